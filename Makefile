@@ -1,0 +1,30 @@
+# Thin layer over CMake. `make demo` and `make test` do their own set-up.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+DEBUG_DIR := build/debug
+ASAN_DIR := build/asan
+RELEASE_DIR := build/release
+
+.PHONY: setup demo test bench build clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+demo: build
+	./$(DEBUG_DIR)/host/torvo_host demo
+
+test: setup
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: setup
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTORVO_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; /usr/bin/time -v $$b 2>&1 | grep -E "^(BM_|Benchmark|-|Maximum resident|Elapsed)" ; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,135 @@
+#include "platform/base/Utf8.h"
+
+namespace platform::utf8 {
+
+namespace {
+// Length of the sequence started by lead byte c; stray bytes count as one character.
+std::size_t seqLen(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) return 2;
+    if ((c >> 4) == 0xE) return 3;
+    if ((c >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+std::size_t byteOffset(std::string_view s, std::size_t chars) {
+    std::size_t i = 0;
+    while (chars > 0 && i < s.size()) {
+        i += seqLen(static_cast<unsigned char>(s[i]));
+        --chars;
+    }
+    return i < s.size() ? i : s.size();
+}
+
+char32_t upper1(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
+    if (c == 0xFF) return 0x178;
+    return c;
+}
+char32_t lower1(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
+    if (c == 0x178) return 0xFF;
+    return c;
+}
+}  // namespace
+
+std::size_t length(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); i += seqLen(static_cast<unsigned char>(s[i]))) ++n;
+    return n;
+}
+
+std::string substr(std::string_view s, std::size_t start, std::size_t count) {
+    std::size_t b = byteOffset(s, start);
+    if (count == std::string::npos) return std::string(s.substr(b));
+    std::size_t e = b + byteOffset(s.substr(b), count);
+    return std::string(s.substr(b, e - b));
+}
+
+void append(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::vector<char32_t> decode(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = seqLen(c);
+        if (n == 1 || i + n > s.size()) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        char32_t cp = n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+std::string encode(const std::vector<char32_t>& cps) {
+    std::string out;
+    out.reserve(cps.size());
+    for (char32_t c : cps) append(out, c);
+    return out;
+}
+
+std::string padLeft(std::string_view s, std::size_t width, char32_t fill) {
+    std::size_t n = length(s);
+    std::string out;
+    for (std::size_t i = n; i < width; ++i) append(out, fill);
+    out += s;
+    return out;
+}
+
+std::string padRight(std::string_view s, std::size_t width, char32_t fill) {
+    std::string out(s);
+    for (std::size_t i = length(s); i < width; ++i) append(out, fill);
+    return out;
+}
+
+std::string upperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return out;
+}
+
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+std::string upperLatin(std::string_view s) {
+    auto cps = decode(s);
+    for (auto& c : cps) c = upper1(c);
+    return encode(cps);
+}
+
+std::string lowerLatin(std::string_view s) {
+    auto cps = decode(s);
+    for (auto& c : cps) c = lower1(c);
+    return encode(cps);
+}
+
+}  // namespace platform::utf8

@@ -1,0 +1,66 @@
+#pragma once
+// A database or variant value: Null, a Boolean, an integer, a floating-point
+// number, a text (UTF-8), a date-time or raw bytes.
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/base/DateTime.h"
+
+namespace platform {
+
+struct Bytes {
+    std::string data;
+    friend bool operator==(const Bytes&, const Bytes&) = default;
+};
+
+enum class DataType { Unknown, String, Integer, Float, DateTime, Boolean, Blob, Memo };
+
+const char* dataTypeName(DataType t);
+
+class Value {
+public:
+    using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, DateTime, Bytes>;
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b) : v_(b) {}
+    Value(int i) : v_(static_cast<std::int64_t>(i)) {}
+    Value(std::int64_t i) : v_(i) {}
+    Value(double d) : v_(d) {}
+    Value(const char* s) : v_(std::string(s)) {}
+    Value(std::string s) : v_(std::move(s)) {}
+    Value(DateTime d) : v_(d) {}
+    Value(Bytes b) : v_(std::move(b)) {}
+
+    bool isNull() const { return v_.index() == 0; }
+    bool isBool() const { return v_.index() == 1; }
+    bool isInt() const { return v_.index() == 2; }
+    bool isDouble() const { return v_.index() == 3; }
+    bool isNumber() const { return isInt() || isDouble(); }
+    bool isText() const { return v_.index() == 4; }
+    bool isDate() const { return v_.index() == 5; }
+    bool isBytes() const { return v_.index() == 6; }
+
+    bool asBool() const;
+    std::int64_t asInt() const;     // Null gives 0; a double is truncated
+    double asDouble() const;        // Null gives 0
+    DateTime asDate() const;        // Null gives the zero date
+    const std::string& text() const { return std::get<std::string>(v_); }
+    const Bytes& bytes() const { return std::get<Bytes>(v_); }
+    // The platform's text image: "" for Null, "dd/mm/yyyy[ hh:nn:ss]" for dates,
+    // numbers with the decimal comma and no thousands separator.
+    std::string toString() const;
+
+    const Storage& storage() const { return v_; }
+    friend bool operator==(const Value&, const Value&) = default;
+
+private:
+    Storage v_;
+};
+
+// Shortest text of a double that reads back to it, with the given decimal
+// separator and up to 15 significant digits, as the platform's FloatToStr.
+std::string formatFloat(double d, char decimalSeparator = ',');
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Utf8.h"
+#include "platform/base/Value.h"
+
+using platform::DateTime;
+
+TEST(DateTime, DayNumbersMatchThePlatform) {
+    struct Case { int y, m, d; double days; int dow; };
+    const Case cases[] = {
+        {1899, 12, 30, 0, 7}, {1899, 12, 31, 1, 1}, {1900, 1, 1, 2, 2}, {1900, 3, 1, 61, 5},
+        {2000, 2, 29, 36585, 3}, {2024, 3, 15, 45366, 6}, {1899, 12, 29, -1, 6}, {1, 1, 1, -693593, 2},
+    };
+    for (const auto& c : cases) {
+        DateTime dt = DateTime::fromDate(c.y, c.m, c.d);
+        EXPECT_DOUBLE_EQ(dt.days(), c.days) << c.d << "/" << c.m << "/" << c.y;
+        auto p = dt.parts();
+        EXPECT_EQ(p.year, c.y);
+        EXPECT_EQ(p.month, c.m);
+        EXPECT_EQ(p.day, c.d);
+        EXPECT_EQ(p.dayOfWeek, c.dow) << c.d << "/" << c.m << "/" << c.y;
+    }
+}
+
+TEST(DateTime, TimeFractionAndText) {
+    DateTime noon = DateTime::fromDateTime(2024, 3, 15, 12, 0, 0);
+    EXPECT_DOUBLE_EQ(noon.days(), 45366.5);
+    EXPECT_EQ(noon.toString(), "15/03/2024 12:00:00");
+    EXPECT_EQ(noon.toDateString(), "15/03/2024");
+    EXPECT_EQ(noon.dateOnly(), DateTime::fromDate(2024, 3, 15));
+    EXPECT_EQ(DateTime::fromDate(2024, 3, 15).toString(), "15/03/2024");
+    EXPECT_EQ(DateTime().toDateString(), "30/12/1899");
+    // The last millisecond of a day does not roll into the next day's text.
+    DateTime late = DateTime::fromDateTime(2024, 3, 15, 23, 59, 59, 999);
+    EXPECT_EQ(late.parts().day, 15);
+}
+
+TEST(DateTime, ParseAcceptsValidDatesOnly) {
+    EXPECT_EQ(DateTime::parse("15/03/2024"), DateTime::fromDate(2024, 3, 15));
+    EXPECT_EQ(DateTime::parse("1/2/2024 08:30"), DateTime::fromDateTime(2024, 2, 1, 8, 30, 0));
+    EXPECT_FALSE(DateTime::parse("31/02/2024"));
+    EXPECT_FALSE(DateTime::parse("29/02/2023"));
+    EXPECT_FALSE(DateTime::parse("abc"));
+    EXPECT_FALSE(DateTime::parse("15/03/2024 25:00:00"));
+}
+
+TEST(Utf8, CountsCutsAndFillsCharacters) {
+    EXPECT_EQ(platform::utf8::length("Ação"), 4u);
+    EXPECT_EQ(platform::utf8::substr("Ação", 1, 2), "çã");
+    EXPECT_EQ(platform::utf8::padRight("Não", 5), "Não  ");
+    EXPECT_EQ(platform::utf8::padLeft("7", 3, U'0'), "007");
+    EXPECT_EQ(platform::utf8::upperAscii("ação"), "AçãO");
+    EXPECT_EQ(platform::utf8::upperLatin("ação"), "AÇÃO");
+    EXPECT_EQ(platform::utf8::lowerLatin("ÉDSON"), "édson");
+}
+
+TEST(Value, TextImagesAndNullDefaults) {
+    using platform::Value;
+    EXPECT_EQ(Value().toString(), "");
+    EXPECT_EQ(Value().asDouble(), 0.0);
+    EXPECT_EQ(Value().asInt(), 0);
+    EXPECT_TRUE(Value().asDate().isZero());
+    EXPECT_EQ(Value(1234.5).toString(), "1234,5");
+    EXPECT_EQ(Value(0.1 + 0.2).toString(), "0,3");
+    EXPECT_EQ(Value(std::int64_t{123456789012345678}).toString(), "123456789012345678");
+    EXPECT_EQ(Value(DateTime::fromDate(2024, 1, 2)).toString(), "02/01/2024");
+}
