@@ -66,3 +66,19 @@ TEST(Value, TextImagesAndNullDefaults) {
     EXPECT_EQ(Value(std::int64_t{123456789012345678}).toString(), "123456789012345678");
     EXPECT_EQ(Value(DateTime::fromDate(2024, 1, 2)).toString(), "02/01/2024");
 }
+
+#include "platform/base/Strings.h"
+
+TEST(Strings, LinesTextAndNamedValues) {
+    platform::TStrings s;
+    s.SetText("USER NAME=ana\r\nLANGUAGE=2\nSERVER=a=b");
+    ASSERT_EQ(s.Count(), 3);
+    EXPECT_EQ(s.Values("language"), "2");
+    EXPECT_EQ(s.Values("server"), "a=b");  // split at the first "="
+    EXPECT_EQ(s.Values("missing"), "");
+    EXPECT_EQ(s.Text(), "USER NAME=ana\r\nLANGUAGE=2\r\nSERVER=a=b\r\n");
+    s.SetValues("Language", "3");
+    EXPECT_EQ(s[1], "Language=3");
+    s.SetValues("LANGUAGE", "");
+    EXPECT_EQ(s.Count(), 2);
+}
