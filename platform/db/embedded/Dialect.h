@@ -1,0 +1,76 @@
+#pragma once
+// What the embedded engine does to the product's SQL before SQLite sees it:
+// an ordered list of token passes, the runner of anonymous blocks and the
+// set-up run on every new SQLite handle. The engine's own passes come first;
+// the Oracle dialect appends (or inserts) its own without touching them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlTokenizer.h"
+
+struct sqlite3;
+
+namespace platform::db::embedded {
+
+class EmbeddedConnection;
+class EmbeddedDatabase;
+
+// What a pass knows about the statement it rewrites.
+struct StatementContext {
+    const EmbeddedDatabase& database;
+    EmbeddedConnection* connection;  // null while the schema files are loaded
+    // Result column types a pass knows better than SQLite (an expression
+    // such as SYSDATE "Data"), keyed by the column's name as reported.
+    std::unordered_map<std::string, DataType> columnTypes;
+};
+
+using SqlPass = std::function<void(std::vector<SqlToken>& tokens, StatementContext& ctx)>;
+
+// Runs the text of an anonymous block (BEGIN ... END; or DECLARE ...). It
+// sends the block's statements back through EmbeddedConnection::runInBlock
+// and turns COMMIT and ROLLBACK into EmbeddedConnection::sqlCommit and
+// sqlRollback. The connection has already opened a savepoint around the
+// block, so a failure undoes the block's uncommitted work.
+class BlockRunner {
+public:
+    virtual ~BlockRunner() = default;
+    virtual void run(EmbeddedConnection& connection, const std::vector<SqlToken>& block, const Binds& binds) = 0;
+};
+
+// The plain runner: BEGIN stmt; stmt; ... END; with nested BEGIN/END and
+// NULL; but no declarations, control flow or exception handlers.
+class SimpleBlockRunner : public BlockRunner {
+public:
+    void run(EmbeddedConnection& connection, const std::vector<SqlToken>& block, const Binds& binds) override;
+};
+
+// Set-up of each new SQLite handle (SQL functions, collations), run before
+// the connection's private tables and views are made.
+using ConnectionHook = std::function<void(sqlite3* handle, EmbeddedConnection& connection)>;
+
+struct Dialect {
+    std::vector<SqlPass> passes;
+    std::shared_ptr<BlockRunner> blockRunner;
+    std::vector<ConnectionHook> connectionHooks;
+
+    // The engine's own set: schema-qualified names mapped to single names,
+    // and the simple block runner.
+    static std::shared_ptr<Dialect> standard();
+};
+
+// SCHEMA.NAME (a known schema, any case, the schema word quoted or not) becomes
+// the single name SCHEMA__NAME; three-part names are left as they are.
+void mapSchemaNames(std::vector<SqlToken>& tokens, StatementContext& ctx);
+std::string mappedName(const std::string& schema, const std::string& name);
+
+// True for text whose first word (after blanks and comments) is BEGIN or DECLARE.
+bool isAnonymousBlock(const std::vector<SqlToken>& tokens);
+
+// The first word of a statement, upper-cased; "" when there is none.
+std::string firstWord(const std::vector<SqlToken>& tokens);
+
+}  // namespace platform::db::embedded

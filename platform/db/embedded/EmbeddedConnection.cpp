@@ -1,0 +1,370 @@
+#include "platform/db/embedded/EmbeddedConnection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
+#include "platform/db/embedded/EmbeddedDatabase.h"
+#include "platform/db/embedded/EngineInternal.h"
+
+namespace platform::db::embedded {
+
+namespace {
+
+using K = SqlToken::Kind;
+
+constexpr const char* kStatementSavepoint = "torvo_statement";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// COMMIT or ROLLBACK, alone or with WORK: the statements the connection
+// handles itself rather than SQLite.
+std::string transactionControl(const std::vector<SqlToken>& tokens) {
+    std::vector<std::string> words;
+    for (const SqlToken& t : tokens) {
+        if (t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment) continue;
+        if (t.kind == K::Punct && t.text == ";") continue;
+        if (t.kind != K::Word) return {};
+        words.push_back(utf8::upperAscii(t.text));
+    }
+    if (words.empty() || words.size() > 2 || (words.size() == 2 && words[1] != "WORK")) return {};
+    return words[0] == "COMMIT" || words[0] == "ROLLBACK" ? words[0] : std::string();
+}
+
+bool onlyFiller(const char* text) {
+    for (const SqlToken& t : tokenizeSql(text))
+        if (t.kind != K::Space && t.kind != K::LineComment && t.kind != K::BlockComment &&
+            !(t.kind == K::Punct && t.text == ";"))
+            return false;
+    return true;
+}
+
+const Bind* findBind(const Binds& binds, std::string_view name) {
+    for (const Bind& b : binds)
+        if (sameText(b.name, name)) return &b;
+    return nullptr;
+}
+
+int bindValue(sqlite3_stmt* st, int index, const Bind& bind) {
+    const Value& v = bind.value;
+    if (v.isNull()) return sqlite3_bind_null(st, index);
+    if (v.isBool()) return sqlite3_bind_int(st, index, v.asBool() ? 1 : 0);
+    if (v.isInt()) return sqlite3_bind_int64(st, index, v.asInt());
+    if (v.isDouble()) return sqlite3_bind_double(st, index, v.asDouble());
+    if (v.isDate()) return sqlite3_bind_double(st, index, v.asDate().days());
+    const std::string& data = v.isText() ? v.text() : v.bytes().data;
+    if (v.isBytes() || bind.type == DataType::Blob) {
+        if (data.empty()) return sqlite3_bind_zeroblob(st, index, 0);
+        return sqlite3_bind_blob64(st, index, data.data(), data.size(), SQLITE_STATIC);
+    }
+    return sqlite3_bind_text64(st, index, data.data(), data.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string columnText(sqlite3_stmt* st, int i) {
+    const unsigned char* p = sqlite3_column_text(st, i);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, i)))
+             : std::string();
+}
+
+Bytes columnBytes(sqlite3_stmt* st, int i) {
+    const void* p = sqlite3_column_blob(st, i);
+    return Bytes{p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, i)))
+                   : std::string()};
+}
+
+// A stored value read as the column's field type wants it; a value that does
+// not fit the type (text in a NUMBER column) comes as it is stored.
+Value readValue(sqlite3_stmt* st, int i, DataType type) {
+    int stored = sqlite3_column_type(st, i);
+    if (stored == SQLITE_NULL) return Value();
+    bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
+    switch (type) {
+        case DataType::Float:
+            if (number) return Value(sqlite3_column_double(st, i));
+            break;
+        case DataType::DateTime:
+            if (number) return Value(DateTime(sqlite3_column_double(st, i)));
+            if (stored == SQLITE_TEXT) {
+                std::string s = columnText(st, i);
+                if (auto d = DateTime::parse(s)) return Value(*d);
+                return Value(std::move(s));
+            }
+            break;
+        case DataType::String:
+        case DataType::Memo:
+            if (stored != SQLITE_BLOB) return Value(columnText(st, i));
+            break;
+        case DataType::Blob: return Value(columnBytes(st, i));
+        default: break;
+    }
+    if (number) return Value(sqlite3_column_double(st, i));
+    if (stored == SQLITE_TEXT) return Value(columnText(st, i));
+    return Value(columnBytes(st, i));
+}
+
+DataType typeOfValue(const Value& v) {
+    if (v.isNumber()) return DataType::Float;
+    if (v.isBytes()) return DataType::Blob;
+    if (v.isDate()) return DataType::DateTime;
+    return DataType::String;
+}
+
+// Oracle upper-cases unquoted names and aliases; a name written in double
+// quotes in the statement keeps its case.
+std::string oracleColumnName(const char* sqliteName, const std::vector<std::string>& quoted) {
+    std::string name = sqliteName ? sqliteName : "";
+    if (std::find(quoted.begin(), quoted.end(), name) != quoted.end()) return name;
+    return utf8::upperAscii(name);
+}
+
+std::vector<std::string> quotedNames(const std::vector<SqlToken>& tokens) {
+    std::vector<std::string> out;
+    for (const SqlToken& t : tokens) {
+        if (t.kind != K::QuotedIdent || t.text.size() < 2) continue;
+        std::string inner;
+        for (std::size_t i = 1; i + 1 < t.text.size(); ++i) {
+            inner += t.text[i];
+            if (t.text[i] == '"') ++i;
+        }
+        out.push_back(std::move(inner));
+    }
+    return out;
+}
+
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+};
+
+}  // namespace
+
+EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> database, std::string userName,
+                                       std::int64_t userId)
+    : database_(std::move(database)), userName_(std::move(userName)), userId_(userId) {
+    int rc = sqlite3_open_v2(database_->path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw oracleError(rc, msg, "", *database_);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+    try {
+        for (const ConnectionHook& hook : database_->dialect().connectionHooks) hook(db_, *this);
+        for (const SessionObject& object : database_->sessionObjects()) execRaw(object.ddl);
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+EmbeddedConnection::~EmbeddedConnection() {
+    // Closing with a transaction open rolls it back, as a lost session does.
+    if (db_) sqlite3_close_v2(db_);
+}
+
+void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        throw oracleError(sqlite3_extended_errcode(db_), msg, firstWord(tokenizeSql(sqliteSql)), *database_);
+    }
+}
+
+void EmbeddedConnection::logStatement(const std::string& sql, const Binds& binds) {
+    log_.push_back(redactStatement(sql, binds));
+}
+
+ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) {
+    logStatement(sql, binds);
+    if (depth_ > 0) return runInBlock(sql, binds);  // from inside a statement (an SQL function)
+
+    std::vector<SqlToken> tokens = tokenizeSql(sql);
+    if (runTransactionControl(tokens)) return {};
+
+    DepthGuard guard(depth_);
+    ensureTransaction();
+    // Every statement is atomic, an anonymous block included: a failure
+    // undoes its own work and nothing before it.
+    execRaw(std::string("SAVEPOINT ") + kStatementSavepoint);
+    statementSavepoint_ = true;
+    try {
+        ResultSet result;
+        if (isAnonymousBlock(tokens))
+            database_->dialect().blockRunner->run(*this, tokens, binds);
+        else
+            result = runStatement(tokens, binds);
+        execRaw(std::string("RELEASE ") + kStatementSavepoint);
+        statementSavepoint_ = false;
+        return result;
+    } catch (...) {
+        statementSavepoint_ = false;
+        if (!sqlite3_get_autocommit(db_)) {
+            sqlite3_exec(db_, "ROLLBACK TO torvo_statement; RELEASE torvo_statement", nullptr, nullptr, nullptr);
+        }
+        if (needsOpenTransaction() && sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+ResultSet EmbeddedConnection::runInBlock(const std::string& sql, const Binds& binds) {
+    std::vector<SqlToken> tokens = tokenizeSql(sql);
+    if (runTransactionControl(tokens)) return {};
+    return runStatement(tokens, binds);
+}
+
+bool EmbeddedConnection::runTransactionControl(const std::vector<SqlToken>& tokens) {
+    std::string control = transactionControl(tokens);
+    if (control == "COMMIT")
+        sqlCommit();
+    else if (control == "ROLLBACK")
+        sqlRollback();
+    else
+        return false;
+    return true;
+}
+
+std::string EmbeddedConnection::translate(const std::string& sql, StatementContext& ctx) const {
+    std::vector<SqlToken> tokens = tokenizeSql(sql);
+    for (const SqlPass& pass : database_->dialect().passes) pass(tokens, ctx);
+    return joinSql(tokens);
+}
+
+ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+    StatementContext ctx{*database_, this, {}};
+    std::vector<SqlToken> translated = tokens;
+    for (const SqlPass& pass : database_->dialect().passes) pass(translated, ctx);
+    return runTranslated(std::move(translated), binds, ctx);
+}
+
+ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx) {
+    // Named parameters become SQLite's numbered ones: one number per name,
+    // so a repeated name binds the same value.
+    std::vector<std::string> names;
+    std::vector<const Bind*> slots;
+    for (SqlToken& t : tokens) {
+        if (t.kind == K::Param) {
+            std::string name = t.text.substr(1);
+            auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return sameText(n, name); });
+            std::size_t index = static_cast<std::size_t>(it - names.begin());
+            if (it == names.end()) {
+                const Bind* bind = findBind(binds, name);
+                if (!bind) throw DatabaseError(1008, "ORA-01008: not all variables bound");
+                names.push_back(name);
+                slots.push_back(bind);
+            }
+            t.text = "?" + std::to_string(index + 1);
+        } else if (t.kind == K::Punct && t.text == "::") {
+            t.text = ":";
+        }
+    }
+    const std::string verb = firstWord(tokens);
+    const std::string text = joinSql(tokens);
+
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &raw, &tail);
+    Statement st(raw);
+    if (rc != SQLITE_OK) throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), verb, *database_);
+    if (!st) throw DatabaseError(900, "ORA-00900: invalid SQL statement");
+    if (tail && !onlyFiller(tail)) throw DatabaseError(911, "ORA-00911: invalid character");
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        rc = bindValue(st.get(), static_cast<int>(i + 1), *slots[i]);
+        if (rc != SQLITE_OK) throw oracleError(rc, sqlite3_errmsg(db_), verb, *database_);
+    }
+
+    ResultSet result;
+    const int n = sqlite3_column_count(st.get());
+    const std::vector<std::string> quoted = quotedNames(tokens);
+    for (int i = 0; i < n; ++i) {
+        Column c;
+        c.name = oracleColumnName(sqlite3_column_name(st.get(), i), quoted);
+        DeclaredType d = declaredType(sqlite3_column_decltype(st.get(), i));
+        c.type = d.type;
+        c.size = d.size;
+        if (auto hint = ctx.columnTypes.find(c.name); hint != ctx.columnTypes.end()) c.type = hint->second;
+        result.columns.push_back(std::move(c));
+    }
+
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) row.push_back(readValue(st.get(), i, result.columns[i].type));
+        result.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), verb, *database_);
+    if (n == 0) result.rowsAffected = sqlite3_total_changes64(db_) - changesBefore;
+
+    // Columns SQLite knows no declared type for take the type of their
+    // first value; a column of Nulls only is text.
+    for (int i = 0; i < n; ++i) {
+        Column& c = result.columns[i];
+        if (c.type != DataType::Unknown) continue;
+        c.type = DataType::String;
+        for (const auto& row : result.rows) {
+            if (!row[i].isNull()) {
+                c.type = typeOfValue(row[i]);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+void EmbeddedConnection::ensureTransaction() {
+    if (needsOpenTransaction() && sqlite3_get_autocommit(db_)) execRaw("BEGIN");
+}
+
+void EmbeddedConnection::reopenAfterEnd() {
+    ensureTransaction();
+    if (statementSavepoint_) execRaw(std::string("SAVEPOINT ") + kStatementSavepoint);
+}
+
+void EmbeddedConnection::sqlCommit() {
+    if (!sqlite3_get_autocommit(db_)) execRaw("COMMIT");
+    reopenAfterEnd();
+}
+
+void EmbeddedConnection::sqlRollback() {
+    if (!sqlite3_get_autocommit(db_)) execRaw("ROLLBACK");
+    reopenAfterEnd();
+}
+
+void EmbeddedConnection::startTransaction() {
+    explicitTransaction_ = true;
+    ensureTransaction();
+}
+
+void EmbeddedConnection::commit() {
+    if (!sqlite3_get_autocommit(db_)) execRaw("COMMIT");
+    explicitTransaction_ = false;
+    ensureTransaction();
+}
+
+void EmbeddedConnection::rollback() {
+    if (!sqlite3_get_autocommit(db_)) execRaw("ROLLBACK");
+    explicitTransaction_ = false;
+    ensureTransaction();
+}
+
+void EmbeddedConnection::setAutoCommit(bool on) {
+    autoCommit_ = on;
+    // Work left pending under the manual mode is committed when each
+    // statement starts committing on its own again.
+    if (on && !explicitTransaction_ && !sqlite3_get_autocommit(db_)) execRaw("COMMIT");
+    ensureTransaction();
+}
+
+}  // namespace platform::db::embedded

@@ -1,0 +1,84 @@
+#pragma once
+// One session on the embedded engine: its own SQLite handle, its own private
+// tables, its transaction state and its statement log.
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/embedded/Dialect.h"
+
+struct sqlite3;
+
+namespace platform::db::embedded {
+
+class EmbeddedDatabase;
+
+class EmbeddedConnection : public IConnection {
+public:
+    EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> database, std::string userName, std::int64_t userId);
+    ~EmbeddedConnection() override;
+    EmbeddedConnection(const EmbeddedConnection&) = delete;
+    EmbeddedConnection& operator=(const EmbeddedConnection&) = delete;
+
+    std::string sessionName() const override { return "Default"; }
+    ResultSet run(const std::string& sql, const Binds& binds = {}) override;
+
+    bool inTransaction() const override { return explicitTransaction_; }
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool autoCommit() const override { return autoCommit_; }
+    void setAutoCommit(bool on) override;
+
+    std::vector<LoggedStatement> statementLog() const override { return log_; }
+    void clearStatementLog() override { log_.clear(); }
+
+    // Session identity, as Oracle's USER and UID give it.
+    const std::string& userName() const { return userName_; }
+    std::int64_t userId() const { return userId_; }
+
+    EmbeddedDatabase& database() { return *database_; }
+    sqlite3* handle() { return db_; }
+    // Per-session state of extensions (the dialect's current company and
+    // the like), by a key of their own.
+    std::map<std::string, std::any>& state() { return state_; }
+
+    // For block runners: one statement of a block, through the passes, not
+    // logged on its own. COMMIT and ROLLBACK are recognised.
+    ResultSet runInBlock(const std::string& sql, const Binds& binds);
+    // COMMIT and ROLLBACK sent as SQL: the work becomes durable (or goes), the
+    // explicit-transaction flag and the commit mode stay as they are.
+    void sqlCommit();
+    void sqlRollback();
+
+    // The statement after all passes, as SQLite receives it (for diagnostics).
+    std::string translate(const std::string& sql, StatementContext& ctx) const;
+
+    // Runs SQLite text as it is, without passes or parameters.
+    void execRaw(const std::string& sqliteSql);
+
+private:
+    bool runTransactionControl(const std::vector<SqlToken>& tokens);
+    ResultSet runStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
+    ResultSet runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx);
+    bool needsOpenTransaction() const { return explicitTransaction_ || !autoCommit_; }
+    void ensureTransaction();
+    void reopenAfterEnd();
+    void logStatement(const std::string& sql, const Binds& binds);
+
+    std::shared_ptr<EmbeddedDatabase> database_;
+    sqlite3* db_ = nullptr;
+    std::string userName_;
+    std::int64_t userId_;
+    bool explicitTransaction_ = false;
+    bool autoCommit_ = true;
+    bool statementSavepoint_ = false;  // a top-level statement's savepoint is open
+    int depth_ = 0;
+    std::vector<LoggedStatement> log_;
+    std::map<std::string, std::any> state_;
+};
+
+}  // namespace platform::db::embedded

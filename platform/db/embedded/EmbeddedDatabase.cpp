@@ -1,0 +1,254 @@
+#include "platform/db/embedded/EmbeddedDatabase.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/Utf8.h"
+#include "platform/db/embedded/EmbeddedConnection.h"
+#include "platform/db/embedded/EngineInternal.h"
+
+#ifndef TORVO_SOURCE_DIR
+#define TORVO_SOURCE_DIR "."
+#endif
+
+namespace platform::db::embedded {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using K = SqlToken::Kind;
+
+// The file's own catalog: the schema names and the session objects, so that
+// an existing file needs no schema folder.
+constexpr const char* kCatalogDdl =
+    "CREATE TABLE TORVO_ENGINE_SCHEMA (NAME TEXT PRIMARY KEY);"
+    "CREATE TABLE TORVO_ENGINE_SESSION_OBJECT (SEQ INTEGER PRIMARY KEY, NAME TEXT NOT NULL, DDL TEXT NOT NULL);";
+
+std::string sqlQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + "'";
+}
+
+bool isFiller(const SqlToken& t) { return t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment; }
+
+std::vector<std::vector<SqlToken>> splitStatements(const std::vector<SqlToken>& tokens) {
+    std::vector<std::vector<SqlToken>> out(1);
+    for (const SqlToken& t : tokens) {
+        if (t.kind == K::Punct && t.text == ";")
+            out.emplace_back();
+        else
+            out.back().push_back(t);
+    }
+    std::erase_if(out, [](const auto& st) { return std::all_of(st.begin(), st.end(), isFiller); });
+    return out;
+}
+
+// Indexes of the tokens that are not blanks or comments.
+std::vector<std::size_t> solidIndexes(const std::vector<SqlToken>& tokens) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (!isFiller(tokens[i])) out.push_back(i);
+    return out;
+}
+
+std::string upperText(const SqlToken& t) {
+    std::string s = t.kind == K::QuotedIdent ? t.text.substr(1, t.text.size() - 2) : t.text;
+    return utf8::upperAscii(s);
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct RawHandle {
+    sqlite3* db = nullptr;
+    explicit RawHandle(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+            sqlite3_close_v2(db);
+            throw DatabaseError(20000, "ORA-20000: " + msg);
+        }
+    }
+    ~RawHandle() { sqlite3_close_v2(db); }
+    RawHandle(const RawHandle&) = delete;
+    RawHandle& operator=(const RawHandle&) = delete;
+
+    std::vector<std::vector<std::string>> rows(const std::string& sql, int columns) const {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            std::string msg = sqlite3_errmsg(db);
+            sqlite3_finalize(st);
+            throw DatabaseError(20000, "ORA-20000: not a database of this system: " + msg);
+        }
+        std::vector<std::vector<std::string>> out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int i = 0; i < columns; ++i) {
+                const unsigned char* p = sqlite3_column_text(st, i);
+                row.emplace_back(p ? reinterpret_cast<const char*>(p) : "");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+};
+
+void removeDatabaseFiles(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
+}
+
+}  // namespace
+
+EmbeddedDatabase::EmbeddedDatabase(std::string path, std::shared_ptr<Dialect> dialect)
+    : path_(std::move(path)), dialect_(std::move(dialect)) {}
+
+std::string EmbeddedDatabase::defaultSchemaDir() { return std::string(TORVO_SOURCE_DIR) + "/schema"; }
+
+std::shared_ptr<EmbeddedDatabase> EmbeddedDatabase::open(const std::string& path, Options options) {
+    std::shared_ptr<EmbeddedDatabase> db(
+        new EmbeddedDatabase(path, options.dialect ? options.dialect : Dialect::standard()));
+    std::error_code ec;
+    bool fresh = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
+    if (fresh)
+        db->create(options.schemaDir.empty() ? defaultSchemaDir() : options.schemaDir);
+    else
+        db->loadCatalog();
+    return db;
+}
+
+bool EmbeddedDatabase::isSchema(const std::string& name) const {
+    return schemas_.count(utf8::upperAscii(name)) > 0;
+}
+
+std::vector<std::string> EmbeddedDatabase::schemas() const { return {schemas_.begin(), schemas_.end()}; }
+
+std::vector<std::string> EmbeddedDatabase::tables(const std::string& schema) const {
+    const std::string prefix = mappedName(utf8::upperAscii(schema), "");
+    std::vector<std::string> out;
+    RawHandle h(path_);
+    for (const auto& row : h.rows("SELECT NAME FROM SQLITE_MASTER WHERE TYPE = 'table'", 1)) {
+        std::string up = utf8::upperAscii(row[0]);
+        if (up.rfind(prefix, 0) == 0) out.push_back(up.substr(prefix.size()));
+    }
+    for (const SessionObject& o : sessionObjects_) {
+        if (o.ddl.rfind("CREATE TEMP TABLE", 0) != 0) continue;
+        std::string up = utf8::upperAscii(o.name);
+        std::string dotted = utf8::upperAscii(schema) + ".";
+        if (up.rfind(dotted, 0) == 0) out.push_back(up.substr(dotted.size()));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::shared_ptr<EmbeddedConnection> EmbeddedDatabase::connect(const TStrings& params) {
+    std::string id = params.Values("USER ID");
+    char* end = nullptr;
+    long long userId = std::strtoll(id.c_str(), &end, 10);
+    if (id.empty() || *end != '\0') userId = 0;
+    return std::make_shared<EmbeddedConnection>(shared_from_this(), utf8::upperAscii(params.Values("USER NAME")),
+                                                static_cast<std::int64_t>(userId));
+}
+
+void EmbeddedDatabase::loadCatalog() {
+    RawHandle h(path_);
+    for (const auto& row : h.rows("SELECT NAME FROM TORVO_ENGINE_SCHEMA", 1)) schemas_.insert(row[0]);
+    for (const auto& row : h.rows("SELECT NAME, DDL FROM TORVO_ENGINE_SESSION_OBJECT ORDER BY SEQ", 2))
+        sessionObjects_.push_back({row[0], row[1]});
+}
+
+void EmbeddedDatabase::create(const std::string& schemaDir) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(schemaDir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
+    if (ec) throw std::runtime_error("schema folder " + schemaDir + ": " + ec.message());
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    try {
+        EmbeddedConnection loader(shared_from_this(), "TORVO", 0);
+        loader.execRaw("PRAGMA journal_mode = WAL");
+        loader.execRaw("BEGIN");
+        loader.execRaw(kCatalogDdl);
+        for (const fs::path& f : files) loadSchemaFile(loader, f.string());
+        for (const std::string& s : schemas_)
+            loader.execRaw("INSERT INTO TORVO_ENGINE_SCHEMA (NAME) VALUES (" + sqlQuote(s) + ")");
+        for (const SessionObject& o : sessionObjects_)
+            loader.execRaw("INSERT INTO TORVO_ENGINE_SESSION_OBJECT (NAME, DDL) VALUES (" + sqlQuote(o.name) + ", " +
+                           sqlQuote(o.ddl) + ")");
+        loader.execRaw("COMMIT");
+    } catch (...) {
+        removeDatabaseFiles(path_);
+        throw;
+    }
+}
+
+// A schema file holds Oracle DDL: CREATE USER ... IDENTIFIED EXTERNALLY names
+// a schema; CREATE GLOBAL TEMPORARY TABLE (and any TORVO_FIN.TEMP_ table)
+// is private to each session; views are made on each session too, so that
+// they may read private tables.
+void EmbeddedDatabase::loadSchemaFile(EmbeddedConnection& loader, const std::string& file) {
+    for (std::vector<SqlToken> st : splitStatements(tokenizeSql(readFile(file)))) {
+        std::vector<std::size_t> at = solidIndexes(st);
+        auto word = [&](std::size_t k) { return k < at.size() ? upperText(st[at[k]]) : std::string(); };
+        try {
+            if (word(0) == "CREATE" && word(1) == "USER") {
+                schemas_.insert(word(2));
+                continue;
+            }
+            std::size_t k = 1;
+            bool temporary = false;
+            if (word(0) == "CREATE" && word(1) == "OR" && word(2) == "REPLACE") k = 3;
+            if (word(k) == "GLOBAL" && word(k + 1) == "TEMPORARY") temporary = true, k += 2;
+            std::string kind = word(0) == "CREATE" ? word(k) : std::string();
+            std::string schema, name = word(k + 1);
+            if ((kind == "TABLE" || kind == "VIEW") && word(k + 2) == ".") {
+                schema = name;
+                name = word(k + 3);
+                schemas_.insert(schema);
+            }
+            bool privateTable =
+                kind == "TABLE" && (temporary || (schema == "TORVO_FIN" && name.rfind("TEMP_", 0) == 0));
+            bool sessionObject = privateTable || kind == "VIEW";
+            if (sessionObject) {
+                // CREATE TEMP TABLE|VIEW followed by the rest of the statement;
+                // Oracle's ON COMMIT PRESERVE ROWS is what a TEMP table does.
+                std::vector<SqlToken> ddl{{K::Word, "CREATE"}, {K::Space, " "}, {K::Word, "TEMP"}, {K::Space, " "}};
+                std::size_t end = st.size();
+                if (temporary && at.size() >= 4 && word(at.size() - 4) == "ON" && word(at.size() - 3) == "COMMIT") {
+                    if (word(at.size() - 2) != "PRESERVE")
+                        throw std::runtime_error("only ON COMMIT PRESERVE ROWS is supported");
+                    end = at[at.size() - 4];
+                }
+                ddl.insert(ddl.end(), st.begin() + static_cast<std::ptrdiff_t>(at[k]),
+                           st.begin() + static_cast<std::ptrdiff_t>(end));
+                st = std::move(ddl);
+            }
+            StatementContext ctx{*this, nullptr, {}};
+            for (const SqlPass& pass : dialect_->passes) pass(st, ctx);
+            std::string text = joinSql(st);
+            loader.execRaw(text);
+            if (sessionObject) sessionObjects_.push_back({schema.empty() ? name : schema + "." + name, text});
+        } catch (const std::exception& e) {
+            throw std::runtime_error(fs::path(file).filename().string() + ": " + e.what() + "\n" + joinSql(st));
+        }
+    }
+}
+
+}  // namespace platform::db::embedded

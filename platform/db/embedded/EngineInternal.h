@@ -1,0 +1,31 @@
+#pragma once
+// Pieces of the embedded engine shared by its own sources only.
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlTokenizer.h"
+
+namespace platform::db::embedded {
+
+class EmbeddedDatabase;
+
+// A SQLite failure in Oracle's words, where the mapping is plain; otherwise
+// SQLite's own text after a generic code. Mapped names are shown as the
+// product writes them (SCHEMA.NAME).
+DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, const std::string& firstWord,
+                          const EmbeddedDatabase& database);
+
+// The field type and text size that a declared column type gives; Unknown
+// when the declaration says nothing the engine knows.
+struct DeclaredType {
+    DataType type = DataType::Unknown;
+    int size = 0;
+};
+DeclaredType declaredType(const char* decl);
+
+// The statement as the log keeps it: secrets after IDENTIFIED BY, the values
+// of the session hand-over table and binds named like secrets become "***".
+LoggedStatement redactStatement(const std::string& sql, const Binds& binds);
+
+}  // namespace platform::db::embedded
