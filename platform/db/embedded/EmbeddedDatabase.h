@@ -20,12 +20,14 @@ struct SessionObject {
     std::string ddl;   // SQLite text creating the temporary object
 };
 
+struct EmbeddedOptions {
+    std::string schemaDir = {};             // empty: the repository's schema/ folder
+    std::shared_ptr<Dialect> dialect = {};  // empty: Dialect::standard()
+};
+
 class EmbeddedDatabase : public std::enable_shared_from_this<EmbeddedDatabase> {
 public:
-    struct Options {
-        std::string schemaDir;             // empty: the repository's schema/ folder
-        std::shared_ptr<Dialect> dialect;  // empty: Dialect::standard()
-    };
+    using Options = EmbeddedOptions;
 
     // Opens the file, or creates it and loads the schema files in name order.
     static std::shared_ptr<EmbeddedDatabase> open(const std::string& path, Options options = {});
