@@ -1,0 +1,370 @@
+// The Oracle functions on a sqlite3 handle. Dates travel as REAL day
+// numbers; those a function returns carry the subtype 'D', so that a date
+// handed straight to TO_CHAR, TRUNC or || is still known to be a date.
+#include <sqlite3.h>
+
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/base/Utf8.h"
+#include "platform/db/Connection.h"
+#include "platform/oracle/functions/OracleContext.h"
+#include "platform/oracle/functions/OracleFunctions.h"
+
+namespace platform::oracle {
+
+namespace {
+
+constexpr unsigned kDateSubtype = 'D';
+
+Value fromSqlite(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            if (sqlite3_value_subtype(v) == kDateSubtype) return DateTime(static_cast<double>(sqlite3_value_int64(v)));
+            return static_cast<std::int64_t>(sqlite3_value_int64(v));
+        case SQLITE_FLOAT:
+            if (sqlite3_value_subtype(v) == kDateSubtype) return DateTime(sqlite3_value_double(v));
+            return sqlite3_value_double(v);
+        case SQLITE_TEXT: {
+            const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            int n = sqlite3_value_bytes(v);
+            if (n == 0) return Value();
+            return std::string(t, static_cast<std::size_t>(n));
+        }
+        case SQLITE_BLOB: {
+            const char* b = static_cast<const char*>(sqlite3_value_blob(v));
+            int n = sqlite3_value_bytes(v);
+            return Bytes{std::string(b ? b : "", static_cast<std::size_t>(n))};
+        }
+        default: return Value();
+    }
+}
+
+void toSqlite(sqlite3_context* c, const Value& v) {
+    if (v.isNull()) {
+        sqlite3_result_null(c);
+    } else if (v.isBool()) {
+        sqlite3_result_int(c, v.asBool() ? 1 : 0);
+    } else if (v.isInt()) {
+        sqlite3_result_int64(c, v.asInt());
+    } else if (v.isDouble()) {
+        sqlite3_result_double(c, v.asDouble());
+    } else if (v.isDate()) {
+        sqlite3_result_double(c, v.asDate().days());
+        sqlite3_result_subtype(c, kDateSubtype);
+    } else if (v.isText()) {
+        if (v.text().empty()) sqlite3_result_null(c);
+        else sqlite3_result_text(c, v.text().data(), static_cast<int>(v.text().size()), SQLITE_TRANSIENT);
+    } else {
+        const std::string& b = v.bytes().data;
+        sqlite3_result_blob(c, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    }
+}
+
+struct Call {
+    sqlite3_context* sqlite;
+    OracleContext* ctx;
+    std::vector<Value> args;
+
+    const Value& arg(std::size_t i) const { return args[i]; }
+    bool has(std::size_t i) const { return i < args.size(); }
+    const NlsSettings& nls() const { return defaultNls(); }
+    DateTime now() const { return ctx && ctx->serverClock ? ctx->serverClock() : localClock(); }
+};
+
+using Impl = Value (*)(Call&);
+
+void reportError(sqlite3_context* c, const char* message) { sqlite3_result_error(c, message, -1); }
+
+template <Impl F>
+void trampoline(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    try {
+        Call call{c, static_cast<OracleContext*>(sqlite3_user_data(c)), {}};
+        call.args.reserve(static_cast<std::size_t>(argc));
+        for (int i = 0; i < argc; ++i) call.args.push_back(fromSqlite(argv[i]));
+        toSqlite(c, F(call));
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
+}
+
+std::int64_t wholeArg(const Value& v) { return truncNumber(toNumberValue(v)).asInt(); }
+
+// ---- numbers and dates -------------------------------------------------------
+
+// TRUNC and ROUND work on a date when given a unit text or a value known to
+// be a date; otherwise on a number (without a unit both agree on day numbers).
+template <Value (*OnNumber)(const Value&, std::int64_t), DateTime (*OnDate)(DateTime, const std::string&)>
+Value truncOrRound(Call& c) {
+    const Value& x = c.arg(0);
+    if (x.isNull() || (c.has(1) && c.arg(1).isNull())) return Value();
+    bool unitGiven = c.has(1) && c.arg(1).isText();
+    if (unitGiven || (x.isDate() && !c.has(1)))
+        return OnDate(*toDateValue(x, c.nls()), unitGiven ? c.arg(1).text() : "DD");
+    return OnNumber(toNumberValue(x, c.nls()), c.has(1) ? wholeArg(c.arg(1)) : 0);
+}
+
+Value fnToChar(Call& c) {
+    const Value& x = c.arg(0);
+    if (x.isNull()) return Value();
+    if (!c.has(1)) return toTextValue(x, c.nls());
+    if (c.arg(1).isNull()) return Value();
+    const std::string& format = c.arg(1).text();
+    if (x.isDate() || !isNumberFormat(format)) return nullIfEmpty(formatDate(*toDateValue(x, c.nls()), format));
+    return nullIfEmpty(formatNumber(toNumberValue(x, c.nls()), format, c.nls()));
+}
+
+Value fnToDate(Call& c) {
+    const Value& x = c.arg(0);
+    if (x.isNull() || (c.has(1) && c.arg(1).isNull())) return Value();
+    if (!x.isText()) return *toDateValue(x, c.nls());
+    return parseDate(x.text(), c.has(1) ? c.arg(1).text() : c.nls().dateFormat, c.now());
+}
+
+Value fnToNumber(Call& c) { return toNumberValue(c.arg(0), c.nls()); }
+Value fnFloor(Call& c) { return floorNumber(toNumberValue(c.arg(0), c.nls())); }
+Value fnCeil(Call& c) { return ceilNumber(toNumberValue(c.arg(0), c.nls())); }
+Value fnAbs(Call& c) { return absNumber(toNumberValue(c.arg(0), c.nls())); }
+Value fnMod(Call& c) { return modNumber(toNumberValue(c.arg(0), c.nls()), toNumberValue(c.arg(1), c.nls())); }
+
+Value fnAddMonths(Call& c) {
+    auto d = toDateValue(c.arg(0), c.nls());
+    if (!d || c.arg(1).isNull()) return Value();
+    return addMonths(*d, wholeArg(c.arg(1)));
+}
+
+Value fnLastDay(Call& c) {
+    auto d = toDateValue(c.arg(0), c.nls());
+    return d ? Value(lastDay(*d)) : Value();
+}
+
+// ---- text ----------------------------------------------------------------------
+
+Value fnSubstr(Call& c) {
+    return substrText(c.arg(0), c.arg(1), c.has(2) ? std::optional<Value>(c.arg(2)) : std::nullopt);
+}
+Value fnInstr(Call& c) {
+    return instrText(c.arg(0), c.arg(1), c.has(2) ? c.arg(2) : Value(1), c.has(3) ? c.arg(3) : Value(1));
+}
+Value fnLpad(Call& c) { return padText(c.arg(0), c.arg(1), c.has(2) ? c.arg(2) : Value(" "), true); }
+Value fnRpad(Call& c) { return padText(c.arg(0), c.arg(1), c.has(2) ? c.arg(2) : Value(" "), false); }
+Value fnUpper(Call& c) { return upperText(c.arg(0)); }
+Value fnLower(Call& c) { return lowerText(c.arg(0)); }
+Value fnLength(Call& c) { return lengthText(c.arg(0)); }
+Value fnTrim(Call& c) { return trimText(c.arg(0), c.has(1) ? c.arg(1) : Value(" "), true, true); }
+Value fnLtrim(Call& c) { return trimText(c.arg(0), c.has(1) ? c.arg(1) : Value(" "), true, false); }
+Value fnRtrim(Call& c) { return trimText(c.arg(0), c.has(1) ? c.arg(1) : Value(" "), false, true); }
+Value fnReplace(Call& c) { return replaceText(c.arg(0), c.arg(1), c.has(2) ? c.arg(2) : Value()); }
+Value fnConcat(Call& c) { return concatValues(c.args, c.nls()); }
+Value fnNvl(Call& c) { return nvl(c.arg(0), c.arg(1)); }
+Value fnNvl2(Call& c) { return nvl2(c.arg(0), c.arg(1), c.arg(2)); }
+Value fnDecode(Call& c) { return decode(c.args, c.nls()); }
+
+// ---- implicit conversions --------------------------------------------------------
+
+Value fnText(Call& c) { return toTextValue(c.arg(0), c.nls()); }
+Value fnNum(Call& c) { return toNumberValue(c.arg(0), c.nls()); }
+Value fnDate(Call& c) {
+    auto d = toDateValue(c.arg(0), c.nls());
+    return d ? Value(*d) : Value();
+}
+
+// ---- session ---------------------------------------------------------------------
+
+SessionState& sessionOf(Call& c) {
+    if (!c.ctx || !c.ctx->session) raiseOracleError(3114, "not connected to ORACLE");
+    return *c.ctx->session;
+}
+
+Value fnSysdate(Call& c) { return c.now(); }
+Value fnUser(Call& c) { return sessionOf(c).userName; }
+Value fnUid(Call& c) { return sessionOf(c).userId; }
+
+Value fnCall(Call& c) {
+    if (c.args.empty() || !c.arg(0).isText()) raiseOracleError(900, "invalid SQL statement");
+    std::string name = utf8::upperAscii(c.arg(0).text());
+    const ServerFunction* fn = c.ctx && c.ctx->registry ? c.ctx->registry->findFunction(name) : nullptr;
+    if (!fn) raiseOracleError(904, "\"" + name + "\": invalid identifier");
+    if (!c.ctx->connection) raiseOracleError(3114, "not connected to ORACLE");
+    CallContext call{*c.ctx->connection, sessionOf(c)};
+    std::vector<Value> args(c.args.begin() + 1, c.args.end());
+    return nullIfEmpty((*fn)(call, args));
+}
+
+// ---- sequences --------------------------------------------------------------------
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return ok_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+[[noreturn]] void noSuchSequence() { raiseOracleError(2289, "sequence does not exist"); }
+
+// The sequence's name as stored. A name without schema matches the one
+// stored sequence of that name in any schema.
+std::string storedSequenceName(sqlite3* db, const std::string& wanted) {
+    Statement exact(db, "SELECT NAME FROM ORA_SEQUENCES WHERE NAME = ?1 COLLATE NOCASE");
+    if (!exact.ok()) noSuchSequence();
+    sqlite3_bind_text(exact.get(), 1, wanted.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(exact.get()) == SQLITE_ROW)
+        return reinterpret_cast<const char*>(sqlite3_column_text(exact.get(), 0));
+    if (wanted.find('.') != std::string::npos) noSuchSequence();
+    Statement all(db, "SELECT NAME FROM ORA_SEQUENCES");
+    std::string found;
+    int matches = 0;
+    while (all.ok() && sqlite3_step(all.get()) == SQLITE_ROW) {
+        std::string name = utf8::upperAscii(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)));
+        if (name.size() > wanted.size() && name.compare(name.size() - wanted.size(), wanted.size(), wanted) == 0 &&
+            name[name.size() - wanted.size() - 1] == '.') {
+            found = name;
+            ++matches;
+        }
+    }
+    if (matches != 1) noSuchSequence();
+    return found;
+}
+
+std::string sequenceArg(Call& c) {
+    if (c.args.size() != 1 || !c.arg(0).isText()) noSuchSequence();
+    std::string name = c.arg(0).text();
+    std::size_t b = name.find_first_not_of(' '), e = name.find_last_not_of(' ');
+    if (b == std::string::npos) noSuchSequence();
+    return utf8::upperAscii(name.substr(b, e - b + 1));
+}
+
+Value fnNextval(Call& c) {
+    sqlite3* db = sqlite3_context_db_handle(c.sqlite);
+    SessionState& session = sessionOf(c);
+    std::string name = storedSequenceName(db, sequenceArg(c));
+    Statement update(db,
+                     "UPDATE ORA_SEQUENCES SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 "
+                     "RETURNING LAST_VALUE");
+    if (!update.ok()) raiseOracleError(2289, std::string("sequence does not exist: ") + sqlite3_errmsg(db));
+    sqlite3_bind_text(update.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(update.get()) != SQLITE_ROW) noSuchSequence();
+    std::int64_t value = sqlite3_column_int64(update.get(), 0);
+    while (sqlite3_step(update.get()) == SQLITE_ROW) {
+    }
+    session.extra["CURRVAL:" + utf8::upperAscii(name)] = value;
+    return value;
+}
+
+Value fnCurrval(Call& c) {
+    sqlite3* db = sqlite3_context_db_handle(c.sqlite);
+    std::string name = utf8::upperAscii(storedSequenceName(db, sequenceArg(c)));
+    auto& extra = sessionOf(c).extra;
+    auto it = extra.find("CURRVAL:" + name);
+    if (it == extra.end()) raiseOracleError(8002, "sequence " + name + ".CURRVAL is not yet defined in this session");
+    return it->second;
+}
+
+// ---- aggregates --------------------------------------------------------------------
+
+void wmConcatStep(sqlite3_context* c, int, sqlite3_value** argv) {
+    try {
+        Value t = toTextValue(fromSqlite(argv[0]));
+        auto** acc = static_cast<std::string**>(sqlite3_aggregate_context(c, sizeof(std::string*)));
+        if (!acc) {
+            sqlite3_result_error_nomem(c);
+            return;
+        }
+        if (t.isNull()) return;
+        if (!*acc) *acc = new std::string(t.text());
+        else **acc += "," + t.text();
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
+}
+
+void wmConcatFinal(sqlite3_context* c) {
+    auto** acc = static_cast<std::string**>(sqlite3_aggregate_context(c, 0));
+    if (!acc || !*acc) {
+        sqlite3_result_null(c);
+        return;
+    }
+    sqlite3_result_text(c, (*acc)->data(), static_cast<int>((*acc)->size()), SQLITE_TRANSIENT);
+    delete *acc;
+    *acc = nullptr;
+}
+
+// ---- the table -------------------------------------------------------------------
+
+#ifndef SQLITE_RESULT_SUBTYPE
+#define SQLITE_RESULT_SUBTYPE 0
+#endif
+
+constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_SUBTYPE | SQLITE_RESULT_SUBTYPE;
+constexpr int kVolatile = SQLITE_UTF8 | SQLITE_SUBTYPE | SQLITE_RESULT_SUBTYPE;
+
+struct Registration {
+    const char* name;
+    int minArgs, maxArgs;  // maxArgs -1: any number
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    int flags;
+};
+
+const Registration kFunctions[] = {
+    {"NVL", 2, 2, trampoline<fnNvl>, kPure},
+    {"NVL2", 3, 3, trampoline<fnNvl2>, kPure},
+    {"DECODE", 3, -1, trampoline<fnDecode>, kPure},
+    {"TRUNC", 1, 2, trampoline<truncOrRound<truncNumber, truncDate>>, kPure},
+    {"ROUND", 1, 2, trampoline<truncOrRound<roundNumber, roundDate>>, kPure},
+    {"FLOOR", 1, 1, trampoline<fnFloor>, kPure},
+    {"CEIL", 1, 1, trampoline<fnCeil>, kPure},
+    {"ABS", 1, 1, trampoline<fnAbs>, kPure},
+    {"MOD", 2, 2, trampoline<fnMod>, kPure},
+    {"TO_CHAR", 1, 2, trampoline<fnToChar>, kPure},
+    {"TO_NUMBER", 1, 1, trampoline<fnToNumber>, kPure},
+    {"TO_DATE", 1, 2, trampoline<fnToDate>, kVolatile},
+    {"ADD_MONTHS", 2, 2, trampoline<fnAddMonths>, kPure},
+    {"LAST_DAY", 1, 1, trampoline<fnLastDay>, kPure},
+    {"SUBSTR", 2, 3, trampoline<fnSubstr>, kPure},
+    {"INSTR", 2, 4, trampoline<fnInstr>, kPure},
+    {"LPAD", 2, 3, trampoline<fnLpad>, kPure},
+    {"RPAD", 2, 3, trampoline<fnRpad>, kPure},
+    {"UPPER", 1, 1, trampoline<fnUpper>, kPure},
+    {"LOWER", 1, 1, trampoline<fnLower>, kPure},
+    {"LENGTH", 1, 1, trampoline<fnLength>, kPure},
+    {"TRIM", 1, 2, trampoline<fnTrim>, kPure},
+    {"LTRIM", 1, 2, trampoline<fnLtrim>, kPure},
+    {"RTRIM", 1, 2, trampoline<fnRtrim>, kPure},
+    {"REPLACE", 2, 3, trampoline<fnReplace>, kPure},
+    {"CONCAT", 2, 2, trampoline<fnConcat>, kPure},
+    {"ORA_CONCAT", 0, -1, trampoline<fnConcat>, kPure},
+    {"ORA_TEXT", 1, 1, trampoline<fnText>, kPure},
+    {"ORA_NUM", 1, 1, trampoline<fnNum>, kPure},
+    {"ORA_DATE", 1, 1, trampoline<fnDate>, kVolatile},
+    {"ORA_SYSDATE", 0, 0, trampoline<fnSysdate>, kVolatile},
+    {"ORA_USER", 0, 0, trampoline<fnUser>, kVolatile},
+    {"ORA_UID", 0, 0, trampoline<fnUid>, kVolatile},
+    {"ORA_CALL", 1, -1, trampoline<fnCall>, kVolatile},
+    {"ORA_NEXTVAL", 1, 1, trampoline<fnNextval>, kVolatile},
+    {"ORA_CURRVAL", 1, 1, trampoline<fnCurrval>, kVolatile},
+};
+
+}  // namespace
+
+void registerOracleFunctions(sqlite3* db, OracleContext* ctx) {
+    for (const Registration& r : kFunctions) {
+        if (r.maxArgs < 0) {
+            sqlite3_create_function_v2(db, r.name, -1, r.flags, ctx, r.fn, nullptr, nullptr, nullptr);
+            continue;
+        }
+        for (int n = r.minArgs; n <= r.maxArgs; ++n)
+            sqlite3_create_function_v2(db, r.name, n, r.flags, ctx, r.fn, nullptr, nullptr, nullptr);
+    }
+    sqlite3_create_function_v2(db, "WM_CONCAT", 1, SQLITE_UTF8, ctx, nullptr, wmConcatStep, wmConcatFinal, nullptr);
+}
+
+}  // namespace platform::oracle
