@@ -43,9 +43,12 @@ void mapSchemaNames(std::vector<SqlToken>& tokens, StatementContext& ctx) {
         }
         std::string schema = utf8::upperAscii(unquoted(t));
         const SqlToken& n = tokens[i + 2];
-        if (n.kind == K::QuotedIdent)
-            out.push_back({K::QuotedIdent, "\"" + mappedName(schema, unquoted(n)) + "\""});
-        else
+        if (n.kind == K::QuotedIdent) {
+            std::string quoted(1, '"');
+            quoted += mappedName(schema, unquoted(n));
+            quoted += '"';
+            out.push_back({K::QuotedIdent, std::move(quoted)});
+        } else
             out.push_back({K::Word, mappedName(schema, utf8::upperAscii(n.text))});
         i += 2;
     }
