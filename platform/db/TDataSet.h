@@ -1,0 +1,199 @@
+#pragma once
+// The dataset the library's code works with: rows read into memory, a current
+// record, states, editing and cached updates, with the platform's rules for
+// Eof, Bof and the order of events. TQuery supplies the rows and the
+// connection; this class keeps them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Value.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbCommon.h"
+#include "platform/db/TField.h"
+
+namespace platform::db {
+
+class TDataSource;
+class TUpdateSQL;
+
+enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum TUpdateKind { ukModify, ukInsert, ukDelete };
+
+enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = unsigned;
+
+class TDataSet {
+public:
+    using TDataSetNotifyEvent = std::function<void(TDataSet* dataSet)>;
+
+    TDataSet();
+    TDataSet(const TDataSet&) = delete;
+    TDataSet& operator=(const TDataSet&) = delete;
+    virtual ~TDataSet();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Opening and closing.
+    void Open();
+    void Close();
+    bool Active() const { return state_ != dsInactive; }
+    void SetActive(bool on) { on ? Open() : Close(); }
+    // Reads the rows again and keeps the record number where it can.
+    void Refresh();
+    TDataSetState State() const { return state_; }
+
+    // Navigation.
+    void First();
+    void Last();
+    void Next() { MoveBy(1); }
+    void Prior() { MoveBy(-1); }
+    int MoveBy(int distance);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    int RecordCount() const;
+    bool IsEmpty() const { return view_.empty(); }
+    // 1-based; -1 when there is no current record.
+    int RecNo() const { return view_.empty() ? -1 : cur_ + 1; }
+    void SetRecNo(int recNo);
+    // KeyFields: names separated by ";"; one value per name.
+    bool Locate(std::string_view keyFields, const platform::Value& keyValue, TLocateOptions options = 0);
+    bool Locate(std::string_view keyFields, const std::vector<platform::Value>& keyValues,
+                TLocateOptions options = 0);
+
+    // Data sources get no notifications while disabled; the last
+    // EnableControls sends them one refresh.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    // Fields.
+    TFields& Fields() { return fields_; }
+    const TFields& Fields() const { return fields_; }
+    int FieldCount() const { return fields_.Count(); }
+    TField* FindField(std::string_view name) const { return fields_.FindField(name); }
+    // Raises "<Name>: Field 'X' not found".
+    TField* FieldByName(std::string_view name) const;
+
+    // Editing. Without an update object the dataset is read-only.
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    // Has a field been written since Edit or Insert?
+    bool Modified() const { return modified_; }
+    // Lets the controls write their pending edits into the fields.
+    void UpdateRecord();
+    // Posts a modified edit, cancels an unmodified one.
+    void CheckBrowseMode();
+    bool CanModify() const { return updateObject_ != nullptr; }
+
+    // Cached updates: posted changes wait in the dataset until applied.
+    bool CachedUpdates() const { return cachedUpdates_; }
+    void SetCachedUpdates(bool on);
+    TUpdateSQL* UpdateObject() const { return updateObject_; }
+    void SetUpdateObject(TUpdateSQL* updateObject);
+    bool UpdatesPending() const;
+    // Runs the update object's statement for each pending row, in the order
+    // of the changes. On failure it raises and keeps every change pending.
+    void ApplyUpdates();
+    // The applied changes become the rows as read.
+    void CommitUpdates();
+    // Puts back the rows as read.
+    void CancelUpdates();
+    TUpdateStatus UpdateStatus() const;
+
+    // Events.
+    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+    TDataSetNotifyEvent BeforeRefresh, AfterRefresh, OnNewRecord;
+
+protected:
+    // The rows to show, read when the dataset opens.
+    virtual ResultSet readRows() = 0;
+    // The connection that the update object's statements run on.
+    virtual IConnection& updateConnection() = 0;
+    virtual void afterCloseCursor() {}
+    void dataEvent(TDataEvent event, TField* field = nullptr);
+    // Raises EDatabaseError with the dataset's name before the message.
+    [[noreturn]] void error(const std::string& message) const;
+
+private:
+    friend class TField;
+    friend class TBlobField;
+    friend class TDataSource;
+
+    struct Record {
+        std::vector<platform::Value> values;
+        std::vector<platform::Value> old;  // empty: the same as values
+        TUpdateStatus status = usUnmodified;
+        std::uint64_t changeSeq = 0;
+        const std::vector<platform::Value>& original() const { return old.empty() ? values : old; }
+        // No change waits any more: the values are the rows as read.
+        void settle() {
+            old.clear();
+            status = usUnmodified;
+            changeSeq = 0;
+        }
+    };
+
+    // Field access.
+    platform::Value fieldValue(int index) const;
+    platform::Value fieldOldValue(int index) const;
+    void setFieldValue(TField& field, const platform::Value& v);
+    bool blobModified(int index) const;
+    void setBlobModified(int index, bool on);
+
+    void buildFields(const std::vector<Column>& columns, const std::vector<std::vector<platform::Value>>& rows);
+    void loadRows(ResultSet&& rs);
+    void clearData();
+    void setState(TDataSetState state);
+    void rebuildView();
+    void resetRecordFlags();
+    void checkActive() const;
+    void checkCanModify() const;
+    void checkEditing() const;
+    void beginInsertAppend(bool append);
+    void applyRecord(TUpdateKind kind, const std::vector<platform::Value>& values,
+                     const std::vector<platform::Value>& old);
+
+    void markChanged(Record& rec, TUpdateStatus status);
+    // Leaves edit or insert state once the row was posted, cancelled or deleted.
+    void backToBrowse();
+    void scrolled();
+    void fire(const TDataSetNotifyEvent& event) { if (event) event(this); }
+    std::vector<Record*> pendingRecords() const;
+
+    std::string name_;
+    TDataSetState state_ = dsInactive;
+    TFields fields_;
+    // Posted rows, deleted ones included while their deletion is pending.
+    std::vector<std::unique_ptr<Record>> records_;
+    // The rows shown, in order; an inserted row not yet posted included.
+    std::vector<Record*> view_;
+    std::unique_ptr<Record> inserting_;  // the row of Insert/Append until posted
+    int cur_ = -1;                        // index into view_
+    int curBeforeInsert_ = -1;
+    std::vector<platform::Value> buffer_;  // the edit buffer
+    std::vector<bool> blobModified_;
+    bool bof_ = true;
+    bool eof_ = true;
+    bool modified_ = false;
+    int disableCount_ = 0;
+    TDataSetState disableState_ = dsInactive;
+    bool closedWhileDisabled_ = false;
+    bool cachedUpdates_ = false;
+    TUpdateSQL* updateObject_ = nullptr;
+    std::uint64_t changeCounter_ = 0;
+    std::vector<TDataSource*> sources_;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,114 @@
+#include "platform/db/TField.h"
+
+#include <cmath>
+
+#include "platform/base/Strings.h"
+#include "platform/db/TDataSet.h"
+
+namespace platform::db {
+
+namespace {
+
+std::string conversionError(const Value& v, const char* what) {
+    return "'" + v.toString() + "' is not a valid " + what;
+}
+
+}  // namespace
+
+Value convertValue(const Value& v, platform::DataType type) {
+    if (v.isNull()) return v;
+    try {
+        switch (type) {
+            case platform::DataType::Unknown: return v;
+            case platform::DataType::String:
+            case platform::DataType::Memo:
+                if (v.isText()) return v;
+                return Value(v.toString());
+            case platform::DataType::Float:
+                if (v.isDouble()) return v;
+                if (v.isText() && v.text().empty()) return Value();
+                return Value(v.asDouble());
+            case platform::DataType::Integer:
+                if (v.isInt()) return v;
+                if (v.isText() && v.text().empty()) return Value();
+                if (v.isDouble()) return Value(static_cast<std::int64_t>(std::nearbyint(v.asDouble())));
+                return Value(v.asInt());
+            case platform::DataType::DateTime:
+                if (v.isDate()) return v;
+                if (v.isText() && v.text().empty()) return Value();
+                return Value(v.asDate());
+            case platform::DataType::Boolean:
+                if (v.isBool()) return v;
+                return Value(v.asBool());
+            case platform::DataType::Blob:
+                if (v.isBytes()) return v;
+                if (v.isText()) return Value(Bytes{v.text()});
+                return Value(Bytes{v.toString()});
+        }
+    } catch (const std::invalid_argument&) {
+        const char* what = type == platform::DataType::DateTime  ? "date and time"
+                           : type == platform::DataType::Integer ? "integer value"
+                                                       : "floating point value";
+        throw EDatabaseError(conversionError(v, what));
+    }
+    return v;
+}
+
+TField::TField(TDataSet* dataSet, std::string fieldName, platform::DataType type, int size)
+    : dataSet_(dataSet), fieldName_(std::move(fieldName)), dataType_(type), size_(size) {}
+
+Value TField::Value() const { return dataSet_->fieldValue(index_); }
+
+Value TField::OldValue() const { return dataSet_->fieldOldValue(index_); }
+
+void TField::SetValue(const platform::Value& v) { dataSet_->setFieldValue(*this, Convert(v)); }
+
+std::string TField::AsString() const { return Value().toString(); }
+
+void TField::SetAsString(const std::string& s) { SetValue(platform::Value(s)); }
+
+double TField::AsFloat() const {
+    try {
+        return Value().asDouble();
+    } catch (const std::invalid_argument& e) {
+        throw EDatabaseError(e.what());
+    }
+}
+
+std::int64_t TField::AsInteger() const {
+    try {
+        return Value().asInt();
+    } catch (const std::invalid_argument& e) {
+        throw EDatabaseError(e.what());
+    }
+}
+
+DateTime TField::AsDateTime() const {
+    try {
+        return Value().asDate();
+    } catch (const std::invalid_argument& e) {
+        throw EDatabaseError(e.what());
+    }
+}
+
+Value TStringField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::String); }
+Value TFloatField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Float); }
+Value TIntegerField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Integer); }
+Value TDateTimeField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::DateTime); }
+Value TBooleanField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Boolean); }
+Value TBlobField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Blob); }
+Value TMemoField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Memo); }
+
+std::int64_t TFloatField::AsInteger() const { return static_cast<std::int64_t>(std::nearbyint(AsFloat())); }
+
+bool TBlobField::Modified() const { return DataSet()->blobModified(Index()); }
+
+void TBlobField::SetModified(bool on) { DataSet()->setBlobModified(Index(), on); }
+
+TField* TFields::FindField(std::string_view name) const {
+    for (const auto& f : fields_)
+        if (sameText(f->FieldName(), name)) return f.get();
+    return nullptr;
+}
+
+}  // namespace platform::db

@@ -1,0 +1,85 @@
+#include "platform/db/TQuery.h"
+
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/TDatabase.h"
+
+namespace platform::db {
+
+void TQuerySQL::changed() { owner_.sqlChanged(); }
+
+TQuery::~TQuery() {
+    if (openedOn_) openedOn_->unregisterDataSet(this);
+}
+
+void TQuery::SetDatabaseName(std::string name) {
+    if (name == databaseName_) return;
+    if (Active()) error("Cannot perform this operation on an open dataset");
+    databaseName_ = std::move(name);
+}
+
+TDatabase* TQuery::Database() const { return FindDatabase(databaseName_); }
+
+TDatabase& TQuery::database() const {
+    if (databaseName_.empty()) error("Database name missing");
+    TDatabase* db = FindDatabase(databaseName_);
+    if (!db) error("Database '" + databaseName_ + "' not found");
+    return *db;
+}
+
+void TQuery::sqlChanged() {
+    Close();
+    prepared_ = false;
+    syncParams();
+}
+
+void TQuery::syncParams() {
+    // Lines edited in place do not announce themselves, so the text is
+    // compared each time the parameters are needed.
+    std::string text = sql_.Text();
+    if (text == paramsFor_) return;
+    // Remembered by name, so that a text rebuilt line by line (cleared first)
+    // finds its parameters again.
+    for (int i = 0; i < params_.Count(); ++i) {
+        const TParam& p = params_[i];
+        TParam* k = known_.FindParam(p.Name());
+        (k ? *k : known_.CreateParam(platform::DataType::Unknown, p.Name())) = p;
+    }
+    TParams fresh;
+    for (const std::string& name : sqlParameterNames(text)) fresh.CreateParam(platform::DataType::Unknown, name, ptUnknown);
+    fresh.AssignValues(known_);
+    params_ = fresh;
+    paramsFor_ = std::move(text);
+}
+
+ResultSet TQuery::run() {
+    syncParams();
+    TDatabase& db = database();
+    Binds binds = params_.ToBinds();
+    return db.connectionForDataSet().run(paramsFor_, binds);
+}
+
+ResultSet TQuery::readRows() {
+    ResultSet rs = run();
+    if (rs.columns.empty()) error("Error creating cursor handle");
+    TDatabase& db = database();
+    if (openedOn_ != &db) {
+        if (openedOn_) openedOn_->unregisterDataSet(this);
+        db.registerDataSet(this);
+        openedOn_ = &db;
+    }
+    return rs;
+}
+
+void TQuery::ExecSQL() {
+    if (Active()) error("Cannot perform this operation on an open dataset");
+    rowsAffected_ = run().rowsAffected;
+}
+
+IConnection& TQuery::updateConnection() { return (openedOn_ ? *openedOn_ : database()).connectionForDataSet(); }
+
+void TQuery::afterCloseCursor() {
+    if (openedOn_) openedOn_->unregisterDataSet(this);
+    openedOn_ = nullptr;
+}
+
+}  // namespace platform::db

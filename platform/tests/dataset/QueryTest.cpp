@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
+#include "platform/tests/dataset/FakeConnection.h"
+
+using namespace platform;
+using namespace platform::db;
+using platform::db::testing::FakeConnection;
+using platform::db::testing::Ran;
+
+namespace {
+
+const DateTime kDay = DateTime::fromDate(2024, 3, 15);
+
+// Three rows of a table with one column of each kind.
+ResultSet titles() {
+    ResultSet rs;
+    rs.columns = {{"ID", DataType::Float, 0},     {"NOME", DataType::String, 30}, {"VENC", DataType::DateTime, 0},
+                  {"FOTO", DataType::Blob, 0},    {"OBS", DataType::Memo, 0},     {"QTD", DataType::Integer, 0}};
+    rs.rows = {
+        {Value(std::int64_t{1}), Value("Ana"), Value(kDay), Value(Bytes{"\x01\x02"}), Value("nota"), Value(3)},
+        {Value(2.0), Value("bruno"), Value(), Value(), Value(), Value()},
+        {Value(3.5), Value("Beatriz"), Value(kDay), Value(), Value(), Value(7)},
+    };
+    return rs;
+}
+
+struct QueryTest : ::testing::Test {
+    TDatabase db{"Data_Base"};
+    FakeConnection conn;
+    TQuery q;
+    TUpdateSQL upd;
+    bool failWrites = false;
+
+    void SetUp() override {
+        conn.answer = [this](const std::string& sql, const Binds&) {
+            if (sql.rfind("select", 0) == 0) return titles();
+            if (failWrites) throw DatabaseError(1, "ORA-00001: unique constraint violated");
+            ResultSet r;
+            r.rowsAffected = 1;
+            return r;
+        };
+        db.SetHandle(&conn);
+        q.SetName("Q_Titulo");
+        q.SetDatabaseName("data_base");
+        q.SQL().Add("select * from titulo");
+        upd.InsertSQL().Add("insert into titulo (id, nome) values (:ID, :NOME)");
+        upd.ModifySQL().Add("update titulo set nome = :NOME where id = :OLD_ID");
+        upd.DeleteSQL().Add("delete titulo where id = :old_id");
+    }
+    void editable(bool cached) {
+        q.SetUpdateObject(&upd);
+        q.SetCachedUpdates(cached);
+        q.Open();
+        conn.ran.clear();
+    }
+    std::string message(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+}  // namespace
+
+TEST_F(QueryTest, FieldsFollowTheColumnTypes) {
+    q.Open();
+    struct Case {
+        const char* name;
+        const char* className;
+        DataType type;
+    } cases[] = {{"ID", "TFloatField", DataType::Float},     {"nome", "TStringField", DataType::String},
+                 {"VENC", "TDateTimeField", DataType::DateTime}, {"FOTO", "TBlobField", DataType::Blob},
+                 {"OBS", "TMemoField", DataType::Memo},      {"QTD", "TIntegerField", DataType::Integer}};
+    ASSERT_EQ(q.FieldCount(), 6);
+    for (const auto& c : cases) {
+        TField* f = q.FieldByName(c.name);
+        EXPECT_STREQ(f->ClassName(), c.className) << c.name;
+        EXPECT_EQ(f->DataType(), c.type) << c.name;
+    }
+    EXPECT_EQ(q.FieldByName("NOME")->Size(), 30);
+    EXPECT_EQ(q.Fields()[1], q.FieldByName("NOME"));
+    // A NUMBER read as a whole number is still a double.
+    EXPECT_TRUE(q.FieldByName("ID")->Value().isDouble());
+    EXPECT_EQ(q.FieldByName("ID")->AsString(), "1");
+    EXPECT_EQ(q.FieldByName("VENC")->AsDateTime(), kDay);
+    EXPECT_EQ(q.FieldByName("FOTO")->AsString(), "\x01\x02");
+    EXPECT_EQ(message([&] { q.FieldByName("NADA"); }), "Q_Titulo: Field 'NADA' not found");
+    EXPECT_EQ(q.FindField("NADA"), nullptr);
+}
+
+TEST_F(QueryTest, NullReadsAsTheEmptyValueOfEachAccessor) {
+    q.Open();
+    q.Next();
+    for (const char* name : {"VENC", "FOTO", "OBS", "QTD"}) {
+        TField* f = q.FieldByName(name);
+        EXPECT_TRUE(f->IsNull()) << name;
+        EXPECT_EQ(f->AsString(), "") << name;
+        EXPECT_EQ(f->AsFloat(), 0.0) << name;
+        EXPECT_EQ(f->AsInteger(), 0) << name;
+        EXPECT_TRUE(f->AsDateTime().isZero()) << name;
+    }
+}
+
+TEST_F(QueryTest, WalkingToTheEndKeepsTheLastRow) {
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecordCount(), 3);
+    std::vector<double> seen;
+    while (!q.Eof()) {
+        seen.push_back(q.FieldByName("ID")->AsFloat());
+        q.Next();
+    }
+    EXPECT_EQ(seen, (std::vector<double>{1, 2, 3.5}));
+    EXPECT_EQ(q.RecNo(), 3);
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Beatriz");
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 3);
+
+    q.Prior();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 2);
+    q.First();
+    q.Prior();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 1);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_FALSE(q.Bof());
+    EXPECT_EQ(q.FieldByName("ID")->AsFloat(), 3.5);
+}
+
+TEST_F(QueryTest, EmptyResultIsBofAndEof) {
+    conn.answer = [](const std::string&, const Binds&) {
+        ResultSet rs = titles();
+        rs.rows.clear();
+        return rs;
+    };
+    q.Open();
+    q.First();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_EQ(q.RecNo(), -1);
+    EXPECT_TRUE(q.FieldByName("NOME")->IsNull());
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+}
+
+TEST_F(QueryTest, ParametersComeFromTheSqlAndKeepTypeAndValueAcrossChanges) {
+    q.SQL().Clear();
+    q.SQL().Add("select * from titulo where id = :ID and venc > :Venc");
+    ASSERT_EQ(q.ParamCount(), 2);
+    q.ParamByName("id").SetDataType(DataType::Float);
+    q.ParamByName("ID").SetValue(Value("12"));
+    q.ParamByName("VENC").SetAsDateTime(kDay);
+
+    q.SQL().Clear();
+    q.SQL().Add("select * from titulo where id = :id and nome = :NOME");
+    ASSERT_EQ(q.ParamCount(), 2);
+    EXPECT_EQ(q.Params()[0].Name(), "id");
+    EXPECT_EQ(q.ParamByName("ID").DataType(), DataType::Float);
+    EXPECT_EQ(q.FindField("x"), nullptr);
+    EXPECT_EQ(q.Params().FindParam("VENC"), nullptr);
+    EXPECT_EQ(message([&] { q.ParamByName("VENC"); }), "Parameter 'VENC' not found");
+
+    // NOME has neither a value nor a type.
+    EXPECT_EQ(message([&] { q.Open(); }), "No value for parameter 'NOME'");
+    q.ParamByName("NOME").SetDataType(DataType::String);
+    q.ParamByName("NOME").Clear();
+    q.Open();
+    const Ran& r = conn.ran.back();
+    ASSERT_NE(r.find("id"), nullptr);
+    EXPECT_EQ(r.find("id")->type, DataType::Float);
+    EXPECT_EQ(r.find("id")->value, Value(12.0));
+    EXPECT_EQ(r.find("NOME")->type, DataType::String);
+    EXPECT_TRUE(r.find("NOME")->value.isNull());
+}
+
+TEST_F(QueryTest, LinesEditedInPlaceStillReachTheParameters) {
+    q.SQL()[0] = "select * from titulo where id = :CHAVE";
+    q.ParamByName("CHAVE").SetAsInteger(5);
+    q.Open();
+    EXPECT_EQ(conn.ran.back().sql, "select * from titulo where id = :CHAVE\r\n");
+}
+
+TEST_F(QueryTest, ChangingTheSqlClosesTheQuery) {
+    int closes = 0;
+    q.AfterClose = [&](TDataSet*) { ++closes; };
+    q.Open();
+    q.SQL().Add("order by id");
+    EXPECT_FALSE(q.Active());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(QueryTest, ExecSqlReportsRowsAffectedAndOpenWithoutRowsFails) {
+    q.SQL().SetText("update titulo set nome = :N");
+    q.ParamByName("N").SetAsString("x");
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 1);
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    EXPECT_FALSE(q.Active());
+}
+
+TEST_F(QueryTest, LocateMatchesByOptionsAndKeepsThePlaceWhenNotFound) {
+    q.Open();
+    q.Last();
+    struct Case {
+        const char* fields;
+        std::vector<Value> values;
+        TLocateOptions options;
+        int recNo;  // 0: not found
+    } cases[] = {
+        {"NOME", {Value("bruno")}, 0, 2},
+        {"NOME", {Value("BRUNO")}, 0, 0},
+        {"NOME", {Value("BRUNO")}, loCaseInsensitive, 2},
+        {"NOME", {Value("Bea")}, loPartialKey, 3},
+        {"NOME", {Value("b")}, loPartialKey | loCaseInsensitive, 2},
+        {"ID", {Value(std::int64_t{2})}, 0, 2},
+        {"ID", {Value("3,5")}, 0, 3},
+        {"ID;NOME", {Value(1.0), Value("Ana")}, 0, 1},
+        {"ID;NOME", {Value(1.0), Value("bruno")}, 0, 0},
+        {"VENC", {Value()}, 0, 2},
+    };
+    for (const auto& c : cases) {
+        q.SetRecNo(3);
+        EXPECT_EQ(q.Locate(c.fields, c.values, c.options), c.recNo != 0) << c.fields << " " << c.values[0].toString();
+        EXPECT_EQ(q.RecNo(), c.recNo ? c.recNo : 3) << c.fields << " " << c.values[0].toString();
+    }
+    EXPECT_THROW(q.Locate("NADA", Value(1)), EDatabaseError);
+}
+
+TEST_F(QueryTest, WithoutUpdateObjectTheQueryIsReadOnly) {
+    q.Open();
+    for (auto op : {&TDataSet::Edit, &TDataSet::Insert, &TDataSet::Append, &TDataSet::Delete})
+        EXPECT_EQ(message([&] { (q.*op)(); }), "Q_Titulo: Cannot modify a read-only dataset");
+    EXPECT_EQ(q.State(), dsBrowse);
+    EXPECT_EQ(message([&] { q.FieldByName("NOME")->SetAsString("x"); }),
+              "Q_Titulo: Dataset not in edit or insert mode");
+}
+
+TEST_F(QueryTest, PostWithoutCacheRunsTheModifyStatementAtOnce) {
+    editable(false);
+    q.Next();
+    q.Edit();
+    q.FieldByName("NOME")->SetAsString("Bruna");
+    EXPECT_EQ(q.FieldByName("NOME")->OldValue(), Value("bruno"));
+    q.Post();
+    ASSERT_EQ(conn.ran.size(), 1u);
+    EXPECT_EQ(conn.ran[0].sql, "update titulo set nome = :NOME where id = :OLD_ID\r\n");
+    EXPECT_EQ(conn.ran[0].find("NOME")->value, Value("Bruna"));
+    EXPECT_EQ(conn.ran[0].find("OLD_ID")->value, Value(2.0));
+    EXPECT_EQ(conn.ran[0].find("OLD_ID")->type, DataType::Float);
+    EXPECT_EQ(q.FieldByName("NOME")->OldValue(), Value("Bruna"));
+    EXPECT_FALSE(q.UpdatesPending());
+
+    // A refused statement leaves the row in edit with the typed value.
+    failWrites = true;
+    q.Edit();
+    q.FieldByName("NOME")->SetAsString("Outra");
+    EXPECT_THROW(q.Post(), DatabaseError);
+    EXPECT_EQ(q.State(), dsEdit);
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Outra");
+    q.Cancel();
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Bruna");
+
+    failWrites = false;
+    q.Delete();
+    EXPECT_EQ(conn.ran.back().find("old_id")->value, Value(2.0));
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("ID")->AsFloat(), 3.5);
+}
+
+TEST_F(QueryTest, CachedChangesApplyInTheirOrderWithNewAndOldValues) {
+    editable(true);
+    q.Last();
+    q.Delete();          // 3.5
+    q.First();
+    q.Edit();            // 1
+    q.FieldByName("NOME")->SetAsString("Ana Maria");
+    q.Post();
+    q.Append();
+    q.FieldByName("ID")->SetAsFloat(9);
+    q.FieldByName("NOME")->SetAsString("Nova");
+    q.Post();
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_TRUE(conn.ran.empty());
+    EXPECT_EQ(q.UpdateStatus(), usInserted);
+    EXPECT_TRUE(q.FieldByName("NOME")->OldValue().isNull());
+
+    q.ApplyUpdates();
+    ASSERT_EQ(conn.ran.size(), 3u);
+    EXPECT_EQ(conn.ran[0].sql.rfind("delete", 0), 0u);
+    EXPECT_EQ(conn.ran[0].find("old_id")->value, Value(3.5));
+    EXPECT_EQ(conn.ran[1].find("NOME")->value, Value("Ana Maria"));
+    EXPECT_EQ(conn.ran[1].find("OLD_ID")->value, Value(1.0));
+    EXPECT_EQ(conn.ran[2].find("ID")->value, Value(9.0));
+    EXPECT_EQ(conn.ran[2].find("NOME")->value, Value("Nova"));
+    // Applied, but the cache stays until committed.
+    EXPECT_TRUE(q.UpdatesPending());
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    q.First();
+    EXPECT_EQ(q.FieldByName("NOME")->OldValue(), Value("Ana Maria"));
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(QueryTest, FailedApplyKeepsTheCacheAndCancelRestoresTheRowsAsRead) {
+    editable(true);
+    q.Edit();
+    q.FieldByName("NOME")->SetAsString("Mudou");
+    q.Post();
+    q.Next();
+    q.Delete();
+    q.Insert();
+    q.FieldByName("ID")->SetAsFloat(8);
+    q.Post();
+
+    failWrites = true;
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+    EXPECT_TRUE(q.UpdatesPending());
+    failWrites = false;
+    conn.ran.clear();
+    q.ApplyUpdates();
+    EXPECT_EQ(conn.ran.size(), 3u);
+
+    q.CancelUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    ASSERT_EQ(q.RecordCount(), 3);
+    std::vector<std::string> names;
+    for (q.First(); !q.Eof(); q.Next()) names.push_back(q.FieldByName("NOME")->AsString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ana", "bruno", "Beatriz"}));
+}
+
+TEST_F(QueryTest, EmptyStatementOfAKindChangesOnlyTheDataSet) {
+    upd.InsertSQL().Clear();
+    editable(true);
+    q.Append();
+    q.FieldByName("ID")->SetAsFloat(4);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_TRUE(conn.ran.empty());
+    EXPECT_EQ(q.RecordCount(), 4);
+}
+
+TEST_F(QueryTest, InsertGoesBeforeTheCurrentRowAndCancelReturnsToIt) {
+    editable(true);
+    q.Next();
+    q.Insert();
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(q.RecordCount(), 3);
+    q.Cancel();
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "bruno");
+
+    q.Insert();
+    q.FieldByName("NOME")->SetAsString("Entre");
+    q.Post();
+    EXPECT_EQ(q.RecNo(), 2);
+    q.Next();
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "bruno");
+    q.Append();
+    q.FieldByName("NOME")->SetAsString("Fim");
+    q.Post();
+    q.Last();
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Fim");
+    EXPECT_EQ(q.RecordCount(), 5);
+}
+
+TEST_F(QueryTest, EventsRunInThePlatformsOrder) {
+    std::vector<std::string> log;
+    auto rec = [&](const char* name) { return [&log, name](TDataSet*) { log.push_back(name); }; };
+    q.BeforePost = rec("BeforePost");
+    q.AfterPost = rec("AfterPost");
+    q.AfterScroll = rec("AfterScroll");
+    q.OnNewRecord = [&](TDataSet* ds) {
+        log.push_back("OnNewRecord");
+        ds->FieldByName("QTD")->SetAsInteger(1);
+    };
+    editable(true);
+    log.clear();
+    q.Append();
+    EXPECT_EQ(q.FieldByName("QTD")->AsInteger(), 1);
+    // Defaults from OnNewRecord alone do not make the row worth posting.
+    EXPECT_FALSE(q.Modified());
+    q.FieldByName("NOME")->SetAsString("x");
+    q.Next();  // posts first
+    EXPECT_EQ(log, (std::vector<std::string>{"OnNewRecord", "AfterScroll", "BeforePost", "AfterPost", "AfterScroll"}));
+
+    q.BeforePost = [](TDataSet*) { throw std::runtime_error("abort"); };
+    q.Edit();
+    q.FieldByName("NOME")->SetAsString("y");
+    EXPECT_THROW(q.Post(), std::runtime_error);
+    EXPECT_EQ(q.State(), dsEdit);
+}
+
+TEST_F(QueryTest, EditOfAnEmptyDataSetInserts) {
+    conn.answer = [](const std::string& sql, const Binds&) {
+        ResultSet rs = titles();
+        rs.rows.clear();
+        if (sql.rfind("select", 0) != 0) rs = ResultSet{};
+        return rs;
+    };
+    editable(true);
+    q.Edit();
+    EXPECT_EQ(q.State(), dsInsert);
+    EXPECT_FALSE(q.IsEmpty());
+    q.Cancel();
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(message([&] { q.Delete(); }), "Q_Titulo: Cannot perform this operation on an empty dataset");
+}
+
+TEST_F(QueryTest, BlobModifiedOnlyAfterAWriteSinceTheRecordWasRead) {
+    editable(true);
+    auto* foto = static_cast<TBlobField*>(q.FieldByName("FOTO"));
+    auto* obs = static_cast<TBlobField*>(q.FieldByName("OBS"));
+    q.Edit();
+    EXPECT_FALSE(foto->Modified());
+    foto->SetAsString(std::string("\x00\xff", 2));
+    EXPECT_TRUE(foto->Modified());
+    EXPECT_FALSE(obs->Modified());
+    EXPECT_EQ(foto->Value(), Value(Bytes{std::string("\x00\xff", 2)}));
+    q.Post();
+    EXPECT_FALSE(foto->Modified());
+    EXPECT_EQ(foto->OldValue(), Value(Bytes{"\x01\x02"}));
+    q.Edit();
+    obs->SetAsString("texto");
+    EXPECT_TRUE(obs->Value().isText());
+    q.Cancel();
+    EXPECT_FALSE(obs->Modified());
+    EXPECT_EQ(obs->AsString(), "nota");
+}
+
+TEST_F(QueryTest, FieldWritesConvertToTheFieldsType) {
+    editable(true);
+    q.Edit();
+    struct Case {
+        const char* field;
+        Value in;
+        Value stored;
+    } cases[] = {
+        {"ID", Value("12,5"), Value(12.5)},
+        {"ID", Value(std::int64_t{7}), Value(7.0)},
+        {"ID", Value(""), Value()},
+        {"QTD", Value("42"), Value(std::int64_t{42})},
+        {"VENC", Value("01/02/2024"), Value(DateTime::fromDate(2024, 2, 1))},
+        {"NOME", Value(2.5), Value("2,5")},
+    };
+    for (const auto& c : cases) {
+        q.FieldByName(c.field)->SetValue(c.in);
+        EXPECT_EQ(q.FieldByName(c.field)->Value(), c.stored) << c.field << " " << c.in.toString();
+    }
+    EXPECT_THROW(q.FieldByName("ID")->SetAsString("abc"), EDatabaseError);
+    EXPECT_EQ(q.FieldByName("ID")->AsInteger(), 0);  // NULL from the "" case
+    q.FieldByName("ID")->SetAsFloat(2.5);
+    EXPECT_EQ(q.FieldByName("ID")->AsInteger(), 2);  // rounded, half to even
+}
+
+TEST_F(QueryTest, RefreshRereadsAndKeepsThePlace) {
+    q.Open();
+    q.SetRecNo(2);
+    TField* nome = q.FieldByName("NOME");
+    q.Refresh();
+    EXPECT_EQ(q.FieldByName("NOME"), nome);
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(conn.ran.size(), 2u);
+
+    q.SetUpdateObject(&upd);
+    q.SetCachedUpdates(true);
+    q.Edit();
+    nome->SetAsString("z");
+    q.Post();
+    EXPECT_THROW(q.Refresh(), EDatabaseError);
+    EXPECT_EQ(nome->AsString(), "z");
+}
