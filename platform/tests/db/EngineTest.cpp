@@ -96,6 +96,7 @@ TEST_F(EngineTest, NamedParameters) {
         {"SELECT CARACTER FROM TORVO.CLAUSULA_IN WHERE CARACTER = 'a:b' AND CHAVE = :c", {{"C", {}, 1}}, "a:b"},
         {"SELECT 'x' || '::' || :p FROM DUAL", {{"p", {}, "y"}}, "x::y"},
         {"SELECT 1 || '-' || 2 FROM DUAL WHERE 1 = 1 /* ::x */", {}, "1-2"},
+        {"SELECT ::x FROM DUAL", {}, Value()},  // "::" is a colon, so no bind is wanted
         {"SELECT :unused_is_fine FROM DUAL", {{"UNUSED_IS_FINE", {}, nullptr}, {"other", {}, 1}}, Value()},
     };
     for (const Case& c : cases) EXPECT_EQ(conn_->run(c.sql, c.binds).rows.at(0).at(0), c.expected) << c.sql;
