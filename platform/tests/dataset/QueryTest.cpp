@@ -47,7 +47,7 @@ struct QueryTest : ::testing::Test {
         q.SetDatabaseName("data_base");
         q.SQL().Add("select * from titulo");
         upd.InsertSQL().Add("insert into titulo (id, nome) values (:ID, :NOME)");
-        upd.ModifySQL().Add("update titulo set nome = :NOME where id = :OLD_ID");
+        upd.ModifySQL().Add("update titulo set id = :ID, nome = :NOME where id = :OLD_ID");
         upd.DeleteSQL().Add("delete titulo where id = :old_id");
     }
     void editable(bool cached) {
@@ -252,11 +252,13 @@ TEST_F(QueryTest, PostWithoutCacheRunsTheModifyStatementAtOnce) {
     q.Next();
     q.Edit();
     q.FieldByName("NOME")->SetAsString("Bruna");
+    q.FieldByName("ID")->SetAsFloat(20);
     EXPECT_EQ(q.FieldByName("NOME")->OldValue(), Value("bruno"));
     q.Post();
     ASSERT_EQ(conn.ran.size(), 1u);
-    EXPECT_EQ(conn.ran[0].sql, "update titulo set nome = :NOME where id = :OLD_ID\r\n");
+    EXPECT_EQ(conn.ran[0].sql, "update titulo set id = :ID, nome = :NOME where id = :OLD_ID\r\n");
     EXPECT_EQ(conn.ran[0].find("NOME")->value, Value("Bruna"));
+    EXPECT_EQ(conn.ran[0].find("ID")->value, Value(20.0));
     EXPECT_EQ(conn.ran[0].find("OLD_ID")->value, Value(2.0));
     EXPECT_EQ(conn.ran[0].find("OLD_ID")->type, DataType::Float);
     EXPECT_EQ(q.FieldByName("NOME")->OldValue(), Value("Bruna"));
@@ -274,7 +276,7 @@ TEST_F(QueryTest, PostWithoutCacheRunsTheModifyStatementAtOnce) {
 
     failWrites = false;
     q.Delete();
-    EXPECT_EQ(conn.ran.back().find("old_id")->value, Value(2.0));
+    EXPECT_EQ(conn.ran.back().find("old_id")->value, Value(20.0));
     EXPECT_EQ(q.RecordCount(), 2);
     EXPECT_EQ(q.FieldByName("ID")->AsFloat(), 3.5);
 }
@@ -286,6 +288,7 @@ TEST_F(QueryTest, CachedChangesApplyInTheirOrderWithNewAndOldValues) {
     q.First();
     q.Edit();            // 1
     q.FieldByName("NOME")->SetAsString("Ana Maria");
+    q.FieldByName("ID")->SetAsFloat(10);
     q.Post();
     q.Append();
     q.FieldByName("ID")->SetAsFloat(9);
@@ -301,6 +304,7 @@ TEST_F(QueryTest, CachedChangesApplyInTheirOrderWithNewAndOldValues) {
     EXPECT_EQ(conn.ran[0].sql.rfind("delete", 0), 0u);
     EXPECT_EQ(conn.ran[0].find("old_id")->value, Value(3.5));
     EXPECT_EQ(conn.ran[1].find("NOME")->value, Value("Ana Maria"));
+    EXPECT_EQ(conn.ran[1].find("ID")->value, Value(10.0));
     EXPECT_EQ(conn.ran[1].find("OLD_ID")->value, Value(1.0));
     EXPECT_EQ(conn.ran[2].find("ID")->value, Value(9.0));
     EXPECT_EQ(conn.ran[2].find("NOME")->value, Value("Nova"));
