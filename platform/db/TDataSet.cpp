@@ -356,10 +356,11 @@ TField* TDataSet::FieldByName(std::string_view name) const {
     return f;
 }
 
-Value TDataSet::fieldValue(int index) const {
+const Value& TDataSet::fieldValue(int index) const {
+    static const Value null;
     const auto i = static_cast<std::size_t>(index);
     if (state_ == dsEdit || state_ == dsInsert) return buffer_[i];
-    if (cur_ < 0) return Value();
+    if (cur_ < 0) return null;
     return view_[static_cast<std::size_t>(cur_)]->values[i];
 }
 

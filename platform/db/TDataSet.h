@@ -146,7 +146,7 @@ private:
     };
 
     // Field access.
-    platform::Value fieldValue(int index) const;
+    const platform::Value& fieldValue(int index) const;
     platform::Value fieldOldValue(int index) const;
     void setFieldValue(TField& field, const platform::Value& v);
     bool blobModified(int index) const;

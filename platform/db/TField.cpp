@@ -59,17 +59,19 @@ TField::TField(TDataSet* dataSet, std::string fieldName, platform::DataType type
 
 Value TField::Value() const { return dataSet_->fieldValue(index_); }
 
+bool TField::IsNull() const { return dataSet_->fieldValue(index_).isNull(); }
+
 Value TField::OldValue() const { return dataSet_->fieldOldValue(index_); }
 
 void TField::SetValue(const platform::Value& v) { dataSet_->setFieldValue(*this, Convert(v)); }
 
-std::string TField::AsString() const { return Value().toString(); }
+std::string TField::AsString() const { return dataSet_->fieldValue(index_).toString(); }
 
 void TField::SetAsString(const std::string& s) { SetValue(platform::Value(s)); }
 
 double TField::AsFloat() const {
     try {
-        return Value().asDouble();
+        return dataSet_->fieldValue(index_).asDouble();
     } catch (const std::invalid_argument& e) {
         throw EDatabaseError(e.what());
     }
@@ -77,7 +79,7 @@ double TField::AsFloat() const {
 
 std::int64_t TField::AsInteger() const {
     try {
-        return Value().asInt();
+        return dataSet_->fieldValue(index_).asInt();
     } catch (const std::invalid_argument& e) {
         throw EDatabaseError(e.what());
     }
@@ -85,7 +87,7 @@ std::int64_t TField::AsInteger() const {
 
 DateTime TField::AsDateTime() const {
     try {
-        return Value().asDate();
+        return dataSet_->fieldValue(index_).asDate();
     } catch (const std::invalid_argument& e) {
         throw EDatabaseError(e.what());
     }

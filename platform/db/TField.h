@@ -45,7 +45,7 @@ public:
     void SetValue(const platform::Value& v);
     // The value as read, or as last applied; Null for a row inserted since.
     platform::Value OldValue() const;
-    bool IsNull() const { return Value().isNull(); }
+    bool IsNull() const;
     void Clear() { SetValue(platform::Value()); }
 
     virtual std::string AsString() const;  // "" for Null
