@@ -83,7 +83,7 @@ void TDataSource::SetEnabled(bool on) {
 }
 
 void TDataSource::Edit() {
-    if (autoEdit_ && dataSet_ && dataSet_->State() == dsBrowse) dataSet_->Edit();
+    if (autoEdit_ && dataSet_ && state_ == dsBrowse) dataSet_->Edit();
 }
 
 void TDataSource::dataSetGone() {
