@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/base/Strings.h"
@@ -83,6 +84,10 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
                           const EmbeddedDatabase& database) {
     std::string msg = productNames(sqliteMessage, database);
     int primary = sqliteCode & 0xff;
+    // Raised by an SQL function of the dialect already in Oracle's words.
+    if (msg.size() > 10 && startsWith(msg, "ORA-") && msg[9] == ':' &&
+        std::all_of(msg.begin() + 4, msg.begin() + 9, [](char c) { return c >= '0' && c <= '9'; }))
+        return DatabaseError(std::atoi(msg.c_str() + 4), msg);
     if (startsWith(msg, "no such table") || startsWith(msg, "no such view") || startsWith(msg, "unknown database"))
         return DatabaseError(942, "ORA-00942: table or view does not exist");
     if (startsWith(msg, "UNIQUE constraint failed: ") || startsWith(msg, "PRIMARY KEY constraint failed"))
