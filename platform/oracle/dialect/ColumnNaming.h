@@ -1,0 +1,28 @@
+#pragma once
+// Result columns named and typed as Oracle gives them. SQLite names an
+// expression column after its (rewritten) text and types it by its first
+// value; Oracle names it after the expression as written, upper-cased
+// without blanks ("COUNT(*)", "SYSDATE"), and knows its type from the
+// expression (a TO_DATE is a DATE even when it is stored as a day number).
+#include <string>
+#include <unordered_map>
+
+#include "platform/base/Value.h"
+#include "platform/oracle/dialect/TokenTools.h"
+
+namespace platform::oracle::sql {
+
+// Adds to every select-list expression that has no alias and is not a plain
+// column the alias Oracle would report for it, quoted. Run before any other
+// pass rewrites the expressions.
+Tokens nameExpressionColumns(Tokens ts);
+
+// The type an expression has on Oracle, Unknown when the expression alone
+// does not tell (a column: the engine knows its declared type).
+DataType expressionType(const Tokens& expression);
+
+// Types of the outer select list's columns that their expressions tell,
+// keyed by the column's name as the engine reports it.
+std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts);
+
+}  // namespace platform::oracle::sql

@@ -1,0 +1,535 @@
+#include "platform/oracle/dialect/DialectPasses.h"
+
+#include <algorithm>
+
+#include "platform/db/Connection.h"
+#include "platform/oracle/dialect/ColumnNaming.h"
+
+namespace platform::oracle::sql {
+
+using Kind = db::SqlToken::Kind;
+
+namespace {
+
+bool isName(const Token& t) { return t.kind == Kind::Word || t.kind == Kind::QuotedIdent; }
+
+Tokens call(const std::string& function, const Tokens& args = {}) {
+    Tokens out{word(function), punct("(")};
+    out.insert(out.end(), args.begin(), args.end());
+    out.push_back(punct(")"));
+    return out;
+}
+
+[[noreturn]] void unsupported(const std::string& what) {
+    throw db::DatabaseError(0, "Construção SQL não suportada: " + what);
+}
+
+// Words after which a "(" opens a parenthesized expression, not an argument list.
+bool isKeywordBeforeParen(const Token& t) {
+    return isAnyWord(t, {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "THEN", "ELSE", "WHEN",
+                         "VALUES", "BY", "AS", "IS", "LIKE", "BETWEEN", "SET", "INTO", "RETURN", "EXISTS",
+                         "CASE", "HAVING", "JOIN", "UNION", "ALL", "ANY", "DISTINCT", "END", "INTERSECT",
+                         "MINUS", "EXCEPT", "SOME", "USING", "ELSIF", "IF", "WHILE"});
+}
+
+bool endsOperandContext(const Token& t) {
+    if (t.kind == Kind::Punct)
+        return t.text == "(" || t.text == "," || t.text == "=" || t.text == "<" || t.text == ">" ||
+               t.text == "<=" || t.text == ">=" || t.text == "<>" || t.text == "!=" || t.text == "||" ||
+               t.text == "*" || t.text == "/" || t.text == "+" || t.text == "-" || t.text == ":=";
+    return t.kind == Kind::Word && (isKeywordBeforeParen(t) || isWord(t, "RETURNING"));
+}
+
+// Start of the dotted name ending at i (a.b.c): the index of its first part.
+std::size_t dottedStart(const Tokens& ts, std::size_t i) {
+    std::size_t start = i;
+    for (;;) {
+        std::size_t dot = prevSignificant(ts, start);
+        if (dot == npos || !isPunct(ts[dot], ".")) return start;
+        std::size_t part = prevSignificant(ts, dot);
+        if (part == npos || !isName(ts[part])) return start;
+        start = part;
+    }
+}
+
+// End (inclusive) of the dotted name starting at i.
+std::size_t dottedEnd(const Tokens& ts, std::size_t i) {
+    std::size_t end = i;
+    for (;;) {
+        std::size_t dot = nextSignificant(ts, end);
+        if (dot == npos || !isPunct(ts[dot], ".")) return end;
+        std::size_t part = nextSignificant(ts, dot);
+        if (part == npos || !isName(ts[part])) return end;
+        end = part;
+    }
+}
+
+std::size_t caseStartOf(const Tokens& ts, std::size_t endIdx) {
+    int depth = 0;
+    for (std::size_t j = endIdx + 1; j-- > 0;) {
+        if (isWord(ts[j], "END")) ++depth;
+        else if (isWord(ts[j], "CASE") && --depth == 0) return j;
+    }
+    return npos;
+}
+
+std::size_t caseEndOf(const Tokens& ts, std::size_t caseIdx) {
+    int depth = 0;
+    for (std::size_t j = caseIdx; j < ts.size(); ++j) {
+        if (isWord(ts[j], "CASE")) ++depth;
+        else if (isWord(ts[j], "END") && --depth == 0) return j;
+    }
+    return npos;
+}
+
+// First token of the primary expression that ends at i, npos when there is none.
+std::size_t operandStart(const Tokens& ts, std::size_t i) {
+    const Token& t = ts[i];
+    std::size_t start = npos;
+    if (isPunct(t, ")")) {
+        std::size_t open = matchingOpen(ts, i);
+        if (open == npos) return npos;
+        start = open;
+        std::size_t fn = prevSignificant(ts, open);
+        if (fn != npos && isName(ts[fn]) && !isKeywordBeforeParen(ts[fn])) start = dottedStart(ts, fn);
+    } else if (isWord(t, "END")) {
+        start = caseStartOf(ts, i);
+    } else if (isName(t)) {
+        start = dottedStart(ts, i);
+    } else if (t.kind == Kind::String || t.kind == Kind::Number || t.kind == Kind::Param) {
+        start = i;
+    }
+    if (start == npos) return npos;
+    std::size_t sign = prevSignificant(ts, start);
+    if (sign != npos && (isPunct(ts[sign], "-") || isPunct(ts[sign], "+"))) {
+        std::size_t before = prevSignificant(ts, sign);
+        if (before == npos || endsOperandContext(ts[before])) start = sign;
+    }
+    return start;
+}
+
+// Last token of the primary expression that starts at i, npos when there is none.
+std::size_t operandEnd(const Tokens& ts, std::size_t i) {
+    if (isPunct(ts[i], "-") || isPunct(ts[i], "+")) {
+        std::size_t next = nextSignificant(ts, i);
+        return next == npos ? npos : operandEnd(ts, next);
+    }
+    const Token& t = ts[i];
+    if (isPunct(t, "(")) return matchingClose(ts, i);
+    if (isWord(t, "CASE")) return caseEndOf(ts, i);
+    if (isName(t)) {
+        std::size_t end = dottedEnd(ts, i);
+        std::size_t open = nextSignificant(ts, end);
+        if (open != npos && isPunct(ts[open], "(") && !isKeywordBeforeParen(ts[end])) return matchingClose(ts, open);
+        return end;
+    }
+    if (t.kind == Kind::String || t.kind == Kind::Number || t.kind == Kind::Param) return i;
+    return npos;
+}
+
+std::vector<int> parenDepths(const Tokens& ts) {
+    std::vector<int> depth(ts.size());
+    int d = 0;
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (isPunct(ts[i], ")")) --d;
+        depth[i] = d;
+        if (isPunct(ts[i], "(")) ++d;
+    }
+    return depth;
+}
+
+}  // namespace
+
+Tokens addFromToDelete(Tokens ts) {
+    std::size_t first = firstSignificant(ts);
+    if (first == npos || !isWord(ts[first], "DELETE")) return ts;
+    std::size_t next = nextSignificant(ts, first);
+    if (next == npos || isWord(ts[next], "FROM")) return ts;
+    ts.insert(ts.begin() + static_cast<std::ptrdiff_t>(first) + 1, {space(), word("FROM")});
+    return ts;
+}
+
+Tokens rewritePseudoColumns(Tokens ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        const char* fn = isWord(ts[i], "SYSDATE") ? "ORA_SYSDATE"
+                         : isWord(ts[i], "USER")  ? "ORA_USER"
+                         : isWord(ts[i], "UID")   ? "ORA_UID"
+                                                  : nullptr;
+        if (!fn) continue;
+        std::size_t prev = prevSignificant(ts, i), next = nextSignificant(ts, i);
+        if (prev != npos && (isPunct(ts[prev], ".") || isWord(ts[prev], "AS"))) continue;
+        if (next != npos && (isPunct(ts[next], ".") || isPunct(ts[next], "("))) continue;
+        Tokens with = call(fn);
+        replaceRange(ts, i, i + 1, with);
+        i += with.size() - 1;
+    }
+    return ts;
+}
+
+std::string qualifiedSequenceName(const std::string& written, const std::string& defaultSchema) {
+    std::string name = upper(written);
+    return name.find('.') == std::string::npos ? defaultSchema + "." + name : name;
+}
+
+Tokens rewriteSequenceReferences(Tokens ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        bool next = isWord(ts[i], "NEXTVAL");
+        if (!next && !isWord(ts[i], "CURRVAL")) continue;
+        std::size_t dot = prevSignificant(ts, i);
+        if (dot == npos || !isPunct(ts[dot], ".")) continue;
+        std::size_t seq = prevSignificant(ts, dot);
+        if (seq == npos || !isName(ts[seq])) continue;
+        std::size_t start = seq;
+        std::string name = identifierName(ts[seq]);
+        std::size_t dot2 = prevSignificant(ts, seq);
+        if (dot2 != npos && isPunct(ts[dot2], ".")) {
+            std::size_t schema = prevSignificant(ts, dot2);
+            if (schema != npos && isName(ts[schema])) {
+                name = identifierName(ts[schema]) + "." + name;
+                start = schema;
+            }
+        }
+        Tokens with = call(next ? "ORA_NEXTVAL" : "ORA_CURRVAL", {stringLiteral(name)});
+        replaceRange(ts, start, i + 1, with);
+        i = start + with.size() - 1;
+    }
+    return ts;
+}
+
+Tokens rewritePackageCalls(Tokens ts, const std::function<bool(const std::string&)>& isStandIn) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!isName(ts[i])) continue;
+        std::size_t before = prevSignificant(ts, i);
+        if (before != npos && isPunct(ts[before], ".")) continue;
+        std::vector<std::size_t> parts{i};
+        for (std::size_t j = i;;) {
+            std::size_t dot = nextSignificant(ts, j);
+            if (dot == npos || !isPunct(ts[dot], ".")) break;
+            std::size_t part = nextSignificant(ts, dot);
+            if (part == npos || !isName(ts[part])) break;
+            parts.push_back(j = part);
+        }
+        if (parts.size() < 2 || parts.size() > 3) {
+            i = parts.back();
+            continue;
+        }
+        std::string name;
+        for (std::size_t p : parts) name += (name.empty() ? "" : ".") + identifierName(ts[p]);
+        std::size_t open = nextSignificant(ts, parts.back());
+        bool hasArgs = open != npos && isPunct(ts[open], "(");
+        bool targetOfStatement = before != npos && isAnyWord(ts[before], {"INTO", "FROM", "JOIN", "UPDATE", "TABLE"});
+        bool isCall = parts.size() == 3 ? !targetOfStatement
+                                        : hasArgs && !targetOfStatement && isStandIn && isStandIn(name);
+        if (!isCall) {
+            i = parts.back();
+            continue;
+        }
+        Tokens args{stringLiteral(name)};
+        std::size_t end = parts.back() + 1;
+        if (hasArgs) {
+            std::size_t close = matchingClose(ts, open);
+            if (close == npos) return ts;
+            Tokens inner = slice(ts, open + 1, close);
+            if (firstSignificant(inner) != npos) {
+                args.push_back(punct(","));
+                args.push_back(space());
+                args.insert(args.end(), inner.begin(), inner.end());
+            }
+            end = close + 1;
+        }
+        Tokens with = call("ORA_CALL", args);
+        replaceRange(ts, i, end, with);
+        // The arguments may hold further calls: go on from inside the new call.
+        i += 2;
+    }
+    return ts;
+}
+
+Tokens rewriteConcatenation(Tokens ts) {
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+        if (!isPunct(ts[k], "||")) continue;
+        std::size_t leftEnd = prevSignificant(ts, k);
+        std::size_t leftStart = leftEnd == npos ? npos : operandStart(ts, leftEnd);
+        if (leftStart == npos) continue;
+        std::vector<Tokens> operands{slice(ts, leftStart, leftEnd + 1)};
+        std::size_t op = k, chainEnd = npos;
+        while (op != npos && isPunct(ts[op], "||")) {
+            std::size_t s = nextSignificant(ts, op);
+            std::size_t e = s == npos ? npos : operandEnd(ts, s);
+            if (e == npos) break;
+            operands.push_back(rewriteConcatenation(slice(ts, s, e + 1)));
+            chainEnd = e;
+            op = nextSignificant(ts, e);
+        }
+        if (chainEnd == npos) continue;
+        Tokens args;
+        for (std::size_t n = 0; n < operands.size(); ++n) {
+            if (n) args.insert(args.end(), {punct(","), space()});
+            args.insert(args.end(), operands[n].begin(), operands[n].end());
+        }
+        Tokens with = call("ORA_CONCAT", args);
+        replaceRange(ts, leftStart, chainEnd + 1, with);
+        k = leftStart + with.size() - 1;
+    }
+    return ts;
+}
+
+Tokens rewriteCasts(Tokens ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!isWord(ts[i], "CAST")) continue;
+        std::size_t open = nextSignificant(ts, i);
+        if (open == npos || !isPunct(ts[open], "(")) continue;
+        std::size_t close = matchingClose(ts, open);
+        if (close == npos) return ts;
+        std::size_t as = npos;
+        int depth = 0;
+        for (std::size_t j = open + 1; j < close && as == npos; ++j) {
+            if (isPunct(ts[j], "(")) ++depth;
+            else if (isPunct(ts[j], ")")) --depth;
+            else if (depth == 0 && isWord(ts[j], "AS")) as = j;
+        }
+        std::size_t type = as == npos ? npos : nextSignificant(ts, as);
+        if (type == npos) continue;
+        const char* fn = isAnyWord(ts[type], {"NUMBER", "NUMERIC", "DECIMAL", "FLOAT"}) ? "ORA_NUM"
+                         : isWord(ts[type], "DATE")                                    ? "ORA_DATE"
+                         : isAnyWord(ts[type], {"VARCHAR2", "VARCHAR", "CHAR", "NVARCHAR2"}) ? "ORA_TEXT"
+                                                                                            : nullptr;
+        if (!fn) continue;
+        Tokens with = call(fn, slice(ts, open + 1, prevSignificant(ts, as) + 1));
+        replaceRange(ts, i, close + 1, with);
+    }
+    return ts;
+}
+
+Tokens emptyBindsToNull(Tokens ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (ts[i].kind != Kind::Param) continue;
+        Tokens with{word("NULLIF"), punct("("), ts[i], punct(","), space(), Token{Kind::String, "''"}, punct(")")};
+        replaceRange(ts, i, i + 1, with);
+        i += with.size() - 1;
+    }
+    return ts;
+}
+
+Tokens emptyLiteralsToNull(Tokens ts) {
+    for (auto& t : ts)
+        if (t.kind == Kind::String && t.text == "''") t = word("NULL");
+    return ts;
+}
+
+namespace {
+
+struct QueryBlock {
+    std::size_t select = npos, from = npos, where = npos, whereEnd = npos, end = npos;
+    bool grouped = false, ordered = false, distinct = false;
+};
+
+bool endsBlock(const Token& t) {
+    return isPunct(t, ";") || isAnyWord(t, {"UNION", "INTERSECT", "MINUS", "EXCEPT"});
+}
+
+QueryBlock describeBlock(const Tokens& ts, const std::vector<int>& depth, std::size_t select) {
+    QueryBlock b;
+    b.select = select;
+    int d = depth[select];
+    std::size_t firstAfter = nextSignificant(ts, select);
+    b.distinct = firstAfter != npos && isAnyWord(ts[firstAfter], {"DISTINCT", "UNIQUE"});
+    std::size_t j = select + 1;
+    for (; j < ts.size(); ++j) {
+        if (depth[j] < d) break;
+        if (depth[j] > d || !isSignificant(ts[j])) continue;
+        if (endsBlock(ts[j])) break;
+        if (isWord(ts[j], "FROM") && b.from == npos) b.from = j;
+        else if (isWord(ts[j], "WHERE") && b.where == npos) b.where = j;
+        else if (isAnyWord(ts[j], {"GROUP", "HAVING", "ORDER", "CONNECT", "START", "LIMIT"})) {
+            if (b.where != npos && b.whereEnd == npos) b.whereEnd = j;
+            if (isAnyWord(ts[j], {"GROUP", "HAVING"})) b.grouped = true;
+            if (isWord(ts[j], "ORDER")) b.ordered = true;
+        }
+    }
+    b.end = j;
+    if (b.where != npos && b.whereEnd == npos) b.whereEnd = j;
+    return b;
+}
+
+std::size_t owningSelect(const Tokens& ts, const std::vector<int>& depth, std::size_t i) {
+    for (std::size_t j = i; j-- > 0;) {
+        if (depth[j] < depth[i]) return npos;
+        if (depth[j] == depth[i] && isWord(ts[j], "SELECT")) return j;
+    }
+    return npos;
+}
+
+// Strips blanks at both ends of a token run.
+Tokens trimmed(Tokens ts) {
+    while (!ts.empty() && !isSignificant(ts.back())) ts.pop_back();
+    std::size_t first = firstSignificant(ts);
+    if (first == npos) return {};
+    ts.erase(ts.begin(), ts.begin() + static_cast<std::ptrdiff_t>(first));
+    return ts;
+}
+
+void rewriteWhereRownum(Tokens& ts, const QueryBlock& b, std::size_t at) {
+    std::size_t before = prevSignificant(ts, at);
+    std::size_t op = nextSignificant(ts, at);
+    std::size_t value = op == npos ? npos : nextSignificant(ts, op);
+    if (before == npos || !(before == b.where || isWord(ts[before], "AND")) || value == npos)
+        unsupported("ROWNUM fora de uma condição simples do WHERE");
+    std::size_t valueEnd = operandEnd(ts, value);
+    std::size_t after = valueEnd == npos ? npos : nextSignificant(ts, valueEnd);
+    if (valueEnd == npos || (after != npos && after < b.whereEnd && !isWord(ts[after], "AND")))
+        unsupported("ROWNUM fora de uma condição simples do WHERE");
+    Tokens v{punct("(")};
+    Tokens raw = slice(ts, value, valueEnd + 1);
+    v.insert(v.end(), raw.begin(), raw.end());
+    v.push_back(punct(")"));
+    Tokens limit{space(), word("LIMIT"), space()};
+    auto asInteger = [&] {
+        Tokens c{word("CAST"), punct("(")};
+        c.insert(c.end(), v.begin(), v.end());
+        c.insert(c.end(), {space(), word("AS"), space(), word("INTEGER"), punct(")")});
+        return c;
+    };
+    if (isPunct(ts[op], "=")) {
+        limit.insert(limit.end(), {word("CASE"), space(), word("WHEN"), space()});
+        limit.insert(limit.end(), v.begin(), v.end());
+        limit.insert(limit.end(), {space(), punct("="), space(), Token{Kind::Number, "1"}, space(), word("THEN"),
+                                   space(), Token{Kind::Number, "1"}, space(), word("ELSE"), space(),
+                                   Token{Kind::Number, "0"}, space(), word("END")});
+    } else if (isPunct(ts[op], "<=") || isPunct(ts[op], "<")) {
+        Tokens c = asInteger();
+        limit.insert(limit.end(), c.begin(), c.end());
+        if (isPunct(ts[op], "<")) limit.insert(limit.end(), {space(), punct("-"), space(), Token{Kind::Number, "1"}});
+    } else {
+        unsupported("ROWNUM " + ts[op].text);
+    }
+
+    Tokens cond{Token{Kind::Number, "1"}, space(), punct("="), space(), Token{Kind::Number, "1"}};
+    // The tail of the block (GROUP BY, ORDER BY, ...) stays outside the limit.
+    Tokens whereClause = slice(ts, b.where, at);
+    whereClause.insert(whereClause.end(), cond.begin(), cond.end());
+    Tokens restOfWhere = slice(ts, valueEnd + 1, b.whereEnd);
+    whereClause.insert(whereClause.end(), restOfWhere.begin(), restOfWhere.end());
+    whereClause = trimmed(whereClause);
+
+    Tokens source = trimmed(slice(ts, b.from + 1, b.where));
+    bool singleSource = true;
+    for (const auto& t : source)
+        if (isPunct(t, ",") || isWord(t, "JOIN")) singleSource = false;
+    // A single source is limited in a sub-select, so that grouping and ordering
+    // apply to the limited rows; a join can only take the limit at the end.
+    if (singleSource && !source.empty()) {
+        std::size_t last = prevSignificant(source, source.size());
+        std::size_t prev = prevSignificant(source, last);
+        Token alias = source[last];
+        bool hasAlias = prev != npos && (isName(source[prev]) || isPunct(source[prev], ")")) && isName(alias);
+        if (!hasAlias && isPunct(alias, ")")) alias = word("ORA_ROWNUM_SOURCE");
+        Tokens with{space(), punct("("), word("SELECT"), space(), punct("*"), space(), word("FROM"), space()};
+        with.insert(with.end(), source.begin(), source.end());
+        with.push_back(space());
+        with.insert(with.end(), whereClause.begin(), whereClause.end());
+        with.insert(with.end(), limit.begin(), limit.end());
+        // OFFSET 0 keeps SQLite from flattening the sub-select into the outer
+        // query, which would take the limit after the outer ORDER BY.
+        with.insert(with.end(), {space(), word("OFFSET"), space(), Token{Kind::Number, "0"}, punct(")"), space(), alias,
+                                 space()});
+        replaceRange(ts, b.from + 1, b.whereEnd, with);
+        return;
+    }
+    if (b.grouped || b.ordered || b.distinct) unsupported("ROWNUM com junção e GROUP BY, ORDER BY ou DISTINCT");
+    Tokens with = whereClause;
+    with.insert(with.end(), limit.begin(), limit.end());
+    with.push_back(space());
+    replaceRange(ts, b.where, b.whereEnd, with);
+}
+
+}  // namespace
+
+Tokens rewriteRownum(Tokens ts) {
+    for (;;) {
+        std::size_t at = npos;
+        for (std::size_t i = 0; i < ts.size() && at == npos; ++i) {
+            if (!isWord(ts[i], "ROWNUM")) continue;
+            std::size_t prev = prevSignificant(ts, i);
+            if (prev != npos && (isPunct(ts[prev], ".") || isWord(ts[prev], "AS"))) continue;
+            at = i;
+        }
+        if (at == npos) return ts;
+        std::vector<int> depth = parenDepths(ts);
+        std::size_t select = owningSelect(ts, depth, at);
+        if (select == npos) unsupported("ROWNUM fora de um SELECT");
+        QueryBlock b = describeBlock(ts, depth, select);
+        if (b.from == npos || at < b.from) {
+            std::size_t prev = prevSignificant(ts, at), next = nextSignificant(ts, at);
+            bool wholeItem = (isPunct(ts[prev], ",") || prev == select || isAnyWord(ts[prev], {"DISTINCT", "ALL"})) &&
+                             next != npos && (isPunct(ts[next], ",") || next == b.from);
+            Tokens with{word("row_number"), punct("("), punct(")"), space(), word("OVER"), space(), punct("("),
+                        punct(")")};
+            if (wholeItem) with.insert(with.end(), {space(), word("AS"), space(), word("ROWNUM")});
+            replaceRange(ts, at, at + 1, with);
+        } else if (b.where != npos && at > b.where && at < b.whereEnd) {
+            rewriteWhereRownum(ts, b, at);
+        } else {
+            unsupported("ROWNUM fora da lista de colunas e do WHERE");
+        }
+    }
+}
+
+Tokens addNullOrdering(Tokens ts) {
+    std::vector<std::pair<std::size_t, bool>> inserts;  // after index, descending
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!isWord(ts[i], "ORDER")) continue;
+        std::size_t by = nextSignificant(ts, i);
+        if (by == npos || !isWord(ts[by], "BY")) continue;
+        int depth = 0;
+        std::size_t lastSig = npos;
+        bool hasNulls = false;
+        auto endTerm = [&] {
+            if (lastSig != npos && !hasNulls) inserts.emplace_back(lastSig, isWord(ts[lastSig], "DESC"));
+            lastSig = npos;
+            hasNulls = false;
+        };
+        std::size_t j = by + 1;
+        for (; j < ts.size(); ++j) {
+            const Token& t = ts[j];
+            if (!isSignificant(t)) continue;
+            if (isPunct(t, "(")) ++depth;
+            else if (isPunct(t, ")") && --depth < 0) break;
+            if (depth == 0) {
+                if (isPunct(t, ",")) {
+                    endTerm();
+                    continue;
+                }
+                if (isPunct(t, ";") || isAnyWord(t, {"LIMIT", "OFFSET", "FETCH", "FOR", "UNION", "INTERSECT",
+                                                     "MINUS", "EXCEPT", "ROWS", "RANGE", "GROUPS"}))
+                    break;
+                if (isWord(t, "NULLS")) hasNulls = true;
+            }
+            lastSig = j;
+        }
+        endTerm();
+        i = by;
+    }
+    std::sort(inserts.begin(), inserts.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto& [after, desc] : inserts)
+        ts.insert(ts.begin() + static_cast<std::ptrdiff_t>(after) + 1,
+                  {space(), word("NULLS"), space(), word(desc ? "FIRST" : "LAST")});
+    return ts;
+}
+
+Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
+    ts = nameExpressionColumns(std::move(ts));
+    ts = addFromToDelete(std::move(ts));
+    ts = emptyLiteralsToNull(std::move(ts));
+    ts = rewriteSequenceReferences(std::move(ts));
+    ts = rewritePackageCalls(std::move(ts), options.isStandIn);
+    ts = rewritePseudoColumns(std::move(ts));
+    ts = rewriteCasts(std::move(ts));
+    ts = rewriteRownum(std::move(ts));
+    ts = rewriteConcatenation(std::move(ts));
+    ts = addNullOrdering(std::move(ts));
+    ts = emptyBindsToNull(std::move(ts));
+    return ts;
+}
+
+}  // namespace platform::oracle::sql

@@ -1,0 +1,65 @@
+#pragma once
+// The token passes that make Oracle SQL run on the embedded engine. Each takes
+// the tokens of one statement and returns them rewritten; text inside string
+// literals, quoted identifiers and comments is never touched. They run in the
+// order of applyOracleDialect, before the engine's own schema-name mapping.
+#include <functional>
+#include <string>
+
+#include "platform/oracle/dialect/TokenTools.h"
+
+namespace platform::oracle::sql {
+
+// "DELETE T WHERE ..." -> "DELETE FROM T WHERE ...".
+Tokens addFromToDelete(Tokens ts);
+
+// Bare SYSDATE, USER, UID -> ORA_SYSDATE(), ORA_USER(), ORA_UID(); a column
+// of an alias (T.USER), a quoted name or an alias after AS stays as written.
+Tokens rewritePseudoColumns(Tokens ts);
+
+// seq.NEXTVAL, schema.seq.CURRVAL -> ORA_NEXTVAL('SEQ'), ORA_CURRVAL('SCHEMA.SEQ').
+// A name without schema stays so: ORA_NEXTVAL finds it in whichever schema
+// holds it.
+Tokens rewriteSequenceReferences(Tokens ts);
+// The name a sequence is stored under: written without schema, it belongs to
+// defaultSchema (CREATE SEQUENCE X on the product's owner account).
+std::string qualifiedSequenceName(const std::string& written, const std::string& defaultSchema);
+
+// Every bind :X -> NULLIF(:X, ''): a zero-length text bound is NULL, as on Oracle.
+Tokens emptyBindsToNull(Tokens ts);
+
+// SCHEMA.PKG.FUNC, with or without an argument list, and SCHEMA.FUNC( when
+// isStandIn says a stand-in of that two-part name exists ->
+// ORA_CALL('SCHEMA.PKG.FUNC', args...).
+Tokens rewritePackageCalls(Tokens ts, const std::function<bool(const std::string&)>& isStandIn);
+
+// a || b || c -> ORA_CONCAT(a, b, c). Operands are primary expressions
+// (literals, names, calls, parentheses, CASE..END, binds, unary minus).
+Tokens rewriteConcatenation(Tokens ts);
+
+// CAST(x AS NUMBER / DATE / VARCHAR2(n)) -> ORA_NUM(x) / ORA_DATE(x) /
+// ORA_TEXT(x): Oracle's conversions, with the session's national settings.
+Tokens rewriteCasts(Tokens ts);
+
+// '' is NULL in Oracle.
+Tokens emptyLiteralsToNull(Tokens ts);
+
+// ROWNUM in a select list -> row_number() OVER (); "ROWNUM = 1",
+// "ROWNUM < n" and "ROWNUM <= n" as a top-level AND condition of a WHERE ->
+// a LIMIT applied before grouping and ordering, as Oracle does. Other forms
+// raise a DatabaseError naming the form.
+Tokens rewriteRownum(Tokens ts);
+
+// ORDER BY terms without NULLS FIRST/LAST get Oracle's order: NULLS LAST
+// ascending, NULLS FIRST descending.
+Tokens addNullOrdering(Tokens ts);
+
+struct DialectOptions {
+    std::function<bool(const std::string&)> isStandIn;  // two-part stand-in names
+};
+
+// Every pass above, in the order they must run (column naming first, see
+// ColumnNaming.h).
+Tokens applyOracleDialect(Tokens ts, const DialectOptions& options);
+
+}  // namespace platform::oracle::sql

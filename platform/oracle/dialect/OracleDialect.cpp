@@ -1,0 +1,255 @@
+#include "platform/oracle/dialect/OracleDialect.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "platform/oracle/dialect/ColumnNaming.h"
+#include "platform/oracle/dialect/DialectPasses.h"
+#include "platform/oracle/dialect/SessionStatements.h"
+#include "platform/oracle/functions/OracleContext.h"
+#include "platform/oracle/functions/OracleFunctions.h"
+#include "platform/oracle/functions/StandIns.h"
+#include "platform/oracle/plsql/BlockInterpreter.h"
+
+namespace platform::oracle {
+
+using db::DatabaseError;
+using db::SqlToken;
+using db::embedded::EmbeddedConnection;
+using db::embedded::StatementContext;
+
+DateTime ServerClock::now() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (fixed_) return *fixed_;
+    return DateTime(localClock().days() + offset_);
+}
+
+void ServerClock::setFixed(DateTime moment) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fixed_ = moment;
+}
+
+void ServerClock::setOffset(double days) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fixed_.reset();
+    offset_ = days;
+}
+
+void ServerClock::useLocal() { setOffset(0.0); }
+
+namespace {
+
+constexpr const char* kSessionKey = "oracle.session";
+
+// What runs in place of a statement the dialect carried out itself.
+constexpr const char* kDone = "PRAGMA torvo_oracle_statement_done";  // SQLite ignores unknown pragmas
+
+constexpr const char* kSequencesDdl =
+    "CREATE TABLE IF NOT EXISTS main.ORA_SEQUENCES (NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER, "
+    "INCREMENT_BY INTEGER, CREATED INTEGER)";
+
+// The dictionary view over every table and view of the product's schemas,
+// the session's private ones included (mapped names are SCHEMA__NAME).
+constexpr const char* kAllTabColumnsDdl =
+    "CREATE TEMP VIEW ALL_TAB_COLUMNS AS "
+    "SELECT substr(m.name, 1, instr(m.name, '__') - 1) AS OWNER, "
+    "       substr(m.name, instr(m.name, '__') + 2) AS TABLE_NAME, "
+    "       upper(p.name) AS COLUMN_NAME, "
+    "       CASE WHEN instr(p.type, '(') > 0 THEN upper(trim(substr(p.type, 1, instr(p.type, '(') - 1))) "
+    "            ELSE upper(p.type) END AS DATA_TYPE, "
+    "       CASE WHEN upper(p.type) GLOB 'NUMBER*' OR upper(p.type) GLOB 'INTEGER*' THEN 22 "
+    "            WHEN upper(p.type) = 'DATE' THEN 7 "
+    "            WHEN instr(p.type, '(') > 0 THEN CAST(substr(p.type, instr(p.type, '(') + 1) AS INTEGER) "
+    "            ELSE NULL END AS DATA_LENGTH, "
+    "       p.cid + 1 AS COLUMN_ID "
+    "FROM (SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view') "
+    "      UNION ALL SELECT name FROM temp.sqlite_master WHERE type IN ('table', 'view')) m, "
+    "     pragma_table_info(m.name) p "
+    "WHERE instr(m.name, '__') > 1";
+
+struct OracleSession {
+    SessionState state;
+    OracleContext context;
+};
+
+std::shared_ptr<OracleSession> sessionOf(EmbeddedConnection& c) {
+    auto it = c.state().find(kSessionKey);
+    if (it == c.state().end()) throw std::logic_error("connection without the Oracle dialect");
+    return std::any_cast<std::shared_ptr<OracleSession>>(it->second);
+}
+
+std::string quoted(const std::string& s) { return db::joinSql({sql::stringLiteral(s)}); }
+
+bool sequenceExists(sqlite3* handle, const std::string& name) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT 1 FROM ORA_SEQUENCES WHERE NAME = ?1", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+struct StatementSettings {
+    std::map<std::string, std::string> roleSecrets;
+    std::string defaultSchema;
+};
+
+// Oracle commits the session's work before and after a DDL statement; the
+// statement itself cannot be undone by a later ROLLBACK.
+void runWithImplicitCommit(EmbeddedConnection& c, const std::string& sqliteText) {
+    c.sqlCommit();
+    c.execRaw(sqliteText);
+    c.sqlCommit();
+}
+
+// SET ROLE, CREATE/DROP SEQUENCE and DDL, carried out here; the engine then
+// runs a statement that does nothing. While the schema files load (no
+// connection) a CREATE SEQUENCE becomes the insert of its row.
+void runSessionStatements(std::vector<SqlToken>& tokens, StatementContext& ctx, const StatementSettings& settings) {
+    if (auto role = sql::parseSetRole(tokens)) {
+        if (!ctx.connection) return;
+        auto it = settings.roleSecrets.find(role->role);
+        if (it == settings.roleSecrets.end())
+            throw DatabaseError(1924, "ORA-01924: role '" + role->role + "' not granted or does not exist");
+        if (!role->secret || *role->secret != it->second)
+            throw DatabaseError(1979, "ORA-01979: missing or invalid password for role '" + role->role + "'");
+        sessionOf(*ctx.connection)->state.extra["ROLE:" + role->role] = Value(1);
+        tokens = db::tokenizeSql(kDone);
+        return;
+    }
+    if (auto seq = sql::parseSequenceStatement(tokens, settings.defaultSchema)) {
+        std::string insert = "INSERT INTO ORA_SEQUENCES (NAME, LAST_VALUE, INCREMENT_BY, CREATED) VALUES (" +
+                             quoted(seq->name) + ", " + std::to_string(seq->start - seq->increment) + ", " +
+                             std::to_string(seq->increment) + ", (SELECT COUNT(*) + 1 FROM ORA_SEQUENCES))";
+        if (!ctx.connection) {
+            if (seq->create) tokens = db::tokenizeSql(insert);
+            return;
+        }
+        bool exists = sequenceExists(ctx.connection->handle(), seq->name);
+        if (seq->create && exists) throw DatabaseError(955, "ORA-00955: name is already used by an existing object");
+        if (!seq->create && !exists) throw DatabaseError(2289, "ORA-02289: sequence does not exist");
+        runWithImplicitCommit(*ctx.connection,
+                              seq->create ? insert : "DELETE FROM ORA_SEQUENCES WHERE NAME = " + quoted(seq->name));
+        tokens = db::tokenizeSql(kDone);
+        return;
+    }
+    if (ctx.connection && sql::isDdl(tokens)) {
+        std::vector<SqlToken> t = sql::truncateAsDelete(tokens);
+        // The passes after this one (the dialect's rewrite, the schema names).
+        const auto& passes = ctx.database.dialect().passes;
+        for (std::size_t k = 1; k < passes.size(); ++k) passes[k](t, ctx);
+        runWithImplicitCommit(*ctx.connection, db::joinSql(t));
+        tokens = db::tokenizeSql(kDone);
+    }
+}
+
+void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
+    sql::DialectOptions o;
+    o.isStandIn = [&registry](const std::string& name) { return registry.hasFunction(name); };
+    tokens = sql::nameExpressionColumns(std::move(tokens));
+    for (auto& [name, type] : sql::selectListTypes(tokens)) ctx.columnTypes[name] = type;
+    tokens = sql::applyOracleDialect(std::move(tokens), o);
+}
+
+// A block's view of its connection: statements through the dialect, COMMIT
+// and ROLLBACK as SQL, procedures from the registry.
+class ConnectionBlockSession : public plsql::BlockSession {
+public:
+    ConnectionBlockSession(EmbeddedConnection& c, const ServerRegistry& registry) : c_(c), registry_(registry) {}
+
+    db::ResultSet execute(const std::string& sql, const db::Binds& binds) override { return c_.runInBlock(sql, binds); }
+    void commit() override { c_.sqlCommit(); }
+    void rollback() override { c_.sqlRollback(); }
+
+    void callProcedure(const std::string& name, std::vector<Value>& args) override {
+        const ServerProcedure* proc = registry_.findProcedure(name);
+        if (!proc) {
+            if (registry_.hasFunction(name))
+                throw DatabaseError(6550, "ORA-06550: PLS-00221: '" + name + "' is not a procedure or is undefined");
+            throw DatabaseError(6550, "ORA-06550: PLS-00201: identifier '" + name + "' must be declared");
+        }
+        CallContext cc{c_, sessionOf(c_)->state};
+        (*proc)(cc, args);
+    }
+
+private:
+    EmbeddedConnection& c_;
+    const ServerRegistry& registry_;
+};
+
+class OracleBlockRunner : public db::embedded::BlockRunner {
+public:
+    explicit OracleBlockRunner(std::shared_ptr<ServerRegistry> registry) : registry_(std::move(registry)) {}
+
+    void run(EmbeddedConnection& connection, const std::vector<SqlToken>& block, const db::Binds& binds) override {
+        // Parsed whole before anything runs: a construct outside the subset
+        // is refused without a partial effect.
+        plsql::Block parsed = plsql::parseBlock(block);
+        ConnectionBlockSession session(connection, *registry_);
+        plsql::runBlock(parsed, session, binds);
+    }
+
+private:
+    std::shared_ptr<ServerRegistry> registry_;
+};
+
+}  // namespace
+
+void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& options) {
+    if (!options.registry) {
+        options.registry = std::make_shared<ServerRegistry>();
+        registerCoreStandIns(*options.registry);
+    }
+    if (!options.clock) options.clock = std::make_shared<ServerClock>();
+    std::shared_ptr<ServerRegistry> registry = options.registry;
+    std::shared_ptr<ServerClock> clock = options.clock;
+    StatementSettings settings{options.roleSecrets, options.defaultSchema};
+
+    // Before the engine's schema-name mapping: SCHEMA.PKG.FUNC and SCHEMA.FUNC(
+    // must become ORA_CALL before SCHEMA.NAME is taken for a table.
+    dialect.passes.insert(dialect.passes.begin(),
+                          {[settings](std::vector<SqlToken>& t, StatementContext& ctx) {
+                               runSessionStatements(t, ctx, settings);
+                           },
+                           [registry](std::vector<SqlToken>& t, StatementContext& ctx) {
+                               rewriteOracleSql(t, ctx, *registry);
+                           }});
+    dialect.blockRunner = std::make_shared<OracleBlockRunner>(registry);
+    dialect.connectionHooks.push_back([registry, clock](sqlite3* handle, EmbeddedConnection& c) {
+        auto session = std::make_shared<OracleSession>();
+        session->state.userName = c.userName();
+        session->state.userId = c.userId();
+        session->context.registry = registry.get();
+        session->context.session = &session->state;
+        session->context.serverClock = [clock] { return clock->now(); };
+        session->context.connection = &c;
+        c.state()[kSessionKey] = session;
+        registerOracleFunctions(handle, &session->context);
+        c.execRaw("PRAGMA case_sensitive_like = ON");
+        c.execRaw(kSequencesDdl);
+        c.execRaw(kAllTabColumnsDdl);
+    });
+}
+
+std::shared_ptr<db::embedded::Dialect> makeOracleDialect(OracleDialectOptions& options) {
+    auto dialect = db::embedded::Dialect::standard();
+    installOracleDialect(*dialect, options);
+    return dialect;
+}
+
+std::shared_ptr<db::embedded::EmbeddedDatabase> openOracleDatabase(const std::string& path,
+                                                                   OracleDialectOptions options,
+                                                                   const std::string& schemaDir) {
+    db::embedded::EmbeddedDatabase::Options o;
+    o.schemaDir = schemaDir;
+    o.dialect = makeOracleDialect(options);
+    return db::embedded::EmbeddedDatabase::open(path, o);
+}
+
+SessionState& oracleSession(EmbeddedConnection& connection) { return sessionOf(connection)->state; }
+
+}  // namespace platform::oracle

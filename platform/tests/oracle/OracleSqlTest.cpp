@@ -1,0 +1,205 @@
+// Oracle SQL texts run on the embedded engine, with the results Oracle gives.
+#include <gtest/gtest.h>
+
+#include "platform/tests/oracle/OracleFixture.h"
+
+namespace platform::oracle::testing {
+namespace {
+
+constexpr const char* kNull = "<NULL>";
+
+struct SqlCase {
+    const char* sql;
+    db::Binds binds;
+    const char* expected;  // the first column of the first row, as text; kNull for NULL
+};
+
+std::string image(const Value& v) { return v.isNull() ? kNull : v.toString(); }
+
+class OracleSql : public OracleFixture {
+protected:
+    void expectResults(const std::vector<SqlCase>& cases) {
+        for (const auto& c : cases) {
+            try {
+                EXPECT_EQ(image(scalar(c.sql, c.binds)), c.expected) << c.sql;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.sql << " raised " << e.what();
+            }
+        }
+    }
+};
+
+TEST_F(OracleSql, ZeroLengthTextIsNull) {
+    expectResults({
+        {"SELECT NVL('', 'vazio') FROM DUAL", {}, "vazio"},
+        {"SELECT COUNT(*) FROM DUAL WHERE '' IS NULL", {}, "1"},
+        {"SELECT COUNT(*) FROM DUAL WHERE 'X' = ''", {}, "0"},
+        {"SELECT NVL(:palavra, 'nulo') FROM DUAL", {{"palavra", DataType::String, Value("")}}, "nulo"},
+        {"SELECT NVL(SUBSTR('abc', 4), 'nulo') FROM DUAL", {}, "nulo"},
+        {"SELECT NVL(TRIM('   '), 'nulo') FROM DUAL", {}, "nulo"},
+        {"SELECT NVL(NULL || '', 'nulo') FROM DUAL", {}, "nulo"},
+    });
+    // Stored through a bind and through a literal: both rows hold NULL.
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, :c)", {{"c", DataType::String, Value("")}});
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '')");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.CLAUSULA_IN WHERE CHAVE = 1 AND CARACTER IS NULL").asInt(), 2);
+}
+
+TEST_F(OracleSql, ConcatenationLikeAndCase) {
+    expectResults({
+        {"SELECT 'a' || NULL || 'b' FROM DUAL", {}, "ab"},
+        {"SELECT '(' || trim(' 12 ') || ') ' || :d FROM DUAL", {{"d", DataType::String, Value("x")}}, "(12) x"},
+        {"SELECT 'n' || 1.5 FROM DUAL", {}, "n1,5"},
+        {"SELECT COUNT(*) FROM DUAL WHERE 'abc' LIKE 'A%'", {}, "0"},
+        {"SELECT COUNT(*) FROM DUAL WHERE 'Abc' LIKE 'A%'", {}, "1"},
+        {"SELECT COUNT(*) FROM DUAL WHERE '*BDE*USER NAME' LIKE '*BDE*%'", {}, "1"},
+        {"SELECT UPPER('ação é') || LOWER('ÇÃ') FROM DUAL", {}, "AÇÃO Éçã"},
+    });
+}
+
+TEST_F(OracleSql, NumbersAreDecimalWhereTheyBecomeText) {
+    expectResults({
+        {"SELECT TRUNC(0.30/0.10) FROM DUAL", {}, "3"},
+        {"SELECT TO_CHAR(1234.56*100) FROM DUAL", {}, "123456"},
+        {"SELECT TO_CHAR(1234.5, 'FM99G999G990D00') FROM DUAL", {}, "1.234,50"},
+        {"SELECT ROUND(1.005, 2) FROM DUAL", {}, "1,01"},
+        // the remittance control number: beyond a double's exact range
+        {"SELECT to_char((To_number(:dadosFavorecido) + To_number(:valor)) * To_number(:tipoOperacao), "
+         "'FM999999999999000000000000000000') retorno FROM dual",
+         {{"dadosFavorecido", DataType::String, Value("040900011234567890")},
+          {"valor", DataType::String, Value("0000000010000")},
+          {"tipoOperacao", DataType::String, Value("5")}},
+         "204500056172889450"},
+        {"SELECT to_char(To_number(:a) * To_number(:b), 'FM999999999999000000000000000000') FROM dual",
+         {{"a", DataType::String, Value("040900011234567890")}, {"b", DataType::String, Value("0")}},
+         "000000000000000000"},
+        {"SELECT TO_CHAR(TO_NUMBER('9223372036854775807') - 1) FROM DUAL", {}, "9223372036854775806"},
+    });
+    try {
+        scalar("SELECT TO_NUMBER('99999999999999999999999') FROM DUAL");
+        ADD_FAILURE() << "no overflow error";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.code(), 1426);
+        EXPECT_EQ(std::string(e.what()).substr(0, 10), "ORA-01426:");
+    }
+}
+
+TEST_F(OracleSql, DatesAndTheirFormats) {
+    options_.clock->setFixed(DateTime::fromDateTime(2024, 3, 15, 10, 30, 0));
+    db::Binds date{{"d", DataType::DateTime, Value(DateTime::fromDate(2024, 1, 31))}};
+    expectResults({
+        {"SELECT TO_CHAR(TO_DATE('15/03/2024', 'DD-MM-YYYY'), 'YYYY-MM-DD') FROM DUAL", {}, "2024-03-15"},
+        {"SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", {}, "15/03/2024 10:30:00"},
+        {"SELECT TO_CHAR(ADD_MONTHS(:d, 1), 'DD/MM/YYYY') FROM DUAL", date, "29/02/2024"},
+        {"SELECT TO_CHAR(LAST_DAY(TO_DATE('10/02/2023', 'DD/MM/YYYY')), 'DD') FROM DUAL", {}, "28"},
+        {"SELECT TRUNC(SYSDATE) - TRUNC(:d) FROM DUAL", date, "44"},
+        {"SELECT TO_CHAR(:d + 1, 'DD/MM/YYYY') FROM DUAL", date, "01/02/2024"},
+        // week days count from Sunday: 15/03/2024 is a Friday
+        {"SELECT TO_CHAR(SYSDATE, 'D') FROM DUAL", {}, "6"},
+        {"SELECT COUNT(*) FROM DUAL WHERE TO_DATE('31/01/2024', 'DD/MM/YYYY') = :d", date, "1"},
+    });
+}
+
+TEST_F(OracleSql, FunctionsTheLibraryUses) {
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (5, 1, 'b')");
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (5, 3, 'a')");
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (5, 2, 'b')");
+    expectResults({
+        {"SELECT DECODE(NULL, NULL, 'sim', 'nao') FROM DUAL", {}, "sim"},
+        {"SELECT NVL2(1, 'tem', 'falta') FROM DUAL", {}, "tem"},
+        {"SELECT INSTR('banana', 'an', 1, 2) FROM DUAL", {}, "4"},
+        {"SELECT LPAD(7, 3, 0) || RPAD('x', 3, '.') FROM DUAL", {}, "007x.."},
+        {"SELECT SUBSTR('abcdef', -3, 2) FROM DUAL", {}, "de"},
+        {"SELECT CAST('12,5' AS NUMBER) * 2 FROM DUAL", {}, "25"},
+        {"SELECT MAX(NUMERO) OVER () FROM TORVO.CLAUSULA_IN WHERE CHAVE = 5", {}, "3"},
+        {"SELECT WM_CONCAT(DISTINCT CARACTER) FROM (SELECT CARACTER FROM TORVO.CLAUSULA_IN ORDER BY CARACTER)", {},
+         "a,b"},
+        {"SELECT TORVO.PKG_TORVO.GET_NO_INSERT FROM DUAL", {}, kNull},
+        {"SELECT NVL(torvo.pkg_torvo.get_NO_INSERT, 0) NO_INSERT FROM DUAL", {}, "0"},
+        {"SELECT USER || '/' || UID FROM torvo.dual", {}, "APP/42"},
+    });
+}
+
+TEST_F(OracleSql, RownumInTheFormsTheLibraryWrites) {
+    for (int n : {4, 1, 3, 2}) run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, " + std::to_string(n) + ")");
+    db::ResultSet rs = run("Select /*PRG #8027*/ rownum, numero from torvo.clausula_in where chave = :c",
+                           {{"c", DataType::Float, Value(7.0)}});
+    ASSERT_EQ(rs.rows.size(), 4u);
+    EXPECT_EQ(rs.columns[0].name, "ROWNUM");
+    EXPECT_EQ(rs.columns[0].type, DataType::Float);
+    EXPECT_EQ(rs.rows[3][0].asInt(), 4);
+    // The limit takes rows before the ORDER BY sorts them, as Oracle does: the
+    // two rows first stored (4 and 1), then sorted.
+    rs = run("SELECT NUMERO FROM TORVO.CLAUSULA_IN C WHERE CHAVE = 7 AND ROWNUM <= :n ORDER BY NUMERO",
+             {{"n", DataType::Integer, Value(2)}});
+    ASSERT_EQ(rs.rows.size(), 2u);
+    EXPECT_EQ(rs.rows[0][0].asInt(), 1);
+    EXPECT_EQ(rs.rows[1][0].asInt(), 4);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE ROWNUM = 1)").asInt(), 1);
+    try {
+        run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7 OR ROWNUM = 1");
+        ADD_FAILURE() << "ROWNUM under OR was accepted";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("ROWNUM"), std::string::npos);
+    }
+}
+
+TEST_F(OracleSql, NullsSortHighBothWays) {
+    for (const char* v : {"2", "NULL", "1"})
+        run(std::string("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, ") + v + ")");
+    auto order = [&](const std::string& by) {
+        std::string out;
+        for (const auto& row : run("SELECT NUMERO FROM TORVO.CLAUSULA_IN ORDER BY " + by).rows)
+            out += row[0].isNull() ? "N" : row[0].toString();
+        return out;
+    };
+    EXPECT_EQ(order("NUMERO"), "12N");
+    EXPECT_EQ(order("NUMERO DESC"), "N21");
+    EXPECT_EQ(order("NUMERO NULLS FIRST"), "N12");
+}
+
+TEST_F(OracleSql, ColumnsAreNamedAndTypedAsOracleGivesThem) {
+    db::ResultSet rs = run(
+        "SELECT SYSDATE \"Data\", USER \"USER\", UID CODIGO_USER, dummy, d.dummy alias_x, count(*), "
+        "TO_DATE('01/02/2024', 'DD/MM/YYYY') + 1 vence, to_char(1) t, NULL || NULL vazio, SUM(1) s "
+        "FROM dual d GROUP BY dummy");
+    std::vector<std::pair<std::string, DataType>> expected{
+        {"Data", DataType::DateTime},  {"USER", DataType::String},   {"CODIGO_USER", DataType::Float},
+        {"DUMMY", DataType::String},   {"ALIAS_X", DataType::String}, {"COUNT(*)", DataType::Float},
+        {"VENCE", DataType::DateTime}, {"T", DataType::String},      {"VAZIO", DataType::String},
+        {"S", DataType::Float}};
+    ASSERT_EQ(rs.columns.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(rs.columns[i].name, expected[i].first);
+        EXPECT_EQ(rs.columns[i].type, expected[i].second) << expected[i].first;
+    }
+    EXPECT_TRUE(rs.rows[0][0].isDate());
+    EXPECT_EQ(rs.rows[0][6].asDate(), DateTime::fromDate(2024, 2, 2));
+}
+
+TEST_F(OracleSql, ErrorsCarryOracleTexts) {
+    struct ErrorCase {
+        const char* sql;
+        int code;
+    } cases[] = {
+        {"SELECT TORVO.PKG_NADA.FUNCAO FROM DUAL", 904},
+        {"SELECT NADA FROM DUAL", 904},
+        {"SELECT * FROM TORVO.NAO_EXISTE", 942},
+        {"SELECT TO_NUMBER('12a') FROM DUAL", 1722},
+        {"SELECT SQ_NAO_EXISTE.NEXTVAL FROM DUAL", 2289},
+    };
+    for (const auto& c : cases) {
+        try {
+            run(c.sql);
+            ADD_FAILURE() << c.sql << " did not fail";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.what();
+            char prefix[16];
+            std::snprintf(prefix, sizeof prefix, "ORA-%05d:", c.code);
+            EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform::oracle::testing
