@@ -1,0 +1,372 @@
+#include "platform/ui/StdCtrls.h"
+
+#include <algorithm>
+
+#include "platform/base/Utf8.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Forms.h"
+
+namespace platform::ui {
+
+namespace {
+
+int textLength(const std::string& s) { return static_cast<int>(utf8::length(s)); }
+
+void checkEntry(const TControl& c, int index, int count) {
+    if (index < 0 || index >= count)
+        FailScript(c.Name() + " has no entry " + std::to_string(index) + " (it has " + std::to_string(count) + ")");
+}
+
+}  // namespace
+
+// ---- TCustomEdit ----
+
+TCustomEdit::TCustomEdit(std::string className) : TWinControl(std::move(className)) {
+    SetTabStop(true);
+    SetColor(clWindow);
+}
+
+void TCustomEdit::SetSelStart(int start) {
+    selStart_ = std::clamp(start, 0, textLength(Text()));
+    selLength_ = 0;
+}
+
+void TCustomEdit::SetSelLength(int length) { selLength_ = std::clamp(length, 0, textLength(Text()) - selStart_); }
+
+std::string TCustomEdit::SelText() const {
+    return utf8::substr(Text(), static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+}
+
+void TCustomEdit::SetSelText(const std::string& text) { replaceSelection(text); }
+
+void TCustomEdit::SelectAll() {
+    selStart_ = 0;
+    selLength_ = textLength(Text());
+}
+
+void TCustomEdit::CopyToClipboard() {
+    if (selLength_ > 0) Application().Clipboard().SetAsText(SelText());
+}
+
+void TCustomEdit::CutToClipboard() {
+    CopyToClipboard();
+    if (selLength_ > 0) replaceSelection("");
+}
+
+void TCustomEdit::PasteFromClipboard() { replaceSelection(Application().Clipboard().AsText()); }
+
+void TCustomEdit::Change() {
+    if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::TextChanged() {
+    selStart_ = selLength_ = 0;
+    modified_ = false;
+    Change();
+}
+
+void TCustomEdit::replaceSelection(const std::string& text) {
+    const std::string current = Text();
+    const int len = textLength(current);
+    const int start = std::clamp(selStart_, 0, len);
+    const int count = std::clamp(selLength_, 0, len - start);
+    std::string result = utf8::substr(current, 0, static_cast<std::size_t>(start)) + text +
+                         utf8::substr(current, static_cast<std::size_t>(start + count));
+    StoreEditText(std::move(result));
+    selStart_ = start + textLength(text);
+    selLength_ = 0;
+    modified_ = true;
+    Change();
+}
+
+void TCustomEdit::DefaultKeyChar(char32_t key) {
+    if (key == 3) return CopyToClipboard();
+    if (!CanModify()) return;
+    switch (key) {
+        case 8: {
+            if (selLength_ == 0) {
+                if (selStart_ == 0) return;
+                // A line break in a memo goes as one.
+                const bool lineBreak = Multiline() && selStart_ >= 2 &&
+                                       utf8::substr(Text(), static_cast<std::size_t>(selStart_ - 2), 2) == "\r\n";
+                const int n = lineBreak ? 2 : 1;
+                selStart_ -= n;
+                selLength_ = n;
+            }
+            return replaceSelection("");
+        }
+        case 22: return PasteFromClipboard();
+        case 24: return CutToClipboard();
+        case U'\r':
+            if (Multiline() && WantReturnKey()) replaceSelection("\r\n");
+            return;
+        case U'\t':
+            if (Multiline() && WantsTabs()) replaceSelection("\t");
+            return;
+        default: break;
+    }
+    if (key < 32) return;
+    if (maxLength_ > 0 && textLength(Text()) - selLength_ >= maxLength_) {
+        Application().Beep();
+        return;
+    }
+    std::string typed;
+    utf8::append(typed, key);
+    replaceSelection(typed);
+}
+
+// ---- TCustomMemo ----
+
+TCustomMemo::TCustomMemo(std::string className) : TCustomEdit(std::move(className)) {}
+
+std::string TCustomMemo::Text() const {
+    std::string out;
+    for (int i = 0; i < lines_.Count(); ++i) {
+        if (i) out += "\r\n";
+        out += lines_[i];
+    }
+    if (trailingBreak_ && lines_.Count() > 0) out += "\r\n";
+    return out;
+}
+
+void TCustomMemo::storeLines(const std::string& text) {
+    syncing_ = true;
+    lines_.SetText(text);
+    syncing_ = false;
+    trailingBreak_ = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+void TCustomMemo::SetText(const std::string& text) {
+    if (text == Text()) return;
+    storeLines(text);
+    TextChanged();
+}
+
+void TCustomMemo::StoreEditText(std::string text) { storeLines(text); }
+
+void TCustomMemo::MemoLines::changed() {
+    if (memo_.syncing_) return;
+    // Lines added one by one each end with a line break.
+    memo_.trailingBreak_ = Count() > 0;
+    memo_.TextChanged();
+}
+
+// ---- buttons ----
+
+TButtonControl::TButtonControl(std::string className) : TWinControl(std::move(className)) { SetTabStop(true); }
+
+void TButton::Click() {
+    if (TForm* form = ParentForm()) form->SetModalResult(modalResult_);
+    TButtonControl::Click();
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState state) {
+    if (state == state_) return;
+    state_ = state;
+    Click();
+}
+
+void TCustomCheckBox::Toggle() {
+    switch (state_) {
+        case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;
+        case cbChecked: SetState(cbUnchecked); break;
+        case cbGrayed: SetState(cbChecked); break;
+    }
+}
+
+void TRadioButton::SetChecked(bool on) {
+    if (on == checked_) return;
+    checked_ = on;
+    if (!on) return;
+    if (TWinControl* p = Parent())
+        for (int i = 0; i < p->ControlCount(); ++i)
+            if (auto* other = dynamic_cast<TRadioButton*>(p->Controls(i)); other && other != this)
+                other->checked_ = false;
+    Click();
+}
+
+// ---- lists ----
+
+void TListItems::SetSorted(bool on) {
+    sorted_ = on;
+    if (on) sort();
+}
+
+void TListItems::sort() {
+    std::vector<std::string> lines = Lines();
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return utf8::lowerLatin(a) < utf8::lowerLatin(b);
+    });
+    for (int i = 0; i < Count(); ++i) (*this)[i] = lines[static_cast<std::size_t>(i)];
+}
+
+void TListItems::changed() {
+    if (sorting_) return;
+    if (sorted_) {
+        sorting_ = true;
+        sort();
+        sorting_ = false;
+    }
+    if (OnChanged) OnChanged();
+}
+
+TCustomRadioGroup::TCustomRadioGroup(std::string className) : TCustomGroupBox(std::move(className)) {
+    SetTabStop(true);
+    items_.OnChanged = [this] {
+        if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+    };
+}
+
+void TCustomRadioGroup::SetItemIndex(int index) {
+    index = std::clamp(index, -1, items_.Count() - 1);
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    if (index >= 0) Click();
+}
+
+void TCustomRadioGroup::UserSelectItem(int index) {
+    checkEntry(*this, index, items_.Count());
+    SetItemIndex(index);
+}
+
+TCustomListBox::TCustomListBox(std::string className) : TWinControl(std::move(className)) {
+    SetTabStop(true);
+    SetColor(clWindow);
+    items_.OnChanged = [this] {
+        if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+    };
+}
+
+void TCustomListBox::SetItemIndex(int index) { itemIndex_ = std::clamp(index, -1, items_.Count() - 1); }
+
+void TCustomListBox::UserSelectItem(int index) {
+    checkEntry(*this, index, items_.Count());
+    SetItemIndex(index);
+    Click();
+}
+
+TCustomCombo::TCustomCombo(std::string className) : TWinControl(std::move(className)) {
+    SetTabStop(true);
+    SetColor(clWindow);
+}
+
+TCustomComboBox::TCustomComboBox(std::string className) : TCustomCombo(std::move(className)) {
+    items_.OnChanged = [this] {
+        if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+    };
+}
+
+void TCustomComboBox::SetItemIndex(int index) {
+    itemIndex_ = std::clamp(index, -1, items_.Count() - 1);
+    StoreText(itemIndex_ >= 0 ? items_[itemIndex_] : std::string());
+}
+
+void TCustomComboBox::SetText(const std::string& text) {
+    const int index = items_.IndexOf(text);
+    if (style_ == csDropDownList) {
+        SetItemIndex(index);
+        return;
+    }
+    itemIndex_ = index;
+    StoreText(text);
+}
+
+void TCustomComboBox::Change() {
+    if (OnChange) OnChange(this);
+}
+
+void TCustomComboBox::UserSelectItem(int index) {
+    checkEntry(*this, index, items_.Count());
+    SetItemIndex(index);
+    Click();
+    if (OnSelect)
+        OnSelect(this);
+    else
+        Change();
+}
+
+void TCustomComboBox::DefaultKeyChar(char32_t key) {
+    // Only the edit part of a drop-down takes typing, at its end.
+    if (style_ == csDropDownList || !CanModify()) return;
+    std::string text = replaceOnType_ ? std::string() : Text();
+    replaceOnType_ = false;
+    if (key == 8) {
+        const auto n = utf8::length(text);
+        if (n == 0) return;
+        text = utf8::substr(text, 0, n - 1);
+    } else if (key >= 32) {
+        utf8::append(text, key);
+    } else {
+        return;
+    }
+    itemIndex_ = items_.IndexOf(text);
+    StoreText(text);
+    Change();
+}
+
+// ---- page controls ----
+
+TCustomTabControl::TCustomTabControl(std::string className) : TWinControl(std::move(className)) {
+    SetTabStop(true);
+}
+
+void TPageControl::insertPage(TTabSheet* page) {
+    pages_.push_back(page);
+    if (!activePage_)
+        SetActivePage(page);
+    else
+        page->TWinControl::SetVisible(false);
+}
+
+void TPageControl::removePage(TTabSheet* page) {
+    std::erase(pages_, page);
+    if (activePage_ == page) {
+        activePage_ = nullptr;
+        if (!pages_.empty()) SetActivePage(pages_.front());
+    }
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+    if (page && page->PageControl() != this) return;
+    for (TTabSheet* p : pages_) p->TWinControl::SetVisible(p == page);
+    activePage_ = page;
+}
+
+int TPageControl::ActivePageIndex() const { return activePage_ ? activePage_->PageIndex() : -1; }
+
+void TPageControl::SetActivePageIndex(int index) {
+    SetActivePage(index >= 0 && index < PageCount() ? pages_[static_cast<std::size_t>(index)] : nullptr);
+}
+
+void TPageControl::UserSelectItem(int index) {
+    checkEntry(*this, index, PageCount());
+    TTabSheet* page = pages_[static_cast<std::size_t>(index)];
+    if (!page->TabVisible()) FailScript("the tab " + page->Name() + " of " + Name() + " is hidden");
+    if (page == activePage_) return;
+    SetActivePage(page);
+    if (OnChange) OnChange(this);
+}
+
+TTabSheet::~TTabSheet() {
+    if (pageControl_) pageControl_->removePage(this);
+    pageControl_ = nullptr;
+}
+
+void TTabSheet::SetParent(TWinControl* parent) {
+    if (parent == Parent()) return;
+    if (pageControl_) pageControl_->removePage(this);
+    pageControl_ = nullptr;
+    TWinControl::SetParent(parent);
+    if (auto* pc = dynamic_cast<TPageControl*>(parent)) {
+        pageControl_ = pc;
+        pc->insertPage(this);
+    }
+}
+
+int TTabSheet::PageIndex() const {
+    if (!pageControl_) return -1;
+    const auto& pages = pageControl_->pages_;
+    return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
+}
+
+}  // namespace platform::ui
