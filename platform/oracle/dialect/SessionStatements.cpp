@@ -32,8 +32,16 @@ std::optional<RoleRequest> parseSetRole(const Tokens& ts) {
     if (s.size() < 3 || !isWord(s[0], "SET") || !isWord(s[1], "ROLE")) return std::nullopt;
     RoleRequest r;
     r.role = identifierName(s[2]);
-    if (s.size() >= 6 && isWord(s[3], "IDENTIFIED") && isWord(s[4], "BY"))
-        r.secret = s[5].kind == Kind::QuotedIdent ? identifierName(s[5]) : s[5].text;
+    if (s.size() >= 6 && isWord(s[3], "IDENTIFIED") && isWord(s[4], "BY")) {
+        // Everything after BY, as the library wrote it; a quoted secret without its quotes.
+        if (s.size() == 6 && s[5].kind == Kind::QuotedIdent) {
+            r.secret = identifierName(s[5]);
+        } else {
+            std::string text;
+            for (std::size_t i = 5; i < s.size(); ++i) text += s[i].text;
+            r.secret = text;
+        }
+    }
     return r;
 }
 
