@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/db/embedded/EmbeddedDatabase.h"
+#include "platform/oracle/dialect/OracleDialect.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int demo() {
 
 int main(int argc, char** argv) {
     std::string cmd = argc > 1 ? argv[1] : "demo";
+    platform::oracle::useOracleDialectByDefault();
     try {
         if (cmd == "demo") return demo();
     } catch (const std::exception& e) {

@@ -72,6 +72,19 @@ std::shared_ptr<Dialect> Dialect::standard() {
     return d;
 }
 
+namespace {
+std::function<std::shared_ptr<Dialect>()>& defaultFactory() {
+    static std::function<std::shared_ptr<Dialect>()> factory;
+    return factory;
+}
+}  // namespace
+
+std::shared_ptr<Dialect> Dialect::makeDefault() { return defaultFactory() ? defaultFactory()() : standard(); }
+
+void Dialect::setDefaultFactory(std::function<std::shared_ptr<Dialect>()> factory) {
+    defaultFactory() = std::move(factory);
+}
+
 void SimpleBlockRunner::run(EmbeddedConnection& connection, const std::vector<SqlToken>& block, const Binds& binds) {
     // BEGIN and END only frame statements here; CASE ... END inside a
     // statement belongs to that statement.

@@ -60,6 +60,11 @@ struct Dialect {
     // The engine's own set: schema-qualified names mapped to single names,
     // and the simple block runner.
     static std::shared_ptr<Dialect> standard();
+
+    // The dialect of a database opened without one: standard() unless a layer
+    // above (the Oracle dialect) set its own factory at start-up.
+    static std::shared_ptr<Dialect> makeDefault();
+    static void setDefaultFactory(std::function<std::shared_ptr<Dialect>()> factory);
 };
 
 // SCHEMA.NAME (a known schema, any case, the schema word quoted or not) becomes

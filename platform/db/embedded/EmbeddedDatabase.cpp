@@ -122,7 +122,7 @@ std::string EmbeddedDatabase::defaultSchemaDir() { return std::string(TORVO_SOUR
 
 std::shared_ptr<EmbeddedDatabase> EmbeddedDatabase::open(const std::string& path, Options options) {
     std::shared_ptr<EmbeddedDatabase> db(
-        new EmbeddedDatabase(path, options.dialect ? options.dialect : Dialect::standard()));
+        new EmbeddedDatabase(path, options.dialect ? options.dialect : Dialect::makeDefault()));
     std::error_code ec;
     bool fresh = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
     if (fresh)

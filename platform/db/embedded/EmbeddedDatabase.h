@@ -22,7 +22,7 @@ struct SessionObject {
 
 struct EmbeddedOptions {
     std::string schemaDir = {};             // empty: the repository's schema/ folder
-    std::shared_ptr<Dialect> dialect = {};  // empty: Dialect::standard()
+    std::shared_ptr<Dialect> dialect = {};  // empty: Dialect::makeDefault()
 };
 
 class EmbeddedDatabase : public std::enable_shared_from_this<EmbeddedDatabase> {
