@@ -250,6 +250,13 @@ std::shared_ptr<db::embedded::EmbeddedDatabase> openOracleDatabase(const std::st
     return db::embedded::EmbeddedDatabase::open(path, o);
 }
 
+void useOracleDialectByDefault(OracleDialectOptions options) {
+    db::embedded::Dialect::setDefaultFactory([options] {
+        OracleDialectOptions o = options;
+        return makeOracleDialect(o);
+    });
+}
+
 SessionState& oracleSession(EmbeddedConnection& connection) { return sessionOf(connection)->state; }
 
 }  // namespace platform::oracle

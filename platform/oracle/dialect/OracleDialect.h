@@ -55,6 +55,11 @@ std::shared_ptr<db::embedded::EmbeddedDatabase> openOracleDatabase(const std::st
                                                                    OracleDialectOptions options = {},
                                                                    const std::string& schemaDir = {});
 
+// From now on every embedded database opened without a dialect of its own
+// (the host's, the library's) speaks Oracle with these options; each one
+// gets its own registry and clock when options leave them empty.
+void useOracleDialectByDefault(OracleDialectOptions options = {});
+
 // The server-side session of a connection of an Oracle-speaking database.
 SessionState& oracleSession(db::embedded::EmbeddedConnection& connection);
 

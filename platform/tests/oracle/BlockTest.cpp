@@ -217,6 +217,11 @@ TEST_F(Blocks, ServerProceduresWithBindsAndVariables) {
         {{"entrada", DataType::Float, Value(20.0)}});
     EXPECT_EQ(scalar("SELECT ID FROM TORVO.TESTE_BLOCO").asInt(), 42);
 
+    run("INSERT INTO TORVO_FIS.INCONSISTENCIA_CONTABILIZACAO (CHAVE) VALUES (1)");
+    run("BEGIN  TORVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  "
+        "DELETE TORVO_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
+    EXPECT_EQ(count("TORVO_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
+
     EXPECT_EQ(errorOf("BEGIN TORVO.PKG_NADA.PROC(1); END;"),
               "ORA-06550: PLS-00201: identifier 'TORVO.PKG_NADA.PROC' must be declared");
 }

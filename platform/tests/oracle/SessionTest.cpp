@@ -130,5 +130,15 @@ TEST_F(Session, PrivateTablesArePerConnection) {
     EXPECT_EQ(a->run("SELECT COUNT(*) FROM TORVO.TORVO_SESSION").rows[0][0].asInt(), 1);
 }
 
+TEST_F(Session, DatabasesOpenedWithoutADialectSpeakOracleOnceAsked) {
+    useOracleDialectByDefault();
+    auto db = db::embedded::EmbeddedDatabase::open((dir_ / "padrao.db").string());
+    db::embedded::Dialect::setDefaultFactory({});
+    auto c = db->connect(TStrings{"USER NAME=HOST"});
+    db::ResultSet rs = c->run("SELECT USER \"USER\", NVL('', 'nulo') N FROM DUAL");
+    EXPECT_EQ(rs.rows[0][0].text(), "HOST");
+    EXPECT_EQ(rs.rows[0][1].text(), "nulo");
+}
+
 }  // namespace
 }  // namespace platform::oracle::testing
