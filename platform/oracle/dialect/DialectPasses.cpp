@@ -517,6 +517,120 @@ Tokens addNullOrdering(Tokens ts) {
     return ts;
 }
 
+namespace {
+
+const char* conversionFor(DataType t) {
+    switch (t) {
+        case DataType::Float: return "ORA_NUM";
+        case DataType::DateTime: return "ORA_DATE";
+        case DataType::String: return "ORA_TEXT";
+        default: return nullptr;
+    }
+}
+
+// [first, last] of each comma-separated part between from and to, at depth 0.
+std::vector<std::pair<std::size_t, std::size_t>> commaParts(const Tokens& ts, std::size_t from, std::size_t to) {
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    std::size_t first = npos, last = npos;
+    int depth = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        if (!isSignificant(ts[i])) continue;
+        if (isPunct(ts[i], "(")) ++depth;
+        else if (isPunct(ts[i], ")")) --depth;
+        if (depth == 0 && isPunct(ts[i], ",")) {
+            parts.emplace_back(first, last);
+            first = last = npos;
+            continue;
+        }
+        if (first == npos) first = i;
+        last = i;
+    }
+    if (first != npos) parts.emplace_back(first, last);
+    return parts;
+}
+
+DataType typeOfColumn(const ColumnTypes& columns, const std::string& name) {
+    for (const auto& [n, t] : columns)
+        if (n == name) return t;
+    return DataType::Unknown;
+}
+
+// The table named at i (NAME or SCHEMA.NAME) and the index of its last token.
+std::pair<std::string, std::size_t> tableNameAt(const Tokens& ts, std::size_t i) {
+    std::string name = identifierName(ts[i]);
+    std::size_t dot = nextSignificant(ts, i);
+    if (dot != npos && isPunct(ts[dot], ".")) {
+        std::size_t second = nextSignificant(ts, dot);
+        if (second != npos && isName(ts[second])) return {name + "." + identifierName(ts[second]), second};
+    }
+    return {name, i};
+}
+
+}  // namespace
+
+Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
+    std::size_t first = firstSignificant(ts);
+    if (first == npos || !columnsOf) return ts;
+    // Wrapped from the last value backwards, so earlier indexes stay valid.
+    std::vector<std::pair<std::pair<std::size_t, std::size_t>, const char*>> wraps;
+    if (isWord(ts[first], "INSERT")) {
+        std::size_t into = nextSignificant(ts, first);
+        std::size_t table = into == npos ? npos : nextSignificant(ts, into);
+        if (table == npos || !isWord(ts[into], "INTO") || !isName(ts[table])) return ts;
+        auto [name, end] = tableNameAt(ts, table);
+        ColumnTypes columns = columnsOf(name);
+        if (columns.empty()) return ts;
+        std::size_t open = nextSignificant(ts, end);
+        std::vector<std::string> targets;
+        if (open != npos && isPunct(ts[open], "(")) {
+            std::size_t close = matchingClose(ts, open);
+            if (close == npos) return ts;
+            for (auto [a, b] : commaParts(ts, open + 1, close)) targets.push_back(a == b ? identifierName(ts[a]) : "");
+            open = nextSignificant(ts, close);
+        } else {
+            for (const auto& c : columns) targets.push_back(c.first);
+        }
+        if (open == npos || !isWord(ts[open], "VALUES")) return ts;
+        std::size_t values = nextSignificant(ts, open);
+        if (values == npos || !isPunct(ts[values], "(")) return ts;
+        std::size_t close = matchingClose(ts, values);
+        if (close == npos) return ts;
+        auto parts = commaParts(ts, values + 1, close);
+        for (std::size_t k = 0; k < parts.size() && k < targets.size(); ++k)
+            if (const char* fn = conversionFor(typeOfColumn(columns, targets[k]))) wraps.push_back({parts[k], fn});
+    } else if (isWord(ts[first], "UPDATE")) {
+        std::size_t table = nextSignificant(ts, first);
+        if (table == npos || !isName(ts[table])) return ts;
+        auto [name, end] = tableNameAt(ts, table);
+        ColumnTypes columns = columnsOf(name);
+        if (columns.empty()) return ts;
+        std::size_t set = end;
+        while ((set = nextSignificant(ts, set)) != npos && !isWord(ts[set], "SET")) {}
+        if (set == npos) return ts;
+        std::size_t stop = set + 1;
+        for (int depth = 0; stop < ts.size(); ++stop) {
+            if (isPunct(ts[stop], "(")) ++depth;
+            else if (isPunct(ts[stop], ")")) --depth;
+            else if (depth == 0 && (isWord(ts[stop], "WHERE") || isPunct(ts[stop], ";"))) break;
+        }
+        for (auto [a, b] : commaParts(ts, set + 1, stop)) {
+            // column = expression, the column possibly qualified by the table's alias
+            std::size_t eq = a;
+            while (eq <= b && !isPunct(ts[eq], "=")) ++eq;
+            std::size_t value = eq > b ? npos : nextSignificant(ts, eq);
+            if (value == npos || value > b || isPunct(ts[a], "(")) continue;
+            std::size_t col = prevSignificant(ts, eq);
+            if (const char* fn = conversionFor(typeOfColumn(columns, identifierName(ts[col])))) wraps.push_back({{value, b}, fn});
+        }
+    }
+    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it) {
+        auto [range, fn] = *it;
+        Tokens with = call(fn, slice(ts, range.first, range.second + 1));
+        replaceRange(ts, range.first, range.second + 1, with);
+    }
+    return ts;
+}
+
 Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
     ts = nameExpressionColumns(std::move(ts));
     ts = addFromToDelete(std::move(ts));

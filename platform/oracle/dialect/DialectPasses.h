@@ -5,6 +5,10 @@
 // order of applyOracleDialect, before the engine's own schema-name mapping.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Value.h"
 
 #include "platform/oracle/dialect/TokenTools.h"
 
@@ -53,6 +57,17 @@ Tokens rewriteRownum(Tokens ts);
 // ORDER BY terms without NULLS FIRST/LAST get Oracle's order: NULLS LAST
 // ascending, NULLS FIRST descending.
 Tokens addNullOrdering(Tokens ts);
+
+// The columns of a table by its Oracle name (SCHEMA.NAME or NAME), in order,
+// with the type their declaration gives; empty when the table is unknown.
+using ColumnTypes = std::vector<std::pair<std::string, DataType>>;
+using ColumnLookup = std::function<ColumnTypes(const std::string& table)>;
+
+// Values put into columns by INSERT ... VALUES and UPDATE ... SET get Oracle's
+// implicit conversion to the column's type: ORA_NUM for NUMBER, ORA_DATE for
+// DATE, ORA_TEXT for VARCHAR2 ('12,5' into a NUMBER is 12.5, '15/03/2024'
+// into a DATE is that day).
+Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf);
 
 struct DialectOptions {
     std::function<bool(const std::string&)> isStandIn;  // two-part stand-in names

@@ -147,12 +147,45 @@ void runSessionStatements(std::vector<SqlToken>& tokens, StatementContext& ctx, 
     }
 }
 
+DataType declaredKind(std::string decl) {
+    decl = sql::upper(decl);
+    auto starts = [&](const char* w) { return decl.rfind(w, 0) == 0; };
+    if (starts("VARCHAR") || starts("NVARCHAR") || starts("CHAR") || starts("NCHAR")) return DataType::String;
+    if (starts("NUMBER") || starts("INTEGER") || starts("INT") || starts("FLOAT") || starts("DECIMAL") ||
+        starts("NUMERIC") || starts("SMALLINT"))
+        return DataType::Float;
+    if (starts("DATE")) return DataType::DateTime;
+    return DataType::Unknown;
+}
+
+// The declared columns of a table, from the file's catalog (private tables included).
+sql::ColumnTypes tableColumns(EmbeddedConnection& c, const std::string& oracleName) {
+    std::string name = oracleName;
+    if (auto dot = name.find('.'); dot != std::string::npos && c.database().isSchema(name.substr(0, dot)))
+        name = db::embedded::mappedName(name.substr(0, dot), name.substr(dot + 1));
+    sql::ColumnTypes out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(c.handle(), "SELECT name, type FROM pragma_table_info(?1)", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const char* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            out.emplace_back(sql::upper(n ? n : ""), declaredKind(t ? t : ""));
+        }
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
 void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
     sql::DialectOptions o;
     o.isStandIn = [&registry](const std::string& name) { return registry.hasFunction(name); };
     tokens = sql::nameExpressionColumns(std::move(tokens));
     for (auto& [name, type] : sql::selectListTypes(tokens)) ctx.columnTypes[name] = type;
     tokens = sql::applyOracleDialect(std::move(tokens), o);
+    if (EmbeddedConnection* c = ctx.connection)
+        tokens = sql::convertAssignedValues(std::move(tokens),
+                                            [c](const std::string& table) { return tableColumns(*c, table); });
 }
 
 // A block's view of its connection: statements through the dialect, COMMIT

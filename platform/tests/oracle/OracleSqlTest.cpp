@@ -45,6 +45,28 @@ TEST_F(OracleSql, ZeroLengthTextIsNull) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.CLAUSULA_IN WHERE CHAVE = 1 AND CARACTER IS NULL").asInt(), 2);
 }
 
+TEST_F(OracleSql, TextPutIntoNumberAndDateColumnsIsConverted) {
+    // The scratch list's insert binds every value as text, in the session's formats.
+    auto stage = [&](const std::string& column, const std::string& text) {
+        std::string sql = "INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , \r\n" + column + "\r\nVALUES ( :CHAVE , :DADOS )";
+        run(sql, {{"CHAVE", DataType::Integer, Value(9)}, {"DADOS", DataType::String, Value(text)}});
+    };
+    stage("NUMERO ) ", "12,5");
+    stage("DATA )", "15/03/2024");
+    EXPECT_EQ(scalar("SELECT SUM(NUMERO) FROM TORVO.CLAUSULA_IN WHERE CHAVE = 9").asDouble(), 12.5);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.CLAUSULA_IN WHERE DATA BETWEEN :a AND :b",
+                     {{"a", DataType::DateTime, Value(DateTime::fromDate(2024, 3, 1))},
+                      {"b", DataType::DateTime, Value(DateTime::fromDate(2024, 3, 31))}})
+                  .asInt(),
+              1);
+    try {
+        stage("NUMERO ) ", "doze");
+        ADD_FAILURE() << "text that is no number was stored in a NUMBER column";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.code(), 1722);
+    }
+}
+
 TEST_F(OracleSql, ConcatenationLikeAndCase) {
     expectResults({
         {"SELECT 'a' || NULL || 'b' FROM DUAL", {}, "ab"},

@@ -122,6 +122,26 @@ TEST(TokenPasses, NullOrdering) {
                     {"MAX(A) OVER (ORDER BY B DESC)", "MAX(A) OVER (ORDER BY B DESC NULLS FIRST)"}});
 }
 
+TEST(TokenPasses, AssignedValuesTakeTheColumnsType) {
+    ColumnLookup columns = [](const std::string& table) -> ColumnTypes {
+        if (table != "TORVO.CLAUSULA_IN") return {};
+        return {{"CHAVE", DataType::Float}, {"NUMERO", DataType::Float}, {"DATA", DataType::DateTime},
+                {"CARACTER", DataType::String}, {"FOTO", DataType::Blob}};
+    };
+    auto pass = [&](const std::string& sql) { return db::joinSql(convertAssignedValues(db::tokenizeSql(sql), columns)); };
+    Case cases[] = {
+        {"INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , DATA )\r\nVALUES ( :CHAVE , :DADOS )",
+         "INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , DATA )\r\nVALUES ( ORA_NUM(:CHAVE) , ORA_DATE(:DADOS) )"},
+        {"INSERT INTO TORVO.CLAUSULA_IN VALUES (1, F(2, 3), NULL, 4, :f)",
+         "INSERT INTO TORVO.CLAUSULA_IN VALUES (ORA_NUM(1), ORA_NUM(F(2, 3)), ORA_DATE(NULL), ORA_TEXT(4), :f)"},
+        {"UPDATE TORVO.CLAUSULA_IN C SET C.NUMERO = NVL(NUMERO, 0) + 1, CARACTER = :c WHERE CHAVE = :k",
+         "UPDATE TORVO.CLAUSULA_IN C SET C.NUMERO = ORA_NUM(NVL(NUMERO, 0) + 1), CARACTER = ORA_TEXT(:c) WHERE CHAVE = :k"},
+        {"INSERT INTO TORVO.OUTRA (A) VALUES (:a)", "INSERT INTO TORVO.OUTRA (A) VALUES (:a)"},
+        {"INSERT INTO TORVO.CLAUSULA_IN (CHAVE) SELECT 1 FROM DUAL", "INSERT INTO TORVO.CLAUSULA_IN (CHAVE) SELECT 1 FROM DUAL"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pass(c.in), c.out) << "for: " << c.in;
+}
+
 TEST(ColumnNaming, ExpressionsGetOracleHeadings) {
     expectRewrites(nameExpressionColumns,
                    {{"SELECT COUNT(*), nvl(a, 0), A, T.B, \"c\" FROM T",
