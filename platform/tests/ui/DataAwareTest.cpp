@@ -1,0 +1,179 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/db/TDataSet.h"
+#include "platform/db/TUpdateSQL.h"
+#include "platform/ui/DBCtrls.h"
+
+namespace platform::ui::testing {
+namespace {
+
+// Rows in memory, edited with cached updates so nothing reaches a database.
+class MemoryDataSet : public db::TDataSet {
+public:
+    db::ResultSet rows;
+    MemoryDataSet() {
+        rows.columns = {{"CODIGO", DataType::Integer, 0}, {"NOME", DataType::String, 40},
+                        {"ATIVO", DataType::String, 1}, {"VENCIMENTO", DataType::DateTime, 0}};
+        rows.rows = {{1, "Silva", "S", DateTime::fromDate(2024, 3, 5)}, {2, "Souza", "N", Value()}};
+        SetCachedUpdates(true);
+        SetUpdateObject(&update_);
+    }
+
+protected:
+    db::ResultSet readRows() override { return rows; }
+    db::IConnection& updateConnection() override { throw std::logic_error("no database in these tests"); }
+
+private:
+    db::TUpdateSQL update_;
+};
+
+class DataAwareTest : public UiTest {
+protected:
+    void SetUp() override {
+        source.SetDataSet(&data);
+        data.Open();
+        form = NewForm();
+        name = Place<TDBEdit>(form, "E_Nome");
+        name->SetDataSource(&source);
+        name->SetDataField("NOME");
+        other = Place<TEdit>(form, "Edit2");
+    }
+    void TearDown() override {
+        // The controls go before the data source they point at.
+        Application().Reset();
+    }
+
+    MemoryDataSet data;
+    db::TDataSource source;
+    TForm* form = nullptr;
+    TDBEdit* name = nullptr;
+    TEdit* other = nullptr;
+};
+
+TEST_F(DataAwareTest, ShowsTheFieldAndFollowsTheRecord) {
+    EXPECT_EQ(name->Text(), "Silva");
+    data.Next();
+    EXPECT_EQ(name->Text(), "Souza");
+    data.Close();
+    EXPECT_EQ(name->Text(), "");
+}
+
+TEST_F(DataAwareTest, TheFieldIsWrittenBeforeTheExitHandlerRuns) {
+    std::string seenByExit;
+    name->OnExit = [&](TComponent*) { seenByExit = data.FieldByName("NOME")->AsString(); };
+    form->Show();
+    form->UserType(*name, "Pereira");
+    EXPECT_EQ(data.State(), db::dsEdit) << "typing puts the dataset in edit state";
+    EXPECT_EQ(data.FieldByName("NOME")->AsString(), "Silva") << "not before the exit";
+    form->PressKey(VK_TAB);
+    EXPECT_EQ(seenByExit, "Pereira");
+    EXPECT_EQ(form->ActiveControl(), other);
+}
+
+TEST_F(DataAwareTest, APostWritesThePendingEditOfTheFocusedControl) {
+    form->Show();
+    form->UserType(*name, "Lima");
+    data.Post();
+    EXPECT_EQ(data.FieldByName("NOME")->AsString(), "Lima");
+    EXPECT_TRUE(data.UpdatesPending());
+}
+
+TEST_F(DataAwareTest, ACodeChangeIsWrittenOnExitPuttingTheDatasetInEditState) {
+    form->Show();
+    name->SetText("Costa");
+    ASSERT_EQ(data.State(), db::dsBrowse);
+    form->SetActiveControl(other);
+    EXPECT_EQ(data.State(), db::dsEdit);
+    EXPECT_EQ(data.FieldByName("NOME")->AsString(), "Costa");
+}
+
+TEST_F(DataAwareTest, WithoutAutomaticEditingTypingChangesNothing) {
+    source.SetAutoEdit(false);
+    form->Show();
+    form->UserType(*name, "Lima");
+    EXPECT_EQ(name->Text(), "Silva");
+    EXPECT_EQ(data.State(), db::dsBrowse);
+    name->SetReadOnly(true);
+    source.SetAutoEdit(true);
+    form->UserType(*name, "Lima");
+    EXPECT_EQ(name->Text(), "Silva");
+}
+
+TEST_F(DataAwareTest, EscGivesTheFieldsTextBack) {
+    form->Show();
+    form->UserType(*name, "Lima");
+    form->PressKey(VK_ESCAPE);
+    EXPECT_EQ(name->Text(), "Silva");
+    form->SetActiveControl(other);
+    EXPECT_EQ(data.FieldByName("NOME")->AsString(), "Silva");
+}
+
+TEST_F(DataAwareTest, AFieldThatRefusesTheTextKeepsTheFocus) {
+    auto* due = Place<TDBDateEdit>(form, "E_Vencimento");
+    due->SetDataSource(&source);
+    due->SetDataField("VENCIMENTO");
+    EXPECT_EQ(due->Text(), "05/03/2024");
+    bool exitRan = false;
+    due->OnExit = [&](TComponent*) { exitRan = true; };
+    form->Show();
+    form->UserType(*due, "31/02/2024");
+    script.ExpectMessageBox("'31/02/2024' is not a valid date");
+    form->PressKey(VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), due);
+    EXPECT_FALSE(exitRan);
+    form->UserType(*due, "");
+    form->PressKey(VK_BACK);
+    form->PressKey(VK_TAB);
+    EXPECT_TRUE(data.FieldByName("VENCIMENTO")->IsNull());
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(DataAwareTest, ChoiceControlsWriteTheirValues) {
+    auto* active = Place<TDBCheckBox>(form, "C_Ativo");
+    active->SetValueChecked("S");
+    active->SetValueUnchecked("N");
+    active->SetDataSource(&source);
+    active->SetDataField("ATIVO");
+    auto* group = Place<TDBRadioGroup>(form, "R_Ativo");
+    group->Items().SetText("Sim\r\nNão\r\n");
+    group->Values().SetText("S\r\nN\r\n");
+    group->SetDataSource(&source);
+    group->SetDataField("ATIVO");
+    EXPECT_TRUE(active->Checked());
+    EXPECT_EQ(group->ItemIndex(), 0);
+    form->Show();
+    form->UserClick(*active);
+    form->UserFocus(*other);
+    EXPECT_EQ(data.FieldByName("ATIVO")->AsString(), "N");
+    EXPECT_EQ(group->ItemIndex(), 1) << "the group follows the field";
+    form->UserSelect(*group, 0);
+    form->UserFocus(*other);
+    EXPECT_EQ(data.FieldByName("ATIVO")->AsString(), "S");
+    EXPECT_TRUE(active->Checked());
+}
+
+TEST_F(DataAwareTest, ALookupWritesTheKeyOfTheChosenRow) {
+    MemoryDataSet list;
+    db::TDataSource listSource;
+    listSource.SetDataSet(&list);
+    list.Open();
+    auto* lookup = Place<TDBLookupComboBox>(form, "L_Codigo");
+    lookup->SetListSource(&listSource);
+    lookup->SetKeyField("CODIGO");
+    lookup->SetListField("NOME");
+    lookup->SetDataSource(&source);
+    lookup->SetDataField("CODIGO");
+    EXPECT_EQ(lookup->Text(), "Silva");
+    form->Show();
+    form->UserSelect(*lookup, 1);
+    EXPECT_EQ(data.FieldByName("CODIGO")->AsInteger(), 2);
+    EXPECT_EQ(lookup->Text(), "Souza");
+    EXPECT_THROW(form->UserSelect(*lookup, 5), EScriptFailure);
+    lookup->Free();
+}
+
+}  // namespace
+}  // namespace platform::ui::testing

@@ -1,0 +1,239 @@
+#pragma once
+// Data-aware controls: bound to a dataset field through a data source, they
+// show the field when the record changes and write what the user changed
+// back into it when they are left (before their own exit handler) or when the
+// dataset posts, putting the dataset in edit state first when the data
+// source's automatic editing allows.
+#include <functional>
+#include <string>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Value.h"
+#include "platform/db/TDataSource.h"
+#include "platform/db/TField.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace platform::ui {
+
+class TDataBound;
+
+// The link of one control to one field.
+class TFieldDataLink : public db::TDataLink {
+public:
+    explicit TFieldDataLink(TDataBound& owner) : owner_(owner) {}
+
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(std::string name);
+    // The field of that name in the open dataset; nullptr otherwise.
+    db::TField* Field() const;
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool on) { readOnly_ = on; }
+    // Not read-only, with a field that takes writes.
+    bool CanModify() const;
+    // The dataset in edit state (asking for it when allowed); false when
+    // the control may not change the field.
+    bool Edit();
+
+    // The user changed the control.
+    bool Modified() const { return modified_; }
+    void SetModified() { modified_ = true; }
+    // The field shown again, the change dropped.
+    void Reset();
+    // A pending change goes into the field.
+    void UpdateRecord();
+
+protected:
+    void ActiveChanged() override { Reset(); }
+    void RecordChanged(db::TField* field) override;
+    void DataSetChanged() override { Reset(); }
+    void UpdateData() override { UpdateRecord(); }
+
+private:
+    TDataBound& owner_;
+    std::string fieldName_;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    // Putting the dataset in edit state re-reads the record: the pending
+    // change must survive that.
+    bool editing_ = false;
+};
+
+// What every data-aware control has: its data source, its field, the link.
+class TDataBound {
+public:
+    TDataBound(const TDataBound&) = delete;
+    TDataBound& operator=(const TDataBound&) = delete;
+
+    db::TDataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::TDataSource* source) { link_.SetDataSource(source); }
+    const std::string& DataField() const { return link_.FieldName(); }
+    void SetDataField(std::string name) { link_.SetFieldName(std::move(name)); }
+    db::TField* Field() const { return link_.Field(); }
+    TFieldDataLink& DataLink() { return link_; }
+    // The pack's editors reach the same through their data binding.
+    TDataBound& DataBinding() { return *this; }
+
+protected:
+    TDataBound() : link_(*this) {}
+    virtual ~TDataBound() = default;
+
+    // The control takes the field's value (nullptr: no field to show).
+    virtual void LoadFromField(db::TField* field) = 0;
+    // The control's value goes into the field.
+    virtual void StoreIntoField(db::TField& field) = 0;
+    // While LoadFromField runs: the control's changes are not the user's.
+    bool Loading() const { return loading_; }
+    // A change by the user, unless the field is being shown.
+    void NoteChange() {
+        if (!loading_) link_.SetModified();
+    }
+    // The exit: a pending change goes into the field first; an error keeps
+    // the focus and reaches whoever moved it.
+    void UpdateBeforeExit() { link_.UpdateRecord(); }
+
+private:
+    friend class TFieldDataLink;
+    void load();
+    TFieldDataLink link_;
+    bool loading_ = false;
+};
+
+class TDBEdit : public TCustomMaskEdit, public TDataBound {
+public:
+    explicit TDBEdit(std::string className = "TDBEdit") : TCustomMaskEdit(std::move(className)) {}
+    void Change() override;
+    bool DoExit() override;
+    void KeyPress(char32_t& key) override;
+
+protected:
+    bool CanModify() override { return !ReadOnly() && DataLink().Edit(); }
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+};
+
+class TDBMemo : public TCustomMemo, public TDataBound {
+public:
+    explicit TDBMemo(std::string className = "TDBMemo") : TCustomMemo(std::move(className)) {}
+    void Change() override;
+    bool DoExit() override;
+
+protected:
+    bool CanModify() override { return !ReadOnly() && DataLink().Edit(); }
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+};
+
+class TCustomComboEdit : public TCustomMaskEdit {
+public:
+    explicit TCustomComboEdit(std::string className = "TCustomComboEdit") : TCustomMaskEdit(std::move(className)) {}
+};
+
+// A date typed as "dd/mm/yyyy"; an empty text is no date.
+class TCustomDateEdit : public TCustomComboEdit {
+public:
+    explicit TCustomDateEdit(std::string className = "TCustomDateEdit") : TCustomComboEdit(std::move(className)) {}
+    // The zero date when empty; raises for a text that is not a date.
+    DateTime Date() const;
+    void SetDate(DateTime date) { SetText(date.isZero() ? std::string() : date.toDateString()); }
+};
+
+class TDBDateEdit : public TCustomDateEdit, public TDataBound {
+public:
+    explicit TDBDateEdit(std::string className = "TDBDateEdit") : TCustomDateEdit(std::move(className)) {}
+    void Change() override;
+    bool DoExit() override;
+
+protected:
+    bool CanModify() override { return !ReadOnly() && DataLink().Edit(); }
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+};
+
+class TDBCheckBox : public TCustomCheckBox, public TDataBound {
+public:
+    explicit TDBCheckBox(std::string className = "TDBCheckBox") : TCustomCheckBox(std::move(className)) {}
+    // Several values may be given, separated by ";"; the first is written.
+    const std::string& ValueChecked() const { return valueChecked_; }
+    void SetValueChecked(std::string v) { valueChecked_ = std::move(v); }
+    const std::string& ValueUnchecked() const { return valueUnchecked_; }
+    void SetValueUnchecked(std::string v) { valueUnchecked_ = std::move(v); }
+    void Toggle() override;
+    bool DoExit() override;
+
+protected:
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+
+private:
+    std::string valueChecked_ = "True";
+    std::string valueUnchecked_ = "False";
+};
+
+class TDBComboBox : public TCustomComboBox, public TDataBound {
+public:
+    explicit TDBComboBox(std::string className = "TDBComboBox") : TCustomComboBox(std::move(className)) {}
+    void Change() override;
+    bool DoExit() override;
+    void UserSelectItem(int index) override;
+
+protected:
+    bool CanModify() override { return !ReadOnly() && DataLink().Edit(); }
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+};
+
+class TDBRadioGroup : public TCustomRadioGroup, public TDataBound {
+public:
+    explicit TDBRadioGroup(std::string className = "TDBRadioGroup") : TCustomRadioGroup(std::move(className)) {}
+    // The value of each entry; an entry without one stands for its caption.
+    TStrings& Values() { return values_; }
+    std::string Value() const;
+    void Click() override;
+    bool DoExit() override;
+    void UserSelectItem(int index) override;
+
+protected:
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+
+private:
+    TStrings values_;
+};
+
+class TDBLookupControl : public TCustomControl {
+public:
+    explicit TDBLookupControl(std::string className = "TDBLookupControl") : TCustomControl(std::move(className)) {
+        SetTabStop(true);
+    }
+};
+
+// Picks a row of a list dataset; the key of that row goes into the field at
+// once, and the text shown is the row's list field.
+class TDBLookupComboBox : public TDBLookupControl, public TDataBound {
+public:
+    explicit TDBLookupComboBox(std::string className = "TDBLookupComboBox")
+        : TDBLookupControl(std::move(className)) {}
+    db::TDataSource* ListSource() const { return listSource_; }
+    void SetListSource(db::TDataSource* source) { listSource_ = source; }
+    const std::string& KeyField() const { return keyField_; }
+    void SetKeyField(std::string f) { keyField_ = std::move(f); }
+    const std::string& ListField() const { return listField_; }
+    void SetListField(std::string f) { listField_ = std::move(f); }
+    const platform::Value& KeyValue() const { return keyValue_; }
+    // Finds the row of that key in the list to show its text.
+    void SetKeyValue(const platform::Value& key);
+    // The user picks row Index (from 0) of the list.
+    void UserSelectItem(int index) override;
+
+protected:
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+
+private:
+    db::TDataSource* listSource_ = nullptr;
+    std::string keyField_, listField_;
+    platform::Value keyValue_;
+};
+
+}  // namespace platform::ui
