@@ -90,24 +90,8 @@ void TDataBound::load() {
 
 // ---- edits ----
 
-void TDBEdit::Change() {
-    NoteChange();
-    TCustomMaskEdit::Change();
-}
-
-bool TDBEdit::DoExit() {
-    try {
-        UpdateBeforeExit();
-    } catch (...) {
-        SelectAll();
-        throw;
-    }
-    return TCustomMaskEdit::DoExit();
-}
-
 void TDBEdit::KeyPress(char32_t& key) {
-    TCustomMaskEdit::KeyPress(key);
-    // Esc gives the field's text back.
+    TDBTextEdit::KeyPress(key);
     if (key == 27) {
         DataLink().Reset();
         SelectAll();
@@ -115,45 +99,12 @@ void TDBEdit::KeyPress(char32_t& key) {
     }
 }
 
-void TDBEdit::LoadFromField(db::TField* field) { SetText(field ? field->AsString() : std::string()); }
-
-void TDBEdit::StoreIntoField(db::TField& field) { field.SetAsString(Text()); }
-
-void TDBMemo::Change() {
-    NoteChange();
-    TCustomMemo::Change();
-}
-
-bool TDBMemo::DoExit() {
-    UpdateBeforeExit();
-    return TCustomMemo::DoExit();
-}
-
-void TDBMemo::LoadFromField(db::TField* field) { SetText(field ? field->AsString() : std::string()); }
-
-void TDBMemo::StoreIntoField(db::TField& field) { field.SetAsString(Text()); }
-
 DateTime TCustomDateEdit::Date() const {
     const std::string text = Text();
     if (text.empty()) return DateTime();
     auto d = DateTime::parse(text);
     if (!d) throw std::runtime_error("'" + text + "' is not a valid date");
     return *d;
-}
-
-void TDBDateEdit::Change() {
-    NoteChange();
-    TCustomDateEdit::Change();
-}
-
-bool TDBDateEdit::DoExit() {
-    try {
-        UpdateBeforeExit();
-    } catch (...) {
-        SelectAll();
-        throw;
-    }
-    return TCustomDateEdit::DoExit();
 }
 
 void TDBDateEdit::LoadFromField(db::TField* field) {

@@ -99,29 +99,42 @@ private:
     bool loading_ = false;
 };
 
-class TDBEdit : public TCustomMaskEdit, public TDataBound {
+// What the text edits bound to a field share: typing needs the dataset in
+// edit state, a change marks the link, the exit writes the field first.
+template <class Edit>
+class TDBTextEdit : public Edit, public TDataBound {
 public:
-    explicit TDBEdit(std::string className = "TDBEdit") : TCustomMaskEdit(std::move(className)) {}
-    void Change() override;
-    bool DoExit() override;
-    void KeyPress(char32_t& key) override;
+    using Edit::Edit;
+    void Change() override {
+        NoteChange();
+        Edit::Change();
+    }
+    bool DoExit() override {
+        try {
+            UpdateBeforeExit();
+        } catch (...) {
+            this->SelectAll();
+            throw;
+        }
+        return Edit::DoExit();
+    }
 
 protected:
-    bool CanModify() override { return !ReadOnly() && DataLink().Edit(); }
-    void LoadFromField(db::TField* field) override;
-    void StoreIntoField(db::TField& field) override;
+    bool CanModify() override { return !this->ReadOnly() && DataLink().Edit(); }
+    void LoadFromField(db::TField* field) override { this->SetText(field ? field->AsString() : std::string()); }
+    void StoreIntoField(db::TField& field) override { field.SetAsString(this->Text()); }
 };
 
-class TDBMemo : public TCustomMemo, public TDataBound {
+class TDBEdit : public TDBTextEdit<TCustomMaskEdit> {
 public:
-    explicit TDBMemo(std::string className = "TDBMemo") : TCustomMemo(std::move(className)) {}
-    void Change() override;
-    bool DoExit() override;
+    explicit TDBEdit(std::string className = "TDBEdit") : TDBTextEdit(std::move(className)) {}
+    // Esc gives the field's text back.
+    void KeyPress(char32_t& key) override;
+};
 
-protected:
-    bool CanModify() override { return !ReadOnly() && DataLink().Edit(); }
-    void LoadFromField(db::TField* field) override;
-    void StoreIntoField(db::TField& field) override;
+class TDBMemo : public TDBTextEdit<TCustomMemo> {
+public:
+    explicit TDBMemo(std::string className = "TDBMemo") : TDBTextEdit(std::move(className)) {}
 };
 
 class TCustomComboEdit : public TCustomMaskEdit {
@@ -138,14 +151,11 @@ public:
     void SetDate(DateTime date) { SetText(date.isZero() ? std::string() : date.toDateString()); }
 };
 
-class TDBDateEdit : public TCustomDateEdit, public TDataBound {
+class TDBDateEdit : public TDBTextEdit<TCustomDateEdit> {
 public:
-    explicit TDBDateEdit(std::string className = "TDBDateEdit") : TCustomDateEdit(std::move(className)) {}
-    void Change() override;
-    bool DoExit() override;
+    explicit TDBDateEdit(std::string className = "TDBDateEdit") : TDBTextEdit(std::move(className)) {}
 
 protected:
-    bool CanModify() override { return !ReadOnly() && DataLink().Edit(); }
     void LoadFromField(db::TField* field) override;
     void StoreIntoField(db::TField& field) override;
 };
