@@ -2,6 +2,8 @@
 // the text SQLite must receive.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/Connection.h"
 #include "platform/oracle/dialect/ColumnNaming.h"
 #include "platform/oracle/dialect/DialectPasses.h"
@@ -10,16 +12,16 @@
 namespace platform::oracle::sql {
 namespace {
 
-using Pass = Tokens (*)(Tokens);
+using Pass = std::function<Tokens(Tokens)>;
 
 struct Case {
     const char* in;
     const char* out;
 };
 
-std::string rewrite(Pass pass, const std::string& sql) { return db::joinSql(pass(db::tokenizeSql(sql))); }
+std::string rewrite(const Pass& pass, const std::string& sql) { return db::joinSql(pass(db::tokenizeSql(sql))); }
 
-void expectRewrites(Pass pass, std::initializer_list<Case> cases) {
+void expectRewrites(const Pass& pass, std::initializer_list<Case> cases) {
     for (const auto& c : cases) EXPECT_EQ(rewrite(pass, c.in), c.out) << "for: " << c.in;
 }
 
@@ -55,8 +57,7 @@ TEST(TokenPasses, SequenceReferences) {
 
 TEST(TokenPasses, PackageCallsBecomeOraCall) {
     auto known = [](const std::string& n) { return n == "TORVO.EXTENSO_ESPANHOL"; };
-    auto pass = [&](const std::string& sql) { return db::joinSql(rewritePackageCalls(db::tokenizeSql(sql), known)); };
-    Case cases[] = {
+    expectRewrites([&](Tokens ts) { return rewritePackageCalls(std::move(ts), known); }, {
         {"select TORVO.PKG_TORVO.Get_Empresa EMPRESA from dual",
          "select ORA_CALL('TORVO.PKG_TORVO.GET_EMPRESA') EMPRESA from dual"},
         {"SELECT NVL(torvo.pkg_torvo.get_NO_INSERT,0) NO_INSERT FROM DUAL",
@@ -69,8 +70,7 @@ TEST(TokenPasses, PackageCallsBecomeOraCall) {
         {"INSERT INTO TORVO.LOG_TORVO(USUARIO) VALUES (1)", "INSERT INTO TORVO.LOG_TORVO(USUARIO) VALUES (1)"},
         {"SELECT T.COL FROM TORVO.T T", "SELECT T.COL FROM TORVO.T T"},
         {"SELECT 'A.B.C' FROM DUAL", "SELECT 'A.B.C' FROM DUAL"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(pass(c.in), c.out) << "for: " << c.in;
+    });
 }
 
 TEST(TokenPasses, ConcatenationTakesPrimaryOperands) {
@@ -128,8 +128,7 @@ TEST(TokenPasses, AssignedValuesTakeTheColumnsType) {
         return {{"CHAVE", DataType::Float}, {"NUMERO", DataType::Float}, {"DATA", DataType::DateTime},
                 {"CARACTER", DataType::String}, {"FOTO", DataType::Blob}};
     };
-    auto pass = [&](const std::string& sql) { return db::joinSql(convertAssignedValues(db::tokenizeSql(sql), columns)); };
-    Case cases[] = {
+    expectRewrites([&](Tokens ts) { return convertAssignedValues(std::move(ts), columns); }, {
         {"INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , DATA )\r\nVALUES ( :CHAVE , :DADOS )",
          "INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , DATA )\r\nVALUES ( ORA_NUM(:CHAVE) , ORA_DATE(:DADOS) )"},
         {"INSERT INTO TORVO.CLAUSULA_IN VALUES (1, F(2, 3), NULL, 4, :f)",
@@ -138,8 +137,7 @@ TEST(TokenPasses, AssignedValuesTakeTheColumnsType) {
          "UPDATE TORVO.CLAUSULA_IN C SET C.NUMERO = ORA_NUM(NVL(NUMERO, 0) + 1), CARACTER = ORA_TEXT(:c) WHERE CHAVE = :k"},
         {"INSERT INTO TORVO.OUTRA (A) VALUES (:a)", "INSERT INTO TORVO.OUTRA (A) VALUES (:a)"},
         {"INSERT INTO TORVO.CLAUSULA_IN (CHAVE) SELECT 1 FROM DUAL", "INSERT INTO TORVO.CLAUSULA_IN (CHAVE) SELECT 1 FROM DUAL"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(pass(c.in), c.out) << "for: " << c.in;
+    });
 }
 
 TEST(ColumnNaming, ExpressionsGetOracleHeadings) {
