@@ -174,10 +174,9 @@ private:
                     if (!anySql_) result.push_back(word("NULL"));
                     else result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
                                                       Token{Kind::Number, truth ? "1" : "0"}, punct(")")});
-                } else if (attr == "ISOPEN") {
-                    result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="), Token{Kind::Number, "0"}, punct(")")});
-                } else {
-                    throw db::DatabaseError(0, "Construção PL/SQL não suportada: SQL%" + attr);
+                } else {  // ISOPEN: the implicit cursor is always closed
+                    result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
+                                                 Token{Kind::Number, "0"}, punct(")")});
                 }
                 i = after;
                 continue;

@@ -97,7 +97,22 @@ private:
             }
         }
         if (atEnd()) syntaxError("fim inesperado do bloco");
-        return slice(ts_, start, p_);
+        Tokens captured = slice(ts_, start, p_);
+        checkAttributes(captured);
+        return captured;
+    }
+
+    // The implicit cursor's SQL%ROWCOUNT, %FOUND, %NOTFOUND and %ISOPEN are
+    // the only attributes the interpreter knows.
+    static void checkAttributes(const Tokens& ts) {
+        for (std::size_t i = 0; i < ts.size(); ++i) {
+            if (!isPunct(ts[i], "%")) continue;
+            std::size_t prev = prevSignificant(ts, i), next = nextSignificant(ts, i);
+            std::string owner = prev == npos ? "" : upper(ts[prev].text);
+            std::string attr = next == npos ? "" : upper(ts[next].text);
+            bool known = attr == "ROWCOUNT" || attr == "FOUND" || attr == "NOTFOUND" || attr == "ISOPEN";
+            if (owner != "SQL" || !known) unsupported(owner + "%" + attr);
+        }
     }
 
     Block parseBlockStart() {

@@ -117,6 +117,12 @@ TEST_F(Blocks, ConstructsOutsideTheSubsetAreRefusedByName) {
         {"BEGIN INSERT INTO TORVO.TESTE_BLOCO (ID) VALUES (1) RETURNING ID INTO v; END;", "RETURNING INTO"},
         {"BEGIN TORVO.PKG.PROC(p => 1); END;", "argumento nomeado =>"},
         {"BEGIN ROLLBACK TO SAVEPOINT s; END;", "ROLLBACK TO SAVEPOINT"},
+        // even where a handler would swallow any error at run time
+        {"BEGIN IF SQL%BULK_ROWCOUNT(1) = 0 THEN NULL; END IF; EXCEPTION WHEN OTHERS THEN NULL; END;",
+         "SQL%BULK_ROWCOUNT"},
+        {"DECLARE CURSOR c IS SELECT 1 FROM DUAL; BEGIN FOR r IN c LOOP NULL; END LOOP; "
+         "IF c%ROWCOUNT > 0 THEN NULL; END IF; END;",
+         "C%ROWCOUNT"},
     };
     for (const auto& c : cases) {
         std::string block = std::string("BEGIN INSERT INTO TORVO.TESTE_BLOCO (ID) VALUES (9); ") + c.block + " END;";
