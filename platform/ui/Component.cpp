@@ -102,6 +102,7 @@ const char* const kStandardClasses[][2] = {
     {"TcxCustomMemo", "TcxCustomEdit"},
     {"TcxDBMemo", "TcxCustomMemo"},
     {"TcxCustomCheckBox", "TcxCustomEdit"},
+    {"TcxCheckBox", "TcxCustomCheckBox"},
     {"TcxDBCheckBox", "TcxCustomCheckBox"},
     {"TcxCustomButtonGroup", "TcxCustomEdit"},
     {"TcxCustomRadioGroup", "TcxCustomButtonGroup"},

@@ -391,4 +391,16 @@ void TForm::UserClose() {
     Application().RunEvent(this, [this] { Close(); });
 }
 
+void TDataModule::AfterConstruction() {
+    Application().Route(this, [this] {
+        if (OnCreate) OnCreate(this);
+    });
+}
+
+void TDataModule::BeforeDestruction() {
+    Application().Route(this, [this] {
+        if (OnDestroy) OnDestroy(this);
+    });
+}
+
 }  // namespace platform::ui

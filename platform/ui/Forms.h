@@ -130,4 +130,16 @@ private:
     bool released_ = false;
 };
 
+// A container of non-visual components (the shared database object and its
+// companions); its creation event runs as a form's does.
+class TDataModule : public TComponent {
+public:
+    explicit TDataModule(std::string className = "TDataModule") : TComponent(std::move(className)) {}
+    ~TDataModule() override { DestroyComponents(); }
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+};
+
 }  // namespace platform::ui

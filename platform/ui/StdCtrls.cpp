@@ -19,6 +19,18 @@ void checkEntry(const TControl& c, int index, int count) {
 
 }  // namespace
 
+bool TypeAtEnd(std::string& text, char32_t key) {
+    if (key == 8) {
+        const auto n = utf8::length(text);
+        if (n == 0) return false;
+        text = utf8::substr(text, 0, n - 1);
+        return true;
+    }
+    if (key < 32) return false;
+    utf8::append(text, key);
+    return true;
+}
+
 // ---- TCustomEdit ----
 
 TCustomEdit::TCustomEdit(std::string className) : TWinControl(std::move(className)) {
@@ -290,15 +302,7 @@ void TCustomComboBox::DefaultKeyChar(char32_t key) {
     if (style_ == csDropDownList || !CanModify()) return;
     std::string text = replaceOnType_ ? std::string() : Text();
     replaceOnType_ = false;
-    if (key == 8) {
-        const auto n = utf8::length(text);
-        if (n == 0) return;
-        text = utf8::substr(text, 0, n - 1);
-    } else if (key >= 32) {
-        utf8::append(text, key);
-    } else {
-        return;
-    }
+    if (!TypeAtEnd(text, key)) return;
     itemIndex_ = items_.IndexOf(text);
     StoreText(text);
     Change();

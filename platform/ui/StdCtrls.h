@@ -10,6 +10,11 @@
 
 namespace platform::ui {
 
+// Typing at the end of a text, as a box without caret handling takes it: a
+// character goes after the text, backspace takes the last one. False for any
+// other key.
+bool TypeAtEnd(std::string& text, char32_t key);
+
 // ---- edits ----
 
 class TCustomEdit : public TWinControl {

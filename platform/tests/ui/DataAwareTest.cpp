@@ -3,32 +3,19 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "platform/db/TDataSet.h"
-#include "platform/db/TUpdateSQL.h"
+#include "MemoryDataSet.h"
 #include "platform/ui/DBCtrls.h"
 
 namespace platform::ui::testing {
 namespace {
 
-// Rows in memory, edited with cached updates so nothing reaches a database.
-class MemoryDataSet : public db::TDataSet {
-public:
-    db::ResultSet rows;
-    MemoryDataSet() {
-        rows.columns = {{"CODIGO", DataType::Integer, 0}, {"NOME", DataType::String, 40},
-                        {"ATIVO", DataType::String, 1}, {"VENCIMENTO", DataType::DateTime, 0}};
-        rows.rows = {{1, "Silva", "S", DateTime::fromDate(2024, 3, 5)}, {2, "Souza", "N", Value()}};
-        SetCachedUpdates(true);
-        SetUpdateObject(&update_);
-    }
-
-protected:
-    db::ResultSet readRows() override { return rows; }
-    db::IConnection& updateConnection() override { throw std::logic_error("no database in these tests"); }
-
-private:
-    db::TUpdateSQL update_;
-};
+db::ResultSet people() {
+    db::ResultSet rs;
+    rs.columns = {{"CODIGO", DataType::Integer, 0}, {"NOME", DataType::String, 40},
+                  {"ATIVO", DataType::String, 1}, {"VENCIMENTO", DataType::DateTime, 0}};
+    rs.rows = {{1, "Silva", "S", DateTime::fromDate(2024, 3, 5)}, {2, "Souza", "N", Value()}};
+    return rs;
+}
 
 class DataAwareTest : public UiTest {
 protected:
@@ -46,7 +33,7 @@ protected:
         Application().Reset();
     }
 
-    MemoryDataSet data;
+    MemoryDataSet data{people()};
     db::TDataSource source;
     TForm* form = nullptr;
     TDBEdit* name = nullptr;
@@ -156,7 +143,7 @@ TEST_F(DataAwareTest, ChoiceControlsWriteTheirValues) {
 }
 
 TEST_F(DataAwareTest, ALookupWritesTheKeyOfTheChosenRow) {
-    MemoryDataSet list;
+    MemoryDataSet list{people()};
     db::TDataSource listSource;
     listSource.SetDataSet(&list);
     list.Open();

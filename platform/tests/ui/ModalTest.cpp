@@ -86,6 +86,16 @@ TEST_F(ModalTest, AResultSetWhileShowingEndsTheShowingWithoutAScript) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+TEST_F(ModalTest, ATerminateRequestEndsTheShowingWithCancel) {
+    TForm* dlg = NewDialog();
+    bool closeRan = false;
+    dlg->OnClose = [&](TComponent*, TCloseAction&) { closeRan = true; };
+    dlg->OnActivate = [](TComponent*) { Application().Terminate(); };
+    EXPECT_EQ(dlg->ShowModal(), mrCancel);
+    EXPECT_FALSE(closeRan) << "no close events on the way out";
+    EXPECT_EQ(script.Verify(), "");
+}
+
 TEST_F(ModalTest, ScriptFaultsFailTheTestWithTheDialogsText) {
     TForm* dlg = NewDialog();
     // No script at all.
@@ -218,6 +228,17 @@ TEST_F(ClickTest, OnCreateErrorsGoToTheHandlerWhileBuildingErrorsReachTheCaller)
     Screen* s = Create<Screen>(&Application(), "F_Tela", false);
     EXPECT_EQ(s->Owner(), &Application());
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(ClickTest, TheApplicationFreesWhatItStillOwnsAtUnload) {
+    std::vector<std::string> log;
+    auto* module = Create<TDataModule>(&Application(), "DM");
+    module->OnDestroy = [&](TComponent* s) { log.push_back(s->Name()); };
+    TForm* last = NewForm("F_Ultima");
+    last->OnDestroy = [&](TComponent* s) { log.push_back(s->Name()); };
+    Application().Unload();
+    EXPECT_EQ(log, (std::vector<std::string>{"F_Ultima", "DM"}));
+    EXPECT_EQ(Application().ComponentCount(), 0);
 }
 
 TEST_F(ClickTest, ReleasedFormsAreFreedWhenTheEventIsOver) {
