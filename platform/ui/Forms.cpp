@@ -171,7 +171,12 @@ TModalResult TForm::ShowModal() {
         // A result set while showing (a search that finds one row and
         // confirms it) ends the showing before the user acts.
         modalStep();
-        if (modalOpen()) app.Dialogs().RunModal(*this);
+        if (modalOpen()) {
+            app.Dialogs().RunModal(*this);
+            // What the script did last by code (a Close, a result set, a
+            // button clicked by code) takes effect at the loop's next step.
+            modalStep();
+        }
         if (modalOpen()) FailScript("the modal form " + describeForm(*this) + " was left open");
     } catch (...) {
         finish();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,6 +78,48 @@ TEST_F(ModalTest, TheCloseActionNoneKeepsTheFormOpen) {
     });
     EXPECT_EQ(dlg->ShowModal(), mrOk);
     EXPECT_EQ(closes, 2);
+}
+
+TEST_F(ModalTest, WhatAScriptDoesLastByCodeEndsTheShowing) {
+    struct Case {
+        const char* what;
+        std::function<void(TForm&)> action;
+        TModalResult expected;
+    };
+    const Case cases[] = {
+        {"Close", [](TForm& f) { f.Close(); }, mrCancel},
+        {"modal result", [](TForm& f) { f.SetModalResult(mrOk); }, mrOk},
+        {"code click", [](TForm& f) { f.Find<TButton>("B_OK").Click(); }, mrOk},
+    };
+    TForm* dlg = NewDialog();
+    for (const Case& c : cases) {
+        script.OnModal("F_Dialogo", c.action);
+        EXPECT_EQ(dlg->ShowModal(), c.expected) << c.what;
+    }
+    // The close query still has its say.
+    dlg->OnCloseQuery = [](TComponent*, bool& canClose) { canClose = false; };
+    script.OnModal("F_Dialogo", [](TForm& f) { f.SetModalResult(mrOk); });
+    EXPECT_THROW(dlg->ShowModal(), EScriptFailure);
+    EXPECT_NE(script.Verify().find("was left open"), std::string::npos);
+}
+
+TEST_F(ModalTest, AFormFreedOnCloseOutlivesItsShowing) {
+    // Shown from outside every event, as the host program does.
+    TForm* dlg = NewDialog();
+    bool destroyed = false;
+    dlg->OnDestroy = [&](TComponent*) { destroyed = true; };
+    dlg->OnClose = [](TComponent*, TCloseAction& action) { action = caFree; };
+    script.OnModal("F_Dialogo", [](TForm& f) {
+        f.UserType("Edit1", "Silva");
+        f.UserClick("B_OK");
+    });
+    EXPECT_EQ(dlg->ShowModal(), mrOk);
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(dlg->Find<TEdit>("Edit1").Text(), "Silva") << "the caller still reads it";
+    Application().ProcessMessages();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(Application().FindComponent("F_Dialogo"), nullptr);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(ModalTest, AResultSetWhileShowingEndsTheShowingWithoutAScript) {
