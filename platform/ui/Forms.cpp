@@ -1,5 +1,7 @@
 #include "platform/ui/Forms.h"
 
+#include <algorithm>
+
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
 
@@ -86,7 +88,18 @@ bool TForm::moveFocus(TWinControl* target) {
     try {
         for (TWinControl* c = old; c && c != this && !(target && c->ContainsControl(target));
              c = c->Parent()) {
-            if (!c->DoExit()) {
+            // An exit that moves the focus elsewhere does not run itself again.
+            if (std::find(exiting_.begin(), exiting_.end(), c) != exiting_.end()) continue;
+            exiting_.push_back(c);
+            bool left = false;
+            try {
+                left = c->DoExit();
+            } catch (...) {
+                std::erase(exiting_, c);
+                throw;
+            }
+            std::erase(exiting_, c);
+            if (!left) {
                 activeControl_ = focused_ = old;
                 return false;
             }

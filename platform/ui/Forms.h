@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -123,6 +124,8 @@ private:
     TMainMenu* menu_ = nullptr;
     TWinControl* activeControl_ = nullptr;
     TWinControl* focused_ = nullptr;
+    // Controls whose exit is running.
+    std::vector<TWinControl*> exiting_;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool modalEnded_ = false;

@@ -105,6 +105,20 @@ TEST_F(FocusTest, AFailingExitKeepsTheFocusAndReachesWhoMovedIt) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+TEST_F(FocusTest, AnExitThatMovesTheFocusElsewhereWins) {
+    edit2->OnExit = [this](TComponent* s) {
+        log.push_back("exit " + s->Name());
+        button->SetFocus();
+    };
+    form->Show();
+    form->SetActiveControl(edit2);
+    log.clear();
+    EXPECT_FALSE(form->SetActiveControl(edit1));
+    EXPECT_EQ(log, (std::vector<std::string>{"exit Edit2", "exit Panel1", "enter Button1"}));
+    EXPECT_EQ(form->ActiveControl(), button);
+    EXPECT_TRUE(button->Focused());
+}
+
 TEST_F(FocusTest, ClearingTheActiveControlRunsThePendingExit) {
     form->Show();
     log.clear();
