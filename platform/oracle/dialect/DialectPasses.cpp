@@ -1,6 +1,7 @@
 #include "platform/oracle/dialect/DialectPasses.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/db/Connection.h"
 #include "platform/oracle/dialect/ColumnNaming.h"
@@ -384,10 +385,15 @@ void rewriteWhereRownum(Tokens& ts, const QueryBlock& b, std::size_t at) {
     v.insert(v.end(), raw.begin(), raw.end());
     v.push_back(punct(")"));
     Tokens limit{space(), word("LIMIT"), space()};
-    auto asInteger = [&] {
-        Tokens c{word("CAST"), punct("(")};
+    // SQLite takes a negative or NULL limit for no limit at all; on Oracle
+    // ROWNUM < 1 and ROWNUM <= NULL keep no row.
+    auto asCount = [&](bool lessThan) {
+        Tokens c{word("MAX"), punct("("), Token{Kind::Number, "0"}, punct(","), space(), word("COALESCE"), punct("("),
+                 word("CAST"), punct("(")};
         c.insert(c.end(), v.begin(), v.end());
         c.insert(c.end(), {space(), word("AS"), space(), word("INTEGER"), punct(")")});
+        if (lessThan) c.insert(c.end(), {space(), punct("-"), space(), Token{Kind::Number, "1"}});
+        c.insert(c.end(), {punct(","), space(), Token{Kind::Number, "0"}, punct(")"), punct(")")});
         return c;
     };
     if (isPunct(ts[op], "=")) {
@@ -397,9 +403,8 @@ void rewriteWhereRownum(Tokens& ts, const QueryBlock& b, std::size_t at) {
                                    space(), Token{Kind::Number, "1"}, space(), word("ELSE"), space(),
                                    Token{Kind::Number, "0"}, space(), word("END")});
     } else if (isPunct(ts[op], "<=") || isPunct(ts[op], "<")) {
-        Tokens c = asInteger();
+        Tokens c = asCount(isPunct(ts[op], "<"));
         limit.insert(limit.end(), c.begin(), c.end());
-        if (isPunct(ts[op], "<")) limit.insert(limit.end(), {space(), punct("-"), space(), Token{Kind::Number, "1"}});
     } else {
         unsupported("ROWNUM " + ts[op].text);
     }
@@ -631,6 +636,148 @@ Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
     return ts;
 }
 
+Tokens divideAsReal(Tokens ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!isPunct(ts[i], "/")) continue;
+        Tokens with{punct("*"), space(), Token{Kind::Number, "1.0"}, space(), punct("/")};
+        replaceRange(ts, i, i + 1, with);
+        i += with.size() - 1;
+    }
+    return ts;
+}
+
+namespace {
+
+// A table the statement reads or writes, with the names a column may be
+// qualified by (its alias, or its own name).
+struct TableRef {
+    std::string table;      // NAME or SCHEMA.NAME, as columnsOf takes it
+    std::string qualifier;  // alias, or the table's last name part
+    ColumnTypes columns = {};
+};
+
+bool isClauseWord(const Token& t) {
+    return isAnyWord(t, {"WHERE", "JOIN", "ON", "LEFT", "RIGHT", "INNER", "OUTER", "FULL", "CROSS", "SET",
+                         "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT", "CONNECT", "START",
+                         "LIMIT", "WITH", "USING", "NATURAL", "VALUES", "SELECT", "FOR", "RETURNING"});
+}
+
+std::vector<TableRef> statementTables(const Tokens& ts) {
+    std::vector<TableRef> refs;
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        const bool list = isWord(ts[i], "FROM");
+        if (!list && !isAnyWord(ts[i], {"JOIN", "UPDATE"})) continue;
+        for (std::size_t j = nextSignificant(ts, i); j != npos;) {
+            std::size_t last = j;
+            std::string name;
+            if (isPunct(ts[j], "(")) {
+                last = matchingClose(ts, j);
+                if (last == npos) return refs;
+            } else if (isName(ts[j]) && !isClauseWord(ts[j])) {
+                std::tie(name, last) = tableNameAt(ts, j);
+            } else {
+                break;
+            }
+            std::string qualifier = name.substr(name.find('.') + 1);
+            std::size_t alias = nextSignificant(ts, last);
+            if (alias != npos && isWord(ts[alias], "AS")) alias = nextSignificant(ts, alias);
+            if (alias != npos && isName(ts[alias]) && !isClauseWord(ts[alias])) {
+                qualifier = identifierName(ts[alias]);
+                last = alias;
+            }
+            if (!name.empty()) refs.push_back({name, qualifier});
+            std::size_t comma = nextSignificant(ts, last);
+            if (!list || comma == npos || !isPunct(ts[comma], ",")) break;
+            j = nextSignificant(ts, comma);
+        }
+    }
+    return refs;
+}
+
+bool isComparison(const Token& t) {
+    return t.kind == Kind::Punct && (t.text == "=" || t.text == "<>" || t.text == "!=" || t.text == "<" ||
+                                     t.text == ">" || t.text == "<=" || t.text == ">=");
+}
+
+// The column reference (QUALIFIER.NAME or NAME) whose last token is at i.
+std::pair<std::string, std::string> columnEndingAt(const Tokens& ts, std::size_t i) {
+    if (i == npos || !isName(ts[i]) || isClauseWord(ts[i])) return {};
+    std::size_t dot = prevSignificant(ts, i);
+    if (dot != npos && isPunct(ts[dot], ".")) {
+        std::size_t q = prevSignificant(ts, dot);
+        return q != npos && isName(ts[q]) ? std::pair{identifierName(ts[q]), identifierName(ts[i])}
+                                          : std::pair<std::string, std::string>{};
+    }
+    return {"", identifierName(ts[i])};
+}
+
+// The column reference starting at i, when nothing but an operator follows it.
+std::pair<std::string, std::string> columnStartingAt(const Tokens& ts, std::size_t i) {
+    if (i == npos || !isName(ts[i]) || isClauseWord(ts[i])) return {};
+    std::size_t end = dottedEnd(ts, i);
+    std::size_t after = nextSignificant(ts, end);
+    if (after != npos && (isPunct(ts[after], "(") || isPunct(ts[after], "."))) return {};
+    if (end == i) return {"", identifierName(ts[i])};
+    std::size_t dot = nextSignificant(ts, i);
+    return nextSignificant(ts, dot) == end ? std::pair{identifierName(ts[i]), identifierName(ts[end])}
+                                           : std::pair<std::string, std::string>{};
+}
+
+// The column a bind at p is compared with; an empty name when there is none.
+std::pair<std::string, std::string> comparedColumn(const Tokens& ts, std::size_t p) {
+    std::size_t before = prevSignificant(ts, p);
+    if (before == npos) return {};
+    if (isComparison(ts[before]) || isWord(ts[before], "BETWEEN")) return columnEndingAt(ts, prevSignificant(ts, before));
+    // The upper bound of BETWEEN :a AND :b.
+    if (isWord(ts[before], "AND")) {
+        std::size_t low = prevSignificant(ts, before);
+        std::size_t between = low == npos ? npos : prevSignificant(ts, low);
+        if (between != npos && ts[low].kind == Kind::Param && isWord(ts[between], "BETWEEN"))
+            return columnEndingAt(ts, prevSignificant(ts, between));
+        return {};
+    }
+    std::size_t op = nextSignificant(ts, p);
+    if (op != npos && isComparison(ts[op]) && !isPunct(ts[before], ".") && !isComparison(ts[before]))
+        return columnStartingAt(ts, nextSignificant(ts, op));
+    return {};
+}
+
+DataType columnType(const std::vector<TableRef>& refs, const std::pair<std::string, std::string>& column) {
+    const auto& [qualifier, name] = column;
+    DataType found = DataType::Unknown;
+    for (const TableRef& r : refs) {
+        if (!qualifier.empty() && qualifier != r.qualifier) continue;
+        DataType t = typeOfColumn(r.columns, name);
+        if (t == DataType::Unknown) continue;
+        if (found != DataType::Unknown && found != t) return DataType::Unknown;
+        found = t;
+    }
+    return found;
+}
+
+}  // namespace
+
+Tokens convertComparedBinds(Tokens ts, const ColumnLookup& columnsOf) {
+    if (!columnsOf) return ts;
+    std::vector<TableRef> refs;
+    bool tablesRead = false;
+    std::vector<std::pair<std::size_t, const char*>> wraps;
+    for (std::size_t p = 0; p < ts.size(); ++p) {
+        if (ts[p].kind != Kind::Param) continue;
+        auto column = comparedColumn(ts, p);
+        if (column.second.empty()) continue;
+        if (!tablesRead) {
+            refs = statementTables(ts);
+            for (TableRef& r : refs) r.columns = columnsOf(r.table);
+            tablesRead = true;
+        }
+        DataType t = columnType(refs, column);
+        if (t == DataType::Float || t == DataType::DateTime) wraps.emplace_back(p, conversionFor(t));
+    }
+    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it) replaceRange(ts, it->first, it->first + 1, call(it->second, {ts[it->first]}));
+    return ts;
+}
+
 Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
     ts = nameExpressionColumns(std::move(ts));
     ts = addFromToDelete(std::move(ts));
@@ -642,6 +789,8 @@ Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
     ts = rewriteRownum(std::move(ts));
     ts = rewriteConcatenation(std::move(ts));
     ts = addNullOrdering(std::move(ts));
+    ts = convertComparedBinds(std::move(ts), options.columnsOf);
+    ts = divideAsReal(std::move(ts));
     ts = emptyBindsToNull(std::move(ts));
     return ts;
 }

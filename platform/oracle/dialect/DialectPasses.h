@@ -69,8 +69,20 @@ using ColumnLookup = std::function<ColumnTypes(const std::string& table)>;
 // into a DATE is that day).
 Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf);
 
+// a / b -> a * 1.0 / b: Oracle's division never truncates, SQLite's does
+// between two integers (10/4 is 2.5, not 2).
+Tokens divideAsReal(Tokens ts);
+
+// A bind compared with a NUMBER or DATE column (=, <>, <, <=, >, >=,
+// BETWEEN) gets Oracle's implicit conversion to the column's type: ORA_NUM
+// or ORA_DATE, so that '12,5' finds 12.5 and '15/03/2024' finds that day.
+// The column is found among the tables the statement names, by alias or
+// table name; an unknown or ambiguous column leaves the bind as it is.
+Tokens convertComparedBinds(Tokens ts, const ColumnLookup& columnsOf);
+
 struct DialectOptions {
     std::function<bool(const std::string&)> isStandIn;  // two-part stand-in names
+    ColumnLookup columnsOf;                             // empty: binds compared as bound
 };
 
 // Every pass above, in the order they must run (column naming first, see

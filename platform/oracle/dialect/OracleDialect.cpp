@@ -180,12 +180,12 @@ sql::ColumnTypes tableColumns(EmbeddedConnection& c, const std::string& oracleNa
 void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
     sql::DialectOptions o;
     o.isStandIn = [&registry](const std::string& name) { return registry.hasFunction(name); };
+    if (EmbeddedConnection* c = ctx.connection)
+        o.columnsOf = [c](const std::string& table) { return tableColumns(*c, table); };
     tokens = sql::nameExpressionColumns(std::move(tokens));
     for (auto& [name, type] : sql::selectListTypes(tokens)) ctx.columnTypes[name] = type;
     tokens = sql::applyOracleDialect(std::move(tokens), o);
-    if (EmbeddedConnection* c = ctx.connection)
-        tokens = sql::convertAssignedValues(std::move(tokens),
-                                            [c](const std::string& table) { return tableColumns(*c, table); });
+    if (o.columnsOf) tokens = sql::convertAssignedValues(std::move(tokens), o.columnsOf);
 }
 
 // A block's view of its connection: statements through the dialect, COMMIT

@@ -1,5 +1,8 @@
 // Oracle SQL texts run on the embedded engine, with the results Oracle gives.
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/tests/oracle/OracleFixture.h"
 
@@ -67,6 +70,34 @@ TEST_F(OracleSql, TextPutIntoNumberAndDateColumnsIsConverted) {
     }
 }
 
+TEST_F(OracleSql, TextBoundAgainstNumberAndDateColumnsIsConverted) {
+    // Key lookups bind the key as text in the session's formats; Oracle turns
+    // it into the column's type before comparing.
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER) VALUES (12, 12.5, TO_DATE('15/03/2024', "
+        "'DD/MM/YYYY'), '12')");
+    auto text = [](const char* v) { return db::Binds{{"1", DataType::String, Value(v)}}; };
+    expectResults({
+        {"SELECT CHAVE FROM TORVO.CLAUSULA_IN WHERE NUMERO = :1", text("12,5"), "12"},
+        {"SELECT CHAVE FROM TORVO.CLAUSULA_IN WHERE DATA = :1", text("15/03/2024"), "12"},
+        {"SELECT COUNT(*) FROM TORVO.CLAUSULA_IN WHERE DATA = :1", text("16/03/2024"), "0"},
+        {"SELECT CHAVE FROM TORVO.CLAUSULA_IN C WHERE :1 <= C.DATA", text("14/03/2024"), "12"},
+        {"SELECT CHAVE FROM TORVO.CLAUSULA_IN WHERE DATA BETWEEN :1 AND :2",
+         {{"1", DataType::String, Value("01/03/2024")}, {"2", DataType::String, Value("31/03/2024")}}, "12"},
+        {"SELECT X.CHAVE FROM TORVO.DUAL D JOIN TORVO.CLAUSULA_IN X ON X.NUMERO > :1", text("12"), "12"},
+        // a text column keeps the comparison as text
+        {"SELECT CHAVE FROM TORVO.CLAUSULA_IN WHERE CARACTER = :1", text("12"), "12"},
+        {"SELECT COUNT(*) FROM TORVO.CLAUSULA_IN WHERE NUMERO = :1", text(""), "0"},
+    });
+    run("UPDATE TORVO.CLAUSULA_IN SET CARACTER = 'x' WHERE DATA = :1", text("15/03/2024"));
+    EXPECT_EQ(scalar("SELECT CARACTER FROM TORVO.CLAUSULA_IN").text(), "x");
+    try {
+        scalar("SELECT COUNT(*) FROM TORVO.CLAUSULA_IN WHERE NUMERO = :1", text("doze"));
+        ADD_FAILURE() << "text that is no number was compared with a NUMBER column";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.code(), 1722);
+    }
+}
+
 TEST_F(OracleSql, ConcatenationLikeAndCase) {
     expectResults({
         {"SELECT 'a' || NULL || 'b' FROM DUAL", {}, "ab"},
@@ -96,7 +127,14 @@ TEST_F(OracleSql, NumbersAreDecimalWhereTheyBecomeText) {
          {{"a", DataType::String, Value("040900011234567890")}, {"b", DataType::String, Value("0")}},
          "000000000000000000"},
         {"SELECT TO_CHAR(TO_NUMBER('9223372036854775807') - 1) FROM DUAL", {}, "9223372036854775806"},
+        // division never truncates, not even between whole numbers
+        {"SELECT 10/4 FROM DUAL", {}, "2,5"},
+        {"SELECT 7 / 2 * 2 FROM DUAL", {}, "7"},
+        // (TO_CHAR writes no zero before the decimal comma, as Oracle)
+        {"SELECT TO_CHAR(1 / :d) FROM DUAL", {{"d", DataType::Integer, Value(8)}}, ",125"},
     });
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 5)");
+    EXPECT_EQ(scalar("SELECT NUMERO / CHAVE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 3").asDouble(), 5.0 / 3.0);
     try {
         scalar("SELECT TO_NUMBER('99999999999999999999999') FROM DUAL");
         ADD_FAILURE() << "no overflow error";
@@ -158,6 +196,18 @@ TEST_F(OracleSql, RownumInTheFormsTheLibraryWrites) {
     EXPECT_EQ(rs.rows[0][0].asInt(), 1);
     EXPECT_EQ(rs.rows[1][0].asInt(), 4);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE ROWNUM = 1)").asInt(), 1);
+    // A bound that keeps no row on Oracle keeps none here, where SQLite would
+    // take a negative or NULL limit for none at all.
+    for (const auto& [condition, bound] : std::vector<std::pair<const char*, Value>>{
+             {"ROWNUM < :n", Value(1)}, {"ROWNUM <= :n", Value(-1)}, {"ROWNUM <= :n", Value("")}, {"ROWNUM = :n", Value()}}) {
+        std::string sql = std::string("SELECT COUNT(*) FROM (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7 AND ") +
+                          condition + ")";
+        try {
+            EXPECT_EQ(scalar(sql, {{"n", DataType::Unknown, bound}}).asInt(), 0) << condition << " " << bound.toString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << condition << " raised " << e.what();
+        }
+    }
     try {
         run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7 OR ROWNUM = 1");
         ADD_FAILURE() << "ROWNUM under OR was accepted";

@@ -103,11 +103,11 @@ TEST(TokenPasses, RownumForms) {
          {"SELECT ROWNUM + 1 N FROM T", "SELECT row_number() OVER () + 1 N FROM T"},
          // single source: the limit applies to the source's rows, before the ORDER BY
          {"SELECT A FROM TORVO_FIN.W T WHERE IMPRIME = 1 AND ROWNUM <= :contador ORDER BY A",
-          "SELECT A FROM (SELECT * FROM TORVO_FIN.W T WHERE IMPRIME = 1 AND 1 = 1 LIMIT CAST((:contador) AS INTEGER) OFFSET 0) T "
+          "SELECT A FROM (SELECT * FROM TORVO_FIN.W T WHERE IMPRIME = 1 AND 1 = 1 LIMIT MAX(0, COALESCE(CAST((:contador) AS INTEGER), 0)) OFFSET 0) T "
           "ORDER BY A"},
          {"SELECT A FROM W WHERE ROWNUM = 1", "SELECT A FROM (SELECT * FROM W WHERE 1 = 1 LIMIT CASE WHEN (1) = 1 THEN 1 ELSE 0 END OFFSET 0) W "},
          {"SELECT A FROM X, Y WHERE ROWNUM < 3 AND X.K = Y.K",
-          "SELECT A FROM X, Y WHERE 1 = 1 AND X.K = Y.K LIMIT CAST((3) AS INTEGER) - 1 "}});
+          "SELECT A FROM X, Y WHERE 1 = 1 AND X.K = Y.K LIMIT MAX(0, COALESCE(CAST((3) AS INTEGER) - 1, 0)) "}});
     for (const char* refused : {"SELECT A FROM T WHERE A = 1 OR ROWNUM = 1", "SELECT A FROM T ORDER BY ROWNUM",
                                 "SELECT A FROM X, Y WHERE ROWNUM < 3 ORDER BY A", "UPDATE T SET A = 1 WHERE ROWNUM = 1"})
         EXPECT_THROW(rewrite(rewriteRownum, refused), db::DatabaseError) << refused;
