@@ -143,6 +143,7 @@ TEST_F(DataAwareTest, ChoiceControlsWriteTheirValues) {
 }
 
 TEST_F(DataAwareTest, ALookupWritesTheKeyOfTheChosenRow) {
+    ScriptFaultsExpected();
     MemoryDataSet list{people()};
     db::TDataSource listSource;
     listSource.SetDataSet(&list);

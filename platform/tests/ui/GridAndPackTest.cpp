@@ -49,6 +49,7 @@ TEST_F(GridAndPackTest, PackEditorsTakeReadOnlyFromTheirProperties) {
 }
 
 TEST_F(GridAndPackTest, PackChoiceEditorsKeepTheirValues) {
+    ScriptFaultsExpected();
     auto* check = Place<TcxCheckBox>(form, "C_Sel");
     check->Properties().ValueChecked = Value("1");
     check->Properties().ValueUnchecked = Value("0");

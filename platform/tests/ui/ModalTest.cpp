@@ -81,6 +81,7 @@ TEST_F(ModalTest, TheCloseActionNoneKeepsTheFormOpen) {
 }
 
 TEST_F(ModalTest, WhatAScriptDoesLastByCodeEndsTheShowing) {
+    ScriptFaultsExpected();
     struct Case {
         const char* what;
         std::function<void(TForm&)> action;
@@ -140,6 +141,7 @@ TEST_F(ModalTest, ATerminateRequestEndsTheShowingWithCancel) {
 }
 
 TEST_F(ModalTest, ScriptFaultsFailTheTestWithTheDialogsText) {
+    ScriptFaultsExpected();
     TForm* dlg = NewDialog();
     // No script at all.
     try {
@@ -164,6 +166,7 @@ TEST_F(ModalTest, ScriptFaultsFailTheTestWithTheDialogsText) {
 }
 
 TEST_F(ModalTest, AnUnexpectedDialogFailsWithItsText) {
+    ScriptFaultsExpected();
     TForm* form = NewForm();
     auto* button = Place<TButton>(form, "B_Exclui");
     button->OnClick = [](TComponent*) {
@@ -202,6 +205,7 @@ TEST_F(ModalTest, ExpectedDialogsAreAnsweredInOrder) {
 }
 
 TEST_F(ModalTest, AnAnswerMustBeOneOfTheButtons) {
+    ScriptFaultsExpected();
     script.Expect(DialogKind::Confirmation, "").Answer(mrCancel);
     EXPECT_THROW(MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo), EScriptFailure);
     EXPECT_NE(script.Verify().find("not a button"), std::string::npos);

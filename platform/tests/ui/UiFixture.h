@@ -13,7 +13,15 @@ namespace platform::ui::testing {
 class UiTest : public ::testing::Test {
 protected:
     UiTest() { Application().Reset(); }
-    ~UiTest() override { Application().Reset(); }
+    ~UiTest() override {
+        if (checkScript_) {
+            EXPECT_EQ(script.Verify(), "");
+        }
+        Application().Reset();
+    }
+
+    // For a test that provokes script faults and reads them itself.
+    void ScriptFaultsExpected() { checkScript_ = false; }
 
     // A form owned by the application, shown and focused like a screen.
     TForm* NewForm(const std::string& name = "F_Teste") { return Create<TForm>(&Application(), name); }
@@ -26,6 +34,9 @@ protected:
     }
 
     ScriptedDialogs script;
+
+private:
+    bool checkScript_ = true;
 };
 
 }  // namespace platform::ui::testing
