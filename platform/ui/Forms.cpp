@@ -291,14 +291,18 @@ void TForm::UserClick(std::string_view name) {
     UserClick(controlNamed(name));
 }
 
-void TForm::UserClick(TControl& control) {
-    checkUserCanAct("click " + control.Name());
+void TForm::UserAction(TControl& control, const std::string& what, const std::function<void()>& action) {
+    checkUserCanAct(what);
     requireReachable(control);
     Application().RunEvent(&control, [&] {
         if (!focusForClick(control)) return;
         // The exit of the former control may have changed the scene.
-        if (control.Reachable()) control.UserClickAction();
+        if (control.Reachable()) action();
     });
+}
+
+void TForm::UserClick(TControl& control) {
+    UserAction(control, "click " + control.Name(), [&] { control.UserClickAction(); });
 }
 
 void TForm::UserClick(TMenuItem& item) {
@@ -313,12 +317,7 @@ void TForm::UserClick(TMenuItem& item) {
 void TForm::UserDblClick(std::string_view name) { UserDblClick(controlNamed(name)); }
 
 void TForm::UserDblClick(TControl& control) {
-    checkUserCanAct("double-click " + control.Name());
-    requireReachable(control);
-    Application().RunEvent(&control, [&] {
-        if (!focusForClick(control)) return;
-        if (control.Reachable()) control.DblClick();
-    });
+    UserAction(control, "double-click " + control.Name(), [&] { control.DblClick(); });
 }
 
 void TForm::UserFocus(std::string_view name) {
@@ -350,12 +349,8 @@ void TForm::UserType(TWinControl& control, std::string_view text) {
 void TForm::UserSelect(std::string_view name, int index) { UserSelect(controlNamed(name), index); }
 
 void TForm::UserSelect(TControl& control, int index) {
-    checkUserCanAct("pick entry " + std::to_string(index) + " of " + control.Name());
-    requireReachable(control);
-    Application().RunEvent(&control, [&] {
-        if (!focusForClick(control)) return;
-        if (control.Reachable()) control.UserSelectItem(index);
-    });
+    UserAction(control, "pick entry " + std::to_string(index) + " of " + control.Name(),
+               [&] { control.UserSelectItem(index); });
 }
 
 void TForm::TypeText(std::string_view text) {

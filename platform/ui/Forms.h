@@ -4,6 +4,7 @@
 // preview, the focused control); and the actions of a user, which run as
 // events of the message loop.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,9 @@ public:
     void PressKey(std::uint16_t key, TShiftState shift = 0);
     // The window's close button.
     void UserClose();
+    // Any other mouse action of a user on a control (a grid's title click):
+    // checked and routed as a click, the focus moving first.
+    void UserAction(TControl& control, const std::string& what, const std::function<void()>& action);
 
     void AfterConstruction() override;
     void BeforeDestruction() override;

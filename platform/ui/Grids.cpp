@@ -4,6 +4,7 @@
 
 #include "platform/db/TDataSet.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 
 namespace platform::ui {
 
@@ -66,8 +67,12 @@ TColumn& TCustomDBGrid::column(int index) {
 }
 
 void TCustomDBGrid::UserClickTitle(int index) {
+    TForm* form = ParentForm();
+    if (!form) FailScript("the user cannot click a title of " + Name() + ": it is on no form");
     TColumn& c = column(index);
-    if (OnTitleClick) OnTitleClick(&c);
+    form->UserAction(*this, "click the title of column " + std::to_string(index) + " of " + Name(), [&] {
+        if (OnTitleClick) OnTitleClick(&c);
+    });
 }
 
 void TCustomDBGrid::UserSelectItem(int index) {

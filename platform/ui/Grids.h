@@ -77,7 +77,8 @@ public:
 
     TDBGridColumnEvent OnTitleClick;
     TDBGridColumnEvent OnCellClick;
-    // The user clicks the title of column Index.
+    // The user clicks the title of column Index: an event of the message
+    // loop, as a click is.
     void UserClickTitle(int index);
     // The user clicks a cell of column Index in the current row.
     void UserSelectItem(int index) override;

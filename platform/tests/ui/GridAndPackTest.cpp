@@ -81,6 +81,12 @@ TEST_F(GridAndPackTest, ADataGridWithoutColumnsShowsTheFieldsAndReportsTitleClic
     EXPECT_EQ(grid->SelectedField(), titles.FieldByName("VENCIMENTO"));
     grid->UserClickTitle(0);
     EXPECT_EQ(clicked, "NUMERO");
+    // A title click is a user's event: its errors reach the application.
+    std::string handled;
+    Application().OnException = [&](TComponent*, const std::exception& e) { handled = e.what(); };
+    grid->OnTitleClick = [](TColumn*) { throw std::runtime_error("ORA-00904: invalid identifier"); };
+    grid->UserClickTitle(1);
+    EXPECT_EQ(handled, "ORA-00904: invalid identifier");
     TColumn* own = grid->AddColumn();
     own->FieldName = "NUMERO";
     EXPECT_EQ(grid->ColumnCount(), 1) << "columns of its own replace the default ones";
