@@ -639,9 +639,12 @@ Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
 Tokens divideAsReal(Tokens ts) {
     for (std::size_t i = 0; i < ts.size(); ++i) {
         if (!isPunct(ts[i], "/")) continue;
-        Tokens with{punct("*"), space(), Token{Kind::Number, "1.0"}, space(), punct("/")};
-        replaceRange(ts, i, i + 1, with);
-        i += with.size() - 1;
+        std::size_t first = nextSignificant(ts, i);
+        std::size_t last = first == npos ? npos : operandEnd(ts, first);
+        if (last == npos) continue;
+        Tokens with = call("ORA_DIVISOR", slice(ts, first, last + 1));
+        replaceRange(ts, first, last + 1, with);
+        i = first + with.size() - 1;
     }
     return ts;
 }

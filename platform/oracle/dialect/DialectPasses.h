@@ -69,8 +69,9 @@ using ColumnLookup = std::function<ColumnTypes(const std::string& table)>;
 // into a DATE is that day).
 Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf);
 
-// a / b -> a * 1.0 / b: Oracle's division never truncates, SQLite's does
-// between two integers (10/4 is 2.5, not 2).
+// a / b -> a / ORA_DIVISOR(b): Oracle's division never truncates, SQLite's
+// does between two integers (10/4 is 2.5, not 2); and a zero divisor raises
+// ORA-01476 where SQLite answers NULL.
 Tokens divideAsReal(Tokens ts);
 
 // A bind compared with a NUMBER or DATE column (=, <>, <, <=, >, >=,

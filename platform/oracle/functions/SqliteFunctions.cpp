@@ -129,6 +129,15 @@ Value fnCeil(Call& c) { return ceilNumber(toNumberValue(c.arg(0), c.nls())); }
 Value fnAbs(Call& c) { return absNumber(toNumberValue(c.arg(0), c.nls())); }
 Value fnMod(Call& c) { return modNumber(toNumberValue(c.arg(0), c.nls()), toNumberValue(c.arg(1), c.nls())); }
 
+// The right side of a division: a real, so that whole numbers do not divide
+// as integers, and zero refused as Oracle refuses it (SQLite answers NULL).
+Value fnDivisor(Call& c) {
+    Value n = toNumberValue(c.arg(0), c.nls());
+    if (n.isNull()) return n;
+    if (n.asDouble() == 0.0) raiseOracleError(1476, "divisor is equal to zero");
+    return n.asDouble();
+}
+
 Value fnAddMonths(Call& c) {
     auto d = toDateValue(c.arg(0), c.nls());
     if (!d || c.arg(1).isNull()) return Value();
@@ -344,6 +353,7 @@ const Registration kFunctions[] = {
     {"ORA_CONCAT", 0, -1, trampoline<fnConcat>, kPure},
     {"ORA_TEXT", 1, 1, trampoline<fnText>, kPure},
     {"ORA_NUM", 1, 1, trampoline<fnNum>, kPure},
+    {"ORA_DIVISOR", 1, 1, trampoline<fnDivisor>, kPure},
     {"ORA_DATE", 1, 1, trampoline<fnDate>, kVolatile},
     {"ORA_SYSDATE", 0, 0, trampoline<fnSysdate>, kVolatile},
     {"ORA_USER", 0, 0, trampoline<fnUser>, kVolatile},

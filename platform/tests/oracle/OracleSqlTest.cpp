@@ -135,12 +135,19 @@ TEST_F(OracleSql, NumbersAreDecimalWhereTheyBecomeText) {
     });
     run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 5)");
     EXPECT_EQ(scalar("SELECT NUMERO / CHAVE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 3").asDouble(), 5.0 / 3.0);
-    try {
-        scalar("SELECT TO_NUMBER('99999999999999999999999') FROM DUAL");
-        ADD_FAILURE() << "no overflow error";
-    } catch (const db::DatabaseError& e) {
-        EXPECT_EQ(e.code(), 1426);
-        EXPECT_EQ(std::string(e.what()).substr(0, 10), "ORA-01426:");
+    EXPECT_TRUE(scalar("SELECT 1 / :n FROM DUAL", {{"n", DataType::String, Value("")}}).isNull());
+    // Errors SQLite would not raise: it answers a real, or NULL for a zero divisor.
+    for (const auto& [sql, code] : std::vector<std::pair<const char*, int>>{
+             {"SELECT TO_NUMBER('99999999999999999999999') FROM DUAL", 1426},
+             {"SELECT TO_CHAR(5 / 0) FROM DUAL", 1476},
+             {"SELECT NUMERO / (CHAVE - 3) FROM TORVO.CLAUSULA_IN WHERE CHAVE = 3", 1476}}) {
+        try {
+            scalar(sql);
+            ADD_FAILURE() << sql << " raised nothing";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.code(), code) << sql;
+            EXPECT_EQ(std::string(e.what()).substr(0, 10), "ORA-0" + std::to_string(code) + ":") << sql;
+        }
     }
 }
 
