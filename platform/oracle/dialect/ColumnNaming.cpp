@@ -117,7 +117,7 @@ std::size_t closeOf(const std::vector<Token>& e, std::size_t open) {
     return npos;
 }
 
-DataType typeOf(const std::vector<Token>& e);
+DataType typeOf(const std::vector<Token>& e, const ColumnResolver& r);
 
 DataType castType(const std::vector<Token>& args) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
@@ -131,7 +131,7 @@ DataType castType(const std::vector<Token>& args) {
     return DataType::Unknown;
 }
 
-DataType functionType(const std::string& fn, const std::vector<std::vector<Token>>& args) {
+DataType functionType(const std::string& fn, const std::vector<std::vector<Token>>& args, const ColumnResolver& r) {
     static const std::set<std::string> dates{"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY", "ORA_DATE", "ORA_SYSDATE"};
     static const std::set<std::string> texts{"TO_CHAR", "SUBSTR", "UPPER", "LOWER", "LPAD", "RPAD", "TRIM",
                                              "LTRIM", "RTRIM", "REPLACE", "WM_CONCAT", "LISTAGG", "INITCAP",
@@ -142,7 +142,7 @@ DataType functionType(const std::string& fn, const std::vector<std::vector<Token
                                                "ORA_NUM", "ORA_UID", "ORA_NEXTVAL", "ORA_CURRVAL", "ROW_NUMBER",
                                                "RANK", "DENSE_RANK"};
     static const std::set<std::string> firstArg{"NVL", "COALESCE", "GREATEST", "LEAST", "MAX", "MIN", "NULLIF"};
-    auto arg = [&](std::size_t i) { return i < args.size() ? typeOf(args[i]) : DataType::Unknown; };
+    auto arg = [&](std::size_t i) { return i < args.size() ? typeOf(args[i], r) : DataType::Unknown; };
     if (dates.count(fn)) return DataType::DateTime;
     if (texts.count(fn)) return DataType::String;
     if (numbers.count(fn)) return DataType::Float;
@@ -157,12 +157,12 @@ DataType functionType(const std::string& fn, const std::vector<std::vector<Token
     return DataType::Unknown;
 }
 
-DataType primaryType(const std::vector<Token>& e) {
+DataType primaryType(const std::vector<Token>& e, const ColumnResolver& r) {
     if (e.empty()) return DataType::Unknown;
     const Token& t = e[0];
     if (isPunct(t, "(")) {
         std::size_t close = closeOf(e, 0);
-        if (close == e.size() - 1) return typeOf(std::vector<Token>(e.begin() + 1, e.end() - 1));
+        if (close == e.size() - 1) return typeOf(std::vector<Token>(e.begin() + 1, e.end() - 1), r);
         return DataType::Unknown;
     }
     if (isWord(t, "CASE")) {
@@ -170,7 +170,7 @@ DataType primaryType(const std::vector<Token>& e) {
         for (std::size_t i = 0; i < e.size(); ++i) {
             if (isWord(e[i], "CASE")) ++depth;
             else if (isWord(e[i], "END")) --depth;
-            else if (depth == 1 && isWord(e[i], "THEN")) {
+            else if (depth == 1 && isAnyWord(e[i], {"THEN", "ELSE"})) {
                 std::vector<Token> result;
                 int d = 0;
                 for (std::size_t j = i + 1; j < e.size(); ++j) {
@@ -179,7 +179,8 @@ DataType primaryType(const std::vector<Token>& e) {
                     if (isWord(e[j], "END")) --d;
                     result.push_back(e[j]);
                 }
-                return typeOf(result);
+                // The first result that is not a bare NULL gives the type.
+                if (DataType type = typeOf(result, r); type != DataType::Unknown) return type;
             }
         }
         return DataType::Unknown;
@@ -189,9 +190,12 @@ DataType primaryType(const std::vector<Token>& e) {
         if (isWord(t, "USER")) return DataType::String;
         if (isAnyWord(t, {"UID", "ROWNUM"}) || t.kind == Kind::Number) return DataType::Float;
         if (t.kind == Kind::String) return DataType::String;
+        // A column: its declared type, from the tables the statement names.
+        if (isName(t) && r) return r("", identifierName(t));
         return DataType::Unknown;
     }
     if (isDottedChain(e) && isAnyWord(e.back(), {"NEXTVAL", "CURRVAL"})) return DataType::Float;
+    if (isDottedChain(e) && e.size() == 3 && r) return r(identifierName(e[0]), identifierName(e[2]));
     if (t.kind == Kind::Word && isPunct(e[1], "(")) {
         std::size_t close = closeOf(e, 1);
         if (close == npos) return DataType::Unknown;
@@ -199,7 +203,7 @@ DataType primaryType(const std::vector<Token>& e) {
         if (close != e.size() - 1 && !windowed) return DataType::Unknown;
         std::string fn = upper(t.text);
         if (fn == "CAST") return castType(std::vector<Token>(e.begin() + 2, e.begin() + static_cast<std::ptrdiff_t>(close)));
-        return functionType(fn, splitArgs(e, 1, close));
+        return functionType(fn, splitArgs(e, 1, close), r);
     }
     return DataType::Unknown;
 }
@@ -209,7 +213,7 @@ bool isOperand(const Token& t) {
            isPunct(t, ")");
 }
 
-DataType typeOf(const std::vector<Token>& e) {
+DataType typeOf(const std::vector<Token>& e, const ColumnResolver& r) {
     // Operators at depth 0: || makes text; + and - follow Oracle's date rules.
     std::vector<std::vector<Token>> operands(1);
     std::vector<std::string> ops;
@@ -234,10 +238,10 @@ DataType typeOf(const std::vector<Token>& e) {
         operands.back().push_back(t);
     }
     if (arithmetic) return DataType::Float;
-    if (operands.size() == 1) return primaryType(operands[0]);
-    DataType acc = typeOf(operands[0]);
+    if (operands.size() == 1) return primaryType(operands[0], r);
+    DataType acc = typeOf(operands[0], r);
     for (std::size_t k = 0; k < ops.size(); ++k) {
-        DataType rhs = typeOf(operands[k + 1]);
+        DataType rhs = typeOf(operands[k + 1], r);
         // date - date is days; date +/- a number is a date; date - unknown may be either.
         if (acc == DataType::DateTime && rhs == DataType::DateTime && ops[k] == "-") acc = DataType::Float;
         else if (acc == DataType::DateTime && rhs == DataType::Unknown && ops[k] == "-") acc = DataType::Unknown;
@@ -250,11 +254,11 @@ DataType typeOf(const std::vector<Token>& e) {
 
 }  // namespace
 
-DataType expressionType(const Tokens& expression) {
+DataType expressionType(const Tokens& expression, const ColumnResolver& resolve) {
     std::vector<Token> e;
     for (const auto& t : expression)
         if (isSignificant(t)) e.push_back(t);
-    return typeOf(e);
+    return typeOf(e, resolve);
 }
 
 Tokens nameExpressionColumns(Tokens ts) {
@@ -274,7 +278,7 @@ Tokens nameExpressionColumns(Tokens ts) {
     return ts;
 }
 
-std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts) {
+std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts, const ColumnResolver& resolve) {
     std::unordered_map<std::string, DataType> types;
     std::size_t s = npos;
     int depth = 0;
@@ -290,7 +294,7 @@ std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts) {
         if (alias.empty()) continue;  // named after the expression: nameExpressionColumns ran first
         std::size_t cut = e.size() - 1;
         if (cut > 0 && isWord(e[cut - 1], "AS")) --cut;
-        DataType t = typeOf(std::vector<Token>(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(cut)));
+        DataType t = typeOf(std::vector<Token>(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(cut)), resolve);
         if (t != DataType::Unknown) types[alias] = t;
     }
     return types;

@@ -4,6 +4,7 @@
 // value; Oracle names it after the expression as written, upper-cased
 // without blanks ("COUNT(*)", "SYSDATE"), and knows its type from the
 // expression (a TO_DATE is a DATE even when it is stored as a day number).
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -17,12 +18,16 @@ namespace platform::oracle::sql {
 // pass rewrites the expressions.
 Tokens nameExpressionColumns(Tokens ts);
 
+// The declared type of a column named in a statement (QUALIFIER.NAME, or
+// NAME with an empty qualifier); Unknown when it is not known.
+using ColumnResolver = std::function<DataType(const std::string& qualifier, const std::string& name)>;
+
 // The type an expression has on Oracle, Unknown when the expression alone
-// does not tell (a column: the engine knows its declared type).
-DataType expressionType(const Tokens& expression);
+// does not tell; columns in it are typed by resolve when one is given.
+DataType expressionType(const Tokens& expression, const ColumnResolver& resolve = {});
 
 // Types of the outer select list's columns that their expressions tell,
 // keyed by the column's name as the engine reports it.
-std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts);
+std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts, const ColumnResolver& resolve = {});
 
 }  // namespace platform::oracle::sql

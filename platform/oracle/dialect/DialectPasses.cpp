@@ -1,6 +1,7 @@
 #include "platform/oracle/dialect/DialectPasses.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "platform/db/Connection.h"
@@ -657,19 +658,21 @@ struct TableRef {
     std::string table;      // NAME or SCHEMA.NAME, as columnsOf takes it
     std::string qualifier;  // alias, or the table's last name part
     ColumnTypes columns = {};
+    bool read = false;      // columns looked up
 };
 
 bool isClauseWord(const Token& t) {
     return isAnyWord(t, {"WHERE", "JOIN", "ON", "LEFT", "RIGHT", "INNER", "OUTER", "FULL", "CROSS", "SET",
                          "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT", "CONNECT", "START",
-                         "LIMIT", "WITH", "USING", "NATURAL", "VALUES", "SELECT", "FOR", "RETURNING"});
+                         "LIMIT", "WITH", "USING", "NATURAL", "VALUES", "SELECT", "FOR", "RETURNING", "FROM",
+                         "INTO"});
 }
 
 std::vector<TableRef> statementTables(const Tokens& ts) {
     std::vector<TableRef> refs;
     for (std::size_t i = 0; i < ts.size(); ++i) {
         const bool list = isWord(ts[i], "FROM");
-        if (!list && !isAnyWord(ts[i], {"JOIN", "UPDATE"})) continue;
+        if (!list && !isAnyWord(ts[i], {"JOIN", "UPDATE", "DELETE"})) continue;
         for (std::size_t j = nextSignificant(ts, i); j != npos;) {
             std::size_t last = j;
             std::string name;
@@ -745,44 +748,69 @@ std::pair<std::string, std::string> comparedColumn(const Tokens& ts, std::size_t
     return {};
 }
 
-DataType columnType(const std::vector<TableRef>& refs, const std::pair<std::string, std::string>& column) {
-    const auto& [qualifier, name] = column;
-    DataType found = DataType::Unknown;
-    for (const TableRef& r : refs) {
-        if (!qualifier.empty() && qualifier != r.qualifier) continue;
-        DataType t = typeOfColumn(r.columns, name);
-        if (t == DataType::Unknown) continue;
-        if (found != DataType::Unknown && found != t) return DataType::Unknown;
-        found = t;
-    }
-    return found;
-}
-
 }  // namespace
 
-Tokens convertComparedBinds(Tokens ts, const ColumnLookup& columnsOf) {
-    if (!columnsOf) return ts;
-    std::vector<TableRef> refs;
-    bool tablesRead = false;
+ColumnResolver columnResolver(const Tokens& ts, const ColumnLookup& columnsOf) {
+    if (!columnsOf) return {};
+    auto refs = std::make_shared<std::vector<TableRef>>(statementTables(ts));
+    return [refs, columnsOf](const std::string& qualifier, const std::string& name) {
+        DataType found = DataType::Unknown;
+        for (TableRef& r : *refs) {
+            if (!qualifier.empty() && qualifier != r.qualifier) continue;
+            if (!r.read) {
+                r.columns = columnsOf(r.table);
+                r.read = true;
+            }
+            DataType t = typeOfColumn(r.columns, name);
+            if (t == DataType::Unknown) continue;
+            if (found != DataType::Unknown && found != t) return DataType::Unknown;
+            found = t;
+        }
+        return found;
+    };
+}
+
+Tokens convertComparedBinds(Tokens ts, const ColumnResolver& resolve) {
+    if (!resolve) return ts;
     std::vector<std::pair<std::size_t, const char*>> wraps;
     for (std::size_t p = 0; p < ts.size(); ++p) {
         if (ts[p].kind != Kind::Param) continue;
-        auto column = comparedColumn(ts, p);
-        if (column.second.empty()) continue;
-        if (!tablesRead) {
-            refs = statementTables(ts);
-            for (TableRef& r : refs) r.columns = columnsOf(r.table);
-            tablesRead = true;
-        }
-        DataType t = columnType(refs, column);
+        auto [qualifier, name] = comparedColumn(ts, p);
+        if (name.empty()) continue;
+        DataType t = resolve(qualifier, name);
         if (t == DataType::Float || t == DataType::DateTime) wraps.emplace_back(p, conversionFor(t));
     }
-    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it) replaceRange(ts, it->first, it->first + 1, call(it->second, {ts[it->first]}));
+    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it)
+        replaceRange(ts, it->first, it->first + 1, call(it->second, {ts[it->first]}));
+    return ts;
+}
+
+Tokens markDateColumns(Tokens ts, const ColumnResolver& resolve) {
+    if (!resolve) return ts;
+    std::vector<std::pair<std::size_t, std::size_t>> wraps;
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!isName(ts[i]) || isClauseWord(ts[i])) continue;
+        std::size_t before = prevSignificant(ts, i);
+        if (before != npos && isPunct(ts[before], ".")) continue;  // inside a dotted name
+        auto [qualifier, name] = columnStartingAt(ts, i);
+        if (name.empty()) continue;
+        std::size_t last = dottedEnd(ts, i);
+        std::size_t after = nextSignificant(ts, last);
+        std::size_t fn = before == npos ? npos : prevSignificant(ts, before);
+        bool concatenated = (before != npos && isPunct(ts[before], "||")) || (after != npos && isPunct(ts[after], "||"));
+        bool formatted = fn != npos && isPunct(ts[before], "(") && isWord(ts[fn], "TO_CHAR") && after != npos &&
+                         (isPunct(ts[after], ",") || isPunct(ts[after], ")"));
+        if ((concatenated || formatted) && resolve(qualifier, name) == DataType::DateTime) wraps.emplace_back(i, last);
+        i = last;
+    }
+    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it)
+        replaceRange(ts, it->first, it->second + 1, call("ORA_DATE", slice(ts, it->first, it->second + 1)));
     return ts;
 }
 
 Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
     ts = nameExpressionColumns(std::move(ts));
+    ts = markDateColumns(std::move(ts), options.columns);
     ts = addFromToDelete(std::move(ts));
     ts = emptyLiteralsToNull(std::move(ts));
     ts = rewriteSequenceReferences(std::move(ts));
@@ -792,7 +820,7 @@ Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
     ts = rewriteRownum(std::move(ts));
     ts = rewriteConcatenation(std::move(ts));
     ts = addNullOrdering(std::move(ts));
-    ts = convertComparedBinds(std::move(ts), options.columnsOf);
+    ts = convertComparedBinds(std::move(ts), options.columns);
     ts = divideAsReal(std::move(ts));
     ts = emptyBindsToNull(std::move(ts));
     return ts;

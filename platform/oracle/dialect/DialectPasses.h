@@ -10,6 +10,7 @@
 
 #include "platform/base/Value.h"
 
+#include "platform/oracle/dialect/ColumnNaming.h"
 #include "platform/oracle/dialect/TokenTools.h"
 
 namespace platform::oracle::sql {
@@ -74,16 +75,24 @@ Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf);
 // ORA-01476 where SQLite answers NULL.
 Tokens divideAsReal(Tokens ts);
 
+// The declared types of the columns of the tables a statement names (after
+// FROM, JOIN, UPDATE, DELETE), found by alias or table name; a column that
+// is unknown or that two tables declare differently is Unknown.
+ColumnResolver columnResolver(const Tokens& ts, const ColumnLookup& columnsOf);
+
 // A bind compared with a NUMBER or DATE column (=, <>, <, <=, >, >=,
 // BETWEEN) gets Oracle's implicit conversion to the column's type: ORA_NUM
 // or ORA_DATE, so that '12,5' finds 12.5 and '15/03/2024' finds that day.
-// The column is found among the tables the statement names, by alias or
-// table name; an unknown or ambiguous column leaves the bind as it is.
-Tokens convertComparedBinds(Tokens ts, const ColumnLookup& columnsOf);
+Tokens convertComparedBinds(Tokens ts, const ColumnResolver& resolve);
+
+// A DATE column written as an operand of || or as the value of TO_CHAR ->
+// ORA_DATE(column): stored as a day number, it would otherwise turn into
+// the number's text instead of the date's.
+Tokens markDateColumns(Tokens ts, const ColumnResolver& resolve);
 
 struct DialectOptions {
     std::function<bool(const std::string&)> isStandIn;  // two-part stand-in names
-    ColumnLookup columnsOf;                             // empty: binds compared as bound
+    ColumnResolver columns;                             // empty: columns of unknown type
 };
 
 // Every pass above, in the order they must run (column naming first, see

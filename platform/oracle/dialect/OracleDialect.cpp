@@ -180,12 +180,14 @@ sql::ColumnTypes tableColumns(EmbeddedConnection& c, const std::string& oracleNa
 void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
     sql::DialectOptions o;
     o.isStandIn = [&registry](const std::string& name) { return registry.hasFunction(name); };
+    sql::ColumnLookup columnsOf;
     if (EmbeddedConnection* c = ctx.connection)
-        o.columnsOf = [c](const std::string& table) { return tableColumns(*c, table); };
+        columnsOf = [c](const std::string& table) { return tableColumns(*c, table); };
     tokens = sql::nameExpressionColumns(std::move(tokens));
-    for (auto& [name, type] : sql::selectListTypes(tokens)) ctx.columnTypes[name] = type;
+    o.columns = sql::columnResolver(tokens, columnsOf);
+    for (auto& [name, type] : sql::selectListTypes(tokens, o.columns)) ctx.columnTypes[name] = type;
     tokens = sql::applyOracleDialect(std::move(tokens), o);
-    if (o.columnsOf) tokens = sql::convertAssignedValues(std::move(tokens), o.columnsOf);
+    if (columnsOf) tokens = sql::convertAssignedValues(std::move(tokens), columnsOf);
 }
 
 // A block's view of its connection: statements through the dialect, COMMIT

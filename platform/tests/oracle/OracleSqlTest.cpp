@@ -256,6 +256,29 @@ TEST_F(OracleSql, ColumnsAreNamedAndTypedAsOracleGivesThem) {
     EXPECT_EQ(rs.rows[0][6].asDate(), DateTime::fromDate(2024, 2, 2));
 }
 
+TEST_F(OracleSql, ExpressionsOverDateColumnsAreDates) {
+    // Stored as day numbers, DATE columns must still come out as dates when an
+    // expression carries them: as the column's type and as text.
+    run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, DATA) VALUES (1, TO_DATE('15/03/2024', 'DD/MM/YYYY'))");
+    db::ResultSet rs = run(
+        "SELECT MAX(DATA), NVL(C.DATA, SYSDATE) D2, C.DATA + 1 D3, DECODE(CHAVE, 1, DATA) D4, "
+        "CASE WHEN CHAVE = 2 THEN NULL ELSE DATA END D5, DATA - DATA DIAS FROM TORVO.CLAUSULA_IN C GROUP BY CHAVE, DATA");
+    std::vector<std::pair<std::string, DataType>> expected{{"MAX(DATA)", DataType::DateTime}, {"D2", DataType::DateTime},
+                                                           {"D3", DataType::DateTime},        {"D4", DataType::DateTime},
+                                                           {"D5", DataType::DateTime},        {"DIAS", DataType::Float}};
+    ASSERT_EQ(rs.columns.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(rs.columns[i].name, expected[i].first);
+        EXPECT_EQ(rs.columns[i].type, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(rs.rows.at(0).at(2).asDate(), DateTime::fromDate(2024, 3, 16));
+    expectResults({
+        {"SELECT 'vence ' || DATA FROM TORVO.CLAUSULA_IN", {}, "vence 15/03/2024"},
+        {"SELECT TO_CHAR(C.DATA) FROM TORVO.CLAUSULA_IN C", {}, "15/03/2024"},
+        {"SELECT CHAVE || '-' || C.DATA FROM TORVO.CLAUSULA_IN C", {}, "1-15/03/2024"},
+    });
+}
+
 TEST_F(OracleSql, ErrorsCarryOracleTexts) {
     struct ErrorCase {
         const char* sql;
