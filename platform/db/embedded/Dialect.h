@@ -72,6 +72,15 @@ struct Dialect {
 void mapSchemaNames(std::vector<SqlToken>& tokens, StatementContext& ctx);
 std::string mappedName(const std::string& schema, const std::string& name);
 
+// The field type and text size that a declared column type gives (NUMBER,
+// VARCHAR2(n), DATE, BLOB, CLOB...); Unknown when the declaration says
+// nothing the engine knows.
+struct DeclaredType {
+    DataType type = DataType::Unknown;
+    int size = 0;
+};
+DeclaredType declaredType(const char* decl);
+
 // True for text whose first word (after blanks and comments) is BEGIN or DECLARE.
 bool isAnonymousBlock(const std::vector<SqlToken>& tokens);
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/embedded/Dialect.h"
 
 namespace platform::db::embedded {
 
@@ -15,14 +16,6 @@ class EmbeddedDatabase;
 // product writes them (SCHEMA.NAME).
 DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, const std::string& firstWord,
                           const EmbeddedDatabase& database);
-
-// The field type and text size that a declared column type gives; Unknown
-// when the declaration says nothing the engine knows.
-struct DeclaredType {
-    DataType type = DataType::Unknown;
-    int size = 0;
-};
-DeclaredType declaredType(const char* decl);
 
 // The statement as the log keeps it: secrets after IDENTIFIED BY, the values
 // of the session hand-over table and binds named like secrets become "***".

@@ -147,17 +147,6 @@ void runSessionStatements(std::vector<SqlToken>& tokens, StatementContext& ctx, 
     }
 }
 
-DataType declaredKind(std::string decl) {
-    decl = sql::upper(decl);
-    auto starts = [&](const char* w) { return decl.rfind(w, 0) == 0; };
-    if (starts("VARCHAR") || starts("NVARCHAR") || starts("CHAR") || starts("NCHAR")) return DataType::String;
-    if (starts("NUMBER") || starts("INTEGER") || starts("INT") || starts("FLOAT") || starts("DECIMAL") ||
-        starts("NUMERIC") || starts("SMALLINT"))
-        return DataType::Float;
-    if (starts("DATE")) return DataType::DateTime;
-    return DataType::Unknown;
-}
-
 // The declared columns of a table, from the file's catalog (private tables included).
 sql::ColumnTypes tableColumns(EmbeddedConnection& c, const std::string& oracleName) {
     std::string name = oracleName;
@@ -170,7 +159,7 @@ sql::ColumnTypes tableColumns(EmbeddedConnection& c, const std::string& oracleNa
         while (sqlite3_step(st) == SQLITE_ROW) {
             const char* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            out.emplace_back(sql::upper(n ? n : ""), declaredKind(t ? t : ""));
+            out.emplace_back(sql::upper(n ? n : ""), db::embedded::declaredType(t).type);
         }
     }
     sqlite3_finalize(st);
