@@ -659,6 +659,7 @@ struct TableRef {
     std::string qualifier;  // alias, or the table's last name part
     ColumnTypes columns = {};
     bool read = false;      // columns looked up
+    bool derived = false;   // a sub-select: its columns are not known here
 };
 
 bool isClauseWord(const Token& t) {
@@ -684,14 +685,14 @@ std::vector<TableRef> statementTables(const Tokens& ts) {
             } else {
                 break;
             }
-            std::string qualifier = name.substr(name.find('.') + 1);
+            std::string qualifier = name.empty() ? std::string() : name.substr(name.find('.') + 1);
             std::size_t alias = nextSignificant(ts, last);
             if (alias != npos && isWord(ts[alias], "AS")) alias = nextSignificant(ts, alias);
             if (alias != npos && isName(ts[alias]) && !isClauseWord(ts[alias])) {
                 qualifier = identifierName(ts[alias]);
                 last = alias;
             }
-            if (!name.empty()) refs.push_back({name, qualifier});
+            refs.push_back({name, qualifier, {}, false, name.empty()});
             std::size_t comma = nextSignificant(ts, last);
             if (!list || comma == npos || !isPunct(ts[comma], ",")) break;
             j = nextSignificant(ts, comma);
@@ -757,6 +758,7 @@ ColumnResolver columnResolver(const Tokens& ts, const ColumnLookup& columnsOf) {
         DataType found = DataType::Unknown;
         for (TableRef& r : *refs) {
             if (!qualifier.empty() && qualifier != r.qualifier) continue;
+            if (r.derived) return DataType::Unknown;
             if (!r.read) {
                 r.columns = columnsOf(r.table);
                 r.read = true;

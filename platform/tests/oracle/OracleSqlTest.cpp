@@ -277,6 +277,10 @@ TEST_F(OracleSql, ExpressionsOverDateColumnsAreDates) {
         {"SELECT TO_CHAR(C.DATA) FROM TORVO.CLAUSULA_IN C", {}, "15/03/2024"},
         {"SELECT CHAVE || '-' || C.DATA FROM TORVO.CLAUSULA_IN C", {}, "1-15/03/2024"},
     });
+    // A sub-select's column is not the table column of the same name.
+    rs = run("SELECT DATA D FROM (SELECT 'sem data' DATA FROM TORVO.CLAUSULA_IN)");
+    EXPECT_EQ(rs.columns.at(0).type, DataType::String);
+    EXPECT_EQ(rs.rows.at(0).at(0), Value("sem data"));
 }
 
 TEST_F(OracleSql, ErrorsCarryOracleTexts) {
