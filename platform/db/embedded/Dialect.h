@@ -26,6 +26,8 @@ struct StatementContext {
     // Result column types a pass knows better than SQLite (an expression
     // such as SYSDATE "Data"), keyed by the column's name as reported.
     std::unordered_map<std::string, DataType> columnTypes;
+    // The values bound to the statement; null while the schema files load.
+    const Binds* binds = nullptr;
 };
 
 using SqlPass = std::function<void(std::vector<SqlToken>& tokens, StatementContext& ctx)>;

@@ -242,7 +242,7 @@ std::string EmbeddedConnection::translate(const std::string& sql, StatementConte
 }
 
 ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
-    StatementContext ctx{*database_, this, {}};
+    StatementContext ctx{*database_, this, {}, &binds};
     std::vector<SqlToken> translated = tokens;
     for (const SqlPass& pass : database_->dialect().passes) pass(translated, ctx);
     return runTranslated(std::move(translated), binds, ctx);

@@ -313,6 +313,17 @@ Tokens emptyBindsToNull(Tokens ts) {
     return ts;
 }
 
+Tokens markDateBinds(Tokens ts, const std::function<bool(const std::string&)>& isDateBind) {
+    if (!isDateBind) return ts;
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (ts[i].kind != Kind::Param || !isDateBind(ts[i].text.substr(1))) continue;
+        Tokens with = call("ORA_DATE", {ts[i]});
+        replaceRange(ts, i, i + 1, with);
+        i += with.size() - 1;
+    }
+    return ts;
+}
+
 Tokens emptyLiteralsToNull(Tokens ts) {
     for (auto& t : ts)
         if (t.kind == Kind::String && t.text == "''") t = word("NULL");
@@ -824,6 +835,7 @@ Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
     ts = addNullOrdering(std::move(ts));
     ts = convertComparedBinds(std::move(ts), options.columns);
     ts = divideAsReal(std::move(ts));
+    ts = markDateBinds(std::move(ts), options.isDateBind);
     ts = emptyBindsToNull(std::move(ts));
     return ts;
 }

@@ -90,9 +90,14 @@ Tokens convertComparedBinds(Tokens ts, const ColumnResolver& resolve);
 // the number's text instead of the date's.
 Tokens markDateColumns(Tokens ts, const ColumnResolver& resolve);
 
+// :X bound to a date -> ORA_DATE(:X): bound as a day number, it would
+// otherwise turn into the number's text in || and TO_CHAR.
+Tokens markDateBinds(Tokens ts, const std::function<bool(const std::string&)>& isDateBind);
+
 struct DialectOptions {
-    std::function<bool(const std::string&)> isStandIn;  // two-part stand-in names
-    ColumnResolver columns;                             // empty: columns of unknown type
+    std::function<bool(const std::string&)> isStandIn;   // two-part stand-in names
+    ColumnResolver columns;                              // empty: columns of unknown type
+    std::function<bool(const std::string&)> isDateBind;  // empty: no bind is known to hold a date
 };
 
 // Every pass above, in the order they must run (column naming first, see

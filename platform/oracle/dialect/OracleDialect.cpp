@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/base/Strings.h"
+
 #include "platform/oracle/dialect/ColumnNaming.h"
 #include "platform/oracle/dialect/DialectPasses.h"
 #include "platform/oracle/dialect/SessionStatements.h"
@@ -174,6 +176,12 @@ void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, cons
         columnsOf = [c](const std::string& table) { return tableColumns(*c, table); };
     tokens = sql::nameExpressionColumns(std::move(tokens));
     o.columns = sql::columnResolver(tokens, columnsOf);
+    if (const db::Binds* binds = ctx.binds)
+        o.isDateBind = [binds](const std::string& name) {
+            for (const db::Bind& b : *binds)
+                if (sameText(b.name, name)) return b.value.isDate();
+            return false;
+        };
     for (auto& [name, type] : sql::selectListTypes(tokens, o.columns)) ctx.columnTypes[name] = type;
     tokens = sql::applyOracleDialect(std::move(tokens), o);
     if (columnsOf) tokens = sql::convertAssignedValues(std::move(tokens), columnsOf);

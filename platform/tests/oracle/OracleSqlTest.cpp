@@ -276,9 +276,15 @@ TEST_F(OracleSql, ExpressionsOverDateColumnsAreDates) {
         {"SELECT 'vence ' || DATA FROM TORVO.CLAUSULA_IN", {}, "vence 15/03/2024"},
         {"SELECT TO_CHAR(C.DATA) FROM TORVO.CLAUSULA_IN C", {}, "15/03/2024"},
         {"SELECT CHAVE || '-' || C.DATA FROM TORVO.CLAUSULA_IN C", {}, "1-15/03/2024"},
+        {"SELECT 'em ' || :d FROM DUAL", {{"d", DataType::DateTime, Value(DateTime::fromDate(2024, 3, 16))}},
+         "em 16/03/2024"},
     });
+    // A block's DATE variable reaches its statements as a bound date.
+    run("DECLARE v DATE; BEGIN SELECT DATA INTO v FROM TORVO.CLAUSULA_IN WHERE CHAVE = 1; "
+        "INSERT INTO TORVO.CLAUSULA_IN (CHAVE, CARACTER) VALUES (2, 'em ' || v); END;");
+    EXPECT_EQ(scalar("SELECT CARACTER FROM TORVO.CLAUSULA_IN WHERE CHAVE = 2").toString(), "em 15/03/2024");
     // A sub-select's column is not the table column of the same name.
-    rs = run("SELECT DATA D FROM (SELECT 'sem data' DATA FROM TORVO.CLAUSULA_IN)");
+    rs = run("SELECT DATA D FROM (SELECT 'sem data' DATA FROM TORVO.CLAUSULA_IN WHERE CHAVE = 1)");
     EXPECT_EQ(rs.columns.at(0).type, DataType::String);
     EXPECT_EQ(rs.rows.at(0).at(0), Value("sem data"));
 }
