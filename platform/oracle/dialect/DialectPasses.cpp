@@ -247,18 +247,47 @@ Tokens rewritePackageCalls(Tokens ts, const std::function<bool(const std::string
     return ts;
 }
 
+// Oracle gives || the precedence of binary + and -, below * and /, all left
+// to right: so the left operand of a || takes the whole arithmetic before it
+// ("2 - 1 || 'y'" is '1y') and the right one only a product ("a || b * c").
+std::size_t arithmeticStart(const Tokens& ts, std::size_t start, bool sumsToo) {
+    for (;;) {
+        std::size_t op = prevSignificant(ts, start);
+        if (op == npos || !(isPunct(ts[op], "*") || isPunct(ts[op], "/") ||
+                            (sumsToo && (isPunct(ts[op], "+") || isPunct(ts[op], "-")))))
+            return start;
+        std::size_t prev = prevSignificant(ts, op);
+        std::size_t prevStart = prev == npos ? npos : operandStart(ts, prev);
+        if (prevStart == npos) return start;
+        start = prevStart;
+    }
+}
+
+std::size_t productEnd(const Tokens& ts, std::size_t end) {
+    for (;;) {
+        std::size_t op = nextSignificant(ts, end);
+        if (op == npos || !(isPunct(ts[op], "*") || isPunct(ts[op], "/"))) return end;
+        std::size_t next = nextSignificant(ts, op);
+        std::size_t nextEnd = next == npos ? npos : operandEnd(ts, next);
+        if (nextEnd == npos) return end;
+        end = nextEnd;
+    }
+}
+
 Tokens rewriteConcatenation(Tokens ts) {
     for (std::size_t k = 0; k < ts.size(); ++k) {
         if (!isPunct(ts[k], "||")) continue;
         std::size_t leftEnd = prevSignificant(ts, k);
         std::size_t leftStart = leftEnd == npos ? npos : operandStart(ts, leftEnd);
         if (leftStart == npos) continue;
+        leftStart = arithmeticStart(ts, leftStart, true);
         std::vector<Tokens> operands{slice(ts, leftStart, leftEnd + 1)};
         std::size_t op = k, chainEnd = npos;
         while (op != npos && isPunct(ts[op], "||")) {
             std::size_t s = nextSignificant(ts, op);
             std::size_t e = s == npos ? npos : operandEnd(ts, s);
             if (e == npos) break;
+            e = productEnd(ts, e);
             operands.push_back(rewriteConcatenation(slice(ts, s, e + 1)));
             chainEnd = e;
             op = nextSignificant(ts, e);

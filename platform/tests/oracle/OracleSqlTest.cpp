@@ -132,6 +132,9 @@ TEST_F(OracleSql, NumbersAreDecimalWhereTheyBecomeText) {
         {"SELECT 7 / 2 * 2 FROM DUAL", {}, "7"},
         // (TO_CHAR writes no zero before the decimal comma, as Oracle)
         {"SELECT TO_CHAR(1 / :d) FROM DUAL", {{"d", DataType::Integer, Value(8)}}, ",125"},
+        // || stands with binary + and -, below * and /
+        {"SELECT 2 - 1 || 'y' FROM DUAL", {}, "1y"},
+        {"SELECT 'n' || 2 * 3 FROM DUAL", {}, "n6"},
     });
     run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 5)");
     EXPECT_EQ(scalar("SELECT NUMERO / CHAVE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 3").asDouble(), 5.0 / 3.0);
