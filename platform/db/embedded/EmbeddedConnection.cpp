@@ -182,6 +182,9 @@ void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
 }
 
 void EmbeddedConnection::logStatement(const std::string& sql, const Binds& binds) {
+    // The log is for tests and diagnostics: a long-lived host connection keeps
+    // only the latest statements.
+    if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
     log_.push_back(redactStatement(sql, binds));
 }
 

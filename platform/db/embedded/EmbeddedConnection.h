@@ -77,6 +77,7 @@ private:
     bool autoCommit_ = true;
     bool statementSavepoint_ = false;  // a top-level statement's savepoint is open
     int depth_ = 0;
+    static constexpr std::size_t kStatementLogLimit = 20000;
     std::vector<LoggedStatement> log_;
     std::map<std::string, std::any> state_;
 };
