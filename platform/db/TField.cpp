@@ -93,13 +93,7 @@ DateTime TField::AsDateTime() const {
     }
 }
 
-Value TStringField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::String); }
-Value TFloatField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Float); }
-Value TIntegerField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Integer); }
-Value TDateTimeField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::DateTime); }
-Value TBooleanField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Boolean); }
-Value TBlobField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Blob); }
-Value TMemoField::Convert(const platform::Value& v) const { return convertValue(v, platform::DataType::Memo); }
+Value TField::Convert(const platform::Value& v) const { return convertValue(v, DataType()); }
 
 std::int64_t TFloatField::AsInteger() const { return static_cast<std::int64_t>(std::nearbyint(AsFloat())); }
 

@@ -61,7 +61,7 @@ public:
 
     // The value in this field's own representation; raises when it cannot
     // be converted.
-    virtual platform::Value Convert(const platform::Value& v) const = 0;
+    platform::Value Convert(const platform::Value& v) const;
 
 private:
     friend class TDataSet;
@@ -79,7 +79,6 @@ class TStringField : public TField {
 public:
     TStringField(TDataSet* ds, std::string name, int size) : TField(ds, std::move(name), platform::DataType::String, size) {}
     const char* ClassName() const override { return "TStringField"; }
-    platform::Value Convert(const platform::Value& v) const override;
 };
 
 // A NUMBER column: its value is a double.
@@ -87,7 +86,6 @@ class TFloatField : public TField {
 public:
     TFloatField(TDataSet* ds, std::string name) : TField(ds, std::move(name), platform::DataType::Float, 0) {}
     const char* ClassName() const override { return "TFloatField"; }
-    platform::Value Convert(const platform::Value& v) const override;
     // Rounded to the nearest, as the platform does for float fields.
     std::int64_t AsInteger() const override;
 };
@@ -96,21 +94,18 @@ class TIntegerField : public TField {
 public:
     TIntegerField(TDataSet* ds, std::string name) : TField(ds, std::move(name), platform::DataType::Integer, 0) {}
     const char* ClassName() const override { return "TIntegerField"; }
-    platform::Value Convert(const platform::Value& v) const override;
 };
 
 class TDateTimeField : public TField {
 public:
     TDateTimeField(TDataSet* ds, std::string name) : TField(ds, std::move(name), platform::DataType::DateTime, 0) {}
     const char* ClassName() const override { return "TDateTimeField"; }
-    platform::Value Convert(const platform::Value& v) const override;
 };
 
 class TBooleanField : public TField {
 public:
     TBooleanField(TDataSet* ds, std::string name) : TField(ds, std::move(name), platform::DataType::Boolean, 0) {}
     const char* ClassName() const override { return "TBooleanField"; }
-    platform::Value Convert(const platform::Value& v) const override;
 };
 
 // Large objects: raw bytes. Modified tells whether the field was written
@@ -119,7 +114,6 @@ class TBlobField : public TField {
 public:
     TBlobField(TDataSet* ds, std::string name) : TBlobField(ds, std::move(name), platform::DataType::Blob) {}
     const char* ClassName() const override { return "TBlobField"; }
-    platform::Value Convert(const platform::Value& v) const override;
     bool Modified() const;
     void SetModified(bool on);
 
@@ -132,7 +126,6 @@ class TMemoField : public TBlobField {
 public:
     TMemoField(TDataSet* ds, std::string name) : TBlobField(ds, std::move(name), platform::DataType::Memo) {}
     const char* ClassName() const override { return "TMemoField"; }
-    platform::Value Convert(const platform::Value& v) const override;
 };
 
 // The value converted to the representation of a column type: Float a

@@ -1,7 +1,5 @@
 #include "platform/ui/CxEditors.h"
 
-#include <cstdlib>
-
 #include "platform/base/Utf8.h"
 
 namespace platform::ui {
@@ -54,9 +52,7 @@ std::string TcxCustomDateEdit::DisplayText() const {
 
 platform::Value TcxCustomDateEdit::ParseText(const std::string& text) const {
     if (text.empty()) return platform::Value();
-    auto d = DateTime::parse(text);
-    if (!d) throw std::runtime_error("'" + text + "' is not a valid date");
-    return platform::Value(*d);
+    return platform::Value(platform::Value(text).asDate());
 }
 
 std::string TcxCustomCalcEdit::DisplayText() const {
@@ -65,14 +61,7 @@ std::string TcxCustomCalcEdit::DisplayText() const {
 
 platform::Value TcxCustomCalcEdit::ParseText(const std::string& text) const {
     if (text.empty()) return platform::Value();
-    std::string plain = text;
-    for (char& c : plain)
-        if (c == ',') c = '.';
-    char* end = nullptr;
-    const double d = std::strtod(plain.c_str(), &end);
-    if (end == plain.c_str() || *end != '\0')
-        throw std::runtime_error("'" + text + "' is not a valid floating point value");
-    return platform::Value(d);
+    return platform::Value(platform::Value(text).asDouble());
 }
 
 TcxCustomCheckBox::TcxCustomCheckBox(std::string className) : TcxCustomEdit(std::move(className)) {
