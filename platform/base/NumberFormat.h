@@ -1,0 +1,29 @@
+#pragma once
+// The one number formatter of the system. Numbers are rounded on their
+// 15-significant-digit decimal image (so 2.675, stored as 2.67499999..., is
+// 2.675 and rounds to 2.68), with pt-BR separators: decimal ",", thousands ".".
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The value's decimal image with 15 significant digits, in plain notation
+// with '.' as decimal point and no exponent ("2.675", "-0.5", "1234567").
+std::string decimalImage(double v);
+
+// Rounded to `decimals` places (0..15; negative rounds to tens, hundreds...)
+// on the decimal image: halves away from zero, or halves to even.
+double roundHalfAway(double v, int decimals);
+double roundHalfEven(double v, int decimals);
+
+// Delphi's FormatFloat over the patterns the system uses: "0", "0.00",
+// ",0.00", "#,##0.00", "#,##0.000", "000000" (all-zero patterns fill with
+// zeros on the left), with an optional ';'-separated negative section.
+// Halves round away from zero (or to even when `halfEven` is set).
+std::string FormatFloat(const std::string& pattern, double v, bool halfEven = false);
+
+// An amount as whole cents, rounded half away from zero on the decimal image
+// (or halves to even when `halfEven` is set). 10.005 gives 1001.
+std::int64_t toCents(double amount, bool halfEven = false);
+
+}  // namespace platform
