@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/base/NumberFormat.h"
+
+using platform::decimalImage;
+using platform::FormatFloat;
+using platform::roundHalfAway;
+using platform::roundHalfEven;
+using platform::toCents;
+
+TEST(NumberFormat, DecimalImageHasFifteenSignificantDigitsInPlainNotation) {
+    struct Case { double v; const char* text; };
+    const Case cases[] = {
+        {2.675, "2.675"},      {-0.5, "-0.5"},          {1234567, "1234567"},
+        {0.1 + 0.2, "0.3"},    {1e20, "100000000000000000000"},
+        {0.000012, "0.000012"}, {0, "0"},               {-0.0, "0"},
+        {123456789012345678.0, "123456789012346000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decimalImage(c.v), c.text) << c.v;
+}
+
+TEST(NumberFormat, RoundingWorksOnTheDecimalImage) {
+    struct Case { double v; int decimals; double away, even; };
+    const Case cases[] = {
+        {2.675, 2, 2.68, 2.68},   {2.665, 2, 2.67, 2.66},    {-2.665, 2, -2.67, -2.66},
+        {0.125, 2, 0.13, 0.12},   {0.135, 2, 0.14, 0.14},    {2.5, 0, 3, 2},
+        {3.5, 0, 4, 4},           {-0.5, 0, -1, 0},          {1.0049, 2, 1.0, 1.0},
+        {0.2651, 2, 0.27, 0.27},  {9.995, 2, 10.0, 10.0},    {1250, -2, 1300, 1200},
+        {1.005, 2, 1.01, 1.0},    {12.3, 5, 12.3, 12.3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundHalfAway(c.v, c.decimals), c.away) << c.v << " to " << c.decimals;
+        EXPECT_EQ(roundHalfEven(c.v, c.decimals), c.even) << c.v << " to " << c.decimals;
+    }
+    EXPECT_FALSE(std::signbit(roundHalfAway(-0.001, 2)));
+}
+
+TEST(NumberFormat, PatternsUseBrazilianSeparators) {
+    struct Case { const char* pattern; double v; const char* text; };
+    const Case cases[] = {
+        {"0.00", 2.675, "2,68"},
+        {"0.00", 0, "0,00"},
+        {"0.00", -1.5, "-1,50"},
+        {"0.00", -0.001, "0,00"},
+        {"0", 2.5, "3"},
+        {"0", -2.5, "-3"},
+        {",0.00", 1234567.891, "1.234.567,89"},
+        {",0.00", 999.999, "1.000,00"},
+        {",0.00", -1234.5, "-1.234,50"},
+        {"#,##0.00", 0.5, "0,50"},
+        {"#,##0.00", 1000, "1.000,00"},
+        {"#,##0.00", 123, "123,00"},
+        {"#,##0.00", -98765.432, "-98.765,43"},
+        {"#,##0.000", 1234.5678, "1.234,568"},
+        {"000000", 42, "000042"},
+        {"000000", 1234567, "1234567"},
+        {"000000", 0, "000000"},
+        {"00000000000000", 1234.56 * 100, "00000000123456"},
+        {"000", -7, "-007"},
+        {"0.##", 1.5, "1,5"},
+        {"0.##", 2, "2"},
+        {"#,##0.00;(#,##0.00)", -1234.5, "(1.234,50)"},
+        {"#,##0.00;(#,##0.00)", 1234.5, "1.234,50"},
+        {"0.00;-0.00;zero", 0, "zero"},
+        {"R$ #,##0.00", 10, "R$ 10,00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.v), c.text) << c.pattern << " " << c.v;
+}
+
+TEST(NumberFormat, PatternsCanRoundHalvesToEven) {
+    EXPECT_EQ(FormatFloat("0.00", 2.665, true), "2,66");
+    EXPECT_EQ(FormatFloat("0.00", 2.675, true), "2,68");
+    EXPECT_EQ(FormatFloat("#,##0", 2500.5, true), "2.500");
+    EXPECT_EQ(FormatFloat("#,##0", 2501.5, true), "2.502");
+}
+
+TEST(NumberFormat, CentsAreWholeAndRoundedOnTheImage) {
+    struct Case { double amount; std::int64_t away, even; };
+    const Case cases[] = {
+        {10.005, 1001, 1000}, {10.015, 1002, 1002}, {0.0, 0, 0},         {-10.005, -1001, -1000},
+        {1234.56, 123456, 123456}, {0.1 + 0.2, 30, 30}, {19.999, 2000, 2000},
+        {99999999999.99, 9999999999999, 9999999999999}, {0.004, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toCents(c.amount), c.away) << c.amount;
+        EXPECT_EQ(toCents(c.amount, true), c.even) << c.amount;
+    }
+}
