@@ -1,0 +1,178 @@
+#include "platform/io/Cp1252File.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+
+
+namespace platform::io {
+
+namespace {
+
+std::mutex sinkMutex;
+LogSink& sink() {
+    static LogSink s;
+    return s;
+}
+
+iconv_t handle(void* p) { return static_cast<iconv_t>(p); }
+
+// One character through the converter; false when the code page lacks it.
+bool convertOne(iconv_t cd, const std::string& utf8Char, std::string& out) {
+    char buf[8];
+    char* in = const_cast<char*>(utf8Char.data());
+    std::size_t inLeft = utf8Char.size();
+    char* o = buf;
+    std::size_t outLeft = sizeof buf;
+    std::size_t r = ::iconv(cd, &in, &inLeft, &o, &outLeft);
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (r == static_cast<std::size_t>(-1) || inLeft != 0 || o - buf != 1) return false;
+    out.push_back(buf[0]);
+    return true;
+}
+
+}  // namespace
+
+void SetLogSink(LogSink s) {
+    std::lock_guard<std::mutex> lock(sinkMutex);
+    sink() = std::move(s);
+}
+
+void Log(const std::string& line) {
+    std::lock_guard<std::mutex> lock(sinkMutex);
+    if (sink())
+        sink()(line);
+    else
+        std::cerr << line << "\n";
+}
+
+Cp1252Writer::~Cp1252Writer() {
+    if (file_) Discard();
+    if (iconv_) ::iconv_close(handle(iconv_));
+}
+
+void Cp1252Writer::Create(const std::string& path) {
+    if (file_) Discard();
+    path_ = path;
+    record_.clear();
+    records_ = 0;
+    column_ = 0;
+    if (!iconv_) {
+        iconv_t cd = ::iconv_open("WINDOWS-1252", "UTF-8");
+        if (cd == reinterpret_cast<iconv_t>(-1)) fail("conversão para Windows-1252 indisponível");
+        iconv_ = cd;
+    }
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " + std::strerror(errno));
+}
+
+void Cp1252Writer::Write(const std::string& utf8) {
+    if (!file_) fail("arquivo não está aberto");
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        std::string ch = utf8.substr(i, n);
+        i += n;
+        ++column_;
+        if (n == 1 && lead < 0x80) {
+            record_.push_back(static_cast<char>(lead));
+        } else if (!convertOne(handle(iconv_), ch, record_)) {
+            record_.push_back('?');
+            Log("Arquivo " + path_ + ": caractere \"" + ch + "\" fora da página de código Windows-1252 no registro " +
+                std::to_string(records_ + 1) + ", posição " + std::to_string(column_) + "; gravado \"?\"");
+        }
+    }
+}
+
+void Cp1252Writer::EndRecord() {
+    if (!file_) fail("arquivo não está aberto");
+    record_ += "\r\n";
+    if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size() || std::fflush(file_) != 0)
+        fail(std::strerror(errno));
+    record_.clear();
+    column_ = 0;
+    ++records_;
+}
+
+void Cp1252Writer::Close() {
+    if (!file_) return;
+    if (!record_.empty()) {
+        // A record left open is still part of the file.
+        if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size()) fail(std::strerror(errno));
+        record_.clear();
+    }
+    std::FILE* f = file_;
+    file_ = nullptr;
+    if (std::fclose(f) != 0) {
+        int err = errno;
+        std::remove(path_.c_str());
+        throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + std::strerror(err));
+    }
+}
+
+void Cp1252Writer::Discard() {
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    record_.clear();
+    if (!path_.empty()) std::remove(path_.c_str());
+}
+
+void Cp1252Writer::fail(const std::string& what) {
+    Discard();
+    throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + what);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Não foi possível ler o arquivo " + path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw std::runtime_error("Não foi possível ler o arquivo " + path);
+    return ss.str();
+}
+
+std::vector<std::string> ReadCp1252Records(const std::string& path) {
+    std::string bytes = ReadBytes(path);
+    iconv_t cd = ::iconv_open("UTF-8", "WINDOWS-1252");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("conversão de Windows-1252 indisponível");
+    std::vector<std::string> records;
+    std::string cur;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
+            if (c == '\r') ++i;
+            records.push_back(std::move(cur));
+            cur.clear();
+            open = false;
+            continue;
+        }
+        open = true;
+        if (static_cast<unsigned char>(c) < 0x80) {
+            cur.push_back(c);
+            continue;
+        }
+        char out[8];
+        char* in = &c;
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        char* o = out;
+        if (::iconv(cd, &in, &inLeft, &o, &outLeft) == static_cast<std::size_t>(-1))
+            cur.push_back('?');  // one of the five bytes the code page leaves undefined
+        else
+            cur.append(out, static_cast<std::size_t>(o - out));
+        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    if (open) records.push_back(std::move(cur));
+    ::iconv_close(cd);
+    return records;
+}
+
+}  // namespace platform::io

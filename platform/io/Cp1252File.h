@@ -1,0 +1,69 @@
+#pragma once
+// Text files in the Windows-1252 code page, one byte per character, each
+// record ended by CR LF: the form the banks read. Text comes in as UTF-8 and
+// is converted character by character, so a record keeps its width in bytes;
+// a character the code page lacks becomes "?" and is reported to the log
+// sink with its record and position. Every write and the close are checked.
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform::io {
+
+// A failed create, write or close. The message is in Portuguese and names
+// the path; the writer has already closed and deleted its file.
+class EFileWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where reports of unconvertible characters go. The default writes to the
+// standard error stream, which the host program keeps as its log.
+using LogSink = std::function<void(const std::string& line)>;
+void SetLogSink(LogSink sink);
+void Log(const std::string& line);
+
+class Cp1252Writer {
+public:
+    Cp1252Writer() = default;
+    ~Cp1252Writer();  // closes without checking; a file left open is deleted
+    Cp1252Writer(const Cp1252Writer&) = delete;
+    Cp1252Writer& operator=(const Cp1252Writer&) = delete;
+
+    // Creates the file, replacing one of that name.
+    void Create(const std::string& path);
+    // Appends to the current record.
+    void Write(const std::string& utf8);
+    // Ends the record with CR LF and hands it to the file.
+    void EndRecord();
+    // Checked close; on failure the file is deleted and EFileWriteError raised.
+    void Close();
+    // Closes and deletes the file, whatever happened; never raises.
+    void Discard();
+
+    bool IsOpen() const { return file_ != nullptr; }
+    const std::string& Path() const { return path_; }
+    // Records ended so far, and characters in the current record.
+    int RecordCount() const { return records_; }
+
+private:
+    [[noreturn]] void fail(const std::string& what);
+
+    std::FILE* file_ = nullptr;
+    void* iconv_ = nullptr;
+    std::string path_;
+    std::string record_;  // the current record, already converted
+    int records_ = 0;
+    int column_ = 0;      // characters in the current record
+};
+
+// Reads a Windows-1252 file back as UTF-8 records, without their CR LF
+// (a lone LF also ends a record). Raises std::runtime_error when the file
+// cannot be read.
+std::vector<std::string> ReadCp1252Records(const std::string& path);
+// The same file's raw bytes, for tests that compare what the bank receives.
+std::string ReadBytes(const std::string& path);
+
+}  // namespace platform::io

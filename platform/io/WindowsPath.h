@@ -1,0 +1,34 @@
+#pragma once
+// Directories kept in the database are Windows paths ("C:\PAGFOR\"). The one
+// mapping of such a path to a local one: a drive letter goes to a root given
+// by a setting, "\" becomes "/", the file-name part is upper-cased (letters a
+// to z; bank pick-up jobs look for upper-case names), the directory is kept
+// as it is. An absolute local path ("/srv/pagfor/...") passes unchanged but
+// for the file name's case. Nothing is ever inserted between the parts.
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace platform::io {
+
+// A path that no root maps (UNC, an unknown drive, a relative path); the
+// message is in Portuguese and names the path.
+class EPathNotMapped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Upper-case drive letter -> local root directory.
+using DriveRoots = std::map<char, std::string>;
+
+// The setting TORVO_DRIVE_ROOTS, "C=/srv/c;D=/mnt/d". Without it, drive C
+// maps to $DEMO_DIR/C (DEMO_DIR defaulting to "demo"), for the demo.
+DriveRoots DriveRootsFromEnvironment();
+
+std::string MapWindowsPath(const std::string& path, const DriveRoots& roots);
+inline std::string MapWindowsPath(const std::string& path) { return MapWindowsPath(path, DriveRootsFromEnvironment()); }
+
+// The name without directory and extension ("/a/PG1512.REM" -> "PG1512").
+std::string FileNameWithoutExtension(const std::string& path);
+
+}  // namespace platform::io

@@ -1,0 +1,353 @@
+#include "remittance/GenerationFlow.h"
+
+#include <filesystem>
+
+#include "core/LocalClock.h"
+#include "platform/base/NumberFormat.h"
+#include "platform/db/TQuery.h"
+#include "platform/io/WindowsPath.h"
+#include "platform/ui/Dialogs.h"
+#include "remittance/ValidaArquivoRemessa.h"
+
+namespace remittance {
+
+using platform::db::TQuery;
+using platform::ui::MessageDlg;
+
+namespace {
+
+const std::string kDefaultTag = "/*PRG #7326*/";
+
+std::string trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    return s.substr(b, e - b);
+}
+
+std::string field(const platform::db::TDataSet& ds, const char* name) { return ds.FieldByName(name)->AsString(); }
+double number(const platform::db::TDataSet& ds, const char* name) { return ds.FieldByName(name)->AsFloat(); }
+platform::DateTime date(const platform::db::TDataSet& ds, const char* name) {
+    return ds.FieldByName(name)->AsDateTime();
+}
+
+// A query of its own on the shared database, with the writer's tag.
+struct TaggedQuery {
+    TQuery q;
+    TaggedQuery(const Generation& g, std::initializer_list<const char*> lines) {
+        q.SetDatabaseName("Data_Base");
+        for (const char* l : lines) q.SQL().Add(g.Tagged(l));
+    }
+};
+
+// The setting that gates the CPF/CNPJ checks; Null without a settings row.
+platform::Value validarCnpjCpf() {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("SELECT validar_cnpj_cpf FROM TORVO.CONFIG_TORVO");
+    q.Open();
+    return q.IsEmpty() ? platform::Value() : q.Fields()[0]->Value();
+}
+
+bool equalsOne(const platform::Value& v) {
+    if (v.isNumber()) return v.asDouble() == 1.0;
+    if (v.isText()) return trim(v.text()) == "1";
+    return false;
+}
+
+bool gateOpen(CnpjCpfGate gate) {
+    switch (gate) {
+    case CnpjCpfGate::Never: return false;
+    case CnpjCpfGate::Always: return true;
+    case CnpjCpfGate::Setting: return equalsOne(validarCnpjCpf());
+    case CnpjCpfGate::SettingAsInteger: {
+        platform::Value v = validarCnpjCpf();
+        if (v.isNull() || (v.isDouble() && v.asDouble() != static_cast<double>(v.asInt())))
+            throw std::runtime_error("Não foi possível converter a configuração validar_cnpj_cpf (\"" + v.toString() +
+                                     "\") em um número inteiro");
+        if (v.isText()) {
+            std::string t = trim(v.text());
+            if (t.empty() || t.find_first_not_of("0123456789-") != std::string::npos)
+                throw std::runtime_error("Não foi possível converter a configuração validar_cnpj_cpf (\"" + t +
+                                         "\") em um número inteiro");
+            return std::stoll(t) == 1;
+        }
+        return v.asInt() == 1;
+    }
+    }
+    return false;
+}
+
+void exec(const Generation& g, std::initializer_list<const char*> lines,
+          const std::function<void(TQuery&)>& bind = {}) {
+    TaggedQuery t(g, lines);
+    if (bind) bind(t.q);
+    t.q.ExecSQL();
+}
+
+bool logHasRows(const Generation& g) {
+    TaggedQuery t(g, {"Select /*PRG #7326*/ * from TORVO_FIN.log_remessa_pagfor"});
+    t.q.Open();
+    return !t.q.IsEmpty();
+}
+
+void showReportAndCancel(Generation& g) {
+    if (g.Profile().erroRemessaBeforeReport) ErroRemessa = 1;
+    try {
+        MostraRelatorioLogRemessa(g.Envio());
+    } catch (const std::exception&) {
+        // The cancellation below ends the call whatever the preview did.
+    }
+    MessageDlg("Envio do arquivo cancelado !", platform::ui::mtInformation, platform::ui::mbOK);
+    platform::ui::Abort();
+}
+
+// Steps 4 and 4.1-4.2: the short name, the path, the question about a file
+// already there. Returns false when the user gave up.
+void nameTheFile(Generation& g, std::string& nome, std::string& path) {
+    TQuery& rem = g.Envio().Q_Remessa();
+    rem.Close();
+    rem.ParamByName("data").SetAsDateTime(g.DataPagamento());
+    rem.Open();
+    platform::DateTime::Parts today = Agora().parts();
+    auto two = [](int v) { return CompletaZeros(std::to_string(v), 2); };
+    nome = "PG" + two(today.day) + two(today.month) + CompletaZeros(rem.FieldByName("REMESSA")->AsString(), 2);
+
+    std::string dir = field(g.Q_Parametro(), "DIRETORIO_ARQUIVO_REMESSA");
+    if (dir.empty()) {
+        MessageDlg("É necessário parametrizar o diretório do arquivo de remessa!", platform::ui::mtError,
+                   platform::ui::mbOK);
+        platform::ui::Abort();
+    }
+    // Directory and name are joined as stored, with no separator between them.
+    path = platform::io::MapWindowsPath(dir + nome + g.Profile().extension);
+    while (std::filesystem::exists(path)) {
+        MessageDlg("O arquivo " + path + " já existe no diretório! Por favor, digite outro nome!",
+                   platform::ui::mtWarning, platform::ui::mbOK);
+        platform::ui::TOpenDialog& dlg = g.Senha().OpenDialog1();
+        dlg.FileName = path;
+        if (!dlg.Execute()) platform::ui::Abort();
+        path = platform::io::MapWindowsPath(dlg.FileName);
+        nome = platform::io::FileNameWithoutExtension(dlg.FileName);
+        if (g.Profile().fileExists == FileExistsPrompt::Once) break;
+    }
+}
+
+void finalUpdates(Generation& g) {
+    exec(g,
+         {"UPDATE /*PRG #7326*/ TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+          "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ",
+          " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"},
+         [&](TQuery& q) { q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE")); });
+    const double seq = number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO");
+    exec(g,
+         {"UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
+          "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "},
+         [&](TQuery& q) {
+             q.ParamByName("sequencial_pagamento").SetAsFloat(seq);
+             q.ParamByName("nome_arquivo_puro").SetAsString(g.NomeArquivo());
+         });
+    exec(g,
+         {"UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
+          " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"},
+         [&](TQuery& q) { q.ParamByName("sequencial_pagamento").SetAsFloat(seq); });
+    MessageDlg("Arquivo " + g.Path() + g.Profile().successSuffix, platform::ui::mtInformation, platform::ui::mbOK);
+}
+
+void checkNegativeAmounts(Generation& g) {
+    std::vector<double> amounts;
+    if (g.Profile().amountsWritten) {
+        amounts = g.Profile().amountsWritten(g);
+    } else {
+        ValoresItem v = g.ItemAmounts();
+        amounts = {v.Acrescimos, v.Deducoes, v.ValorItem};
+    }
+    for (double a : amounts)
+        if (platform::toCents(a) < 0) {
+            g.Log(kValorNegativo);
+            return;
+        }
+}
+
+}  // namespace
+
+platform::DateTime Agora() { return core::AgoraLocal(); }
+void DefineRelogio(std::function<platform::DateTime()> relogio) { core::DefineRelogioLocal(std::move(relogio)); }
+
+ValoresItem CalculaValoresItem(const platform::db::TDataSet& item, platform::DateTime dataPagamento,
+                               platform::DateTime hoje) {
+    ValoresItem v;
+    const double bruto = number(item, "VALOR_BRUTO");
+    v.ValorItem = bruto;
+    if (field(item, "TIPO") != "D") return v;
+
+    double a1 = 0, a2 = 0, d1 = 0, d2 = 0;
+    const double despesas = number(item, "DESPESAS"), multa = number(item, "MULTA");
+    const double valorMora = number(item, "VALOR_MORA"), moraDiaria = number(item, "MORA_DIARIA");
+    if (despesas != 0) a1 = despesas;
+    if (item.FieldByName("DIAS_ATRASO")->AsInteger() > 0) {
+        if (a1 == 0) {
+            a1 = multa;
+            a2 = valorMora;
+        } else if (multa > 0) {
+            a2 = multa;
+        } else if (moraDiaria > 0) {
+            a2 = valorMora;
+        }
+    }
+    const double abatimento = number(item, "ABATIMENTO");
+    if (abatimento > 0) d1 = abatimento;
+
+    const double desconto = number(item, "DESCONTO"), descontoDiario = number(item, "DESCONTO_DIARIO");
+    const double discount = field(item, "TIPO_DESCONTO") == "P" ? desconto / 100 * bruto : desconto;
+    const platform::DateTime vencOriginal = date(item, "DATA_VENCIMENTO_ORIGINAL");
+    const double daily = (vencOriginal.days() - hoje.days()) * descontoDiario;
+    const bool descontoEmDia = date(item, "DATA_DESCONTO1") >= dataPagamento;
+    const bool diarioEmDia = vencOriginal >= dataPagamento && descontoDiario > 0;
+    if (d1 == 0) {
+        if (descontoEmDia) d1 = discount;
+        if (diarioEmDia) d2 = daily;
+    } else if (descontoEmDia && desconto > 0) {
+        d2 = discount;
+    } else if (diarioEmDia) {
+        d2 = daily;
+    }
+    v.Acrescimos = a1 + a2;
+    v.Deducoes = d1 + d2;
+    v.ValorItem = bruto - v.Acrescimos + v.Deducoes;
+    return v;
+}
+
+Generation::Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
+                       const WriterProfile& profile)
+    : envio_(envio), senha_(senha), profile_(profile) {}
+
+std::string Generation::Tagged(const std::string& sql) const {
+    std::size_t at = sql.find(kDefaultTag);
+    if (at == std::string::npos || profile_.programTag == kDefaultTag) return sql;
+    return sql.substr(0, at) + profile_.programTag + sql.substr(at + kDefaultTag.size());
+}
+
+void Generation::Log(const std::string& message) {
+    GravaLogRemessa(message, number(Q_Arquivo(), "SEQUENCIAL_TITULO_PAGAR"), number(Q_Arquivo(), "CODIGO_FORNECEDOR"));
+}
+
+platform::DateTime Generation::DataPagamento() const { return date(Q_Pagamento(), "DATA_PAGAMENTO"); }
+
+ValoresItem Generation::ItemAmounts() const {
+    return CalculaValoresItem(Q_Arquivo(), DataPagamento(), Agora().dateOnly());
+}
+
+namespace checks {
+
+void TituloLiquidado(Generation& g) {
+    if (field(g.Q_Arquivo(), "TIPO") != "D") return;
+    TaggedQuery t(g, {"SELECT /*PRG #7326*/ sequencial_titulo_pagar, codigo_fornecedor from TORVO_FIN.Titulo_Pagar ",
+                      "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
+    t.q.ParamByName("sequencial").SetAsFloat(number(g.Q_Arquivo(), "SEQUENCIAL_TITULO_PAGAR"));
+    t.q.Open();
+    if (!t.q.IsEmpty())
+        GravaLogRemessa("Título já está liquidado!", number(t.q, "SEQUENCIAL_TITULO_PAGAR"),
+                        number(t.q, "CODIGO_FORNECEDOR"));
+}
+
+void CnpjCpfFornecedor(Generation& g) {
+    if (!g.CnpjCpfEnabled() || field(g.Q_Arquivo(), "TIPO") != "D") return;
+    TaggedQuery t(g, {"SELECT /*PRG #7326*/ TIPO_PESSOA FROM TORVO_MAT.FORNECEDOR ",
+                      " WHERE CODIGO_FORNECEDOR = :codigo"});
+    t.q.ParamByName("codigo").SetAsFloat(number(g.Q_Arquivo(), "CODIGO_FORNECEDOR"));
+    t.q.Open();
+    const std::string tipo = t.q.IsEmpty() ? "" : field(t.q, "TIPO_PESSOA");
+    const std::string cgc = field(g.Q_Arquivo(), "CGC_FORNECEDOR");
+    if (tipo == "F") {
+        g.Senha().CheckCPF1().SetCPF(cgc);
+        if (!g.Senha().CheckCPF1().Valid()) g.Log("CPF " + cgc + " está inválido!");
+    } else {
+        g.Senha().CheckCGC1().SetCGC(cgc);
+        if (!g.Senha().CheckCGC1().Valid()) g.Log("CNPJ " + cgc + " está inválido!");
+    }
+}
+
+void Modalidade(Generation& g) {
+    if (trim(field(g.Q_Arquivo(), "MODALIDADE_PAGAMENTO")).empty())
+        g.Log("Modalidade de pagamento inválida ou não preenchida!");
+}
+
+void ModalidadeTitulo(Generation& g) {
+    if (field(g.Q_Arquivo(), "TIPO") == "D") Modalidade(g);
+}
+
+}  // namespace checks
+
+void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(TQuery&)>& narrow) {
+    TQuery& q = envio.Q_Arquivo();
+    q.Close();
+    q.SQL().Clear();
+    q.SQL().SetText(envio.SQLOriginalArquivo());
+    if (narrow) narrow(q);
+    q.ParamByName("sequencial_pagamento").SetAsFloat(number(envio.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO"));
+    q.ParamByName("data_pagamento").SetAsDateTime(date(envio.Q_Pagamento(), "DATA_PAGAMENTO"));
+    q.Open();
+}
+
+void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
+                 const WriterProfile& profile) {
+    Generation g(envio, senha, profile);
+    if (profile.emptyLogFirst) exec(g, {"DELETE TORVO_FIN.LOG_REMESSA_PAGFOR"});
+
+    // 1-2: the items and their checks.
+    ReabreItens(envio);
+    if (profile.beforeChecks) profile.beforeChecks(g);
+    g.cnpjCpfEnabled_ = gateOpen(profile.cnpjCpfGate);
+    TQuery& itens = envio.Q_Arquivo();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        for (const GenerationHook& check : profile.itemChecks) check(g);
+        checkNegativeAmounts(g);
+    }
+
+    // 3: any inconsistency, of this run or left by an earlier one, stops here.
+    if (logHasRows(g)) showReportAndCancel(g);
+
+    if (profile.emptyPaymentTest == EmptyPaymentTest::BeforeFileName) {
+        itens.First();
+        if (itens.IsEmpty()) return;
+    }
+    nameTheFile(g, g.nomeArquivo_, g.path_);
+    if (profile.emptyPaymentTest == EmptyPaymentTest::AfterFileName) {
+        itens.First();
+        if (itens.IsEmpty()) return;
+    }
+
+    // 5: the file.
+    ArquivoTextoRemessa.Assign(g.path_);
+    ArquivoTextoRemessa.Rewrite();
+    ErroRemessa = 0;
+    bool raised = false;
+    try {
+        if (profile.valorTotalFromItems) senha.SetValorTotalRemessa(number(itens, "VALOR_TOTAL"));
+        if (profile.onFileCreated) profile.onFileCreated(g);
+        profile.writeRecords(g);
+    } catch (const platform::io::EFileWriteError&) {
+        ArquivoTextoRemessa.Discard();
+        throw;
+    } catch (const platform::ui::EScriptFailure&) {
+        ArquivoTextoRemessa.Discard();
+        throw;
+    } catch (...) {
+        if (profile.writeFailure == WriteFailure::Propagate) {
+            ArquivoTextoRemessa.Close();
+            throw;
+        }
+        if (profile.writeFailure == WriteFailure::CloseValidateRethrow) g.pending_ = std::current_exception();
+        raised = profile.writeFailure == WriteFailure::CloseValidateRethrow;
+    }
+
+    // 7-8: a file that passes is recorded on the payment. One whose records
+    // raised is never marked sent, whatever its validation says.
+    ArquivoTextoRemessa.Close();
+    ValidaArquivoRemessa(senha, envio);
+    if (ErroRemessa == 0 && !raised) finalUpdates(g);
+    if (g.pending_) std::rethrow_exception(g.pending_);
+}
+
+}  // namespace remittance

@@ -1,0 +1,172 @@
+#pragma once
+// The steps every remittance writer takes around its own records, given
+// once: reopen the payment's items, check them and log each inconsistency,
+// stop with the inconsistency report when the log holds anything, name and
+// create the file, write the records (the writer's part), close the file and
+// validate it, and when the validation found nothing advance the account's
+// remittance sequence and mark the payment as sent.
+//
+// A writer describes where it differs in a WriterProfile and calls
+// GeraRemessa. Its item checks and records are small hooks that receive the
+// Generation, through which they reach the host's screens, the log, the item
+// amounts and the file's names.
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Value.h"
+#include "remittance/RemittanceServices.h"
+
+namespace remittance {
+
+// The workstation's clock ("today" of the file name and the daily discount,
+// the time of record headers). Tests fix it; empty puts the local clock back.
+platform::DateTime Agora();
+void DefineRelogio(std::function<platform::DateTime()> relogio);
+
+// The amounts of one item. For rows other than TIPO "D" the additions and
+// deductions are 0 and ValorItem is VALOR_BRUTO.
+struct ValoresItem {
+    double Acrescimos = 0;
+    double Deducoes = 0;
+    double ValorItem = 0;
+};
+// From the current row of an item query; nulls read as 0 and the zero date.
+ValoresItem CalculaValoresItem(const platform::db::TDataSet& item, platform::DateTime dataPagamento,
+                               platform::DateTime hoje);
+
+// Where the test for a payment without items stands; with none, an empty
+// payment goes on to its file.
+enum class EmptyPaymentTest { None, BeforeFileName, AfterFileName };
+// An existing file: one warning and one choice in the file dialog, or the
+// question repeated until the chosen name is free.
+enum class FileExistsPrompt { Once, UntilFree };
+// An exception (other than a failed write) raised by the records:
+//  Propagate            the file is closed and kept; no validation, no update.
+//  CloseValidateRethrow the file is closed and validated, then the exception
+//                       goes on; the payment is never marked sent.
+//  CloseValidateDrop    dropped without a message; the file is closed and
+//                       validated as written, the final updates follow when
+//                       the validation found nothing.
+// A failed write or close always deletes the file and raises
+// platform::io::EFileWriteError: a partial file never waits for the bank.
+enum class WriteFailure { Propagate, CloseValidateRethrow, CloseValidateDrop };
+// The gate of the supplier's CPF/CNPJ check:
+//  Never        the writer makes no such check;
+//  Always       made on every "D" row;
+//  Setting      made when LeConfiguracao("validar_cnpj_cpf") equals 1 (null: not 1);
+//  SettingAsInteger  the setting converted to an integer first: a null or
+//               non-integer value raises before any check.
+enum class CnpjCpfGate { Never, Always, Setting, SettingAsInteger };
+
+class Generation;
+using GenerationHook = std::function<void(Generation&)>;
+
+struct WriterProfile {
+    // Replaces "/*PRG #7326*/" in the flow's SQL.
+    std::string programTag = "/*PRG #7326*/";
+    std::string extension = ".REM";
+    // "DELETE TORVO_FIN.LOG_REMESSA_PAGFOR" before the items are reopened.
+    bool emptyLogFirst = false;
+    // ErroRemessa := 1 when the log is found not empty, before the report.
+    bool erroRemessaBeforeReport = false;
+    EmptyPaymentTest emptyPaymentTest = EmptyPaymentTest::BeforeFileName;
+    FileExistsPrompt fileExists = FileExistsPrompt::Once;
+    WriteFailure writeFailure = WriteFailure::Propagate;
+    CnpjCpfGate cnpjCpfGate = CnpjCpfGate::Setting;
+    // ValorTotalRemessa := Q_Arquivo.VALOR_TOTAL when the file is created.
+    bool valorTotalFromItems = true;
+    // "Arquivo " + path + successSuffix.
+    std::string successSuffix = " gerado !";
+
+    // Run on every item row, in this order; a failed check calls Log.
+    // The common ones are in namespace checks below.
+    std::vector<GenerationHook> itemChecks;
+    // Every amount the writer writes for the current row; one below zero is
+    // logged as "Valor negativo não pode ser enviado ao banco!" after the
+    // row's checks. Empty: Acrescimos, Deducoes and ValorItem of the row.
+    std::function<std::vector<double>(Generation&)> amountsWritten;
+
+    // After the items are opened, before the checks (totals set there).
+    GenerationHook beforeChecks;
+    // Right after the file is created and ErroRemessa is 0 (the writer's
+    // QtdeDetalhesRemessa and host totals).
+    GenerationHook onFileCreated;
+    // The records, through ArquivoTextoRemessa. Required.
+    GenerationHook writeRecords;
+};
+
+class Generation {
+public:
+    Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
+               const WriterProfile& profile);
+
+    TF_Enviar_Pagamento_Banco& Envio() const { return envio_; }
+    TF_Enviar_Pagamento_Banco_Senha& Senha() const { return senha_; }
+    const WriterProfile& Profile() const { return profile_; }
+    platform::db::TQuery& Q_Arquivo() const { return envio_.Q_Arquivo(); }
+    platform::db::TQuery& Q_Pagamento() const { return envio_.Q_Pagamento(); }
+    platform::db::TQuery& Q_Parametro() const { return envio_.Q_Parametro(); }
+
+    // The SQL with the writer's program tag in place of "/*PRG #7326*/".
+    std::string Tagged(const std::string& sql) const;
+    // GravaLogRemessa with the current item's SEQUENCIAL_TITULO_PAGAR and
+    // CODIGO_FORNECEDOR.
+    void Log(const std::string& message);
+    // The current item's amounts (payment date of Q_Pagamento, today of Agora).
+    ValoresItem ItemAmounts() const;
+    platform::DateTime DataPagamento() const;
+    // Whether the CPF/CNPJ check runs, as the gate decided for this run.
+    bool CnpjCpfEnabled() const { return cnpjCpfEnabled_; }
+
+    // Set once the file is named: "PG" + DD + MM + number; the local path.
+    const std::string& NomeArquivo() const { return nomeArquivo_; }
+    const std::string& Path() const { return path_; }
+
+    // A hook of the records may hand over an exception that must reach the
+    // host only after the closing block (close, validate, final updates).
+    void RethrowAfterClosing(std::exception_ptr e) { pending_ = std::move(e); }
+
+private:
+    friend void GeraRemessa(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_Senha&, const WriterProfile&);
+    TF_Enviar_Pagamento_Banco& envio_;
+    TF_Enviar_Pagamento_Banco_Senha& senha_;
+    const WriterProfile& profile_;
+    bool cnpjCpfEnabled_ = false;
+    std::string nomeArquivo_, path_;
+    std::exception_ptr pending_;
+};
+
+// The common item checks, to be listed in WriterProfile::itemChecks.
+namespace checks {
+// TIPO "D": the title is settled ("Título já está liquidado!"), logged with
+// the title row's keys.
+void TituloLiquidado(Generation& g);
+// TIPO "D", when the gate lets it: "CPF ... está inválido!" for a supplier of
+// person type "F", "CNPJ ... está inválido!" otherwise (also when the
+// supplier is not found).
+void CnpjCpfFornecedor(Generation& g);
+// Every row: MODALIDADE_PAGAMENTO blank after trimming.
+void Modalidade(Generation& g);
+// The same, on "D" rows only.
+void ModalidadeTitulo(Generation& g);
+}  // namespace checks
+
+inline constexpr const char* kValorNegativo = "Valor negativo não pode ser enviado ao banco!";
+
+// Step 1 alone, for writers that narrow the items again per batch: Q_Arquivo
+// closed, its SQL replaced by SQLOriginalArquivo, `narrow` run (lines and
+// parameters added), sequencial_pagamento and data_pagamento bound, opened.
+void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(platform::db::TQuery&)>& narrow = {});
+
+// The whole generation. Ends normally after the file was written (with or
+// without the success message); with the silent abort (platform::ui::EAbort)
+// after the inconsistency report, without a remittance directory, or when the
+// user cancels the choice of another name; with EFileWriteError when the
+// file could not be written; with EPathNotMapped before any file exists.
+void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
+                 const WriterProfile& profile);
+
+}  // namespace remittance

@@ -1,0 +1,209 @@
+#include "remittance/ValidaArquivoRemessa.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/NumberFormat.h"
+#include "platform/base/Utf8.h"
+
+namespace remittance {
+
+namespace {
+
+using platform::ui::MessageDlg;
+
+// The layout families the passes tell apart.
+enum class Family { Cnab240Bank1, Cnab240Bank399, Cnab240, Pagfor500, Unibanco, Citibank, Other };
+
+struct Layout {
+    int width = 0;
+    int trlWidth = 0;
+    Family family = Family::Other;
+    int bank = 0;
+};
+
+Layout layoutOf(double codigoBanco, const std::string& leiaute) {
+    Layout l;
+    int bank = static_cast<int>(codigoBanco);
+    l.bank = bank;
+    bool integral = codigoBanco == static_cast<double>(bank);
+    auto is = [&](int b) { return integral && bank == b; };
+    if (is(1)) l = {240, 0, Family::Cnab240Bank1, bank};
+    else if (is(237) && leiaute == "CNAB 500") l = {500, 0, Family::Pagfor500, bank};
+    else if (is(237) && leiaute == "CNAB 240") l = {240, 0, Family::Cnab240, bank};
+    else if (is(341) || is(356)) l = {240, 0, Family::Cnab240, bank};
+    else if (is(399)) l = {240, 0, Family::Cnab240Bank399, bank};
+    else if (is(409)) l = {320, 0, Family::Unibanco, bank};
+    else if (is(33) || is(756)) l.width = 240;
+    else if (leiaute == "CNAB 240") l.width = 240;
+    else if (is(745)) l = {600, 100, Family::Citibank, bank};
+    else if (leiaute == "CNAB 320") l.width = 320;
+    else if (leiaute == "CNAB 400") l.width = 400;
+    else if (leiaute == "CNAB 500") l.width = 500;
+    else if (leiaute == "CNAB 600") l.width = 600;
+    return l;
+}
+
+// Positions first..last (from 1) of a record read as an integer; nullopt when
+// they do not hold one (blanks, letters, or the record too short).
+std::optional<std::int64_t> group(const std::vector<std::string>& recs, std::size_t recNo, int first, int last) {
+    if (recNo < 1 || recNo > recs.size()) return std::nullopt;
+    std::string g = platform::utf8::substr(recs[recNo - 1], static_cast<std::size_t>(first - 1),
+                                           static_cast<std::size_t>(last - first + 1));
+    std::size_t i = 0;
+    while (i < g.size() && g[i] == ' ') ++i;
+    bool neg = false;
+    if (i < g.size() && (g[i] == '-' || g[i] == '+')) neg = g[i++] == '-';
+    if (i == g.size() || g.size() - i > 18) return std::nullopt;
+    std::int64_t v = 0;
+    for (; i < g.size(); ++i) {
+        if (g[i] < '0' || g[i] > '9') return std::nullopt;
+        v = v * 10 + (g[i] - '0');
+    }
+    return neg ? -v : v;
+}
+
+bool groupIs(const std::vector<std::string>& recs, std::size_t recNo, int first, int last, std::int64_t expected) {
+    std::optional<std::int64_t> v = group(recs, recNo, first, last);
+    return v && *v == expected;
+}
+
+void fault(const std::string& message) {
+    MessageDlg(message, platform::ui::mtInformation, platform::ui::mbOK);
+    ErroRemessa = 1;
+}
+
+const char* const kHeaderArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
+const char* const kHeaderLote = "Problemas com o Header do Lote, tente gerá-lo novamente!";
+const char* const kFaltaTrailler =
+    "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
+const char* const kFaltandoLinhas = "Faltando linhas no arquivo, tente gerá-lo novamente!";
+
+std::string trailerAt(std::size_t n) {
+    return "Problemas com o registro Trailler(linha " + std::to_string(n) + ")! Tente gerá-lo novamente!";
+}
+
+bool widthPass(const std::vector<std::string>& recs, const Layout& l) {
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        std::size_t w = platform::utf8::length(recs[i]);
+        bool bad;
+        if (l.family == Family::Citibank) {
+            std::string kind = recs[i].substr(0, 3);
+            bad = (kind == "PAY" && w != static_cast<std::size_t>(l.width)) ||
+                  (kind == "TRL" && w != static_cast<std::size_t>(l.trlWidth));
+        } else {
+            bad = w != static_cast<std::size_t>(l.width);
+        }
+        if (bad) {
+            fault("Arquivo com erro na linha " + std::to_string(i + 1) + " (Tamanho inválido).\rTente gerá-lo novamente!");
+            return false;
+        }
+    }
+    return true;
+}
+
+// False when the header failed, which ends the validation. Sets how many
+// records it read.
+bool headerPass(const std::vector<std::string>& recs, const Layout& l, std::size_t& read) {
+    read = 1;
+    switch (l.family) {
+    case Family::Cnab240Bank1:
+    case Family::Cnab240Bank399:
+    case Family::Cnab240:
+        read = 2;
+        if (!groupIs(recs, 1, 1, 3, l.bank) || !groupIs(recs, 1, 8, 8, 0)) return fault(kHeaderArquivo), false;
+        if (!groupIs(recs, 2, 1, 3, l.bank) || !groupIs(recs, 2, 8, 8, 1)) return fault(kHeaderLote), false;
+        return true;
+    case Family::Pagfor500:
+        if (!groupIs(recs, 1, 1, 1, 0) || !groupIs(recs, 1, 495, 500, 1)) return fault(kHeaderArquivo), false;
+        return true;
+    case Family::Unibanco:
+        if (!groupIs(recs, 1, 1, 1, 0) || !groupIs(recs, 1, 315, 320, 1))
+            return fault("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"), false;
+        return true;
+    default:
+        return true;
+    }
+}
+
+void trailerPass(const std::vector<std::string>& recs, const Layout& l, std::size_t headerRead) {
+    std::size_t n = recs.size();
+    // Without a record after the header's, there is no trailer to read.
+    std::size_t last = n > headerRead ? n : 0;
+    auto lastIs = [&](int first, int lastPos, std::int64_t v) { return last && groupIs(recs, last, first, lastPos, v); };
+    const std::int64_t count = static_cast<std::int64_t>(n);
+    switch (l.family) {
+    case Family::Cnab240Bank1:
+    case Family::Cnab240Bank399:
+        if (!lastIs(8, 8, 9)) fault(kFaltaTrailler);
+        break;
+    case Family::Cnab240:
+        if (!lastIs(8, 8, 9)) fault(trailerAt(n));
+        break;
+    case Family::Pagfor500:
+        if (!lastIs(1, 1, 9)) fault(kFaltaTrailler);
+        else if (!lastIs(495, 500, count)) fault(kFaltandoLinhas);
+        break;
+    case Family::Unibanco:
+        if (!lastIs(1, 1, 9)) fault(trailerAt(n));
+        else if (!lastIs(315, 320, count)) fault(kFaltandoLinhas);
+        break;
+    case Family::Citibank: {
+        if (!last || recs[last - 1].substr(0, 3) != "TRL") {
+            fault(trailerAt(n));
+        } else {
+            std::optional<std::int64_t> q = group(recs, last, 4, 18);
+            if (!q || *q + 1 != count) fault(kFaltandoLinhas);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void countPass(const std::vector<std::string>& recs, const Layout& l, const TF_Enviar_Pagamento_Banco_Senha& s) {
+    const std::string titulos =
+        "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!";
+    double gravados = s.QtdeRegistrosGravados(), controle = s.QtdeRegistrosControle();
+    switch (l.family) {
+    case Family::Cnab240Bank1:
+        if (gravados - controle != QtdeDetalhesRemessa)
+            fault("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a "
+                  "quantidade gerada!");
+        break;
+    case Family::Pagfor500:
+        if (static_cast<double>(recs.size()) - 2 != QtdeDetalhesRemessa) fault(titulos);
+        break;
+    case Family::Cnab240:
+    case Family::Cnab240Bank399:
+        if (gravados - controle != QtdeDetalhesRemessa) fault(titulos);
+        break;
+    case Family::Unibanco:
+        if (gravados + controle != QtdeDetalhesRemessa) fault(titulos);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha& senha, TF_Enviar_Pagamento_Banco& envio) {
+    platform::db::TQuery& pag = envio.Q_Pagamento();
+    Layout l = layoutOf(pag.FieldByName("CODIGO_BANCO")->AsFloat(), pag.FieldByName("LEIAUTE_PAGFOR")->AsString());
+    std::vector<std::string> recs = platform::io::ReadCp1252Records(ArquivoTextoRemessa.Path());
+
+    widthPass(recs, l);
+    std::size_t headerRead = 0;
+    if (!headerPass(recs, l, headerRead)) return;
+    trailerPass(recs, l, headerRead);
+    countPass(recs, l, senha);
+    if (platform::FormatFloat("0.00", senha.SomaValoresRemessa()) !=
+        platform::FormatFloat("0.00", senha.ValorTotalRemessa()))
+        fault("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+}
+
+}  // namespace remittance

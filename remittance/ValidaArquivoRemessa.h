@@ -1,0 +1,14 @@
+#pragma once
+// The check of the written file against the paying bank's layout: record
+// widths, file and batch headers, trailer, record counts and the total.
+#include "remittance/RemittanceServices.h"
+
+namespace remittance {
+
+// Reads ArquivoTextoRemessa.Path(). Every failure shows its message and sets
+// ErroRemessa to 1; it never sets it back to 0. A header failure ends the
+// validation; the others let the later passes run. A file that cannot be
+// read raises std::runtime_error.
+void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha& senha, TF_Enviar_Pagamento_Banco& envio);
+
+}  // namespace remittance
