@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/base/Utf8.h"
 #include "platform/report/Pdf.h"
 
 namespace platform::report {
@@ -15,13 +16,11 @@ IReportService*& installed() {
     return service;
 }
 
-// Letters and digits of the title; the rest become "_".
+// The ASCII letters and digits of the title; every other character becomes "_".
 std::string fileStem(const std::string& title) {
     std::string stem;
-    for (char c : title) {
-        auto u = static_cast<unsigned char>(c);
-        stem += (u < 0x80 && std::isalnum(u)) ? c : '_';
-    }
+    for (char32_t c : utf8::decode(title))
+        stem += (c < 0x80 && std::isalnum(static_cast<unsigned char>(c))) ? static_cast<char>(c) : '_';
     return stem.empty() ? "relatorio" : stem;
 }
 
