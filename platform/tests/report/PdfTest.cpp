@@ -107,7 +107,7 @@ TEST(PdfOutput, TextReadsBackWithCaptionsRowsAndAccents) {
     LogListing l;
     TPreparedReport prepared = l.report.Prepare();
     ASSERT_GE(prepared.PageCount(), 2);
-    fs::path pdf = outputDir() / "listing.pdf";
+    fs::path pdf = outputDir() / "listing-text.pdf";
     SavePdf(prepared, pdf.string());
     ASSERT_EQ(readFile(pdf).substr(0, 5), "%PDF-");
 
