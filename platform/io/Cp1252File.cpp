@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -111,7 +112,7 @@ void Cp1252Writer::Close() {
     file_ = nullptr;
     if (std::fclose(f) != 0) {
         int err = errno;
-        std::remove(path_.c_str());
+        Discard();
         throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + std::strerror(err));
     }
 }
@@ -122,7 +123,9 @@ void Cp1252Writer::Discard() {
         file_ = nullptr;
     }
     record_.clear();
-    if (!path_.empty()) std::remove(path_.c_str());
+    // Only a file this writer made goes; a device such as /dev/full stays.
+    std::error_code ec;
+    if (!path_.empty() && std::filesystem::is_regular_file(path_, ec)) std::remove(path_.c_str());
 }
 
 void Cp1252Writer::fail(const std::string& what) {

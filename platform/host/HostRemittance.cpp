@@ -1,0 +1,254 @@
+#include "platform/host/HostRemittance.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/ui/Component.h"
+
+namespace platform::host {
+
+namespace {
+
+// One column of the item query: its expression on a title item and on a
+// transfer item.
+struct ItemColumn {
+    const char* name;
+    const char* titulo;
+    const char* transferencia;
+};
+
+// Title items: I item, P payment, T title, M its modality row, F supplier.
+// Transfers: X item, P payment, C destination account, BC its bank, E its company.
+const std::vector<ItemColumn>& itemColumns() {
+    static const std::vector<ItemColumn> cols = {
+        {"TIPO", "'D'", "'T'"},
+        {"ORDEM", "1", "2"},
+        {"SEQUENCIAL_ITEM_PAGAMENTO", "I.SEQUENCIAL_ITEM_PAGAMENTO", "X.ID_ITEM_PAGAMENTO_TRANSF"},
+        {"SEQUENCIAL_PAGAMENTO", "I.SEQUENCIAL_PAGAMENTO", "X.SEQUENCIAL_PAGAMENTO"},
+        {"SEQUENCIAL_TITULO_PAGAR", "T.SEQUENCIAL_TITULO_PAGAR", "0"},
+        {"ID_TITULO_PAGAR_MODALIDADE", "I.ID_TITULO_PAGAR_MODALIDADE", "NULL"},
+        {"CODIGO_FORNECEDOR", "T.CODIGO_FORNECEDOR", "C.CODIGO_EMPRESA"},
+        {"CGC_FORNECEDOR", "F.CGC", "NULL"},
+        {"CPF_FORNECEDOR", "F.CGC", "NULL"},
+        {"TIPO_PESSOA", "F.TIPO_PESSOA", "'J'"},
+        {"RAZAO_SOCIAL_FORNECEDOR", "F.RAZAO_SOCIAL", "E.RAZAO_SOCIAL"},
+        {"ENDERECO_FORNECEDOR", "F.ENDERECO", "NULL"},
+        {"BAIRRO_FORNECEDOR", "F.BAIRRO", "NULL"},
+        {"CIDADE_FORNECEDOR", "F.CIDADE", "NULL"},
+        {"UF_FORNECEDOR", "F.UF", "NULL"},
+        {"CEP_FORNECEDOR", "F.CEP", "NULL"},
+        {"MODALIDADE_PAGAMENTO", "M.MODALIDADE_PAGAMENTO", "X.MODALIDADE_PAGAMENTO"},
+        {"FINALIDADE_DOC", "M.FINALIDADE_DOC", "X.FINALIDADE_DOC"},
+        {"COMP_TIPO_SERVICO", "M.COMP_TIPO_SERVICO", "NULL"},
+        {"CODIGO_COMPENSACAO", "M.CODIGO_COMPENSACAO", "NULL"},
+        {"INDICATIVO_FORMA_PAGAMENTO", "M.INDICATIVO_FORMA_PAGAMENTO", "NULL"},
+        {"CODIGO_BANCO_FORNECEDOR", "M.CODIGO_BANCO_FORNECEDOR", "TO_CHAR(C.CODIGO_BANCO)"},
+        {"NOME_BANCO_FORNECEDOR", "M.NOME_BANCO_FORNECEDOR", "BC.NOME_BANCO"},
+        {"CODIGO_AGENCIA_FORNECEDOR", "M.CODIGO_AGENCIA_FORNECEDOR", "C.CODIGO_AGENCIA"},
+        {"DIGITO_AGENCIA_FORNECEDOR", "M.DIGITO_AGENCIA_FORNECEDOR", "C.DIGITO_AGENCIA"},
+        {"CONTA_CORRENTE", "M.CONTA_CORRENTE", "C.NUMERO_CONTA"},
+        {"DIGITO_CONTA_CORRENTE", "M.DIGITO_CONTA_CORRENTE", "C.DIGITO_CONTA"},
+        {"TIPO_CONTA", "M.TIPO_CONTA", "'1'"},
+        {"TIPO_CONTA_TITULO_PAGAR", "M.TIPO_CONTA", "'1'"},
+        {"CODIGO_ISPB", "M.CODIGO_ISPB", "NULL"},
+        {"CODIGO_FILIAL", "M.CODIGO_FILIAL", "NULL"},
+        {"RAZAO_SOCIAL_FAVORECIDO", "M.RAZAO_SOCIAL_FAVORECIDO", "E.RAZAO_SOCIAL"},
+        {"TIPO_PESSOA_FAVORECIDO", "M.TIPO_PESSOA_FAVORECIDO", "NULL"},
+        {"CNPJ_FAVORECIDO", "M.CNPJ_FAVORECIDO", "NULL"},
+        {"CPF_FAVORECIDO", "M.CPF_FAVORECIDO", "NULL"},
+        {"VALOR_BRUTO", "I.VALOR_BRUTO", "X.VALOR"},
+        {"VALOR_DOCUMENTO", "M.VALOR_DOCUMENTO", "0"},
+        {"TAXA_BOLETO", "M.TAXA_BOLETO", "0"},
+        {"DESPESAS", "T.DESPESAS", "0"},
+        {"MULTA", "T.MULTA", "0"},
+        {"MORA_DIARIA", "T.MORA_DIARIA", "0"},
+        {"DIAS_ATRASO",
+         "CASE WHEN P.DATA_PAGAMENTO > T.DATA_VENCIMENTO THEN TRUNC(P.DATA_PAGAMENTO - T.DATA_VENCIMENTO) ELSE 0 END",
+         "0"},
+        {"VALOR_MORA",
+         "CASE WHEN P.DATA_PAGAMENTO > T.DATA_VENCIMENTO "
+         "THEN NVL(T.MORA_DIARIA, 0) * TRUNC(P.DATA_PAGAMENTO - T.DATA_VENCIMENTO) ELSE 0 END",
+         "0"},
+        {"ABATIMENTO", "T.ABATIMENTO", "0"},
+        {"DESCONTO", "T.DESCONTO", "0"},
+        {"TIPO_DESCONTO", "T.TIPO_DESCONTO", "NULL"},
+        {"DATA_DESCONTO1", "T.DATA_DESCONTO1", "NULL"},
+        {"DESCONTO_DIARIO", "T.DESCONTO_DIARIO", "0"},
+        {"DATA_VENCIMENTO_ORIGINAL", "T.DATA_VENCIMENTO_ORIGINAL", "NULL"},
+        {"DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'YYYYMMDD')", "TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD')"},
+        {"DATA_EMISSAO", "TO_CHAR(T.DATA_EMISSAO, 'YYYYMMDD')", "TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD')"},
+        {"DATA_DESCONTO", "TO_CHAR(T.DATA_DESCONTO1, 'YYYYMMDD')", "NULL"},
+        {"DATA_VENCIMENTO_SEM_FORMATO", "T.DATA_VENCIMENTO", "P.DATA_PAGAMENTO"},
+        {"DATA_PAGAMENTO_SEM_FORMATO", "P.DATA_PAGAMENTO", "P.DATA_PAGAMENTO"},
+        {"TIPO_DOCUMENTO", "T.TIPO_DOCUMENTO", "NULL"},
+        {"NUMERO_TITULO", "T.NUMERO_TITULO", "TO_CHAR(X.ID_ITEM_PAGAMENTO_TRANSF)"},
+        {"INSTRUCAO", "T.INSTRUCAO", "NULL"},
+        {"ORIGEM", "T.ORIGEM", "NULL"},
+        {"HORA_CONSULTA_SALDO", "NULL", "NULL"},
+        {"CARTEIRA", "M.CARTEIRA", "NULL"},
+        {"NOSSO_NUMERO", "M.NOSSO_NUMERO", "NULL"},
+        {"CAMPO_LIVRE", "M.CAMPO_LIVRE", "NULL"},
+        {"DIGITO_CODIGO_BARRA", "M.DIGITO_CODIGO_BARRA", "NULL"},
+        {"CODIGO_INDICE", "M.CODIGO_INDICE", "NULL"},
+        {"FATOR_VENCIMENTO", "M.FATOR_VENCIMENTO", "NULL"},
+        {"MOEDA", "M.MOEDA", "NULL"},
+        {"CODIGO_BARRA_BOLETO", "M.CODIGO_BARRA_BOLETO", "NULL"},
+        {"LINHA_DIGITAVEL_BOLETO", "M.LINHA_DIGITAVEL_BOLETO", "NULL"},
+        {"DATA_VENCIMENTO_BOLETO", "M.DATA_VENCIMENTO_BOLETO", "NULL"},
+        {"DATA_PAGAMENTO_BOLETO", "P.DATA_PAGAMENTO", "NULL"},
+        {"CODIGO_RASTREAMENTO", "M.CODIGO_RASTREAMENTO", "NULL"},
+        {"RECONHECIMENTO_DIVIDA", "M.RECONHECIMENTO_DIVIDA", "NULL"},
+        {"CODIGO_MOTIVO_ALEGACAO", "M.CODIGO_MOTIVO_ALEGACAO", "NULL"},
+        {"NUMERO_TITULO_BANCO", "M.NUMERO_TITULO_BANCO", "NULL"},
+        {"TIPO_PESSOA_PAGADOR", "M.TIPO_PESSOA_PAGADOR", "NULL"},
+        {"CNPJ_CPF_PAGADOR", "M.CNPJ_CPF_PAGADOR", "NULL"},
+        {"RAZAO_SOCIAL_PAGADOR", "M.RAZAO_SOCIAL_PAGADOR", "NULL"},
+        {"TIPO_PESSOA_SACADOR", "M.TIPO_PESSOA_SACADOR", "NULL"},
+        {"CNPJ_CPF_SACADOR", "M.CNPJ_CPF_SACADOR", "NULL"},
+        {"RAZAO_SOCIAL_SACADOR", "M.RAZAO_SOCIAL_SACADOR", "NULL"},
+        {"PAGAMENTO_FGTS", "M.PAGAMENTO_FGTS", "NULL"},
+        {"NUMERO_LACRE_CONECT_SOCIAL", "M.NUMERO_LACRE_CONECT_SOCIAL", "NULL"},
+        {"DIGITO_LACRE_CONECT_SOCIAL", "M.DIGITO_LACRE_CONECT_SOCIAL", "NULL"},
+        {"NOME_CONTRIBUINTE", "M.NOME_CONTRIBUINTE", "NULL"},
+        {"CODIGO_RECEITA_TRIBUTO", "M.CODIGO_RECEITA_TRIBUTO", "NULL"},
+        {"TIPO_CONTRIBUINTE", "M.TIPO_CONTRIBUINTE", "NULL"},
+        {"ID_CONTRIBUINTE", "M.ID_CONTRIBUINTE", "NULL"},
+        {"EXERCICIO", "M.EXERCICIO", "NULL"},
+        {"NUMERO_REFERENCIA_TRIBUTO", "M.NUMERO_REFERENCIA_TRIBUTO", "NULL"},
+        {"VALOR_OUTRAS_ENTIDADES", "M.VALOR_OUTRAS_ENTIDADES", "NULL"},
+        {"VALOR_RECEITA_BRUTA_ACUMULADA", "M.VALOR_RECEITA_BRUTA_ACUMULADA", "NULL"},
+        {"TIPO_CHAVE_PIX", "M.TIPO_CHAVE_PIX", "NULL"},
+        {"CHAVE_PIX", "M.CHAVE_PIX", "NULL"},
+        {"QTD_PAGAMENTOS",
+         "(SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO QI WHERE QI.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)"
+         " + (SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA QX"
+         " WHERE QX.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)",
+         nullptr},
+        {"VALOR_TOTAL",
+         "NVL((SELECT SUM(QI.VALOR_BRUTO) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO QI"
+         " WHERE QI.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO), 0)"
+         " + NVL((SELECT SUM(QX.VALOR) FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA QX"
+         " WHERE QX.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO), 0)",
+         nullptr},
+    };
+    return cols;
+}
+
+std::string selectList(bool titulo) {
+    std::string s;
+    for (const ItemColumn& c : itemColumns()) {
+        const char* expr = titulo || !c.transferencia ? c.titulo : c.transferencia;
+        s += std::string(s.empty() ? "SELECT " : ",\n       ") + expr + " " + c.name;
+    }
+    return s;
+}
+
+void prepare(platform::db::TQuery& q, const char* name, const std::string& sql) {
+    q.SetName(name);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+}
+
+void exec(const std::string& sql) {
+    platform::db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+    q.ExecSQL();
+}
+
+}  // namespace
+
+std::string HostRemittanceSql::Pagamento() {
+    return "SELECT V.*, TO_CHAR(V.DATA_PAGAMENTO, 'YYYYMMDD') DATA_PAGAMENTO_ARQUIVO\n"
+           "  FROM TORVO_FIN.V_PAGAMENTO_ELETRONICO V\n"
+           " WHERE V.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO";
+}
+
+std::string HostRemittanceSql::Parametro() {
+    return "SELECT P.*, C.CODIGO_EMPRESA, C.CODIGO_BANCO, C.CODIGO_AGENCIA, C.DIGITO_AGENCIA, C.NUMERO_CONTA,\n"
+           "       C.DIGITO_CONTA, B.NOME_BANCO BANCO, B.LEIAUTE_PAGFOR, B.VERSAO_LEIAUTE_ARQUIVO_PAGFOR,\n"
+           "       B.DENSIDADE_GRAVACAO_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA\n"
+           "  FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO P\n"
+           "  JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE\n"
+           "  LEFT JOIN TORVO_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
+           "  LEFT JOIN TORVO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+           " WHERE P.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE";
+}
+
+std::string HostRemittanceSql::Arquivo() {
+    return "SELECT V.* FROM (\n" + selectList(true) +
+           "\n  FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+           "  JOIN TORVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
+           "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
+           "  LEFT JOIN TORVO_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
+           "  LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+           " WHERE I.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO\n"
+           "   AND P.DATA_PAGAMENTO = :DATA_PAGAMENTO\n"
+           "UNION ALL\n" +
+           selectList(false) +
+           "\n  FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
+           "  JOIN TORVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = X.SEQUENCIAL_PAGAMENTO\n"
+           "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO\n"
+           "  LEFT JOIN TORVO_FIN.BANCO BC ON BC.CODIGO_BANCO = C.CODIGO_BANCO\n"
+           "  LEFT JOIN TORVO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+           " WHERE X.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO\n"
+           "   AND P.DATA_PAGAMENTO = :DATA_PAGAMENTO\n"
+           " ORDER BY 2, 3) V";
+}
+
+std::string HostRemittanceSql::Remessa() {
+    return "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, LENGTH(NOME_ARQUIVO) - 1, 2))) + 1, 0) REMESSA\n"
+           "  FROM TORVO_FIN.PAGAMENTO_ELETRONICO\n"
+           " WHERE DATA_PAGAMENTO = :DATA\n"
+           "   AND NOME_ARQUIVO IS NOT NULL";
+}
+
+std::string HostRemittanceSql::Lote() {
+    return "SELECT ROW_NUMBER() OVER (ORDER BY L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC) NUMERO_LOTE,\n"
+           "       COUNT(*) OVER () QTDE_LOTES, L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC\n"
+           "  FROM (SELECT DISTINCT M.MODALIDADE_PAGAMENTO, M.FINALIDADE_DOC\n"
+           "          FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+           "          JOIN TORVO_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
+           "         WHERE I.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO AND M.FINALIDADE_DOC IS NOT NULL\n"
+           "        UNION\n"
+           "        SELECT X.MODALIDADE_PAGAMENTO, X.FINALIDADE_DOC\n"
+           "          FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
+           "         WHERE X.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO AND X.FINALIDADE_DOC IS NOT NULL) L\n"
+           " ORDER BY 1";
+}
+
+THostEnviarPagamento::THostEnviarPagamento(double sequencialPagamento) {
+    prepare(pagamento_, "Q_Pagamento", HostRemittanceSql::Pagamento());
+    pagamento_.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencialPagamento);
+    pagamento_.Open();
+    if (pagamento_.IsEmpty())
+        throw std::runtime_error("Pagamento eletrônico " + platform::Value(sequencialPagamento).toString() +
+                                 " não encontrado!");
+    prepare(parametro_, "Q_Parametro", HostRemittanceSql::Parametro());
+    parametro_.ParamByName("SEQUENCIAL_CONTA_CORRENTE")
+        .SetAsFloat(pagamento_.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat());
+    parametro_.Open();
+    sqlOriginalArquivo_ = HostRemittanceSql::Arquivo();
+    prepare(arquivo_, "Q_Arquivo", sqlOriginalArquivo_);
+    prepare(remessa_, "Q_Remessa", HostRemittanceSql::Remessa());
+    prepare(lote_, "Q_Lote", HostRemittanceSql::Lote());
+}
+
+void ClearRemittanceLog() { exec("DELETE FROM TORVO_FIN.LOG_REMESSA_PAGFOR"); }
+
+RemittanceOutcome RunRemittanceExport(const std::string& exportName, const RemittanceWriter& writer,
+                                      const RemittanceRunRequest& request) {
+    if (!writer) throw std::invalid_argument("Exportação " + exportName + " não disponível");
+    ClearRemittanceLog();
+    auto envio = std::make_unique<THostEnviarPagamento>(request.sequencialPagamento);
+    auto senha = std::make_unique<THostConfirmacao>(request.interactive);
+    TF_Enviar_Pagamento_Banco* variavel = envio.get();
+    try {
+        writer(&variavel, senha.get());
+    } catch (const platform::ui::EAbort&) {
+        return RemittanceOutcome::Aborted;
+    }
+    return RemittanceOutcome::Finished;
+}
+
+}  // namespace platform::host
