@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/io/Cp1252File.h"
+#include "platform/io/WindowsPath.h"
+
+namespace platform::io {
+namespace {
+
+class Cp1252File : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("torvo_io_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        SetLogSink([this](const std::string& line) { log_.push_back(line); });
+    }
+    void TearDown() override {
+        SetLogSink({});
+        std::filesystem::remove_all(dir_);
+    }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+
+    std::filesystem::path dir_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(Cp1252File, AnAccentedNameRoundTripsOneBytePerCharacter) {
+    const std::string name = "JOSÉ AÇÃO Ü ñ €";  // € is 0x80 in the code page
+    Cp1252Writer w;
+    w.Create(path("a.rem"));
+    w.Write("1");
+    w.Write(name);
+    w.EndRecord();
+    w.Write("9");
+    w.EndRecord();
+    w.Close();
+
+    EXPECT_EQ(ReadBytes(path("a.rem")), "1JOS\xC9 A\xC7\xC3O \xDC \xF1 \x80\r\n9\r\n");
+    EXPECT_EQ(ReadCp1252Records(path("a.rem")), (std::vector<std::string>{"1" + name, "9"}));
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(Cp1252File, ACharacterOutsideTheCodePageBecomesAQuestionMarkAndIsReported) {
+    Cp1252Writer w;
+    w.Create(path("b.rem"));
+    w.Write("AB");
+    w.EndRecord();
+    w.Write("ÇĀ");  // Ā (U+0100) has no place in Windows-1252
+    w.Write("日X");
+    w.EndRecord();
+    w.Close();
+
+    EXPECT_EQ(ReadBytes(path("b.rem")), "AB\r\n\xC7??X\r\n");
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_NE(log_[0].find("registro 2, posição 2"), std::string::npos) << log_[0];
+    EXPECT_NE(log_[1].find("registro 2, posição 3"), std::string::npos) << log_[1];
+}
+
+TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {
+    Cp1252Writer w;
+    w.Create("/dev/full");
+    w.Write("0000");
+    try {
+        w.EndRecord();
+        FAIL() << "a write to a full device passed";
+    } catch (const EFileWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(w.IsOpen());
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // a device is never deleted
+
+    EXPECT_THROW(w.Create(path("missing/dir/c.rem")), EFileWriteError);
+
+    // A file discarded half way is gone.
+    w.Create(path("d.rem"));
+    w.Write("x");
+    w.EndRecord();
+    w.Discard();
+    EXPECT_FALSE(std::filesystem::exists(path("d.rem")));
+}
+
+TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {
+    const DriveRoots roots{{'C', "/srv/c"}, {'D', "/mnt/d/"}};
+    struct Case {
+        const char* stored;
+        const char* local;
+    } cases[] = {
+        {"C:\\PAGFOR\\PG1512.REM", "/srv/c/PAGFOR/PG1512.REM"},
+        {"c:\\Pagfor\\Remessa\\pg1512.rem", "/srv/c/Pagfor/Remessa/PG1512.REM"},
+        // No separator is added: a directory stored without its last "\".
+        {"C:\\REMESSApg1512.rem", "/srv/c/REMESSAPG1512.REM"},
+        {"D:/saida/pg.txt", "/mnt/d/saida/PG.TXT"},
+        {"/var/remessa/pg1512ção.rem", "/var/remessa/PG1512çãO.REM"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MapWindowsPath(c.stored, roots), c.local) << c.stored;
+
+    for (const char* refused : {"\\\\servidor\\pagfor\\PG.REM", "//servidor/pagfor/PG.REM", "E:\\PAGFOR\\PG.REM",
+                                "PAGFOR\\PG.REM", "C:PG.REM", ""}) {
+        try {
+            MapWindowsPath(refused, roots);
+            ADD_FAILURE() << "mapped " << refused;
+        } catch (const EPathNotMapped& e) {
+            EXPECT_NE(std::string(e.what()).find("não corresponde"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(FileNameWithoutExtension("C:\\PAGFOR\\pg151212.rem"), "pg151212");
+    EXPECT_EQ(FileNameWithoutExtension("/a/b/PG1512"), "PG1512");
+}
+
+TEST(WindowsPath, RootsComeFromTheSettingOrTheDemoFolder) {
+    ::setenv("TORVO_DRIVE_ROOTS", "c=/x/c;D=/y;bad", 1);
+    EXPECT_EQ(DriveRootsFromEnvironment(), (DriveRoots{{'C', "/x/c"}, {'D', "/y"}}));
+    ::unsetenv("TORVO_DRIVE_ROOTS");
+    ::setenv("DEMO_DIR", "/tmp/demo", 1);
+    EXPECT_EQ(DriveRootsFromEnvironment(), (DriveRoots{{'C', "/tmp/demo/C"}}));
+    ::unsetenv("DEMO_DIR");
+}
+
+}  // namespace
+}  // namespace platform::io
