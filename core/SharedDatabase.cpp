@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/TextRoutines.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/TField.h"
@@ -32,14 +33,6 @@ public:
         SetSQL(text);
     }
 };
-
-// Delphi's Trim: every character up to the blank goes at both ends.
-std::string trimControls(const std::string& s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return s.substr(a, b - a);
-}
 
 // The first column of the first row; Null when there is no row.
 Value firstValue(db::TQuery& q) {
@@ -161,7 +154,7 @@ std::int64_t VerificaLiberacaoVencimento(const std::string& NumeroTitulo, const 
 }
 
 double ProximoSequencial(const std::string& Sequencia) {
-    const std::string nome = trimControls(Sequencia);
+    const std::string nome = Trim(Sequencia);
     try {
         LibraryQuery q{"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"};
         q.Open();

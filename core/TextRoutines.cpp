@@ -118,6 +118,13 @@ std::string RetiraEspacosEsquerda(const std::string& Texto) {
 
 std::string RetiraEspacos(const std::string& Texto) { return RetiraEspacosEsquerda(RetiraEspacosDireita(Texto)); }
 
+std::string Trim(const std::string& Texto) {
+    std::size_t a = 0, b = Texto.size();
+    while (a < b && static_cast<unsigned char>(Texto[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(Texto[b - 1]) <= ' ') --b;
+    return Texto.substr(a, b - a);
+}
+
 std::string ReplicaCaractere(char32_t Caractere, int Quantidade) {
     std::string out;
     for (int i = 0; i < Quantidade; ++i) utf8::append(out, Caractere);

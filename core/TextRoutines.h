@@ -17,6 +17,9 @@ std::string SomenteNumeros(const std::string& Texto);
 std::string RetiraEspacosDireita(const std::string& Texto);
 std::string RetiraEspacosEsquerda(const std::string& Texto);
 std::string RetiraEspacos(const std::string& Texto);
+// The platform's Trim: every character up to the blank (controls included)
+// removed at both ends.
+std::string Trim(const std::string& Texto);
 
 // Empty when Quantidade is 0 or less.
 std::string ReplicaCaractere(char32_t Caractere, int Quantidade);
