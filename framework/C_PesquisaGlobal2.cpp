@@ -9,8 +9,10 @@ TPesquisaEmGrade::TPesquisaEmGrade(std::string className, const std::vector<std:
     : TPesquisaPorColuna(std::move(className), operadores) {
     DBGrid1 = CriaGrade();
     DBGrid1->OnTitleClick = [this](TColumn* column) {
+        // The name is copied: the grid rebuilds its columns when the query closes.
+        const std::string campo = column->FieldName;
         ComAmpulheta([&] {
-            TrocaClausulaOrderBy(Query.SQL(), column->FieldName);
+            TrocaClausulaOrderBy(Query.SQL(), campo);
             AbreConsulta();
         });
     };

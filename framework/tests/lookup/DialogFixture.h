@@ -32,10 +32,10 @@ protected:
         run("CREATE TABLE TORVO_FIN.EMPRESA_TESTE (CODIGO NUMBER, RAZAO VARCHAR2(40), ATIVO NUMBER, "
             "EMISSAO DATE, VALOR NUMBER)");
         const char* rows[] = {
-            "1, 'ACME LTDA', 1, DATE '2024-02-01', 100",
-            "2, 'JOÃO DA SILVA', 1, DATE '2024-03-15', 250.5",
-            "3, 'O''BRIEN SA', 0, DATE '2024-12-31', 80",
-            "4, 'Acme Filial', 1, DATE '2025-01-10', 300",
+            "1, 'ACME LTDA', 1, TO_DATE('01/02/2024', 'DD/MM/YYYY'), 100",
+            "2, 'JOÃO DA SILVA', 1, TO_DATE('15/03/2024', 'DD/MM/YYYY'), 250.5",
+            "3, 'O''BRIEN SA', 0, TO_DATE('31/12/2024', 'DD/MM/YYYY'), 80",
+            "4, 'Acme Filial', 1, TO_DATE('10/01/2025', 'DD/MM/YYYY'), 300",
         };
         for (const char* r : rows)
             run(std::string("INSERT INTO TORVO_FIN.EMPRESA_TESTE (CODIGO, RAZAO, ATIVO, EMISSAO, VALOR) VALUES (") +
