@@ -55,16 +55,6 @@ TF_Erro::TF_Erro() : TForm("TF_Erro") {
     SpeedButton1->OnClick = [this](TComponent* s) { SpeedButton1Click(s); };
 }
 
-TF_Erro::~TF_Erro() {
-    // The handler must not outlive the dialog it shows.
-    if (handlerInstalled_) Application().OnException = nullptr;
-}
-
-void TF_Erro::InstallAsExceptionHandler() {
-    Application().OnException = [this](TComponent* sender, const std::exception& e) { Translate(sender, e); };
-    handlerInstalled_ = true;
-}
-
 void TF_Erro::SpeedButton1Click(TComponent*) { SetModalResult(mrOk); }
 
 void TF_Erro::Copiarinformaestcnicas1Click(TComponent*) {

@@ -16,7 +16,6 @@ namespace framework {
 class TF_Erro : public platform::ui::TForm {
 public:
     TF_Erro();
-    ~TF_Erro() override;
 
     platform::ui::TMemo* Memo1 = nullptr;
     platform::ui::TSpeedButton* SpeedButton1 = nullptr;
@@ -27,8 +26,6 @@ public:
     // The application's handler of the errors of screen events. It never
     // raises: a failure of its own work is added to the technical text.
     void Translate(platform::ui::TComponent* Sender, const std::exception& E);
-    // Installs Translate as the application's handler of unhandled errors.
-    void InstallAsExceptionHandler();
 
     void SpeedButton1Click(platform::ui::TComponent* Sender);
     void Copiarinformaestcnicas1Click(platform::ui::TComponent* Sender);
@@ -43,7 +40,6 @@ private:
     void MostraMensagem(const std::string& Mensagem, const std::string& FalhasProprias);
 
     std::string sMensagemTecnica;
-    bool handlerInstalled_ = false;
 };
 
 }  // namespace framework

@@ -33,7 +33,10 @@ protected:
         conn_ = engine_->connect(platform::TStrings{"USER NAME=APP", "USER ID=42"});
         database_.SetHandle(conn_.get());
         erro_ = platform::ui::Create<TF_Erro>(&platform::ui::Application(), "F_Erro");
-        erro_->InstallAsExceptionHandler();
+        // As the hand-over installs it: errors of screen events reach the dialog.
+        platform::ui::Application().OnException = [this](platform::ui::TComponent* sender, const std::exception& e) {
+            erro_->Translate(sender, e);
+        };
     }
 
     void TearDown() override {
