@@ -1,0 +1,146 @@
+#include "cnab240/Cnab240Record.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "core/TextRoutines.h"
+#include "platform/base/NumberFormat.h"
+#include "platform/base/Utf8.h"
+#include "remittance/RemittanceServices.h"
+
+namespace cnab240 {
+
+using platform::db::TDataSet;
+
+const TDataSet& Consulta(const Contexto& c, Q q) {
+    const TDataSet* d = nullptr;
+    switch (q) {
+        case Q::Pagamento: d = c.Pagamento; break;
+        case Q::Parametro: d = c.Parametro; break;
+        case Q::Lote: d = c.Lote; break;
+        case Q::Arquivo: d = c.Arquivo; break;
+    }
+    if (!d) throw std::logic_error("registro CNAB 240 sem a consulta que lê");
+    return *d;
+}
+
+Fonte Texto(Q q, std::string coluna) {
+    return [q, coluna = std::move(coluna)](const Contexto& c) {
+        return Consulta(c, q).FieldByName(coluna)->AsString();
+    };
+}
+
+Fonte Inteiro(Q q, std::string coluna) {
+    return [q, coluna = std::move(coluna)](const Contexto& c) {
+        const auto v = Consulta(c, q).FieldByName(coluna)->Value();
+        if (!v.isText()) return std::to_string(v.asInt());
+        const std::string t = core::RetiraEspacos(v.text());
+        std::size_t used = 0;
+        long long n = 0;
+        try {
+            n = std::stoll(t, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (t.empty() || used != t.size()) throw std::invalid_argument("'" + v.text() + "' is not a valid integer value");
+        return std::to_string(n);
+    };
+}
+
+std::string FormataData(platform::DateTime d) {
+    const auto p = d.parts();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d%02d%04d", p.day, p.month, p.year);
+    return buf;
+}
+
+std::string FormataHora(platform::DateTime d) {
+    const auto p = d.parts();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.hour, p.minute, p.second);
+    return buf;
+}
+
+std::string FormataCentavos(double valor, int digitos) {
+    return platform::FormatFloat(std::string(static_cast<std::size_t>(digitos), '0'),
+                                 static_cast<double>(platform::toCents(valor)));
+}
+
+Fonte Data(Q q, std::string coluna) {
+    return [q, coluna = std::move(coluna)](const Contexto& c) {
+        return FormataData(Consulta(c, q).FieldByName(coluna)->AsDateTime());
+    };
+}
+
+Fonte Centavos(std::function<double(const Contexto&)> valor) {
+    return [valor = std::move(valor)](const Contexto& c) { return FormataCentavos(valor(c), 15); };
+}
+
+Fonte Centavos(Q q, std::string coluna) {
+    return Centavos([q, coluna = std::move(coluna)](const Contexto& c) {
+        return Consulta(c, q).FieldByName(coluna)->AsFloat();
+    });
+}
+
+Fonte Fixo(std::string texto) {
+    return [texto = std::move(texto)](const Contexto&) { return texto; };
+}
+
+Fonte Maiusculas(Fonte f) {
+    return [f = std::move(f)](const Contexto& c) { return platform::utf8::upperAscii(f(c)); };
+}
+
+Fonte SemAcentos(Fonte f) {
+    return [f = std::move(f)](const Contexto& c) { return core::RemoveAcentos(f(c)); };
+}
+
+Fonte Digitos(Fonte f) {
+    return [f = std::move(f)](const Contexto& c) { return core::SomenteNumeros(f(c)); };
+}
+
+Fonte Aparado(Fonte f) {
+    return [f = std::move(f)](const Contexto& c) { return core::RetiraEspacos(f(c)); };
+}
+
+Fonte Primeiros(std::size_t n, Fonte f) {
+    return [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), 0, n); };
+}
+
+Fonte Caractere(std::size_t n, Fonte f) {
+    return [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), n - 1, 1); };
+}
+
+Fonte ZerosAte(int tamanho, Fonte f) {
+    return [tamanho, f = std::move(f)](const Contexto& c) { return remittance::CompletaZeros(f(c), tamanho); };
+}
+
+Linhas InicioDetalhe(const Fonte& codigoBanco, const std::string& segmento) {
+    return {
+        {"banco", 1, 3, F::zeros(codigoBanco)},
+        {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
+        {"tipo de registro", 8, 8, F::literal("3")},
+        {"sequencial do registro no lote", 9, 13,
+         F::zeros([](const Contexto& c) { return std::to_string(static_cast<std::int64_t>(c.Frame->Sequencia)); })},
+        {"segmento", 14, 14, F::literal(segmento)},
+    };
+}
+
+Linhas Movimento() {
+    return {
+        {"tipo de movimento", 15, 15, F::literal("0")},
+        {"instrucao de movimento", 16, 17, F::literal("00")},
+    };
+}
+
+Linhas operator+(Linhas a, const Linhas& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void Grava(const Registro& registro, const Contexto& c) {
+    registro.render(c, [](std::string_view campo) { remittance::ArquivoTextoRemessa.Write(std::string(campo)); });
+    remittance::ArquivoTextoRemessa.WriteLn();
+}
+
+}  // namespace cnab240

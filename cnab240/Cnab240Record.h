@@ -1,0 +1,94 @@
+#pragma once
+// What a CNAB 240 record table reads, and the small sources its lines are
+// written with. A bank's tables combine these; the engine renders them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/DateTime.h"
+#include "platform/db/TDataSet.h"
+#include "remittance/RecordLayout.h"
+
+namespace cnab240 {
+
+// The frame's running numbers that records print.
+struct Contadores {
+    double Sequencia = 0;         // record sequence in the batch
+    double RegistrosLote = 1;     // batch record count (the 1 is the batch trailer)
+    double TotalLote = 0;         // sum of the batch's item values
+    double RegistrosArquivo = 0;  // records of the file, its trailer included
+};
+
+// The values a writer computes for the current item before its records.
+struct ValoresItemCnab {
+    double Acrescimos = 0;
+    double Descontos = 0;
+    std::string NossoNumero;
+};
+
+// The rows the records of one moment read: the payment, the paying account's
+// parameters, the current batch and the current item, with the frame's
+// counters, the writer's item values, the clock and the bank code literal of
+// records shared between banks.
+struct Contexto {
+    const platform::db::TDataSet* Pagamento = nullptr;
+    const platform::db::TDataSet* Parametro = nullptr;
+    const platform::db::TDataSet* Lote = nullptr;
+    const platform::db::TDataSet* Arquivo = nullptr;
+    const Contadores* Frame = nullptr;
+    const ValoresItemCnab* Item = nullptr;
+    platform::DateTime Agora;
+    std::string CodigoBanco;
+};
+
+using Fonte = remittance::FieldSource<Contexto>;
+using F = remittance::Fields<Contexto>;
+using Registro = remittance::RecordLayout<Contexto>;
+using Linhas = std::vector<Registro::Line>;
+
+// Where a column is read.
+enum class Q { Pagamento, Parametro, Lote, Arquivo };
+const platform::db::TDataSet& Consulta(const Contexto& c, Q q);
+
+// A column's text ("" for null; numbers without decimals when whole).
+Fonte Texto(Q q, std::string coluna);
+// A column's text read as a whole number and written in decimal ("02" gives
+// "2"); a text that is no whole number raises std::invalid_argument.
+Fonte Inteiro(Q q, std::string coluna);
+// A column's date as "DDMMYYYY".
+Fonte Data(Q q, std::string coluna);
+// A number as whole cents (rounded on its decimal image, halves away from zero).
+Fonte Centavos(std::function<double(const Contexto&)> valor);
+Fonte Centavos(Q q, std::string coluna);
+// A constant text where a table wants a source.
+Fonte Fixo(std::string texto);
+
+// Steps applied to another source's text.
+Fonte Maiusculas(Fonte f);         // letters a-z only
+Fonte SemAcentos(Fonte f);         // core::RemoveAcentos
+Fonte Digitos(Fonte f);            // core::SomenteNumeros
+Fonte Aparado(Fonte f);            // blanks trimmed at both ends
+Fonte Primeiros(std::size_t n, Fonte f);
+// The n-th character (from 1); "" when the text is shorter.
+Fonte Caractere(std::size_t n, Fonte f);
+Fonte ZerosAte(int tamanho, Fonte f);  // remittance::CompletaZeros
+
+// "DDMMYYYY" and "HHNNSS".
+std::string FormataData(platform::DateTime d);
+std::string FormataHora(platform::DateTime d);
+// Whole cents of an amount, zero-filled to `digitos` (never cut).
+std::string FormataCentavos(double valor, int digitos);
+
+// Lines 1-8 of every detail record: bank code, batch number, "3"; then the
+// record sequence (9-13) and the segment code (14).
+Linhas InicioDetalhe(const Fonte& codigoBanco, const std::string& segmento);
+// Lines 15-17 of segments A, J, N and O: movement type "0" and instruction "00".
+Linhas Movimento();
+
+// Appends the lines of the following tables.
+Linhas operator+(Linhas a, const Linhas& b);
+
+// Writes the record to ArquivoTextoRemessa field by field, then its line end.
+void Grava(const Registro& registro, const Contexto& c);
+
+}  // namespace cnab240

@@ -1,0 +1,134 @@
+// The generic writer's own item values: additions, discounts, own number,
+// the due-date factor and the barcode of segment J.
+#include <gtest/gtest.h>
+
+#include "cnab240/GeraPagamentoEletronicoCNAB240.h"
+#include "cnab240/tests/Cnab240TestRows.h"
+
+namespace cnab240::testing {
+namespace {
+
+using platform::DateTime;
+using platform::Value;
+
+DateTime dia(int d, int m, int y) { return DateTime::fromDate(y, m, d); }
+
+TEST(FatorVencimento, CountsDaysSince07101997AndRestartsAfter9999) {
+    struct Case {
+        DateTime vencimento;
+        int fator;
+    };
+    const std::vector<Case> cases = {
+        {dia(7, 10, 1997), 0},
+        {dia(3, 7, 2000), 1000},
+        {DateTime::fromDateTime(2000, 7, 3, 18, 30, 0), 1000},  // the time of day plays no part
+        {dia(21, 2, 2025), 9999},
+        {dia(22, 2, 2025), 1000},
+        {dia(23, 2, 2025), 1001},
+        {dia(15, 3, 2025), 1021},
+    };
+    for (const auto& k : cases) EXPECT_EQ(FatorVencimento(k.vencimento), k.fator) << k.vencimento.toString();
+}
+
+Linhas itemPadrao() {
+    return Linhas{{
+        {"TIPO", "D"},
+        {"SEQUENCIAL_ITEM_PAGAMENTO", 1234.0},
+        {"VALOR_BRUTO", 200.0},
+        {"DESPESAS", 0.0},
+        {"TAXA_BOLETO", 0.0},
+        {"VALOR_MORA", 0.0},
+        {"MULTA", 0.0},
+        {"ABATIMENTO", 0.0},
+        {"DESCONTO", 0.0},
+        {"TIPO_DESCONTO", Value()},
+        {"DATA_DESCONTO1", Value()},
+        {"DESCONTO_DIARIO", 0.0},
+        {"DATA_VENCIMENTO_ORIGINAL", Value()},
+    }};
+}
+
+TEST(ValoresGenerico, AdditionsDiscountsAndOwnNumber) {
+    const DateTime pagamento = dia(10, 3, 2025), hoje = dia(8, 3, 2025);
+    struct Case {
+        const char* what;
+        std::vector<Coluna> colunas;
+        double acrescimos;
+        double descontos;
+        const char* nossoNumero;
+    };
+    const std::vector<Case> cases = {
+        {"plain title", {}, 0, 0, "D1234"},
+        {"all four additions",
+         {{"DESPESAS", 1.0}, {"TAXA_BOLETO", 2.5}, {"VALOR_MORA", 0.75}, {"MULTA", 4.0}}, 8.25, 0, "D1234"},
+        {"abatement alone", {{"ABATIMENTO", 5.0}}, 0, 5, "D1234"},
+        {"fixed discount on the payment date", {{"DESCONTO", 20.0}, {"DATA_DESCONTO1", pagamento}}, 0, 20, "D1234"},
+        {"percentage discount", {{"DESCONTO", 10.0}, {"TIPO_DESCONTO", "P"}, {"DATA_DESCONTO1", dia(11, 3, 2025)}},
+         0, 20, "D1234"},
+        {"discount date before the payment", {{"DESCONTO", 20.0}, {"DATA_DESCONTO1", dia(9, 3, 2025)}}, 0, 0,
+         "D1234"},
+        {"abatement and discount add up", {{"ABATIMENTO", 5.0}, {"DESCONTO", 20.0}, {"DATA_DESCONTO1", pagamento}},
+         0, 25, "D1234"},
+        {"daily discount counts whole days from today",
+         {{"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", DateTime::fromDateTime(2025, 3, 15, 9, 0, 0)}}, 0,
+         3.5, "D1234"},
+        {"due date before the payment date", {{"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", dia(9, 3, 2025)}},
+         0, 0, "D1234"},
+        {"transfer: no additions, no discounts",
+         {{"TIPO", "T"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 56.0}, {"MULTA", 4.0}, {"ABATIMENTO", 5.0}}, 0, 0, "T56"},
+    };
+    for (const auto& k : cases) {
+        Linhas item = itemPadrao();
+        for (const auto& [nome, valor] : k.colunas) item.Set(nome, valor);
+        const auto v = generico::CalculaValores(item, pagamento, hoje);
+        EXPECT_DOUBLE_EQ(v.Acrescimos, k.acrescimos) << k.what;
+        EXPECT_DOUBLE_EQ(v.Descontos, k.descontos) << k.what;
+        EXPECT_EQ(v.NossoNumero, k.nossoNumero) << k.what;
+    }
+}
+
+TEST(ValoresGenerico, DailyDiscountOnlyWhenTheDueDateIsLaterThanToday) {
+    // Paid on the due date, generated that same day: no day is left to discount.
+    Linhas item = itemPadrao();
+    item.Set("DESCONTO_DIARIO", 0.5);
+    item.Set("DATA_VENCIMENTO_ORIGINAL", dia(10, 3, 2025));
+    EXPECT_DOUBLE_EQ(generico::CalculaValores(item, dia(10, 3, 2025), dia(10, 3, 2025)).Descontos, 0);
+    EXPECT_DOUBLE_EQ(generico::CalculaValores(item, dia(10, 3, 2025), dia(9, 3, 2025)).Descontos, 0.5);
+}
+
+class Barcode : public ::testing::Test {
+protected:
+    Linhas item{{
+        {"CODIGO_BANCO_FORNECEDOR", "341"},
+        {"DIGITO_CODIGO_BARRA", "4"},
+        {"FATOR_VENCIMENTO", "9876"},
+        {"VALOR_DOCUMENTO", 0.0},
+        {"VALOR_BRUTO", 100.0},
+        {"CAMPO_LIVRE", "1234567890123456789012345"},
+        {"DATA_VENCIMENTO_ORIGINAL", dia(3, 7, 2000)},
+    }};
+    std::string codigo() {
+        Contexto c;
+        c.Arquivo = &item;
+        return generico::CodigoBarras(c);
+    }
+};
+
+TEST_F(Barcode, ComputedWhenThereIsNoDocumentValue) {
+    // Factor 1000 both in 2000 and after the restart of 22/02/2025.
+    for (DateTime vencimento : {dia(3, 7, 2000), dia(22, 2, 2025)}) {
+        item.Set("DATA_VENCIMENTO_ORIGINAL", vencimento);
+        EXPECT_EQ(codigo(), "34198100000000100001234567890123456789012345") << vencimento.toString();
+    }
+    item.Set("DATA_VENCIMENTO_ORIGINAL", dia(21, 2, 2025));
+    EXPECT_EQ(codigo().substr(5, 4), "9999");
+}
+
+TEST_F(Barcode, TypedPartsWhenTheDocumentValueIsSet) {
+    item.Set("VALOR_DOCUMENTO", 1500.0);
+    item.Set("CAMPO_LIVRE", "abç");
+    EXPECT_EQ(codigo(), "3419498760000150000" "ABC                      ");
+}
+
+}  // namespace
+}  // namespace cnab240::testing
