@@ -2,6 +2,7 @@
 // The connection interface: everything the library sends to the database goes
 // through one of these. The host opens it; the library's database object only
 // attaches to it.
+#include "platform/base/Visibility.h"
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -33,7 +34,7 @@ struct ResultSet {
 };
 
 // An error raised by the database, with Oracle's text: "ORA-nnnnn: ...".
-class DatabaseError : public std::runtime_error {
+class TORVO_VISIBLE DatabaseError : public std::runtime_error {
 public:
     DatabaseError(int oraCode, const std::string& message)
         : std::runtime_error(message), code_(oraCode) {}

@@ -1,5 +1,6 @@
 #pragma once
 // Names shared by the database object, the datasets and the data sources.
+#include "platform/base/Visibility.h"
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +20,7 @@ enum class TDataEvent {
 
 // A dataset or database object refused an operation; messages are the
 // platform's own texts.
-class EDatabaseError : public std::runtime_error {
+class TORVO_VISIBLE EDatabaseError : public std::runtime_error {
 public:
     explicit EDatabaseError(const std::string& message) : std::runtime_error(message) {}
 };

@@ -7,11 +7,29 @@
 
 namespace platform::ui {
 
+namespace {
+
+TApplication*& instance() {
+    static TApplication* app = nullptr;
+    return app;
+}
+
+}  // namespace
+
 TApplication& Application() {
-    // Never destroyed: forms freed during the process's own exit may still
-    // ask for it.
-    static TApplication* app = new TApplication();
+    // Never destroyed at the process's exit: forms freed then may still ask
+    // for it. A shared library that is unloaded frees it with FreeApplication.
+    TApplication*& app = instance();
+    if (!app) app = new TApplication();
     return *app;
+}
+
+void FreeApplication() {
+    TApplication*& app = instance();
+    if (!app) return;
+    app->Unload();
+    delete app;
+    app = nullptr;
 }
 
 TApplication::TApplication() : TComponent("TApplication") {}

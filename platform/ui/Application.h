@@ -109,7 +109,10 @@ private:
     int eventDepth_ = 0;
 };
 
-// The one application object of the process.
+// The one application object of the process (of the shared library, inside it).
 TApplication& Application();
+// Frees the application object with everything it owns; the next
+// Application() builds a new one. For a shared library's unload.
+void FreeApplication();
 
 }  // namespace platform::ui

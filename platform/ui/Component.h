@@ -2,6 +2,7 @@
 // Components as the platform has them: a name, an exact class name whose
 // ancestry is kept as data (so a class declared at run time takes part in
 // "is a" tests), an owner that frees what it owns, and a tag.
+#include "platform/base/Visibility.h"
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -19,7 +20,7 @@ using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
 // The silent abort: it ends an operation, and the application's handler drops
 // it without showing anything.
-class EAbort : public std::exception {
+class TORVO_VISIBLE EAbort : public std::exception {
 public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };

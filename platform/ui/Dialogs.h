@@ -3,6 +3,7 @@
 // print dialogs and the running of modal forms all go through the
 // application's service, so the host program asks on its terminal and tests
 // answer from a script.
+#include "platform/base/Visibility.h"
 #include <string>
 
 #include "platform/ui/Component.h"
@@ -70,7 +71,7 @@ struct PrintDialogRequest {
 // missing or misbehaving modal script, a click on what a user cannot reach.
 // It is deliberately not a std::exception, so that code under test which
 // handles errors cannot swallow it by accident.
-class EScriptFailure {
+class TORVO_VISIBLE EScriptFailure {
 public:
     explicit EScriptFailure(std::string message) : message_(std::move(message)) {}
     const std::string& message() const { return message_; }

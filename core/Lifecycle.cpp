@@ -1,0 +1,86 @@
+#include "core/Lifecycle.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "core/DataModule_Library.h"
+#include "platform/ui/Application.h"
+
+namespace core {
+
+namespace {
+
+EstadoBiblioteca& state() {
+    static EstadoBiblioteca s = EstadoBiblioteca::NaoCarregada;
+    return s;
+}
+
+std::string& shortDateFormat() {
+    static std::string format;
+    return format;
+}
+
+}  // namespace
+
+EBibliotecaLiberada::EBibliotecaLiberada()
+    : std::runtime_error("A biblioteca já foi liberada (LibExit): carregue-a de novo antes de usá-la.") {}
+
+EstadoBiblioteca Estado() { return state(); }
+
+void ExigeBibliotecaAtiva() {
+    if (state() == EstadoBiblioteca::Liberada || !DataModule_Library) throw EBibliotecaLiberada();
+}
+
+void CriaNucleo() {
+    DataModule_Library = platform::ui::Create<TDataModule_Library>(&platform::ui::Application(), "DataModule_Library");
+    shortDateFormat() = "dd/mm/yyyy";
+    state() = EstadoBiblioteca::Carregada;
+}
+
+int IdiomaDoParametro(const std::string& value) {
+    std::size_t b = value.find_first_not_of(' ');
+    if (b == std::string::npos) return 1;
+    const char* start = value.c_str() + b;
+    char* end = nullptr;
+    errno = 0;
+    long n = std::strtol(start, &end, 10);
+    while (end && *end == ' ') ++end;
+    if (end == start || *end != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return 1;
+    return NormalizeLanguage(static_cast<int>(n));
+}
+
+void SincronizaSessao(platform::db::IConnection* handle) {
+    ExigeBibliotecaAtiva();
+    platform::db::TDatabase& db = DataModule_Library->Database1;
+    db.CloseDataSets();
+    db.Close();
+    db.SetHandle(handle);
+    std::string parametros;
+    DataModule_Library->LeParametrosSessao(parametros);
+    db.SetHandle(nullptr);
+    db.Params().SetText(parametros);
+    db.SetHandle(handle);
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(IdiomaDoParametro(db.Params().Values("LANGUAGE")));
+    state() = EstadoBiblioteca::Conectada;
+}
+
+void LiberaNucleo() {
+    if (DataModule_Library) {
+        TDataModule_Library* dm = DataModule_Library;
+        DataModule_Library = nullptr;
+        dm->Free();
+    }
+    state() = EstadoBiblioteca::Liberada;
+}
+
+void MarcaDescarga() { state() = EstadoBiblioteca::Liberada; }
+
+void ReiniciaEstado() {
+    state() = EstadoBiblioteca::NaoCarregada;
+    shortDateFormat().clear();
+}
+
+const std::string& ShortDateFormat() { return shortDateFormat(); }
+
+}  // namespace core

@@ -1,0 +1,44 @@
+#pragma once
+// The core's part of the library's life: what the main block, the session
+// hand-over and the release do with the data module, and the state that
+// tells an export whether the library may still be used.
+#include <stdexcept>
+#include <string>
+
+#include "platform/base/Visibility.h"
+#include "platform/db/Connection.h"
+
+namespace core {
+
+enum class EstadoBiblioteca { NaoCarregada, Carregada, Conectada, Liberada };
+
+EstadoBiblioteca Estado();
+
+// Raised by every entry of the library once it has been released.
+class TORVO_VISIBLE EBibliotecaLiberada : public std::runtime_error {
+public:
+    EBibliotecaLiberada();
+};
+void ExigeBibliotecaAtiva();
+
+// The main block's core steps: the data module, owned by the application
+// object, then the short date format.
+void CriaNucleo();
+// The session hand-over on the host's open handle: attach, read and delete
+// the hand-over rows, take them as the parameter list, and follow their
+// LANGUAGE. A failing step leaves the later ones undone.
+void SincronizaSessao(platform::db::IConnection* handle);
+// The release: the data module goes; the host's connection stays open.
+void LiberaNucleo();
+// The unload has begun: nothing may reach the database any more.
+void MarcaDescarga();
+// Back to "not loaded" (a new load, or a test that runs the life again).
+void ReiniciaEstado();
+
+// "dd/mm/yyyy" once the main block ran.
+const std::string& ShortDateFormat();
+
+// The integer value of a LANGUAGE parameter, 1 when it is not one of 1 to 3.
+int IdiomaDoParametro(const std::string& value);
+
+}  // namespace core

@@ -1,0 +1,274 @@
+#include "library/Exports.h"
+
+#include <map>
+#include <string>
+
+#include "core/DataModule_Library.h"
+#include "core/Lifecycle.h"
+#include "core/LocalClock.h"
+#include "core/SharedDatabase.h"
+#include "framework/GlobalDialogs.h"
+#include "library/Library.h"
+#include "library/ScreenRegistry.h"
+#include "platform/oracle/dialect/OracleDialect.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+
+namespace library {
+
+EExportacaoIndisponivel::EExportacaoIndisponivel(const std::string& exportName)
+    : std::runtime_error("A função " + exportName +
+                         " ainda não está disponível nesta versão da biblioteca Torvo.") {}
+
+platform::ui::TForm* F_Pagamento_Titulo_Novo = nullptr;
+platform::ui::TForm* F_Impressao_Cheque_Duravil = nullptr;
+
+namespace {
+
+using platform::ui::Application;
+
+[[noreturn]] void notBuilt(const char* exportName) { throw EExportacaoIndisponivel(exportName); }
+
+// The set-up entry's preparation of an export's plain screen.
+struct Preparation {
+    void (*prepare)(platform::ui::TForm*, void*) = nullptr;
+    void* context = nullptr;
+};
+
+std::map<std::string, Preparation>& preparations() {
+    static std::map<std::string, Preparation> table;
+    return table;
+}
+
+// Creates the export's screen into its global and shows it; after a modal
+// showing the global no longer designates the freed screen.
+void showScreenExport(const char* exportName, platform::ui::TForm*& global, ModalFlag modal) {
+    core::ExigeBibliotecaAtiva();
+    ScreenMaker maker = ScreenMakerFor(exportName);
+    platform::ui::TForm* screen = maker(&Application());
+    global = screen;
+    auto prep = preparations().find(exportName);
+    if (prep != preparations().end() && prep->second.prepare) prep->second.prepare(screen, prep->second.context);
+    try {
+        MostraFormulario(screen, modal);
+    } catch (...) {
+        if (modal & 0xFFu && global == screen) global = nullptr;
+        throw;
+    }
+    if (modal & 0xFFu && global == screen) global = nullptr;
+}
+
+}  // namespace
+
+void MostraFormulario(platform::ui::TForm* screen, ModalFlag modal) {
+    // Both clocks first: a failing server clock fails both modes.
+    const double server = core::DataServidor().days();
+    const double local = core::AgoraLocal().days();
+    if ((modal & 0xFFu) == 0) {
+        screen->Show();
+        return;
+    }
+    try {
+        if (server - 0.125 > local || server + 0.125 < local)
+            platform::ui::MessageDlg("Data/hora do servidor é muito diferente do computador local.",
+                                     platform::ui::mtWarning, platform::ui::mbOK);
+        else
+            screen->ShowModal();
+    } catch (...) {
+        screen->Free();
+        throw;
+    }
+    screen->Free();
+}
+
+void InicializaBiblioteca() {
+    core::ReiniciaEstado();
+    // The grid pack's deferred start-up has nothing to do here.
+    framework::CriaDialogosGlobais();
+    core::CriaNucleo();
+}
+
+void FinalizaBiblioteca() {
+    // Screens still alive go with the application object; whatever their
+    // clean-up raises stays here, and with the data module gone or detached
+    // they find no database to work on.
+    if (core::DataModule_Library) core::DataModule_Library->Database1.SetHandle(nullptr);
+    core::MarcaDescarga();
+    F_Pagamento_Titulo_Novo = nullptr;
+    F_Impressao_Cheque_Duravil = nullptr;
+    try {
+        platform::ui::FreeApplication();
+    } catch (...) {
+    }
+    core::DataModule_Library = nullptr;
+    framework::F_PesquisaGlobal = framework::F_PesquisaGlobal2 = framework::F_PesquisaGlobal5 = nullptr;
+    framework::F_PesquisaGlobal5Report = nullptr;
+    framework::F_Erro = nullptr;
+    core::DefineRelogioLocal({});
+    ResetScreens();
+    preparations().clear();
+}
+
+}  // namespace library
+
+using namespace library;
+
+extern "C" {
+
+void DBSync(void*, platform::db::IConnection* handle, void*) {
+    core::ExigeBibliotecaAtiva();
+    Application().CreateMainWindow();
+    framework::InstalaTratadorDeErros();
+    core::SincronizaSessao(handle);
+}
+
+void LibExit() {
+    core::ExigeBibliotecaAtiva();
+    framework::LiberaDialogosGlobais();
+    core::LiberaNucleo();
+    // The grid pack's deferred shut-down has nothing to do here.
+}
+
+void ex_pagamento_titulo(std::intptr_t, ModalFlag modal) {
+    showScreenExport("ex_pagamento_titulo", F_Pagamento_Titulo_Novo, modal);
+}
+
+void ex_impressao_cheque_duravil(std::intptr_t, ModalFlag modal) {
+    showScreenExport("ex_impressao_cheque_duravil", F_Impressao_Cheque_Duravil, modal);
+}
+
+// Each pass-through export hands its arguments, unchanged, to the routine
+// that does the work; one line each, replaced as the subsystems land.
+#define TORVO_PASS_THROUGH(exportName, params, call) \
+    void exportName params {                         \
+        core::ExigeBibliotecaAtiva();                \
+        call;                                        \
+    }
+
+TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef), notBuilt("ex_processar_retorno_santander"))
+TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef), notBuilt("ex_processar_retorno_unibanco"))
+TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef), notBuilt("ex_processar_retorno_real"))
+TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef), notBuilt("ex_processar_retorno_itau"))
+TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef), notBuilt("ex_processar_retorno_hsbc"))
+TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef), notBuilt("ex_processar_retorno_brasil"))
+TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef), notBuilt("ex_processar_retorno_cnab240"))
+TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef),
+                   notBuilt("ex_processar_retorno_bradescocnab240"))
+TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef), notBuilt("ex_processar_retorno_bradesco"))
+TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef), notBuilt("ex_processar_retorno_safra"))
+
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_real, (TitlesRef, PrinterRef),
+                   notBuilt("ex_imprime_boletos_nota_saida_real"))
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_credinosp, (TitlesRef, PrinterRef),
+                   notBuilt("ex_imprime_boletos_nota_saida_credinosp"))
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_bradesco, (TitlesRef, PrinterRef),
+                   notBuilt("ex_imprime_boletos_nota_saida_bradesco"))
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_banco_do_brasil, (TitlesRef, PrinterRef),
+                   notBuilt("ex_imprime_boletos_nota_saida_banco_do_brasil"))
+TORVO_PASS_THROUGH(ex_impressao_boleto_morvela, (TitlesRef, PrinterRef), notBuilt("ex_impressao_boleto_morvela"))
+TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef), notBuilt("ex_impressao_duplicata_belmontia"))
+TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef),
+                   notBuilt("ex_impressao_duplicata_quernholde"))
+
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_safra"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_santander"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_unibanco"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_real"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_itau"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_hsbc"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_citibank"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_brasil"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_cnab240"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradescocnab240, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_bradescocnab240"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradesco, (PaymentScreenRef, ConfirmationScreen),
+                   notBuilt("ex_gera_pagamento_eletronico_bradesco"))
+
+#undef TORVO_PASS_THROUGH
+
+#define TORVO_ENTRY(ordinal, fn) {ordinal, #fn, reinterpret_cast<void (*)()>(&fn)}
+
+const ExportEntry* torvo_export_table() {
+    // Ordinals 1 to 3 belong to the original platform's own entries.
+    static const ExportEntry table[] = {
+        TORVO_ENTRY(4, ex_pagamento_titulo),
+        TORVO_ENTRY(5, ex_processar_retorno_santander),
+        TORVO_ENTRY(6, ex_processar_retorno_unibanco),
+        TORVO_ENTRY(7, ex_processar_retorno_real),
+        TORVO_ENTRY(8, ex_processar_retorno_itau),
+        TORVO_ENTRY(9, ex_processar_retorno_hsbc),
+        TORVO_ENTRY(10, ex_processar_retorno_brasil),
+        TORVO_ENTRY(11, ex_processar_retorno_cnab240),
+        TORVO_ENTRY(12, ex_processar_retorno_bradescocnab240),
+        TORVO_ENTRY(13, ex_processar_retorno_bradesco),
+        TORVO_ENTRY(14, ex_imprime_boletos_nota_saida_real),
+        TORVO_ENTRY(15, ex_imprime_boletos_nota_saida_credinosp),
+        TORVO_ENTRY(16, ex_imprime_boletos_nota_saida_bradesco),
+        TORVO_ENTRY(17, ex_imprime_boletos_nota_saida_banco_do_brasil),
+        TORVO_ENTRY(18, ex_impressao_duplicata_belmontia),
+        TORVO_ENTRY(19, ex_impressao_duplicata_quernholde),
+        TORVO_ENTRY(20, ex_impressao_cheque_duravil),
+        TORVO_ENTRY(21, ex_impressao_boleto_morvela),
+        TORVO_ENTRY(22, ex_processar_retorno_safra),
+        TORVO_ENTRY(23, ex_gera_pagamento_eletronico_safra),
+        TORVO_ENTRY(24, ex_gera_pagamento_eletronico_santander),
+        TORVO_ENTRY(25, ex_gera_pagamento_eletronico_unibanco),
+        TORVO_ENTRY(26, ex_gera_pagamento_eletronico_real),
+        TORVO_ENTRY(27, ex_gera_pagamento_eletronico_itau),
+        TORVO_ENTRY(28, ex_gera_pagamento_eletronico_hsbc),
+        TORVO_ENTRY(29, ex_gera_pagamento_eletronico_citibank),
+        TORVO_ENTRY(30, ex_gera_pagamento_eletronico_brasil),
+        TORVO_ENTRY(31, ex_gera_pagamento_eletronico_cnab240),
+        TORVO_ENTRY(32, ex_gera_pagamento_eletronico_bradescocnab240),
+        TORVO_ENTRY(33, ex_gera_pagamento_eletronico_bradesco),
+        TORVO_ENTRY(34, DBSync),
+        TORVO_ENTRY(35, LibExit),
+    };
+    return table;
+}
+
+int torvo_export_count() { return 32; }
+
+#undef TORVO_ENTRY
+
+void torvo_setup_dialogs(platform::ui::IDialogService* service) { Application().SetDialogs(service); }
+
+void torvo_setup_local_clock(double (*now)()) {
+    if (now)
+        core::DefineRelogioLocal([now] { return platform::DateTime(now()); });
+    else
+        core::DefineRelogioLocal({});
+}
+
+void torvo_setup_server(const platform::oracle::OracleDialectOptions* options) {
+    core::DefineServidorProprio(options ? *options : platform::oracle::OracleDialectOptions{});
+}
+
+void torvo_setup_screen(const char* exportName, void (*prepare)(platform::ui::TForm*, void*), void* context) {
+    if (prepare)
+        preparations()[exportName] = {prepare, context};
+    else
+        preparations().erase(exportName);
+}
+
+platform::ui::TApplication* torvo_application() { return &Application(); }
+
+core::TDataModule_Library* torvo_data_module() { return core::DataModule_Library; }
+
+platform::ui::TForm* torvo_screen_global(const char* exportName) {
+    std::string name = exportName ? exportName : "";
+    if (name == "ex_pagamento_titulo") return F_Pagamento_Titulo_Novo;
+    if (name == "ex_impressao_cheque_duravil") return F_Impressao_Cheque_Duravil;
+    return nullptr;
+}
+
+}  // extern "C"
