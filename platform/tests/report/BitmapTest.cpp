@@ -21,7 +21,7 @@ void put32(std::string& s, std::uint32_t v) {
 
 // A bitmap file as Windows writes one. `pixels` are rows from the top:
 // palette indexes up to 8 bits, 0xRRGGBB colours above.
-struct BmpSpec {
+struct BmpLayout {
     int bits = 24;
     int width = 3, height = 2;
     std::vector<std::uint32_t> palette;
@@ -31,7 +31,7 @@ struct BmpSpec {
     std::uint32_t infoSize = 40;
 };
 
-std::string makeBmp(const BmpSpec& s) {
+std::string makeBmp(const BmpLayout& s) {
     std::size_t stride = ((static_cast<std::size_t>(s.width) * s.bits + 31) / 32) * 4;
     std::string data;
     for (int r = 0; r < s.height; ++r) {
@@ -83,7 +83,7 @@ TEST(BitmapDecoder, EveryBitDepthInBothRowOrders) {
                                                   0x708090, 0xA0B0C0};
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpLayout bmp;
     };
     std::vector<Case> cases = {
         // Widths that leave row padding: 5 bits, 12 bits, 5 bytes, 15 bytes.
@@ -96,15 +96,15 @@ TEST(BitmapDecoder, EveryBitDepthInBothRowOrders) {
     for (bool topDown : {false, true}) {
         for (Case c : cases) {
             SCOPED_TRACE(std::string(c.name) + (topDown ? " top-down" : " bottom-up"));
-            c.spec.topDown = topDown;
-            TRgbImage img = DecodeBitmap(makeBmp(c.spec));
-            ASSERT_EQ(img.Width, c.spec.width);
-            ASSERT_EQ(img.Height, c.spec.height);
-            ASSERT_EQ(img.Pixels.size(), static_cast<std::size_t>(c.spec.width * c.spec.height * 3));
+            c.bmp.topDown = topDown;
+            TRgbImage img = DecodeBitmap(makeBmp(c.bmp));
+            ASSERT_EQ(img.Width, c.bmp.width);
+            ASSERT_EQ(img.Height, c.bmp.height);
+            ASSERT_EQ(img.Pixels.size(), static_cast<std::size_t>(c.bmp.width * c.bmp.height * 3));
             for (int y = 0; y < img.Height; ++y)
                 for (int x = 0; x < img.Width; ++x) {
-                    std::uint32_t v = c.spec.pixels[static_cast<std::size_t>(y * img.Width + x)];
-                    std::uint32_t want = c.spec.bits <= 8 ? c.spec.palette[v] : v;
+                    std::uint32_t v = c.bmp.pixels[static_cast<std::size_t>(y * img.Width + x)];
+                    std::uint32_t want = c.bmp.bits <= 8 ? c.bmp.palette[v] : v;
                     EXPECT_EQ(img.Pixel(x, y), want) << "x " << x << " y " << y;
                 }
         }
@@ -113,28 +113,28 @@ TEST(BitmapDecoder, EveryBitDepthInBothRowOrders) {
 
 TEST(BitmapDecoder, FullPaletteWhenTheHeaderCountsNoColours) {
     // A header colour count of 0 means all 2^bits entries follow.
-    BmpSpec spec{1, 2, 1, {kGreen, kRed}, {1, 0}};
-    std::string bmp = makeBmp(spec);
-    bmp.replace(46, 4, std::string(4, '\0'));
-    TRgbImage img = DecodeBitmap(bmp);
+    BmpLayout layout{1, 2, 1, {kGreen, kRed}, {1, 0}};
+    std::string bytes = makeBmp(layout);
+    bytes.replace(46, 4, std::string(4, '\0'));
+    TRgbImage img = DecodeBitmap(bytes);
     EXPECT_EQ(img.Pixel(0, 0), kRed);
     EXPECT_EQ(img.Pixel(1, 0), kGreen);
     // The later headers of 108 and 124 bytes read the same.
-    spec.infoSize = 124;
-    EXPECT_EQ(DecodeBitmap(makeBmp(spec)).Pixel(0, 0), kRed);
+    layout.infoSize = 124;
+    EXPECT_EQ(DecodeBitmap(makeBmp(layout)).Pixel(0, 0), kRed);
 }
 
 TEST(BitmapDecoder, RefusesWhatItCannotReadWithAMessage) {
-    BmpSpec good{8, 2, 2, {kRed, kGreen}, {0, 1, 1, 0}};
+    BmpLayout good{8, 2, 2, {kRed, kGreen}, {0, 1, 1, 0}};
     std::string truncated = makeBmp(good);
     truncated.resize(truncated.size() - 3);
-    BmpSpec rle = good;
+    BmpLayout rle = good;
     rle.compression = 1;
-    BmpSpec sixteen{16, 2, 1, {}, {0, 0}};
-    BmpSpec os2 = good;
+    BmpLayout sixteen{16, 2, 1, {}, {0, 0}};
+    BmpLayout os2 = good;
     os2.infoSize = 12;
-    BmpSpec outside{8, 2, 1, {kRed, kGreen}, {0, 5}};
-    BmpSpec wide = good;
+    BmpLayout outside{8, 2, 1, {kRed, kGreen}, {0, 5}};
+    BmpLayout wide = good;
     wide.width = 0;
     struct Case {
         const char* name;
