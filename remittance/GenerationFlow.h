@@ -17,6 +17,7 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Value.h"
+#include "platform/io/WindowsPath.h"
 #include "remittance/RemittanceServices.h"
 
 namespace remittance {
