@@ -155,6 +155,25 @@ TEST_F(ToolBarScreensTest, EnterKeyPerScreen) {
     }
 }
 
+TEST_F(ToolBarScreensTest, OnlyTheClassicDataGridStepsThroughItsColumns) {
+    RegisterClass("TDBGridLinha", "TDBGrid");
+    TForm* f = make(Screen::Single);
+    auto* lines = Create<TDBGrid>(f, "Grid1", "TDBGridLinha");
+    lines->SetParent(f);
+    for (int i = 0; i < 2; ++i) lines->AddColumn()->FieldName = "C" + std::to_string(i);
+    place<TcxGrid>(f, "cxGrid1");
+    place<TEdit>(f, "Edit1");
+    f->Show();
+    f->UserFocus("Grid1");
+    lines->SetSelectedIndex(1);
+    f->PressKey(VK_RETURN);
+    EXPECT_EQ(f->FocusedControl(), lines) << "a descendant of the data grid counts";
+    EXPECT_EQ(lines->SelectedIndex(), 0);
+    f->UserFocus("cxGrid1");
+    f->PressKey(VK_RETURN);
+    EXPECT_EQ(f->FocusedControl()->Name(), "Edit1") << "the pack's grid takes Enter as any control";
+}
+
 TEST_F(ToolBarScreensTest, AFieldThatFailsToBeLeftOnEnter) {
     for (Screen s : {Screen::Single, Screen::Filter5}) {
         SCOPED_TRACE(screenName(s));
