@@ -40,22 +40,32 @@ std::map<std::string, Preparation>& preparations() {
     return table;
 }
 
-// Creates the export's screen into its global and shows it; after a modal
-// showing the global no longer designates the freed screen.
+bool ownedByApplication(const platform::ui::TForm* screen) {
+    platform::ui::TApplication& app = Application();
+    for (int i = 0; i < app.ComponentCount(); ++i)
+        if (app.Components(i) == screen) return true;
+    return false;
+}
+
+// Creates the export's screen into its global and shows it; once the screen
+// has been freed the global no longer designates it.
 void showScreenExport(const char* exportName, platform::ui::TForm*& global, ModalFlag modal) {
     core::ExigeBibliotecaAtiva();
     ScreenMaker maker = ScreenMakerFor(exportName);
     platform::ui::TForm* screen = maker(&Application());
     global = screen;
-    auto prep = preparations().find(exportName);
-    if (prep != preparations().end() && prep->second.prepare) prep->second.prepare(screen, prep->second.context);
+    auto forgetFreed = [&] {
+        if (global == screen && !ownedByApplication(screen)) global = nullptr;
+    };
     try {
+        auto prep = preparations().find(exportName);
+        if (prep != preparations().end() && prep->second.prepare) prep->second.prepare(screen, prep->second.context);
         MostraFormulario(screen, modal);
     } catch (...) {
-        if (modal & 0xFFu && global == screen) global = nullptr;
+        forgetFreed();
         throw;
     }
-    if (modal & 0xFFu && global == screen) global = nullptr;
+    forgetFreed();
 }
 
 }  // namespace
