@@ -60,6 +60,10 @@ TEST_F(PesquisaGlobalTest, TheTypedWordIsBoundInTheChosenModeAndTheChosenRowIsKe
         EXPECT_EQ(f.Query.ParamByName("WordSearch").AsString(), "%%") << "the first list holds every row";
         EXPECT_EQ(column(f.Query, "Código").size(), 4u);
         EXPECT_TRUE(f.Pesquisar1->Enabled());
+        form.UserType("Word_Search", "acme");
+        form.PressKey(VK_RETURN);
+        EXPECT_EQ(f.Query.ParamByName("WordSearch").AsString(), "%ACME%") << "Enter in the panel searches";
+        EXPECT_EQ(form.FocusedControl(), f.DBGrid1) << "and hands the list to the user";
         for (const auto& c : cases) {
             form.UserClick(c.modo);
             form.UserType("Word_Search", c.palavra);
