@@ -3,6 +3,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEBUG_DIR := build/debug
 ASAN_DIR := build/asan
 RELEASE_DIR := build/release
+# Where the demo writes everything (database, files, PDFs).
+DEMO_DIR ?= $(DEBUG_DIR)/demo
 
 .PHONY: setup demo test bench build clean
 
@@ -14,7 +16,7 @@ build: setup
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 
 demo: build
-	./$(DEBUG_DIR)/host/torvo_host demo
+	./$(DEBUG_DIR)/host/torvo_host demo --dir "$(DEMO_DIR)"
 
 test: setup
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON

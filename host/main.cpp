@@ -1,37 +1,217 @@
+// The host program: it plays the host application of the library. It opens
+// (or creates) the embedded database, leaves its connection parameters in
+// the session table, loads libtorvo.so, hands it its connection, runs
+// exports by name with objects of its own, releases the library and
+// unloads it. Everything it writes goes to one folder.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "platform/db/embedded/EmbeddedDatabase.h"
+#include "library/Exports.h"
 #include "platform/oracle/dialect/OracleDialect.h"
+#include "platform/oracle/functions/StandIns.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 
 namespace {
 
-// Opens (or creates) the embedded database and lists its schemas and tables.
-int demo() {
-    const char* env = std::getenv("TORVO_DB");
-    std::string path = env && *env ? env : "torvo-demo.db";
-    auto db = platform::db::embedded::EmbeddedDatabase::open(path);
-    std::cout << "Database " << path << "\n";
-    for (const std::string& schema : db->schemas()) {
-        std::cout << schema << "\n";
-        for (const std::string& table : db->tables(schema)) std::cout << "  " << table << "\n";
+namespace fs = std::filesystem;
+using platform::db::IConnection;
+
+// The library's messages, printed as they come; questions get the safe
+// answer, and a screen shown modally is closed at once.
+class HostDialogs : public platform::ui::IDialogService {
+public:
+    platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType type,
+                                          platform::ui::TMsgDlgButtons buttons) override {
+        static const char* const kinds[] = {"aviso", "erro", "informação", "confirmação", "mensagem"};
+        say(kinds[type], text);
+        return platform::ui::ButtonResult(safeButton(buttons));
     }
+    int MessageBox(const std::string& text, const std::string& caption, int flags) override {
+        say("caixa " + caption, text);
+        return platform::ui::ButtonResult(safeButton(platform::ui::MessageBoxButtons(flags)));
+    }
+    bool InputQuery(const std::string& caption, const std::string& prompt, std::string&) override {
+        say("pergunta " + caption, prompt + " (cancelada)");
+        return false;
+    }
+    bool FileDialog(platform::ui::FileDialogRequest& request) override {
+        say("arquivo", request.title + " (cancelado)");
+        return false;
+    }
+    bool PrintDialog(platform::ui::PrintDialogRequest&) override {
+        say("impressão", "(cancelada)");
+        return false;
+    }
+    void RunModal(platform::ui::TForm& form) override {
+        say("tela", "\"" + form.Caption() + "\" aberta; o hospedeiro a fecha");
+        form.SetModalResult(platform::ui::mrCancel);
+    }
+    void RecordFailure(const std::string& text) override { say("falha", text); }
+
+private:
+    static platform::ui::TMsgDlgButtons safeButton(platform::ui::TMsgDlgButtons buttons) {
+        using namespace platform::ui;
+        for (TMsgDlgButtons b : {mbCancel, mbNo, mbAbort, mbOK, mbYes})
+            if (buttons & b) return b;
+        return mbOK;
+    }
+    static void say(const std::string& what, const std::string& text) {
+        std::cout << "  [biblioteca] " << what << ": " << text << std::endl;
+    }
+};
+
+struct Options {
+    fs::path dir;
+    std::string library;
+    std::vector<std::string> exports;  // empty: the demo's own list
+};
+
+// The library, loaded and released by this object.
+class Library {
+public:
+    explicit Library(const std::string& path) : handle_(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        if (!handle_) throw std::runtime_error(std::string("não foi possível carregar a biblioteca: ") + ::dlerror());
+    }
+    ~Library() {
+        if (handle_) ::dlclose(handle_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <class F>
+    F* entry(const std::string& name) const {
+        void* p = ::dlsym(handle_, name.c_str());
+        if (!p) throw std::runtime_error("a biblioteca não tem a entrada " + name);
+        return reinterpret_cast<F*>(p);
+    }
+
+private:
+    void* handle_;
+};
+
+void writeDemoData(IConnection& conn) {
+    if (conn.run("SELECT COUNT(*) FROM TORVO_FIS.EMPRESA").rows.at(0).at(0).asInt() == 0) {
+        conn.run("INSERT INTO TORVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'TORVO DEMONSTRAÇÃO LTDA')");
+        std::cout << "Dados de demonstração gravados (empresa 1).\n";
+    }
+}
+
+// The connection parameters the host leaves for the library, in order.
+void writeSessionRows(IConnection& conn, const std::string& dbFile) {
+    const std::vector<std::pair<std::string, std::string>> params{
+        {"SERVER NAME", dbFile}, {"USER NAME", "TORVO_APP"}, {"LANGUAGE", "1"}, {"DEFAULT COMPANY", "1"}};
+    double order = 1;
+    for (const auto& [name, value] : params)
+        conn.run("INSERT INTO TORVO.TORVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:1, :2, :3)",
+                 {{"1", platform::DataType::String, platform::Value("*BDE*" + name)},
+                  {"2", platform::DataType::String, platform::Value(value)},
+                  {"3", platform::DataType::Float, platform::Value(order++)}});
+}
+
+// Runs one export with the host's objects; what it raises is reported.
+void runExport(const Library& lib, const std::string& name) {
+    std::cout << "Exportação " << name << ":\n";
+    try {
+        if (name == "ex_pagamento_titulo" || name == "ex_impressao_cheque_duravil")
+            lib.entry<decltype(ex_pagamento_titulo)>(name)(0, 1);
+        else if (name.rfind("ex_processar_retorno_", 0) == 0)
+            lib.entry<decltype(ex_processar_retorno_itau)>(name)(nullptr);
+        else if (name.rfind("ex_gera_pagamento_eletronico_", 0) == 0)
+            lib.entry<decltype(ex_gera_pagamento_eletronico_itau)>(name)(nullptr, nullptr);
+        else if (name.rfind("ex_impressao_duplicata_", 0) == 0)
+            lib.entry<decltype(ex_impressao_duplicata_belmontia)>(name)(nullptr);
+        else
+            lib.entry<decltype(ex_impressao_boleto_morvela)>(name)(nullptr, nullptr);
+        std::cout << "  concluída.\n";
+    } catch (const platform::ui::EAbort&) {
+        std::cout << "  interrompida pela biblioteca.\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+}
+
+int demo(const Options& opt) {
+    fs::create_directories(opt.dir);
+    const std::string dbFile = (opt.dir / "torvo-demo.db").string();
+    platform::oracle::OracleDialectOptions server{std::make_shared<platform::oracle::ServerRegistry>(),
+                                                  std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+    platform::oracle::registerCoreStandIns(*server.registry);
+    auto db = platform::oracle::openOracleDatabase(dbFile, server);
+    platform::TStrings sessionParams{"USER NAME=TORVO_APP"};
+    std::shared_ptr<IConnection> conn = db->connect(sessionParams);
+    std::cout << "Banco de dados: " << dbFile << "\n";
+    writeDemoData(*conn);
+    writeSessionRows(*conn, dbFile);
+
+    HostDialogs dialogs;
+    {
+        Library lib(opt.library);
+        std::cout << "Biblioteca carregada: " << opt.library << "\n";
+        lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(&dialogs);
+        lib.entry<decltype(DBSync)>("DBSync")(nullptr, conn.get(), nullptr);
+        std::cout << "DBSync: conexão entregue; linhas de sessão restantes: "
+                  << conn->run("SELECT COUNT(*) FROM TORVO.TORVO_SESSION").rows.at(0).at(0).asInt() << "\n";
+
+        if (opt.exports.empty()) {
+            std::cout << "Relógio do servidor igual ao local:\n";
+            runExport(lib, "ex_pagamento_titulo");
+            server.clock->setOffset(4.0 / 24.0);
+            std::cout << "Relógio do servidor 4 horas adiantado:\n";
+            runExport(lib, "ex_pagamento_titulo");
+            server.clock->useLocal();
+            runExport(lib, "ex_gera_pagamento_eletronico_itau");
+        } else {
+            for (const std::string& name : opt.exports) runExport(lib, name);
+        }
+
+        lib.entry<decltype(LibExit)>("LibExit")();
+        std::cout << "LibExit: objetos globais da biblioteca liberados.\n";
+    }
+    std::cout << "Biblioteca descarregada; a conexão do hospedeiro continua aberta: "
+              << conn->run("SELECT COUNT(*) FROM TORVO_FIS.EMPRESA").rows.at(0).at(0).asInt() << " empresa(s).\n";
+    std::cout << "Arquivos da demonstração em " << opt.dir.string() << "\n";
     return 0;
+}
+
+void usage() {
+    std::cerr << "uso: torvo_host demo [--dir PASTA] [--lib CAMINHO] [EXPORTAÇÃO ...]\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string cmd = argc > 1 ? argv[1] : "demo";
-    platform::oracle::useOracleDialectByDefault();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] != "demo") {
+        usage();
+        return 2;
+    }
+    Options opt;
+    opt.dir = fs::current_path() / "torvo-demo";
+    opt.library = TORVO_LIBRARY_PATH;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--dir" && i + 1 < args.size()) {
+            opt.dir = args[++i];
+        } else if (args[i] == "--lib" && i + 1 < args.size()) {
+            opt.library = args[++i];
+        } else if (args[i].rfind("ex_", 0) == 0) {
+            opt.exports.push_back(args[i]);
+        } else {
+            usage();
+            return 2;
+        }
+    }
     try {
-        if (cmd == "demo") return demo();
+        return demo(opt);
     } catch (const std::exception& e) {
         std::cerr << "torvo_host: " << e.what() << "\n";
         return 1;
     }
-    std::cerr << "torvo_host: unknown command " << cmd << "\n";
-    return 2;
 }
