@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -54,9 +55,17 @@ TEST_F(EngineTest, NewFileKnowsItsSchemasAndTables) {
     auto schemas = db_->schemas();
     for (const char* s : {"TORVO", "TORVO_FIN", "TORVO_FIS", "TORVO_GER", "TORVO_PCP", "TORVO_RH", "TORVO_VEN"})
         EXPECT_NE(std::find(schemas.begin(), schemas.end(), s), schemas.end()) << s;
-    EXPECT_EQ(db_->tables("torvo"),
-              (std::vector<std::string>{"CLAUSULA_IN", "CONFIG_TORVO", "DUAL", "LOG_TORVO", "TORVO_SESSION"}));
-    EXPECT_EQ(db_->tables("TORVO_FIN"), (std::vector<std::string>{"LOG_REMESSA_PAGFOR", "PARAMETRO_IMPRESSAO_CHEQUE"}));
+    // The schema files grow with the subsystems: check a few tables, by any case of the schema name.
+    auto has = [&](const char* schema, const char* table) {
+        auto t = db_->tables(schema);
+        return std::find(t.begin(), t.end(), table) != t.end();
+    };
+    for (const char* t : {"CLAUSULA_IN", "CONFIG_TORVO", "DUAL", "LOG_TORVO", "TORVO_SESSION"})
+        EXPECT_TRUE(has("torvo", t)) << t;
+    EXPECT_TRUE(has("TORVO_FIN", "LOG_REMESSA_PAGFOR"));
+    EXPECT_TRUE(has("Torvo_Fin", "PARAMETRO_IMPRESSAO_CHEQUE"));
+    auto fin = db_->tables("TORVO_FIN");
+    EXPECT_TRUE(std::is_sorted(fin.begin(), fin.end()));
     EXPECT_EQ(conn_->run("SELECT DUMMY FROM DUAL").rows.at(0).at(0), Value("X"));
     EXPECT_EQ(conn_->run("select dummy from torvo.dual").rows.at(0).at(0), Value("X"));
 
