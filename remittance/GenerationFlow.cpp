@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/LocalClock.h"
+#include "core/SharedDatabase.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/db/TQuery.h"
 #include "platform/io/WindowsPath.h"
@@ -40,14 +41,7 @@ struct TaggedQuery {
     }
 };
 
-// The setting that gates the CPF/CNPJ checks; Null without a settings row.
-platform::Value validarCnpjCpf() {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().Add("SELECT validar_cnpj_cpf FROM TORVO.CONFIG_TORVO");
-    q.Open();
-    return q.IsEmpty() ? platform::Value() : q.Fields()[0]->Value();
-}
+platform::Value validarCnpjCpf() { return core::LeConfiguracao("validar_cnpj_cpf"); }
 
 bool equalsOne(const platform::Value& v) {
     if (v.isNumber()) return v.asDouble() == 1.0;
