@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/base/Value.h"
+
 namespace platform {
 
 namespace {
@@ -198,6 +200,8 @@ double roundHalfAway(double v, int decimals) { return toDouble(rounded(imageOf(v
 double roundHalfEven(double v, int decimals) { return toDouble(rounded(imageOf(v), decimals, true)); }
 
 std::string FormatFloat(const std::string& pattern, double v, bool halfEven) {
+    // No pattern at all is the general format, as the platform gives it.
+    if (pattern.empty()) return formatFloat(v);
     std::vector<std::string> sections = splitSections(pattern);
     Decimal d = imageOf(v);
     Section sec = parseSection(sections[0]);

@@ -65,6 +65,7 @@ TEST(NumberFormat, PatternsUseBrazilianSeparators) {
         {"#,##0.00;(#,##0.00)", 1234.5, "1.234,50"},
         {"0.00;-0.00;zero", 0, "zero"},
         {"R$ #,##0.00", 10, "R$ 10,00"},
+        {"", 2.5, "2,5"},  // no pattern: the general format
     };
     for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.v), c.text) << c.pattern << " " << c.v;
 }
