@@ -1,5 +1,6 @@
 #include "platform/host/HostRemittance.h"
 
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -165,8 +166,12 @@ std::string HostRemittanceSql::Pagamento() {
 }
 
 std::string HostRemittanceSql::Parametro() {
-    return "SELECT P.*, C.CODIGO_EMPRESA, C.CODIGO_BANCO, C.CODIGO_AGENCIA, C.DIGITO_AGENCIA, C.NUMERO_CONTA,\n"
-           "       C.DIGITO_CONTA, B.NOME_BANCO BANCO, B.LEIAUTE_PAGFOR, B.VERSAO_LEIAUTE_ARQUIVO_PAGFOR,\n"
+    return "SELECT P.SEQUENCIAL_CONTA_CORRENTE, P.DIRETORIO_ARQUIVO_REMESSA, P.DIRETORIO_ARQUIVO_RETORNO,\n"
+           "       P.SEQUENCIAL_PAGA_ELETRONICO, P.IDENTIFICACAO_EMPRESA, P.CODIGO_CONVENIO_PAGAMENTO,\n"
+           "       P.CONTA_COMPLEMENTAR, P.TIPO_INSCRICAO_EMPRESA, P.CNPJ_EMPRESA, P.ENDERECO, P.CIDADE, P.CEP,\n"
+           "       P.COMPLEMENTO_CEP, P.UF, NVL(P.LEIAUTE_PAGFOR, B.LEIAUTE_PAGFOR) LEIAUTE_PAGFOR,\n"
+           "       C.CODIGO_EMPRESA, C.CODIGO_BANCO, C.CODIGO_AGENCIA, C.DIGITO_AGENCIA, C.NUMERO_CONTA,\n"
+           "       C.DIGITO_CONTA, B.NOME_BANCO BANCO, B.VERSAO_LEIAUTE_ARQUIVO_PAGFOR,\n"
            "       B.DENSIDADE_GRAVACAO_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA\n"
            "  FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO P\n"
            "  JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE\n"
@@ -232,6 +237,23 @@ THostEnviarPagamento::THostEnviarPagamento(double sequencialPagamento) {
     prepare(arquivo_, "Q_Arquivo", sqlOriginalArquivo_);
     prepare(remessa_, "Q_Remessa", HostRemittanceSql::Remessa());
     prepare(lote_, "Q_Lote", HostRemittanceSql::Lote());
+}
+
+void RunSqlScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("Não foi possível ler o arquivo " + path);
+    std::string line, statement;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("--", 0) == 0) continue;
+        statement += line + "\n";
+        std::size_t end = line.find_last_not_of(" \t");
+        if (end != std::string::npos && line[end] == ';') {
+            statement.erase(statement.find_last_of(';'));
+            exec(statement);
+            statement.clear();
+        }
+    }
 }
 
 void ClearRemittanceLog() { exec("DELETE FROM TORVO_FIN.LOG_REMESSA_PAGFOR"); }

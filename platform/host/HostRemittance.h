@@ -69,6 +69,10 @@ enum class RemittanceOutcome {
     Aborted,   // the silent abort: the writer showed why, if anything
 };
 
+// Runs a file of SQL statements, each ended by ";" at the end of a line;
+// lines starting with "--" are comments. For the demo data.
+void RunSqlScript(const std::string& path);
+
 // Deletes this session's rows of the inconsistency log.
 void ClearRemittanceLog();
 

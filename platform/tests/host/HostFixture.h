@@ -30,7 +30,7 @@ protected:
         database_ = std::make_unique<platform::db::TDatabase>("Data_Base");
         database_->SetHandle(conn_.get());
         dialogs_ = std::make_unique<platform::ui::ScriptedDialogs>();
-        seed();
+        if (seeded_) seed();
     }
     void TearDown() override {
         EXPECT_EQ(dialogs_->Verify(), "");
@@ -93,6 +93,7 @@ protected:
             ", 100, " + s + ", " + s + ", " + v + ")");
     }
 
+    bool seeded_ = true;  // a fixture that loads other data clears it
     std::filesystem::path dir_;
     std::shared_ptr<platform::db::embedded::EmbeddedDatabase> db_;
     std::shared_ptr<platform::db::embedded::EmbeddedConnection> conn_;

@@ -148,3 +148,58 @@ TEST_F(HostScreens, EachCallGetsAnEmptyLogAndFreshScreens) {
 
 }  // namespace
 }  // namespace platform::host
+
+namespace platform::host {
+namespace {
+
+class DemoData : public testing::HostFixture {
+protected:
+    DemoData() { seeded_ = false; }
+};
+
+TEST_F(DemoData, EachWriterHasAPaymentOnAnAccountOfItsBank) {
+    RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/remessa_demo.sql");
+    struct Case {
+        int pagamento, banco;
+        const char* leiaute;
+        int itens;
+        bool lotes;
+    } cases[] = {{1, 237, "CNAB 500", 5, false}, {2, 422, "CNAB 400", 4, false}, {3, 745, "CNAB 600", 5, false},
+                 {4, 409, "CNAB 320", 4, false}, {5, 1, "CNAB 240", 4, true},     {6, 399, "CNAB 240", 4, true},
+                 {7, 356, "CNAB 240", 4, true},  {8, 33, "CNAB 240", 4, true},    {9, 341, "CNAB 240", 6, true},
+                 {10, 237, "CNAB 240", 5, true}, {11, 756, "CNAB 240", 5, true}};
+    for (const Case& c : cases) {
+        THostEnviarPagamento envio(c.pagamento);
+        EXPECT_EQ(envio.Q_Pagamento().FieldByName("CODIGO_BANCO")->AsInteger(), c.banco) << c.pagamento;
+        EXPECT_EQ(envio.Q_Pagamento().FieldByName("LEIAUTE_PAGFOR")->AsString(), c.leiaute) << c.pagamento;
+        EXPECT_EQ(envio.Q_Parametro().FieldByName("DIRETORIO_ARQUIVO_REMESSA")->AsString(), "C:\\PAGFOR\\");
+        db::TQuery& q = envio.Q_Arquivo();
+        q.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(c.pagamento);
+        q.ParamByName("DATA_PAGAMENTO").SetAsDateTime(DateTime::fromDate(2026, 12, 16));
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), c.itens) << c.pagamento;
+        for (q.First(); !q.Eof(); q.Next()) {
+            EXPECT_FALSE(q.FieldByName("MODALIDADE_PAGAMENTO")->AsString().empty()) << c.pagamento;
+            if (q.FieldByName("TIPO")->AsString() == "D") {
+                // The own number leads back to the item row.
+                EXPECT_EQ(q.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsInteger() / 1000, c.pagamento);
+                TCheckCGC cnpj;
+                TCheckCPF cpf;
+                cnpj.SetCGC(q.FieldByName("CGC_FORNECEDOR")->AsString());
+                cpf.SetCPF(q.FieldByName("CGC_FORNECEDOR")->AsString());
+                EXPECT_TRUE(q.FieldByName("TIPO_PESSOA")->AsString() == "F" ? cpf.Valid() : cnpj.Valid());
+            }
+            const std::string barcode = q.FieldByName("CODIGO_BARRA_BOLETO")->AsString();
+            EXPECT_TRUE(barcode.empty() || barcode.size() == 44) << barcode;
+        }
+        db::TQuery& lotes = envio.Q_Lote();
+        lotes.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(c.pagamento);
+        lotes.Open();
+        if (c.lotes) {
+            EXPECT_GE(lotes.RecordCount(), 3) << c.pagamento;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform::host
