@@ -78,21 +78,30 @@ void TF_Detail_Grid::FormActivate(TComponent*) {
 
 void TF_Detail_Grid::B_OKClick(TComponent*) {
     if (!MainTable) return;
+    const bool pressedBefore = press_ok;
     press_ok = true;
-    switch (operation) {
-        case 'A':
-            MainTable->Post();
-            MainTable->Refresh();
-            Close();
-            break;
-        case 'C': Close(); break;
-        case 'N':
-            MainTable->Post();
-            MainTable->Refresh();
-            MainTable->Insert();
-            focusFirstField();
-            break;
-        default: break;
+    try {
+        switch (operation) {
+            case 'A':
+                MainTable->Post();
+                MainTable->Refresh();
+                Close();
+                break;
+            case 'C': Close(); break;
+            case 'N':
+                MainTable->Post();
+                MainTable->Refresh();
+                MainTable->Insert();
+                focusFirstField();
+                break;
+            default: break;
+        }
+    } catch (...) {
+        // A record the dataset refused was not accepted: leaving the dialog
+        // afterwards by its close button must still cancel it, not hand the
+        // caller a dataset left editing the refused values.
+        press_ok = pressedBefore;
+        throw;
     }
 }
 

@@ -1,5 +1,6 @@
 // The modal record dialog on a table of cheques: alter, new and consult, the
 // ways out of it, and a showing without a dataset.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,18 +137,33 @@ TEST_F(DetailGridTest, WithoutADatasetItSaysSoAndEndsTheShowing) {
     EXPECT_FALSE(dialog->press_ok);
 }
 
-TEST_F(DetailGridTest, AFailedPostKeepsTheDialogOpenInEditing) {
-    script.OnModal("F_Cheque", [&](TForm& f) {
-        f.UserType("E_Numero", "2");  // the number of the other cheque
-        script.ExpectMessageBox("");
-        f.UserClick("B_OK");
-        EXPECT_TRUE(f.Visible());
-        EXPECT_EQ(cheques.State(), db::dsEdit);
-        f.UserClick("B_Cancela");
-    });
-    dialog->AlteraRegistro(&cheques);
-    EXPECT_EQ(stored(), (std::vector<std::string>{"1:Silva", "2:Souza"}));
-    EXPECT_EQ(cheques.State(), db::dsBrowse);
+TEST_F(DetailGridTest, AFailedPostKeepsTheDialogOpenInEditingAndLeavingCancelsIt) {
+    struct WayOut {
+        const char* what;
+        std::function<void(TForm&)> leave;
+    };
+    const WayOut ways[] = {
+        {"Cancela", [](TForm& f) { f.UserClick("B_Cancela"); }},
+        // The refused OK does not count as pressed.
+        {"the window's close button", [](TForm& f) { f.UserClose(); }},
+    };
+    for (const WayOut& w : ways) {
+        SCOPED_TRACE(w.what);
+        cheques.First();
+        script.OnModal("F_Cheque", [&](TForm& f) {
+            f.UserType("E_Numero", "2");  // the number of the other cheque
+            script.ExpectMessageBox("");
+            f.UserClick("B_OK");
+            EXPECT_TRUE(f.Visible());
+            EXPECT_EQ(cheques.State(), db::dsEdit);
+            w.leave(f);
+        });
+        dialog->AlteraRegistro(&cheques);
+        EXPECT_EQ(stored(), (std::vector<std::string>{"1:Silva", "2:Souza"}));
+        EXPECT_EQ(cheques.State(), db::dsBrowse);
+        EXPECT_EQ(cheques.FieldByName("NUMERO")->AsString(), "1");
+        EXPECT_FALSE(dialog->press_ok);
+    }
 }
 
 }  // namespace
