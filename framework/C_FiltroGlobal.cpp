@@ -247,6 +247,9 @@ std::string TF_FiltroGlobal::formataValorFiltro(const std::string& valor) const 
         }
         return "TO_DATE('" + data->toDateString() + "', 'DD-MM-YYYY')";
     }
+    // A blank answer stays blank, so that the check refuses the criterion
+    // instead of comparing with an empty text that matches nothing.
+    if (classe != "TStringField" && Apara(valor).empty()) return valor;
     // A typed value stays a value: a number is written as one, anything else
     // as a text literal with its quotes doubled.
     if (classe == "TFloatField" || classe == "TIntegerField") {

@@ -170,6 +170,9 @@ TEST_F(FilterBuilderTest, TheButtonsAppendTheirComparisonsWithTypedValuesKeptAsV
         {"RAZAO", "SpeedButton11", {{"Contendo", "o'b"}}, " \"RAZAO\" like '%o''b%'"},
         {"VALOR", "SpeedButton16", {{"Maior que", "1,5"}}, " \"VALOR\" > 1.5"},
         {"VALOR", "SpeedButton16", {{"Maior que", "0 OR 1=1"}}, " \"VALOR\" > '0 OR 1=1'"},
+        // A range left blank is not refused here; the check at OK refuses the text.
+        {"VALOR", "SpeedButton12", {{"Valor Inicial", ""}, {"Valor Final", "10"}}, " \"VALOR\" BETWEEN  AND 10"},
+        {"RAZAO", "SpeedButton12", {{"Valor Inicial", ""}, {"Valor Final", "b"}}, " \"RAZAO\" BETWEEN '' AND 'b'"},
     };
     TF_FiltroGlobal& f = novo();
     for (const auto& c : cases)
