@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Visibility.h"
+
 namespace platform::io {
 
 // A failed create, write or close. The message is in Portuguese and names
 // the path; the writer has already closed and deleted its file.
-class EFileWriteError : public std::runtime_error {
+class TORVO_VISIBLE EFileWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -9,11 +9,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/Visibility.h"
+
 namespace platform::io {
 
 // A path that no root maps (UNC, an unknown drive, a relative path); the
 // message is in Portuguese and names the path.
-class EPathNotMapped : public std::runtime_error {
+class TORVO_VISIBLE EPathNotMapped : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
