@@ -105,6 +105,13 @@ TEST_F(ScreenExportTest, FailingServerClockFailsBothModes) {
     }
 }
 
+TEST_F(ScreenExportTest, SilentAbortDuringTheScreensStartReachesTheHostUnchanged) {
+    entry<decltype(torvo_setup_screen)>("torvo_setup_screen")(
+        "ex_pagamento_titulo", [](TForm*, void*) { platform::ui::Abort(); }, nullptr);
+    EXPECT_THROW(Call("ex_pagamento_titulo", 1), platform::ui::EAbort);
+    EXPECT_EQ(App()->SilentAborts(), 0) << "the library's handler did not swallow it";
+}
+
 // The connection of its own: the role, the session's formats and the
 // default company, each as its own statement, when a query runs before the
 // hand-over.
