@@ -96,8 +96,9 @@ void showReportAndCancel(Generation& g) {
     platform::ui::Abort();
 }
 
-// Steps 4 and 4.1-4.2: the short name, the path, the question about a file
-// already there. Returns false when the user gave up.
+// The short name, the local path, and the question about a file already
+// there; ends with the silent abort when there is no directory or the user
+// gives up.
 void nameTheFile(Generation& g, std::string& nome, std::string& path) {
     TQuery& rem = g.Envio().Q_Remessa();
     rem.Close();
@@ -289,7 +290,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
     Generation g(envio, senha, profile);
     if (profile.emptyLogFirst) exec(g, {"DELETE TORVO_FIN.LOG_REMESSA_PAGFOR"});
 
-    // 1-2: the items and their checks.
+    // The items and their checks: every check of every row runs.
     ReabreItens(envio);
     if (profile.beforeChecks) profile.beforeChecks(g);
     g.cnpjCpfEnabled_ = gateOpen(profile.cnpjCpfGate);
@@ -299,7 +300,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         checkNegativeAmounts(g);
     }
 
-    // 3: any inconsistency, of this run or left by an earlier one, stops here.
+    // Any inconsistency, of this run or left by an earlier one, stops here.
     if (logHasRows(g)) showReportAndCancel(g);
 
     if (profile.emptyPaymentTest == EmptyPaymentTest::BeforeFileName) {
@@ -312,7 +313,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         if (itens.IsEmpty()) return;
     }
 
-    // 5: the file.
+    // The file.
     ArquivoTextoRemessa.Assign(g.path_);
     ArquivoTextoRemessa.Rewrite();
     ErroRemessa = 0;
@@ -336,7 +337,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         raised = profile.writeFailure == WriteFailure::CloseValidateRethrow;
     }
 
-    // 7-8: a file that passes is recorded on the payment. One whose records
+    // A file that passes is recorded on the payment. One whose records
     // raised is never marked sent, whatever its validation says.
     ArquivoTextoRemessa.Close();
     ValidaArquivoRemessa(senha, envio);

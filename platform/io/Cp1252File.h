@@ -47,7 +47,7 @@ public:
 
     bool IsOpen() const { return file_ != nullptr; }
     const std::string& Path() const { return path_; }
-    // Records ended so far, and characters in the current record.
+    // Records ended so far.
     int RecordCount() const { return records_; }
 
 private:
