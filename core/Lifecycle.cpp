@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/DataModule_Library.h"
+#include "platform/db/DbCommon.h"
 #include "platform/ui/Application.h"
 
 namespace core {
@@ -52,6 +53,8 @@ int IdiomaDoParametro(const std::string& value) {
 
 void SincronizaSessao(platform::db::IConnection* handle) {
     ExigeBibliotecaAtiva();
+    // Without a handle the hand-over query would make the object connect by itself.
+    if (!handle) throw platform::db::EDatabaseError("DBSync: a conexão do hospedeiro não foi informada.");
     platform::db::TDatabase& db = DataModule_Library->Database1;
     db.CloseDataSets();
     db.Close();

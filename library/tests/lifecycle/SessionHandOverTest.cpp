@@ -105,6 +105,9 @@ TEST_F(LibraryTest, HandleOfAnotherSessionIsRefusedAndLeavesTheLibraryUnattached
     EXPECT_FALSE(dm->Database1.Connected());
     EXPECT_EQ(dm->siLangDispatcher_Main.ActiveLanguage(), 1);
     EXPECT_EQ(SessionRowNames(), (std::vector<std::string>{"*BDE*LANGUAGE"})) << "nothing was read or deleted";
+
+    EXPECT_THROW(entry<decltype(::DBSync)>("DBSync")(nullptr, nullptr, nullptr), platform::db::EDatabaseError);
+    EXPECT_FALSE(dm->Database1.Connected()) << "no handle: no connection of its own either";
 }
 
 std::vector<std::string>& destroyed() {
