@@ -26,6 +26,10 @@ double LeiauteCnab240::ValorNoTotalLote(const Contexto& c) const {
 
 const Registro& LeiauteCnab240::TrailerLote(const Contexto&) const { return TrailerLotePadrao(); }
 const Registro& LeiauteCnab240::TrailerArquivo(const Contexto&) const { return TrailerArquivoPadrao(); }
+void LeiauteCnab240::RestringeItens(platform::db::TQuery& arquivo, const std::string& modalidade,
+                                    const std::string& finalidade) const {
+    RestringeItensAoLote(arquivo, modalidade, finalidade);
+}
 
 const Registro& TrailerLotePadrao() {
     static const Registro r("trailer de lote", 240,
@@ -120,7 +124,7 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
             const std::string modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
             const std::string finalidade = lote.FieldByName("FINALIDADE_DOC")->AsString();
             remittance::ReabreItens(envio, [&](platform::db::TQuery& q) {
-                RestringeItensAoLote(q, modalidade, finalidade);
+                leiaute.RestringeItens(q, modalidade, finalidade);
             });
             arquivo.First();
             if (!arquivo.IsEmpty()) {

@@ -31,6 +31,10 @@ public:
     virtual double ValorNoTotalLote(const Contexto& c) const;
     virtual const Registro& TrailerLote(const Contexto& c) const;
     virtual const Registro& TrailerArquivo(const Contexto& c) const;
+    // The lines and parameters that narrow the item query to one batch;
+    // RestringeItensAoLote unless the bank words it otherwise.
+    virtual void RestringeItens(platform::db::TQuery& arquivo, const std::string& modalidade,
+                                const std::string& finalidade) const;
 };
 
 // The batch and file trailers most banks share (bank code from the context).
