@@ -99,7 +99,8 @@ TEST_F(HostScreens, TheNextFileNumberFollowsTheHighestStoredOfThatDate) {
     struct Case {
         std::vector<const char*> stored;
         int expected;
-    } cases[] = {{{}, 0}, {{"PG151205", "PG151211"}, 12}, {{"PG151299"}, 100}, {{"PG151203", "PG1512100"}, 4}};
+    } cases[] = {{{}, 0}, {{"PG151205", "PG151211"}, 12}, {{"PG151299"}, 100}, {{"PG151203", "PG1512100"}, 4},
+                   {{"PG151205", "outro", "x", "PG15120a"}, 6}};
     int key = 200;
     for (const Case& c : cases) {
         sql("DELETE FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO >= 200");
