@@ -6,16 +6,18 @@ namespace library {
 
 namespace {
 
-struct DefaultScreen {
-    const char* globalName;
-    const char* caption;
-};
-
-// Until the settlement and cheque subsystems land, their screens are plain ones.
-const std::map<std::string, DefaultScreen>& defaults() {
-    static const std::map<std::string, DefaultScreen> table{
-        {"ex_pagamento_titulo", {"F_Pagamento_Titulo_Novo", "Pagamento de Títulos"}},
-        {"ex_impressao_cheque_duravil", {"F_Impressao_Cheque_Duravil", "Impressão de Cheques"}},
+// The maker of each screen export; one line each, replaced as the settlement
+// and cheque subsystems land.
+const std::map<std::string, ScreenMaker>& defaults() {
+    static const std::map<std::string, ScreenMaker> table{
+        {"ex_pagamento_titulo",
+         [](platform::ui::TComponent* owner) {
+             return PlainScreen(owner, "F_Pagamento_Titulo_Novo", "Pagamento de Títulos");
+         }},
+        {"ex_impressao_cheque_duravil",
+         [](platform::ui::TComponent* owner) {
+             return PlainScreen(owner, "F_Impressao_Cheque_Duravil", "Impressão de Cheques");
+         }},
     };
     return table;
 }
@@ -42,9 +44,7 @@ ScreenMaker ScreenMakerFor(const std::string& exportName) {
     auto it = registered().find(exportName);
     if (it != registered().end()) return it->second;
     auto d = defaults().find(exportName);
-    if (d == defaults().end()) return {};
-    DefaultScreen screen = d->second;
-    return [screen](platform::ui::TComponent* owner) { return PlainScreen(owner, screen.globalName, screen.caption); };
+    return d == defaults().end() ? ScreenMaker() : d->second;
 }
 
 void RegisterScreen(const std::string& exportName, ScreenMaker maker) {
