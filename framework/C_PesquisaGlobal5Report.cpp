@@ -73,8 +73,10 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report()
     cxGrid1DBTableView1->OnDblClick = [this](TComponent*) {
         if (!Query.Active() || Query.IsEmpty()) return;
         if (parametrosPesquisa.utilizaMultiplasSelecao) {
+            // A select text without the column SEL is the caller's error, told as such.
+            platform::db::TField* sel = Query.FieldByName("SEL");
             Query.Edit();
-            campoSel()->SetAsInteger(1);
+            sel->SetAsInteger(1);
             Query.Post();
         }
         B_OK->Click();

@@ -97,6 +97,33 @@ TEST_F(MultiSelectLookupTest, MultipleSelectionAnswersTheTickedRowsOrTheOnlyRowF
     EXPECT_EQ(linhas(f.Open().get()), (std::vector<std::string>{"2"})) << "taken although never ticked";
 }
 
+TEST_F(MultiSelectLookupTest, ADoubleClickTicksTheRowAndTakesIt) {
+    TF_PesquisaGlobal5Report& f = novo();
+    auto duploClique = [&](TForm& form) {
+        form.UserAction(*f.cxGrid1, "double click",
+                        [&] { f.cxGrid1DBTableView1->OnDblClick(f.cxGrid1DBTableView1); });
+    };
+    f.parametrosPesquisa.Sql = "SELECT 0 SEL, CODIGO, RAZAO FROM TORVO_FIN.EMPRESA_TESTE";
+    f.parametrosPesquisa.utilizaMultiplasSelecao = true;
+    script.OnModal("F_PesquisaGlobal5Report", [&](TForm& form) {
+        f.Query.SetRecNo(3);
+        duploClique(form);
+    });
+    EXPECT_EQ(linhas(f.Open().get()), (std::vector<std::string>{"3"}));
+
+    // Without the column SEL the caller hears of its error; nothing breaks.
+    f.parametrosPesquisa.Sql = "SELECT CODIGO, RAZAO FROM TORVO_FIN.EMPRESA_TESTE";
+    f.parametrosPesquisa.utilizaMultiplasSelecao = true;
+    script.ExpectMessageBox("SEL");
+    script.OnModal("F_PesquisaGlobal5Report", [&](TForm& form) {
+        duploClique(form);
+        EXPECT_TRUE(form.Visible());
+        EXPECT_EQ(f.Query.State(), platform::db::dsBrowse);
+        form.UserClick("B_Cancela");
+    });
+    EXPECT_EQ(f.Open(), nullptr);
+}
+
 TEST_F(MultiSelectLookupTest, TheActiveFlagKeepsToTheTickedSituations) {
     TF_PesquisaGlobal5Report& f = novo();
     // ATIVO anywhere in the text switches the filter on.
