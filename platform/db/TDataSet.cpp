@@ -630,6 +630,20 @@ void TDataSet::CancelUpdates() {
     dataEvent(TDataEvent::DataSetChange);
 }
 
+void TDataSet::RefreshRecord(const std::vector<Value>& values) {
+    CheckBrowseMode();
+    if (view_.empty()) error(kEmpty);
+    std::vector<Value> fresh;
+    fresh.reserve(static_cast<std::size_t>(FieldCount()));
+    for (int i = 0; i < FieldCount(); ++i)
+        fresh.push_back(i < static_cast<int>(values.size()) ? fields_[i]->Convert(values[static_cast<std::size_t>(i)])
+                                                            : fieldValue(i));
+    Record& rec = *view_[static_cast<std::size_t>(cur_)];
+    rec.values = std::move(fresh);
+    rec.settle();
+    dataEvent(TDataEvent::RecordChange);
+}
+
 void TDataSet::applyRecord(TUpdateKind kind, const std::vector<Value>& values, const std::vector<Value>& old) {
     if (!updateObject_) error(kReadOnly);
     const std::string sql = updateObject_->SQL(kind).Text();

@@ -108,6 +108,11 @@ public:
     // Puts back the rows as read.
     void CancelUpdates();
     TUpdateStatus UpdateStatus() const;
+    // The current row as the database holds it now: Values (one per field,
+    // by position) become both its values and its values as read, and
+    // nothing of it waits to be applied. A pending edit is posted or
+    // cancelled first; the other rows keep their pending changes.
+    void RefreshRecord(const std::vector<platform::Value>& values);
 
     // Events.
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
