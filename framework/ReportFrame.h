@@ -19,6 +19,10 @@ inline constexpr const char* kLinhaProduto = "TORVO - Gestão Empresarial";
 // QRBand4, A4 portrait. Each frame names its two rules itself.
 class TReportFrame : public report::TReport {
 public:
+    // Reports derive from the frames and are freed as what they are; the
+    // report class itself has no virtual destructor.
+    virtual ~TReportFrame() = default;
+
     report::TReportBand* QRBand2 = nullptr;  // page header
     report::TReportImage* QRImage1 = nullptr;
     report::TReportLabel* QRLabel1 = nullptr;

@@ -90,7 +90,8 @@ TEST_F(ListingLayout, ColumnsArePlacedTurnedToLandscapeAndDroppedWhenTheyDoNotFi
           {"Coluna F", 841, 150}},
          poLandscape},
         {"narrow grid", {100, 200}, {{"Coluna A", 1, 100}, {"Coluna B", 111, 200}}, poPortrait},
-        // The portrait band is 718 units wide: a right edge of 718 still fits.
+        // The portrait band is a little over 718 units wide: a right edge of 718
+        // still fits, one of 719 does not.
         {"right edge on the portrait band's edge", {717}, {{"Coluna A", 1, 717}}, poPortrait},
         {"one unit beyond it", {718}, {{"Coluna A", 1, 718}}, poLandscape},
         // A first column too wide for either page leaves the band empty, and
