@@ -212,6 +212,34 @@ TEST_F(PesquisaPorColunaTest, TheNewerDialogHidesRowidAndTakesASingleFoundRowAtO
     EXPECT_EQ(f->Open(sql, 2, " Razão Social ", pgWordSearch, 1, 3).toString(), "2");
 }
 
+// The same position names a different operator in the two generations.
+TEST_F(PesquisaPorColunaTest, TheDefaultOperatorIsAPositionInEachDialogsOwnList) {
+    auto* f2 = Create<TF_PesquisaGlobal2>(&Application(), "F_PesquisaGlobal2");
+    auto* f5 = Create<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+    struct Case {
+        int operador;
+        const char *em2, *em5;
+    };
+    const Case cases[] = {{1, "Contendo", "Iniciado"}, {2, "Iniciado", "Finalizado"}, {3, "Finalizado", "Contendo"},
+                          {4, "=", "="},               {9, "<>", "<>"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operador);
+        std::string visto2, visto5;
+        script.OnModal("F_PesquisaGlobal2", [&](TForm& form) {
+            visto2 = f2->ComboBox2->Text();
+            form.UserClick("B_Cancela");
+        });
+        f2->Open(kEmpresas, 1, pgWordSearch, c.operador, 1);
+        script.OnModal("F_PesquisaGlobal5", [&](TForm& form) {
+            visto5 = f5->ComboBox2->Text();
+            form.UserClick("B_Cancela");
+        });
+        f5->Open(kEmpresas, 1, "", pgWordSearch, c.operador, 1);
+        EXPECT_EQ(visto2, c.em2);
+        EXPECT_EQ(visto5, c.em5);
+    }
+}
+
 TEST_F(PesquisaPorColunaTest, AListWithoutSearchShowsNoPanelAndCancelGivesNull) {
     auto* f = Create<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
     script.OnModal("F_PesquisaGlobal5", [&](TForm& form) {
