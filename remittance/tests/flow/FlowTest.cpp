@@ -34,6 +34,20 @@ TEST_F(Flow, ACleanRunWritesTheFileAndRecordsItOnThePayment) {
     EXPECT_EQ(nomeArquivo(), "PG151200");
     EXPECT_EQ(sequencia(10), "1");  // a null sequence becomes 1
     EXPECT_EQ(sequencia(11), "5");  // only the paying account moves
+
+    // The writer's tag in every statement of the flow; the three updates in order.
+    std::vector<std::string> updates;
+    for (const auto& st : conn_->statementLog()) {
+        EXPECT_EQ(st.sql.find("#7326"), std::string::npos) << st.sql;
+        if (st.sql.rfind("UPDATE /*PRG #9001*/", 0) == 0) {
+            std::size_t set = st.sql.find("SET ");
+            updates.push_back(st.sql.substr(21, st.sql.find(' ', 21) - 21) + " " +
+                              st.sql.substr(set + 4, st.sql.find(' ', set + 4) - set - 4));
+        }
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SEQUENCIAL_PAGA_ELETRONICO",
+                                                 "TORVO_FIN.PAGAMENTO_ELETRONICO NOME_ARQUIVO",
+                                                 "TORVO_FIN.PAGAMENTO_ELETRONICO SITUACAO"}));
 }
 
 TEST_F(Flow, InconsistentThenFixedThenTwoCleanRunsInOneProcess) {
