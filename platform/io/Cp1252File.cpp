@@ -59,15 +59,16 @@ Cp1252Writer::~Cp1252Writer() {
 
 void Cp1252Writer::Create(const std::string& path) {
     if (file_) Discard();
+    if (!iconv_) {
+        iconv_t cd = ::iconv_open("WINDOWS-1252", "UTF-8");
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            throw EFileWriteError("Não foi possível criar o arquivo " + path + ": conversão para Windows-1252 indisponível");
+        iconv_ = cd;
+    }
     path_ = path;
     record_.clear();
     records_ = 0;
     column_ = 0;
-    if (!iconv_) {
-        iconv_t cd = ::iconv_open("WINDOWS-1252", "UTF-8");
-        if (cd == reinterpret_cast<iconv_t>(-1)) fail("conversão para Windows-1252 indisponível");
-        iconv_ = cd;
-    }
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " + std::strerror(errno));
 }
