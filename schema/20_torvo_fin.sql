@@ -173,7 +173,17 @@ CREATE TABLE TORVO_FIN.TITULO_PAGAR_MODALIDADE (
     VALOR_OUTRAS_ENTIDADES        NUMBER,
     VALOR_RECEITA_BRUTA_ACUMULADA NUMBER,
     TIPO_CHAVE_PIX                VARCHAR2(2),
-    CHAVE_PIX                     VARCHAR2(100)
+    CHAVE_PIX                     VARCHAR2(100),
+    PIX_QRCODE                    VARCHAR2(512),
+    CODIGO_PARAMETRO_PAG_INSS     VARCHAR2(6),
+    INSCRICAO_ESTADUAL_TRIBUTO    VARCHAR2(20),
+    CODIGO_DIVIDA_ATIVA           VARCHAR2(20),
+    NUMERO_PARCELA_NOTIFICACAO    VARCHAR2(20),
+    RENAVAM                       VARCHAR2(20),
+    UNIDADE_FEDERATIVA            VARCHAR2(2),
+    CODIGO_MUNICIPIO              VARCHAR2(10),
+    PLACA                         VARCHAR2(10),
+    VALOR_HONORARIO               NUMBER
 );
 
 -- The payment as the sending screen reads it.
@@ -197,5 +207,7 @@ CREATE TABLE TORVO_MAT.FORNECEDOR (
     BAIRRO            VARCHAR2(40),
     CIDADE            VARCHAR2(40),
     UF                VARCHAR2(2),
-    CEP               VARCHAR2(9)
+    CEP               VARCHAR2(9),
+    EMAIL             VARCHAR2(100),
+    FONE              VARCHAR2(20)
 );
