@@ -6,6 +6,8 @@
 #include "core/SharedDatabase.h"
 #include "framework/C_DetailGridBase.h"
 #include "framework/C_FiltroGlobal.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
 #include "platform/ui/Application.h"
 
 namespace framework {
@@ -29,9 +31,25 @@ TMostraListagem& mostraListagem() {
     return mostra;
 }
 
-void mostraListagemDaBiblioteca(const PedidoListagem&) {
-    // The library's listing is wired in once the listing screens are part
-    // of the framework.
+// The listing of the grid or view, titled, previewed and freed (also when
+// any of it fails).
+template <class Listagem, class Origem>
+void mostra(Listagem*& global, Origem& origem, const std::string& titulo) {
+    Listagem listagem;
+    global = &listagem;
+    struct Esquece {
+        Listagem*& global;
+        ~Esquece() { global = nullptr; }
+    } esquece{global};
+    listagem.CriaRelatorio(origem);
+    listagem.QRLabel1->Caption = titulo;
+    listagem.Preview();
+}
+
+void mostraListagemDaBiblioteca(const PedidoListagem& p) {
+    if (p.Grid) mostra(F_Listagem, *p.Grid, p.Titulo);
+    else if (p.TableView) mostra(F_Listagem5, *p.TableView, p.Titulo);
+    else if (p.BandedView) mostra(F_Listagem5, *p.BandedView, p.Titulo);
 }
 
 // Comma text as the string lists write it: an item with a blank, a control

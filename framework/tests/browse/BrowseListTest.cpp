@@ -2,13 +2,16 @@
 // session's flags on its buttons, title sorts, the filter builder (shown
 // and hidden), the listing handed to the printer, and one row read again in
 // place.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/SharedDatabase.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_FiltroGlobal.h"
+#include "framework/U_Listagem.h"
 #include "framework/tests/editors/EditorFixture.h"
+#include "platform/report/ReportService.h"
 #include "platform/ui/Grids.h"
 
 namespace framework::testing {
@@ -228,6 +231,23 @@ TEST_F(BrowseListTest, PrintingHandsTheGridOrViewToTheListing) {
     EXPECT_EQ(pedidos[2].Grid, nullptr);
     EXPECT_EQ(pedidos[2].TableView, view);
     EXPECT_EQ(pedidos[0].Titulo, "Listagem Bancos");
+}
+
+TEST_F(BrowseListTest, TheLibrarysListingShowsTheGridsRows) {
+    platform::report::TRecordingReportService relatorios;
+    lista->Show();
+    coluna("CODIGO");
+    coluna("NOME");
+    lista->B_Print->SetEnabled(true);
+    lista->UserClick("B_Print");
+    ASSERT_EQ(relatorios.Reports.size(), 1u);
+    const auto& mostrado = relatorios.Last();
+    EXPECT_EQ(mostrado.Action, platform::report::TReportAction::Preview);
+    const std::vector<std::string> textos = mostrado.Report.Pages.at(0).Texts();
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "Listagem Bancos"), textos.end());
+    ASSERT_EQ(mostrado.Report.Rows().size(), 3u);
+    EXPECT_EQ(mostrado.Report.Rows()[2], (std::vector<std::string>{"3", "Safra Leasing"}));
+    EXPECT_EQ(F_Listagem, nullptr);
 }
 
 TEST_F(BrowseListTest, ARowIsReadAgainWithoutLosingTheOtherRowsPendingChanges) {
