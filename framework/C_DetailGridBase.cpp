@@ -151,6 +151,9 @@ void TDetailGridBase::desfazSomenteLeitura() {
 
 void TDetailGridBase::guardaSomenteLeitura() {
     Show();
+    // A record shown read-only before, and not undone since, would leave the
+    // disabled states as the ones to restore.
+    if (SavedObjectsCount > 0) desfazSomenteLeitura();
     SavedObjects.clear();
     TSavedObject tela;
     tela.OnShow = std::move(OnShow);

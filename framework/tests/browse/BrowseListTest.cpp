@@ -146,23 +146,35 @@ TEST_F(BrowseListTest, TitleClicksAlternateTheSortAndTheFilterKeepsIt) {
 }
 
 TEST_F(BrowseListTest, AFilterFromTheBuilderRunsWithTheListsParameters) {
+    connection().run("INSERT INTO TORVO_FIN.BANCO_TESTE (CODIGO, NOME) VALUES (4, 'Banco D''Oeste')");
+    struct Case {
+        const char* valor;
+        const char* literal;  // as the criterion carries it
+    };
+    const Case cases[] = {{"Safra", "'Safra'"}, {"Banco D'Oeste", "'Banco D''Oeste'"}};
     lista->Show();
-    script.ExpectInput("").WithCaption("Valor igual a").Answer("Safra");
-    script.OnModal("TF_FiltroGlobal", [](TForm& f) {
-        auto& filtro = static_cast<TF_FiltroGlobal&>(f);
-        f.UserSelect(*filtro.ListFieldWhere, filtro.ListFieldWhere->Items().IndexOf("NOME"));
-        f.UserClick("SpeedButton3");
-        f.UserClick("B_OK");
-    });
-    lista->UserClick("B_Filtro");
-    EXPECT_EQ(bancos.SQL().Lines(),
-              (std::vector<std::string>{"SELECT * FROM ( " + kInicial + "\r\n) X where ( \"NOME\" = 'Safra')"}));
-    EXPECT_EQ(bancos.ParamByName("MINIMO").AsInteger(), 1);
-    EXPECT_EQ(bancos.ParamByName("MINIMO").DataType(), platform::DataType::Integer);
-    EXPECT_EQ(nomes(), (std::vector<std::string>{"Safra"}));
-    EXPECT_EQ(lista->GetCriterioFiltro(), " \"NOME\" = 'Safra'");
-    // Every filter wraps the list's first text, not the filtered one.
-    EXPECT_EQ(lista->GetSQLPrincipal(), kInicial + "\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.valor);
+        script.ExpectInput("").WithCaption("Valor igual a").Answer(c.valor);
+        script.OnModal("TF_FiltroGlobal", [](TForm& f) {
+            auto& filtro = static_cast<TF_FiltroGlobal&>(f);
+            f.UserSelect(*filtro.ListFieldWhere, filtro.ListFieldWhere->Items().IndexOf("NOME"));
+            f.UserClick("SpeedButton3");
+            f.UserClick("B_OK");
+        });
+        // A new criterion rather than one more term of the last.
+        lista->ULTIMO_CRITERIO_Filtro.clear();
+        lista->UserClick("B_Filtro");
+        const std::string criterio = std::string(" \"NOME\" = ") + c.literal;
+        EXPECT_EQ(bancos.SQL().Lines(),
+                  (std::vector<std::string>{"SELECT * FROM ( " + kInicial + "\r\n) X where (" + criterio + ")"}));
+        EXPECT_EQ(bancos.ParamByName("MINIMO").AsInteger(), 1);
+        EXPECT_EQ(bancos.ParamByName("MINIMO").DataType(), platform::DataType::Integer);
+        EXPECT_EQ(nomes(), (std::vector<std::string>{c.valor}));
+        EXPECT_EQ(lista->GetCriterioFiltro(), criterio);
+        // Every filter wraps the list's first text, not the filtered one.
+        EXPECT_EQ(lista->GetSQLPrincipal(), kInicial + "\r\n");
+    }
 }
 
 TEST_F(BrowseListTest, AFilterThatChangesOnlyTheCaseOfALiteralIsApplied) {

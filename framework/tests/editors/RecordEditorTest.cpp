@@ -283,6 +283,13 @@ TYPED_TEST(RecordEditorTest, UnderNoUpdateTheRecordIsShownReadOnlyUntilTheNextNe
     EXPECT_EQ(this->bancos.State(), db::dsBrowse);
     EXPECT_EQ(this->bancos.FieldByName("NOME")->AsString(), "Brasil");
     EXPECT_FALSE(e->OnShow);
+    // A second record looked at the same way: the states to restore stay
+    // those from before the first.
+    this->onModal([&](TForm& f) {
+        EXPECT_FALSE(e->B_Grava->Enabled());
+        f.UserClick("B_Sair");
+    });
+    e->AlteraRegistro(this->bancos);
 
     this->flags(0, 0, 0);
     this->onModal([&](TForm& f) {
