@@ -229,20 +229,22 @@ TYPED_TEST(RecordEditorTest, AFailingDeleteRollsBackAndDropsTheCachedChanges) {
 
 TYPED_TEST(RecordEditorTest, ClosingWithChangesAsksWhetherToSave) {
     struct Case {
-        TModalResult answer;
-        const char* nome;  // the payee of row 1 at the end
+        TModalResult answer;  // mrNone: the record is left unchanged and nothing is asked
+        const char* nome;     // the payee of row 1 at the end
         bool openAfter;
     };
     // Yes last: the others expect the row as it was.
-    const Case cases[] = {{mrNo, "Brasil", false}, {mrCancel, "Brasil", true}, {mrYes, "Banco do Brasil", false}};
+    const Case cases[] = {
+        {mrNone, "Brasil", false}, {mrNo, "Brasil", false}, {mrCancel, "Brasil", true}, {mrYes, "Banco do Brasil", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         this->bancos.First();
-        this->script.Expect(DialogKind::Confirmation, "Dados alterados. Deseja gravar o registro?")
-            .WithButtons(mbYesNoCancel)
-            .Answer(c.answer);
+        if (c.answer != mrNone)
+            this->script.Expect(DialogKind::Confirmation, "Dados alterados. Deseja gravar o registro?")
+                .WithButtons(mbYesNoCancel)
+                .Answer(c.answer);
         this->onModal([&](TForm& f) {
-            f.UserType("E_Nome", "Banco do Brasil");
+            if (c.answer != mrNone) f.UserType("E_Nome", "Banco do Brasil");
             f.PressKey(VK_TAB);
             f.UserClose();
             const bool open = f.ModalResult() == mrNone;
@@ -257,6 +259,7 @@ TYPED_TEST(RecordEditorTest, ClosingWithChangesAsksWhetherToSave) {
         this->editor->AlteraRegistro(this->bancos);
         EXPECT_EQ(this->committed().front(), std::string("1:") + c.nome);
         EXPECT_FALSE(this->bancos.UpdatesPending());
+        EXPECT_EQ(this->bancos.State(), db::dsBrowse);
         EXPECT_EQ(this->bancos.FieldByName("NOME")->AsString(), c.nome);
     }
 }
