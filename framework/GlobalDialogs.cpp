@@ -1,21 +1,19 @@
 #include "framework/GlobalDialogs.h"
 
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
 
 namespace framework {
 
-platform::ui::TForm* F_PesquisaGlobal = nullptr;
-platform::ui::TForm* F_PesquisaGlobal2 = nullptr;
-platform::ui::TForm* F_PesquisaGlobal5 = nullptr;
-platform::ui::TForm* F_PesquisaGlobal5Report = nullptr;
-TF_ErroPlaceholder* F_Erro = nullptr;
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+TF_Erro* F_Erro = nullptr;
 
 namespace {
 
 using platform::ui::Application;
 using platform::ui::Create;
-using platform::ui::TForm;
 
 // The global is cleared before its object goes, so nothing reaches a dialog being freed.
 template <class T>
@@ -27,16 +25,12 @@ void release(T*& global) {
 
 }  // namespace
 
-void TF_ErroPlaceholder::Translate(platform::ui::TComponent*, const std::exception& E) {
-    platform::ui::MessageDlg(E.what(), platform::ui::mtError, platform::ui::mbOK);
-}
-
 void CriaDialogosGlobais() {
-    F_PesquisaGlobal = Create<TForm>(&Application(), "F_PesquisaGlobal");
-    F_PesquisaGlobal2 = Create<TForm>(&Application(), "F_PesquisaGlobal2");
-    F_PesquisaGlobal5 = Create<TForm>(&Application(), "F_PesquisaGlobal5");
-    F_PesquisaGlobal5Report = Create<TForm>(&Application(), "F_PesquisaGlobal5Report");
-    F_Erro = Create<TF_ErroPlaceholder>(&Application(), "F_Erro");
+    F_PesquisaGlobal = Create<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+    F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(&Application(), "F_PesquisaGlobal2");
+    F_PesquisaGlobal5 = Create<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+    F_PesquisaGlobal5Report = Create<TF_PesquisaGlobal5Report>(&Application(), "F_PesquisaGlobal5Report");
+    F_Erro = Create<TF_Erro>(&Application(), "F_Erro");
 }
 
 void InstalaTratadorDeErros() {

@@ -1,27 +1,19 @@
 #pragma once
 // The library's global dialogs: the four lookup dialogs and the error
 // dialog, created hidden at load and owned by the application object.
-// For now they are plain stand-in forms of the same names; the error
-// dialog's Translate shows an error as a plain error message.
-#include <exception>
-#include <string>
-
-#include "platform/ui/Forms.h"
+#include "framework/C_Erro.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 
 namespace framework {
 
-class TF_ErroPlaceholder : public platform::ui::TForm {
-public:
-    TF_ErroPlaceholder() = default;
-    // The handler of errors that escaped a screen's event.
-    void Translate(platform::ui::TComponent* Sender, const std::exception& E);
-};
-
-extern platform::ui::TForm* F_PesquisaGlobal;
-extern platform::ui::TForm* F_PesquisaGlobal2;
-extern platform::ui::TForm* F_PesquisaGlobal5;
-extern platform::ui::TForm* F_PesquisaGlobal5Report;
-extern TF_ErroPlaceholder* F_Erro;
+extern TF_PesquisaGlobal* F_PesquisaGlobal;
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+extern TF_Erro* F_Erro;
 
 // Creates, owned by the application object and in this order,
 // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
 #include "core/LocalClock.h"
@@ -111,7 +112,9 @@ void FinalizaBiblioteca() {
     } catch (...) {
     }
     core::DataModule_Library = nullptr;
-    framework::F_PesquisaGlobal = framework::F_PesquisaGlobal2 = framework::F_PesquisaGlobal5 = nullptr;
+    framework::F_PesquisaGlobal = nullptr;
+    framework::F_PesquisaGlobal2 = nullptr;
+    framework::F_PesquisaGlobal5 = nullptr;
     framework::F_PesquisaGlobal5Report = nullptr;
     framework::F_Erro = nullptr;
     core::DefineRelogioLocal({});
@@ -188,8 +191,12 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef, Con
                    notBuilt("ex_gera_pagamento_eletronico_unibanco"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_real"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_itau"))
+void ex_gera_pagamento_eletronico_itau(PaymentScreenRef envio, ConfirmationScreen senha) {
+    core::ExigeBibliotecaAtiva();
+    if (!envio || !*envio || !senha)
+        throw std::invalid_argument("ex_gera_pagamento_eletronico_itau: faltam as telas de envio e de confirmação");
+    cnab240::GeraPagamentoEletronicoItau(**envio, *senha);
+}
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_hsbc"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef, ConfirmationScreen),

@@ -2,12 +2,12 @@
 #include <stdexcept>
 
 #include "core/Lifecycle.h"
+#include "platform/ui/StdCtrls.h"
 #include "library/tests/lifecycle/LibraryFixture.h"
 
 namespace library::testing {
 namespace {
 
-using platform::ui::DialogKind;
 
 std::vector<std::string> lines(const platform::TStrings& s) { return s.Lines(); }
 
@@ -40,9 +40,18 @@ TEST_F(LibraryTest, HandOverReadsRowsInOrderDeletesThemAndFollowsLanguage) {
     EXPECT_EQ(dm->Database1.Handle(), host_.get());
     EXPECT_TRUE(App()->MainWindowCreated());
 
-    // An error escaping a screen's event now goes to the error dialog.
-    script.Expect(DialogKind::Error, "falhou no evento");
+    // An error escaping a screen's event now goes to the error dialog, which
+    // shows the raw text when the server has no wording for it.
+    std::string shown;
+    script.OnModal("F_Erro", [&shown](platform::ui::TForm& f) {
+        platform::ui::TComponent* memo = f.FindComponent("Memo1");
+        ASSERT_NE(memo, nullptr);
+        ASSERT_EQ(memo->ClassName(), "TMemo");
+        shown = static_cast<platform::ui::TMemo*>(memo)->Text();
+        f.UserClick("SpeedButton1");
+    });
     App()->HandleException(nullptr, std::runtime_error("falhou no evento"));
+    EXPECT_NE(shown.find("falhou no evento"), std::string::npos) << shown;
 }
 
 TEST_F(LibraryTest, LanguageParameterOfEachHandOver) {
