@@ -1,8 +1,10 @@
 #include "library/Exports.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
+#include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
@@ -67,6 +69,16 @@ void showScreenExport(const char* exportName, platform::ui::TForm*& global, Moda
         throw;
     }
     forgetFreed();
+}
+
+// The remittance writers take the host's two screens; a missing one is the
+// host's fault and is refused before any file or row is touched.
+using WriterRoutine = void (*)(platform::host::TF_Enviar_Pagamento_Banco&, platform::host::TF_Enviar_Pagamento_Banco_Senha&);
+
+void remittanceWriter(const char* exportName, WriterRoutine writer, PaymentScreenRef envio, ConfirmationScreen senha) {
+    if (!envio || !*envio || !senha)
+        throw std::invalid_argument(std::string(exportName) + ": faltam as telas de envio e de confirmação");
+    writer(**envio, *senha);
 }
 
 }  // namespace
@@ -191,20 +203,18 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef, Con
                    notBuilt("ex_gera_pagamento_eletronico_unibanco"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_real"))
-void ex_gera_pagamento_eletronico_itau(PaymentScreenRef envio, ConfirmationScreen senha) {
-    core::ExigeBibliotecaAtiva();
-    if (!envio || !*envio || !senha)
-        throw std::invalid_argument("ex_gera_pagamento_eletronico_itau: faltam as telas de envio e de confirmação");
-    cnab240::GeraPagamentoEletronicoItau(**envio, *senha);
-}
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_itau", cnab240::GeraPagamentoEletronicoItau, envio,
+                                    senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_hsbc"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_citibank"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_brasil"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_cnab240"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_cnab240", cnab240::GeraPagamentoEletronicoCNAB240,
+                                    envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradescocnab240, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_bradescocnab240"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradesco, (PaymentScreenRef, ConfirmationScreen),
