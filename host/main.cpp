@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "library/Exports.h"
+#include "platform/db/TDatabase.h"
+#include "platform/host/HostRemittance.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/oracle/functions/StandIns.h"
 #include "platform/ui/Component.h"
@@ -138,6 +140,43 @@ void runExport(const Library& lib, const std::string& name) {
     }
 }
 
+// The demo payment of each remittance export that has one (host/demo/).
+int demoPayment(const std::string& name) {
+    if (name == "ex_gera_pagamento_eletronico_itau") return 9;
+    return 0;
+}
+
+// One remittance export on its demo payment, with the host's screens over the
+// database; the file goes to the account's directory, C:\PAGFOR\ under the
+// demo folder.
+void runRemittance(const Library& lib, const std::string& name) {
+    const int pagamento = demoPayment(name);
+    std::cout << "Exportação " << name << " (pagamento " << pagamento << "):\n";
+    auto* gera = lib.entry<decltype(ex_gera_pagamento_eletronico_itau)>(name);
+    try {
+        const auto outcome = platform::host::RunRemittanceExport(
+            name,
+            [gera](platform::host::TF_Enviar_Pagamento_Banco** envio, platform::host::TF_Enviar_Pagamento_Banco_Senha* senha) {
+                gera(envio, senha);
+            },
+            {static_cast<double>(pagamento), false});
+        std::cout << (outcome == platform::host::RemittanceOutcome::Finished ? "  concluída.\n"
+                                                                             : "  interrompida pela biblioteca.\n");
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+}
+
+// The demo payments, once per database.
+void writeRemittanceDemoData(IConnection& conn, const fs::path& dir) {
+    if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_ELETRONICO").rows.at(0).at(0).asInt() == 0)
+        platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/remessa_demo.sql");
+    // Drive C of the accounts' directories lies in the demo folder.
+    const fs::path c = dir / "C";
+    fs::create_directories(c / "PAGFOR");
+    ::setenv("TORVO_DRIVE_ROOTS", ("C=" + c.string()).c_str(), 0);
+}
+
 int demo(const Options& opt) {
     fs::create_directories(opt.dir);
     const std::string dbFile = (opt.dir / "torvo-demo.db").string();
@@ -148,6 +187,10 @@ int demo(const Options& opt) {
     platform::TStrings sessionParams{"USER NAME=TORVO_APP"};
     std::shared_ptr<IConnection> conn = db->connect(sessionParams);
     std::cout << "Banco de dados: " << dbFile << "\n";
+    // The host's own screens run their queries on its connection.
+    platform::db::TDatabase hostDatabase("Data_Base");
+    hostDatabase.SetHandle(conn.get());
+    writeRemittanceDemoData(*conn, opt.dir);
     writeDemoData(*conn);
     writeSessionRows(*conn, dbFile);
 
@@ -167,9 +210,14 @@ int demo(const Options& opt) {
             std::cout << "Relógio do servidor 4 horas adiantado:\n";
             runExport(lib, "ex_pagamento_titulo");
             server.clock->useLocal();
-            runExport(lib, "ex_gera_pagamento_eletronico_itau");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_itau");
         } else {
-            for (const std::string& name : opt.exports) runExport(lib, name);
+            for (const std::string& name : opt.exports) {
+                if (demoPayment(name))
+                    runRemittance(lib, name);
+                else
+                    runExport(lib, name);
+            }
         }
 
         lib.entry<decltype(LibExit)>("LibExit")();
