@@ -143,6 +143,7 @@ void runExport(const Library& lib, const std::string& name) {
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_itau") return 9;
+    if (name == "ex_gera_pagamento_eletronico_cnab240") return 11;
     return 0;
 }
 
@@ -210,6 +211,7 @@ int demo(const Options& opt) {
             std::cout << "Relógio do servidor 4 horas adiantado:\n";
             runExport(lib, "ex_pagamento_titulo");
             server.clock->useLocal();
+            runRemittance(lib, "ex_gera_pagamento_eletronico_cnab240");
             runRemittance(lib, "ex_gera_pagamento_eletronico_itau");
         } else {
             for (const std::string& name : opt.exports) {
