@@ -145,6 +145,35 @@ TEST_F(BrowseListTest, TitleClicksAlternateTheSortAndTheFilterKeepsIt) {
     lista->UserClick("B_Filtro");
 }
 
+TEST_F(BrowseListTest, ATitleSortOnAFilteredListReplacesTheFiltersSort) {
+    lista->Show();
+    TColumn* nome = coluna("NOME");
+    TColumn* codigo = coluna("CODIGO");
+    // The builder opens with NOME in its sort list and adds a criterion.
+    lista->ULTIMO_ORDER_BY_Filtro = "NOME";
+    filtroDigitado("\"CODIGO\" > 1");
+    lista->UserClick("B_Filtro");
+    const std::string filtrado = "SELECT * FROM ( " + kInicial + "\r\n) X where (\"CODIGO\" > 1)";
+    ASSERT_EQ(bancos.SQL().Lines(), (std::vector<std::string>{filtrado + "/* Clausula ORDER BY */ order by \"NOME\""}));
+
+    // Cut before the sort marker, not wrapped again: the filter stays.
+    auto linhas = [&](const std::string& ultima) {
+        return std::vector<std::string>{"SELECT * FROM ( " + kInicial, ") X where (\"CODIGO\" > 1)",
+                                        "/* Clausula ORDER BY */", ultima};
+    };
+    lista->OnCliqueTitulo(nome);
+    EXPECT_EQ(bancos.SQL().Lines(), linhas("ORDER BY \"NOME\" ASC /* ORDER ASC */"));
+    lista->OnCliqueTitulo(nome);
+    EXPECT_EQ(bancos.SQL().Lines(), linhas("ORDER BY \"NOME\" DESC /* ORDER DESC */"));
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"Safra Leasing", "Safra"}));
+    TDBGrid* grade = lista->G_Bancos;
+    OrdenaPorColuna(grade, codigo);
+    EXPECT_EQ(bancos.SQL().Lines(), linhas("ORDER BY \"CODIGO\""));
+    EXPECT_EQ(lista->ULTIMO_ORDER_BY_Filtro, "\"CODIGO\"");
+    EXPECT_EQ(bancos.ParamByName("MINIMO").AsInteger(), 1);
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"Safra", "Safra Leasing"}));
+}
+
 TEST_F(BrowseListTest, AFilterFromTheBuilderRunsWithTheListsParameters) {
     connection().run("INSERT INTO TORVO_FIN.BANCO_TESTE (CODIGO, NOME) VALUES (4, 'Banco D''Oeste')");
     struct Case {

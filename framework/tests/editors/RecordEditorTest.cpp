@@ -84,12 +84,16 @@ struct Geracao2 {
     static constexpr const char* kClass = "TF_Banco2";
     static void exclui(Editor& e, db::TQuery& q) { e.ExcluiRegistro(q); }
     static bool traduzTextos() { return false; }
+    // Closing runs no exit check: a text still in the focused edit never
+    // reaches the field.
+    static bool checaAoFechar() { return false; }
 };
 struct Geracao5 {
     using Editor = TF_Banco<TF_DetailGrid5>;
     static constexpr const char* kClass = "TF_Banco5";
     static void exclui(Editor& e, db::TQuery& q) { e.ExcluiRegistro(q, true, 0); }
     static bool traduzTextos() { return true; }
+    static bool checaAoFechar() { return true; }
 };
 
 template <class G>
@@ -348,6 +352,64 @@ TYPED_TEST(RecordEditorTest, TheExitCheckOfTheFocusedEditRunsOnceBeforeTheSave) 
     this->editor->NovoRegistro(this->bancos);
     EXPECT_EQ(checks, 2);
     EXPECT_EQ(this->committed().back(), "3:Itaú");
+}
+
+TYPED_TEST(RecordEditorTest, ClosingWithTheChangeStillInTheFocusedEdit) {
+    // The name is typed and the screen closed without leaving the edit.
+    const bool pergunta = TypeParam::checaAoFechar();
+    if (pergunta)
+        this->script.Expect(DialogKind::Confirmation, "").WithButtons(mbYesNoCancel).Answer(mrYes);
+    this->onModal([](TForm& f) {
+        f.UserType("E_Nome", "Banco do Brasil");
+        ASSERT_EQ(f.FocusedControl()->Name(), "E_Nome");
+        f.UserClose();
+        EXPECT_NE(f.ModalResult(), mrNone);
+    });
+    this->editor->AlteraRegistro(this->bancos);
+    EXPECT_EQ(this->script.Shown().size(), pergunta ? 1u : 0u);
+    EXPECT_EQ(this->committed().front(), pergunta ? "1:Banco do Brasil" : "1:Brasil");
+    EXPECT_EQ(this->bancos.State(), db::dsBrowse);
+}
+
+TYPED_TEST(RecordEditorTest, EnterWalksOnExceptInAGridOrAMemo) {
+    auto* e = this->editor;
+    auto* memo = Create<TMemo>(e, "M_Obs");
+    memo->SetParent(e);
+    for (TDBGrid* g : {e->G_Itens, static_cast<TDBGrid*>(e->G_Filho)})
+        for (const char* campo : {"CODIGO", "NOME"}) g->AddColumn()->FieldName = campo;
+    struct Case {
+        const char* focused;
+        int column;           // selected column of a grid before Enter
+        const char* focusAfter;
+        int columnAfter;
+        const char* memoText;  // M_Obs afterwards
+    };
+    const Case cases[] = {
+        {"E_Codigo", 0, "E_Nome", 0, ""},
+        // A grid keeps the focus; its column moves on, back to the first
+        // after the last. A grid class of the descendant's own as well.
+        {"G_Itens", 0, "G_Itens", 1, ""},
+        {"G_Itens", 1, "G_Itens", 0, ""},
+        {"G_Filho", 1, "G_Filho", 0, ""},
+        {"M_Obs", 0, "M_Obs", 0, "\r\n"},
+    };
+    this->onModal([&](TForm& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.focused);
+            memo->SetText("");
+            f.UserFocus(c.focused);
+            auto* grade = dynamic_cast<TDBGrid*>(f.FocusedControl());
+            if (grade) grade->SetSelectedIndex(c.column);
+            f.PressKey(VK_RETURN);
+            EXPECT_EQ(f.FocusedControl()->Name(), c.focusAfter);
+            if (grade) {
+                EXPECT_EQ(grade->SelectedIndex(), c.columnAfter);
+            }
+            EXPECT_EQ(memo->Text(), c.memoText);
+        }
+        f.UserClick("B_Sair");
+    });
+    this->editor->AlteraRegistro(this->bancos);
 }
 
 TYPED_TEST(RecordEditorTest, ConsultingDisablesSavingAndNewAndLeavesTheRowAlone) {
