@@ -22,6 +22,20 @@ void ExecutaBloco(const std::string& bloco) {
 
 std::string MensagemDe(const std::exception& e) { return e.what(); }
 
+// The message with the causes nested inside it, one line each: an error
+// raised in place of another (a sequence reported as missing when the
+// connection was lost) keeps its real cause for whoever copies it.
+std::string TextoTecnico(const std::exception& e) {
+    std::string texto = MensagemDe(e);
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& causa) {
+        texto += kLineBreak + TextoTecnico(causa);
+    } catch (...) {
+    }
+    return texto;
+}
+
 }  // namespace
 
 TF_Erro::TF_Erro() : TForm("TF_Erro") {
@@ -71,11 +85,11 @@ void TF_Erro::Translate(TComponent*, const std::exception& E) {
     const std::string mensagem = MensagemDe(E);
     std::string falhas;
     if (mensagem.find("CTB_ONLINE") != std::string::npos && MostraInconsistenciasContabeis(falhas)) return;
-    MostraMensagem(mensagem, falhas);
+    MostraMensagem(mensagem, TextoTecnico(E) + falhas);
 }
 
-void TF_Erro::MostraMensagem(const std::string& Mensagem, const std::string& FalhasProprias) {
-    sMensagemTecnica = Mensagem + FalhasProprias;
+void TF_Erro::MostraMensagem(const std::string& Mensagem, const std::string& Tecnica) {
+    sMensagemTecnica = Tecnica;
     std::string texto;
     try {
         platform::db::TQuery q;

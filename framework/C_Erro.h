@@ -37,7 +37,8 @@ private:
     // The accounting branch; false when nothing was shown and the error
     // must still reach the user, with Falha holding what went wrong here.
     bool MostraInconsistenciasContabeis(std::string& Falha);
-    void MostraMensagem(const std::string& Mensagem, const std::string& FalhasProprias);
+    // Mensagem goes to the server for its wording; Tecnica is kept to copy.
+    void MostraMensagem(const std::string& Mensagem, const std::string& Tecnica);
 
     std::string sMensagemTecnica;
 };

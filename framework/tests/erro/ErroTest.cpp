@@ -3,6 +3,7 @@
 // abort that is never shown.
 #include <stdexcept>
 
+#include "core/SharedDatabase.h"
 #include "framework/tests/erro/ErroFixture.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -131,6 +132,44 @@ TEST_F(Erro, WithoutAWordingTheRawMessageIsShown) {
         }
         tela->Free();
     }
+}
+
+// An error raised in place of another keeps the real cause in the technical
+// text; the user's wording is still asked for the message shown.
+TEST_F(Erro, TheCauseNestedInAnErrorIsPartOfTheTechnicalText) {
+    TForm* tela = TelaQueFalha([] { core::ProximoSequencial("TORVO.SEQ_NENHUMA"); });
+    std::string memo, tecnica;
+    ExpectErro(&memo, &tecnica);
+    conn_->clearStatementLog();
+    tela->UserClick("B_Grava");
+
+    EXPECT_EQ(memo, "Sequence TORVO.SEQ_NENHUMA não existe!");
+    const std::string primeira = "Sequence TORVO.SEQ_NENHUMA não existe!\r\n";
+    ASSERT_EQ(tecnica.rfind(primeira, 0), 0u) << tecnica;
+    EXPECT_NE(tecnica.find("ORA-02289", primeira.size()), std::string::npos) << tecnica;
+    for (const auto& s : conn_->statementLog())
+        if (s.sql.find("mensagem_erro") != std::string::npos) {
+            ASSERT_EQ(s.binds.size(), 1u);
+            EXPECT_EQ(s.binds[0].second, "Sequence TORVO.SEQ_NENHUMA não existe!");
+        }
+
+    // Causes nested twice give one line each, outermost first.
+    ExpectErro(&memo, &tecnica);
+    try {
+        try {
+            try {
+                throw std::runtime_error("ORA-03113: end-of-file on communication channel");
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("Leitura falhou"));
+            }
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("Gravação falhou"));
+        }
+    } catch (const std::exception& e) {
+        erro_->Translate(nullptr, e);
+    }
+    EXPECT_EQ(memo, "Gravação falhou");
+    EXPECT_EQ(tecnica, "Gravação falhou\r\nLeitura falhou\r\nORA-03113: end-of-file on communication channel");
 }
 
 TEST_F(Erro, TheSilentAbortIsShownNowhere) {
