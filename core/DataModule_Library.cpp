@@ -1,4 +1,5 @@
 #include "core/DataModule_Library.h"
+#include "core/Lifecycle.h"
 
 #include <unistd.h>
 
@@ -75,6 +76,8 @@ void DefinePastaDoHospedeiro(std::string folder) { hostFolderOverride() = std::m
 void DefineServidorProprio(const platform::oracle::OracleDialectOptions& options) { ownServer() = options; }
 
 platform::db::ConnectionPtr ConectaBancoProprio(const platform::TStrings& params) {
+    // Screens freed while the library unloads find no database to work on.
+    if (Estado() == EstadoBiblioteca::Liberada) throw EBibliotecaLiberada();
     std::string file = params.Values("SERVER NAME");
     if (file.empty()) file = requiredSetting(kEnvDatabaseFile, "o arquivo do banco de dados");
     std::string user = params.Values("USER NAME");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/DataModule_Library.h"
+#include "core/SharedDatabase.h"
 #include "platform/db/DbCommon.h"
 #include "platform/ui/Application.h"
 
@@ -77,11 +78,18 @@ void LiberaNucleo() {
     state() = EstadoBiblioteca::Liberada;
 }
 
-void MarcaDescarga() { state() = EstadoBiblioteca::Liberada; }
+void MarcaDescarga() {
+    state() = EstadoBiblioteca::Liberada;
+    FormularioAtual.clear();
+}
 
 void ReiniciaEstado() {
     state() = EstadoBiblioteca::NaoCarregada;
     shortDateFormat().clear();
+    // A new load starts with the module state of a first one.
+    AuditoriaAtiva = false;
+    FormularioAtual.clear();
+    FormularioCriado = false;
 }
 
 const std::string& ShortDateFormat() { return shortDateFormat(); }

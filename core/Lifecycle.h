@@ -30,7 +30,8 @@ void CriaNucleo();
 void SincronizaSessao(platform::db::IConnection* handle);
 // The release: the data module goes; the host's connection stays open.
 void LiberaNucleo();
-// The unload has begun: nothing may reach the database any more.
+// The unload has begun: nothing may reach the database any more, and no
+// screen is the one shown last.
 void MarcaDescarga();
 // Back to "not loaded" (a new load, or a test that runs the life again).
 void ReiniciaEstado();

@@ -117,6 +117,8 @@ void FinalizaBiblioteca() {
     // they find no database to work on.
     if (core::DataModule_Library) core::DataModule_Library->Database1.SetHandle(nullptr);
     core::MarcaDescarga();
+    // Nor do they find anyone to show an error to: the host is unloading.
+    Application().OnException = [](platform::ui::TComponent*, const std::exception&) {};
     F_Pagamento_Titulo_Novo = nullptr;
     F_Impressao_Cheque_Duravil = nullptr;
     try {

@@ -193,6 +193,28 @@ TEST_F(LibraryTest, UnloadWithoutReleaseFreesScreensStillOpenWithoutReachingTheD
     EXPECT_EQ(destroyed(), (std::vector<std::string>{"F_Pagamento_Titulo_Novo"}));
 }
 
+TEST_F(LibraryTest, ErrorsOfScreensFreedAtUnloadAreShownNowhere) {
+    for (bool released : {false, true}) {
+        SCOPED_TRACE(released ? "after LibExit" : "without LibExit");
+        Load();
+        DBSync();
+        entry<decltype(torvo_setup_screen)>("torvo_setup_screen")(
+            "ex_pagamento_titulo",
+            [](platform::ui::TForm* screen, void*) {
+                screen->OnDestroy = [](platform::ui::TComponent*) {
+                    throw std::runtime_error("ORA-03114: not connected to ORACLE");
+                };
+            },
+            nullptr);
+        PagamentoTitulo(0);
+        if (released) LibExit();
+        conn_->clearStatementLog();
+        Unload();
+        EXPECT_EQ(script.Shown().size(), 0u) << "a dialog while the host unloads the library";
+        EXPECT_EQ(SqlSent(*conn_), std::vector<std::string>{}) << "the unload reached the host's connection";
+    }
+}
+
 TEST_F(LibraryTest, UnreadableTranslationFileIsReportedAndTheDataModuleCreatedAllTheSame) {
     char exe[4096] = {};
     ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
@@ -219,10 +241,39 @@ TEST_F(LibraryTest, ExportTableNamesEveryEntryWithItsOrdinal) {
         EXPECT_EQ(table[i].ordinal, i + 4);
         EXPECT_EQ(reinterpret_cast<void*>(table[i].address), ::dlsym(lib_, table[i].name)) << table[i].name;
     }
-    EXPECT_STREQ(table[0].name, "ex_pagamento_titulo");
-    EXPECT_STREQ(table[16].name, "ex_impressao_cheque_duravil");
-    EXPECT_STREQ(table[30].name, "DBSync");
-    EXPECT_STREQ(table[31].name, "LibExit");
+    const char* const names[] = {"ex_pagamento_titulo",
+                                 "ex_processar_retorno_santander",
+                                 "ex_processar_retorno_unibanco",
+                                 "ex_processar_retorno_real",
+                                 "ex_processar_retorno_itau",
+                                 "ex_processar_retorno_hsbc",
+                                 "ex_processar_retorno_brasil",
+                                 "ex_processar_retorno_cnab240",
+                                 "ex_processar_retorno_bradescocnab240",
+                                 "ex_processar_retorno_bradesco",
+                                 "ex_imprime_boletos_nota_saida_real",
+                                 "ex_imprime_boletos_nota_saida_credinosp",
+                                 "ex_imprime_boletos_nota_saida_bradesco",
+                                 "ex_imprime_boletos_nota_saida_banco_do_brasil",
+                                 "ex_impressao_duplicata_belmontia",
+                                 "ex_impressao_duplicata_quernholde",
+                                 "ex_impressao_cheque_duravil",
+                                 "ex_impressao_boleto_morvela",
+                                 "ex_processar_retorno_safra",
+                                 "ex_gera_pagamento_eletronico_safra",
+                                 "ex_gera_pagamento_eletronico_santander",
+                                 "ex_gera_pagamento_eletronico_unibanco",
+                                 "ex_gera_pagamento_eletronico_real",
+                                 "ex_gera_pagamento_eletronico_itau",
+                                 "ex_gera_pagamento_eletronico_hsbc",
+                                 "ex_gera_pagamento_eletronico_citibank",
+                                 "ex_gera_pagamento_eletronico_brasil",
+                                 "ex_gera_pagamento_eletronico_cnab240",
+                                 "ex_gera_pagamento_eletronico_bradescocnab240",
+                                 "ex_gera_pagamento_eletronico_bradesco",
+                                 "DBSync",
+                                 "LibExit"};
+    for (int i = 0; i < count; ++i) EXPECT_STREQ(table[i].name, names[i]) << "ordinal " << i + 4;
 }
 
 TEST_F(LibraryTest, ExportOfASubsystemNotBuiltRefusesInPortuguese) {
