@@ -593,7 +593,26 @@ remittance::WriterProfile Perfil() {
         const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
         std::vector<double> escritos{bruto, v.Acrescimos, v.Descontos};
-        if (em(kBoleto, texto(item, "MODALIDADE_PAGAMENTO"))) escritos.push_back(bruto - v.Acrescimos + v.Descontos);
+        // The columns the item's segments write as they are.
+        const std::string m = texto(item, "MODALIDADE_PAGAMENTO");
+        auto escreve = [&](std::initializer_list<const char*> colunas) {
+            for (const char* c : colunas) escritos.push_back(numero(item, c));
+        };
+        const double moraEOutras = numero(item, "VALOR_MORA") + numero(item, "VALOR_OUTRAS_ENTIDADES");
+        if (em(kCredito, m)) {
+            escreve({"ABATIMENTO", "VALOR_MORA"});
+        } else if (em(kBoleto, m)) {
+            escritos.push_back(bruto - v.Acrescimos + v.Descontos);
+            escreve({"VALOR_DOCUMENTO"});
+        } else if (m == "16") {
+            escreve({"MULTA"});
+            escritos.push_back(moraEOutras);
+        } else if (m == "17") {
+            escreve({"VALOR_OUTRAS_ENTIDADES"});
+        } else if (m == "18") {
+            escreve({"VALOR_RECEITA_BRUTA_ACUMULADA", "MULTA"});
+            escritos.push_back(moraEOutras);
+        }
         return escritos;
     };
     p.beforeChecks = [](Generation& g) { g.Senha().SetValorTotalRemessa(0); };

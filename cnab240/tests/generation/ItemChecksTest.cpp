@@ -103,6 +103,32 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
              f.transferencia(951, "01", "01", "10");
          },
          {versao, versao}},
+        // Amounts a segment writes as they are: a negative one would carry its minus sign to the bank.
+        {"negative rebate on a credit, offset by a discount",
+         [](ItemChecks& f) {
+             f.credito(1, "01", "10");
+             f.executa(std::string("UPDATE TORVO_FIN.TITULO_PAGAR SET ABATIMENTO = -5, DESCONTO = 20, "
+                                   "TIPO_DESCONTO = 'V', DATA_DESCONTO1 = ") +
+                       kPagamento + " WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+         },
+         {remittance::kValorNegativo}},
+        {"negative fine on a DARF, offset by expenses",
+         [](ItemChecks& f) {
+             f.titulo(1, "16", "01", "10");
+             f.executa("UPDATE TORVO_FIN.TITULO_PAGAR SET MULTA = -2, DESPESAS = 5 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+         },
+         {remittance::kValorNegativo}},
+        {"negative other entities on a GPS",
+         [](ItemChecks& f) { f.titulo(1, "17", "01", "10", {{"VALOR_OUTRAS_ENTIDADES", "-1"}}); },
+         {remittance::kValorNegativo}},
+        {"negative document value in a boleto's barcode",
+         [](ItemChecks& f) {
+             f.titulo(1, "30", "98", "10", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"VALOR_DOCUMENTO", "-10"}});
+         },
+         {remittance::kValorNegativo}},
+        {"negative gross revenue of a DARF Simples",
+         [](ItemChecks& f) { f.titulo(1, "18", "01", "10", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "-1000"}}); },
+         {remittance::kValorNegativo}},
         {"settled title",
          [](ItemChecks& f) {
              f.titulo(1, "16", "01", "10");
