@@ -116,6 +116,22 @@ const Case kCases[] = {
     {"total rounds to the same cents", "422", "'CNAB 400'", {rec(400, {})}, {0, 0, 0, 100.004, 100.0}, {}},
     {"total a cent apart", "422", "'CNAB 400'", {rec(400, {})}, {0, 0, 0, 100.01, 100.0}, {kTotal}},
     {"null bank", "NULL", "NULL", {rec(400, {})}, {}, {kWidth1}},
+    {"pagfor without trailer", "237", "'CNAB 500'", {rec(500, {{1, "0"}, {495, "000001"}}), rec(500, {{1, "1"}})},
+     {0}, {kFinal}},
+    {"itau count", "341", "NULL", cnab240("341", '9'), {2, 5, 2}, {kTitulos}},
+    {"hsbc count is not counted as the Banco do Brasil's", "399", "NULL", cnab240("399", '9'), {3, 6, 2}, {kTitulos}},
+    {"real trailer", "356", "NULL", cnab240("356", '5'), {3, 5, 2}, {trailler(5)}},
+    {"citibank last record not a trailer", "745", "NULL", {rec(600, {{1, "PAY"}}), rec(600, {{1, "PAY"}})}, {},
+     {trailler(2)}},
+    {"unibanco lines missing", "409", "NULL",
+     {rec(320, {{1, "0"}, {315, "000001"}}), rec(320, {{1, "1"}}), rec(320, {{1, "9"}, {315, "000002"}})}, {2, 1, 1},
+     {kLinhas}},
+    // Widths only, whatever the first and last records hold.
+    {"santander and sicoob: 240 without header checks", "33", "NULL", {rec(240, {{1, "X"}}), rec(240, {})}, {}, {}},
+    {"sicoob record of 241", "756", "'CNAB 500'", {rec(240, {}), rec(241, {})}, {}, {kWidth2}},
+    {"any bank's CNAB 240", "104", "'CNAB 240'", {rec(240, {}), rec(500, {})}, {}, {kWidth2}},
+    {"bradesco in another layout", "237", "'CNAB 400'", {rec(400, {{1, "X"}})}, {}, {}},
+    {"any bank's CNAB 600", "422", "'CNAB 600'", {rec(600, {})}, {}, {}},
 };
 
 class Validation : public platform::host::testing::HostFixture {};
