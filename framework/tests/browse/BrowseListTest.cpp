@@ -11,6 +11,7 @@
 #include "framework/C_FiltroGlobal.h"
 #include "framework/U_Listagem.h"
 #include "framework/tests/editors/EditorFixture.h"
+#include "framework/tests/editors/ScreenTexts.h"
 #include "platform/report/ReportService.h"
 #include "platform/ui/Grids.h"
 
@@ -68,6 +69,26 @@ protected:
     }
     TF_ListaBancos* lista = nullptr;
 };
+
+TEST_F(BrowseListTest, CaptionsHintsAndShortCuts) {
+    ExpectScreenTexts(*lista, {{"B_Novo", "&Novo", "Cria um novo registro"},
+                               {"B_Altera", "&Altera", "Altera o registro corrente"},
+                               {"B_Exclui", "&Exclui", "Exclui o registro corrente"},
+                               {"B_Filtro", "&Filtro", "Filtra os dados"},
+                               {"B_Print", "&Imprime", "Imprime relatório de conferência"},
+                               {"B_Sair", "&Sair", "Fechar a tela"},
+                               {"Novo1", "&Novo", "Ins"},
+                               {"Altera1", "&Altera", "Alt+Enter"},
+                               {"Exclui1", "&Exclui", "Ctrl+Del"},
+                               {"Filtro1", "&Filtro", "Ctrl+F"},
+                               {"Imprime1", "&Imprime", "Ctrl+P"},
+                               {"Sair1", "&Sair", "Alt+F4"},
+                               {"Permisses1", "Permissões", ""}});
+    // A descendant that offers the listing enables it.
+    EXPECT_FALSE(lista->B_Print->Enabled());
+    EXPECT_EQ(lista->PopupMenu(), lista->PopupMenu1);
+    EXPECT_TRUE(lista->KeyPreview());
+}
 
 TEST_F(BrowseListTest, TheSessionFlagsActOnTheButtonsAndTheirMenuEntries) {
     EXPECT_TRUE(core::AuditoriaAtiva);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "ScreenTexts.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
 #include "platform/ui/DBCtrls.h"
@@ -87,6 +88,12 @@ struct Geracao2 {
     // Closing runs no exit check: a text still in the focused edit never
     // reaches the field.
     static bool checaAoFechar() { return false; }
+    static std::vector<ScreenText> textos() {
+        return {{"B_Novo", "&Novo", "Grava e insere um novo registro"},
+                {"B_Grava", "&Grava", "Grava e fecha a tela"},
+                {"B_Sair", "&Sair", "Fechar a tela"},
+                {"Modifica1", "&Modifica", "Alt+Enter"}};
+    }
 };
 struct Geracao5 {
     using Editor = TF_Banco<TF_DetailGrid5>;
@@ -94,6 +101,12 @@ struct Geracao5 {
     static void exclui(Editor& e, db::TQuery& q) { e.ExcluiRegistro(q, true, 0); }
     static bool traduzTextos() { return true; }
     static bool checaAoFechar() { return true; }
+    static std::vector<ScreenText> textos() {
+        return {{"B_Novo", "&Novo", "Gravar e inserir um registro"},
+                {"B_Grava", "&Grava", "Gravar e fechar a tela"},
+                {"B_Sair", "&Sair", "Fechar a janela"},
+                {"Modifica1", "&Modifica", "Enter"}};
+    }
 };
 
 template <class G>
@@ -423,6 +436,22 @@ TYPED_TEST(RecordEditorTest, ConsultingDisablesSavingAndNewAndLeavesTheRowAlone)
     e->ConsultaRegistro(this->bancos);
     for (TSpeedButton* b : {e->B_Novo, e->B_Grava}) EXPECT_TRUE(b->Enabled());
     for (TMenuItem* m : {e->Novo1, e->Grava1}) EXPECT_TRUE(m->Enabled());
+}
+
+TYPED_TEST(RecordEditorTest, CaptionsHintsAndShortCuts) {
+    ExpectScreenTexts(*this->editor, TypeParam::textos());
+    ExpectScreenTexts(*this->editor, {{"Novo1", "&Novo", "Ins"},
+                                      {"Grava1", "&Grava", "Ctrl+S"},
+                                      {"N1", "-", ""},
+                                      {"Sair1", "&Sair", "Esc"},
+                                      {"Adiciona1", "&Adiciona", "Ins"},
+                                      {"Exclui1", "&Exclui", "Ctrl+Del"}});
+    EXPECT_EQ(this->editor->PopupMenu(), this->editor->PopupMenu1);
+    EXPECT_TRUE(this->editor->KeyPreview());
+    // Only the fifth generation has the tool bar's separators.
+    const bool separadores = std::is_same_v<TypeParam, Geracao5>;
+    EXPECT_EQ(this->editor->FindComponent("Template_Separator1") != nullptr, separadores);
+    EXPECT_EQ(this->editor->FindComponent("Template_Separator2") != nullptr, separadores);
 }
 
 TYPED_TEST(RecordEditorTest, TheTranslatorFollowsTheLibrarysLanguage) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/U_Preview.h"
+#include "framework/tests/editors/ScreenTexts.h"
 #include "platform/report/ReportService.h"
 #include "platform/tests/ui/MemoryDataSet.h"
 #include "platform/ui/Application.h"
@@ -63,6 +64,31 @@ protected:
 private:
     std::unique_ptr<ui::testing::MemoryDataSet> rows_;
 };
+
+TEST_F(Preview, CaptionsHintsAndShortCuts) {
+    TF_Preview& f = *preview_;
+    EXPECT_EQ(f.Caption(), "Visualização");
+    testing::ExpectScreenTexts(f, {{"B_Sair", "&Sair", "Fechar a janela"},
+                                   {"B_Imprime", "&Imprime", "Imprimir o relatório"},
+                                   {"SpeedButton3", "", "Primeira página"},
+                                   {"SpeedButton4", "", "Página anterior"},
+                                   {"SpeedButton5", "", "Próxima página"},
+                                   {"SpeedButton6", "", "Última página"},
+                                   {"Label2", "Paginação", ""},
+                                   {"Label3", "Zoom", ""},
+                                   {"L_Status", "...", ""},
+                                   {"Imprime1", "Imprime", "Ctrl+P"},
+                                   {"Irparapgina1", "Ir para página ...", "Ctrl+G"},
+                                   {"Zoom1", "Zoom", "Ctrl+Z"},
+                                   {"Sair1", "Sair", "Esc"}});
+    EXPECT_EQ(f.NumEdit1->Hint(), "Ir para a página ...");
+    EXPECT_EQ(f.NumEdit1->Decimals(), 0);
+    EXPECT_EQ(f.AdrockComboBox1->Hint(), "Zoom");
+    EXPECT_EQ(f.AdrockComboBox1->Items().Lines(),
+              (std::vector<std::string>{"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%",
+                                        "75%", "100%", "150%"}));
+    EXPECT_EQ(f.PopupMenu(), f.PopupMenu1);
+}
 
 TEST_F(Preview, OpeningGeneratesThePagesOncePerShowing) {
     show([](TF_Preview& f) {
