@@ -82,6 +82,8 @@ protected:
         return out;
     }
     db::IConnection& connection() { return *conn_; }
+    // The server's packages as this database's sessions call them.
+    platform::oracle::ServerRegistry& server() { return *options_.registry; }
     db::TDatabase& database() { return core::DataModule_Library->Database1; }
     void language(int n) { core::DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(n); }
 

@@ -4,6 +4,7 @@
 // question, the read-only showing under the session's no-update flag, and
 // the translated texts.
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -343,6 +344,26 @@ TYPED_TEST(RecordEditorTest, TheReadOnlyShowingCoversAScreenOfAnySize) {
         f.UserClick("B_Sair");
     });
     e->NovoRegistro(this->bancos);
+}
+
+TYPED_TEST(RecordEditorTest, AFailureReadingTheSessionFlagsComesBeforeTheShowing) {
+    this->server().registerFunction("TORVO.PKG_TORVO.GET_NO_UPDATE", [](auto&, const auto&) -> platform::Value {
+        throw std::runtime_error("ORA-04068: existing state of packages has been discarded");
+    });
+    // No modal script: a screen shown would fail the test.
+    auto* e = this->editor;
+    const std::function<void()> aberturas[] = {[&] { e->NovoRegistro(this->bancos); },
+                                               [&] { e->AlteraRegistro(this->bancos); }};
+    for (const auto& abre : aberturas) {
+        try {
+            abre();
+            ADD_FAILURE() << "the flags' failure was swallowed";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("ORA-04068"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(this->bancos.State(), db::dsBrowse);
+    EXPECT_EQ(this->bancos.RecordCount(), 2);
 }
 
 TYPED_TEST(RecordEditorTest, TheExitCheckOfTheFocusedEditRunsOnceBeforeTheSave) {
