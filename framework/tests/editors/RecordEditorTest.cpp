@@ -282,6 +282,26 @@ TYPED_TEST(RecordEditorTest, ClosingWithChangesAsksWhetherToSave) {
     }
 }
 
+TYPED_TEST(RecordEditorTest, ASaveThatFailsOnClosingKeepsTheScreenOpenInEditing) {
+    this->editor->failCommit = true;
+    this->script.Expect(DialogKind::Confirmation, "Dados alterados").Answer(mrYes);
+    this->onModal([this](TForm& f) {
+        f.UserType("E_Nome", "Banco do Brasil");
+        f.PressKey(VK_TAB);
+        f.UserClose();
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        EXPECT_EQ(this->errors, (std::vector<std::string>{"gancho recusou"}));
+        EXPECT_EQ(this->bancos.State(), db::dsEdit);
+        EXPECT_EQ(this->bancos.FieldByName("NOME")->AsString(), "Banco do Brasil");
+        EXPECT_FALSE(this->database().InTransaction());
+        // Saved at the second try.
+        this->editor->failCommit = false;
+        f.UserClick("B_Grava");
+    });
+    this->editor->AlteraRegistro(this->bancos);
+    EXPECT_EQ(this->committed().front(), "1:Banco do Brasil");
+}
+
 TYPED_TEST(RecordEditorTest, UnderNoUpdateTheRecordIsShownReadOnlyUntilTheNextNewRecord) {
     this->flags(0, 1, 0);
     auto* e = this->editor;
