@@ -323,7 +323,13 @@ TEST_F(BrowseListTest, ARowIsReadAgainWithoutLosingTheOtherRowsPendingChanges) {
     connection().run("UPDATE TORVO_FIN.BANCO_TESTE SET NOME = 'Safra S.A.' WHERE CODIGO = 2");
     bancos.Locate("CODIGO", Value(2));
     const std::string modifica = bancos.UpdateObject()->ModifySQL().Text();
+    connection().clearStatementLog();
     lista->AtualizaValueFields("CODIGO");
+    // The list's first text wrapped, its parameters by position, the key last.
+    const auto lidos = connection().statementLog();
+    ASSERT_EQ(lidos.size(), 1u);
+    EXPECT_EQ(lidos[0].sql, "SELECT * FROM ( " + kInicial + "\r\n )\r\n WHERE CODIGO = :pChaveUnica\r\n");
+    EXPECT_EQ(lidos[0].binds, (std::vector<std::pair<std::string, std::string>>{{"MINIMO", "1"}, {"pChaveUnica", "2"}}));
     EXPECT_EQ(bancos.FieldByName("NOME")->AsString(), "Safra S.A.");
     EXPECT_EQ(bancos.UpdateStatus(), db::usUnmodified);
     EXPECT_EQ(bancos.UpdateObject()->ModifySQL().Text(), modifica);
