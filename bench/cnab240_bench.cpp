@@ -1,10 +1,10 @@
 // Generating and validating a generic CNAB 240 file on the embedded engine:
-// a payment of credits, boletos, utility bills and taxes in four batches.
+// a payment of credits, boletos, utility bills and taxes in four batches,
+// read through the host's own queries.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -34,24 +34,6 @@ public:
     bool PrintDialog(platform::ui::PrintDialogRequest&) override { return false; }
     void RunModal(platform::ui::TForm&) override {}
     void RecordFailure(const std::string&) override {}
-};
-
-// The host's sending screen with the payment's item count and total read
-// once per query instead of once per item row (the host's own text
-// correlates them with each row, which makes the item query quadratic).
-class TotalsOnceEnvio : public platform::host::THostEnviarPagamento {
-public:
-    using THostEnviarPagamento::THostEnviarPagamento;
-    std::string SQLOriginalArquivo() const override {
-        std::string sql = THostEnviarPagamento::SQLOriginalArquivo();
-        for (const char* from : {"QI.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)",
-                                 "QX.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)"}) {
-            const std::string f = from;
-            const std::string to = f.substr(0, f.find("= ") + 2) + ":SEQUENCIAL_PAGAMENTO)";
-            for (auto at = sql.find(f); at != std::string::npos; at = sql.find(f, at)) sql.replace(at, f.size(), to);
-        }
-        return sql;
-    }
 };
 
 struct Payment {
@@ -93,8 +75,8 @@ struct Payment {
             "CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) "
             "VALUES (1, '01', '01', '237', '1234', '5', '99887', '6', 'Fornecedor Ação', 'J', '11.222.333/0001-81')");
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, MODALIDADE_PAGAMENTO, "
-            "FINALIDADE_DOC, CODIGO_BARRA_BOLETO, PAGAMENTO_FGTS, NUMERO_LACRE_CONECT_SOCIAL) "
-            "VALUES (2, '11', '01', '83640000001800001380001012345678901234567890', 1, '12345')");
+            "FINALIDADE_DOC, CODIGO_BARRA_BOLETO, PAGAMENTO_FGTS, ID_FGTS, NUMERO_LACRE_CONECT_SOCIAL) "
+            "VALUES (2, '11', '01', '83640000001800001380001012345678901234567890', 1, '0123456789012345', '12345')");
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, MODALIDADE_PAGAMENTO, "
             "FINALIDADE_DOC, CODIGO_RECEITA_TRIBUTO, NOME_CONTRIBUINTE, ID_CONTRIBUINTE, EXERCICIO) "
             "VALUES (3, '16', '01', '0220', 'Indústria Ação', '12.345.678/0001-90', '2026')");
@@ -124,7 +106,6 @@ struct Payment {
     }
 };
 
-template <class Envio>
 void BM_GenericCnab240File(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
     Payment payment(items);
@@ -133,7 +114,7 @@ void BM_GenericCnab240File(benchmark::State& state) {
     remittance::DefineRelogio([] { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0); });
     std::uintmax_t bytes = 0;
     for (auto _ : state) {
-        Envio envio(200);
+        platform::host::THostEnviarPagamento envio(200);
         platform::host::THostConfirmacao senha(false);
         cnab240::GeraPagamentoEletronicoCNAB240(envio, senha);
         state.PauseTiming();
@@ -151,16 +132,7 @@ void BM_GenericCnab240File(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_TEMPLATE(BM_GenericCnab240File, platform::host::THostEnviarPagamento)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_TEMPLATE(BM_GenericCnab240File, TotalsOnceEnvio)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_GenericCnab240File)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -108,6 +108,7 @@ const std::vector<ItemColumn>& itemColumns() {
         {"CNPJ_CPF_SACADOR", "M.CNPJ_CPF_SACADOR", "NULL"},
         {"RAZAO_SOCIAL_SACADOR", "M.RAZAO_SOCIAL_SACADOR", "NULL"},
         {"PAGAMENTO_FGTS", "M.PAGAMENTO_FGTS", "NULL"},
+        {"ID_FGTS", "M.ID_FGTS", "NULL"},
         {"NUMERO_LACRE_CONECT_SOCIAL", "M.NUMERO_LACRE_CONECT_SOCIAL", "NULL"},
         {"DIGITO_LACRE_CONECT_SOCIAL", "M.DIGITO_LACRE_CONECT_SOCIAL", "NULL"},
         {"NOME_CONTRIBUINTE", "M.NOME_CONTRIBUINTE", "NULL"},
@@ -133,17 +134,10 @@ const std::vector<ItemColumn>& itemColumns() {
         {"CODIGO_MUNICIPIO", "M.CODIGO_MUNICIPIO", "NULL"},
         {"PLACA", "M.PLACA", "NULL"},
         {"VALOR_HONORARIO", "M.VALOR_HONORARIO", "0"},
-        {"QTD_PAGAMENTOS",
-         "(SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO QI WHERE QI.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)"
-         " + (SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA QX"
-         " WHERE QX.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)",
-         nullptr},
-        {"VALOR_TOTAL",
-         "NVL((SELECT SUM(QI.VALOR_BRUTO) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO QI"
-         " WHERE QI.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO), 0)"
-         " + NVL((SELECT SUM(QX.VALOR) FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA QX"
-         " WHERE QX.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO), 0)",
-         nullptr},
+        // From the payment's totals, joined once (Q): a sub-select per row
+        // would make the query quadratic in the items.
+        {"QTD_PAGAMENTOS", "Q.QTD_PAGAMENTOS", nullptr},
+        {"VALOR_TOTAL", "Q.VALOR_TOTAL", nullptr},
     };
     return cols;
 }
@@ -156,6 +150,19 @@ std::string selectList(bool titulo) {
     }
     return s;
 }
+
+// The payment's item count and total, from its key bound once, joined to
+// every item row as Q.
+const char* const kTotaisPagamento =
+    "  JOIN (SELECT (SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO\n"
+    "                 WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO)\n"
+    "             + (SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA\n"
+    "                 WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO) QTD_PAGAMENTOS,\n"
+    "               NVL((SELECT SUM(VALOR_BRUTO) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO\n"
+    "                     WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO), 0)\n"
+    "             + NVL((SELECT SUM(VALOR) FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA\n"
+    "                     WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO), 0) VALOR_TOTAL\n"
+    "          FROM DUAL) Q ON 1 = 1\n";
 
 void prepare(platform::db::TQuery& q, const char* name, const std::string& sql) {
     q.SetName(name);
@@ -196,7 +203,8 @@ std::string HostRemittanceSql::Parametro() {
 std::string HostRemittanceSql::Arquivo() {
     return "SELECT V.* FROM (\n" + selectList(true) +
            "\n  FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-           "  JOIN TORVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
+           "  JOIN TORVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n" +
+           kTotaisPagamento +
            "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
            "  LEFT JOIN TORVO_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
            "  LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
@@ -205,7 +213,8 @@ std::string HostRemittanceSql::Arquivo() {
            "UNION ALL\n" +
            selectList(false) +
            "\n  FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
-           "  JOIN TORVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = X.SEQUENCIAL_PAGAMENTO\n"
+           "  JOIN TORVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = X.SEQUENCIAL_PAGAMENTO\n" +
+           kTotaisPagamento +
            "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO\n"
            "  LEFT JOIN TORVO_FIN.BANCO BC ON BC.CODIGO_BANCO = C.CODIGO_BANCO\n"
            "  LEFT JOIN TORVO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"

@@ -41,6 +41,16 @@ TEST(HostCheckers, TellValidNumbersFromInvalidOnes) {
 class HostScreens : public HostFixture {};
 
 TEST_F(HostScreens, ItemsComeTitlesFirstThenTransfersWithTheirTotals) {
+    // Items of another payment count in neither total.
+    sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
+                    "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (101, 8, 1, 10, ") +
+        kDataPagamento + ", 'A')");
+    sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (1601, 101, 501, 501, 70)");
+    sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (902, 101, 11, '01', '01', 5)");
+    sql("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET PAGAMENTO_FGTS = 1, ID_FGTS = '0123456789012345' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 502");
     THostEnviarPagamento envio(100);
     EXPECT_EQ(envio.Q_Pagamento().FieldByName("DATA_PAGAMENTO_ARQUIVO")->AsString(), "20261216");
     EXPECT_EQ(envio.Q_Pagamento().FieldByName("CODIGO_BANCO")->AsInteger(), 409);
@@ -57,6 +67,9 @@ TEST_F(HostScreens, ItemsComeTitlesFirstThenTransfersWithTheirTotals) {
                        q.FieldByName("CODIGO_FORNECEDOR")->AsString());
         EXPECT_EQ(q.FieldByName("QTD_PAGAMENTOS")->AsInteger(), 3);
         EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 400.0);
+        // The FGTS segment's identification, where the payment kind has one.
+        EXPECT_EQ(q.FieldByName("ID_FGTS")->AsString(),
+                  q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger() == 502 ? "0123456789012345" : "");
     }
     // A transfer has key 0 and the destination account's company as supplier.
     EXPECT_EQ(rows, (std::vector<std::string>{"D1501/501/1", "D1502/502/2", "T901/0/1"}));
@@ -78,7 +91,12 @@ TEST_F(HostScreens, ANarrowingWhereAppendedToTheItemsKeepsTheirOrder) {
     q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString("01");
     q.Open();
     std::vector<std::string> keys;
-    for (q.First(); !q.Eof(); q.Next()) keys.push_back(q.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsString());
+    for (q.First(); !q.Eof(); q.Next()) {
+        keys.push_back(q.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsString());
+        // The totals stay the whole payment's.
+        EXPECT_EQ(q.FieldByName("QTD_PAGAMENTOS")->AsInteger(), 4);
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 410.0);
+    }
     EXPECT_EQ(keys, (std::vector<std::string>{"1499", "1501", "901"}));
 }
 
