@@ -188,7 +188,7 @@ void TDataSet::Refresh() {
 }
 
 void TDataSet::buildFields(const std::vector<Column>& columns, const std::vector<std::vector<Value>>& rows) {
-    fields_.fields_.clear();
+    fields_.clear();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         DataType type = c.type == platform::DataType::Unknown ? typeFromValues(i, rows) : c.type;
@@ -197,7 +197,7 @@ void TDataSet::buildFields(const std::vector<Column>& columns, const std::vector
         for (int n = 1; fields_.FindField(name); ++n) name = c.name + "_" + std::to_string(n);
         auto f = makeField(this, name, type, c.size);
         f->index_ = static_cast<int>(i);
-        fields_.fields_.push_back(std::move(f));
+        fields_.add(std::move(f));
     }
     blobModified_.assign(columns.size(), false);
 }
@@ -225,7 +225,7 @@ void TDataSet::loadRows(ResultSet&& rs) {
 }
 
 void TDataSet::clearData() {
-    fields_.fields_.clear();
+    fields_.clear();
     records_.clear();
     view_.clear();
     inserting_.reset();

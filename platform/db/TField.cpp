@@ -101,10 +101,30 @@ bool TBlobField::Modified() const { return DataSet()->blobModified(Index()); }
 
 void TBlobField::SetModified(bool on) { DataSet()->setBlobModified(Index(), on); }
 
+std::size_t TFields::FoldedHash::operator()(std::string_view name) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return h;
+}
+
+bool TFields::FoldedEqual::operator()(std::string_view a, std::string_view b) const { return sameText(a, b); }
+
+void TFields::clear() {
+    byName_.clear();
+    fields_.clear();
+}
+
+void TFields::add(std::unique_ptr<TField> field) {
+    byName_.emplace(field->FieldName(), field.get());
+    fields_.push_back(std::move(field));
+}
+
 TField* TFields::FindField(std::string_view name) const {
-    for (const auto& f : fields_)
-        if (sameText(f->FieldName(), name)) return f.get();
-    return nullptr;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 }  // namespace platform::db

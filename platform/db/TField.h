@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Value.h"
@@ -142,7 +143,22 @@ public:
 
 private:
     friend class TDataSet;
+    void clear();
+    // A name already present keeps finding the first field of that name.
+    void add(std::unique_ptr<TField> field);
+
+    // Names are found without regard to case, in constant time: writers
+    // look up dozens of columns by name for every record they write.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     std::vector<std::unique_ptr<TField>> fields_;
+    std::unordered_map<std::string, TField*, FoldedHash, FoldedEqual> byName_;
 };
 
 }  // namespace platform::db

@@ -29,7 +29,8 @@ TDatabase& TQuery::database() const {
 void TQuery::sqlChanged() {
     Close();
     prepared_ = false;
-    syncParams();
+    // The parameters follow the text when they are next needed: a text built
+    // line by line would otherwise be scanned again after every line.
 }
 
 void TQuery::syncParams() {

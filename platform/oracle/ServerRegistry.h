@@ -43,6 +43,8 @@ public:
     const ServerProcedure* findProcedure(const std::string& name) const;
     bool hasFunction(const std::string& name) const { return findFunction(name) != nullptr; }
     bool hasProcedure(const std::string& name) const { return findProcedure(name) != nullptr; }
+    // Grows with every new name (a name registered again keeps its place).
+    std::size_t functionCount() const { return functions_.size(); }
 
 private:
     std::map<std::string, ServerFunction> functions_;

@@ -167,8 +167,50 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
 }
 
 EmbeddedConnection::~EmbeddedConnection() {
+    for (auto& [text, st] : kept_) sqlite3_finalize(st);
     // Closing with a transaction open rolls it back, as a lost session does.
     if (db_) sqlite3_close_v2(db_);
+}
+
+sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const char** tail) {
+    if (auto it = kept_.find(text); it != kept_.end()) {
+        sqlite3_stmt* st = it->second;
+        kept_.erase(it);
+        if (tail) *tail = nullptr;
+        return st;
+    }
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &st, tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), firstWord(tokenizeSql(text)), *database_);
+    }
+    return st;
+}
+
+void EmbeddedConnection::giveBack(const std::string& text, sqlite3_stmt* st) {
+    if (!st) return;
+    // Reset, it holds no lock and no bound value.
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (kept_.size() >= kKeptStatementLimit || kept_.count(text)) {
+        sqlite3_finalize(st);
+        return;
+    }
+    kept_.emplace(text, st);
+}
+
+void EmbeddedConnection::execKept(const std::string& text) {
+    sqlite3_stmt* st = takeStatement(text, nullptr);
+    int rc = sqlite3_step(st);
+    while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(db_);
+        std::string msg = sqlite3_errmsg(db_);
+        giveBack(text, st);
+        throw oracleError(code, msg, firstWord(tokenizeSql(text)), *database_);
+    }
+    giveBack(text, st);
 }
 
 void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
@@ -181,25 +223,25 @@ void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
     }
 }
 
-void EmbeddedConnection::logStatement(const std::string& sql, const Binds& binds) {
+void EmbeddedConnection::logStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
     // The log is for tests and diagnostics: a long-lived host connection keeps
     // only the latest statements.
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
-    log_.push_back(redactStatement(sql, binds));
+    log_.push_back(redactStatement(tokens, binds));
 }
 
 ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) {
-    logStatement(sql, binds);
-    if (depth_ > 0) return runInBlock(sql, binds);  // from inside a statement (an SQL function)
-
     std::vector<SqlToken> tokens = tokenizeSql(sql);
+    logStatement(tokens, binds);
+    if (depth_ > 0) return runInBlock(tokens, binds);  // from inside a statement (an SQL function)
+
     if (runTransactionControl(tokens)) return {};
 
     DepthGuard guard(depth_);
     ensureTransaction();
     // Every statement is atomic, an anonymous block included: a failure
     // undoes its own work and nothing before it.
-    execRaw(std::string("SAVEPOINT ") + kStatementSavepoint);
+    execKept(std::string("SAVEPOINT ") + kStatementSavepoint);
     statementSavepoint_ = true;
     try {
         ResultSet result;
@@ -207,7 +249,7 @@ ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) {
             database_->dialect().blockRunner->run(*this, tokens, binds);
         else
             result = runStatement(tokens, binds);
-        execRaw(std::string("RELEASE ") + kStatementSavepoint);
+        execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
         return result;
     } catch (...) {
@@ -222,7 +264,10 @@ ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) {
 }
 
 ResultSet EmbeddedConnection::runInBlock(const std::string& sql, const Binds& binds) {
-    std::vector<SqlToken> tokens = tokenizeSql(sql);
+    return runInBlock(tokenizeSql(sql), binds);
+}
+
+ResultSet EmbeddedConnection::runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds) {
     if (runTransactionControl(tokens)) return {};
     return runStatement(tokens, binds);
 }
@@ -275,17 +320,28 @@ ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const 
     const std::string verb = firstWord(tokens);
     const std::string text = joinSql(tokens);
 
-    sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &raw, &tail);
-    Statement st(raw);
-    if (rc != SQLITE_OK) throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), verb, *database_);
+    Statement st(takeStatement(text, &tail));
     if (!st) throw DatabaseError(900, "ORA-00900: invalid SQL statement");
     if (tail && !onlyFiller(tail)) throw DatabaseError(911, "ORA-00911: invalid character");
+    // Kept for the next run of the same text once this one is over, whatever
+    // its outcome.
+    struct GiveBack {
+        EmbeddedConnection& c;
+        const std::string& text;
+        Statement& st;
+        ~GiveBack() { c.giveBack(text, st.release()); }
+    } giveBack{*this, text, st};
+    int rc = SQLITE_OK;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         rc = bindValue(st.get(), static_cast<int>(i + 1), *slots[i]);
         if (rc != SQLITE_OK) throw oracleError(rc, sqlite3_errmsg(db_), verb, *database_);
     }
+
+    // The columns are read after the first step: a kept statement whose
+    // tables have changed since it was prepared is prepared again by it.
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
+    rc = sqlite3_step(st.get());
 
     ResultSet result;
     const int n = sqlite3_column_count(st.get());
@@ -300,28 +356,38 @@ ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const 
         result.columns.push_back(std::move(c));
     }
 
-    const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    // Columns SQLite knows no declared type for take the type of their
+    // first value, found while the rows are read; a column of Nulls only is
+    // text.
+    std::vector<int> untyped;
+    for (int i = 0; i < n; ++i)
+        if (result.columns[i].type == DataType::Unknown) untyped.push_back(i);
+    std::vector<DataType> firstTypes(static_cast<std::size_t>(n), DataType::Unknown);
+
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st.get())) {
         std::vector<Value> row;
         row.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) row.push_back(readValue(st.get(), i, result.columns[i].type));
+        for (std::size_t k = 0; k < untyped.size();) {
+            const int i = untyped[k];
+            if (row[static_cast<std::size_t>(i)].isNull()) {
+                ++k;
+                continue;
+            }
+            firstTypes[static_cast<std::size_t>(i)] = typeOfValue(row[static_cast<std::size_t>(i)]);
+            untyped[k] = untyped.back();
+            untyped.pop_back();
+        }
         result.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), verb, *database_);
     if (n == 0) result.rowsAffected = sqlite3_total_changes64(db_) - changesBefore;
 
-    // Columns SQLite knows no declared type for take the type of their
-    // first value; a column of Nulls only is text.
     for (int i = 0; i < n; ++i) {
         Column& c = result.columns[i];
         if (c.type != DataType::Unknown) continue;
-        c.type = DataType::String;
-        for (const auto& row : result.rows) {
-            if (!row[i].isNull()) {
-                c.type = typeOfValue(row[i]);
-                break;
-            }
-        }
+        const DataType first = firstTypes[static_cast<std::size_t>(i)];
+        c.type = first == DataType::Unknown ? DataType::String : first;
     }
     return result;
 }

@@ -5,12 +5,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/embedded/Dialect.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform::db::embedded {
 
@@ -67,7 +69,13 @@ private:
     bool needsOpenTransaction() const { return explicitTransaction_ || !autoCommit_; }
     void ensureTransaction();
     void reopenAfterEnd();
-    void logStatement(const std::string& sql, const Binds& binds);
+    void logStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
+    ResultSet runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds);
+    // A prepared statement for SQLite text: one kept from an earlier run of
+    // the same text, or a new one. Each goes back with giveBack, reset.
+    sqlite3_stmt* takeStatement(const std::string& text, const char** tail);
+    void giveBack(const std::string& text, sqlite3_stmt* st);
+    void execKept(const std::string& text);
 
     std::shared_ptr<EmbeddedDatabase> database_;
     sqlite3* db_ = nullptr;
@@ -80,6 +88,11 @@ private:
     static constexpr std::size_t kStatementLogLimit = 20000;
     std::vector<LoggedStatement> log_;
     std::map<std::string, std::any> state_;
+    // Statements run again and again (a check per item of a payment) are
+    // prepared once; one in use is out of the map, so a statement run from
+    // inside itself gets its own.
+    static constexpr std::size_t kKeptStatementLimit = 128;
+    std::unordered_map<std::string, sqlite3_stmt*> kept_;
 };
 
 }  // namespace platform::db::embedded

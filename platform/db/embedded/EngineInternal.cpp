@@ -130,22 +130,32 @@ DeclaredType declaredType(const char* decl) {
 }
 
 LoggedStatement redactStatement(const std::string& sql, const Binds& binds) {
-    std::vector<SqlToken> tokens = tokenizeSql(sql);
+    return redactStatement(tokenizeSql(sql), binds);
+}
+
+LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
     const bool session = namesSessionTable(tokens);
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (isWord(tokens[i], "IDENTIFIED")) {
-            std::size_t by = nextSolid(tokens, i + 1);
-            if (by < tokens.size() && isWord(tokens[by], "BY")) {
-                tokens.resize(by + 1);
-                tokens.push_back({SqlToken::Kind::Space, " "});
-                tokens.push_back({SqlToken::Kind::Word, "***"});
-                break;
-            }
-        }
-        if (session && tokens[i].kind == SqlToken::Kind::String) tokens[i].text = "'***'";
-    }
+    const bool identified =
+        std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) { return isWord(t, "IDENTIFIED"); });
     LoggedStatement out;
-    out.sql = joinSql(tokens);
+    if (!session && !identified) {
+        out.sql = joinSql(tokens);
+    } else {
+        std::vector<SqlToken> redacted = tokens;
+        for (std::size_t i = 0; i < redacted.size(); ++i) {
+            if (isWord(redacted[i], "IDENTIFIED")) {
+                std::size_t by = nextSolid(redacted, i + 1);
+                if (by < redacted.size() && isWord(redacted[by], "BY")) {
+                    redacted.resize(by + 1);
+                    redacted.push_back({SqlToken::Kind::Space, " "});
+                    redacted.push_back({SqlToken::Kind::Word, "***"});
+                    break;
+                }
+            }
+            if (session && redacted[i].kind == SqlToken::Kind::String) redacted[i].text = "'***'";
+        }
+        out.sql = joinSql(redacted);
+    }
     for (const Bind& b : binds)
         out.binds.emplace_back(b.name, session || nameLooksSecret(b.name) ? std::string("***") : b.value.toString());
     return out;

@@ -20,5 +20,7 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
 // The statement as the log keeps it: secrets after IDENTIFIED BY, the values
 // of the session hand-over table and binds named like secrets become "***".
 LoggedStatement redactStatement(const std::string& sql, const Binds& binds);
+// The same from the statement's tokens.
+LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
 
 }  // namespace platform::db::embedded

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 
 #include "platform/oracle/dialect/ColumnNaming.h"
 #include "platform/oracle/dialect/DialectPasses.h"
@@ -70,9 +72,88 @@ constexpr const char* kAllTabColumnsDdl =
     "     pragma_table_info(m.name) p "
     "WHERE instr(m.name, '__') > 1";
 
+// The schema cookie of one database of a handle (main or temp), read
+// through a statement prepared once: it changes with every DDL, whichever
+// connection ran it.
+class SchemaCookie {
+public:
+    SchemaCookie(sqlite3* handle, const char* pragma) { sqlite3_prepare_v2(handle, pragma, -1, &st_, nullptr); }
+    ~SchemaCookie() { sqlite3_finalize(st_); }
+    SchemaCookie(const SchemaCookie&) = delete;
+    SchemaCookie& operator=(const SchemaCookie&) = delete;
+    // -1 when it cannot be read (nothing is then taken from the cache).
+    sqlite3_int64 read() {
+        if (!st_) return -1;
+        sqlite3_int64 v = sqlite3_step(st_) == SQLITE_ROW ? sqlite3_column_int64(st_, 0) : -1;
+        sqlite3_reset(st_);
+        return v;
+    }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// The dialect's rewrite of the statements a session has run. A generation
+// runs the same few statements once per item; rewriting one costs more than
+// SQLite's own preparing. What the rewrite reads besides the text is part of
+// the key (the binds holding dates) or empties the cache when it changes
+// (the tables' columns, the stand-ins' names).
+class RewriteCache {
+public:
+    struct Entry {
+        std::vector<SqlToken> tokens;
+        std::unordered_map<std::string, platform::DataType> columnTypes;
+    };
+
+    explicit RewriteCache(sqlite3* handle)
+        : main_(handle, "PRAGMA main.schema_version"), temp_(handle, "PRAGMA temp.schema_version") {}
+
+    static std::string key(const std::vector<SqlToken>& tokens, const db::Binds* binds) {
+        std::string k = db::joinSql(tokens);
+        if (binds)
+            for (const db::Bind& b : *binds)
+                if (b.value.isDate()) k += '\0' + utf8::upperAscii(b.name);
+        return k;
+    }
+
+    // Empties the cache when what the rewrite read may have changed; false
+    // when that cannot be told, and the cache is not to be used.
+    bool current(std::size_t standIns) {
+        const sqlite3_int64 m = main_.read(), t = temp_.read();
+        if (m < 0 || t < 0) return false;
+        if (m != mainVersion_ || t != tempVersion_ || standIns != standIns_) {
+            entries_.clear();
+            mainVersion_ = m;
+            tempVersion_ = t;
+            standIns_ = standIns;
+        }
+        return true;
+    }
+
+    const Entry* find(const std::string& k) const {
+        auto it = entries_.find(k);
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+
+    void store(std::string k, Entry e) {
+        // Statements with their values written in (one text per row) would
+        // grow it without end.
+        if (entries_.size() >= kLimit) entries_.clear();
+        entries_.emplace(std::move(k), std::move(e));
+    }
+
+private:
+    static constexpr std::size_t kLimit = 512;
+    SchemaCookie main_, temp_;
+    sqlite3_int64 mainVersion_ = -1, tempVersion_ = -1;
+    std::size_t standIns_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
 struct OracleSession {
     SessionState state;
     OracleContext context;
+    std::unique_ptr<RewriteCache> rewrites;
 };
 
 std::shared_ptr<OracleSession> sessionOf(EmbeddedConnection& c) {
@@ -168,7 +249,7 @@ sql::ColumnTypes tableColumns(EmbeddedConnection& c, const std::string& oracleNa
     return out;
 }
 
-void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
+void rewriteUncached(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
     sql::DialectOptions o;
     o.isStandIn = [&registry](const std::string& name) { return registry.hasFunction(name); };
     sql::ColumnLookup columnsOf;
@@ -185,6 +266,27 @@ void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, cons
     for (auto& [name, type] : sql::selectListTypes(tokens, o.columns)) ctx.columnTypes[name] = type;
     tokens = sql::applyOracleDialect(std::move(tokens), o);
     if (columnsOf) tokens = sql::convertAssignedValues(std::move(tokens), columnsOf);
+}
+
+void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
+    RewriteCache* cache = nullptr;
+    if (ctx.connection) {
+        std::shared_ptr<OracleSession> session = sessionOf(*ctx.connection);
+        cache = session->rewrites.get();
+        if (cache && !cache->current(registry.functionCount())) cache = nullptr;
+    }
+    if (!cache) return rewriteUncached(tokens, ctx, registry);
+    std::string key = RewriteCache::key(tokens, ctx.binds);
+    if (const RewriteCache::Entry* hit = cache->find(key)) {
+        tokens = hit->tokens;
+        for (const auto& [name, type] : hit->columnTypes) ctx.columnTypes[name] = type;
+        return;
+    }
+    std::unordered_map<std::string, platform::DataType> before = std::move(ctx.columnTypes);
+    ctx.columnTypes.clear();
+    rewriteUncached(tokens, ctx, registry);
+    cache->store(std::move(key), {tokens, ctx.columnTypes});
+    for (auto& [name, type] : before) ctx.columnTypes.emplace(name, type);
 }
 
 // A block's view of its connection: statements through the dialect, COMMIT
@@ -259,6 +361,7 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
         session->context.session = &session->state;
         session->context.serverClock = [clock] { return clock->now(); };
         session->context.connection = &c;
+        session->rewrites = std::make_unique<RewriteCache>(handle);
         c.state()[kSessionKey] = session;
         registerOracleFunctions(handle, &session->context);
         c.execRaw("PRAGMA case_sensitive_like = ON");

@@ -247,6 +247,43 @@ TEST_F(EngineTest, AFailingStatementUndoesOnlyItsOwnWork) {
     EXPECT_EQ(count(*second(), "TORVO_VEN.ENTIDADE"), 2);
 }
 
+TEST_F(EngineTest, AStatementRunAgainSeesWhatChangedSinceItsLastRun) {
+    // The same texts again and again, as a generation runs its check per item.
+    const std::string select = "SELECT * FROM TORVO_VEN.T_GUARDADA ORDER BY A";
+    const std::string insert = "INSERT INTO TORVO_VEN.T_GUARDADA (A) VALUES (:a)";
+    conn_->run("CREATE TABLE TORVO_VEN.T_GUARDADA (A NUMBER PRIMARY KEY)");
+    conn_->run(insert, {{"a", {}, 1}});
+    EXPECT_EQ(conn_->run(select).rows.size(), 1u);
+
+    // Done with, it holds no snapshot: another session's row shows.
+    auto other = second();
+    other->run(insert, {{"a", {}, 2}});
+    EXPECT_EQ(conn_->run(select).rows.size(), 2u);
+
+    // A failed run leaves the text usable.
+    EXPECT_THROW(conn_->run(insert, {{"a", {}, 2}}), DatabaseError);
+    conn_->run(insert, {{"a", {}, 3}});
+    EXPECT_EQ(count(*other, "TORVO_VEN.T_GUARDADA"), 3);
+
+    // The table changed by another session: the columns are the new ones.
+    other->run("ALTER TABLE TORVO_VEN.T_GUARDADA ADD B VARCHAR2(10)");
+    other->run("UPDATE TORVO_VEN.T_GUARDADA SET B = 'b' || A");
+    ResultSet rs = conn_->run(select);
+    ASSERT_EQ(rs.columns.size(), 2u);
+    EXPECT_EQ(rs.columns[1].name, "B");
+    EXPECT_EQ(rs.columns[1].type, DataType::String);
+    EXPECT_EQ(rs.rows.at(2).at(1), Value("b3"));
+
+    other->run("DROP TABLE TORVO_VEN.T_GUARDADA");
+    other->run("CREATE TABLE TORVO_VEN.T_GUARDADA (A NUMBER, C DATE, D NUMBER)");
+    rs = conn_->run(select);
+    ASSERT_EQ(rs.columns.size(), 3u);
+    EXPECT_EQ(rs.columns[1].name, "C");
+    EXPECT_EQ(rs.columns[1].type, DataType::DateTime);
+    EXPECT_TRUE(rs.rows.empty());
+    EXPECT_THROW(conn_->run("SELECT B FROM TORVO_VEN.T_GUARDADA"), DatabaseError);
+}
+
 TEST_F(EngineTest, PrivateTablesBelongToEachConnection) {
     auto other = second();
     const char* tables[] = {"TORVO.TORVO_SESSION (NAME)", "TORVO.CLAUSULA_IN (CARACTER)",

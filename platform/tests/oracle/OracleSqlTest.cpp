@@ -292,6 +292,37 @@ TEST_F(OracleSql, ExpressionsOverDateColumnsAreDates) {
     EXPECT_EQ(rs.rows.at(0).at(0), Value("sem data"));
 }
 
+TEST_F(OracleSql, AStatementRunAgainIsRewrittenForWhatChanged) {
+    // The rewrite of a text reads more than the text: the kinds of its
+    // binds, the stand-ins and the tables' columns.
+    const std::string concat = "SELECT 'em ' || :d FROM DUAL";
+    const Value date(DateTime::fromDate(2024, 3, 16));
+    struct BindCase {
+        Value value;
+        const char* expected;
+    } binds[] = {{date, "em 16/03/2024"}, {Value(45367.0), "em 45367"}, {date, "em 16/03/2024"}};
+    for (const BindCase& c : binds) EXPECT_EQ(image(scalar(concat, {{"d", {}, c.value}})), c.expected);
+
+    const std::string call = "SELECT TORVO.VALOR_NOVO(1) FROM DUAL";
+    EXPECT_THROW(scalar(call), db::DatabaseError);
+    options_.registry->registerFunction("TORVO.VALOR_NOVO",
+                                        [](CallContext&, const std::vector<Value>&) { return Value(std::int64_t(7)); });
+    EXPECT_EQ(scalar(call).asInt(), 7);
+
+    // Text put into the column converts as the column is declared now, also
+    // when another session replaced the table.
+    const std::string insert = "INSERT INTO TORVO.T_REESCRITA (V) VALUES (:v)";
+    const db::Binds text{{"v", DataType::String, Value("12,5")}};
+    run("CREATE TABLE TORVO.T_REESCRITA (V NUMBER)");
+    run(insert, text);
+    EXPECT_EQ(scalar("SELECT V FROM TORVO.T_REESCRITA"), Value(12.5));
+    auto other = connect("OUTRO", 43);
+    other->run("DROP TABLE TORVO.T_REESCRITA");
+    other->run("CREATE TABLE TORVO.T_REESCRITA (V VARCHAR2(10))");
+    run(insert, text);
+    EXPECT_EQ(scalar("SELECT V FROM TORVO.T_REESCRITA"), Value("12,5"));
+}
+
 TEST_F(OracleSql, ErrorsCarryOracleTexts) {
     struct ErrorCase {
         const char* sql;
