@@ -47,7 +47,9 @@ TEST_F(InconsistencyLog, EveryRowIsCommittedAndListedWithItsTitleAndSupplier) {
     std::vector<std::string> page = r.Pages.at(0).Texts();
     for (const char* caption : {"Inconsistências Arquivo Remessa Pag-For", "Empresa: INDÚSTRIA AÇÃO LTDA",
                                 "Data Pagamento: 16/12/2026", "Número Pagamento: 100", "Chave", "Título",
-                                "Fornecedor", "Observação"})
+                                "Fornecedor", "Observação",
+                                // the frame's footer
+                                "TORVO - Gestão Empresarial", "Emissão:", "Página:"})
         EXPECT_NE(std::find(page.begin(), page.end(), caption), page.end()) << caption;
     EXPECT_EQ(r.Rows(), (std::vector<std::vector<std::string>>{
                             {"501", "NF-501", "1", "FORNECEDOR AÇÃO LTDA", "Título já está liquidado!"},
