@@ -10,10 +10,26 @@
 #include <mutex>
 #include <sstream>
 
-
 namespace platform::io {
 
 namespace {
+
+// The user reads the cause in Portuguese; other causes keep the system's text.
+std::string errorText(int err) {
+    switch (err) {
+        case ENOSPC: return "não há espaço livre no disco";
+        case EDQUOT: return "a cota de disco foi excedida";
+        case EFBIG: return "o arquivo excede o tamanho permitido";
+        case EACCES:
+        case EPERM: return "acesso negado";
+        case EROFS: return "o disco só permite leitura";
+        case ENOENT: return "a pasta não existe";
+        case ENOTDIR: return "o caminho não é uma pasta";
+        case EISDIR: return "o caminho é uma pasta";
+        case EIO: return "erro de entrada e saída no dispositivo";
+        default: return std::strerror(err);
+    }
+}
 
 std::mutex sinkMutex;
 LogSink& sink() {
@@ -70,7 +86,7 @@ void Cp1252Writer::Create(const std::string& path) {
     records_ = 0;
     column_ = 0;
     file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " + std::strerror(errno));
+    if (!file_) throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " + errorText(errno));
 }
 
 void Cp1252Writer::Write(const std::string& utf8) {
@@ -96,7 +112,7 @@ void Cp1252Writer::EndRecord() {
     if (!file_) fail("arquivo não está aberto");
     record_ += "\r\n";
     if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size() || std::fflush(file_) != 0)
-        fail(std::strerror(errno));
+        fail(errorText(errno));
     record_.clear();
     column_ = 0;
     ++records_;
@@ -106,7 +122,7 @@ void Cp1252Writer::Close() {
     if (!file_) return;
     if (!record_.empty()) {
         // A record left open is still part of the file.
-        if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size()) fail(std::strerror(errno));
+        if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size()) fail(errorText(errno));
         record_.clear();
     }
     std::FILE* f = file_;
@@ -114,7 +130,7 @@ void Cp1252Writer::Close() {
     if (std::fclose(f) != 0) {
         int err = errno;
         Discard();
-        throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + std::strerror(err));
+        throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + errorText(err));
     }
 }
 

@@ -69,6 +69,7 @@ TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {
         FAIL() << "a write to a full device passed";
     } catch (const EFileWriteError& e) {
         EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("não há espaço livre no disco"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(w.IsOpen());
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // a device is never deleted
