@@ -5,9 +5,11 @@
 // unloads it. Everything it writes goes to one folder.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -178,9 +180,39 @@ void writeRemittanceDemoData(IConnection& conn, const fs::path& dir) {
     ::setenv("TORVO_DRIVE_ROOTS", ("C=" + c.string()).c_str(), 0);
 }
 
+// A fingerprint of the schema and demo data the database was made from.
+std::string schemaStamp() {
+    std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql"};
+    for (const auto& e : fs::directory_iterator(fs::path(TORVO_SOURCE_DIR) / "schema"))
+        if (e.path().extension() == ".sql") files.push_back(e.path());
+    std::sort(files.begin() + 1, files.end());
+    std::string all;
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        all += f.filename().string() + '\n' + std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return std::to_string(std::hash<std::string>{}(all));
+}
+
+// A demo database made from other schema files is made anew: its tables
+// would lack the columns the library now reads.
+void renewIfSchemaChanged(const fs::path& dir, const fs::path& dbFile) {
+    const fs::path stampFile = dir / "torvo-demo.schema";
+    const std::string stamp = schemaStamp();
+    std::string old;
+    if (std::ifstream in(stampFile); in) std::getline(in, old);
+    if (old == stamp) return;
+    if (fs::exists(dbFile)) {
+        fs::remove(dbFile);
+        std::cout << "Esquema alterado: banco de demonstração recriado.\n";
+    }
+    std::ofstream(stampFile) << stamp << '\n';
+}
+
 int demo(const Options& opt) {
     fs::create_directories(opt.dir);
     const std::string dbFile = (opt.dir / "torvo-demo.db").string();
+    renewIfSchemaChanged(opt.dir, dbFile);
     platform::oracle::OracleDialectOptions server{std::make_shared<platform::oracle::ServerRegistry>(),
                                                   std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
     platform::oracle::registerCoreStandIns(*server.registry);
