@@ -1,5 +1,6 @@
 // The road of one remittance request through the loaded library: the host's
 // screens over the embedded database handed to ex_gera_pagamento_eletronico_itau.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -93,7 +94,18 @@ protected:
 TEST_F(ItauExport, InconsistentItemGivesTheReportAndNoFile) {
     conn_->run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TO_DATE('01/12/2026','DD/MM/YYYY')");
     script.Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+    // Inside the library a report with no viewer installed goes to a PDF in
+    // the temporary folder; this one is the test's own.
+    const fs::path relatorios = dir_ / "relatorios";
+    fs::create_directories(relatorios);
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string tmpdirAntes = tmpdir ? tmpdir : "";
+    ::setenv("TMPDIR", relatorios.c_str(), 1);
     EXPECT_THROW(Gera(), platform::ui::EAbort);
+    if (tmpdir) ::setenv("TMPDIR", tmpdirAntes.c_str(), 1); else ::unsetenv("TMPDIR");
+    std::vector<std::string> pdfs;
+    for (const auto& e : fs::directory_iterator(relatorios)) pdfs.push_back(e.path().filename().string());
+    EXPECT_EQ(pdfs, (std::vector<std::string>{"Inconsist_ncias_Arquivo_Remessa_Pag_For-1.pdf"}));
     EXPECT_EQ(Valor("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR"), "Título já está liquidado!");
     EXPECT_TRUE(Arquivos().empty());
     EXPECT_EQ(Situacao(), "A");
