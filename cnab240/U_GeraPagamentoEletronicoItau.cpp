@@ -398,7 +398,17 @@ remittance::WriterProfile Perfil() {
         const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
         std::vector<double> escritos{bruto, v.Acrescimos, v.Descontos};
-        if (!PagoPeloValorBruto(modalidade(g))) escritos.push_back(bruto - v.Acrescimos + v.Descontos);
+        const std::string m = modalidade(g);
+        if (!PagoPeloValorBruto(m)) escritos.push_back(bruto - v.Acrescimos + v.Descontos);
+        // The columns the item's segments write as they are.
+        auto escreve = [&](std::initializer_list<const char*> colunas) {
+            for (const char* c : colunas) escritos.push_back(numero(item, c));
+        };
+        const bool boleto = m == "30" || m == "31";
+        if (boleto || m == "47") escritos.push_back(numero(item, "VALOR_MORA") + numero(item, "MULTA"));
+        if (boleto) escreve({"VALOR_DOCUMENTO"});
+        if (m == "18") escreve({"VALOR_RECEITA_BRUTA_ACUMULADA", "MULTA", "VALOR_MORA"});
+        if (m == "22") escreve({"VALOR_MORA", "MULTA", "VALOR_HONORARIO"});
         return escritos;
     };
     p.beforeChecks = [](Generation& g) {

@@ -185,6 +185,20 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
          {"O QR Code PIX tem 78 caracteres; o leiaute Itaú aceita 77!"}},
         {"DARF Simples without revenue", [this] { titulo(600, 1, "18", "10.00"); },
          {"Receita bruta acumulada não informada para DARF Simples!"}},
+        // Amounts a segment writes as they are: a negative one would carry its minus sign to the bank.
+        {"negative fine in a boleto's segment J",
+         [this] {
+             titulo(600, 1, "31", "10.00");
+             sql("UPDATE TORVO_FIN.TITULO_PAGAR SET MULTA = -2 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+         },
+         {remittance::kValorNegativo}},
+        {"negative document value in a boleto's barcode",
+         [this] { titulo(600, 1, "30", "10.00", {{"VALOR_DOCUMENTO", "-10"}}); }, {remittance::kValorNegativo}},
+        {"negative gross revenue of a DARF Simples",
+         [this] { titulo(600, 1, "18", "10.00", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "-1000"}}); },
+         {remittance::kValorNegativo}},
+        {"negative fee in the tribute segment B of a GARE",
+         [this] { titulo(600, 1, "22", "10.00", {{"VALOR_HONORARIO", "-1"}}); }, {remittance::kValorNegativo}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.nome);
