@@ -64,10 +64,11 @@ protected:
             "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + std::to_string(seq + 1000) +
             ", " + std::to_string(pag) + ", " + s + ", " + s + ", " + valor + ")");
     }
-    void transferencia(int pag, int id, const std::string& modalidade, const std::string& valor) {
+    void transferencia(int pag, int id, const std::string& modalidade, const std::string& valor,
+                       const std::string& finalidade = "'20'") {
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
             "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" + std::to_string(id) + ", " +
-            std::to_string(pag) + ", 11, '" + modalidade + "', '20', " + valor + ")");
+            std::to_string(pag) + ", 11, '" + modalidade + "', " + finalidade + ", " + valor + ")");
     }
 
     // The generation as the export runs it, with both screens made anew.

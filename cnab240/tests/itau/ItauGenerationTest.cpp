@@ -174,6 +174,9 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
          {"Modalidade de pagamento inválida ou não preenchida!"}},
         {"title without service type", [this] { titulo(600, 1, "01", "10.00", kCredito, "NULL"); },
          {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+        // A transfer without one would be in no batch of this layout, left out of a file reported as complete.
+        {"transfer without service type", [this] { transferencia(600, 77, "01", "10.00", "NULL"); },
+         {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
         {"bill without its typed line", [this] { titulo(600, 1, "19", "10.00"); },
          {"\"Pagamento\" obriga que seja informado a linha digitável do boleto!"}},
         {"modality Itaú does not serve", [this] { titulo(600, 1, "11", "10.00"); },
