@@ -141,6 +141,16 @@ TEST_F(ItauGeneration, BatchKindIsKeptByABatchWithoutItems) {
     }
 }
 
+TEST_F(ItauGeneration, FailureOpeningTheBatchesEndsAsAFailureWithNoFileNorPaymentMarkedSent) {
+    pagamento(300);
+    titulo(300, 1, "01", "10.00", kCredito);
+    sqlLote_ = "SELECT * FROM TORVO_FIN.LOTE_QUE_NAO_EXISTE WHERE :SEQUENCIAL_PAGAMENTO > 0";
+    EXPECT_ANY_THROW(gera(300));
+    EXPECT_FALSE(fs::exists(remessaDir() + "PG151200.REM"));
+    EXPECT_EQ(coluna(300, "SITUACAO"), "A");
+    EXPECT_EQ(sequencia(), "3");
+}
+
 TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
     struct Case {
         const char* nome;
