@@ -330,7 +330,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         throw;
     } catch (...) {
         if (profile.writeFailure == WriteFailure::Propagate) {
-            ArquivoTextoRemessa.Close();
+            ArquivoTextoRemessa.Discard();
             throw;
         }
         if (profile.writeFailure == WriteFailure::CloseValidateRethrow) g.pending_ = std::current_exception();

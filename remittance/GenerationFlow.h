@@ -45,7 +45,8 @@ enum class EmptyPaymentTest { None, BeforeFileName, AfterFileName };
 // question repeated until the chosen name is free.
 enum class FileExistsPrompt { Once, UntilFree };
 // An exception (other than a failed write) raised by the records:
-//  Propagate            the file is closed and kept; no validation, no update.
+//  Propagate            the file is deleted (a partial file never waits for
+//                       the bank); no validation, no update.
 //  CloseValidateRethrow the file is closed and validated, then the exception
 //                       goes on; the payment is never marked sent.
 //  CloseValidateDrop    dropped without a message; the file is closed and

@@ -199,11 +199,12 @@ TEST_F(Flow, WhatARaisingWriterLeavesBehindFollowsItsProfile) {
         bool raisesToHost;
         std::vector<std::string> dialogs;
         bool marksSent;
+        bool fileKept;
     } cases[] = {
-        {WriteFailure::Propagate, true, {}, false},
+        {WriteFailure::Propagate, true, {}, false, false},
         // The records were complete, yet a writer that raised never marks the payment sent.
-        {WriteFailure::CloseValidateRethrow, true, {}, false},
-        {WriteFailure::CloseValidateDrop, false, {"Arquivo " + path("PG151200.REM") + " gerado !"}, true},
+        {WriteFailure::CloseValidateRethrow, true, {}, false, true},
+        {WriteFailure::CloseValidateDrop, false, {"Arquivo " + path("PG151200.REM") + " gerado !"}, true, true},
     };
     for (const Case& c : cases) {
         sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
@@ -223,7 +224,7 @@ TEST_F(Flow, WhatARaisingWriterLeavesBehindFollowsItsProfile) {
         }
         EXPECT_EQ(raised, c.raisesToHost);
         EXPECT_EQ(user.Verify(), "");
-        EXPECT_TRUE(fs::exists(path("PG151200.REM")));
+        EXPECT_EQ(fs::exists(path("PG151200.REM")), c.fileKept);
         EXPECT_EQ(situacao(), c.marksSent ? "E" : "A");
     }
 }
