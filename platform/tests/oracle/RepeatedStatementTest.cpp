@@ -1,0 +1,175 @@
+// The same statement texts run again and again in one session (a check per
+// item of a payment): each run must give what a first run would give.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/db/embedded/EmbeddedConnection.h"
+#include "platform/tests/oracle/OracleFixture.h"
+
+using namespace platform;
+using namespace platform::oracle;
+using platform::oracle::testing::OracleFixture;
+
+namespace {
+
+class RepeatedStatement : public OracleFixture {
+protected:
+    void SetUp() override {
+        OracleFixture::SetUp();
+        run("CREATE TABLE TORVO.T_REPETIDA (A NUMBER PRIMARY KEY, D DATE, S VARCHAR2(20))");
+        for (int a = 1; a <= 3; ++a) run("INSERT INTO TORVO.T_REPETIDA (A) VALUES (:a)", {{"a", {}, Value(a)}});
+    }
+};
+
+}  // namespace
+
+TEST_F(RepeatedStatement, TheSameTextRunFromInsideItselfGetsItsOwnStatement) {
+    // A stand-in that runs, while its own statement is stepping, the very
+    // same text one level down: a statement shared between the levels would
+    // be reset under the outer one.
+    const std::string text = "SELECT TORVO.SOMA_ATE(:n) TOTAL FROM TORVO.T_REPETIDA WHERE A = 1";
+    options_.registry->registerFunction("TORVO.SOMA_ATE", [&](CallContext& c, const std::vector<Value>& args) {
+        const std::int64_t n = args.at(0).asInt();
+        if (n == 0) return Value(std::int64_t{0});
+        db::ResultSet inner = c.connection.run(text, {{"n", {}, Value(n - 1)}});
+        return Value(n + inner.rows.at(0).at(0).asInt());
+    });
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(scalar(text, {{"n", {}, Value(4)}}).asInt(), 10) << round;
+
+    // Every row of the outer run calls it: all rows still come.
+    db::ResultSet all = run("SELECT A, TORVO.SOMA_ATE(A) FROM TORVO.T_REPETIDA ORDER BY A");
+    ASSERT_EQ(all.rows.size(), 3u);
+    EXPECT_EQ(all.rows[2][1].asInt(), 6);
+}
+
+TEST_F(RepeatedStatement, ARunStoppedMidwayLeavesTheTextAndTheTransactionSound) {
+    bool failOnTwo = true;
+    options_.registry->registerFunction("TORVO.CONFERE", [&](CallContext&, const std::vector<Value>& args) {
+        if (failOnTwo && args.at(0).asInt() == 2) throw db::DatabaseError(20001, "ORA-20001: item recusado");
+        return args.at(0);
+    });
+    const std::string select = "SELECT TORVO.CONFERE(A) FROM TORVO.T_REPETIDA ORDER BY A";
+    const std::string copy = "INSERT INTO TORVO.T_REPETIDA (A) SELECT TORVO.CONFERE(A) + 10 FROM TORVO.T_REPETIDA";
+
+    conn_->startTransaction();
+    run("UPDATE TORVO.T_REPETIDA SET S = 'antes' WHERE A = 3");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(run(select), db::DatabaseError) << round;
+        EXPECT_THROW(run(copy), db::DatabaseError) << round;
+    }
+    // Only the failed statements' own work is gone.
+    EXPECT_EQ(count("TORVO.T_REPETIDA"), 3);
+    EXPECT_EQ(scalar("SELECT S FROM TORVO.T_REPETIDA WHERE A = 3"), Value("antes"));
+
+    failOnTwo = false;
+    db::ResultSet rs = run(select);
+    ASSERT_EQ(rs.rows.size(), 3u);
+    EXPECT_EQ(rs.rows[0][0].asInt(), 1);
+    EXPECT_EQ(run(copy).rowsAffected, 3);
+    conn_->rollback();
+    EXPECT_EQ(count("TORVO.T_REPETIDA"), 3);
+    EXPECT_TRUE(scalar("SELECT S FROM TORVO.T_REPETIDA WHERE A = 3").isNull());
+}
+
+TEST_F(RepeatedStatement, RowsAffectedAreThoseOfEachRun) {
+    const std::string update = "UPDATE TORVO.T_REPETIDA SET S = :s WHERE A <= :ate";
+    struct Case {
+        int ate;
+        std::int64_t affected;
+    } cases[] = {{2, 2}, {0, 0}, {3, 3}, {1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(run(update, {{"s", {}, Value("x")}, {"ate", {}, Value(c.ate)}}).rowsAffected, c.affected) << c.ate;
+}
+
+TEST_F(RepeatedStatement, BindsOfAnotherKindEachRun) {
+    // Into a DATE column and back as the select's only value: whatever the
+    // kinds of the earlier runs, a run gives what a new session's first run
+    // of the text gives.
+    const std::string update = "UPDATE TORVO.T_REPETIDA SET D = :d WHERE A = 1";
+    const std::string echo = "SELECT :v V, 'em ' || :v EM FROM DUAL";
+    const Value day(DateTime::fromDate(2024, 3, 16));
+    const Value kinds[] = {day, Value(), Value("16/03/2024"), day, Value(45367.5), Value(), day};
+    auto outcome = [&](db::embedded::EmbeddedConnection& c, const Value& v) {
+        std::string out;
+        try {
+            c.run(update, {{"d", {}, v}});
+            out = c.run("SELECT D FROM TORVO.T_REPETIDA WHERE A = 1").rows.at(0).at(0).toString();
+        } catch (const db::DatabaseError& e) {
+            out = e.what();
+        }
+        db::ResultSet rs = c.run(echo, {{"v", {}, v}});
+        for (std::size_t i = 0; i < rs.columns.size(); ++i)
+            out += std::string("|") + dataTypeName(rs.columns[i].type) + "=" + rs.rows.at(0).at(i).toString();
+        return out;
+    };
+    for (const Value& v : kinds) {
+        std::string repeated = outcome(*conn_, v);
+        auto fresh = connect("NOVA", 44);
+        EXPECT_EQ(repeated, outcome(*fresh, v)) << v.toString();
+    }
+}
+
+TEST_F(RepeatedStatement, PrivateTablesOfEachSessionKeepTheirOwnColumns) {
+    // The same text over a private table declared differently in each
+    // session, and again after one session declares its table anew.
+    const std::string insert = "INSERT INTO TORVO.T_PRIVADA (V) VALUES (:v)";
+    const std::string read = "SELECT V FROM TORVO.T_PRIVADA";
+    const db::Binds text{{"v", DataType::String, Value("12,5")}};
+    auto other = connect("OUTRO", 43);
+    conn_->execRaw("CREATE TEMP TABLE TORVO__T_PRIVADA (V NUMBER)");
+    other->execRaw("CREATE TEMP TABLE TORVO__T_PRIVADA (V VARCHAR2(10))");
+
+    run(insert, text);
+    other->run(insert, text);
+    EXPECT_EQ(scalar(read), Value(12.5));
+    EXPECT_EQ(other->run(read).rows.at(0).at(0), Value("12,5"));
+
+    conn_->execRaw("DROP TABLE temp.TORVO__T_PRIVADA");
+    conn_->execRaw("CREATE TEMP TABLE TORVO__T_PRIVADA (V VARCHAR2(10), W DATE)");
+    run(insert, text);
+    db::ResultSet rs = run("SELECT * FROM TORVO.T_PRIVADA");
+    ASSERT_EQ(rs.columns.size(), 2u);
+    EXPECT_EQ(rs.columns[1].type, DataType::DateTime);
+    EXPECT_EQ(rs.rows.at(0).at(0), Value("12,5"));
+}
+
+TEST_F(RepeatedStatement, SequencesAndViewsMadeOrDroppedBetweenRuns) {
+    const std::string next = "SELECT TORVO.SQ_REPETIDA.NEXTVAL FROM DUAL";
+    EXPECT_THROW(scalar(next), db::DatabaseError);
+    run("CREATE SEQUENCE TORVO.SQ_REPETIDA START WITH 5");
+    EXPECT_EQ(scalar(next).asInt(), 5);
+    EXPECT_EQ(scalar(next).asInt(), 6);
+    run("DROP SEQUENCE TORVO.SQ_REPETIDA");
+    EXPECT_THROW(scalar(next), db::DatabaseError);
+    run("CREATE SEQUENCE TORVO.SQ_REPETIDA START WITH 1");
+    EXPECT_EQ(scalar(next).asInt(), 1);
+
+    const std::string view = "SELECT * FROM TORVO.V_REPETIDA";
+    EXPECT_THROW(run(view), db::DatabaseError);
+    run("CREATE VIEW TORVO.V_REPETIDA AS SELECT A, D FROM TORVO.T_REPETIDA");
+    db::ResultSet rs = run(view);
+    ASSERT_EQ(rs.columns.size(), 2u);
+    EXPECT_EQ(rs.columns[1].type, DataType::DateTime);
+    run("DROP VIEW TORVO.V_REPETIDA");
+    run("CREATE VIEW TORVO.V_REPETIDA AS SELECT S FROM TORVO.T_REPETIDA");
+    rs = run(view);
+    ASSERT_EQ(rs.columns.size(), 1u);
+    EXPECT_EQ(rs.columns[0].name, "S");
+    EXPECT_EQ(rs.rows.size(), 3u);
+}
+
+TEST_F(RepeatedStatement, EveryRunIsLoggedWithItsSecretsHidden) {
+    const std::string hand = "INSERT INTO TORVO.TORVO_SESSION (NAME) VALUES ('segredo')";
+    conn_->clearStatementLog();
+    run(hand);
+    run("SELECT S FROM TORVO.T_REPETIDA WHERE A = :senha", {{"senha", {}, Value(1)}});
+    run(hand);
+    run("SELECT S FROM TORVO.T_REPETIDA WHERE A = :senha", {{"senha", {}, Value(2)}});
+    auto log = conn_->statementLog();
+    ASSERT_EQ(log.size(), 4u);
+    for (const auto& logged : log) EXPECT_EQ(logged.sql.find("segredo"), std::string::npos) << logged.sql;
+    EXPECT_EQ(log[2].sql, "INSERT INTO TORVO.TORVO_SESSION (NAME) VALUES ('***')");
+    ASSERT_EQ(log[3].binds.size(), 1u);
+    EXPECT_EQ(log[3].binds[0].second, "***");
+}
