@@ -173,3 +173,79 @@ TEST_F(RepeatedStatement, EveryRunIsLoggedWithItsSecretsHidden) {
     ASSERT_EQ(log[3].binds.size(), 1u);
     EXPECT_EQ(log[3].binds[0].second, "***");
 }
+
+TEST_F(RepeatedStatement, ABlockRunsItsCursorsTextInsideItsOwnLoop) {
+    // The loop's body runs the cursor's own text and one update per row; a
+    // failure on a later row undoes the rows done before it, and the same
+    // block then runs clean.
+    const std::string block = R"(DECLARE
+          v_antes INTEGER;
+          v_total INTEGER := 0;
+          CURSOR c IS SELECT A FROM TORVO.T_REPETIDA WHERE A < 100 ORDER BY A;
+        BEGIN
+          FOR r IN c LOOP
+            SELECT COUNT(*) INTO v_antes FROM TORVO.T_REPETIDA WHERE A < 100 AND A <= r.A;
+            IF r.A = :recusa THEN
+              RAISE_APPLICATION_ERROR(-20003, 'recusado ' || r.A);
+            END IF;
+            UPDATE TORVO.T_REPETIDA SET S = 'n' || v_antes WHERE A = r.A;
+            v_total := v_total + SQL%ROWCOUNT;
+            FOR k IN c LOOP
+              UPDATE TORVO.T_REPETIDA SET D = :dia WHERE A = k.A AND k.A = r.A;
+            END LOOP;
+          END LOOP;
+          INSERT INTO TORVO.T_REPETIDA (A, S) VALUES (100, 'total ' || v_total);
+        END;)";
+    const Value day(DateTime::fromDate(2024, 3, 16));
+    EXPECT_THROW(run(block, {{"recusa", {}, Value(2)}, {"dia", {}, day}}), db::DatabaseError);
+    EXPECT_TRUE(scalar("SELECT S FROM TORVO.T_REPETIDA WHERE A = 1").isNull());
+    EXPECT_EQ(count("TORVO.T_REPETIDA"), 3);
+
+    run(block, {{"recusa", {}, Value(0)}, {"dia", {}, day}});
+    db::ResultSet rs = run("SELECT A, S, D FROM TORVO.T_REPETIDA ORDER BY A");
+    ASSERT_EQ(rs.rows.size(), 4u);
+    for (int a = 1; a <= 3; ++a) {
+        EXPECT_EQ(rs.rows[a - 1][1], Value("n" + std::to_string(a)));
+        EXPECT_EQ(rs.rows[a - 1][2], day);
+    }
+    EXPECT_EQ(rs.rows[3][1], Value("total 3"));
+}
+
+TEST_F(RepeatedStatement, ATableGoneSinceTheLastRunFailsAsOnAFirstRun) {
+    const std::string texts[] = {
+        "SELECT * FROM TORVO.T_SOME ORDER BY A",
+        "INSERT INTO TORVO.T_SOME (A) VALUES (:a)",
+        "UPDATE TORVO.T_SOME SET A = A + 1 WHERE A = :a",
+    };
+    auto errorOf = [](db::embedded::EmbeddedConnection& c, const std::string& sql) {
+        try {
+            c.run(sql, {{"a", {}, Value(1)}});
+        } catch (const db::DatabaseError& e) {
+            return std::string(e.what());
+        }
+        return std::string("sem erro");
+    };
+    auto other = connect("OUTRO", 43);
+    run("CREATE TABLE TORVO.T_SOME (A NUMBER)");
+    for (const std::string& sql : texts) EXPECT_EQ(errorOf(*conn_, sql), "sem erro") << sql;
+    other->run("DROP TABLE TORVO.T_SOME");
+    auto fresh = connect("NOVA", 44);
+    for (const std::string& sql : texts) {
+        const std::string first = errorOf(*fresh, sql);
+        EXPECT_NE(first, "sem erro") << sql;
+        EXPECT_EQ(errorOf(*conn_, sql), first) << sql;
+    }
+}
+
+TEST_F(RepeatedStatement, ResultColumnsTypedByTheRewriteOnEveryRun) {
+    const std::string text = "SELECT SYSDATE \"Agora\", D + 1 AMANHA, A FROM TORVO.T_REPETIDA WHERE A = :a";
+    run("UPDATE TORVO.T_REPETIDA SET D = :d", {{"d", {}, Value(DateTime::fromDate(2024, 3, 16))}});
+    for (int a = 1; a <= 3; ++a) {
+        db::ResultSet rs = run(text, {{"a", {}, Value(a)}});
+        ASSERT_EQ(rs.columns.size(), 3u);
+        EXPECT_EQ(rs.columns[0].name, "Agora");
+        EXPECT_EQ(rs.columns[0].type, DataType::DateTime) << a;
+        EXPECT_EQ(rs.columns[1].type, DataType::DateTime) << a;
+        EXPECT_EQ(rs.rows.at(0).at(1), Value(DateTime::fromDate(2024, 3, 17)));
+    }
+}
