@@ -144,6 +144,13 @@ TEST_F(RepeatedStatement, SequencesAndViewsMadeOrDroppedBetweenRuns) {
     EXPECT_THROW(scalar(next), db::DatabaseError);
     run("CREATE SEQUENCE TORVO.SQ_REPETIDA START WITH 1");
     EXPECT_EQ(scalar(next).asInt(), 1);
+    // Dropped and made again by another session.
+    auto other = connect("OUTRO", 43);
+    other->run("DROP SEQUENCE TORVO.SQ_REPETIDA");
+    EXPECT_THROW(scalar(next), db::DatabaseError);
+    other->run("CREATE SEQUENCE TORVO.SQ_REPETIDA START WITH 9");
+    EXPECT_EQ(scalar(next).asInt(), 9);
+    EXPECT_EQ(other->run(next).rows.at(0).at(0).asInt(), 10);
 
     const std::string view = "SELECT * FROM TORVO.V_REPETIDA";
     EXPECT_THROW(run(view), db::DatabaseError);
