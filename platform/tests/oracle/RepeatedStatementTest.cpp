@@ -2,8 +2,6 @@
 // item of a payment): each run must give what a first run would give.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "platform/db/embedded/EmbeddedConnection.h"
 #include "platform/tests/oracle/OracleFixture.h"
 
