@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/U_Listagem.h"
 #include "framework/tests/listing/ListingFixture.h"
+#include "platform/tests/report/PdfTools.h"
 
 namespace framework {
 namespace {
@@ -17,21 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform::report;
 
-// In the build tree, next to the test program, where a person can open them.
-fs::path outputDir() {
-    fs::path dir = fs::canonical("/proc/self/exe").parent_path() / "listing-output";
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path outputDir() { return platform::report::testing::OutputDir("listing-output"); }
 
-std::string run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
-    return out;
-}
+std::string run(const std::string& command) { return platform::report::testing::CommandOutput(command); }
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

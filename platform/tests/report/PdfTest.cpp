@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "platform/report/Pdf.h"
 #include "platform/report/ReportService.h"
+#include "platform/tests/report/PdfTools.h"
 #include "platform/tests/report/ReportFixture.h"
 
 namespace platform::report {
@@ -17,21 +16,9 @@ namespace fs = std::filesystem;
 using testing::Listing;
 using testing::numberedRows;
 
-// Next to the test program, in the build tree, where a person can open them.
-fs::path outputDir() {
-    fs::path dir = fs::canonical("/proc/self/exe").parent_path() / "report-output";
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path outputDir() { return platform::report::testing::OutputDir("report-output"); }
 
-std::string run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
-    return out;
-}
+std::string run(const std::string& command) { return platform::report::testing::CommandOutput(command); }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
