@@ -82,6 +82,7 @@ TEST(RecordLayout, RefusesATableThatDoesNotCoverTheRecord) {
          "field b (9-10) holds a constant of 3"},
         {"cut wider than the field", {{"a", 1, 10, F::spaces(col("a"), 11)}}, "field a (1-10) is cut to 11"},
         {"value without a source", {{"a", 1, 10, F::zeros(nullptr)}}, "field a has no source"},
+        {"text without a source", {{"a", 1, 10, F::spaces(nullptr)}}, "field a has no source"},
         {"no fields", {}, "has no fields"},
     };
     for (const auto& c : cases) {
@@ -93,6 +94,13 @@ TEST(RecordLayout, RefusesATableThatDoesNotCoverTheRecord) {
             EXPECT_NE(std::string(e.what()).find("record teste"), std::string::npos) << c.what;
         }
     }
+}
+
+TEST(RecordLayout, ALiteralIsAsWideAsItsCharacters) {
+    // "AÇÃO" is six bytes in UTF-8 and four positions in the bank's file.
+    const Layout layout("literal", 6, {{"nome", 1, 4, F::literal("AÇÃO")}, {"brancos", 5, 6, F::blank()}});
+    EXPECT_EQ(layout.render(Row{}), "AÇÃO  ");
+    EXPECT_THROW(Layout("literal", 6, {{"nome", 1, 6, F::literal("AÇÃO")}}), std::logic_error);
 }
 
 TEST(RecordLayout, RenderFieldFillsByKind) {
