@@ -59,6 +59,7 @@ struct Case {
 
 const std::string kWidth2 = "Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!";
 const std::string kWidth1 = "Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!";
+const std::string kWidth3 = "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!";
 const std::string kHeader = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
 const std::string kLote = "Problemas com o Header do Lote, tente gerá-lo novamente!";
 const std::string kFinal = "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
@@ -132,6 +133,16 @@ const Case kCases[] = {
     {"any bank's CNAB 240", "104", "'CNAB 240'", {rec(240, {}), rec(500, {})}, {}, {kWidth2}},
     {"bradesco in another layout", "237", "'CNAB 400'", {rec(400, {{1, "X"}})}, {}, {}},
     {"any bank's CNAB 600", "422", "'CNAB 600'", {rec(600, {})}, {}, {}},
+    {"citibank trailer of a PAY's width", "745", "NULL",
+     {rec(600, {{1, "PAY"}}), rec(600, {{1, "PAY"}}), rec(600, {{1, "TRL"}, {4, "000000000000002"}})}, {}, {kWidth3}},
+    // One message, for the first record that fails; the later ones are not read.
+    {"width stops at the first bad record", "422", "'CNAB 400'", {rec(400, {}), rec(399, {}), rec(401, {})}, {},
+     {kWidth2}},
+    {"cnab 240 file header of record type 1", "341", "NULL",
+     {rec(240, {{1, "34100001"}}), rec(240, {{1, "34100011"}}), rec(240, {{1, "34199999"}})}, {1, 3, 2}, {kHeader}},
+    // The header's own record is never read again as the trailer.
+    {"citibank file of a trailer alone", "745", "NULL", {rec(100, {{1, "TRL"}, {4, "000000000000000"}})}, {},
+     {trailler(1)}},
 };
 
 class Validation : public platform::host::testing::HostFixture {};
