@@ -96,6 +96,37 @@ TEST_F(Flow, ANegativeAmountStopsTheRunWithTheReport) {
     EXPECT_EQ(run(), RemittanceOutcome::Finished);
 }
 
+TEST_F(Flow, AnAmountIsNegativeOnlyWhenItsCentsAre) {
+    // -0,004 is written as zero cents: nothing negative reaches the bank.
+    profile_.amountsWritten = [](Generation&) { return std::vector<double>{-0.004, 0.0}; };
+    dialogs_->Expect(DialogKind::Information, "gerado !");
+    EXPECT_EQ(run(), RemittanceOutcome::Finished);
+
+    profile_.amountsWritten = [](Generation&) { return std::vector<double>{-0.005}; };
+    dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+    EXPECT_EQ(run(), RemittanceOutcome::Aborted);
+}
+
+// A report that cannot be shown must not let the run go on to its file.
+class FailingReports : public platform::report::IReportService {
+public:
+    void Preview(const platform::report::TPreparedReport&) override { throw std::runtime_error("impressora ausente"); }
+    void Print(const platform::report::TPreparedReport&) override { throw std::runtime_error("impressora ausente"); }
+};
+
+TEST_F(Flow, AReportThatFailsToShowStillCancelsTheRun) {
+    sql("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = " + std::string(kDataPagamento) +
+        " WHERE SEQUENCIAL_TITULO_PAGAR = 501");
+    FailingReports failing;
+    platform::report::SetReportService(&failing);
+    dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+    const RemittanceOutcome outcome = run();
+    platform::report::SetReportService(&reports_);
+    EXPECT_EQ(outcome, RemittanceOutcome::Aborted);
+    EXPECT_TRUE(fs::is_empty(remessaDir()));
+    EXPECT_TRUE(untouched());
+}
+
 TEST_F(Flow, WithoutADirectoryNothingIsWritten) {
     sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = NULL");
     dialogs_->Expect(DialogKind::Error, "É necessário parametrizar o diretório do arquivo de remessa!")
