@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/TextRoutines.h"
+#include "platform/base/Utf8.h"
 
 using namespace core;
 
@@ -80,6 +82,56 @@ TEST(TextRoutines, RemoveAcentosFollowsTheBankTable) {
     for (const auto& c : cases) EXPECT_EQ(RemoveAcentos(c.in), c.out) << c.in;
 }
 
+TEST(TextRoutines, RemoveAcentosTakesEveryRowOfTheTableAndKeepsTheRest) {
+    // The bank's table, row by row: what a character becomes, and the code
+    // points that become it. Lower-case letters stay lower case.
+    struct Row {
+        char32_t becomes;
+        std::vector<char32_t> from;
+    };
+    const std::vector<Row> table = {
+        {U' ', {34, 39, 163, 164, 169, 172, 177, 182, 188, 189, 190, 191, 222, 247, 254, 8221, 8224, 8225}},
+        {U'A', {192, 193, 194, 195, 196, 197, 198}},
+        {U'a', {224, 225, 226, 227, 228, 229, 230, 166, 170}},
+        {U'C', {199}},
+        {U'c', {231, 162}},
+        {U'D', {208}},
+        {U'E', {200, 201, 202, 203}},
+        {U'e', {232, 233, 234, 235}},
+        {U'I', {204, 205, 206, 207, 161}},
+        {U'i', {236, 237, 238, 239}},
+        {U'N', {209}},
+        {U'n', {241}},
+        {U'O', {210, 211, 212, 213, 214, 216}},
+        {U'o', {242, 243, 244, 245, 246, 248, 167, 176, 186}},
+        {U'U', {217, 218, 219}},
+        {U'u', {249, 250, 251, 181}},
+        {U'Y', {221, 376}},
+        {U'y', {253, 255, 165}},
+        {U'b', {223}},
+        {U'R', {338}},
+        {U'S', {339, 352}},
+        {U'Z', {381}},
+        {U'z', {382}},
+        {U'f', {402}},
+        {U'2', {178}},
+        {U'3', {179}},
+    };
+    std::vector<bool> listed(8226, false);
+    for (const Row& row : table)
+        for (char32_t c : row.from) {
+            listed[c] = true;
+            EXPECT_EQ(RemoveAcentos(platform::utf8::encode({U'x', c, U'x'})), platform::utf8::encode({U'x', row.becomes, U'x'}))
+                << "code point " << static_cast<unsigned>(c);
+        }
+    // Every other character up to the last listed one is kept as it is.
+    for (char32_t c = 1; c < listed.size(); ++c) {
+        if (listed[c] || (c >= 0xD800 && c <= 0xDFFF)) continue;
+        const std::string text = platform::utf8::encode({c});
+        EXPECT_EQ(RemoveAcentos(text), text) << "code point " << static_cast<unsigned>(c);
+    }
+}
+
 TEST(TextRoutines, FormattedNumbersKeepEveryDigit) {
     struct Case { const char* in; const char* n15; const char* n8; };
     const Case cases[] = {
@@ -139,6 +191,8 @@ TEST(TextRoutines, BarcodeGeneralDigit) {
 TEST(TextRoutines, BarcodeValidationOfShortAndBadTexts) {
     EXPECT_FALSE(ValidaCodigoBarras(""));
     EXPECT_FALSE(ValidaCodigoBarras("0019"));
+    // A short text is refused before any position is read as a digit.
+    for (const char* shortText : {"ABCD", "00 9", "x"}) EXPECT_FALSE(ValidaCodigoBarras(shortText)) << shortText;
     // Missing positions count as 0: 0*4 + 0*3 + 1*2 + 9*9 = 83, remainder 6, digit 5.
     EXPECT_EQ(DigitoCodigoBarras("0019"), 5);
     EXPECT_TRUE(ValidaCodigoBarras("00195"));

@@ -75,6 +75,10 @@ TEST(NumberFormat, PatternsCanRoundHalvesToEven) {
     EXPECT_EQ(FormatFloat("0.00", 2.675, true), "2,68");
     EXPECT_EQ(FormatFloat("#,##0", 2500.5, true), "2.500");
     EXPECT_EQ(FormatFloat("#,##0", 2501.5, true), "2.502");
+    // The negative section rounds the same way, at its own places.
+    EXPECT_EQ(FormatFloat("0.00;(0.0)", -2.25, true), "(2,2)");
+    EXPECT_EQ(FormatFloat("0.00;(0.0)", -2.35, true), "(2,4)");
+    EXPECT_EQ(FormatFloat("0.00;(0.0)", -2.25), "(2,3)");
 }
 
 TEST(NumberFormat, CentsAreWholeAndRoundedOnTheImage) {
