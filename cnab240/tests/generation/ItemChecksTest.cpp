@@ -72,6 +72,13 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
          },
          {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!",
           "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"}},
+        {"Bradesco boleto whose own number has exactly five characters",
+         [](ItemChecks& f) {
+             f.titulo(1, "31", "98", "10", kBoleto237);
+             f.altera("NOSSO_NUMERO = '12345'", 1);
+             f.titulo(2, "", "01", "10");
+         },
+         {"Modalidade de pagamento inválida ou não preenchida!"}},
         {"boleto of another bank without free field, digit, currency or factor",
          [](ItemChecks& f) {
              f.titulo(1, "31", "98", "10", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CAMPO_LIVRE", "'12345'"}});

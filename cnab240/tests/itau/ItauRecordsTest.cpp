@@ -379,6 +379,41 @@ TEST_F(ItauRecords, SegmentO) {
                                                              });
 }
 
+TEST_F(ItauRecords, SegmentOKeepsThirtyCharactersOfTheTaxpayersName) {
+    modalidade("13");
+    item.Set("NOME_CONTRIBUINTE", "Companhia Paulista de Força e Luz Distribuição");
+    const std::string r = it::SegmentoO().render(c);
+    EXPECT_EQ(platform::utf8::length(r), 240u);
+    EXPECT_EQ(platform::utf8::substr(r, 65, 30), "Companhia Paulista de Força e ");
+}
+
+TEST_F(ItauRecords, SegmentAFillsAShortNameAndReadsTheItauAccountAsStored) {
+    modalidade("41");
+    item.Set("RAZAO_SOCIAL_FAVORECIDO", "Ana");
+    item.Set("CODIGO_BANCO_FORNECEDOR", "341");
+    item.Set("CODIGO_AGENCIA_FORNECEDOR", "56789");
+    item.Set("CONTA_CORRENTE", "4567");
+    item.Set("DIGITO_CONTA_CORRENTE", " 8");
+    const std::string r = it::SegmentoA(c).render(c);
+    EXPECT_EQ(r.size(), 240u);
+    EXPECT_EQ(r.substr(43, 30), texto("ANA", 30)) << "the name is filled with spaces";
+    EXPECT_EQ(r.substr(23, 5), "05678") << "the agency keeps its first four characters";
+    EXPECT_EQ(r.substr(41, 2), " 8") << "the digit is trimmed before its one position";
+}
+
+TEST_F(ItauRecords, OnlyTheNumber341IsAnItauAccount) {
+    modalidade("41");
+    struct Case {
+        const char* banco;
+        bool itau;
+    };
+    for (const Case& k : {Case{"341", true}, Case{" 341 ", true}, Case{"0341", true}, Case{"341X", false},
+                          Case{"3410", false}, Case{"", false}}) {
+        item.Set("CODIGO_BANCO_FORNECEDOR", k.banco);
+        EXPECT_EQ(&it::SegmentoA(c), k.itau ? &it::SegmentoAItau() : &it::SegmentoAOutroBanco()) << k.banco;
+    }
+}
+
 TEST_F(ItauRecords, SegmentNPerTax) {
     const std::string taxpayer = "12345678000190";
     const std::string bruto = "00000000150050", pago = "00000000165155", acrescimos = "00000000000700";

@@ -162,7 +162,7 @@ TEST_F(GenericRecords, FileHeader) {
 }
 
 TEST_F(GenericRecords, FileHeaderWithoutPixMarkIsBlankFrom172To191) {
-    for (Value pix : {Value(0.0), Value()}) {
+    for (Value pix : {Value(0.0), Value(), Value(2.0)}) {
         pagamento.Set("REMESSA_PIX", pix);
         const std::string r = t().HeaderArquivo.render(c);
         EXPECT_EQ(r.substr(171, 20), brancos(20)) << pix.toString();
@@ -209,6 +209,9 @@ TEST_F(GenericRecords, BatchHeaderVersionAndPaymentFormByModality) {
     const std::vector<Case> cases = {
         {"41", 756, "045", "01"}, {"41", 41, "089", "01"}, {"03", 41, "089", "01"}, {"31", 41, "040", "  "},
         {"30", 756, "040", "  "}, {"11", 756, "012", "  "}, {"18", 756, "012", "  "},
+        // Every credit modality pays in form "01".
+        {"01", 756, "045", "01"}, {"02", 756, "045", "01"}, {"03", 756, "045", "01"}, {"05", 756, "045", "01"},
+        {"43", 756, "045", "01"}, {"44", 756, "045", "01"}, {"45", 756, "045", "01"}, {"47", 756, "045", "01"},
     };
     for (const auto& k : cases) {
         lote.Set("MODALIDADE_PAGAMENTO", k.modalidade);

@@ -94,6 +94,10 @@ TEST(ValoresGenerico, DailyDiscountOnlyWhenTheDueDateIsLaterThanToday) {
     item.Set("DATA_VENCIMENTO_ORIGINAL", dia(10, 3, 2025));
     EXPECT_DOUBLE_EQ(generico::CalculaValores(item, dia(10, 3, 2025), dia(10, 3, 2025)).Descontos, 0);
     EXPECT_DOUBLE_EQ(generico::CalculaValores(item, dia(10, 3, 2025), dia(9, 3, 2025)).Descontos, 0.5);
+    // A payment dated before today whose due date has passed too: the days
+    // would count backwards into a negative discount.
+    item.Set("DATA_VENCIMENTO_ORIGINAL", dia(7, 3, 2025));
+    EXPECT_DOUBLE_EQ(generico::CalculaValores(item, dia(5, 3, 2025), dia(8, 3, 2025)).Descontos, 0);
 }
 
 class Barcode : public ::testing::Test {
