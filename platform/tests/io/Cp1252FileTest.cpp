@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,19 +63,41 @@ TEST_F(Cp1252File, ACharacterOutsideTheCodePageBecomesAQuestionMarkAndIsReported
     EXPECT_NE(log_[1].find("registro 2, posição 3"), std::string::npos) << log_[1];
 }
 
+// The file system refuses to let the file grow past `bytes` while it lives;
+// a file of our own, so no device of the machine is ever written to.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
 TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {
     Cp1252Writer w;
-    w.Create("/dev/full");
+    w.Create(path("full.rem"));
     w.Write("0000");
-    try {
-        w.EndRecord();
-        FAIL() << "a write to a full device passed";
-    } catch (const EFileWriteError& e) {
-        EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("não há espaço livre no disco"), std::string::npos) << e.what();
+    w.EndRecord();
+    {
+        FileSizeLimit limit(8);
+        w.Write("1111");
+        try {
+            w.EndRecord();
+            FAIL() << "a write past the limit passed";
+        } catch (const EFileWriteError& e) {
+            EXPECT_NE(std::string(e.what()).find(path("full.rem")), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("o arquivo excede o tamanho permitido"), std::string::npos)
+                << e.what();
+        }
     }
     EXPECT_FALSE(w.IsOpen());
-    EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // a device is never deleted
+    EXPECT_FALSE(std::filesystem::exists(path("full.rem")));
 
     EXPECT_THROW(w.Create(path("missing/dir/c.rem")), EFileWriteError);
 
@@ -82,6 +107,52 @@ TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {
     w.EndRecord();
     w.Discard();
     EXPECT_FALSE(std::filesystem::exists(path("d.rem")));
+}
+
+TEST_F(Cp1252File, AFailedCloseDeletesTheFileAndRaises) {
+    Cp1252Writer w;
+    w.Create(path("close.rem"));
+    w.Write("0000");
+    w.EndRecord();
+    // The record left open is buffered and only reaches the disk on closing.
+    w.Write(std::string(64, '1'));
+    FileSizeLimit limit(8);
+    try {
+        w.Close();
+        FAIL() << "a close that could not write passed";
+    } catch (const EFileWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find(path("close.rem")), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(w.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path("close.rem")));
+}
+
+TEST_F(Cp1252File, ARecordLeftOpenIsWrittenAndReadBack) {
+    Cp1252Writer w;
+    w.Create(path("open.rem"));
+    w.Write("1AB");
+    w.EndRecord();
+    w.Write("9Ç");
+    w.Close();
+    EXPECT_EQ(ReadBytes(path("open.rem")), "1AB\r\n9\xC7");
+    // The last record, without its CR LF, is still a record; a lone LF ends one too.
+    EXPECT_EQ(ReadCp1252Records(path("open.rem")), (std::vector<std::string>{"1AB", "9Ç"}));
+    std::ofstream(path("lf.rem"), std::ios::binary) << "1\n2\r\n3";
+    EXPECT_EQ(ReadCp1252Records(path("lf.rem")), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(Cp1252File, CharactersTheConverterDropsBecomeAQuestionMark) {
+    // Tag characters (U+E0000 to U+E007F) come out of the system's converter
+    // as no byte at all: each still takes its one position, as "?".
+    Cp1252Writer w;
+    w.Create(path("tag.rem"));
+    w.Write("A\xF3\xA0\x80\x81" "B\xF3\xA0\x81\xBF" "C");
+    w.EndRecord();
+    w.Close();
+    EXPECT_EQ(ReadBytes(path("tag.rem")), "A?B?C\r\n");
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_NE(log_[0].find("registro 1, posição 2"), std::string::npos) << log_[0];
+    EXPECT_NE(log_[1].find("registro 1, posição 4"), std::string::npos) << log_[1];
 }
 
 TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {

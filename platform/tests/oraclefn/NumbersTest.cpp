@@ -34,6 +34,9 @@ TEST(OracleNumbers, ToNumberReadsTheSessionDecimalAndIsExactForIntegers) {
         {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
         {"", Value()},
         {"   ", Value()},
+        // An exponent of up to four digits.
+        {"1E0003", std::int64_t(1000)},
+        {"25E-0001", 2.5},
     };
     for (const auto& c : cases) EXPECT_EQ(toNumber(c.text), c.expected) << c.text;
 }
@@ -43,7 +46,7 @@ TEST(OracleNumbers, ToNumberFailsLikeOracle) {
     const Case cases[] = {
         {"9223372036854775808", 1426}, {"99999999999999999999", 1426}, {"-9223372036854775809", 1426},
         {"1E19", 1426}, {"1.5", 1722}, {"1.000,5", 1722}, {"abc", 1722}, {"1,2,3", 1722},
-        {"-", 1722}, {"1 2", 1722}, {"12a", 1722}, {"1E", 1722}, {",", 1722},
+        {"-", 1722}, {"1 2", 1722}, {"12a", 1722}, {"1E", 1722}, {",", 1722}, {"1E00003", 1722}, {"1E-00001", 1722},
     };
     for (const auto& c : cases) EXPECT_EQ(oraCodeOf([&] { toNumber(c.text); }), c.code) << c.text;
     try {
@@ -134,4 +137,23 @@ TEST(OracleNumbers, TruncRoundFloorCeilMod) {
         {modNumber(Value(), std::int64_t(2)), Value()},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
+}
+
+TEST(OracleNumbers, TruncAndRoundReadTheDecimalImageNotTheBinaryNoise) {
+    // Each value's 16th significant digit is binary noise: 0.29 * 100 is
+    // 28.999999999999996, 4.35 * 100 is 434.99999999999994, 0.7 + 0.1 is
+    // 0.7999999999999999, 0.285 is 0.28499999999999998.
+    struct Case { const char* what; Value got, expected; };
+    const Case cases[] = {
+        {"0.29 * 100", truncNumber(0.29 * 100), std::int64_t(29)},
+        {"-(0.29 * 100)", truncNumber(-(0.29 * 100)), std::int64_t(-29)},
+        {"4.35 * 100", truncNumber(4.35 * 100), std::int64_t(435)},
+        {"0.7 + 0.1 to one place", truncNumber(0.7 + 0.1, 1), 0.8},
+        {"1.1 * 3 to one place", truncNumber(1.1 * 3, 1), 3.3},
+        {"0.285 to two places", roundNumber(0.285, 2), 0.29},
+        {"-0.285 to two places", roundNumber(-0.285, 2), -0.29},
+        {"1.0049999999999999 to two places", roundNumber(1.0049999999999999, 2), 1.01},
+        {"4.35 * 100 - 0.5", roundNumber(4.35 * 100 - 0.5), std::int64_t(435)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
