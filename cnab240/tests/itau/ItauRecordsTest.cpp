@@ -381,10 +381,10 @@ TEST_F(ItauRecords, SegmentO) {
 
 TEST_F(ItauRecords, SegmentOKeepsThirtyCharactersOfTheTaxpayersName) {
     modalidade("13");
-    item.Set("NOME_CONTRIBUINTE", "Companhia Paulista de Força e Luz Distribuição");
+    item.Set("NOME_CONTRIBUINTE", "Prefeitura Municipal de São José dos Campos");
     const std::string r = it::SegmentoO().render(c);
     EXPECT_EQ(platform::utf8::length(r), 240u);
-    EXPECT_EQ(platform::utf8::substr(r, 65, 30), "Companhia Paulista de Força e ");
+    EXPECT_EQ(platform::utf8::substr(r, 65, 30), "Prefeitura Municipal de São Jo");
 }
 
 TEST_F(ItauRecords, SegmentAFillsAShortNameAndReadsTheItauAccountAsStored) {
