@@ -84,6 +84,13 @@ private:
     std::map<int, std::pair<int, std::string>> trechos_;
 };
 
+// Columns and their SQL values ("'237'", "NULL", "250").
+using Colunas = std::map<std::string, std::string>;
+inline Colunas com(Colunas base, const Colunas& mais) {
+    for (const auto& [n, v] : mais) base[n] = v;
+    return base;
+}
+
 // The records of one file.
 inline std::vector<std::string> Registros(const std::string& path) { return platform::io::ReadCp1252Records(path); }
 
@@ -133,7 +140,6 @@ protected:
             std::to_string(id) + ", 77, 1, 30, " + kPagamento + ", 'A')");
     }
 
-    using Colunas = std::map<std::string, std::string>;
     // A payable title of `fornecedor` in the payment (item key = title key +
     // 1000); `titulo` adds columns of the title, `modalidade` of its payment kind.
     void titulo(int seq, int fornecedor, const std::string& modalidade, const std::string& valor,
@@ -142,7 +148,7 @@ protected:
         Colunas t{{"SEQUENCIAL_TITULO_PAGAR", s},
                   {"CODIGO_EMPRESA", "1"},
                   {"CODIGO_FORNECEDOR", std::to_string(fornecedor)},
-                  {"NUMERO_TITULO", "'NF-" + s + "'"},
+                  {"NUMERO_TITULO", "'" + s + "-1/1'"},
                   {"TIPO_DOCUMENTO", "'01'"},
                   {"DATA_EMISSAO", "TO_DATE('01/12/2026','DD/MM/YYYY')"},
                   {"DATA_VENCIMENTO", kPagamento},

@@ -14,16 +14,12 @@ namespace {
 using platform::host::RemittanceOutcome;
 
 // A Bradesco account of the supplier, complete.
-const PagforFixture::Colunas kContaBradesco = {
+const Colunas kContaBradesco = {
     {"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"DIGITO_AGENCIA_FORNECEDOR", "'5'"},
     {"CONTA_CORRENTE", "'0012345'"},      {"DIGITO_CONTA_CORRENTE", "'6'"},        {"TIPO_CONTA", "'1'"},
 };
-PagforFixture::Colunas com(PagforFixture::Colunas base, const PagforFixture::Colunas& mais) {
-    for (const auto& [n, v] : mais) base[n] = v;
-    return base;
-}
 // A boleto of Bradesco that passes checks 4 to 13.
-const PagforFixture::Colunas kBoleto237 =
+const Colunas kBoleto237 =
     com(kContaBradesco, {{"CARTEIRA", "'009'"},
                          {"NOSSO_NUMERO", "'12345678901'"},
                          {"CAMPO_LIVRE", "'1234009123456789010012345'"},
@@ -32,7 +28,7 @@ const PagforFixture::Colunas kBoleto237 =
                          {"FATOR_VENCIMENTO", "'9999'"},
                          {"VALOR_DOCUMENTO", "250"}});
 // Five days late on 16/12/2026: fine 2,00 and interest 5 × 0,30.
-const PagforFixture::Colunas kAtrasado = {
+const Colunas kAtrasado = {
     {"DATA_VENCIMENTO", "TO_DATE('11/12/2026','DD/MM/YYYY')"}, {"MULTA", "2"}, {"MORA_DIARIA", "0.3"}};
 
 class BradescoGeneration : public PagforFixture {
@@ -140,8 +136,8 @@ TEST_F(BradescoGeneration, AmountsOfTheDetail) {
 struct CasoChecagem {
     const char* nome;
     std::string modalidade;
-    PagforFixture::Colunas colunas;
-    PagforFixture::Colunas titulo;
+    Colunas colunas;
+    Colunas titulo;
     std::vector<std::string> mensagens;
 };
 
@@ -203,7 +199,7 @@ TEST_F(BradescoGeneration, CnpjCpfCheckRunsOnlyWhenTheSettingIsOne) {
         {"UPDATE TORVO.CONFIG_TORVO SET VALIDAR_CNPJ_CPF = NULL", false},
         {"DELETE FROM TORVO.CONFIG_TORVO", false},
     };
-    int pag = 500, arquivo = 0;
+    int pag = 600, arquivo = 0;
     for (const auto& [configuracao, registra] : casos) {
         SCOPED_TRACE(configuracao);
         ++pag;
