@@ -189,6 +189,17 @@ TEST_F(BradescoGeneration, ItemChecksFourToThirteen) {
     EXPECT_TRUE(arquivos().empty());
 }
 
+// A transfer gets the modality check and checks 4 to 13 too, logged with key
+// 0 and the destination's company: here account 11, without an agency digit.
+TEST_F(BradescoGeneration, TransferGetsChecksFourToThirteen) {
+    sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (10001, 300, 11, '01', '01', 30)");
+    esperaCancelamento();
+    EXPECT_EQ(gera(), RemittanceOutcome::Aborted);
+    EXPECT_EQ(log(), (std::vector<std::string>{
+                         "0/1: Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"}));
+}
+
 // With the gate closed an invalid CNPJ is not logged; open, it stops the run.
 TEST_F(BradescoGeneration, CnpjCpfCheckRunsOnlyWhenTheSettingIsOne) {
     sql("INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC) "
