@@ -17,7 +17,7 @@ void GeraPagamentoEletronicoSafra(platform::host::TF_Enviar_Pagamento_Banco& env
 
 namespace safra {
 
-// A modality belongs to a form when it is not empty and occurs as a piece of
+// A modality belongs to a form when it is not empty and occurs within
 // the form's text ("CC, DOC, TED" for credits, "CHQ" for cheques), so "C"
 // and "DO" are credits; every other modality, an empty one included, is a
 // bill. The credit form is tried first.
