@@ -16,6 +16,8 @@
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "remittance/GeraPagamentoEletronicoBradesco.h"
+#include "remittance/GeraPagamentoEletronicoSafra.h"
 
 namespace library {
 
@@ -197,8 +199,9 @@ TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef), notBuil
 TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef),
                    notBuilt("ex_impressao_duplicata_quernholde"))
 
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_safra"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_safra", remittance::GeraPagamentoEletronicoSafra,
+                                    envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_santander"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef, ConfirmationScreen),
@@ -219,8 +222,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef envio
                                     envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradescocnab240, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_bradescocnab240"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradesco, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_bradesco"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradesco, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_bradesco",
+                                    remittance::GeraPagamentoEletronicoBradesco, envio, senha))
 
 #undef TORVO_PASS_THROUGH
 

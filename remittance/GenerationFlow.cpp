@@ -230,6 +230,8 @@ void Generation::Log(const std::string& message) {
 platform::DateTime Generation::DataPagamento() const { return date(Q_Pagamento(), "DATA_PAGAMENTO"); }
 
 ValoresItem Generation::ItemAmounts() const {
+    if (profile_.withoutAdditionsAndDeductions && profile_.withoutAdditionsAndDeductions(Q_Arquivo()))
+        return {0, 0, number(Q_Arquivo(), "VALOR_BRUTO")};
     return CalculaValoresItem(Q_Arquivo(), DataPagamento(), Agora().dateOnly());
 }
 

@@ -90,6 +90,10 @@ struct WriterProfile {
     // logged as "Valor negativo não pode ser enviado ao banco!" after the
     // row's checks. Empty: Acrescimos, Deducoes and ValorItem of the row.
     std::function<std::vector<double>(Generation&)> amountsWritten;
+    // Rows whose additions and deductions the writer sets to 0 (ValorItem is
+    // then VALOR_BRUTO), whatever the item's late charges and discounts.
+    // Empty: none. Generation::ItemAmounts applies it.
+    std::function<bool(const platform::db::TDataSet& item)> withoutAdditionsAndDeductions;
 
     // After the items are opened, before the checks (totals set there).
     GenerationHook beforeChecks;

@@ -24,6 +24,8 @@ enum class FieldKind {
     Text,      // value left-aligned, spaces on the right
     Constant,  // a literal exactly as wide as the field
     Filler,    // spaces
+    AsIs,      // the value exactly as its source gives it: no fill, no cut, so
+               // a source may also write nothing (a layout's "fill: none")
 };
 
 // What the coverage check and the renderer need of a field, whatever the
@@ -65,6 +67,7 @@ struct Field {
 //   {"nome favorecido", 44, 73, F::spaces(nomeFavorecido, 30)},
 //   {"moeda", 102, 104, F::literal("BRL")},
 //   {"brancos", 135, 154, F::blank()},
+//   {"hora", 87, 92, F::asIs(horaHHMMSS)},
 template <class Ctx>
 struct Fields {
     struct Content {
@@ -79,6 +82,7 @@ struct Fields {
     static Content spaces(FieldSource<Ctx> source, std::optional<std::size_t> cut = std::nullopt) {
         return {FieldKind::Text, std::move(source), {}, cut};
     }
+    static Content asIs(FieldSource<Ctx> source) { return {FieldKind::AsIs, std::move(source), {}, std::nullopt}; }
     static Content literal(std::string text) { return {FieldKind::Constant, {}, std::move(text), std::nullopt}; }
     static Content blank() { return {FieldKind::Filler, {}, {}, std::nullopt}; }
 };
@@ -103,7 +107,9 @@ public:
         std::vector<FieldShape> shapes;
         shapes.reserve(fields_.size());
         for (const auto& f : fields_) {
-            if ((f.shape.kind == FieldKind::Numeric || f.shape.kind == FieldKind::Text) && !f.source)
+            if ((f.shape.kind == FieldKind::Numeric || f.shape.kind == FieldKind::Text ||
+                 f.shape.kind == FieldKind::AsIs) &&
+                !f.source)
                 throw std::logic_error("record " + name_ + ": field " + f.shape.name + " has no source");
             shapes.push_back(f.shape);
         }

@@ -30,7 +30,13 @@ const std::vector<ItemColumn>& itemColumns() {
         {"ID_TITULO_PAGAR_MODALIDADE", "I.ID_TITULO_PAGAR_MODALIDADE", "NULL"},
         {"CODIGO_FORNECEDOR", "T.CODIGO_FORNECEDOR", "C.CODIGO_EMPRESA"},
         {"CGC_FORNECEDOR", "F.CGC", "NULL"},
-        {"CPF_FORNECEDOR", "F.CGC", "NULL"},
+        // The host's 15-character inscription: a person's 11 digits between a
+        // "0" and "000", a company's 14 digits and a "0".
+        {"CPF_FORNECEDOR",
+         "CASE WHEN F.CGC IS NULL THEN NULL WHEN F.TIPO_PESSOA = 'F' "
+         "THEN '0' || LPAD(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '-', ''), '/', ''), 11, '0') || '000' "
+         "ELSE LPAD(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '-', ''), '/', ''), 14, '0') || '0' END",
+         "NULL"},
         {"TIPO_PESSOA", "F.TIPO_PESSOA", "'J'"},
         {"RAZAO_SOCIAL_FORNECEDOR", "F.RAZAO_SOCIAL", "E.RAZAO_SOCIAL"},
         {"ENDERECO_FORNECEDOR", "F.ENDERECO", "NULL"},

@@ -117,6 +117,10 @@ TEST(RecordLayout, RenderFieldFillsByKind) {
         {{"t", 1, 4, FieldKind::Text, {}, std::nullopt}, "", "    "},
         {{"c", 1, 3, FieldKind::Constant, "BRL", std::nullopt}, "ignored", "BRL"},
         {{"f", 1, 3, FieldKind::Filler, {}, std::nullopt}, "ignored", "   "},
+        // Written as the source gives it: shorter, longer, or nothing at all.
+        {{"a", 1, 3, FieldKind::AsIs, {}, std::nullopt}, "7", "7"},
+        {{"a", 1, 3, FieldKind::AsIs, {}, std::nullopt}, "1234", "1234"},
+        {{"a", 1, 3, FieldKind::AsIs, {}, std::nullopt}, "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(remittance::renderField(c.shape, c.value), c.expected) << c.value;
 }
