@@ -145,6 +145,7 @@ void runExport(const Library& lib, const std::string& name) {
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_itau") return 9;
+    if (name == "ex_gera_pagamento_eletronico_bradescocnab240") return 10;
     if (name == "ex_gera_pagamento_eletronico_cnab240") return 11;
     return 0;
 }
@@ -245,6 +246,7 @@ int demo(const Options& opt) {
             server.clock->useLocal();
             runRemittance(lib, "ex_gera_pagamento_eletronico_cnab240");
             runRemittance(lib, "ex_gera_pagamento_eletronico_itau");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_bradescocnab240");
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))
