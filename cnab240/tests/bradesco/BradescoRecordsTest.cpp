@@ -123,7 +123,7 @@ protected:
         {"DIGITO_LACRE_CONECT_SOCIAL", "6"},
     }};
     Contadores frame{5, 4, 1234.56, 8};
-    // Additions 7,25 and discounts 17,00: a face value of 1.510,25.
+    // What ValoresItem gives for this row today (see ItemValues).
     ValoresItemCnab valores{7.25, 17.0, "D1234"};
     Contexto c;
 
@@ -393,6 +393,10 @@ std::vector<Trecho> finalJ() {
 
 TEST_F(BradescoRecords, SegmentJOfABoletoWithTheTypedBarcode) {
     modalidade("31");
+    // Paid early (today 09/03, due 15/03): additions 7,25; discounts the
+    // rebate 5,00 and six days of 2,00; face value 1.500,50 - 7,25 + 17,00.
+    const auto v = bd::LeiauteBradesco().ValoresItem(c);
+    c.Item = &v;
     ConfereRegistro(bd::Tabelas().J.render(c),
                     inicio("J") + std::vector<Trecho>{{18, 61, "341" "9" "7" "9876" "0000150000" "1234567890ABCDEFGHIJCLMNO"}} +
                         finalJ());
