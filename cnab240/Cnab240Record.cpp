@@ -1,5 +1,6 @@
 #include "cnab240/Cnab240Record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -136,6 +137,24 @@ Linhas Movimento() {
 Linhas operator+(Linhas a, const Linhas& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+Linhas LinhasDe(const Registro& registro) {
+    Linhas out;
+    out.reserve(registro.fields().size());
+    for (const auto& f : registro.fields())
+        out.push_back({f.shape.name, f.shape.first, f.shape.last,
+                       F::Content{f.shape.kind, f.source, f.shape.constant, f.shape.cut}});
+    return out;
+}
+
+Linhas Substitui(Linhas base, const Linhas& trocas) {
+    for (const auto& t : trocas) {
+        std::erase_if(base, [&t](const Registro::Line& l) { return l.first <= t.last && l.last >= t.first; });
+        const auto depois = std::find_if(base.begin(), base.end(), [&t](const Registro::Line& l) { return l.first > t.last; });
+        base.insert(depois, t);
+    }
+    return base;
 }
 
 void Grava(const Registro& registro, const Contexto& c) {

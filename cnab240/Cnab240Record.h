@@ -88,6 +88,13 @@ Linhas Movimento();
 // Appends the lines of the following tables.
 Linhas operator+(Linhas a, const Linhas& b);
 
+// The lines of a built table, to build a bank's variant of it.
+Linhas LinhasDe(const Registro& registro);
+// `base` with each line of `trocas` in place of the lines it overlaps: a
+// bank states only where its record differs from a shared one. The record
+// built from the result still checks its coverage.
+Linhas Substitui(Linhas base, const Linhas& trocas);
+
 // Writes the record to ArquivoTextoRemessa field by field, then its line end.
 void Grava(const Registro& registro, const Contexto& c);
 

@@ -464,13 +464,14 @@ std::string CodigoBarras(const Contexto& c) {
     return remittance::CompletaZeros(platform::utf8::upperAscii(core::RemoveAcentos(codigo)), 44);
 }
 
-namespace {
-
 using remittance::Generation;
+
+namespace {
 
 std::string coluna(Generation& g, const char* nome) { return texto(g.Q_Arquivo(), nome); }
 
-// "31" boletos: the barcode parts this writer builds the barcode from.
+}  // namespace
+
 void ChecaBoleto31(Generation& g) {
     if (coluna(g, "MODALIDADE_PAGAMENTO") != "31") return;
     const std::string banco = coluna(g, "CODIGO_BANCO_FORNECEDOR");
@@ -482,8 +483,6 @@ void ChecaBoleto31(Generation& g) {
         g.Log("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
 }
 
-// The first ten characters of the title number, less its first "-" and then
-// its first "/", read as a number.
 bool NumeroTituloValido(const std::string& numeroTitulo) {
     std::string t = platform::utf8::substr(numeroTitulo, 0, 10);
     for (char sep : {'-', '/'}) {
@@ -504,7 +503,7 @@ bool NumeroTituloValido(const std::string& numeroTitulo) {
     return digito;
 }
 
-bool codigoIgual(const std::string& texto, double esperado) {
+bool CodigoIgual(const std::string& texto, double esperado) {
     try {
         std::size_t usado = 0;
         const std::string t = core::RetiraEspacos(texto);
@@ -514,6 +513,33 @@ bool codigoIgual(const std::string& texto, double esperado) {
         return false;
     }
 }
+
+void ChecaFinalidade(Generation& g) {
+    // The host's batch query leaves out items without a service type.
+    const std::string f = coluna(g, "FINALIDADE_DOC");
+    if (f.empty()) g.Log("Tipo de Serviço \"" + f + "\" inválido ou não preenchido!");
+}
+
+void ChecaCarteira31(Generation& g) {
+    if (coluna(g, "MODALIDADE_PAGAMENTO") == "31" && CodigoIgual(coluna(g, "CODIGO_BANCO_FORNECEDOR"), 237) &&
+        vazio(coluna(g, "CARTEIRA")))
+        g.Log("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+}
+
+void ChecaNumeroTitulo01(Generation& g) {
+    const std::string doc = coluna(g, "TIPO_DOCUMENTO");
+    if (coluna(g, "TIPO") == "D" && coluna(g, "MODALIDADE_PAGAMENTO") == "01" && (doc == "01" || doc == "03") &&
+        !NumeroTituloValido(coluna(g, "NUMERO_TITULO")))
+        g.Log("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
+              "válido!");
+}
+
+void ChecaReceitaBruta18(Generation& g) {
+    if (coluna(g, "MODALIDADE_PAGAMENTO") == "18" && numero(g.Q_Arquivo(), "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
+        g.Log(kReceitaBrutaNaoInformada);
+}
+
+namespace {
 
 std::vector<remittance::GenerationHook> Checagens() {
     return {
@@ -525,11 +551,7 @@ std::vector<remittance::GenerationHook> Checagens() {
             if (!vazio(m) && !em(kCredito, m) && !em(kBoleto, m) && !em(kTributo, m) && m != "11")
                 g.Log(MensagemModalidadeNaoAtendida(m));
         },
-        [](Generation& g) {
-            // The host's batch query leaves out items without a service type.
-            const std::string f = coluna(g, "FINALIDADE_DOC");
-            if (f.empty()) g.Log("Tipo de Serviço \"" + f + "\" inválido ou não preenchido!");
-        },
+        ChecaFinalidade,
         [](Generation& g) {
             const std::string m = coluna(g, "MODALIDADE_PAGAMENTO");
             if ((em(kCredito, m) || em(kBoleto, m)) && vazio(coluna(g, "CODIGO_BANCO_FORNECEDOR")))
@@ -549,23 +571,10 @@ std::vector<remittance::GenerationHook> Checagens() {
                     return;
                 }
         },
-        [](Generation& g) {
-            if (coluna(g, "MODALIDADE_PAGAMENTO") == "31" && codigoIgual(coluna(g, "CODIGO_BANCO_FORNECEDOR"), 237) &&
-                vazio(coluna(g, "CARTEIRA")))
-                g.Log("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
-        },
+        ChecaCarteira31,
         ChecaBoleto31,
-        [](Generation& g) {
-            const std::string doc = coluna(g, "TIPO_DOCUMENTO");
-            if (coluna(g, "TIPO") == "D" && coluna(g, "MODALIDADE_PAGAMENTO") == "01" && (doc == "01" || doc == "03") &&
-                !NumeroTituloValido(coluna(g, "NUMERO_TITULO")))
-                g.Log("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
-                      "válido!");
-        },
-        [](Generation& g) {
-            if (coluna(g, "MODALIDADE_PAGAMENTO") == "18" && numero(g.Q_Arquivo(), "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
-                g.Log(kReceitaBrutaNaoInformada);
-        },
+        ChecaNumeroTitulo01,
+        ChecaReceitaBruta18,
         [](Generation& g) {
             const auto& p = g.Q_Parametro();
             if (vazio(texto(p, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR")) || vazio(texto(p, "DENSIDADE_GRAVACAO_PAGFOR")))

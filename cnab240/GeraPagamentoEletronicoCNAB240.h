@@ -48,6 +48,24 @@ std::string VersaoLeiauteLote(const std::string& modalidade, const std::string& 
 // The 44 positions of segment J's barcode for the current item.
 std::string CodigoBarras(const Contexto& c);
 
+// Item checks this writer shares with the Bradesco one, messages included.
+// FINALIDADE_DOC empty (such an item is in no batch).
+void ChecaFinalidade(remittance::Generation& g);
+// "31" to bank 237 without CARTEIRA.
+void ChecaCarteira31(remittance::Generation& g);
+// "31": the barcode parts the barcode is built from, and the due factor.
+void ChecaBoleto31(remittance::Generation& g);
+// "D" item of "01" with document type "01" or "03": the title number.
+void ChecaNumeroTitulo01(remittance::Generation& g);
+// "18" (DARF Simples) without gross revenue.
+void ChecaReceitaBruta18(remittance::Generation& g);
+
+// The first ten characters of the title number, less its first "-" and then
+// its first "/", read as a number.
+bool NumeroTituloValido(const std::string& numeroTitulo);
+// The trimmed text read as a number equals `esperado`; false when it is none.
+bool CodigoIgual(const std::string& texto, double esperado);
+
 }  // namespace generico
 
 // FEBRABAN's due-date factor: whole days since 07/10/1997, restarting at 1000

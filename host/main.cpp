@@ -147,6 +147,7 @@ int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_bradesco") return 1;
     if (name == "ex_gera_pagamento_eletronico_safra") return 2;
     if (name == "ex_gera_pagamento_eletronico_itau") return 9;
+    if (name == "ex_gera_pagamento_eletronico_bradescocnab240") return 10;
     if (name == "ex_gera_pagamento_eletronico_cnab240") return 11;
     return 0;
 }
@@ -249,6 +250,7 @@ int demo(const Options& opt) {
             runRemittance(lib, "ex_gera_pagamento_eletronico_itau");
             runRemittance(lib, "ex_gera_pagamento_eletronico_bradesco");
             runRemittance(lib, "ex_gera_pagamento_eletronico_safra");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_bradescocnab240");
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))

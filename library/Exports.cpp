@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
+#include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
@@ -220,8 +221,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef, Confi
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_cnab240", cnab240::GeraPagamentoEletronicoCNAB240,
                                     envio, senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradescocnab240, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_bradescocnab240"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradescocnab240, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_bradescocnab240",
+                                             cnab240::GeraPagamentoEletronicoBradescoCNAB240, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradesco, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_bradesco",
                                     remittance::GeraPagamentoEletronicoBradesco, envio, senha))

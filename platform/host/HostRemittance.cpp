@@ -129,6 +129,12 @@ const std::vector<ItemColumn>& itemColumns() {
         {"CHAVE_PIX", "M.CHAVE_PIX", "NULL"},
         {"TIPO_CHAVE", "M.TIPO_CHAVE_PIX", "NULL"},
         {"PIX_QRCODE", "M.PIX_QRCODE", "NULL"},
+        // The favoured party's registration digits (14), its bank's ISPB and
+        // the modality's account type; none for a transfer between own accounts.
+        {"INFORMACAO_PIX",
+         "LPAD(REPLACE(REPLACE(REPLACE(M.CNPJ_FAVORECIDO, '.', ''), '/', ''), '-', ''), 14, '0') || M.CODIGO_ISPB || "
+         "M.TIPO_CONTA",
+         "NULL"},
         {"EMAIL_FORNECEDOR", "F.EMAIL", "NULL"},
         {"FONE_FORNECEDOR", "F.FONE", "NULL"},
         {"CODIGO_PARAMETRO_PAG_INSS", "M.CODIGO_PARAMETRO_PAG_INSS", "NULL"},
