@@ -6,6 +6,8 @@
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/GeraPagamentoEletronicoUnibanco.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
 #include "core/LocalClock.h"
@@ -201,8 +203,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef, Confir
                    notBuilt("ex_gera_pagamento_eletronico_safra"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_santander"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_unibanco"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_unibanco",
+                                             remittance::GeraPagamentoEletronicoUnibanco, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_real"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
@@ -210,8 +213,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, C
                                     senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_hsbc"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_citibank"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_citibank",
+                                             remittance::GeraPagamentoEletronicoCitiBank, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_brasil"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef envio, ConfirmationScreen senha),
