@@ -110,6 +110,16 @@ Fonte tipoPessoaFavorecido() {
     return [](const Contexto& c) { return std::string(texto(c, "TIPO_PESSOA_FAVORECIDO") == "F" ? "01" : "02"); };
 }
 
+// Positions 237-262 of the credits "01" and "02".
+Linhas credito237a262() {
+    return {
+        {"brancos", 237, 247, F::blank()},
+        {"zeros", 248, 258, Zeros(11)},
+        {"codigo 0", 261, 261, F::literal("0")},
+        {"branco", 262, 262, F::blank()},
+    };
+}
+
 Linhas favorecido281() {
     return {
         {"tipo de pessoa do favorecido", 281, 282, F::zeros(tipoPessoaFavorecido())},
@@ -187,12 +197,7 @@ const Registro& Detalhe01() {
                 {"codigo 000", 217, 219, F::literal("000")},
             } +
             numeroTitulo() +
-            Linhas{
-                {"brancos", 237, 247, F::blank()},
-                {"zeros", 248, 258, Zeros(11)},
-                {"codigo 0", 261, 261, F::literal("0")},
-                {"branco", 262, 262, F::blank()},
-            } +
+            credito237a262() +
             favorecido281() +
             Linhas{
                 {"brancos", 297, 306, F::blank()},
@@ -212,12 +217,7 @@ const Registro& Detalhe02() {
         Linhas{{"brancos", 13, 32, F::blank()}} + bancoAgencia() +
             Linhas{{"conta do favorecido", 41, 50, F::zeros(Item("CONTA_CORRENTE"), 10)}} + nossoNumero68() +
             Linhas{{"brancos", 125, 219, F::blank()}} + numeroTitulo() +
-            Linhas{
-                {"brancos", 237, 247, F::blank()},
-                {"zeros", 248, 258, Zeros(11)},
-                {"codigo 0", 261, 261, F::literal("0")},
-                {"branco", 262, 262, F::blank()},
-            } +
+            credito237a262() +
             favorecido281() +
             Linhas{
                 {"brancos", 297, 306, F::blank()},

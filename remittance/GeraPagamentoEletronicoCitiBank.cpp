@@ -131,16 +131,8 @@ const Registro& Trl() {
 }
 
 WriterProfile Perfil() {
-    WriterProfile p;
-    p.programTag = "/*PRG #7977*/";
-    p.extension = ".REM";
+    WriterProfile p = PerfilProprio("/*PRG #7977*/");
     p.emptyLogFirst = false;
-    p.emptyPaymentTest = EmptyPaymentTest::AfterFileName;
-    p.fileExists = FileExistsPrompt::Once;
-    // A file whose records raised is deleted and the error goes on to the
-    // caller: it is never validated, reported as written or marked sent.
-    p.writeFailure = WriteFailure::Propagate;
-    p.cnpjCpfGate = CnpjCpfGate::SettingAsInteger;
     p.valorTotalFromItems = true;
     p.itemChecks = checagens();
     // A negative amount widens its PAY record, and the validation refuses the

@@ -167,17 +167,9 @@ std::string MensagemCamaraCompensacao(const std::string& descricaoModalidade) {
 }
 
 WriterProfile Perfil() {
-    WriterProfile p;
-    p.programTag = "/*PRG #7968*/";
-    p.extension = ".REM";
+    WriterProfile p = PerfilProprio("/*PRG #7968*/");
     // The log is this session's own: only this run's inconsistencies count.
     p.emptyLogFirst = true;
-    p.emptyPaymentTest = EmptyPaymentTest::AfterFileName;
-    p.fileExists = FileExistsPrompt::Once;
-    // A file whose records raised (the control number of an account with a
-    // letter, say) is deleted and the error goes on to the caller.
-    p.writeFailure = WriteFailure::Propagate;
-    p.cnpjCpfGate = CnpjCpfGate::SettingAsInteger;
     // The total the file must carry is built from the items' values as they are written.
     p.valorTotalFromItems = false;
     p.itemChecks = {checks::TituloLiquidado, checks::CnpjCpfFornecedor, checagensDaModalidade, receitaBruta,

@@ -24,6 +24,17 @@ Fonte coluna(Linha linha, std::string nome) {
 
 }  // namespace
 
+WriterProfile PerfilProprio(std::string programTag) {
+    WriterProfile p;
+    p.programTag = std::move(programTag);
+    p.extension = ".REM";
+    p.emptyPaymentTest = EmptyPaymentTest::AfterFileName;
+    p.fileExists = FileExistsPrompt::Once;
+    p.writeFailure = WriteFailure::Propagate;
+    p.cnpjCpfGate = CnpjCpfGate::SettingAsInteger;
+    return p;
+}
+
 Contexto ContextoDe(const Generation& g) {
     Contexto c;
     c.Pagamento = &g.Q_Pagamento();

@@ -34,6 +34,13 @@ using F = Fields<Contexto>;
 using Registro = RecordLayout<Contexto>;
 using Linhas = std::vector<Registro::Line>;
 
+// The flow as both writers take it: the tag, ".REM", the empty-payment test
+// after the file is named, one prompt for an existing file, the CPF/CNPJ
+// gate read as an integer (null stops the run), and a file whose records
+// raised deleted with the error going on to the caller (never validated,
+// reported as written or marked sent).
+WriterProfile PerfilProprio(std::string programTag);
+
 // The generation's rows, with today from the flow's clock.
 Contexto ContextoDe(const Generation& g);
 
