@@ -70,6 +70,17 @@ inline std::vector<Trecho> Com(std::vector<Trecho> base, const std::vector<Trech
     return base;
 }
 
+// One case of a table-driven test of a writer fixture, and its test name.
+template <class Fixture>
+struct Caso {
+    const char* nome;
+    std::function<void(Fixture&)> roda;
+};
+template <class Fixture>
+struct NomeDoCaso {
+    std::string operator()(const ::testing::TestParamInfo<Caso<Fixture>>& i) const { return i.param.nome; }
+};
+
 class ProprioFixture : public platform::host::testing::HostFixture {
 public:
     // Reached by the cases of table-driven tests too.

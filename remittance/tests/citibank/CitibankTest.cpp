@@ -185,12 +185,8 @@ TEST_F(Citibank, AWholeFilePassesTheValidationAndMarksThePaymentSent) {
     }
 }
 
-struct Caso {
-    const char* nome;
-    std::function<void(Citibank&)> roda;
-};
 
-const Caso kCasos[] = {
+const Caso<Citibank> kCasos[] = {
     {"TresItensTemSequencias2a4EQuantidade3",
      [](Citibank& t) {
          for (int i = 1; i <= 3; ++i) t.titulo(i, "071", "10", {{"RAZAO_SOCIAL_FAVORECIDO", "'F'"}});
@@ -337,12 +333,11 @@ const Caso kCasos[] = {
      }},
 };
 
-class CitibankCasos : public Citibank, public ::testing::WithParamInterface<Caso> {};
+class CitibankCasos : public Citibank, public ::testing::WithParamInterface<Caso<Citibank>> {};
 
 TEST_P(CitibankCasos, Caso) { GetParam().roda(*this); }
 
-INSTANTIATE_TEST_SUITE_P(Citibank, CitibankCasos, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Citibank, CitibankCasos, ::testing::ValuesIn(kCasos), NomeDoCaso<Citibank>());
 
 }  // namespace
 }  // namespace remittance::testing

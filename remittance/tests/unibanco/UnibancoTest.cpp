@@ -362,13 +362,13 @@ TEST_F(Unibanco, AWholeFileWithEveryLayoutPassesTheValidationAndMarksThePaymentS
     }
     EXPECT_EQ(r[1], detalhe(Detalhe01(), 987));
     // The trailer: the item count, the sum of ValorItem and the line count twice.
-    const std::string& t = r[10];
-    EXPECT_EQ(t.substr(0, 1), "9");
-    EXPECT_EQ(t.substr(1, 6), "000009");
-    EXPECT_EQ(t.substr(7, 13), dir("291956", 13));
-    EXPECT_EQ(t.substr(20, 6), "000011");
-    EXPECT_EQ(t.substr(26, 288), brancos(288));
-    EXPECT_EQ(t.substr(314, 6), "000011");
+    ConfereRegistro(r[10], 320,
+                    {{1, 1, "9"},
+                     {2, 7, "000009"},
+                     {8, 20, dir("291956", 13)},
+                     {21, 26, "000011"},
+                     {27, 314, brancos(288)},
+                     {315, 320, "000011"}});
     EXPECT_TRUE(marcadoEnviado());
     bool apagou = false;
     for (const auto& st : conn_->statementLog()) {
@@ -401,14 +401,10 @@ TEST_F(Unibanco, TheControlNumberThroughTheEmbeddedEngine) {
     EXPECT_ANY_THROW(NumeroControle("0409000112345A7890", "0000000010000", "5"));
 }
 
-struct Caso {
-    const char* nome;
-    std::function<void(Unibanco&)> roda;
-};
 
 const std::string kCancelado = "Envio do arquivo cancelado !";
 
-const Caso kCasos[] = {
+const Caso<Unibanco> kCasos[] = {
     {"Itens01e31DaoQuatroLinhas",
      [](Unibanco& t) {
          t.titulo(1, "01", "100", kContaUnibanco);
@@ -422,9 +418,8 @@ const Caso kCasos[] = {
          EXPECT_EQ(r[0].substr(314), "000001");
          EXPECT_EQ(r[1].substr(314), "000002");
          EXPECT_EQ(r[2].substr(314), "000003");
-         EXPECT_EQ(r[3].substr(1, 6), "000002");
-         EXPECT_EQ(r[3].substr(20, 6), "000004");
-         EXPECT_EQ(r[3].substr(314), "000004");
+         // The worked trailer of the planning notes, with 180.00 in place of 350.00.
+         EXPECT_EQ(r[3], "9000002" + dir("18000", 13) + "000004" + brancos(288) + "000004");
          EXPECT_TRUE(t.marcadoEnviado());
      }},
     {"Modalidade02Banco237Camara3EAmbos",
@@ -559,12 +554,11 @@ const Caso kCasos[] = {
      }},
 };
 
-class UnibancoCasos : public Unibanco, public ::testing::WithParamInterface<Caso> {};
+class UnibancoCasos : public Unibanco, public ::testing::WithParamInterface<Caso<Unibanco>> {};
 
 TEST_P(UnibancoCasos, Caso) { GetParam().roda(*this); }
 
-INSTANTIATE_TEST_SUITE_P(Unibanco, UnibancoCasos, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Unibanco, UnibancoCasos, ::testing::ValuesIn(kCasos), NomeDoCaso<Unibanco>());
 
 }  // namespace
 }  // namespace remittance::testing
