@@ -6,8 +6,6 @@
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
-#include "remittance/GeraPagamentoEletronicoCitiBank.h"
-#include "remittance/GeraPagamentoEletronicoUnibanco.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
 #include "core/LocalClock.h"
@@ -18,6 +16,8 @@
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "remittance/GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/GeraPagamentoEletronicoUnibanco.h"
 
 namespace library {
 

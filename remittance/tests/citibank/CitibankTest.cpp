@@ -3,7 +3,7 @@
 // decide.
 #include <filesystem>
 #include <fstream>
-#include <numeric>
+#include <stdexcept>
 
 #include "platform/ui/Dialogs.h"
 #include "remittance/GeraPagamentoEletronicoCitiBank.h"

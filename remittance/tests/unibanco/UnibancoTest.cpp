@@ -2,6 +2,9 @@
 // position by position, a whole file with one item per layout, the control
 // number through the embedded engine, and a table of the cases its rules
 // decide.
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/db/TQuery.h"
 #include "remittance/DetalhesUnibanco.h"
 #include "remittance/GeraPagamentoEletronicoUnibanco.h"
