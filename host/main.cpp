@@ -146,6 +146,8 @@ void runExport(const Library& lib, const std::string& name) {
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_bradesco") return 1;
     if (name == "ex_gera_pagamento_eletronico_safra") return 2;
+    if (name == "ex_gera_pagamento_eletronico_citibank") return 3;
+    if (name == "ex_gera_pagamento_eletronico_unibanco") return 4;
     if (name == "ex_gera_pagamento_eletronico_itau") return 9;
     if (name == "ex_gera_pagamento_eletronico_bradescocnab240") return 10;
     if (name == "ex_gera_pagamento_eletronico_cnab240") return 11;
@@ -251,6 +253,8 @@ int demo(const Options& opt) {
             runRemittance(lib, "ex_gera_pagamento_eletronico_bradesco");
             runRemittance(lib, "ex_gera_pagamento_eletronico_safra");
             runRemittance(lib, "ex_gera_pagamento_eletronico_bradescocnab240");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_citibank");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))

@@ -17,8 +17,6 @@
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
-#include "remittance/GeraPagamentoEletronicoBradesco.h"
-#include "remittance/GeraPagamentoEletronicoSafra.h"
 
 namespace library {
 
@@ -205,8 +203,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef envio, 
                                     envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_santander"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_unibanco"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_unibanco",
+                                             remittance::GeraPagamentoEletronicoUnibanco, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_real"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
@@ -214,8 +213,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, C
                                     senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_hsbc"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_citibank"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_citibank",
+                                             remittance::GeraPagamentoEletronicoCitiBank, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_brasil"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef envio, ConfirmationScreen senha),

@@ -56,7 +56,8 @@ bool gateOpen(CnpjCpfGate gate) {
     case CnpjCpfGate::Setting: return equalsOne(validarCnpjCpf());
     case CnpjCpfGate::SettingAsInteger: {
         platform::Value v = validarCnpjCpf();
-        if (v.isNull() || (v.isDouble() && v.asDouble() != static_cast<double>(v.asInt())))
+        if (v.isNull()) throw std::runtime_error("A configuração validar_cnpj_cpf não está preenchida!");
+        if (v.isDouble() && v.asDouble() != static_cast<double>(v.asInt()))
             throw std::runtime_error("Não foi possível converter a configuração validar_cnpj_cpf (\"" + v.toString() +
                                      "\") em um número inteiro");
         if (v.isText()) {

@@ -1,0 +1,148 @@
+#include "remittance/RegistrosProprios.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/TextRoutines.h"
+#include "platform/base/NumberFormat.h"
+#include "platform/base/Utf8.h"
+#include "remittance/RemittanceServices.h"
+
+namespace remittance::proprio {
+
+namespace {
+
+using Linha = const platform::db::TDataSet* Contexto::*;
+
+Fonte coluna(Linha linha, std::string nome) {
+    return [linha, nome = std::move(nome)](const Contexto& c) {
+        const platform::db::TDataSet* d = c.*linha;
+        if (!d) throw std::logic_error("registro sem a consulta da coluna " + nome);
+        return d->FieldByName(nome)->AsString();
+    };
+}
+
+}  // namespace
+
+WriterProfile PerfilProprio(std::string programTag) {
+    WriterProfile p;
+    p.programTag = std::move(programTag);
+    p.extension = ".REM";
+    p.emptyPaymentTest = EmptyPaymentTest::AfterFileName;
+    p.fileExists = FileExistsPrompt::Once;
+    p.writeFailure = WriteFailure::Propagate;
+    p.cnpjCpfGate = CnpjCpfGate::SettingAsInteger;
+    return p;
+}
+
+Contexto ContextoDe(const Generation& g) {
+    Contexto c;
+    c.Pagamento = &g.Q_Pagamento();
+    c.Parametro = &g.Q_Parametro();
+    c.Arquivo = &g.Q_Arquivo();
+    c.Hoje = Agora();
+    return c;
+}
+
+Fonte Item(std::string nome) { return coluna(&Contexto::Arquivo, std::move(nome)); }
+Fonte Conta(std::string nome) { return coluna(&Contexto::Parametro, std::move(nome)); }
+Fonte Pagamento(std::string nome) { return coluna(&Contexto::Pagamento, std::move(nome)); }
+
+Fonte Fixo(std::string texto) {
+    return [texto = std::move(texto)](const Contexto&) { return texto; };
+}
+
+Fonte Passo(Fonte f, std::function<std::string(const std::string&)> passo) {
+    return [f = std::move(f), passo = std::move(passo)](const Contexto& c) { return passo(f(c)); };
+}
+
+Fonte Primeiros(std::size_t n, Fonte f) {
+    return Passo(std::move(f), [n](const std::string& s) { return platform::utf8::substr(s, 0, n); });
+}
+
+Fonte Trecho(std::size_t inicio, std::size_t n, Fonte f) {
+    return Passo(std::move(f), [inicio, n](const std::string& s) { return platform::utf8::substr(s, inicio - 1, n); });
+}
+
+Fonte Maiusculas(Fonte f) {
+    return Passo(std::move(f), [](const std::string& s) { return platform::utf8::upperAscii(s); });
+}
+Fonte SemAcentos(Fonte f) { return Passo(std::move(f), core::RemoveAcentos); }
+Fonte Digitos(Fonte f) { return Passo(std::move(f), core::SomenteNumeros); }
+Fonte Aparado(Fonte f) { return Passo(std::move(f), core::Trim); }
+
+std::string FormataCentavos(double valor, int digitos) {
+    return platform::FormatFloat(std::string(static_cast<std::size_t>(digitos), '0'),
+                                 static_cast<double>(platform::toCents(valor)));
+}
+
+Fonte Centavos(int digitos, std::function<double(const Contexto&)> valor) {
+    return [digitos, valor = std::move(valor)](const Contexto& c) { return FormataCentavos(valor(c), digitos); };
+}
+
+Fonte CentavosDoItem(int digitos, std::string nome) {
+    return Centavos(digitos, [nome = std::move(nome)](const Contexto& c) {
+        return c.Arquivo->FieldByName(nome)->AsFloat();
+    });
+}
+
+double ValorItem(const Contexto& c) { return c.Valores.ValorItem; }
+
+std::string FormataData(platform::DateTime d, const std::string& formato) {
+    const auto p = d.parts();
+    char buf[16];
+    if (formato == "DDMMYY")
+        std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.day, p.month, p.year % 100);
+    else if (formato == "YYMMDD")
+        std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.year % 100, p.month, p.day);
+    else if (formato == "YYYYMMDD")
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d", p.year, p.month, p.day);
+    else
+        throw std::logic_error("formato de data desconhecido: " + formato);
+    return buf;
+}
+
+Fonte DataDoItem(std::string nome, std::string formato) {
+    return [nome = std::move(nome), formato = std::move(formato)](const Contexto& c) {
+        return FormataData(c.Arquivo->FieldByName(nome)->AsDateTime(), formato);
+    };
+}
+
+Fonte DataPagamento(std::string formato) {
+    return [formato = std::move(formato)](const Contexto& c) {
+        return FormataData(c.Pagamento->FieldByName("DATA_PAGAMENTO")->AsDateTime(), formato);
+    };
+}
+
+Fonte Hoje(std::string formato) {
+    return [formato = std::move(formato)](const Contexto& c) { return FormataData(c.Hoje, formato); };
+}
+
+Fonte Sequencia() {
+    return [](const Contexto& c) { return platform::FormatFloat("0", c.Sequencia); };
+}
+
+F::Content Zeros(int largura) { return F::literal(std::string(static_cast<std::size_t>(largura), '0')); }
+
+void Renderiza(const Registro& r, const Contexto& c, const std::function<void(std::string_view)>& campo) {
+    std::string escrito;
+    Contexto local = c;
+    local.Escrito = &escrito;
+    r.render(local, [&](std::string_view texto) {
+        escrito.append(texto);
+        campo(texto);
+    });
+}
+
+std::string Monta(const Registro& r, const Contexto& c) {
+    std::string out;
+    Renderiza(r, c, [&out](std::string_view texto) { out.append(texto); });
+    return out;
+}
+
+void Grava(const Registro& r, const Contexto& c) {
+    Renderiza(r, c, [](std::string_view campo) { ArquivoTextoRemessa.Write(std::string(campo)); });
+    ArquivoTextoRemessa.WriteLn();
+}
+
+}  // namespace remittance::proprio
