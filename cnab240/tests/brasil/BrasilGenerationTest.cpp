@@ -141,17 +141,18 @@ void itensDeTodosOsTipos(BrasilGeneration& f) {
 struct Lote {
     const char* modalidade;
     const char* finalidade;
-    V detalhes;  // segment and sequence of each detail record
+    V detalhes;           // segment and sequence of each detail record
+    const char* versao;   // of Real's batch header; Banco do Brasil's is always "020"
 };
 
 TEST_F(BrasilGeneration, WholeFileOfEveryKindPassesTheValidationAndIsMarkedSent) {
     const std::vector<Lote> comuns = {
-        {"01", "01", {"A1", "B2", "A3", "B4"}},
-        {"03", "01", {"A1", "B2"}},
-        {"11", "01", {"O1", "O2", "W3"}},
-        {"11", "20", {"O1", "W2"}},
-        {"16", "01", {"N1"}},
-        {"17", "01", {"N1"}},
+        {"01", "01", {"A1", "B2", "A3", "B4"}, "030"},
+        {"03", "01", {"A1", "B2"}, "030"},
+        {"11", "01", {"O1", "O2", "W3"}, "010"},
+        {"11", "20", {"O1", "W2"}, "010"},
+        {"16", "01", {"N1"}, "010"},
+        {"17", "01", {"N1"}, "010"},
     };
     struct Case {
         Banco banco;
@@ -159,12 +160,12 @@ TEST_F(BrasilGeneration, WholeFileOfEveryKindPassesTheValidationAndIsMarkedSent)
         bool nominal;  // the batch total sums nominal values
     };
     std::vector<Lote> brasil = comuns, real = comuns;
-    brasil.push_back({"30", "98", {"J1", "J522"}});
-    brasil.push_back({"31", "98", {"J1", "J522"}});
-    real.push_back({"20", "01", {"A1", "B2"}});   // any other modality: A and B
-    real.push_back({"25", "01", {"N1"}});         // IPVA
-    real.push_back({"30", "98", {"J1"}});         // no J-52
-    real.push_back({"31", "98", {"J1"}});
+    brasil.push_back({"30", "98", {"J1", "J522"}, ""});
+    brasil.push_back({"31", "98", {"J1", "J522"}, ""});
+    real.push_back({"20", "01", {"A1", "B2"}, "010"});  // any other modality: A and B
+    real.push_back({"25", "01", {"N1"}, "010"});        // IPVA
+    real.push_back({"30", "98", {"J1"}, "030"});        // no J-52
+    real.push_back({"31", "98", {"J1"}, "030"});
     for (const Case& k : {Case{kBrasil, brasil, false}, Case{kReal, real, true}}) {
         SCOPED_TRACE(k.banco.nome);
         TearDown();
@@ -192,7 +193,8 @@ TEST_F(BrasilGeneration, WholeFileOfEveryKindPassesTheValidationAndIsMarkedSent)
             ASSERT_LT(linha + lote.detalhes.size() + 1, r.size());
             const std::string lote4 = remittance::CompletaZeros(std::to_string(n + 1), 4);
             EXPECT_EQ(r[linha].substr(3, 4), lote4);
-            EXPECT_EQ(r[linha].substr(9, 4), std::string(lote.finalidade) + lote.modalidade);
+            EXPECT_EQ(r[linha].substr(9, 7), std::string(lote.finalidade) + lote.modalidade +
+                                                 (k.nominal ? lote.versao : "020"));
             const std::string& trailer = r[linha + lote.detalhes.size() + 1];
             EXPECT_EQ(trailer.substr(3, 4), lote4);
             EXPECT_EQ(trailer.substr(17, 6), remittance::CompletaZeros(std::to_string(lote.detalhes.size() + 2), 6));
