@@ -268,25 +268,14 @@ const LeiauteCnab240& Leiaute() {
 }
 
 remittance::WriterProfile Perfil() {
-    remittance::WriterProfile p;
-    p.programTag = "/*PRG #7863*/";
-    p.extension = ".REM";
-    p.emptyPaymentTest = remittance::EmptyPaymentTest::None;
-    // The frame deletes a file whose records raised; the error goes on to the caller.
-    p.writeFailure = remittance::WriteFailure::Propagate;
-    p.cnpjCpfGate = remittance::CnpjCpfGate::Never;
-    p.valorTotalFromItems = false;
+    // The generic writer's place in the flow: tag, extension, no CNPJ/CPF
+    // check, both totals 0 (the validation's total comparison compares 0
+    // with 0), a file whose records raised deleted and the error passed on.
+    remittance::WriterProfile p = generico::Perfil();
     p.itemChecks = checagens();
     // A negative amount goes to the file as the records write it: its minus
     // sign widens the field and the validation refuses the file.
     p.amountsWritten = [](Generation&) { return std::vector<double>{}; };
-    // Both totals stay 0: the validation's total comparison holds by design.
-    p.beforeChecks = [](Generation& g) { g.Senha().SetValorTotalRemessa(0); };
-    p.onFileCreated = [](Generation& g) {
-        remittance::QtdeDetalhesRemessa = 0;
-        g.Senha().SetQtdeRegistrosGravados(0);
-        g.Senha().SetSomaValoresRemessa(0);
-    };
     p.writeRecords = [](Generation& g) { GravaRegistrosCnab240(Leiaute(), g); };
     return p;
 }
