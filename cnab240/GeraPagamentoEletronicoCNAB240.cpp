@@ -444,7 +444,7 @@ std::string VersaoLeiauteLote(const std::string& modalidade, const std::string& 
     throw std::runtime_error(MensagemModalidadeNaoAtendida(modalidade));
 }
 
-std::string CodigoBarras(const Contexto& c) {
+std::string CodigoBarras(const Contexto& c, const char* colunaVencimento) {
     const auto& item = Consulta(c, Q::Arquivo);
     const std::string banco = remittance::CompletaZeros(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
     const std::string campoLivre =
@@ -455,7 +455,7 @@ std::string CodigoBarras(const Contexto& c) {
                  remittance::CompletaZeros(texto(item, "FATOR_VENCIMENTO"), 4) +
                  FormataCentavos(numero(item, "VALOR_DOCUMENTO"), 10) + campoLivre;
     } else {
-        const int fator = FatorVencimento(item.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime());
+        const int fator = FatorVencimento(item.FieldByName(colunaVencimento)->AsDateTime());
         codigo = banco + "9" + "0" + remittance::CompletaZeros(std::to_string(fator), 4) +
                  FormataCentavos(numero(item, "VALOR_BRUTO"), 10) + campoLivre;
         const std::string digito = std::to_string(core::DigitoCodigoBarras(codigo));

@@ -45,8 +45,9 @@ ValoresItemCnab CalculaValores(const platform::db::TDataSet& item, platform::Dat
 std::string VersaoLeiauteLote(const std::string& modalidade, const std::string& codigoBanco,
                               const std::string& versaoArquivo);
 
-// The 44 positions of segment J's barcode for the current item.
-std::string CodigoBarras(const Contexto& c);
+// The 44 positions of segment J's barcode for the current item; a barcode
+// built from the title takes its due factor from that column.
+std::string CodigoBarras(const Contexto& c, const char* colunaVencimento = "DATA_VENCIMENTO_ORIGINAL");
 
 // Item checks this writer shares with the Bradesco one, messages included.
 // FINALIDADE_DOC empty (such an item is in no batch).

@@ -148,6 +148,8 @@ int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_safra") return 2;
     if (name == "ex_gera_pagamento_eletronico_citibank") return 3;
     if (name == "ex_gera_pagamento_eletronico_unibanco") return 4;
+    if (name == "ex_gera_pagamento_eletronico_brasil") return 5;
+    if (name == "ex_gera_pagamento_eletronico_real") return 7;
     if (name == "ex_gera_pagamento_eletronico_itau") return 9;
     if (name == "ex_gera_pagamento_eletronico_bradescocnab240") return 10;
     if (name == "ex_gera_pagamento_eletronico_cnab240") return 11;
@@ -255,6 +257,8 @@ int demo(const Options& opt) {
             runRemittance(lib, "ex_gera_pagamento_eletronico_bradescocnab240");
             runRemittance(lib, "ex_gera_pagamento_eletronico_citibank");
             runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_brasil");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_real");
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "cnab240/GeraPagamentoEletronicoBrasil.h"
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
-#include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
@@ -206,8 +206,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, Co
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_unibanco",
                                              remittance::GeraPagamentoEletronicoUnibanco, envio, senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_real"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_real", cnab240::GeraPagamentoEletronicoReal, envio,
+                                    senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_itau", cnab240::GeraPagamentoEletronicoItau, envio,
                                     senha))
@@ -216,8 +217,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, Confirm
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_citibank",
                                              remittance::GeraPagamentoEletronicoCitiBank, envio, senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_brasil"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_brasil", cnab240::GeraPagamentoEletronicoBrasil,
+                                    envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_cnab240", cnab240::GeraPagamentoEletronicoCNAB240,
                                     envio, senha))

@@ -184,8 +184,8 @@ TEST_F(DemoData, EachWriterHasAPaymentOnAnAccountOfItsBank) {
         int itens;
         bool lotes;
     } cases[] = {{1, 237, "CNAB 500", 5, false}, {2, 422, "CNAB 400", 4, false}, {3, 745, "CNAB 600", 5, false},
-                 {4, 409, "CNAB 320", 4, false}, {5, 1, "CNAB 240", 4, true},     {6, 399, "CNAB 240", 4, true},
-                 {7, 356, "CNAB 240", 4, true},  {8, 33, "CNAB 240", 4, true},    {9, 341, "CNAB 240", 6, true},
+                 {4, 409, "CNAB 320", 4, false}, {5, 1, "CNAB 240", 6, true},     {6, 399, "CNAB 240", 4, true},
+                 {7, 356, "CNAB 240", 6, true},  {8, 33, "CNAB 240", 4, true},    {9, 341, "CNAB 240", 6, true},
                  {10, 237, "CNAB 240", 8, true}, {11, 756, "CNAB 240", 5, true}};
     for (const Case& c : cases) {
         THostEnviarPagamento envio(c.pagamento);
