@@ -150,11 +150,29 @@ Linhas LinhasDe(const Registro& registro) {
 
 Linhas Substitui(Linhas base, const Linhas& trocas) {
     for (const auto& t : trocas) {
-        std::erase_if(base, [&t](const Registro::Line& l) { return l.first <= t.last && l.last >= t.first; });
-        const auto depois = std::find_if(base.begin(), base.end(), [&t](const Registro::Line& l) { return l.first > t.last; });
-        base.insert(depois, t);
+        Linhas restantes;
+        restantes.reserve(base.size() + 2);
+        for (auto& l : base) {
+            if (l.last < t.first || l.first > t.last) {
+                restantes.push_back(std::move(l));
+                continue;
+            }
+            // A blank stretch the new line covers in part keeps its other
+            // positions blank; any other line it touches gives way whole.
+            if (l.content.kind == remittance::FieldKind::Filler) {
+                if (l.first < t.first) restantes.push_back({l.name, l.first, t.first - 1, F::blank()});
+                if (l.last > t.last) restantes.push_back({l.name, t.last + 1, l.last, F::blank()});
+            }
+        }
+        restantes.push_back(t);
+        base = std::move(restantes);
     }
+    std::stable_sort(base.begin(), base.end(), [](const Registro::Line& a, const Registro::Line& b) { return a.first < b.first; });
     return base;
+}
+
+Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas) {
+    return Registro(std::move(nome), base.width(), Substitui(LinhasDe(base), trocas));
 }
 
 void Grava(const Registro& registro, const Contexto& c) {

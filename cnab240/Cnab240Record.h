@@ -91,9 +91,13 @@ Linhas operator+(Linhas a, const Linhas& b);
 // The lines of a built table, to build a bank's variant of it.
 Linhas LinhasDe(const Registro& registro);
 // `base` with each line of `trocas` in place of the lines it overlaps: a
-// bank states only where its record differs from a shared one. The record
-// built from the result still checks its coverage.
+// bank states only where its record differs from a shared one, the way the
+// banks' manuals describe a variant. A blank stretch covered in part keeps
+// its other positions blank. The record built from the result still checks
+// its coverage.
 Linhas Substitui(Linhas base, const Linhas& trocas);
+// The same, as a record of its own named `nome`.
+Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas);
 
 // Writes the record to ArquivoTextoRemessa field by field, then its line end.
 void Grava(const Registro& registro, const Contexto& c);

@@ -6,6 +6,8 @@
 
 #include "cnab240/GeraPagamentoEletronicoBrasil.h"
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
+#include "cnab240/GeraPagamentoEletronicoReal.h"
+#include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
@@ -17,6 +19,10 @@
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "remittance/GeraPagamentoEletronicoBradesco.h"
+#include "remittance/GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/GeraPagamentoEletronicoSafra.h"
+#include "remittance/GeraPagamentoEletronicoUnibanco.h"
 
 namespace library {
 
