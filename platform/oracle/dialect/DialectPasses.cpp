@@ -618,32 +618,36 @@ namespace {
 
 using Wraps = std::vector<std::pair<std::pair<std::size_t, std::size_t>, const char*>>;
 
-// Whether [first, last] is a bind and nothing else (the passes before have
-// wrapped it in NULLIF(:X, '') and, for a date, ORA_DATE(...)).
-bool isLoneBind(const Tokens& ts, std::size_t first, std::size_t last) {
-    int binds = 0;
+// The bind that [first, last] is and nothing else (the passes before have
+// wrapped it in NULLIF(:X, '') and in ORA_DATE(...)); npos when it is more.
+std::size_t loneBind(const Tokens& ts, std::size_t first, std::size_t last) {
+    std::size_t bind = npos;
     for (std::size_t i = first; i <= last; ++i) {
         const Token& t = ts[i];
         if (!isSignificant(t) || isPunct(t, "(") || isPunct(t, ")") || isPunct(t, ",") ||
             isAnyWord(t, {"NULLIF", "ORA_DATE"}) || (t.kind == Kind::String && t.text == "''"))
             continue;
-        if (t.kind != Kind::Param) return false;
-        ++binds;
+        if (t.kind != Kind::Param || bind != npos) return npos;
+        bind = i;
     }
-    return binds == 1;
+    return bind;
 }
 
 // Values are wrapped from the last backwards, so earlier indexes stay valid.
-// A bind put into a DATE column must hold a date or a date's text: Oracle
-// refuses a number there (ORA-00932).
-Tokens finishWraps(Tokens ts, Wraps wraps, bool strictDateBinds) {
+// With isDateBind, a bind put into a DATE column must hold a date or a
+// date's text: Oracle refuses a number there (ORA-00932).
+Tokens finishWraps(Tokens ts, Wraps wraps, const std::function<bool(const std::string&)>* isDateBind) {
     std::sort(wraps.begin(), wraps.end(), [](const auto& a, const auto& b) { return a.first.first < b.first.first; });
     for (auto it = wraps.rbegin(); it != wraps.rend(); ++it) {
         auto [range, fn] = *it;
-        if (strictDateBinds && std::string(fn) == "ORA_DATE" && isLoneBind(ts, range.first, range.second))
+        Tokens value = slice(ts, range.first, range.second + 1);
+        if (std::size_t bind; isDateBind && std::string(fn) == "ORA_DATE" &&
+                              (bind = loneBind(ts, range.first, range.second)) != npos &&
+                              !(*isDateBind && (*isDateBind)(ts[bind].text.substr(1)))) {
             fn = "ORA_DATE_BIND";
-        Tokens with = call(fn, slice(ts, range.first, range.second + 1));
-        replaceRange(ts, range.first, range.second + 1, with);
+            value = {word("NULLIF"), punct("("), ts[bind], punct(","), space(), Token{Kind::String, "''"}, punct(")")};
+        }
+        replaceRange(ts, range.first, range.second + 1, call(fn, value));
     }
     return ts;
 }
@@ -700,7 +704,9 @@ std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> selecte
     return out;
 }
 
-Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf, bool fully) {
+Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf,
+                       const std::function<bool(const std::string&)>* isDateBind) {
+    const bool fully = isDateBind != nullptr;
     std::size_t first = firstSignificant(ts);
     if (first == npos || !columnsOf) return ts;
     Wraps wraps;
@@ -726,7 +732,7 @@ Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf, bool fully) {
                 if (k < targets.size())
                     if (const char* fn = conversionFor(typeOfColumn(columns, targets[k]))) wraps.push_back({part, fn});
         }
-        if (open == npos || !isWord(ts[open], "VALUES")) return finishWraps(std::move(ts), wraps, fully);
+        if (open == npos || !isWord(ts[open], "VALUES")) return finishWraps(std::move(ts), wraps, isDateBind);
         std::size_t values = nextSignificant(ts, open);
         if (values == npos || !isPunct(ts[values], "(")) return ts;
         std::size_t close = matchingClose(ts, values);
@@ -759,17 +765,18 @@ Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf, bool fully) {
             if (const char* fn = conversionFor(typeOfColumn(columns, identifierName(ts[col])))) wraps.push_back({{value, b}, fn});
         }
     }
-    return finishWraps(std::move(ts), wraps, fully);
+    return finishWraps(std::move(ts), wraps, isDateBind);
 }
 
 }  // namespace
 
 Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
-    return convertAssigned(std::move(ts), columnsOf, false);
+    return convertAssigned(std::move(ts), columnsOf, nullptr);
 }
 
-Tokens convertEveryAssignedValue(Tokens ts, const ColumnLookup& columnsOf) {
-    return convertAssigned(std::move(ts), columnsOf, true);
+Tokens convertEveryAssignedValue(Tokens ts, const ColumnLookup& columnsOf,
+                                 const std::function<bool(const std::string&)>& isDateBind) {
+    return convertAssigned(std::move(ts), columnsOf, &isDateBind);
 }
 
 Tokens divideAsReal(Tokens ts) {

@@ -71,8 +71,10 @@ using ColumnLookup = std::function<ColumnTypes(const std::string& table)>;
 Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf);
 // As convertAssignedValues, and as Oracle does it on every way a value
 // reaches a column: also the select list of each branch of INSERT ...
-// SELECT, and a bind put into a DATE column refuses a number (ORA-00932).
-Tokens convertEveryAssignedValue(Tokens ts, const ColumnLookup& columnsOf);
+// SELECT, and a bind put into a DATE column refuses a number (ORA-00932)
+// unless isDateBind says it holds a date.
+Tokens convertEveryAssignedValue(Tokens ts, const ColumnLookup& columnsOf,
+                                 const std::function<bool(const std::string&)>& isDateBind = {});
 
 // a / b -> a / ORA_DIVISOR(b): Oracle's division never truncates, SQLite's
 // does between two integers (10/4 is 2.5, not 2); and a zero divisor raises

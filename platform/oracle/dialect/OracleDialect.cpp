@@ -271,7 +271,7 @@ void rewriteUncached(std::vector<SqlToken>& tokens, StatementContext& ctx, const
     };
     for (auto& [name, type] : sql::selectListTypes(tokens, withBinds)) ctx.columnTypes[name] = type;
     tokens = sql::applyOracleDialect(std::move(tokens), o);
-    if (columnsOf) tokens = sql::convertEveryAssignedValue(std::move(tokens), columnsOf);
+    if (columnsOf) tokens = sql::convertEveryAssignedValue(std::move(tokens), columnsOf, o.isDateBind);
 }
 
 void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
@@ -328,6 +328,7 @@ public:
     void run(EmbeddedConnection& connection, const std::vector<SqlToken>& block, const db::Binds& binds) override {
         // Parsed whole before anything runs: a construct outside the subset
         // is refused without a partial effect.
+        sql::refuseOldStyleOuterJoin(block);
         plsql::Block parsed = plsql::parseBlock(block);
         ConnectionBlockSession session(connection, *registry_);
         plsql::runBlock(parsed, session, binds);
