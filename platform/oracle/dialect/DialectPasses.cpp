@@ -1078,9 +1078,13 @@ Tokens rewriteListagg(Tokens ts) {
         if (after != npos && isWord(ts[after], "OVER")) unsupported("LISTAGG ... OVER");
         auto args = commaParts(ts, open + 1, close);
         if (args.empty() || args.size() > 2) unsupported("LISTAGG com " + std::to_string(args.size()) + " argumentos");
-        Tokens with{word("ORA_LISTAGG"), punct("(")};
+        // LISTAGG(DISTINCT x, ...) lists each value once.
+        const bool distinct = isWord(ts[args[0].first], "DISTINCT");
+        std::size_t valueStart = distinct ? nextSignificant(ts, args[0].first) : args[0].first;
+        if (valueStart == npos || valueStart > args[0].second) unsupported("LISTAGG(DISTINCT)");
+        Tokens with{word(distinct ? "ORA_LISTAGG_DISTINCT" : "ORA_LISTAGG"), punct("(")};
         auto append = [&](const Tokens& part) { with.insert(with.end(), part.begin(), part.end()); };
-        append(slice(ts, args[0].first, args[0].second + 1));
+        append(slice(ts, valueStart, args[0].second + 1));
         with.insert(with.end(), {punct(","), space()});
         if (args.size() == 2) append(slice(ts, args[1].first, args[1].second + 1));
         else with.push_back(word("NULL"));

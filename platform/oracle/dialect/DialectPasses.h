@@ -106,7 +106,8 @@ Tokens markDateBinds(Tokens ts, const std::function<bool(const std::string&)>& i
 Tokens rewriteArithmetic(Tokens ts);
 
 // LISTAGG(x, d) WITHIN GROUP (ORDER BY k1 [ASC|DESC], ...) ->
-// ORA_LISTAGG(x, d, 'A'|'D', k1, ...). Other forms are refused by name.
+// ORA_LISTAGG(x, d, 'A'|'D', k1, ...); LISTAGG(DISTINCT x, ...) ->
+// ORA_LISTAGG_DISTINCT(x, ...). Other forms are refused by name.
 Tokens rewriteListagg(Tokens ts);
 
 // COUNT(DISTINCT x) OVER (...) and SUM(DISTINCT x) OVER (...), which SQLite

@@ -554,6 +554,7 @@ void listaggStep(sqlite3_context* c, int argc, sqlite3_value** argv) {
     }
 }
 
+template <bool Distinct>
 void listaggFinal(sqlite3_context* c) {
     Listagg** slot = listaggSlot(c, false);
     if (!slot || !*slot) return sqlite3_result_null(c);
@@ -564,9 +565,13 @@ void listaggFinal(sqlite3_context* c) {
         return false;
     });
     std::string out;
-    for (std::size_t i = 0; i < l.entries.size(); ++i) {
-        if (i) out += l.delimiter;
-        out += l.entries[i].text;
+    std::vector<const std::string*> listed;
+    for (const ListaggEntry& e : l.entries) {
+        if (Distinct && std::any_of(listed.begin(), listed.end(), [&](const std::string* t) { return *t == e.text; }))
+            continue;
+        if (!listed.empty()) out += l.delimiter;
+        out += e.text;
+        listed.push_back(&e.text);
     }
     if (out.empty()) sqlite3_result_null(c);
     else sqlite3_result_text(c, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
@@ -670,7 +675,10 @@ void registerOracleFunctions(sqlite3* db, OracleContext* ctx) {
             sqlite3_create_function_v2(db, r.name, n, r.flags, ctx, r.fn, nullptr, nullptr, nullptr);
     }
     sqlite3_create_function_v2(db, "WM_CONCAT", 1, SQLITE_UTF8, ctx, nullptr, wmConcatStep, wmConcatFinal, nullptr);
-    sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, ctx, nullptr, listaggStep, listaggFinal, nullptr);
+    sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, ctx, nullptr, listaggStep, listaggFinal<false>,
+                               nullptr);
+    sqlite3_create_function_v2(db, "ORA_LISTAGG_DISTINCT", -1, SQLITE_UTF8, ctx, nullptr, listaggStep,
+                               listaggFinal<true>, nullptr);
     // Oracle's SUM and AVG in place of SQLite's binary ones.
     sqlite3_create_window_function(db, "SUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, ctx, sumStep<false>, sumValue,
                                    sumValue, sumStep<true>, nullptr);
