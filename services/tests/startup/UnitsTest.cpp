@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/soap/Registries.h"
 #include "services/boleto_api/UDeDadosParaJSON.h"
 #include "services/common/Units.h"
 
@@ -33,9 +34,13 @@ TEST(ServiceUnits, TheFourteenUnitsStartInTheirOrderOnceAndTheSecondInitialisati
               startOrder);
     ASSERT_NE(b::ListaCamposBoleto, nullptr);
     const b::TListaCampos* built = b::ListaCamposBoleto;
+    const std::size_t invocationCalls = platform::soap::InvRegistry().Calls().size();
+    const std::size_t typeCalls = platform::soap::RemClassRegistry().Calls().size();
 
     IniciaServicos();  // a second initialisation: every guard already used
     EXPECT_EQ(UnidadesIniciadas().size(), before + 14);
+    EXPECT_EQ(platform::soap::InvRegistry().Calls().size(), invocationCalls);
+    EXPECT_EQ(platform::soap::RemClassRegistry().Calls().size(), typeCalls);
     EXPECT_EQ(b::ListaCamposBoleto, built);
     for (const ServiceUnit& u : Units()) EXPECT_EQ(u.guard, -2) << u.name;
 
