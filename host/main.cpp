@@ -144,6 +144,8 @@ void runExport(const Library& lib, const std::string& name) {
 
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
+    if (name == "ex_gera_pagamento_eletronico_hsbc") return 6;
+    if (name == "ex_gera_pagamento_eletronico_santander") return 8;
     if (name == "ex_gera_pagamento_eletronico_itau") return 9;
     if (name == "ex_gera_pagamento_eletronico_cnab240") return 11;
     return 0;
@@ -245,6 +247,8 @@ int demo(const Options& opt) {
             server.clock->useLocal();
             runRemittance(lib, "ex_gera_pagamento_eletronico_cnab240");
             runRemittance(lib, "ex_gera_pagamento_eletronico_itau");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_santander");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_hsbc");
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
+#include "cnab240/GeraPagamentoEletronicoHSBC.h"
+#include "cnab240/GeraPagamentoEletronicoSantander.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
@@ -199,8 +201,9 @@ TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef),
 
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_safra"))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_santander"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_santander",
+                                             cnab240::GeraPagamentoEletronicoSantander, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_unibanco"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, ConfirmationScreen),
@@ -208,8 +211,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef, Confirm
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_itau", cnab240::GeraPagamentoEletronicoItau, envio,
                                     senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_hsbc"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_hsbc", cnab240::GeraPagamentoEletronicoHSBC,
+                                             envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef, ConfirmationScreen),
                    notBuilt("ex_gera_pagamento_eletronico_citibank"))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef, ConfirmationScreen),

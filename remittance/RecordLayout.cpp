@@ -42,6 +42,7 @@ std::string renderField(const FieldShape& shape, std::string_view value) {
     switch (shape.kind) {
         case FieldKind::Constant: return shape.constant;
         case FieldKind::Filler: return std::string(width, ' ');
+        case FieldKind::Verbatim: return std::string(value);
         case FieldKind::Numeric:
         case FieldKind::Text: break;
     }

@@ -24,6 +24,8 @@ enum class FieldKind {
     Text,      // value left-aligned, spaces on the right
     Constant,  // a literal exactly as wide as the field
     Filler,    // spaces
+    Verbatim,  // the value as it is, neither filled nor cut: an empty or
+               // short value makes the record shorter (the validation refuses it)
 };
 
 // What the coverage check and the renderer need of a field, whatever the
@@ -79,6 +81,7 @@ struct Fields {
     static Content spaces(FieldSource<Ctx> source, std::optional<std::size_t> cut = std::nullopt) {
         return {FieldKind::Text, std::move(source), {}, cut};
     }
+    static Content asIs(FieldSource<Ctx> source) { return {FieldKind::Verbatim, std::move(source), {}, std::nullopt}; }
     static Content literal(std::string text) { return {FieldKind::Constant, {}, std::move(text), std::nullopt}; }
     static Content blank() { return {FieldKind::Filler, {}, {}, std::nullopt}; }
 };
@@ -103,7 +106,9 @@ public:
         std::vector<FieldShape> shapes;
         shapes.reserve(fields_.size());
         for (const auto& f : fields_) {
-            if ((f.shape.kind == FieldKind::Numeric || f.shape.kind == FieldKind::Text) && !f.source)
+            if ((f.shape.kind == FieldKind::Numeric || f.shape.kind == FieldKind::Text ||
+                 f.shape.kind == FieldKind::Verbatim) &&
+                !f.source)
                 throw std::logic_error("record " + name_ + ": field " + f.shape.name + " has no source");
             shapes.push_back(f.shape);
         }

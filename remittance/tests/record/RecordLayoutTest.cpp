@@ -109,6 +109,8 @@ TEST(RecordLayout, RenderFieldFillsByKind) {
         {{"t", 1, 4, FieldKind::Text, {}, std::nullopt}, "", "    "},
         {{"c", 1, 3, FieldKind::Constant, "BRL", std::nullopt}, "ignored", "BRL"},
         {{"f", 1, 3, FieldKind::Filler, {}, std::nullopt}, "ignored", "   "},
+        {{"v", 1, 1, FieldKind::Verbatim, {}, std::nullopt}, "", ""},
+        {{"v", 1, 1, FieldKind::Verbatim, {}, std::nullopt}, "7", "7"},
     };
     for (const auto& c : cases) EXPECT_EQ(remittance::renderField(c.shape, c.value), c.expected) << c.value;
 }
