@@ -126,12 +126,8 @@ const Registro& HeaderArquivo() {
                                 Linhas{
                                     {"nome do banco", 103, 132, F::spaces(Nome(Q::Parametro, "BANCO"), 30)},
                                     {"brancos do banco", 133, 142, F::blank()},
-                                    {"codigo remessa", 143, 143, F::literal("1")},
-                                    {"data de geracao", 144, 151,
-                                     F::zeros([](const Contexto& c) { return FormataData(c.Agora); })},
-                                    {"hora de geracao", 152, 157,
-                                     F::zeros([](const Contexto& c) { return FormataHora(c.Agora); })},
-                                    {"sequencial do arquivo", 158, 163, F::zeros(Texto(Q::Pagamento, "NUMERO_PAGAMENTO"))},
+                                } + GeracaoDoArquivo() +
+                                Linhas{
                                     {"versao do leiaute do arquivo", 164, 166, F::literal("020")},
                                     {"densidade", 167, 171, F::literal("01600")},
                                     {"aplicacao", 172, 174, F::literal("CPG")},

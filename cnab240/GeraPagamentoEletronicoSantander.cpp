@@ -174,12 +174,8 @@ const Registro& HeaderArquivo() {
                                 Linhas{
                                     {"nome do banco", 103, 132, F::spaces(Fixo("Banco Santander"))},
                                     {"brancos do banco", 133, 142, F::blank()},
-                                    {"codigo remessa", 143, 143, F::literal("1")},
-                                    {"data de geracao", 144, 151,
-                                     F::zeros([](const Contexto& c) { return FormataData(c.Agora); })},
-                                    {"hora de geracao", 152, 157,
-                                     F::zeros([](const Contexto& c) { return FormataHora(c.Agora); })},
-                                    {"sequencial do arquivo", 158, 163, F::zeros(Texto(Q::Pagamento, "NUMERO_PAGAMENTO"))},
+                                } + GeracaoDoArquivo() +
+                                Linhas{
                                     {"versao do leiaute do arquivo", 164, 166, F::literal("060")},
                                     {"densidade", 167, 171, F::literal("00000")},
                                     {"brancos finais", 172, 240, F::blank()},
@@ -202,18 +198,7 @@ const Registro& HeaderLote() {
              })},
             {"versao do leiaute do lote", 14, 16, F::spaces([](const Contexto& c) { return doLote(c).Versao; })},
             {"branco", 17, 17, F::blank()},
-        } + empresa() +
-            Linhas{
-                {"brancos", 103, 142, F::blank()},
-                {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
-                {"numero", 173, 177, F::literal("00000")},
-                {"complemento", 178, 192, F::blank()},
-                {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
-                {"cep", 213, 217, F::zeros(Parametro("CEP"))},
-                {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
-                {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
-                {"brancos finais", 223, 240, F::blank()},
-            });
+        } + empresa() + itau::EnderecoHeaderLote());
     return r;
 }
 
@@ -255,12 +240,8 @@ const Registro& SegmentoB() {
                 {"brancos", 15, 17, F::blank()},
                 {"tipo de inscricao do favorecido", 18, 18, F::spaces(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
                 {"inscricao do favorecido", 19, 32, F::zeros(Digitos(Coluna("CNPJ_FAVORECIDO")), 14)},
-                {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
-                {"numero e complemento", 63, 82, F::blank()},
-                {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
-                {"cidade", 98, 117, F::spaces(Limpo(Q::Arquivo, "CIDADE_FORNECEDOR"), 20)},
-                {"cep", 118, 125, F::zeros(CepFornecedor())},
-                {"estado", 126, 127, F::spaces(Maiusculas(Coluna("UF_FORNECEDOR")))},
+            } + itau::EnderecoFornecedor() +
+            Linhas{
                 {"data de vencimento", 128, 135, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
                 {"valor do documento", 136, 150, F::zeros(Face())},
                 {"abatimento", 151, 165, F::zeros(Valor("ABATIMENTO"))},

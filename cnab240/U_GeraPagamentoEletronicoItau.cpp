@@ -256,19 +256,22 @@ const Registro& HeaderLote() {
                                 {"forma de lancamento", 12, 13, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
                                 {"versao do leiaute do lote", 14, 16, F::literal("040")},
                                 {"branco", 17, 17, F::blank()},
-                            } + empresa() +
-                                Linhas{
-                                    {"finalidade e historico", 103, 142, F::blank()},
-                                    {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
-                                    {"numero", 173, 177, F::literal("00000")},
-                                    {"complemento", 178, 192, F::blank()},
-                                    {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
-                                    {"cep", 213, 217, F::zeros(Parametro("CEP"))},
-                                    {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
-                                    {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
-                                    {"brancos finais", 223, 240, F::blank()},
-                                });
+                            } + empresa() + EnderecoHeaderLote());
     return r;
+}
+
+Linhas EnderecoHeaderLote() {
+    return {
+        {"finalidade e historico", 103, 142, F::blank()},
+        {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
+        {"numero", 173, 177, F::literal("00000")},
+        {"complemento", 178, 192, F::blank()},
+        {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
+        {"cep", 213, 217, F::zeros(Parametro("CEP"))},
+        {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
+        {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
+        {"brancos finais", 223, 240, F::blank()},
+    };
 }
 
 const Registro& TrailerArquivo() {

@@ -67,6 +67,10 @@ ValoresItemCnab CalculaValores(const platform::db::TDataSet& item, platform::Dat
 
 const Registro& HeaderArquivo();
 const Registro& HeaderLote();
+// Positions 103-240 of the batch header: the company's address (Santander's too).
+Linhas EnderecoHeaderLote();
+// Positions 33-127 of segment B: the supplier's address (Santander's too).
+Linhas EnderecoFornecedor();
 // The file trailer with 30-240 blank, the bank code of the file at 1-3
 // (HSBC and Santander share it).
 const Registro& TrailerArquivo();
