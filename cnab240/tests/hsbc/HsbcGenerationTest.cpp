@@ -71,6 +71,7 @@ TEST_F(HsbcGeneration, OneSequencePerItemAndTheFileHeaderFirst) {
              EXPECT_EQ(r[6].substr(17, 6), "000006");
              EXPECT_EQ(r[6].substr(26, 15), "000000000133456");
              EXPECT_EQ(r[4].substr(121, 13), "0000000123456");
+             EXPECT_EQ(r[2].substr(73, 20), "1001                ") << "the item key alone";
              EXPECT_EQ(r[7].substr(17, 12), "000001000008");
          },
          true},

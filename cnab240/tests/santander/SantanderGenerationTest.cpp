@@ -56,6 +56,7 @@ TEST_F(SantanderGeneration, BatchesTheirVersionsAndTheirSegments) {
          {"0", "1", "A00001", "B00002", "A00003", "B00004", "5", "9"},
          [](const V& r) {
              EXPECT_EQ(r[1].substr(13, 3), "031");
+             EXPECT_EQ(r[2].substr(73, 20), "1001                ") << "the item key alone";
              EXPECT_EQ(r[6].substr(17, 6), "000006");
              EXPECT_EQ(r[6].substr(23, 18), "000000000000015025");
              EXPECT_EQ(r[7].substr(17, 12), "000001000008");
