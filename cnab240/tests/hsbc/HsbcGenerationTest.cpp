@@ -126,6 +126,20 @@ TEST_F(HsbcGeneration, OneSequencePerItemAndTheFileHeaderFirst) {
     }
 }
 
+// The host shapes HSBC's accounts: a digit of two characters lends its first
+// to the account number.
+TEST_F(HsbcGeneration, AccountsOfTwoCharacterDigitsAsTheHostShapesThem) {
+    sql("UPDATE TORVO_FIN.CONTA_CORRENTE SET DIGITO_CONTA = '0X' WHERE SEQUENCIAL_CONTA_CORRENTE = 20");
+    item(1, "01", "20", "10.00", {{"DIGITO_CONTA_CORRENTE", "'12'"}});
+    esperaSucesso();
+    gera();
+    const V recs = registros();
+    ASSERT_EQ(recs.size(), 6u);
+    EXPECT_EQ(recs[0].substr(58, 13), "000007788990X");
+    EXPECT_EQ(recs[1].substr(58, 13), "000007788990X");
+    EXPECT_EQ(recs[2].substr(29, 13), "0000009988712");
+}
+
 TEST_F(HsbcGeneration, ItemChecksLogEachInconsistency) {
     struct Case {
         const char* nome;

@@ -56,6 +56,8 @@ TEST_F(SantanderGeneration, BatchesTheirVersionsAndTheirSegments) {
          {"0", "1", "A00001", "B00002", "A00003", "B00004", "5", "9"},
          [](const V& r) {
              EXPECT_EQ(r[1].substr(13, 3), "031");
+             // The agreement the host builds: bank, agency, company identification.
+             EXPECT_EQ(r[0].substr(32, 20), "03303344000000004455");
              EXPECT_EQ(r[2].substr(73, 20), "1001                ") << "the item key alone";
              EXPECT_EQ(r[6].substr(17, 6), "000006");
              EXPECT_EQ(r[6].substr(23, 18), "000000000000015025");
