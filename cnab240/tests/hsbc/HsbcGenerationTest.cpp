@@ -3,7 +3,6 @@
 // kind of segment, and a failure in the second batch.
 #include "cnab240/GeraPagamentoEletronicoHSBC.h"
 #include "cnab240/tests/BancoFixture.h"
-#include "cnab240/tests/itau/ItauGenerationFixture.h"
 #include "platform/ui/Component.h"
 
 namespace cnab240::testing {
@@ -16,20 +15,7 @@ class HsbcGeneration : public BancoGeneration {
 protected:
     void SetUp() override {
         BancoGeneration::SetUp();
-        banco(399);
-        sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET IDENTIFICACAO_EMPRESA = '4455' "
-            "WHERE SEQUENCIAL_CONTA_CORRENTE = 20");
-    }
-    void gera(const std::string& modalidadeQueFalha = "") {
-        BancoGeneration::gera(GeraPagamentoEletronicoHSBC, modalidadeQueFalha);
-    }
-    std::string arquivo() const { return remessaDir() + "PG151200.REM"; }
-    void esperaSucesso() { dialogs_->Expect(DialogKind::Information, "Arquivo " + arquivo() + " gerado !"); }
-    void limpa() {
-        BancoGeneration::limpa();
-        sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL, SITUACAO = 'A' "
-            "WHERE SEQUENCIAL_PAGAMENTO = 200");
-        sqlLote_.reset();
+        prepara(399, GeraPagamentoEletronicoHSBC, ".REM", " gerado !");
     }
     // A title whose payment kind belongs to the HSBC account (bank 399), paid
     // to an account of bank 237.
@@ -45,12 +31,6 @@ protected:
         titulo(seq, modalidade, finalidade, valor, colunas);
     }
 };
-
-std::vector<std::string> formas(const std::vector<std::string>& recs) {
-    std::vector<std::string> out;
-    for (const auto& r : recs) out.push_back(forma(r));
-    return out;
-}
 
 TEST_F(HsbcGeneration, OneSequencePerItemAndTheFileHeaderFirst) {
     struct Case {

@@ -5,7 +5,6 @@
 
 #include "cnab240/GeraPagamentoEletronicoSantander.h"
 #include "cnab240/tests/BancoFixture.h"
-#include "cnab240/tests/itau/ItauGenerationFixture.h"
 #include "platform/ui/Component.h"
 
 namespace cnab240::testing {
@@ -17,28 +16,9 @@ class SantanderGeneration : public BancoGeneration {
 protected:
     void SetUp() override {
         BancoGeneration::SetUp();
-        banco(33);
-        sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET IDENTIFICACAO_EMPRESA = '4455' "
-            "WHERE SEQUENCIAL_CONTA_CORRENTE = 20");
-    }
-    void gera(const std::string& modalidadeQueFalha = "") {
-        BancoGeneration::gera(GeraPagamentoEletronicoSantander, modalidadeQueFalha);
-    }
-    std::string arquivo() const { return remessaDir() + "PG151200.TXT"; }
-    void esperaSucesso() { dialogs_->Expect(DialogKind::Information, "Arquivo " + arquivo() + " gerado!"); }
-    void limpa() {
-        BancoGeneration::limpa();
-        sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL, SITUACAO = 'A' "
-            "WHERE SEQUENCIAL_PAGAMENTO = 200");
-        sqlLote_.reset();
+        prepara(33, GeraPagamentoEletronicoSantander, ".TXT", " gerado!");
     }
 };
-
-std::vector<std::string> formas(const std::vector<std::string>& recs) {
-    std::vector<std::string> out;
-    for (const auto& r : recs) out.push_back(forma(r));
-    return out;
-}
 
 TEST_F(SantanderGeneration, BatchesTheirVersionsAndTheirSegments) {
     struct Case {
