@@ -134,6 +134,15 @@ Linhas Movimento() {
     };
 }
 
+Linhas GeracaoDoArquivo() {
+    return {
+        {"codigo remessa", 143, 143, F::literal("1")},
+        {"data de geracao", 144, 151, F::zeros([](const Contexto& c) { return FormataData(c.Agora); })},
+        {"hora de geracao", 152, 157, F::zeros([](const Contexto& c) { return FormataHora(c.Agora); })},
+        {"sequencial do arquivo", 158, 163, F::zeros(Texto(Q::Pagamento, "NUMERO_PAGAMENTO"))},
+    };
+}
+
 Linhas operator+(Linhas a, const Linhas& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;

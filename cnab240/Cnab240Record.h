@@ -85,6 +85,10 @@ Linhas InicioDetalhe(const Fonte& codigoBanco, const std::string& segmento);
 // Lines 15-17 of segments A, J, N and O: movement type "0" and instruction "00".
 Linhas Movimento();
 
+// Positions 143-163 of a file header: remittance "1", the date and time of
+// the generation (the context's clock) and the payment's NUMERO_PAGAMENTO.
+Linhas GeracaoDoArquivo();
+
 // Appends the lines of the following tables.
 Linhas operator+(Linhas a, const Linhas& b);
 

@@ -8,6 +8,8 @@
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/GeraPagamentoEletronicoReal.h"
 #include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "cnab240/GeraPagamentoEletronicoHSBC.h"
+#include "cnab240/GeraPagamentoEletronicoSantander.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
@@ -207,8 +209,9 @@ TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef),
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_safra", remittance::GeraPagamentoEletronicoSafra,
                                     envio, senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_santander"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_santander",
+                                             cnab240::GeraPagamentoEletronicoSantander, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_unibanco",
                                              remittance::GeraPagamentoEletronicoUnibanco, envio, senha))
@@ -218,8 +221,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef envio, C
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_itau", cnab240::GeraPagamentoEletronicoItau, envio,
                                     senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_hsbc"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_hsbc", cnab240::GeraPagamentoEletronicoHSBC,
+                                             envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_citibank",
                                              remittance::GeraPagamentoEletronicoCitiBank, envio, senha))
