@@ -7,6 +7,13 @@
 
 namespace platform::utf8 {
 
+// The bytes of the character that starts at byte i: a well-formed sequence
+// counts as one character, and so does each byte of an ill-formed one (a
+// stray continuation byte, a lead byte without its continuations, an
+// overlong form, a surrogate), so nothing after a bad byte is swallowed.
+// `valid` tells the two apart.
+std::size_t sequenceAt(std::string_view s, std::size_t i, bool* valid = nullptr);
+
 std::size_t length(std::string_view s);
 // Characters [start, start+count) counted from 0; clipped to the text.
 std::string substr(std::string_view s, std::size_t start, std::size_t count = std::string::npos);

@@ -129,8 +129,13 @@ TEST_F(ItauGeneration, BatchKindIsKeptByABatchWithoutItems) {
                    "' MODALIDADE_PAGAMENTO, '20' FINALIDADE_DOC FROM DUAL UNION ALL "
                    "SELECT 2, 2, '41', '98' FROM DUAL) L WHERE :SEQUENCIAL_PAGAMENTO > 0 ORDER BY 1";
         const std::string nome = pag == 500 ? "PG151200.REM" : "PG151201.REM";
-        esperaSucesso(nome);
-        gera(pag);
+        if (std::string(k.primeiro) == "13") {
+            esperaSucesso(nome);
+            gera(pag);
+        } else {
+            // No item at all: the flow refuses the payment; the frame's batches are still these.
+            geraSoOQuadro(pag, nome);
+        }
         const V recs = registros(nome);
         ASSERT_GE(recs.size(), 2u);
         const std::string& vazio = recs[recs.size() - 2];

@@ -161,31 +161,40 @@ TEST_F(SelfConnectTest, QueryBeforeTheHandOverConnectsWithRoleFormatsAndDefaultC
     }
 }
 
-TEST_F(SelfConnectTest, FailuresOfTheOwnConnectionFailTheQueryThatOpened) {
+// A step after connecting that fails closes the connection: the next call
+// connects again and runs every step again, instead of running without the
+// role, the formats or the company.
+TEST_F(SelfConnectTest, FailuresOfTheOwnConnectionFailTheQueryAndLeaveNoConnection) {
     struct Case {
         const char* variable;
         const char* value;  // nullptr: unset
         const char* message;
-        bool connectionStaysOpen;
     };
     const Case cases[] = {
-        {"TORVO_ROLE_SECRET", "errada", "ORA-01979", true},
-        {"TORVO_ROLE_SECRET", nullptr, "TORVO_ROLE_SECRET", true},
-        {"TORVO_DB_PASSWORD", nullptr, "TORVO_DB_PASSWORD", false},
+        {"TORVO_ROLE_SECRET", "errada", "ORA-01979"},
+        {"TORVO_ROLE_SECRET", nullptr, "a senha do papel TORVO_USER não está configurada"},
+        {"TORVO_DB_PASSWORD", nullptr, "a senha do usuário da conexão não está configurada"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + (c.value ? c.value : "(unset)"));
         Database().Close();
         std::string saved = std::getenv(c.variable);
         c.value ? setenv(c.variable, c.value, 1) : unsetenv(c.variable);
-        try {
-            PagamentoTitulo(1);
-            ADD_FAILURE() << "the export went through";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            try {
+                PagamentoTitulo(1);
+                ADD_FAILURE() << "the export went through";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            }
+            EXPECT_FALSE(Database().Connected());
         }
-        EXPECT_EQ(Database().Connected(), c.connectionStaysOpen);
         setenv(c.variable, saved.c_str(), 1);
+        // With the setting right again the next call connects with every step.
+        PagamentoTitulo(256);
+        ASSERT_TRUE(Database().Connected());
+        EXPECT_EQ(Database().Handle()->statementLog().at(0).sql, "SET ROLE TORVO_USER IDENTIFIED BY ***");
     }
 }
 
