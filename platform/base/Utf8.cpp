@@ -89,7 +89,15 @@ std::vector<char32_t> decode(std::string_view s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = sequenceAt(s, i);
+        bool valid = false;
+        std::size_t n = sequenceAt(s, i, &valid);
+        if (!valid) {
+            // An ill-formed byte stays one character, and one that is plainly
+            // not text: re-encoded it can never pass for a letter.
+            out.push_back(kReplacementCharacter);
+            ++i;
+            continue;
+        }
         if (n == 1) {
             out.push_back(c);
             ++i;

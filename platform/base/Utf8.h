@@ -20,6 +20,8 @@ std::string substr(std::string_view s, std::size_t start, std::size_t count = st
 std::string padLeft(std::string_view s, std::size_t width, char32_t fill = U' ');
 std::string padRight(std::string_view s, std::size_t width, char32_t fill = U' ');
 
+// Each ill-formed byte decodes as U+FFFD, the replacement character.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 std::vector<char32_t> decode(std::string_view s);
 std::string encode(const std::vector<char32_t>& cps);
 void append(std::string& out, char32_t cp);

@@ -18,12 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ui::DialogKind;
 
-double quinzeDeDezembro() { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0).days(); }
-
-class ItauExport : public LibraryTest {
+class ItauExport : public RemittanceHostTest {
 protected:
     void SetUp() override {
-        LibraryTest::SetUp();
+        RemittanceHostTest::SetUp();
         fs::create_directories(remessa());
         const std::string data = "TO_DATE('17/12/2026','DD/MM/YYYY')";
         for (const std::string& s : {
@@ -53,18 +51,7 @@ protected:
                              "VALUES (1001, 300, 1, 1, 100)"),
              })
             conn_->run(s);
-        Load();
-        DBSync();
-        entry<decltype(torvo_setup_local_clock)>("torvo_setup_local_clock")(&quinzeDeDezembro);
-        // The host's own screens run their queries and file dialog on the host's side.
-        hostDatabase_ = std::make_unique<platform::db::TDatabase>("Data_Base");
-        hostDatabase_->SetHandle(host_.get());
-        platform::ui::Application().SetDialogs(&script);
-    }
-    void TearDown() override {
-        platform::ui::Application().SetDialogs(nullptr);
-        hostDatabase_.reset();
-        LibraryTest::TearDown();
+        LoadForRemittance();
     }
 
     std::string remessa() const { return (dir_ / "remessa").string() + "/"; }
@@ -88,7 +75,6 @@ protected:
         return nomes;
     }
 
-    std::unique_ptr<platform::db::TDatabase> hostDatabase_;
 };
 
 TEST_F(ItauExport, InconsistentItemGivesTheReportAndNoFile) {

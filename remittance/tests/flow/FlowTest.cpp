@@ -196,6 +196,24 @@ TEST_F(Flow, AFileThatFailsTheValidationLeavesThePaymentAsItWas) {
     }
 }
 
+// A writer that puts a raw CR into a record (here past the remittance file,
+// which would have written a space) gets its file refused and renamed: a
+// bank reader would split that record in two.
+TEST_F(Flow, ARawControlByteInARecordIsRefusedAndTheFileRenamed) {
+    const std::string file = path("PG151200.REM");
+    profile_.writeRecords = [this, file](Generation& g) {
+        writeRecords(g);
+        std::ofstream(file, std::ios::app | std::ios::binary) << "9" + std::string(150, ' ') + "\r" + std::string(162, ' ') + "000006\r\n";
+    };
+    dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 6 (Caractere de controle).\rTente gerá-lo "
+                                              "novamente!\rO arquivo recusado foi renomeado para " + file + ".RECUSADO.");
+    EXPECT_EQ(run(), RemittanceOutcome::Finished);
+    EXPECT_EQ(ErroRemessa, 1);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(file + ".RECUSADO"));
+    EXPECT_TRUE(untouched());
+}
+
 TEST_F(Flow, AFailedWriteLeavesNoFileAndNoUpdate) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
