@@ -397,8 +397,20 @@ remittance::WriterProfile Perfil() {
         const auto& item = g.Q_Arquivo();
         const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
-        std::vector<double> escritos{bruto, v.Acrescimos, v.Descontos};
+        std::vector<double> escritos{bruto};
         const std::string m = modalidade(g);
+        // The additions and discounts enter only where a segment writes them
+        // (J its discounts; the tribute segments both): a negative one that
+        // the written amounts absorb is sent.
+        if (const Modalidade* dados = ModalidadeItau(m)) {
+            bool acrescimos = false, descontos = false;
+            for (Segmento s : dados->Segmentos) {
+                if (s == S::J) descontos = true;
+                if (s == S::N || s == S::BTributo) acrescimos = descontos = true;
+            }
+            if (acrescimos) escritos.push_back(v.Acrescimos);
+            if (descontos) escritos.push_back(v.Descontos);
+        }
         if (!PagoPeloValorBruto(m)) escritos.push_back(bruto - v.Acrescimos + v.Descontos);
         // The columns the item's segments write as they are.
         auto escreve = [&](std::initializer_list<const char*> colunas) {

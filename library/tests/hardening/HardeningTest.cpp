@@ -237,6 +237,33 @@ TEST_F(Hardening, TheLargestAmountAnItemFieldHoldsIsWrittenExactly) {
     }
 }
 
+// Only amounts a record writes enter the negative check: a negative discount
+// or expense that a credit's segments never write is sent at its gross value.
+TEST_F(Hardening, ANegativeAmountNoRecordWritesDoesNotStopACredit) {
+    struct Case {
+        const Writer& w;
+        const char* sql;
+    } cases[] = {
+        {kWriters[0], "UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = -3, TIPO_DESCONTO = 'V', "
+                      "DATA_DESCONTO1 = TO_DATE('17/12/2026','DD/MM/YYYY')"},
+        {kWriters[1], "UPDATE TORVO_FIN.TITULO_PAGAR SET DESPESAS = -2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w.name);
+        Reinicia(c.w);
+        conn_->run(c.sql);
+        script.Expect(DialogKind::Information, "Arquivo " + remessa() + "PG151200.REM gerado !");
+        Gera(c.w);
+        const auto recs = platform::io::ReadCp1252Records(remessa() + "PG151200.REM");
+        ASSERT_EQ(recs.size(), 6u);
+        EXPECT_EQ(recs[2].substr(119, 15), "000000000010000");
+        EXPECT_EQ(Registro(c.w), "E/PG151200/4");
+        EXPECT_TRUE(Log().empty());
+        EXPECT_EQ(script.Verify(), "");
+        conn_->run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = NULL, DESPESAS = NULL, DATA_DESCONTO1 = NULL");
+    }
+}
+
 TEST_F(Hardening, AnItemTheItemQueryLeavesOutIsLoggedAndNothingIsSent) {
     struct Case {
         const char* what;
