@@ -1,7 +1,10 @@
 // The screen exports through the loaded library: the clock check of a modal
 // showing, modeless showings, and the connection the library opens by itself
 // when a query runs before the hand-over.
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "library/tests/lifecycle/LibraryFixture.h"
 
@@ -110,6 +113,64 @@ TEST_F(ScreenExportTest, SilentAbortDuringTheScreensStartReachesTheHostUnchanged
         "ex_pagamento_titulo", [](TForm*, void*) { platform::ui::Abort(); }, nullptr);
     EXPECT_THROW(Call("ex_pagamento_titulo", 1), platform::ui::EAbort);
     EXPECT_EQ(App()->SilentAborts(), 0) << "the library's handler did not swallow it";
+}
+
+// The library's state exists once: while a call runs on the host's thread,
+// a call from a second thread is refused in Portuguese, and a call from
+// inside the running one, on its thread, goes on as before.
+struct DuasLinhas {
+    std::mutex m;
+    std::condition_variable cv;
+    bool dentro = false, recusada = false;
+    std::string mensagem;
+    library::testing::LibraryTest* teste = nullptr;
+    void (*outra)(std::intptr_t, std::uint32_t) = nullptr;
+    int aninhadas = 0;
+};
+
+void segura(TForm*, void* contexto) {
+    auto& d = *static_cast<DuasLinhas*>(contexto);
+    {
+        std::unique_lock<std::mutex> lock(d.m);
+        d.dentro = true;
+        d.cv.notify_all();
+        d.cv.wait(lock, [&] { return d.recusada; });
+    }
+    // From inside the running call, on its own thread: as today.
+    d.outra(0, 256);
+    ++d.aninhadas;
+}
+
+TEST_F(ScreenExportTest, ACallFromASecondThreadWhileOneRunsIsRefused) {
+    DuasLinhas d;
+    d.outra = entry<decltype(ex_impressao_cheque_duravil)>("ex_impressao_cheque_duravil");
+    entry<decltype(torvo_setup_screen)>("torvo_setup_screen")("ex_pagamento_titulo", &segura, &d);
+    auto pagamento = entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo");
+    std::thread segunda([&] {
+        {
+            std::unique_lock<std::mutex> lock(d.m);
+            d.cv.wait(lock, [&] { return d.dentro; });
+        }
+        try {
+            pagamento(0, 256);
+            d.mensagem = "(aceita)";
+        } catch (const std::runtime_error& e) {
+            d.mensagem = e.what();
+        }
+        std::lock_guard<std::mutex> lock(d.m);
+        d.recusada = true;
+        d.cv.notify_all();
+    });
+    pagamento(0, 256);
+    segunda.join();
+    EXPECT_EQ(d.mensagem, "A biblioteca Torvo já está atendendo outra chamada em outra linha de execução: "
+                          "ex_pagamento_titulo foi recusada. Chame a biblioteca somente pela linha de execução do "
+                          "hospedeiro, uma chamada por vez.");
+    EXPECT_EQ(d.aninhadas, 1);
+    EXPECT_EQ(events(), (std::vector<std::string>{"show F_Impressao_Cheque_Duravil"}));
+    // Once the call is over, another thread may call again.
+    std::thread depois([&] { pagamento(0, 256); });
+    depois.join();
 }
 
 // The connection of its own: the role, the session's formats and the
