@@ -373,6 +373,46 @@ TEST_F(Hardening, AnExistingNameChosenInTheDialogIsAskedAgain) {
     }
 }
 
+// Faults of the file system while naming the file, and of the database
+// during the run, reach the user in Portuguese with the step and the cause.
+TEST_F(Hardening, FaultsWhileNamingTheFileOrReadingTheDatabaseNameTheStep) {
+    const Writer& w = kWriters[1];
+    Reinicia(w);
+    const std::string longo = remessa() + std::string(300, 'X') + "/";
+    Bind("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :1", longo);
+    try {
+        Gera(w);
+        ADD_FAILURE() << "the run went through";
+    } catch (const platform::io::EFileWriteError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Não foi possível verificar o arquivo " + longo + "PG151200.REM: o nome do arquivo é longo demais");
+    }
+    Bind("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :1", remessa());
+    struct Case {
+        const char* failOn;
+        const char* step;
+    } cases[] = {
+        {"TORVO_FIN.log_remessa_pagfor", "ler o registro de inconsistências"},
+        {"SEM_TITULO", "verificar os itens do pagamento"},
+        {"ORDER BY 2, 3) V", "abrir os itens do pagamento"},
+        {"NOME_ARQUIVO) - 1, 2", "escolher o nome do arquivo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        host_->failOn = c.failOn;
+        try {
+            Gera(w);
+            ADD_FAILURE() << "the run went through";
+        } catch (const platform::db::DatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Erro no banco de dados ao ") + c.step + ": ORA-00942: table or view does not exist");
+        }
+        host_->failOn.clear();
+        EXPECT_TRUE(Arquivos().empty());
+        EXPECT_EQ(Registro(w), "A//3");
+    }
+}
+
 TEST_F(Hardening, AStoredDirectoryThatClimbsOrNoMappingIsRefusedBeforeAnyFile) {
     for (const Writer& w : kWriters) {
         for (const char* dir : {"C:\\..\\x\\", "C:\\PAGFOR\\"}) {
