@@ -126,6 +126,9 @@ std::vector<remittance::GenerationHook> checagens() {
             if (modalidade(g) != "47") return;
             const std::size_t n = platform::utf8::length(coluna(g, "PIX_QRCODE"));
             if (n > kTamanhoQrCode) g.Log(MensagemQrCodeLongo(n));
+            // A random key has 36 characters: cut to the field, it would credit no one.
+            const std::size_t chave = platform::utf8::length(coluna(g, "CHAVE_PIX"));
+            if (chave > kTamanhoChavePix) g.Log(MensagemChavePixLonga(chave));
         },
         [](Generation& g) {
             if (modalidade(g) == "18" && numero(g.Q_Arquivo(), "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
@@ -378,6 +381,10 @@ void LeiauteItau::RestringeItens(platform::db::TQuery& arquivo, const std::strin
 
 std::string MensagemQrCodeLongo(std::size_t caracteres) {
     return "O QR Code PIX tem " + std::to_string(caracteres) + " caracteres; o leiaute Itaú aceita 77!";
+}
+
+std::string MensagemChavePixLonga(std::size_t caracteres) {
+    return "A chave PIX tem " + std::to_string(caracteres) + " caracteres; o leiaute Itaú aceita 32!";
 }
 
 remittance::WriterProfile Perfil() {

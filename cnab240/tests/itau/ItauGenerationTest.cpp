@@ -201,6 +201,12 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
              titulo(600, 1, "47", "10.00", {{"PIX_QRCODE", "'" + std::string(78, 'Q') + "'"}});
          },
          {"O QR Code PIX tem 78 caracteres; o leiaute Itaú aceita 77!"}},
+        // A random key has 36 characters; J-52 holds 32.
+        {"random PIX key of 36 characters",
+         [this] {
+             titulo(600, 1, "47", "10.00", {{"CHAVE_PIX", "'123e4567-e89b-12d3-a456-426614174000'"}});
+         },
+         {"A chave PIX tem 36 caracteres; o leiaute Itaú aceita 32!"}},
         {"DARF Simples without revenue", [this] { titulo(600, 1, "18", "10.00"); },
          {"Receita bruta acumulada não informada para DARF Simples!"}},
         // Amounts a segment writes as they are: a negative one would carry its minus sign to the bank.
