@@ -441,6 +441,11 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
     } catch (const platform::io::EFileWriteError&) {
         ArquivoTextoRemessa.Discard();
         throw;
+    } catch (const platform::EValorForaDoLimite&) {
+        // An amount the file cannot carry, whatever the writer's policy: a
+        // file without it is no file to send.
+        ArquivoTextoRemessa.Discard();
+        throw;
     } catch (const platform::ui::EScriptFailure&) {
         ArquivoTextoRemessa.Discard();
         throw;

@@ -272,6 +272,21 @@ TEST_F(Flow, WhatARaisingWriterLeavesBehindFollowsItsProfile) {
     }
 }
 
+// An amount the cents cannot hold, met while writing (a sum of the
+// records), ends the run with no file under every policy.
+TEST_F(Flow, AnAmountOutOfRangeWhileWritingLeavesNoFileUnderEveryPolicy) {
+    for (WriteFailure policy : {WriteFailure::Propagate, WriteFailure::CloseValidateRethrow, WriteFailure::CloseValidateDrop}) {
+        profile_.writeFailure = policy;
+        profile_.writeRecords = [this](Generation& g) {
+            writeRecords(g);
+            ArquivoTextoRemessa.Write(std::to_string(platform::toCents(1e300)));
+        };
+        EXPECT_THROW(run(), platform::EValorForaDoLimite);
+        EXPECT_TRUE(fs::is_empty(remessaDir()));
+        EXPECT_TRUE(untouched());
+    }
+}
+
 TEST_F(Flow, AnEmptyPaymentEndsQuietlyWhereItsWriterTestsIt) {
     sql("DELETE FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO");
     sql("DELETE FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
