@@ -64,8 +64,11 @@ std::string FormataHora(platform::DateTime d) {
 }
 
 std::string FormataCentavos(double valor, int digitos) {
-    return platform::FormatFloat(std::string(static_cast<std::size_t>(digitos), '0'),
-                                 static_cast<double>(platform::toCents(valor)));
+    // The cents as the integer they are: through a double, 18 digits would
+    // not all survive.
+    const std::int64_t centavos = platform::toCents(valor);
+    const std::string texto = std::to_string(centavos < 0 ? -centavos : centavos);
+    return (centavos < 0 ? "-" : "") + remittance::CompletaZeros(texto, digitos);
 }
 
 Fonte Data(Q q, std::string coluna) {

@@ -606,9 +606,13 @@ remittance::WriterProfile Perfil() {
         const auto& item = g.Q_Arquivo();
         const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
-        std::vector<double> escritos{bruto, v.Acrescimos, v.Descontos};
-        // The columns the item's segments write as they are.
+        std::vector<double> escritos{bruto};
+        // The columns the item's segments write as they are; the additions
+        // and discounts only where a segment writes them (B the discounts of
+        // a credit, J both), so a negative one the written amounts absorb is sent.
         const std::string m = texto(item, "MODALIDADE_PAGAMENTO");
+        if (em(kCredito, m)) escritos.push_back(v.Descontos);
+        if (em(kBoleto, m)) escritos.insert(escritos.end(), {v.Acrescimos, v.Descontos});
         auto escreve = [&](std::initializer_list<const char*> colunas) {
             for (const char* c : colunas) escritos.push_back(numero(item, c));
         };

@@ -126,6 +126,9 @@ std::vector<remittance::GenerationHook> checagens() {
             if (modalidade(g) != "47") return;
             const std::size_t n = platform::utf8::length(coluna(g, "PIX_QRCODE"));
             if (n > kTamanhoQrCode) g.Log(MensagemQrCodeLongo(n));
+            // A random key has 36 characters: cut to the field, it would credit no one.
+            const std::size_t chave = platform::utf8::length(coluna(g, "CHAVE_PIX"));
+            if (chave > kTamanhoChavePix) g.Log(MensagemChavePixLonga(chave));
         },
         [](Generation& g) {
             if (modalidade(g) == "18" && numero(g.Q_Arquivo(), "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
@@ -389,6 +392,10 @@ std::string MensagemQrCodeLongo(std::size_t caracteres) {
     return "O QR Code PIX tem " + std::to_string(caracteres) + " caracteres; o leiaute Itaú aceita 77!";
 }
 
+std::string MensagemChavePixLonga(std::size_t caracteres) {
+    return "A chave PIX tem " + std::to_string(caracteres) + " caracteres; o leiaute Itaú aceita 32!";
+}
+
 remittance::WriterProfile Perfil() {
     remittance::WriterProfile p;
     p.programTag = "/*PRG #7990*/";
@@ -406,8 +413,20 @@ remittance::WriterProfile Perfil() {
         const auto& item = g.Q_Arquivo();
         const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
-        std::vector<double> escritos{bruto, v.Acrescimos, v.Descontos};
+        std::vector<double> escritos{bruto};
         const std::string m = modalidade(g);
+        // The additions and discounts enter only where a segment writes them
+        // (J its discounts; the tribute segments both): a negative one that
+        // the written amounts absorb is sent.
+        if (const Modalidade* dados = ModalidadeItau(m)) {
+            bool acrescimos = false, descontos = false;
+            for (Segmento s : dados->Segmentos) {
+                if (s == S::J) descontos = true;
+                if (s == S::N || s == S::BTributo) acrescimos = descontos = true;
+            }
+            if (acrescimos) escritos.push_back(v.Acrescimos);
+            if (descontos) escritos.push_back(v.Descontos);
+        }
         if (!PagoPeloValorBruto(m)) escritos.push_back(bruto - v.Acrescimos + v.Descontos);
         // The columns the item's segments write as they are.
         auto escreve = [&](std::initializer_list<const char*> colunas) {

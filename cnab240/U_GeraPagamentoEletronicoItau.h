@@ -128,6 +128,9 @@ remittance::WriterProfile Perfil();
 // The item check of a QR code longer than its field.
 std::string MensagemQrCodeLongo(std::size_t caracteres);
 inline constexpr std::size_t kTamanhoQrCode = 77;
+// The same for a PIX key longer than segment J-52's field.
+std::string MensagemChavePixLonga(std::size_t caracteres);
+inline constexpr std::size_t kTamanhoChavePix = 32;
 
 }  // namespace itau
 }  // namespace cnab240

@@ -41,12 +41,14 @@ public:
     }
 
 private:
+    static constexpr int kMaxNesting = 255;
     const Tokens& ts_;
     std::size_t p_;
     std::set<std::string> cursors_;  // declared so far, in any block
     std::set<std::string> opened_;   // cursors some OPEN names
     mutable std::vector<std::pair<std::string, std::string>> cursorAttributes_;
     int loops_ = 0;                  // loops around the statement being read
+    int depth_ = 0;
 
     bool atEnd() const { return p_ == npos || p_ >= ts_.size(); }
     const Token& cur() const {
@@ -218,6 +220,16 @@ private:
     }
 
     StatementList parseStatements(std::initializer_list<std::string_view> terminators) {
+        // The nesting comes from the text: a limit, not the stack, ends a
+        // text of thousands of nested blocks, loops or branches.
+        struct Level {
+            int& depth;
+            explicit Level(int& d) : depth(d) {
+                if (++depth > kMaxNesting)
+                    unsupported("mais de " + std::to_string(kMaxNesting) + " níveis de blocos, laços ou condições aninhados");
+            }
+            ~Level() { --depth; }
+        } level(depth_);
         StatementList list;
         for (;;) {
             if (atEnd()) syntaxError("fim inesperado do bloco");
