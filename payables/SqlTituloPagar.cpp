@@ -232,8 +232,8 @@ std::string valorGravado(const Coluna& c, bool inclusao) {
         // longer stored remark is never cut.
         case Regra::Observacao:
             return inclusao ? p
-                            : "CASE WHEN NVL(" + p + ", CHR(0)) = NVL(:OLD_OBSERVACAO, CHR(0)) THEN OBSERVACAO ELSE " + p +
-                                  " END";
+                            : "CASE WHEN " + p + " = :OLD_OBSERVACAO OR (" + p +
+                                  " IS NULL AND :OLD_OBSERVACAO IS NULL) THEN OBSERVACAO ELSE " + p + " END";
         default: return p;
     }
 }
