@@ -48,7 +48,9 @@ TEST_F(CommandsTest, ChangeOrOnlyViewByApprovalAndTheCompanysSetting) {
                                                    "; Emissao: 05/03/2024; Vencimento: 20/03/2024; Valor: 1.234,50; "
                                                    "Baixa: ; Valor Pago: 0,00; Local de cobrança: 1"
                                              : "");
-        if (c.altera) EXPECT_FALSE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
+        if (c.altera) {
+            EXPECT_FALSE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
+        }
         // The totals are read again for the title, however it was shown.
         auto& total = F_Titulo_Pagar_Detalhe->Q_Total;
         EXPECT_TRUE(total.Active());

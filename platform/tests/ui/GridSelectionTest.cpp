@@ -86,7 +86,8 @@ TEST_F(GridSelectionTest, ACellIsDrawnOnItsRowWithItsStateAndTheRowIsPutBack) {
     EXPECT_EQ(grid->DrawCell(2, 0).FontColor, clWindowText);
     grid->RowSelect = true;
     grid->DrawCell(2, 0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"A-3:0", "A-2:1SF", "A-2:0F", "A-2:0SF"}));
+    // The grid is the form's only control, so it has the focus once shown.
+    EXPECT_EQ(seen, (std::vector<std::string>{"A-3:0F", "A-2:1SF", "A-2:0F", "A-2:0SF"}));
     int ups = 0;
     grid->OnMouseUp = [&](TComponent*) { ++ups; };
     grid->UserMouseUp();
