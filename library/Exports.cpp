@@ -19,6 +19,7 @@
 #include "platform/ui/Dialogs.h"
 #include "remittance/GeraPagamentoEletronicoBradesco.h"
 #include "remittance/GeraPagamentoEletronicoSafra.h"
+#include "returns/ProcessarRetornoCNAB240.h"
 
 namespace library {
 
@@ -175,15 +176,15 @@ void ex_impressao_cheque_duravil(std::intptr_t, ModalFlag modal) {
         call;                                        \
     }
 
-TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef), notBuilt("ex_processar_retorno_santander"))
+TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef tela), returns::ProcessarRetornoSantander(*tela))
 TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef), notBuilt("ex_processar_retorno_unibanco"))
-TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef), notBuilt("ex_processar_retorno_real"))
-TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef), notBuilt("ex_processar_retorno_itau"))
-TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef), notBuilt("ex_processar_retorno_hsbc"))
-TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef), notBuilt("ex_processar_retorno_brasil"))
-TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef), notBuilt("ex_processar_retorno_cnab240"))
-TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef),
-                   notBuilt("ex_processar_retorno_bradescocnab240"))
+TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef tela), returns::ProcessarRetornoREAL(*tela))
+TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef tela), returns::ProcessarRetornoItau(*tela))
+TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef tela), returns::ProcessarRetornoHSBC(*tela))
+TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef tela), returns::ProcessarRetornoBrasil(*tela))
+TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef tela), returns::ProcessarRetornoCNAB240(*tela))
+TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoBradescoCNAB240(*tela))
 TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef), notBuilt("ex_processar_retorno_bradesco"))
 TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef), notBuilt("ex_processar_retorno_safra"))
 
