@@ -79,6 +79,7 @@ TEST_F(Frame, StatusByIr1AndTheDates) {
         EXPECT_EQ(linhas(), std::vector<Linha>{c.esperado});
         EXPECT_EQ(coluna("DATA_VENCIMENTO"), c.vencimentoEsperado);
         EXPECT_EQ(coluna("IR1"), c.ir.substr(0, 2));
+        EXPECT_TRUE(nulo("FORMA_PAGAMENTO"));  // no batch header before the detail
         EXPECT_EQ(flag(), 0);
         EXPECT_EQ(legenda(), kPagos);
         EXPECT_TRUE(botao());
@@ -183,6 +184,10 @@ TEST_F(Frame, AValueOrPaymentDateThatDoesNotConvertEndsTheReadingKeepingTheRowsB
         {"value", segA("1502", "00", "16122026", "15122026", "00000000001234X")},
         {"payment date", segA("1502", "00", "16132026")},
         {"scheduled payment date", segA("1502", "BD", "1612AB26")},
+        {"bank code", detalhe("001", 'A', {{21, "2X7"}, {74, "1502"}, {155, "16122026"}, {163, "000000000000100"},
+                                           {231, "00"}})},
+        {"account", detalhe("001", 'A', {{21, "237"}, {30, "0000A0099887"}, {74, "1502"}, {163, "000000000000100"},
+                                         {231, "00"}})},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
