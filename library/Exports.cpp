@@ -85,6 +85,12 @@ void remittanceWriter(const char* exportName, WriterRoutine writer, PaymentScree
     writer(**envio, *senha);
 }
 
+// The host's variable that holds its return screen; a call without one is refused.
+returns::TelaRetorno& telaRetorno(ReturnScreenRef tela) {
+    if (!tela || !*tela) throw std::invalid_argument("tela de retorno ausente");
+    return *tela;
+}
+
 }  // namespace
 
 void MostraFormulario(platform::ui::TForm* screen, ModalFlag modal) {
@@ -176,15 +182,15 @@ void ex_impressao_cheque_duravil(std::intptr_t, ModalFlag modal) {
         call;                                        \
     }
 
-TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef tela), returns::ProcessarRetornoSantander(*tela))
+TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef tela), returns::ProcessarRetornoSantander(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef), notBuilt("ex_processar_retorno_unibanco"))
-TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef tela), returns::ProcessarRetornoREAL(*tela))
-TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef tela), returns::ProcessarRetornoItau(*tela))
-TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef tela), returns::ProcessarRetornoHSBC(*tela))
-TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef tela), returns::ProcessarRetornoBrasil(*tela))
-TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef tela), returns::ProcessarRetornoCNAB240(*tela))
+TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef tela), returns::ProcessarRetornoREAL(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef tela), returns::ProcessarRetornoItau(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef tela), returns::ProcessarRetornoHSBC(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef tela), returns::ProcessarRetornoBrasil(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef tela), returns::ProcessarRetornoCNAB240(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef tela),
-                   returns::ProcessarRetornoBradescoCNAB240(*tela))
+                   returns::ProcessarRetornoBradescoCNAB240(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef), notBuilt("ex_processar_retorno_bradesco"))
 TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef), notBuilt("ex_processar_retorno_safra"))
 

@@ -143,6 +143,13 @@ TEST_P(ReturnRoundTrip, EveryTitleItemIsFoundOnceAndTheTransferAddsNoRow) {
     EXPECT_TRUE(tela.b_processa().Enabled());
 }
 
+TEST_P(ReturnRoundTrip, WithoutTheHostsScreenTheCallIsRefused) {
+    auto processa = entry<decltype(ex_processar_retorno_itau)>(GetParam().processa.c_str());
+    platform::host::TF_Processar_Retorno* nenhuma = nullptr;
+    EXPECT_THROW(processa(&nenhuma), std::invalid_argument);
+    EXPECT_THROW(processa(nullptr), std::invalid_argument);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writers, ReturnRoundTrip,
     ::testing::Values(Caso{"756", "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240"},
