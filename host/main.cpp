@@ -10,6 +10,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/HostRemittance.h"
+#include "platform/host/HostReturn.h"
+#include "platform/io/Cp1252File.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/oracle/functions/StandIns.h"
 #include "platform/ui/Component.h"
@@ -179,6 +183,99 @@ void runRemittance(const Library& lib, const std::string& name) {
     }
 }
 
+// ---- return files of the demo ----
+
+// Where a reader takes a detail's own number, payment date and values.
+struct ReturnSegment {
+    int nossoNumero, nossoLargura, dataPagamento, valorDocumento, valorPagamento;
+};
+const std::map<char, ReturnSegment>& returnSegments(bool itau) {
+    static const std::map<char, ReturnSegment> febraban = {
+        {'A', {74, 20, 155, 120, 163}}, {'J', {183, 20, 145, 100, 153}},
+        {'O', {123, 20, 100, 108, 108}}, {'N', {18, 20, 88, 96, 96}}};
+    static const std::map<char, ReturnSegment> deItau = {
+        {'A', {74, 20, 155, 120, 163}}, {'J', {183, 20, 145, 100, 153}},
+        {'O', {175, 20, 137, 122, 122}}, {'N', {196, 20, 100, 44, 86}}};
+    return itau ? deItau : febraban;
+}
+
+std::set<fs::path> filesUnder(const fs::path& dir) {
+    std::set<fs::path> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file()) out.insert(it->path());
+    return out;
+}
+
+// The bank's answer to a CNAB 240 remittance as the reader's layout has it:
+// a return header, the batches, each detail with the own number the writer
+// wrote, code "00", the payment date and the value; the reader's export then
+// fills the host's return screen, which is printed.
+void runReturn(const Library& lib, const std::string& exportName, const fs::path& remessa, const fs::path& dir) {
+    const bool itau = exportName == "ex_processar_retorno_itau";
+    std::vector<std::string> retorno;
+    for (const std::string& r : platform::io::ReadByteLines(remessa.string())) {
+        if (r.size() < 240) continue;
+        std::string l(240, ' ');
+        l.replace(0, 3, r.substr(0, 3));
+        if (r[7] == '0') {
+            l.replace(3, 5, "00000");
+        } else if (r[7] == '1') {
+            l.replace(7, 1, "1");
+            l.replace(9, 4, r.substr(9, 4));
+        } else if (r[7] == '3' && returnSegments(itau).count(r[13]) && !(r[13] == 'J' && r.substr(17, 2) == "52")) {
+            const ReturnSegment& s = returnSegments(itau).at(r[13]);
+            l.replace(7, 1, "3");
+            l.replace(13, 1, r.substr(13, 1));
+            l.replace(17, 3, r.substr(17, 3));
+            const auto at = static_cast<std::size_t>(s.nossoNumero - 1);
+            l.replace(at, static_cast<std::size_t>(s.nossoLargura), r.substr(at, static_cast<std::size_t>(s.nossoLargura)));
+            l.replace(static_cast<std::size_t>(s.dataPagamento - 1), 8, "17122026");
+            l.replace(static_cast<std::size_t>(s.valorDocumento - 1), 15, "000000000010000");
+            l.replace(static_cast<std::size_t>(s.valorPagamento - 1), 15, "000000000010000");
+            l.replace(230, 2, "00");
+        } else if (r[7] == '9') {
+            l.replace(3, 5, "99999");
+        } else {
+            continue;
+        }
+        retorno.push_back(l);
+    }
+    const fs::path caminho = dir / (remessa.stem().string() + ".RET");
+    {
+        std::ofstream out(caminho, std::ios::binary);
+        for (const auto& l : retorno) out << l << "\r\n";
+    }
+    std::cout << "Exportação " << exportName << " (" << caminho.filename().string() << "):\n";
+    platform::host::THostProcessarRetorno tela;
+    tela.Edit2().SetText(caminho.string());
+    platform::host::TF_Processar_Retorno* variavel = &tela;
+    try {
+        lib.entry<decltype(ex_processar_retorno_itau)>(exportName)(&variavel);
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+        return;
+    }
+    auto& q = tela.Q_Retorno();
+    for (q.First(); !q.Eof(); q.Next())
+        std::cout << "  ID " << q.FieldByName("ID")->AsString() << "  " << q.FieldByName("SITUACAO")->AsString()
+                  << "  nosso número " << q.FieldByName("NUMERO_PAGAMENTO")->AsString() << "  título "
+                  << q.FieldByName("NUMERO_TITULO")->AsString() << "  " << q.FieldByName("FORNECEDOR")->AsString()
+                  << "  pago em " << q.FieldByName("DATA_PAGAMENTO")->AsString() << "\n";
+    std::cout << "  " << q.RecordCount() << " linha(s); legenda \"" << tela.Label8().Caption()
+              << "\", agendamento " << tela.ArquivoAgendamento << ", botão "
+              << (tela.b_processa().Enabled() ? "habilitado" : "desabilitado") << "\n";
+}
+
+// A CNAB 240 remittance and then its return through the bank's reader.
+void runRemittanceAndReturn(const Library& lib, const std::string& gera, const std::string& processa,
+                            const fs::path& dir) {
+    const std::set<fs::path> antes = filesUnder(dir / "C");
+    runRemittance(lib, gera);
+    for (const fs::path& f : filesUnder(dir / "C"))
+        if (!antes.count(f)) runReturn(lib, processa, f, dir);
+}
+
 // The demo payments, once per database.
 void writeRemittanceDemoData(IConnection& conn, const fs::path& dir) {
     if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_ELETRONICO").rows.at(0).at(0).asInt() == 0)
@@ -252,11 +349,12 @@ int demo(const Options& opt) {
             std::cout << "Relógio do servidor 4 horas adiantado:\n";
             runExport(lib, "ex_pagamento_titulo");
             server.clock->useLocal();
-            runRemittance(lib, "ex_gera_pagamento_eletronico_cnab240");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_itau");
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
             runRemittance(lib, "ex_gera_pagamento_eletronico_bradesco");
             runRemittance(lib, "ex_gera_pagamento_eletronico_safra");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_bradescocnab240");
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradescocnab240",
+                                   "ex_processar_retorno_bradescocnab240", opt.dir);
             runRemittance(lib, "ex_gera_pagamento_eletronico_citibank");
             runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
             runRemittance(lib, "ex_gera_pagamento_eletronico_brasil");

@@ -27,6 +27,7 @@
 #include "remittance/GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/GeraPagamentoEletronicoSafra.h"
 #include "remittance/GeraPagamentoEletronicoUnibanco.h"
+#include "returns/ProcessarRetornoCNAB240.h"
 
 namespace library {
 
@@ -117,6 +118,12 @@ void remittanceWriter(const char* exportName, WriterRoutine writer, PaymentScree
     if (!envio || !*envio || !senha)
         throw std::invalid_argument(std::string(exportName) + ": faltam as telas de envio e de confirmação");
     writer(**envio, *senha);
+}
+
+// The host's variable that holds its return screen; a call without one is refused.
+returns::TelaRetorno& telaRetorno(ReturnScreenRef tela) {
+    if (!tela || !*tela) throw std::invalid_argument("tela de retorno ausente");
+    return *tela;
 }
 
 }  // namespace
@@ -215,15 +222,15 @@ void ex_impressao_cheque_duravil(std::intptr_t, ModalFlag modal) {
         call;                                          \
     }
 
-TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef), notBuilt("ex_processar_retorno_santander"))
+TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef tela), returns::ProcessarRetornoSantander(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef), notBuilt("ex_processar_retorno_unibanco"))
-TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef), notBuilt("ex_processar_retorno_real"))
-TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef), notBuilt("ex_processar_retorno_itau"))
-TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef), notBuilt("ex_processar_retorno_hsbc"))
-TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef), notBuilt("ex_processar_retorno_brasil"))
-TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef), notBuilt("ex_processar_retorno_cnab240"))
-TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef),
-                   notBuilt("ex_processar_retorno_bradescocnab240"))
+TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef tela), returns::ProcessarRetornoREAL(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef tela), returns::ProcessarRetornoItau(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef tela), returns::ProcessarRetornoHSBC(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef tela), returns::ProcessarRetornoBrasil(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef tela), returns::ProcessarRetornoCNAB240(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoBradescoCNAB240(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef), notBuilt("ex_processar_retorno_bradesco"))
 TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef), notBuilt("ex_processar_retorno_safra"))
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 #include "platform/db/TDataSet.h"
 
 namespace platform::db {
@@ -63,7 +64,14 @@ bool TField::IsNull() const { return dataSet_->fieldValue(index_).isNull(); }
 
 Value TField::OldValue() const { return dataSet_->fieldOldValue(index_); }
 
-void TField::SetValue(const platform::Value& v) { dataSet_->setFieldValue(*this, Convert(v)); }
+void TField::SetValue(const platform::Value& v) {
+    platform::Value c = Convert(v);
+    // A text longer than its column is cut to the column's width, in characters.
+    if (dataType_ == platform::DataType::String && size_ > 0 && c.isText() &&
+        platform::utf8::length(c.text()) > static_cast<std::size_t>(size_))
+        c = platform::Value(platform::utf8::substr(c.text(), 0, static_cast<std::size_t>(size_)));
+    dataSet_->setFieldValue(*this, c);
+}
 
 std::string TField::AsString() const { return dataSet_->fieldValue(index_).toString(); }
 

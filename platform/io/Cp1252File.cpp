@@ -184,39 +184,57 @@ std::string ReadBytes(const std::string& path) {
     return ss.str();
 }
 
-std::vector<std::string> ReadCp1252Records(const std::string& path) {
-    std::string bytes = ReadBytes(path);
-    iconv_t cd = ::iconv_open("UTF-8", "WINDOWS-1252");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("conversão de Windows-1252 indisponível");
-    std::vector<std::string> records;
+std::vector<std::string> ReadByteLines(const std::string& path) {
+    const std::string bytes = ReadBytes(path);
+    std::vector<std::string> lines;
     std::string cur;
     bool open = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char c = bytes[i];
         if (c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
             if (c == '\r') ++i;
-            records.push_back(std::move(cur));
+            lines.push_back(std::move(cur));
             cur.clear();
             open = false;
             continue;
         }
         open = true;
+        cur.push_back(c);
+    }
+    if (open) lines.push_back(std::move(cur));
+    return lines;
+}
+
+std::string Cp1252ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    for (char c : bytes) {
         if (static_cast<unsigned char>(c) < 0x80) {
-            cur.push_back(c);
+            out.push_back(c);
             continue;
         }
-        char out[8];
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            cd = ::iconv_open("UTF-8", "WINDOWS-1252");
+            if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("conversão de Windows-1252 indisponível");
+        }
+        char buf[8];
         char* in = &c;
-        std::size_t inLeft = 1, outLeft = sizeof out;
-        char* o = out;
+        std::size_t inLeft = 1, outLeft = sizeof buf;
+        char* o = buf;
         if (::iconv(cd, &in, &inLeft, &o, &outLeft) == static_cast<std::size_t>(-1))
-            cur.push_back('?');  // one of the five bytes the code page leaves undefined
+            out.push_back('?');  // one of the five bytes the code page leaves undefined
         else
-            cur.append(out, static_cast<std::size_t>(o - out));
+            out.append(buf, static_cast<std::size_t>(o - buf));
         ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    if (open) records.push_back(std::move(cur));
-    ::iconv_close(cd);
+    if (cd != reinterpret_cast<iconv_t>(-1)) ::iconv_close(cd);
+    return out;
+}
+
+std::vector<std::string> ReadCp1252Records(const std::string& path) {
+    std::vector<std::string> records = ReadByteLines(path);
+    for (std::string& r : records) r = Cp1252ToUtf8(r);
     return records;
 }
 

@@ -85,6 +85,14 @@ private:
 // (a lone LF also ends a record). Raises std::runtime_error when the file
 // cannot be read.
 std::vector<std::string> ReadCp1252Records(const std::string& path);
+// The file's lines as bytes, one byte per character, without their line ends:
+// CR LF and LF both end a line, a last line without an end counts, and a
+// file ending in a line end has no empty line after it. Raises
+// std::runtime_error when the file cannot be read.
+std::vector<std::string> ReadByteLines(const std::string& path);
+// Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined
+// become "?".
+std::string Cp1252ToUtf8(const std::string& bytes);
 // The same file's raw bytes, for tests that compare what the bank receives.
 std::string ReadBytes(const std::string& path);
 

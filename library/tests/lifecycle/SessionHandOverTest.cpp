@@ -280,10 +280,10 @@ TEST_F(LibraryTest, ExportOfASubsystemNotBuiltRefusesInPortuguese) {
     Load();
     DBSync();
     try {
-        entry<decltype(ex_processar_retorno_itau)>("ex_processar_retorno_itau")(nullptr);
+        entry<decltype(ex_processar_retorno_unibanco)>("ex_processar_retorno_unibanco")(nullptr);
         ADD_FAILURE() << "no refusal";
     } catch (const library::EExportacaoIndisponivel& e) {
-        EXPECT_STREQ(e.what(), "A função ex_processar_retorno_itau ainda não está disponível nesta versão da "
+        EXPECT_STREQ(e.what(), "A função ex_processar_retorno_unibanco ainda não está disponível nesta versão da "
                                "biblioteca Torvo.");
     }
 }

@@ -245,5 +245,22 @@ TEST(WindowsPath, RootsComeFromTheSettingAloneAndWithoutItEveryDriveIsRefused) {
     ::unsetenv("DEMO_DIR");
 }
 
+TEST_F(Cp1252File, ByteLinesKeepOneBytePerCharacterAndTheirEnds) {
+    {
+        std::ofstream out(path("r.ret"), std::ios::binary);
+        out << "A\xc7\xc3O\r\nB\n\r\nC";
+    }
+    const auto linhas = ReadByteLines(path("r.ret"));
+    ASSERT_EQ(linhas, (std::vector<std::string>{"A\xc7\xc3O", "B", "", "C"}));
+    EXPECT_EQ(Cp1252ToUtf8(linhas[0]), "AÇÃO");
+    EXPECT_EQ(Cp1252ToUtf8("\x81"), "?");
+    {
+        std::ofstream out(path("e.ret"), std::ios::binary);
+        out << "X\r\n";
+    }
+    EXPECT_EQ(ReadByteLines(path("e.ret")), (std::vector<std::string>{"X"}));
+    EXPECT_THROW(ReadByteLines(path("none.ret")), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace platform::io
