@@ -73,11 +73,6 @@ TEST_F(TiposCodBar, LayoutIsReadInOrdemOrderForOneTipo) {
 }
 
 TEST_F(TiposCodBar, ColumnNamesAreCheckedAgainstTheModalityRow) {
-    if (scalar("SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE OWNER = 'TORVO_FIN' AND TABLE_NAME = "
-               "'TITULO_PAGAR_MODALIDADE'")
-            .asInt() == 0)
-        run("CREATE TABLE TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE NUMBER, "
-            "SEQUENCIAL_TITULO_PAGAR NUMBER, VALOR_DOCUMENTO NUMBER, NOSSO_NUMERO VARCHAR2(20))");
     EXPECT_TRUE(banks::NomeCampoValido("VALOR_DOCUMENTO"));
     EXPECT_TRUE(banks::NomeCampoValido("NOSSO_NUMERO"));
     EXPECT_FALSE(banks::NomeCampoValido("nosso_numero"));
