@@ -11,9 +11,11 @@ DEMO_DIR ?= $(DEBUG_DIR)/demo
 setup:
 	@bash scripts/setup.sh
 
+# The demo runs the host program, which loads the library: only those two
+# (and what they link) are built, not the test programs.
 build: setup
 	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(DEBUG_DIR) -j $(JOBS)
+	cmake --build $(DEBUG_DIR) -j $(JOBS) --target torvo torvo_host
 
 demo: build
 	./$(DEBUG_DIR)/host/torvo_host demo --dir "$(DEMO_DIR)"

@@ -64,8 +64,11 @@ std::string FormataHora(platform::DateTime d) {
 }
 
 std::string FormataCentavos(double valor, int digitos) {
-    return platform::FormatFloat(std::string(static_cast<std::size_t>(digitos), '0'),
-                                 static_cast<double>(platform::toCents(valor)));
+    // The cents as the integer they are: through a double, 18 digits would
+    // not all survive.
+    const std::int64_t centavos = platform::toCents(valor);
+    const std::string texto = std::to_string(centavos < 0 ? -centavos : centavos);
+    return (centavos < 0 ? "-" : "") + remittance::CompletaZeros(texto, digitos);
 }
 
 Fonte Data(Q q, std::string coluna) {
@@ -134,6 +137,15 @@ Linhas Movimento() {
     };
 }
 
+Linhas GeracaoDoArquivo() {
+    return {
+        {"codigo remessa", 143, 143, F::literal("1")},
+        {"data de geracao", 144, 151, F::zeros([](const Contexto& c) { return FormataData(c.Agora); })},
+        {"hora de geracao", 152, 157, F::zeros([](const Contexto& c) { return FormataHora(c.Agora); })},
+        {"sequencial do arquivo", 158, 163, F::zeros(Texto(Q::Pagamento, "NUMERO_PAGAMENTO"))},
+    };
+}
+
 Linhas operator+(Linhas a, const Linhas& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -150,11 +162,29 @@ Linhas LinhasDe(const Registro& registro) {
 
 Linhas Substitui(Linhas base, const Linhas& trocas) {
     for (const auto& t : trocas) {
-        std::erase_if(base, [&t](const Registro::Line& l) { return l.first <= t.last && l.last >= t.first; });
-        const auto depois = std::find_if(base.begin(), base.end(), [&t](const Registro::Line& l) { return l.first > t.last; });
-        base.insert(depois, t);
+        Linhas restantes;
+        restantes.reserve(base.size() + 2);
+        for (auto& l : base) {
+            if (l.last < t.first || l.first > t.last) {
+                restantes.push_back(std::move(l));
+                continue;
+            }
+            // A blank stretch the new line covers in part keeps its other
+            // positions blank; any other line it touches gives way whole.
+            if (l.content.kind == remittance::FieldKind::Filler) {
+                if (l.first < t.first) restantes.push_back({l.name, l.first, t.first - 1, F::blank()});
+                if (l.last > t.last) restantes.push_back({l.name, t.last + 1, l.last, F::blank()});
+            }
+        }
+        restantes.push_back(t);
+        base = std::move(restantes);
     }
+    std::stable_sort(base.begin(), base.end(), [](const Registro::Line& a, const Registro::Line& b) { return a.first < b.first; });
     return base;
+}
+
+Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas) {
+    return Registro(std::move(nome), base.width(), Substitui(LinhasDe(base), trocas));
 }
 
 void Grava(const Registro& registro, const Contexto& c) {

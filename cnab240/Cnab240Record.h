@@ -85,15 +85,23 @@ Linhas InicioDetalhe(const Fonte& codigoBanco, const std::string& segmento);
 // Lines 15-17 of segments A, J, N and O: movement type "0" and instruction "00".
 Linhas Movimento();
 
+// Positions 143-163 of a file header: remittance "1", the date and time of
+// the generation (the context's clock) and the payment's NUMERO_PAGAMENTO.
+Linhas GeracaoDoArquivo();
+
 // Appends the lines of the following tables.
 Linhas operator+(Linhas a, const Linhas& b);
 
 // The lines of a built table, to build a bank's variant of it.
 Linhas LinhasDe(const Registro& registro);
 // `base` with each line of `trocas` in place of the lines it overlaps: a
-// bank states only where its record differs from a shared one. The record
-// built from the result still checks its coverage.
+// bank states only where its record differs from a shared one, the way the
+// banks' manuals describe a variant. A blank stretch covered in part keeps
+// its other positions blank. The record built from the result still checks
+// its coverage.
 Linhas Substitui(Linhas base, const Linhas& trocas);
+// The same, as a record of its own named `nome`.
+Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas);
 
 // Writes the record to ArquivoTextoRemessa field by field, then its line end.
 void Grava(const Registro& registro, const Contexto& c);

@@ -109,17 +109,22 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
         c.CodigoBanco = leiaute.CodigoBanco(c);
 
         bool primeiro = true;
-        while (!lote.Eof()) {
-            if (primeiro) {
-                Grava(leiaute.HeaderArquivo(), c);
-                contaControle();
-                contaGravado();
-                primeiro = false;
-            }
+        auto headerArquivo = [&] {
+            Grava(leiaute.HeaderArquivo(), c);
+            contaControle();
+            contaGravado();
+            primeiro = false;
+        };
+        auto headerLote = [&] {
             Grava(leiaute.HeaderLote(c), c);
             contadores.RegistrosLote += 1;
             contaControle();
             contaGravado();
+        };
+        if (leiaute.HeaderArquivoAntesDosLotes()) headerArquivo();
+        while (!lote.Eof()) {
+            if (primeiro) headerArquivo();
+            if (!leiaute.HeaderLoteComPrimeiroItem()) headerLote();
 
             const std::string modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
             const std::string finalidade = lote.FieldByName("FINALIDADE_DOC")->AsString();
@@ -134,9 +139,10 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
                     item = leiaute.ValoresItem(c);
                     const auto segmentos = leiaute.Segmentos(modalidade, c);
                     if (segmentos.empty()) throw std::runtime_error(MensagemModalidadeNaoAtendida(modalidade));
+                    if (leiaute.HeaderLoteComPrimeiroItem() && contadores.Sequencia == 1) headerLote();
                     for (std::size_t i = 0; i < segmentos.size(); ++i) {
                         if (i > 0) {
-                            contadores.Sequencia += 1;
+                            if (!leiaute.SequenciaPorItem()) contadores.Sequencia += 1;
                             remittance::QtdeDetalhesRemessa += 1;
                             contadores.RegistrosLote += 1;
                             contaGravado();

@@ -35,6 +35,18 @@ public:
     // RestringeItensAoLote unless the bank words it otherwise.
     virtual void RestringeItens(platform::db::TQuery& arquivo, const std::string& modalidade,
                                 const std::string& finalidade) const;
+
+    // Where a bank's frame differs in timing and numbering. By default the
+    // file header comes with the first batch, each batch header before its
+    // items, and every record of an item takes a sequence number of its own.
+    // The file header before any batch: a payment without batches still
+    // gets it.
+    virtual bool HeaderArquivoAntesDosLotes() const { return false; }
+    // The batch header when the batch's first item is written: a batch
+    // without items gets its trailer only.
+    virtual bool HeaderLoteComPrimeiroItem() const { return false; }
+    // One sequence number for all the records of an item (each still counted).
+    virtual bool SequenciaPorItem() const { return false; }
 };
 
 // The batch and file trailers most banks share (bank code from the context).

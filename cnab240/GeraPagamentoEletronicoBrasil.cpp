@@ -5,7 +5,7 @@
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/SegmentoNBrasilReal.h"
 #include "cnab240/SegmentoW.h"
-#include "cnab240/TrocaCampos.h"
+#include "cnab240/Cnab240Record.h"
 #include "core/TextRoutines.h"
 #include "platform/base/Utf8.h"
 #include "remittance/RemittanceServices.h"

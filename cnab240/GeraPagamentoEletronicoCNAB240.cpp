@@ -178,13 +178,6 @@ const Registro& segmentoA() {
     return r;
 }
 
-Fonte CepFornecedor(std::size_t inicio, std::size_t quantos) {
-    return [inicio, quantos](const Contexto& c) {
-        return platform::utf8::substr(core::FormataNumero8(texto(Consulta(c, Q::Arquivo), "CEP_FORNECEDOR")), inicio,
-                                      quantos);
-    };
-}
-
 const Registro& segmentoB() {
     static const Registro r(
         "segmento B", 240,
@@ -249,19 +242,31 @@ Linhas Pessoa(int inicio, const char* tipo, const char* inscricao, const char* n
     };
 }
 
+}  // namespace
+
+Fonte CepFornecedor(std::size_t inicio, std::size_t quantos) {
+    return [inicio, quantos](const Contexto& c) {
+        return platform::utf8::substr(core::FormataNumero8(texto(Consulta(c, Q::Arquivo), "CEP_FORNECEDOR")), inicio,
+                                      quantos);
+    };
+}
+
+Linhas CorpoSegmentoJ52() {
+    return Linhas{
+               {"brancos", 15, 15, F::blank()},
+               {"instrucao de movimento", 16, 17, F::literal("00")},
+               {"identificacao do registro opcional", 18, 19, F::literal("52")},
+           } +
+           Pessoa(20, "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR", "RAZAO_SOCIAL_PAGADOR") +
+           Pessoa(76, "TIPO_PESSOA_FAVORECIDO", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO") +
+           Pessoa(132, "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR", "RAZAO_SOCIAL_SACADOR") +
+           Linhas{{"brancos finais", 188, 240, F::blank()}};
+}
+
+namespace {
+
 const Registro& segmentoJ52() {
-    static const Registro r(
-        "segmento J-52", 240,
-        InicioDetalhe(CodigoDoArquivo(), "J") +
-            Linhas{
-                {"brancos", 15, 15, F::blank()},
-                {"instrucao de movimento", 16, 17, F::literal("00")},
-                {"identificacao do registro opcional", 18, 19, F::literal("52")},
-            } +
-            Pessoa(20, "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR", "RAZAO_SOCIAL_PAGADOR") +
-            Pessoa(76, "TIPO_PESSOA_FAVORECIDO", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO") +
-            Pessoa(132, "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR", "RAZAO_SOCIAL_SACADOR") +
-            Linhas{{"brancos finais", 188, 240, F::blank()}});
+    static const Registro r("segmento J-52", 240, InicioDetalhe(CodigoDoArquivo(), "J") + CorpoSegmentoJ52());
     return r;
 }
 
@@ -601,9 +606,13 @@ remittance::WriterProfile Perfil() {
         const auto& item = g.Q_Arquivo();
         const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
-        std::vector<double> escritos{bruto, v.Acrescimos, v.Descontos};
-        // The columns the item's segments write as they are.
+        std::vector<double> escritos{bruto};
+        // The columns the item's segments write as they are; the additions
+        // and discounts only where a segment writes them (B the discounts of
+        // a credit, J both), so a negative one the written amounts absorb is sent.
         const std::string m = texto(item, "MODALIDADE_PAGAMENTO");
+        if (em(kCredito, m)) escritos.push_back(v.Descontos);
+        if (em(kBoleto, m)) escritos.insert(escritos.end(), {v.Acrescimos, v.Descontos});
         auto escreve = [&](std::initializer_list<const char*> colunas) {
             for (const char* c : colunas) escritos.push_back(numero(item, c));
         };

@@ -45,6 +45,13 @@ ValoresItemCnab CalculaValores(const platform::db::TDataSet& item, platform::Dat
 std::string VersaoLeiauteLote(const std::string& modalidade, const std::string& codigoBanco,
                               const std::string& versaoArquivo);
 
+// Characters inicio.. (from 0) of CEP_FORNECEDOR made eight digits.
+Fonte CepFornecedor(std::size_t inicio, std::size_t quantos);
+
+// Positions 15-240 of segment J-52 (payer, favoured party and drawer),
+// which other banks' J-52 share after their own positions 1-14.
+Linhas CorpoSegmentoJ52();
+
 // The 44 positions of segment J's barcode for the current item; a barcode
 // built from the title takes its due factor from that column.
 std::string CodigoBarras(const Contexto& c, const char* colunaVencimento = "DATA_VENCIMENTO_ORIGINAL");

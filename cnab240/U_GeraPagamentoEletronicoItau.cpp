@@ -126,6 +126,9 @@ std::vector<remittance::GenerationHook> checagens() {
             if (modalidade(g) != "47") return;
             const std::size_t n = platform::utf8::length(coluna(g, "PIX_QRCODE"));
             if (n > kTamanhoQrCode) g.Log(MensagemQrCodeLongo(n));
+            // A random key has 36 characters: cut to the field, it would credit no one.
+            const std::size_t chave = platform::utf8::length(coluna(g, "CHAVE_PIX"));
+            if (chave > kTamanhoChavePix) g.Log(MensagemChavePixLonga(chave));
         },
         [](Generation& g) {
             if (modalidade(g) == "18" && numero(g.Q_Arquivo(), "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
@@ -180,7 +183,8 @@ Fonte CepFornecedor() {
     };
 }
 
-ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, DateTime hoje) {
+ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, DateTime hoje,
+                               bool diarioSoAntesDoVencimento) {
     ValoresItemCnab v;
     v.NossoNumero = aparado(item, "SEQUENCIAL_ITEM_PAGAMENTO");
     if (texto(item, "TIPO") != "D") return v;
@@ -209,7 +213,7 @@ ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, Dat
     const double porDia = diario * (vencimento.days() - hoje.days());
     if (abatimento == 0) {
         if (descontoNoPrazo) abatimento = fixo;
-        if (diarioNoPrazo && hoje < vencimento) desconto = porDia;
+        if (diarioNoPrazo && (!diarioSoAntesDoVencimento || hoje < vencimento)) desconto = porDia;
     } else if (descontoNoPrazo && valorDesconto > 0) {
         desconto = fixo;
     } else if (diarioNoPrazo) {
@@ -255,25 +259,28 @@ const Registro& HeaderLote() {
                                 {"forma de lancamento", 12, 13, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
                                 {"versao do leiaute do lote", 14, 16, F::literal("040")},
                                 {"branco", 17, 17, F::blank()},
-                            } + empresa() +
-                                Linhas{
-                                    {"finalidade e historico", 103, 142, F::blank()},
-                                    {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
-                                    {"numero", 173, 177, F::literal("00000")},
-                                    {"complemento", 178, 192, F::blank()},
-                                    {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
-                                    {"cep", 213, 217, F::zeros(Parametro("CEP"))},
-                                    {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
-                                    {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
-                                    {"brancos finais", 223, 240, F::blank()},
-                                });
+                            } + empresa() + EnderecoHeaderLote());
     return r;
+}
+
+Linhas EnderecoHeaderLote() {
+    return {
+        {"finalidade e historico", 103, 142, F::blank()},
+        {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
+        {"numero", 173, 177, F::literal("00000")},
+        {"complemento", 178, 192, F::blank()},
+        {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
+        {"cep", 213, 217, F::zeros(Parametro("CEP"))},
+        {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
+        {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
+        {"brancos finais", 223, 240, F::blank()},
+    };
 }
 
 const Registro& TrailerArquivo() {
     static const Registro r("trailer de arquivo", 240,
                             {
-                                {"banco", 1, 3, F::literal("341")},
+                                {"banco", 1, 3, F::zeros(CodigoDoArquivo())},
                                 {"lote", 4, 7, F::literal("9999")},
                                 {"tipo de registro", 8, 8, F::literal("9")},
                                 {"brancos", 9, 17, F::blank()},
@@ -370,6 +377,11 @@ const Registro& LeiauteItau::TrailerArquivo(const Contexto&) const { return itau
 
 void LeiauteItau::RestringeItens(platform::db::TQuery& arquivo, const std::string& modalidade,
                                  const std::string& finalidade) const {
+    RestringeItensPorFinalidade(arquivo, modalidade, finalidade);
+}
+
+void RestringeItensPorFinalidade(platform::db::TQuery& arquivo, const std::string& modalidade,
+                                 const std::string& finalidade) {
     arquivo.SQL().Add("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC");
     arquivo.SQL().Add("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
     arquivo.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
@@ -378,6 +390,10 @@ void LeiauteItau::RestringeItens(platform::db::TQuery& arquivo, const std::strin
 
 std::string MensagemQrCodeLongo(std::size_t caracteres) {
     return "O QR Code PIX tem " + std::to_string(caracteres) + " caracteres; o leiaute Itaú aceita 77!";
+}
+
+std::string MensagemChavePixLonga(std::size_t caracteres) {
+    return "A chave PIX tem " + std::to_string(caracteres) + " caracteres; o leiaute Itaú aceita 32!";
 }
 
 remittance::WriterProfile Perfil() {
@@ -397,8 +413,20 @@ remittance::WriterProfile Perfil() {
         const auto& item = g.Q_Arquivo();
         const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
-        std::vector<double> escritos{bruto, v.Acrescimos, v.Descontos};
+        std::vector<double> escritos{bruto};
         const std::string m = modalidade(g);
+        // The additions and discounts enter only where a segment writes them
+        // (J its discounts; the tribute segments both): a negative one that
+        // the written amounts absorb is sent.
+        if (const Modalidade* dados = ModalidadeItau(m)) {
+            bool acrescimos = false, descontos = false;
+            for (Segmento s : dados->Segmentos) {
+                if (s == S::J) descontos = true;
+                if (s == S::N || s == S::BTributo) acrescimos = descontos = true;
+            }
+            if (acrescimos) escritos.push_back(v.Acrescimos);
+            if (descontos) escritos.push_back(v.Descontos);
+        }
         if (!PagoPeloValorBruto(m)) escritos.push_back(bruto - v.Acrescimos + v.Descontos);
         // The columns the item's segments write as they are.
         auto escreve = [&](std::initializer_list<const char*> colunas) {

@@ -60,12 +60,24 @@ Fonte CepFornecedor();
 
 // Additions (other charges and interest), deductions (rebate and discount)
 // and own number of an item row; all 0 but the own number for a "T" row.
+// Without a rebate the daily discount needs a due date later than today,
+// unless `diarioSoAntesDoVencimento` is false (HSBC).
 ValoresItemCnab CalculaValores(const platform::db::TDataSet& item, platform::DateTime dataPagamento,
-                               platform::DateTime hoje);
+                               platform::DateTime hoje, bool diarioSoAntesDoVencimento = true);
 
 const Registro& HeaderArquivo();
 const Registro& HeaderLote();
+// Positions 103-240 of the batch header: the company's address (Santander's too).
+Linhas EnderecoHeaderLote();
+// Positions 33-127 of segment B: the supplier's address (Santander's too).
+Linhas EnderecoFornecedor();
+// The file trailer with 30-240 blank, the bank code of the file at 1-3
+// (HSBC and Santander share it).
 const Registro& TrailerArquivo();
+
+// The item query narrowed to a batch, the service type first (HSBC's too).
+void RestringeItensPorFinalidade(platform::db::TQuery& arquivo, const std::string& modalidade,
+                                 const std::string& finalidade);
 
 // The Itaú layout of one generation. Besides its tables it keeps what the
 // frame does not: the batch kind, carried over from batch to batch (a batch
@@ -116,6 +128,9 @@ remittance::WriterProfile Perfil();
 // The item check of a QR code longer than its field.
 std::string MensagemQrCodeLongo(std::size_t caracteres);
 inline constexpr std::size_t kTamanhoQrCode = 77;
+// The same for a PIX key longer than segment J-52's field.
+std::string MensagemChavePixLonga(std::size_t caracteres);
+inline constexpr std::size_t kTamanhoChavePix = 32;
 
 }  // namespace itau
 }  // namespace cnab240

@@ -159,17 +159,9 @@ const Registro& dpvat() {
 
 // Tribute B around its optional part: positions 1-127 and 167-240.
 Linhas inicioBTributo() {
-    return InicioDetalhe(Fixo("341"), "B") +
-           Linhas{
-               {"brancos", 15, 32, F::blank()},
-               {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
-               {"numero e complemento", 63, 82, F::blank()},
-               {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
-               {"cidade", 98, 117, F::spaces(Limpo(Q::Arquivo, "CIDADE_FORNECEDOR"), 20)},
-               {"cep", 118, 125, F::zeros(CepFornecedor())},
-               {"estado", 126, 127, F::spaces(Maiusculas(Coluna("UF_FORNECEDOR")))},
-           };
+    return InicioDetalhe(Fixo("341"), "B") + Linhas{{"brancos", 15, 32, F::blank()}} + EnderecoFornecedor();
 }
+
 const Linhas kFimBTributo = {{"brancos finais", 167, 240, F::blank()}};
 
 const Registro& bTributo() {
@@ -191,6 +183,17 @@ const Registro& bTributoGare() {
 }
 
 }  // namespace
+
+Linhas EnderecoFornecedor() {
+    return {
+        {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
+        {"numero e complemento", 63, 82, F::blank()},
+        {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
+        {"cidade", 98, 117, F::spaces(Limpo(Q::Arquivo, "CIDADE_FORNECEDOR"), 20)},
+        {"cep", 118, 125, F::zeros(CepFornecedor())},
+        {"estado", 126, 127, F::spaces(Maiusculas(Texto(Q::Arquivo, "UF_FORNECEDOR")))},
+    };
+}
 
 std::string PercentualDarfSimples(const Contexto& c) {
     const double receita = valor(c, "VALOR_RECEITA_BRUTA_ACUMULADA");

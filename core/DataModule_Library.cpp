@@ -35,11 +35,14 @@ std::string environment(const char* name) {
     return v ? v : "";
 }
 
-std::string requiredSetting(const char* name, const std::string& what) {
+enum class Genero { Masculino, Feminino };
+
+std::string requiredSetting(const char* name, const std::string& what, Genero genero = Genero::Masculino) {
     std::string v = environment(name);
     if (v.empty())
-        throw EDatabaseError("Não é possível conectar ao banco de dados: " + what +
-                             " não está configurado (variável de ambiente " + name + ").");
+        throw EDatabaseError("Não é possível conectar ao banco de dados: " + what + " não está " +
+                             (genero == Genero::Feminino ? "configurada" : "configurado") + " (variável de ambiente " +
+                             name + ").");
     return v;
 }
 
@@ -84,7 +87,7 @@ platform::db::ConnectionPtr ConectaBancoProprio(const platform::TStrings& params
     if (user.empty()) user = requiredSetting(kEnvUserName, "o usuário da conexão");
     // The embedded engine keeps no passwords; the secret is still required so
     // that a deployment cannot connect by itself without its credentials.
-    requiredSetting(kEnvPassword, "a senha do usuário da conexão");
+    requiredSetting(kEnvPassword, "a senha do usuário da conexão", Genero::Feminino);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         throw EDatabaseError("Não é possível conectar ao banco de dados: o arquivo " + file + " não existe.");
@@ -130,8 +133,11 @@ void TDataModule_Library::DataModuleCreate(platform::ui::TComponent* Sender) {
     }
 }
 
-void TDataModule_Library::Database1AfterConnect(platform::db::TDatabase* Sender) {
-    std::string secret = requiredSetting(kEnvRoleSecret, "a senha do papel TORVO_USER");
+namespace {
+
+// The role, the session's formats and the default company.
+void prepareOwnConnection(platform::db::TDatabase* Sender) {
+    std::string secret = requiredSetting(kEnvRoleSecret, "a senha do papel TORVO_USER", Genero::Feminino);
     // SET ROLE takes no bind: the secret goes as a quoted name, which cannot
     // carry a statement of its own.
     if (secret.find('"') != std::string::npos)
@@ -141,6 +147,20 @@ void TDataModule_Library::Database1AfterConnect(platform::db::TDatabase* Sender)
     double company = readNumber(Sender->Params().Values("DEFAULT COMPANY")).value_or(1.0);
     runOnConnection(*Sender, "BEGIN TORVO.PKG_TORVO.SET_EMPRESA(:empresa); END;",
                     {{"empresa", platform::DataType::Float, platform::Value(company)}});
+}
+
+}  // namespace
+
+void TDataModule_Library::Database1AfterConnect(platform::db::TDatabase* Sender) {
+    // A connection without its role, formats or company must not serve the
+    // next call: when a step fails, the connection goes, and the next query
+    // connects again and runs every step again.
+    try {
+        prepareOwnConnection(Sender);
+    } catch (...) {
+        Sender->Close();
+        throw;
+    }
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {

@@ -150,6 +150,8 @@ int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_unibanco") return 4;
     if (name == "ex_gera_pagamento_eletronico_brasil") return 5;
     if (name == "ex_gera_pagamento_eletronico_real") return 7;
+    if (name == "ex_gera_pagamento_eletronico_hsbc") return 6;
+    if (name == "ex_gera_pagamento_eletronico_santander") return 8;
     if (name == "ex_gera_pagamento_eletronico_itau") return 9;
     if (name == "ex_gera_pagamento_eletronico_bradescocnab240") return 10;
     if (name == "ex_gera_pagamento_eletronico_cnab240") return 11;
@@ -259,6 +261,8 @@ int demo(const Options& opt) {
             runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
             runRemittance(lib, "ex_gera_pagamento_eletronico_brasil");
             runRemittance(lib, "ex_gera_pagamento_eletronico_real");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_santander");
+            runRemittance(lib, "ex_gera_pagamento_eletronico_hsbc");
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))

@@ -1,11 +1,17 @@
 #include "library/Exports.h"
 
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "cnab240/GeraPagamentoEletronicoBrasil.h"
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
+#include "cnab240/GeraPagamentoEletronicoReal.h"
+#include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "cnab240/GeraPagamentoEletronicoHSBC.h"
+#include "cnab240/GeraPagamentoEletronicoSantander.h"
 #include "cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "core/DataModule_Library.h"
 #include "core/Lifecycle.h"
@@ -17,12 +23,43 @@
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "remittance/GeraPagamentoEletronicoBradesco.h"
+#include "remittance/GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/GeraPagamentoEletronicoSafra.h"
+#include "remittance/GeraPagamentoEletronicoUnibanco.h"
 
 namespace library {
 
 EExportacaoIndisponivel::EExportacaoIndisponivel(const std::string& exportName)
     : std::runtime_error("A função " + exportName +
                          " ainda não está disponível nesta versão da biblioteca Torvo.") {}
+
+EChamadaSimultanea::EChamadaSimultanea(const std::string& exportName)
+    : std::runtime_error("A biblioteca Torvo já está atendendo outra chamada em outra linha de execução: " + exportName +
+                         " foi recusada. Chame a biblioteca somente pela linha de execução do hospedeiro, uma chamada "
+                         "por vez.") {}
+
+namespace {
+
+// The library's state (one remittance file, one application object, one
+// database object) exists once: the host's thread owns it while a call runs.
+std::mutex callMutex;
+std::thread::id callOwner;
+int callDepth = 0;
+
+}  // namespace
+
+UmaChamadaPorVez::UmaChamadaPorVez(const char* exportName) {
+    std::lock_guard<std::mutex> lock(callMutex);
+    if (callDepth > 0 && callOwner != std::this_thread::get_id()) throw EChamadaSimultanea(exportName);
+    callOwner = std::this_thread::get_id();
+    ++callDepth;
+}
+
+UmaChamadaPorVez::~UmaChamadaPorVez() {
+    std::lock_guard<std::mutex> lock(callMutex);
+    if (--callDepth == 0) callOwner = std::thread::id();
+}
 
 platform::ui::TForm* F_Pagamento_Titulo_Novo = nullptr;
 platform::ui::TForm* F_Impressao_Cheque_Duravil = nullptr;
@@ -144,6 +181,7 @@ using namespace library;
 extern "C" {
 
 void DBSync(void*, platform::db::IConnection* handle, void*) {
+    UmaChamadaPorVez umaPorVez("DBSync");
     core::ExigeBibliotecaAtiva();
     Application().CreateMainWindow();
     framework::InstalaTratadorDeErros();
@@ -151,6 +189,7 @@ void DBSync(void*, platform::db::IConnection* handle, void*) {
 }
 
 void LibExit() {
+    UmaChamadaPorVez umaPorVez("LibExit");
     core::ExigeBibliotecaAtiva();
     framework::LiberaDialogosGlobais();
     core::LiberaNucleo();
@@ -158,19 +197,22 @@ void LibExit() {
 }
 
 void ex_pagamento_titulo(std::intptr_t, ModalFlag modal) {
+    UmaChamadaPorVez umaPorVez("ex_pagamento_titulo");
     showScreenExport("ex_pagamento_titulo", F_Pagamento_Titulo_Novo, modal);
 }
 
 void ex_impressao_cheque_duravil(std::intptr_t, ModalFlag modal) {
+    UmaChamadaPorVez umaPorVez("ex_impressao_cheque_duravil");
     showScreenExport("ex_impressao_cheque_duravil", F_Impressao_Cheque_Duravil, modal);
 }
 
 // Each pass-through export hands its arguments, unchanged, to the routine
 // that does the work; one line each, replaced as the subsystems land.
-#define TORVO_PASS_THROUGH(exportName, params, call) \
-    void exportName params {                         \
-        core::ExigeBibliotecaAtiva();                \
-        call;                                        \
+#define TORVO_PASS_THROUGH(exportName, params, call)   \
+    void exportName params {                           \
+        library::UmaChamadaPorVez umaPorVez(#exportName); \
+        core::ExigeBibliotecaAtiva();                  \
+        call;                                          \
     }
 
 TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef), notBuilt("ex_processar_retorno_santander"))
@@ -201,8 +243,9 @@ TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef),
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_safra", remittance::GeraPagamentoEletronicoSafra,
                                     envio, senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_santander"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_santander",
+                                             cnab240::GeraPagamentoEletronicoSantander, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_unibanco",
                                              remittance::GeraPagamentoEletronicoUnibanco, envio, senha))
@@ -212,8 +255,9 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef envio, C
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_itau", cnab240::GeraPagamentoEletronicoItau, envio,
                                     senha))
-TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef, ConfirmationScreen),
-                   notBuilt("ex_gera_pagamento_eletronico_hsbc"))
+TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef envio, ConfirmationScreen senha),
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_hsbc", cnab240::GeraPagamentoEletronicoHSBC,
+                                             envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_citibank",
                                              remittance::GeraPagamentoEletronicoCitiBank, envio, senha))

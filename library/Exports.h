@@ -38,6 +38,12 @@ class TDataModule_Library;
 namespace library {
 
 // An export whose routine is not part of this build.
+// A call from a second thread while another call of the library runs.
+class TORVO_VISIBLE EChamadaSimultanea : public std::runtime_error {
+public:
+    explicit EChamadaSimultanea(const std::string& exportName);
+};
+
 class TORVO_VISIBLE EExportacaoIndisponivel : public std::runtime_error {
 public:
     explicit EExportacaoIndisponivel(const std::string& exportName);

@@ -19,6 +19,18 @@ void FinalizaBiblioteca();
 // Modeless: shown, and left alive when closed.
 void MostraFormulario(platform::ui::TForm* screen, std::uint32_t modal);
 
+// One call at a time, on the host's thread: held by every entry for the
+// length of its call. A call from another thread while one runs is refused
+// (EChamadaSimultanea); a call from inside a running call, on its thread,
+// goes on as before.
+class UmaChamadaPorVez {
+public:
+    explicit UmaChamadaPorVez(const char* exportName);
+    ~UmaChamadaPorVez();
+    UmaChamadaPorVez(const UmaChamadaPorVez&) = delete;
+    UmaChamadaPorVez& operator=(const UmaChamadaPorVez&) = delete;
+};
+
 extern platform::ui::TForm* F_Pagamento_Titulo_Novo;
 extern platform::ui::TForm* F_Impressao_Cheque_Duravil;
 

@@ -1,10 +1,13 @@
 #include "remittance/GenerationFlow.h"
 
 #include <filesystem>
+#include <set>
 
 #include "core/LocalClock.h"
 #include "core/SharedDatabase.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbCommon.h"
 #include "platform/db/TQuery.h"
 #include "platform/io/WindowsPath.h"
 #include "platform/ui/Dialogs.h"
@@ -18,6 +21,24 @@ using platform::ui::MessageDlg;
 namespace {
 
 const std::string kDefaultTag = "/*PRG #7326*/";
+
+const std::string kErroBanco = "Erro no banco de dados ao ";
+
+// A database failure inside a step reaches the user naming the step, with
+// the database's own text as the cause; the error keeps its kind (and its
+// Oracle code), so callers that tell failures apart still can.
+template <class F>
+void step(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const platform::db::DatabaseError& e) {
+        if (std::string(e.what()).rfind(kErroBanco, 0) == 0) throw;
+        throw platform::db::DatabaseError(e.code(), kErroBanco + what + ": " + e.what());
+    } catch (const platform::db::EDatabaseError& e) {
+        if (std::string(e.what()).rfind(kErroBanco, 0) == 0) throw;
+        throw platform::db::EDatabaseError(kErroBanco + what + ": " + e.what());
+    }
+}
 
 std::string trim(const std::string& s) {
     std::size_t b = 0, e = s.size();
@@ -97,6 +118,17 @@ void showReportAndCancel(Generation& g) {
     platform::ui::Abort();
 }
 
+// Whether the path names a file already; a folder that cannot be searched or
+// a name too long ends the run in Portuguese, before any file exists.
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw platform::io::EFileWriteError("Não foi possível verificar o arquivo " + path + ": " +
+                                            platform::io::ErrorText(ec.value()));
+    return exists;
+}
+
 // The short name, the local path, and the question about a file already
 // there; ends with the silent abort when there is no directory or the user
 // gives up.
@@ -117,7 +149,10 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
     }
     // Directory and name are joined as stored, with no separator between them.
     path = platform::io::MapWindowsPath(dir + nome + g.Profile().extension);
-    while (std::filesystem::exists(path)) {
+    // A name chosen in the dialog is asked about again while it exists,
+    // whatever the writer's prompt: the file would replace one that may be
+    // waiting for the bank or already sent.
+    while (fileExists(path)) {
         MessageDlg("O arquivo " + path + " já existe no diretório! Por favor, digite outro nome!",
                    platform::ui::mtWarning, platform::ui::mbOK);
         platform::ui::TOpenDialog& dlg = g.Senha().OpenDialog1();
@@ -125,29 +160,98 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
         if (!dlg.Execute()) platform::ui::Abort();
         path = platform::io::MapWindowsPath(dlg.FileName);
         nome = platform::io::FileNameWithoutExtension(dlg.FileName);
-        if (g.Profile().fileExists == FileExistsPrompt::Once) break;
     }
 }
 
+// One warning for every character the file could not hold as it came.
+void showReplacements(const Generation& g) {
+    const auto& all = ArquivoTextoRemessa.Replacements();
+    if (all.empty()) return;
+    constexpr std::size_t kListed = 100;
+    std::string text = "Caracteres substituídos no arquivo " + g.Path() + ":";
+    for (std::size_t i = 0; i < all.size() && i < kListed; ++i) {
+        const platform::io::Replacement& r = all[i];
+        text += "\rRegistro " + std::to_string(r.record) + ", posição " + std::to_string(r.position) + ": " + r.shown +
+                (r.written == ' ' ? " gravado como espaço" : " gravado como \"?\"");
+    }
+    if (all.size() > kListed)
+        text += "\re mais " + std::to_string(all.size() - kListed) + " substituições (todas no log).";
+    MessageDlg(text, platform::ui::mtWarning, platform::ui::mbOK);
+}
+
+// The sequence, the file's name and the state in one block: the block runs
+// in one savepoint, so a failure of any of them undoes the others (a file
+// registered by halves would be sent twice or never). No commit of their own.
 void finalUpdates(Generation& g) {
-    exec(g,
-         {"UPDATE /*PRG #7326*/ TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
-          "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ",
-          " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"},
-         [&](TQuery& q) { q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE")); });
     const double seq = number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO");
-    exec(g,
-         {"UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
-          "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "},
-         [&](TQuery& q) {
-             q.ParamByName("sequencial_pagamento").SetAsFloat(seq);
-             q.ParamByName("nome_arquivo_puro").SetAsString(g.NomeArquivo());
-         });
-    exec(g,
-         {"UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
-          " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"},
-         [&](TQuery& q) { q.ParamByName("sequencial_pagamento").SetAsFloat(seq); });
+    try {
+        exec(g,
+             {"BEGIN ", "UPDATE /*PRG #7326*/ TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+              "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ",
+              " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL; ",
+              "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
+              "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ",
+              "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
+              " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ", "END; "},
+             [&](TQuery& q) {
+                 q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
+                 q.ParamByName("nome_arquivo_puro").SetAsString(g.NomeArquivo());
+                 q.ParamByName("sequencial_pagamento").SetAsFloat(seq);
+             });
+    } catch (const std::exception& e) {
+        ArquivoTextoRemessa.Discard();
+        const std::string text = "O arquivo " + g.Path() +
+                                 " não foi registrado no pagamento e foi removido; gere-o novamente. Causa: " + e.what();
+        if (auto* db = dynamic_cast<const platform::db::DatabaseError*>(&e)) throw platform::db::DatabaseError(db->code(), text);
+        throw std::runtime_error(text);
+    }
+    showReplacements(g);
     MessageDlg("Arquivo " + g.Path() + g.Profile().successSuffix, platform::ui::mtInformation, platform::ui::mbOK);
+}
+
+// Every item and transfer the payment holds must be among the rows the item
+// query returned: one it leaves out (a payment without a payment date, a
+// title key that finds no title) would give a file that passes the
+// validation and a payment marked sent with titles never sent. Each one
+// left out is logged; a payment with nothing at all is logged too, unless
+// the writer ends quietly on an empty payment.
+void checkEveryItemReturned(Generation& g, const std::set<std::string>& returned, std::size_t rows) {
+    TaggedQuery t(g, {"SELECT /*PRG #7326*/ 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO ITEM, ",
+                      "       NVL(I.SEQUENCIAL_TITULO_PAGAR, 0) SEQUENCIAL_TITULO_PAGAR, ",
+                      "       NVL(T.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR, ",
+                      "       CASE WHEN T.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 1 ELSE 0 END SEM_TITULO ",
+                      "  FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I ",
+                      "  LEFT JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR ",
+                      " WHERE I.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ",
+                      "UNION ALL ",
+                      "SELECT 'T', X.ID_ITEM_PAGAMENTO_TRANSF, 0, NVL(C.CODIGO_EMPRESA, 0), 0 ",
+                      "  FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X ",
+                      "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO ",
+                      " WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ", " ORDER BY 1, 2"});
+    t.q.ParamByName("sequencial_pagamento").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO"));
+    t.q.Open();
+    if (t.q.IsEmpty()) {
+        if (rows == 0 && g.Profile().emptyPaymentTest == EmptyPaymentTest::None)
+            GravaLogRemessa("Pagamento " + field(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO") +
+                                " não tem títulos nem transferências a enviar!",
+                            0, 0);
+        return;
+    }
+    const bool semData = g.Q_Pagamento().FieldByName("DATA_PAGAMENTO")->IsNull();
+    for (t.q.First(); !t.q.Eof(); t.q.Next()) {
+        const std::string tipo = field(t.q, "TIPO"), item = field(t.q, "ITEM");
+        if (returned.count(tipo + ":" + item)) continue;
+        const bool transferencia = tipo == "T";
+        std::string text = (transferencia ? "Transferência " : "Item ") + item +
+                           (transferencia ? " do pagamento não foi incluída no arquivo" : " do pagamento não foi incluído no arquivo");
+        if (semData)
+            text += ": o pagamento não tem data de pagamento!";
+        else if (!transferencia && t.q.FieldByName("SEM_TITULO")->AsInteger() == 1)
+            text += ": o título " + field(t.q, "SEQUENCIAL_TITULO_PAGAR") + " não foi encontrado!";
+        else
+            text += "!";
+        GravaLogRemessa(text, number(t.q, "SEQUENCIAL_TITULO_PAGAR"), number(t.q, "CODIGO_FORNECEDOR"));
+    }
 }
 
 void checkNegativeAmounts(Generation& g) {
@@ -291,26 +395,36 @@ void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(TQue
 void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
                  const WriterProfile& profile) {
     Generation g(envio, senha, profile);
-    if (profile.emptyLogFirst) exec(g, {"DELETE TORVO_FIN.LOG_REMESSA_PAGFOR"});
+    if (profile.emptyLogFirst) step("esvaziar o registro de inconsistências", [&] { exec(g, {"DELETE TORVO_FIN.LOG_REMESSA_PAGFOR"}); });
 
     // The items and their checks: every check of every row runs.
-    ReabreItens(envio);
-    if (profile.beforeChecks) profile.beforeChecks(g);
-    g.cnpjCpfEnabled_ = gateOpen(profile.cnpjCpfGate);
+    step("abrir os itens do pagamento", [&] { ReabreItens(envio); });
     TQuery& itens = envio.Q_Arquivo();
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        for (const GenerationHook& check : profile.itemChecks) check(g);
-        checkNegativeAmounts(g);
-    }
+    std::set<std::string> returned;
+    std::size_t rows = 0;
+    step("verificar os itens do pagamento", [&] {
+        if (profile.beforeChecks) profile.beforeChecks(g);
+        g.cnpjCpfEnabled_ = gateOpen(profile.cnpjCpfGate);
+        const bool keyed = itens.FindField("SEQUENCIAL_ITEM_PAGAMENTO") != nullptr;
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            ++rows;
+            if (keyed) returned.insert(field(itens, "TIPO") + ":" + field(itens, "SEQUENCIAL_ITEM_PAGAMENTO"));
+            for (const GenerationHook& check : profile.itemChecks) check(g);
+            checkNegativeAmounts(g);
+        }
+        checkEveryItemReturned(g, returned, rows);
+    });
 
     // Any inconsistency, of this run or left by an earlier one, stops here.
-    if (logHasRows(g)) showReportAndCancel(g);
+    bool inconsistent = false;
+    step("ler o registro de inconsistências", [&] { inconsistent = logHasRows(g); });
+    if (inconsistent) showReportAndCancel(g);
 
     if (profile.emptyPaymentTest == EmptyPaymentTest::BeforeFileName) {
         itens.First();
         if (itens.IsEmpty()) return;
     }
-    nameTheFile(g, g.nomeArquivo_, g.path_);
+    step("escolher o nome do arquivo", [&] { nameTheFile(g, g.nomeArquivo_, g.path_); });
     if (profile.emptyPaymentTest == EmptyPaymentTest::AfterFileName) {
         itens.First();
         if (itens.IsEmpty()) return;
@@ -322,10 +436,17 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
     ErroRemessa = 0;
     bool raised = false;
     try {
-        if (profile.valorTotalFromItems) senha.SetValorTotalRemessa(number(itens, "VALOR_TOTAL"));
-        if (profile.onFileCreated) profile.onFileCreated(g);
-        profile.writeRecords(g);
+        step("gravar os registros do arquivo", [&] {
+            if (profile.valorTotalFromItems) senha.SetValorTotalRemessa(number(itens, "VALOR_TOTAL"));
+            if (profile.onFileCreated) profile.onFileCreated(g);
+            profile.writeRecords(g);
+        });
     } catch (const platform::io::EFileWriteError&) {
+        ArquivoTextoRemessa.Discard();
+        throw;
+    } catch (const platform::EValorForaDoLimite&) {
+        // An amount the file cannot carry, whatever the writer's policy: a
+        // file without it is no file to send.
         ArquivoTextoRemessa.Discard();
         throw;
     } catch (const platform::ui::EScriptFailure&) {
@@ -341,7 +462,8 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
     }
 
     // A file that passes is recorded on the payment. One whose records
-    // raised is never marked sent, whatever its validation says.
+    // raised is never marked sent, whatever its validation says; one the
+    // validation refused has been moved out of the bank's way.
     ArquivoTextoRemessa.Close();
     ValidaArquivoRemessa(senha, envio);
     if (ErroRemessa == 0 && !raised) finalUpdates(g);

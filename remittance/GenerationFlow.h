@@ -41,8 +41,10 @@ ValoresItem CalculaValoresItem(const platform::db::TDataSet& item, platform::Dat
 // Where the test for a payment without items stands; with none, an empty
 // payment goes on to its file.
 enum class EmptyPaymentTest { None, BeforeFileName, AfterFileName };
-// An existing file: one warning and one choice in the file dialog, or the
-// question repeated until the chosen name is free.
+// An existing file: the warning and the file dialog, asked again while the
+// chosen name exists, until a free name or Cancel, for every writer (a file
+// that may be waiting for the bank is never replaced). Both values behave
+// alike; Once is kept for the writers that name it.
 enum class FileExistsPrompt { Once, UntilFree };
 // An exception (other than a failed write) raised by the records:
 //  Propagate            the file is deleted (a partial file never waits for
@@ -172,6 +174,20 @@ void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(plat
 // after the inconsistency report, without a remittance directory, or when the
 // user cancels the choice of another name; with EFileWriteError when the
 // file could not be written; with EPathNotMapped before any file exists.
+//
+// Around the steps every writer inherits:
+//  - each item and transfer of the payment in the database that the item
+//    query did not return is logged (with its cause when known) and the run
+//    stops with the report; so does a payment with no item at all, unless
+//    the writer's empty-payment test ends it quietly;
+//  - an amount the cents conversion cannot hold ends the run in the checks,
+//    before any file (platform::EValorForaDoLimite);
+//  - a database failure names the step in its message;
+//  - a refused file is renamed with ".RECUSADO" by the validation;
+//  - the three final updates run as one block: when it fails, none stays,
+//    the file is deleted and the error says the file was not registered;
+//  - the characters the file replaced are listed in one warning before the
+//    success message.
 void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
                  const WriterProfile& profile);
 

@@ -3,6 +3,7 @@
 // detail counter of the library, the two fill routines, and the
 // inconsistency log with its report. One generation runs at a time.
 #include <string>
+#include <vector>
 
 #include "platform/host/RemittanceScreens.h"
 #include "platform/io/Cp1252File.h"
@@ -29,6 +30,9 @@ public:
     // Closes and deletes the file; never raises.
     void Discard() { file_.Discard(); }
     bool IsOpen() const { return file_.IsOpen(); }
+    // The characters replaced since the file was created (control bytes by a
+    // space; characters outside Windows-1252 and ill-formed UTF-8 by "?").
+    const std::vector<platform::io::Replacement>& Replacements() const { return file_.Replacements(); }
 
 private:
     std::string path_;

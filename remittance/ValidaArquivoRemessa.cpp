@@ -1,6 +1,7 @@
 #include "remittance/ValidaArquivoRemessa.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,9 +71,49 @@ bool groupIs(const std::vector<std::string>& recs, std::size_t recNo, int first,
     return v && *v == expected;
 }
 
+// The first fault of a call moves the file out of the bank's way before its
+// message is shown, so the message can name where it went: a refused file
+// kept under its bank name would be collected by a pick-up job looking for
+// "*.REM". The records were read into memory first, so the later passes
+// still see them.
+struct Refusal {
+    bool moved = false;
+    std::string note;
+};
+Refusal* refusal = nullptr;
+
+std::string moveAside(const std::string& path) {
+    const std::string refused = path + kSufixoRecusado;
+    std::error_code ec;
+    std::filesystem::remove(refused, ec);
+    ec.clear();
+    std::filesystem::rename(path, refused, ec);
+    if (!ec) return "\rO arquivo recusado foi renomeado para " + refused + ".";
+    const std::string cause = platform::io::ErrorText(ec.value());
+    std::error_code removed;
+    std::filesystem::remove(path, removed);
+    if (!removed) return "\rO arquivo recusado não pôde ser renomeado (" + cause + ") e foi excluído.";
+    return "\rAtenção: o arquivo recusado " + path + " não pôde ser renomeado nem excluído (" + cause +
+           "); não o envie ao banco.";
+}
+
 void fault(const std::string& message) {
-    MessageDlg(message, platform::ui::mtInformation, platform::ui::mbOK);
+    std::string note;
+    if (refusal && !refusal->moved) {
+        refusal->moved = true;
+        note = moveAside(ArquivoTextoRemessa.Path());
+    }
+    MessageDlg(message + note, platform::ui::mtInformation, platform::ui::mbOK);
     ErroRemessa = 1;
+}
+
+// A byte a bank reader would take for the end of a record or a field.
+bool hasControlByte(const std::string& record) {
+    for (char ch : record) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) return true;
+    }
+    return false;
 }
 
 const char* const kHeaderArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
@@ -87,6 +128,11 @@ std::string trailerAt(std::size_t n) {
 
 bool widthPass(const std::vector<std::string>& recs, const Layout& l) {
     for (std::size_t i = 0; i < recs.size(); ++i) {
+        if (hasControlByte(recs[i])) {
+            fault("Arquivo com erro na linha " + std::to_string(i + 1) +
+                  " (Caractere de controle).\rTente gerá-lo novamente!");
+            return false;
+        }
         std::size_t w = platform::utf8::length(recs[i]);
         bool bad;
         if (l.family == Family::Citibank) {
@@ -195,6 +241,11 @@ void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha& senha, TF_Enviar_Paga
     platform::db::TQuery& pag = envio.Q_Pagamento();
     Layout l = layoutOf(pag.FieldByName("CODIGO_BANCO")->AsFloat(), pag.FieldByName("LEIAUTE_PAGFOR")->AsString());
     std::vector<std::string> recs = platform::io::ReadCp1252Records(ArquivoTextoRemessa.Path());
+    Refusal thisCall;
+    refusal = &thisCall;
+    struct Done {
+        ~Done() { refusal = nullptr; }
+    } done;
 
     widthPass(recs, l);
     std::size_t headerRead = 0;

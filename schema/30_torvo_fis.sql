@@ -3,7 +3,9 @@
 CREATE TABLE TORVO_FIS.EMPRESA (
     CODIGO_EMPRESA NUMBER NOT NULL PRIMARY KEY,
     RAZAO_SOCIAL   VARCHAR2(100),
-    LOGOTIPO       BLOB
+    LOGOTIPO       BLOB,
+    -- the company's currency index
+    CODIGO_INDICE  NUMBER
 );
 
 -- Accounting inconsistencies the server's package lists for the session.

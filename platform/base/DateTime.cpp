@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace platform {
 
@@ -58,6 +59,15 @@ DateTime DateTime::fromDateTime(int year, int month, int day, int hour, int minu
 }
 
 DateTime::Parts DateTime::parts() const {
+    // 01/01/0001 and the day after 31/12/9999: outside them a day number is
+    // no date this system writes, and its conversion would overflow.
+    static const double first = fromDate(1, 1, 1).days(), after = fromDate(9999, 12, 31).days() + 1;
+    if (!(days_ > first - 1.0 && days_ < after)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", days_);
+        throw EDataForaDoLimite(std::string("Data fora do intervalo aceito (anos 1 a 9999): dia ") + buf +
+                                " contado a partir de 30/12/1899!");
+    }
     double whole = std::trunc(days_);
     double frac = std::fabs(days_ - whole);
     auto dayNumber = static_cast<std::int64_t>(whole);

@@ -3,9 +3,19 @@
 // time of day as the fraction. The zero date is 30/12/1899 00:00.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "platform/base/Visibility.h"
+
 namespace platform {
+
+// A day number outside the years 1 to 9999 (or not a number) where a date is
+// taken apart; the message is in Portuguese and names the number.
+class TORVO_VISIBLE EDataForaDoLimite : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
 
 class DateTime {
 public:
@@ -24,6 +34,7 @@ public:
         int year, month, day, hour, minute, second, millisecond;
         int dayOfWeek;  // 1 = Sunday ... 7 = Saturday
     };
+    // Raises EDataForaDoLimite outside the years 1 to 9999.
     Parts parts() const;
 
     // The date alone (the fraction dropped, towards the past for negative days).

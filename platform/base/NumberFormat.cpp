@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/base/Value.h"
@@ -220,10 +221,19 @@ std::string FormatFloat(const std::string& pattern, double v, bool halfEven) {
 }
 
 std::int64_t toCents(double amount, bool halfEven) {
+    constexpr std::size_t kMaxDigits = 18;
+    if (std::isnan(amount)) throw EValorForaDoLimite("O valor NaN não é um número e não pode ser convertido em centavos!");
+    if (std::isinf(amount))
+        throw EValorForaDoLimite(std::string("O valor ") + (amount < 0 ? "-" : "") +
+                                 "infinito não pode ser convertido em centavos!");
     Decimal r = rounded(imageOf(amount), 2, halfEven);
     if (r.digits.empty()) return 0;
     std::int64_t cents = 0;
     std::string all = integerDigits(r) + fractionDigits(r, 2);
+    all.erase(0, std::min(all.find_first_not_of('0'), all.size()));
+    if (all.size() > kMaxDigits)
+        throw EValorForaDoLimite("O valor " + formatFloat(amount) + " não pode ser convertido em centavos: passa de " +
+                                 std::to_string(kMaxDigits) + " dígitos!");
     for (char c : all) cents = cents * 10 + (c - '0');
     return r.negative ? -cents : cents;
 }

@@ -3,9 +3,20 @@
 // 15-significant-digit decimal image (so 2.675, stored as 2.67499999..., is
 // 2.675 and rounds to 2.68), with pt-BR separators: decimal ",", thousands ".".
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
+#include "platform/base/Visibility.h"
+
 namespace platform {
+
+// An amount the cents conversion cannot hold: not a number, infinite, or
+// with more than 18 digits of cents. The message is in Portuguese and names
+// the value.
+class TORVO_VISIBLE EValorForaDoLimite : public std::range_error {
+public:
+    using std::range_error::range_error;
+};
 
 // The value's decimal image with 15 significant digits, in plain notation
 // with '.' as decimal point and no exponent ("2.675", "-0.5", "1234567").
@@ -23,7 +34,8 @@ double roundHalfEven(double v, int decimals);
 std::string FormatFloat(const std::string& pattern, double v, bool halfEven = false);
 
 // An amount as whole cents, rounded half away from zero on the decimal image
-// (or halves to even when `halfEven` is set). 10.005 gives 1001.
+// (or halves to even when `halfEven` is set). 10.005 gives 1001. Raises
+// EValorForaDoLimite rather than wrap: NaN, infinity, or cents beyond 18 digits.
 std::int64_t toCents(double amount, bool halfEven = false);
 
 }  // namespace platform

@@ -3,19 +3,10 @@
 namespace platform::utf8 {
 
 namespace {
-// Length of the sequence started by lead byte c; stray bytes count as one character.
-std::size_t seqLen(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
-}
-
 std::size_t byteOffset(std::string_view s, std::size_t chars) {
     std::size_t i = 0;
     while (chars > 0 && i < s.size()) {
-        i += seqLen(static_cast<unsigned char>(s[i]));
+        i += sequenceAt(s, i);
         --chars;
     }
     return i < s.size() ? i : s.size();
@@ -35,9 +26,36 @@ char32_t lower1(char32_t c) {
 }
 }  // namespace
 
+std::size_t sequenceAt(std::string_view s, std::size_t i, bool* valid) {
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = at(i);
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (c < 0x80) {
+        n = 1;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) low = 0xA0;   // overlong
+        if (c == 0xED) high = 0x9F;  // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) low = 0x90;   // overlong
+        if (c == 0xF4) high = 0x8F;  // beyond U+10FFFF
+    }
+    bool ok = n > 0 && i + n <= s.size();
+    for (std::size_t k = 1; ok && k < n; ++k) {
+        const unsigned char b = at(i + k);
+        ok = k == 1 ? (b >= low && b <= high) : (b >= 0x80 && b <= 0xBF);
+    }
+    if (valid) *valid = ok;
+    return ok ? n : 1;
+}
+
 std::size_t length(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i += seqLen(static_cast<unsigned char>(s[i]))) ++n;
+    for (std::size_t i = 0; i < s.size(); i += sequenceAt(s, i)) ++n;
     return n;
 }
 
@@ -71,8 +89,16 @@ std::vector<char32_t> decode(std::string_view s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = seqLen(c);
-        if (n == 1 || i + n > s.size()) {
+        bool valid = false;
+        std::size_t n = sequenceAt(s, i, &valid);
+        if (!valid) {
+            // An ill-formed byte stays one character, and one that is plainly
+            // not text: re-encoded it can never pass for a letter.
+            out.push_back(kReplacementCharacter);
+            ++i;
+            continue;
+        }
+        if (n == 1) {
             out.push_back(c);
             ++i;
             continue;

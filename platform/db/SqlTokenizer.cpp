@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Strings.h"
+#include "platform/db/DbCommon.h"
 
 namespace platform::db {
 
@@ -60,28 +61,40 @@ bool isPair(char a, char b) {
     return false;
 }
 
-void collectParams(std::string_view sql, std::vector<std::string>& names);
-
-void collectFromComment(const SqlToken& t, std::vector<std::string>& names) {
-    std::string_view body = t.text;
-    if (t.kind == SqlToken::Kind::LineComment) {
-        body.remove_prefix(2);
-    } else {
-        body.remove_prefix(2);
-        if (body.size() >= 2 && body.substr(body.size() - 2) == "*/") body.remove_suffix(2);
-    }
-    collectParams(body, names);
-}
+// Parameters inside comments count too (a commented block can be switched
+// on by the text's owner). The comment's body is scanned again as text, one
+// level of nesting at a time; the levels come from the text, so they are
+// limited rather than left to the stack or to time.
+constexpr int kMaxCommentNesting = 20;
 
 void collectParams(std::string_view sql, std::vector<std::string>& names) {
-    for (const SqlToken& t : tokenizeSql(sql)) {
+    // Depth first, in text order, with a stack of our own.
+    struct Level {
+        std::vector<SqlToken> tokens;
+        std::size_t next = 0;
+    };
+    std::vector<Level> levels;
+    levels.push_back({tokenizeSql(sql)});
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.tokens.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const SqlToken& t = level.tokens[level.next++];
         if (t.kind == SqlToken::Kind::Param) {
             std::string name = t.text.substr(1);
-            bool seen = std::any_of(names.begin(), names.end(),
-                                    [&](const std::string& n) { return sameText(n, name); });
+            bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameText(n, name); });
             if (!seen) names.push_back(std::move(name));
         } else if (t.kind == SqlToken::Kind::LineComment || t.kind == SqlToken::Kind::BlockComment) {
-            collectFromComment(t, names);
+            if (static_cast<int>(levels.size()) > kMaxCommentNesting)
+                throw EDatabaseError("O texto do comando tem mais de " + std::to_string(kMaxCommentNesting) +
+                                     " níveis de comentários aninhados.");
+            std::string_view inner = t.text;
+            inner.remove_prefix(2);
+            if (t.kind == SqlToken::Kind::BlockComment && inner.size() >= 2 && inner.substr(inner.size() - 2) == "*/")
+                inner.remove_suffix(2);
+            levels.push_back({tokenizeSql(inner)});
         }
     }
 }
@@ -91,6 +104,8 @@ void collectParams(std::string_view sql, std::vector<std::string>& names) {
 std::vector<SqlToken> tokenizeSql(std::string_view s) {
     using K = SqlToken::Kind;
     std::vector<SqlToken> out;
+    // About one token in four characters: room for most texts at once.
+    out.reserve(s.size() / 4 + 4);
     std::size_t i = 0;
     auto emit = [&](K kind, std::size_t end) {
         out.push_back({kind, std::string(s.substr(i, end - i))});

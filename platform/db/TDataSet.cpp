@@ -314,6 +314,20 @@ void TDataSet::SetRecNo(int recNo) {
     fire(AfterScroll);
 }
 
+TDataSet::TBookmark TDataSet::GetBookmark() const {
+    return view_.empty() || cur_ < 0 ? nullptr : static_cast<TBookmark>(view_[static_cast<std::size_t>(cur_)]);
+}
+
+bool TDataSet::BookmarkValid(TBookmark bookmark) const {
+    return bookmark && std::find(view_.begin(), view_.end(), bookmark) != view_.end();
+}
+
+void TDataSet::GotoBookmark(TBookmark bookmark) {
+    auto at = std::find(view_.begin(), view_.end(), bookmark);
+    if (!bookmark || at == view_.end()) error("Record not found");
+    SetRecNo(static_cast<int>(at - view_.begin()) + 1);
+}
+
 bool TDataSet::Locate(std::string_view keyFields, const Value& keyValue, TLocateOptions options) {
     return Locate(keyFields, std::vector<Value>{keyValue}, options);
 }

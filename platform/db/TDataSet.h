@@ -65,6 +65,14 @@ public:
     bool Locate(std::string_view keyFields, const std::vector<platform::Value>& keyValues,
                 TLocateOptions options = 0);
 
+    // A bookmark names a row of the open dataset while it stays open:
+    // nullptr when there is no current row. Going to a row that is no longer
+    // there raises.
+    using TBookmark = const void*;
+    TBookmark GetBookmark() const;
+    bool BookmarkValid(TBookmark bookmark) const;
+    void GotoBookmark(TBookmark bookmark);
+
     // Data sources get no notifications while disabled; the last
     // EnableControls sends them one refresh.
     void DisableControls();

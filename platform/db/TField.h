@@ -37,6 +37,10 @@ public:
     void SetVisible(bool on) { visible_ = on; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on) { readOnly_ = on; }
+    // The format grids and edits show a number or date with (",0.00");
+    // kept for them, the value is not changed by it.
+    const std::string& DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
 
     bool IsBlob() const { return dataType_ == platform::DataType::Blob || dataType_ == platform::DataType::Memo; }
 
@@ -72,6 +76,7 @@ private:
     int size_;
     int index_ = 0;
     std::string displayLabel_;
+    std::string displayFormat_;
     bool visible_ = true;
     bool readOnly_ = false;
 };

@@ -18,6 +18,11 @@ struct ItemColumn {
     const char* transferencia;
 };
 
+// All but the last character of an account digit of two or more characters;
+// the last character.
+#define HSBC_RESTO_DIGITO(d) "CASE WHEN LENGTH(" d ") > 1 THEN SUBSTR(" d ", 1, LENGTH(" d ") - 1) END"
+#define HSBC_ULTIMO_DIGITO(d) "SUBSTR(" d ", LENGTH(" d "), 1)"
+
 // Title items: I item, P payment, T title, M its modality row, F supplier.
 // Transfers: X item, P payment, C destination account, BC its bank, E its company.
 const std::vector<ItemColumn>& itemColumns() {
@@ -83,7 +88,11 @@ const std::vector<ItemColumn>& itemColumns() {
         {"DATA_DESCONTO1", "T.DATA_DESCONTO1", "NULL"},
         {"DESCONTO_DIARIO", "T.DESCONTO_DIARIO", "0"},
         {"DATA_VENCIMENTO_ORIGINAL", "T.DATA_VENCIMENTO_ORIGINAL", "NULL"},
-        {"DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'YYYYMMDD')", "TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD')"},
+        // Day first for the modality rows of HSBC (bank 399), year first otherwise.
+        {"DATA_VENCIMENTO",
+         "CASE WHEN M.CODIGO_BANCO = 399 THEN TO_CHAR(T.DATA_VENCIMENTO, 'DDMMYYYY') "
+         "ELSE TO_CHAR(T.DATA_VENCIMENTO, 'YYYYMMDD') END",
+         "TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD')"},
         {"DATA_EMISSAO", "TO_CHAR(T.DATA_EMISSAO, 'YYYYMMDD')", "TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD')"},
         {"DATA_DESCONTO", "TO_CHAR(T.DATA_DESCONTO1, 'YYYYMMDD')", "NULL"},
         {"DATA_VENCIMENTO_SEM_FORMATO", "T.DATA_VENCIMENTO", "P.DATA_PAGAMENTO"},
@@ -91,6 +100,7 @@ const std::vector<ItemColumn>& itemColumns() {
         {"TIPO_DOCUMENTO", "T.TIPO_DOCUMENTO", "NULL"},
         {"NUMERO_TITULO", "T.NUMERO_TITULO", "TO_CHAR(X.ID_ITEM_PAGAMENTO_TRANSF)"},
         {"INSTRUCAO", "T.INSTRUCAO", "NULL"},
+        {"OBSERVACAO_PAGFOR", "T.OBSERVACAO_PAGFOR", "NULL"},
         {"ORIGEM", "T.ORIGEM", "NULL"},
         {"HORA_CONSULTA_SALDO", "NULL", "NULL"},
         {"CARTEIRA", "M.CARTEIRA", "NULL"},
@@ -143,10 +153,17 @@ const std::vector<ItemColumn>& itemColumns() {
         {"CODIGO_DIVIDA_ATIVA", "M.CODIGO_DIVIDA_ATIVA", "NULL"},
         {"NUMERO_PARCELA_NOTIFICACAO", "M.NUMERO_PARCELA_NOTIFICACAO", "NULL"},
         {"RENAVAM", "M.RENAVAM", "NULL"},
+        {"NOVO_RENAVAM", "M.NOVO_RENAVAM", "NULL"},
         {"UNIDADE_FEDERATIVA", "M.UNIDADE_FEDERATIVA", "NULL"},
         {"CODIGO_MUNICIPIO", "M.CODIGO_MUNICIPIO", "NULL"},
         {"PLACA", "M.PLACA", "NULL"},
         {"VALOR_HONORARIO", "M.VALOR_HONORARIO", "0"},
+        // HSBC's account: the number followed by all but the last character of
+        // a digit of two or more characters, and that last character.
+        {"CONTA_CORRENTE_HSBC", "M.CONTA_CORRENTE || " HSBC_RESTO_DIGITO("M.DIGITO_CONTA_CORRENTE"),
+         "C.NUMERO_CONTA || " HSBC_RESTO_DIGITO("C.DIGITO_CONTA")},
+        {"DIGITO_CONTA_CORRENTE_HSBC", HSBC_ULTIMO_DIGITO("M.DIGITO_CONTA_CORRENTE"),
+         HSBC_ULTIMO_DIGITO("C.DIGITO_CONTA")},
         // From the payment's totals, joined once (Q): a sub-select per row
         // would make the query quadratic in the items.
         {"QTD_PAGAMENTOS", "Q.QTD_PAGAMENTOS", nullptr},
@@ -205,7 +222,12 @@ std::string HostRemittanceSql::Parametro() {
            "       P.COMPLEMENTO_CEP, P.UF, NVL(P.LEIAUTE_PAGFOR, B.LEIAUTE_PAGFOR) LEIAUTE_PAGFOR,\n"
            "       C.CODIGO_EMPRESA, C.CODIGO_BANCO, C.CODIGO_AGENCIA, C.DIGITO_AGENCIA, C.NUMERO_CONTA,\n"
            "       C.DIGITO_CONTA, B.NOME_BANCO BANCO, B.VERSAO_LEIAUTE_ARQUIVO_PAGFOR,\n"
-           "       B.DENSIDADE_GRAVACAO_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA\n"
+           "       B.DENSIDADE_GRAVACAO_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+           // Santander's agreement: bank (3), agency (5), company identification (12).
+           "       LPAD(TO_CHAR(C.CODIGO_BANCO), 3, '0') || LPAD(C.CODIGO_AGENCIA, 5, '0')\n"
+           "       || LPAD(P.IDENTIFICACAO_EMPRESA, 12, '0') CODIGO_CONVENIO_SANTANDER,\n"
+           "       C.NUMERO_CONTA || " HSBC_RESTO_DIGITO("C.DIGITO_CONTA") " NUMERO_CONTA_HSBC,\n"
+           "       " HSBC_ULTIMO_DIGITO("C.DIGITO_CONTA") " DIGITO_CONTA_HSBC\n"
            "  FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO P\n"
            "  JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE\n"
            "  LEFT JOIN TORVO_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"

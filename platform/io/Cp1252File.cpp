@@ -10,12 +10,12 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/base/Utf8.h"
+
 namespace platform::io {
 
-namespace {
-
 // The user reads the cause in Portuguese; other causes keep the system's text.
-std::string errorText(int err) {
+std::string ErrorText(int err) {
     switch (err) {
         case ENOSPC: return "não há espaço livre no disco";
         case EDQUOT: return "a cota de disco foi excedida";
@@ -27,8 +27,19 @@ std::string errorText(int err) {
         case ENOTDIR: return "o caminho não é uma pasta";
         case EISDIR: return "o caminho é uma pasta";
         case EIO: return "erro de entrada e saída no dispositivo";
+        case ENAMETOOLONG: return "o nome do arquivo é longo demais";
+        case ELOOP: return "o caminho tem vínculos demais";
         default: return std::strerror(err);
     }
+}
+
+namespace {
+
+std::string hexCode(unsigned value, int digits) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string s(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) s[static_cast<std::size_t>(i)] = hex[value & 0xF];
+    return s;
 }
 
 std::mutex sinkMutex;
@@ -85,34 +96,48 @@ void Cp1252Writer::Create(const std::string& path) {
     record_.clear();
     records_ = 0;
     column_ = 0;
+    replacements_.clear();
     file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " + errorText(errno));
+    if (!file_) throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " + ErrorText(errno));
 }
 
 void Cp1252Writer::Write(const std::string& utf8) {
     if (!file_) fail("arquivo não está aberto");
     std::size_t i = 0;
     while (i < utf8.size()) {
-        unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        bool valid = false;
+        const std::size_t n = platform::utf8::sequenceAt(utf8, i, &valid);
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         std::string ch = utf8.substr(i, n);
         i += n;
         ++column_;
-        if (n == 1 && lead < 0x80) {
+        if (!valid) {
+            record_.push_back('?');
+            replaced("byte 0x" + hexCode(lead, 2), '?');
+        } else if (lead < 0x20 || lead == 0x7F) {
+            record_.push_back(' ');
+            replaced("U+" + hexCode(lead, 4), ' ');
+        } else if (lead < 0x80) {
             record_.push_back(static_cast<char>(lead));
         } else if (!convertOne(handle(iconv_), ch, record_)) {
             record_.push_back('?');
-            Log("Arquivo " + path_ + ": caractere \"" + ch + "\" fora da página de código Windows-1252 no registro " +
-                std::to_string(records_ + 1) + ", posição " + std::to_string(column_) + "; gravado \"?\"");
+            replaced("\"" + ch + "\"", '?');
         }
     }
+}
+
+void Cp1252Writer::replaced(std::string shown, char written) {
+    Replacement r{records_ + 1, column_, std::move(shown), written};
+    Log("Arquivo " + path_ + ": caractere " + r.shown + " no registro " + std::to_string(r.record) + ", posição " +
+        std::to_string(r.position) + "; gravado \"" + std::string(1, written) + "\"");
+    replacements_.push_back(std::move(r));
 }
 
 void Cp1252Writer::EndRecord() {
     if (!file_) fail("arquivo não está aberto");
     record_ += "\r\n";
     if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size() || std::fflush(file_) != 0)
-        fail(errorText(errno));
+        fail(ErrorText(errno));
     record_.clear();
     column_ = 0;
     ++records_;
@@ -122,7 +147,7 @@ void Cp1252Writer::Close() {
     if (!file_) return;
     if (!record_.empty()) {
         // A record left open is still part of the file.
-        if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size()) fail(errorText(errno));
+        if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size()) fail(ErrorText(errno));
         record_.clear();
     }
     std::FILE* f = file_;
@@ -130,7 +155,7 @@ void Cp1252Writer::Close() {
     if (std::fclose(f) != 0) {
         int err = errno;
         Discard();
-        throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + errorText(err));
+        throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + ErrorText(err));
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Text files in the Windows-1252 code page, one byte per character, each
 // record ended by CR LF: the form the banks read. Text comes in as UTF-8 and
-// is converted character by character, so a record keeps its width in bytes;
-// a character the code page lacks becomes "?" and is reported to the log
-// sink with its record and position. Every write and the close are checked.
+// is converted character by character, so a record keeps its width in bytes.
+// No record holds a control byte (below 0x20, or 0x7F): a bank reader would
+// take a CR or LF for the end of the record, so each becomes a space. A
+// character the code page lacks, and each byte of ill-formed UTF-8, becomes
+// "?". Every replacement is reported to the log sink with its record and
+// position, and kept for the writer to show. Every write and the close are
+// checked.
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -27,6 +31,18 @@ using LogSink = std::function<void(const std::string& line)>;
 void SetLogSink(LogSink sink);
 void Log(const std::string& line);
 
+// An errno value as the user reads it, in Portuguese where the cause is
+// common (full disk, rights, missing folder...).
+std::string ErrorText(int err);
+
+// One character the file could not hold as it came.
+struct Replacement {
+    int record = 0;     // from 1
+    int position = 0;   // from 1, in characters
+    std::string shown;  // the character as the user reads it ("U+000D", "\"😀\"", "byte 0xFF")
+    char written = '?';
+};
+
 class Cp1252Writer {
 public:
     Cp1252Writer() = default;
@@ -49,9 +65,12 @@ public:
     const std::string& Path() const { return path_; }
     // Records ended so far.
     int RecordCount() const { return records_; }
+    // The replacements since the file was created, in the file's order.
+    const std::vector<Replacement>& Replacements() const { return replacements_; }
 
 private:
     [[noreturn]] void fail(const std::string& what);
+    void replaced(std::string shown, char written);
 
     std::FILE* file_ = nullptr;
     void* iconv_ = nullptr;
@@ -59,6 +78,7 @@ private:
     std::string record_;  // the current record, already converted
     int records_ = 0;
     int column_ = 0;      // characters in the current record
+    std::vector<Replacement> replacements_;
 };
 
 // Reads a Windows-1252 file back as UTF-8 records, without their CR LF

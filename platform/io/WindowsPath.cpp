@@ -37,14 +37,28 @@ DriveRoots DriveRootsFromEnvironment() {
                 roots[static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])))] = item.substr(2);
             start = end + 1;
         }
-        return roots;
     }
-    const char* demo = std::getenv("DEMO_DIR");
-    roots['C'] = std::string(demo && *demo ? demo : "demo") + "/C";
     return roots;
 }
 
+namespace {
+
+// A ".." step would lead out of the folder a root names.
+bool climbsUp(const std::string& path) {
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find_first_of("\\/", start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string MapWindowsPath(const std::string& path, const DriveRoots& roots) {
+    if (climbsUp(path)) refuse(path);
     std::string local;
     if (path.size() >= 2 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/')) refuse(path);
     if (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&

@@ -13,8 +13,8 @@
 
 namespace platform::io {
 
-// A path that no root maps (UNC, an unknown drive, a relative path); the
-// message is in Portuguese and names the path.
+// A path that no root maps (UNC, an unknown drive, a relative path) or one
+// with a ".." step; the message is in Portuguese and names the path.
 class TORVO_VISIBLE EPathNotMapped : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -23,8 +23,8 @@ public:
 // Upper-case drive letter -> local root directory.
 using DriveRoots = std::map<char, std::string>;
 
-// The setting TORVO_DRIVE_ROOTS, "C=/srv/c;D=/mnt/d". Without it, drive C
-// maps to $DEMO_DIR/C (DEMO_DIR defaulting to "demo"), for the demo.
+// The setting TORVO_DRIVE_ROOTS, "C=/srv/c;D=/mnt/d". Without it no drive is
+// mapped: every drive letter is refused (the host program maps its own).
 DriveRoots DriveRootsFromEnvironment();
 
 std::string MapWindowsPath(const std::string& path, const DriveRoots& roots);

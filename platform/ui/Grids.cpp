@@ -23,6 +23,63 @@ db::TField* TColumn::Field() const {
 
 TCustomDBGrid::TCustomDBGrid(std::string className) : TCustomGrid(std::move(className)) {}
 
+bool TBookmarkList::CurrentRowSelected() const {
+    db::TDataSet* ds = grid_.DataSet();
+    if (!ds || !ds->Active()) return false;
+    auto b = ds->GetBookmark();
+    return b && std::find(items_.begin(), items_.end(), b) != items_.end();
+}
+
+void TBookmarkList::SetCurrentRowSelected(bool on) {
+    db::TDataSet* ds = grid_.DataSet();
+    if (!ds || !ds->Active()) return;
+    auto b = ds->GetBookmark();
+    if (!b) return;
+    auto at = std::find(items_.begin(), items_.end(), b);
+    if (on && at == items_.end()) items_.push_back(b);
+    if (!on && at != items_.end()) items_.erase(at);
+}
+
+void TCustomDBGrid::UserCtrlClickRow(int recNo) {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || recNo < 1 || recNo > ds->RecordCount())
+        FailScript(Name() + " has no row " + std::to_string(recNo));
+    ds->SetRecNo(recNo);
+    if (MultiSelect) selectedRows_.SetCurrentRowSelected(!selectedRows_.CurrentRowSelected());
+}
+
+TGridCellCanvas TCustomDBGrid::DrawCell(int recNo, int index) {
+    TGridCellCanvas canvas;
+    canvas.BrushColor = Color();
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || recNo < 1 || recNo > ds->RecordCount()) return canvas;
+    const int own = ds->RecNo();
+    const bool current = recNo == own;
+    ds->DisableControls();
+    struct Back {
+        db::TDataSet* ds;
+        int own;
+        ~Back() {
+            if (ds->RecNo() != own) ds->SetRecNo(own);
+            ds->EnableControls();
+        }
+    } back{ds, own};
+    if (!current) ds->SetRecNo(recNo);
+    TGridDrawState state;
+    state.Selected = (current && (RowSelect || index == SelectedIndex())) || selectedRows_.CurrentRowSelected();
+    state.Focused = Focused();
+    if (state.Selected) {
+        canvas.BrushColor = clHighlight;
+        canvas.FontColor = clHighlightText;
+    }
+    if (OnDrawColumnCell) OnDrawColumnCell(this, canvas, index, Columns(index), state);
+    return canvas;
+}
+
+void TCustomDBGrid::UserMouseUp() {
+    if (OnMouseUp) OnMouseUp(this);
+}
+
 TColumn* TCustomDBGrid::AddColumn() {
     if (defaultColumns_) columns_.clear();
     defaultColumns_ = false;

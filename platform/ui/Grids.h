@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/db/TDataSet.h"
 #include "platform/db/TDataSource.h"
 #include "platform/ui/CxEditors.h"
 
@@ -47,6 +48,46 @@ private:
 
 using TDBGridColumnEvent = std::function<void(TColumn* Column)>;
 
+// How a cell is about to be drawn: selected (the current cell, the current
+// row under row selection, or a picked row) and whether the grid has the focus.
+struct TGridDrawState {
+    bool Selected = false;
+    bool Focused = false;
+};
+
+// What a cell's drawing leaves: its colours and the pictures put on it, at
+// offsets from the cell's top left corner.
+struct TGridCellCanvas {
+    struct Picture {
+        int Left = 0, Top = 0, ImageIndex = -1;
+    };
+    TColor BrushColor = clWindow;
+    TColor FontColor = clWindowText;
+    std::vector<Picture> Pictures;
+    void Draw(int left, int top, int imageIndex) { Pictures.push_back({left, top, imageIndex}); }
+};
+
+class TCustomDBGrid;
+using TDrawColumnCellEvent =
+    std::function<void(TCustomDBGrid* Sender, TGridCellCanvas& Canvas, int DataCol, TColumn* Column, TGridDrawState State)>;
+
+// The rows picked in a grid that allows several: bookmarks of its dataset,
+// in the order they were picked. Emptied when the dataset opens or closes.
+class TBookmarkList {
+public:
+    explicit TBookmarkList(TCustomDBGrid& grid) : grid_(grid) {}
+    int Count() const { return static_cast<int>(items_.size()); }
+    db::TDataSet::TBookmark Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    // Whether the dataset's current row is one of them; setting picks it or lets it go.
+    bool CurrentRowSelected() const;
+    void SetCurrentRowSelected(bool on);
+    void Clear() { items_.clear(); }
+
+private:
+    TCustomDBGrid& grid_;
+    std::vector<db::TDataSet::TBookmark> items_;
+};
+
 class TCustomGrid : public TCustomControl {
 public:
     explicit TCustomGrid(std::string className = "TCustomGrid") : TCustomControl(std::move(className)) {
@@ -77,6 +118,24 @@ public:
 
     TDBGridColumnEvent OnTitleClick;
     TDBGridColumnEvent OnCellClick;
+    TDrawColumnCellEvent OnDrawColumnCell;
+    TNotifyEvent OnMouseUp;
+
+    // Options: several rows may be picked (dgMultiSelect); the whole current
+    // row shows as selected (dgRowSelect); the cells take no typing.
+    bool MultiSelect = false;
+    bool RowSelect = false;
+    bool ReadOnlyGrid = false;
+    TBookmarkList& SelectedRows() { return selectedRows_; }
+    // The user moves to row RecNo (from 1) with Ctrl held: the row becomes
+    // current and is picked, or let go when it was picked.
+    void UserCtrlClickRow(int recNo);
+    // The cell of column Index in row RecNo as the grid draws it: the
+    // dataset is on that row while the drawing handler runs, and back on its
+    // own row afterwards.
+    TGridCellCanvas DrawCell(int recNo, int index);
+    // The user lets the mouse button go over the grid.
+    void UserMouseUp();
     // The user clicks the title of column Index: an event of the message
     // loop, as a click is.
     void UserClickTitle(int index);
@@ -89,7 +148,10 @@ private:
         explicit GridLink(TCustomDBGrid& grid) : grid_(grid) {}
 
     protected:
-        void ActiveChanged() override { grid_.fieldsChanged(); }
+        void ActiveChanged() override {
+            grid_.selectedRows_.Clear();
+            grid_.fieldsChanged();
+        }
         void DataSetChanged() override { grid_.fieldsChanged(); }
 
     private:
@@ -99,6 +161,7 @@ private:
     TColumn& column(int index);
 
     GridLink link_{*this};
+    TBookmarkList selectedRows_{*this};
     std::vector<std::unique_ptr<TColumn>> columns_;
     bool defaultColumns_ = true;
     int selectedIndex_ = 0;

@@ -226,7 +226,19 @@ TCustomRadioGroup::TCustomRadioGroup(std::string className) : TCustomGroupBox(st
     SetTabStop(true);
     items_.OnChanged = [this] {
         if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+        itemDisabled_.assign(static_cast<std::size_t>(items_.Count()), false);
     };
+}
+
+bool TCustomRadioGroup::ItemEnabled(int index) const {
+    return index >= 0 && index < items_.Count() &&
+           !(static_cast<std::size_t>(index) < itemDisabled_.size() && itemDisabled_[static_cast<std::size_t>(index)]);
+}
+
+void TCustomRadioGroup::SetItemEnabled(int index, bool on) {
+    if (index < 0 || index >= items_.Count()) return;
+    itemDisabled_.resize(static_cast<std::size_t>(items_.Count()), false);
+    itemDisabled_[static_cast<std::size_t>(index)] = !on;
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
@@ -238,6 +250,7 @@ void TCustomRadioGroup::SetItemIndex(int index) {
 
 void TCustomRadioGroup::UserSelectItem(int index) {
     checkEntry(*this, index, items_.Count());
+    if (!ItemEnabled(index)) FailScript(Name() + ": option " + std::to_string(index) + " is disabled");
     SetItemIndex(index);
 }
 

@@ -253,10 +253,15 @@ public:
     virtual void SetItemIndex(int index);
     int Columns() const { return columns_; }
     void SetColumns(int n) { columns_ = n; }
+    // Each option can be disabled on its own; a new list of options starts enabled.
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool on);
     bool TakesFocusOnClick() const override { return true; }
+    // A disabled option cannot be picked.
     void UserSelectItem(int index) override;
 
 private:
+    std::vector<bool> itemDisabled_;
     TListItems items_;
     int itemIndex_ = -1;
     int columns_ = 1;

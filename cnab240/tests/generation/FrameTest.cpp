@@ -70,8 +70,16 @@ TEST_F(Frame, NumbersAndCountsEveryRecord) {
         SetUp();
         k.items(*this);
         sqlLote_ = k.sqlLote;
-        esperaSucesso();
-        gera();
+        // A payment with no item is refused by the flow; its frame is still
+        // what the counts below describe.
+        const bool vazio = scalar("SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                                          "WHERE SEQUENCIAL_PAGAMENTO = 200").asDouble() == 0;
+        if (vazio) {
+            geraSoOQuadro();
+        } else {
+            esperaSucesso();
+            gera();
+        }
         const auto lines = registros();
         std::vector<std::string> got;
         for (const auto& l : lines) {
@@ -82,7 +90,7 @@ TEST_F(Frame, NumbersAndCountsEveryRecord) {
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(std::stoi(lines.back().substr(23, 6)), static_cast<int>(lines.size()));
         EXPECT_EQ(gravados_, static_cast<double>(lines.size()));
-        EXPECT_EQ(situacao(), "E");
+        EXPECT_EQ(situacao(), vazio ? "A" : "E");
     }
 }
 

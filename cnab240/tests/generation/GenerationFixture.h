@@ -127,6 +127,21 @@ protected:
         controle_ = senha.QtdeRegistrosControle();
     }
     void esperaSucesso() { dialogs_->Expect(DialogKind::Information, " gerado !"); }
+    // The frame alone over the payment's items, into "QUADRO.REM": the
+    // records of a payment the flow would refuse (one with no item at all).
+    void geraSoOQuadro() {
+        EnvioDeTeste envio(200, sqlLote_);
+        platform::host::THostConfirmacao senha(true);
+        const remittance::WriterProfile perfil = generico::Perfil();
+        remittance::Generation g(envio, senha, perfil);
+        remittance::ReabreItens(envio);
+        remittance::ArquivoTextoRemessa.Assign((dir_ / "remessa" / "QUADRO.REM").string());
+        remittance::ArquivoTextoRemessa.Rewrite();
+        GravaRegistrosCnab240(generico::Leiaute(), g);
+        remittance::ArquivoTextoRemessa.Close();
+        gravados_ = senha.QtdeRegistrosGravados();
+        controle_ = senha.QtdeRegistrosControle();
+    }
 
     // The files the generation left in the remittance directory.
     std::vector<std::string> arquivos() const {

@@ -78,6 +78,20 @@ protected:
         GeraPagamentoEletronicoItau(envio, senha);
         sqlArquivo_ = envio.Q_Arquivo().SQL().Lines();
     }
+    // The frame alone over the payment's items, into `nome`: the records of
+    // a payment the flow would refuse (one with no item at all).
+    void geraSoOQuadro(int pag, const std::string& nome) {
+        EnvioDeTeste envio(pag, sqlLote_);
+        platform::host::THostConfirmacao senha(true);
+        const remittance::WriterProfile perfil = itau::Perfil();
+        remittance::Generation g(envio, senha, perfil);
+        itau::LeiauteItau leiaute(&senha);
+        remittance::ReabreItens(envio);
+        remittance::ArquivoTextoRemessa.Assign(remessaDir() + nome);
+        remittance::ArquivoTextoRemessa.Rewrite();
+        GravaRegistrosCnab240(leiaute, g);
+        remittance::ArquivoTextoRemessa.Close();
+    }
     void esperaSucesso(const std::string& nome) {
         dialogs_->Expect(DialogKind::Information, "Arquivo " + remessaDir() + nome + " gerado !");
     }

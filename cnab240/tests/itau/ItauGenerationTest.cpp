@@ -129,8 +129,13 @@ TEST_F(ItauGeneration, BatchKindIsKeptByABatchWithoutItems) {
                    "' MODALIDADE_PAGAMENTO, '20' FINALIDADE_DOC FROM DUAL UNION ALL "
                    "SELECT 2, 2, '41', '98' FROM DUAL) L WHERE :SEQUENCIAL_PAGAMENTO > 0 ORDER BY 1";
         const std::string nome = pag == 500 ? "PG151200.REM" : "PG151201.REM";
-        esperaSucesso(nome);
-        gera(pag);
+        if (std::string(k.primeiro) == "13") {
+            esperaSucesso(nome);
+            gera(pag);
+        } else {
+            // No item at all: the flow refuses the payment; the frame's batches are still these.
+            geraSoOQuadro(pag, nome);
+        }
         const V recs = registros(nome);
         ASSERT_GE(recs.size(), 2u);
         const std::string& vazio = recs[recs.size() - 2];
@@ -196,6 +201,12 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
              titulo(600, 1, "47", "10.00", {{"PIX_QRCODE", "'" + std::string(78, 'Q') + "'"}});
          },
          {"O QR Code PIX tem 78 caracteres; o leiaute Itaú aceita 77!"}},
+        // A random key has 36 characters; J-52 holds 32.
+        {"random PIX key of 36 characters",
+         [this] {
+             titulo(600, 1, "47", "10.00", {{"CHAVE_PIX", "'123e4567-e89b-12d3-a456-426614174000'"}});
+         },
+         {"A chave PIX tem 36 caracteres; o leiaute Itaú aceita 32!"}},
         {"DARF Simples without revenue", [this] { titulo(600, 1, "18", "10.00"); },
          {"Receita bruta acumulada não informada para DARF Simples!"}},
         // Amounts a segment writes as they are: a negative one would carry its minus sign to the bank.

@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DataModule_Library.h"
 #include "library/Exports.h"
+#include "platform/base/DateTime.h"
+#include "platform/db/TDatabase.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/oracle/functions/StandIns.h"
 #include "platform/ui/Application.h"
@@ -142,6 +145,30 @@ protected:
 
 private:
     bool checkScript_ = true;
+};
+
+// A remittance export's host: the library loaded and handed the host's
+// connection, the workstation clock at 15/12/2026 10:30, and the host's own
+// screens on the host's side of "Data_Base" with the test's script.
+class RemittanceHostTest : public LibraryTest {
+protected:
+    static double quinzeDeDezembro() { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0).days(); }
+    void LoadForRemittance() {
+        Load();
+        DBSync();
+        entry<decltype(torvo_setup_local_clock)>("torvo_setup_local_clock")(&quinzeDeDezembro);
+        // The host's own screens run their queries and file dialog on the host's side.
+        hostDatabase_ = std::make_unique<platform::db::TDatabase>("Data_Base");
+        hostDatabase_->SetHandle(host_.get());
+        platform::ui::Application().SetDialogs(&script);
+    }
+    void TearDown() override {
+        platform::ui::Application().SetDialogs(nullptr);
+        hostDatabase_.reset();
+        LibraryTest::TearDown();
+    }
+
+    std::unique_ptr<platform::db::TDatabase> hostDatabase_;
 };
 
 }  // namespace library::testing

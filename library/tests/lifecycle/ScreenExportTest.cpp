@@ -1,7 +1,10 @@
 // The screen exports through the loaded library: the clock check of a modal
 // showing, modeless showings, and the connection the library opens by itself
 // when a query runs before the hand-over.
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "library/tests/lifecycle/LibraryFixture.h"
 
@@ -112,6 +115,64 @@ TEST_F(ScreenExportTest, SilentAbortDuringTheScreensStartReachesTheHostUnchanged
     EXPECT_EQ(App()->SilentAborts(), 0) << "the library's handler did not swallow it";
 }
 
+// The library's state exists once: while a call runs on the host's thread,
+// a call from a second thread is refused in Portuguese, and a call from
+// inside the running one, on its thread, goes on as before.
+struct DuasLinhas {
+    std::mutex m;
+    std::condition_variable cv;
+    bool dentro = false, recusada = false;
+    std::string mensagem;
+    library::testing::LibraryTest* teste = nullptr;
+    void (*outra)(std::intptr_t, std::uint32_t) = nullptr;
+    int aninhadas = 0;
+};
+
+void segura(TForm*, void* contexto) {
+    auto& d = *static_cast<DuasLinhas*>(contexto);
+    {
+        std::unique_lock<std::mutex> lock(d.m);
+        d.dentro = true;
+        d.cv.notify_all();
+        d.cv.wait(lock, [&] { return d.recusada; });
+    }
+    // From inside the running call, on its own thread: as today.
+    d.outra(0, 256);
+    ++d.aninhadas;
+}
+
+TEST_F(ScreenExportTest, ACallFromASecondThreadWhileOneRunsIsRefused) {
+    DuasLinhas d;
+    d.outra = entry<decltype(ex_impressao_cheque_duravil)>("ex_impressao_cheque_duravil");
+    entry<decltype(torvo_setup_screen)>("torvo_setup_screen")("ex_pagamento_titulo", &segura, &d);
+    auto pagamento = entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo");
+    std::thread segunda([&] {
+        {
+            std::unique_lock<std::mutex> lock(d.m);
+            d.cv.wait(lock, [&] { return d.dentro; });
+        }
+        try {
+            pagamento(0, 256);
+            d.mensagem = "(aceita)";
+        } catch (const std::runtime_error& e) {
+            d.mensagem = e.what();
+        }
+        std::lock_guard<std::mutex> lock(d.m);
+        d.recusada = true;
+        d.cv.notify_all();
+    });
+    pagamento(0, 256);
+    segunda.join();
+    EXPECT_EQ(d.mensagem, "A biblioteca Torvo já está atendendo outra chamada em outra linha de execução: "
+                          "ex_pagamento_titulo foi recusada. Chame a biblioteca somente pela linha de execução do "
+                          "hospedeiro, uma chamada por vez.");
+    EXPECT_EQ(d.aninhadas, 1);
+    EXPECT_EQ(events(), (std::vector<std::string>{"show F_Impressao_Cheque_Duravil"}));
+    // Once the call is over, another thread may call again.
+    std::thread depois([&] { pagamento(0, 256); });
+    depois.join();
+}
+
 // The connection of its own: the role, the session's formats and the
 // default company, each as its own statement, when a query runs before the
 // hand-over.
@@ -161,31 +222,40 @@ TEST_F(SelfConnectTest, QueryBeforeTheHandOverConnectsWithRoleFormatsAndDefaultC
     }
 }
 
-TEST_F(SelfConnectTest, FailuresOfTheOwnConnectionFailTheQueryThatOpened) {
+// A step after connecting that fails closes the connection: the next call
+// connects again and runs every step again, instead of running without the
+// role, the formats or the company.
+TEST_F(SelfConnectTest, FailuresOfTheOwnConnectionFailTheQueryAndLeaveNoConnection) {
     struct Case {
         const char* variable;
         const char* value;  // nullptr: unset
         const char* message;
-        bool connectionStaysOpen;
     };
     const Case cases[] = {
-        {"TORVO_ROLE_SECRET", "errada", "ORA-01979", true},
-        {"TORVO_ROLE_SECRET", nullptr, "TORVO_ROLE_SECRET", true},
-        {"TORVO_DB_PASSWORD", nullptr, "TORVO_DB_PASSWORD", false},
+        {"TORVO_ROLE_SECRET", "errada", "ORA-01979"},
+        {"TORVO_ROLE_SECRET", nullptr, "a senha do papel TORVO_USER não está configurada"},
+        {"TORVO_DB_PASSWORD", nullptr, "a senha do usuário da conexão não está configurada"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + (c.value ? c.value : "(unset)"));
         Database().Close();
         std::string saved = std::getenv(c.variable);
         c.value ? setenv(c.variable, c.value, 1) : unsetenv(c.variable);
-        try {
-            PagamentoTitulo(1);
-            ADD_FAILURE() << "the export went through";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            try {
+                PagamentoTitulo(1);
+                ADD_FAILURE() << "the export went through";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            }
+            EXPECT_FALSE(Database().Connected());
         }
-        EXPECT_EQ(Database().Connected(), c.connectionStaysOpen);
         setenv(c.variable, saved.c_str(), 1);
+        // With the setting right again the next call connects with every step.
+        PagamentoTitulo(256);
+        ASSERT_TRUE(Database().Connected());
+        EXPECT_EQ(Database().Handle()->statementLog().at(0).sql, "SET ROLE TORVO_USER IDENTIFIED BY ***");
     }
 }
 

@@ -20,16 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ui::DialogKind;
 
-double quinzeDeDezembro() { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0).days(); }
-
 // One payment of one TED item on an account of `banco`, in the bank's
 // register with its layout version and density.
-class RemittanceExport : public LibraryTest {
+class RemittanceExport : public RemittanceHostTest {
 protected:
     RemittanceExport(std::string banco, std::string exportacao) : banco_(std::move(banco)), exportacao_(std::move(exportacao)) {}
 
     void SetUp() override {
-        LibraryTest::SetUp();
+        RemittanceHostTest::SetUp();
         fs::create_directories(remessa());
         const std::string data = "TO_DATE('17/12/2026','DD/MM/YYYY')";
         for (const std::string& s : {
@@ -60,18 +58,7 @@ protected:
                              "VALUES (1001, 300, 1, 1, 100)"),
              })
             conn_->run(s);
-        Load();
-        DBSync();
-        entry<decltype(torvo_setup_local_clock)>("torvo_setup_local_clock")(&quinzeDeDezembro);
-        // The host's own screens run their queries and file dialog on the host's side.
-        hostDatabase_ = std::make_unique<platform::db::TDatabase>("Data_Base");
-        hostDatabase_->SetHandle(host_.get());
-        platform::ui::Application().SetDialogs(&script);
-    }
-    void TearDown() override {
-        platform::ui::Application().SetDialogs(nullptr);
-        hostDatabase_.reset();
-        LibraryTest::TearDown();
+        LoadForRemittance();
     }
 
     std::string remessa() const { return (dir_ / "remessa").string() + "/"; }
@@ -111,7 +98,6 @@ protected:
     }
 
     std::string banco_, exportacao_;
-    std::unique_ptr<platform::db::TDatabase> hostDatabase_;
 };
 
 class ItauExport : public RemittanceExport {

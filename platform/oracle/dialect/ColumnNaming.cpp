@@ -119,6 +119,13 @@ std::size_t closeOf(const std::vector<Token>& e, std::size_t open) {
 
 DataType typeOf(const std::vector<Token>& e, const ColumnResolver& r);
 
+}  // namespace
+
+std::vector<std::pair<std::string, DataType>> queryColumnTypes(const Tokens& ts, std::size_t s,
+                                                               const ColumnResolver& resolve);
+
+namespace {
+
 DataType castType(const std::vector<Token>& args) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
         if (isWord(args[i], "AS")) {
@@ -162,8 +169,14 @@ DataType primaryType(const std::vector<Token>& e, const ColumnResolver& r) {
     const Token& t = e[0];
     if (isPunct(t, "(")) {
         std::size_t close = closeOf(e, 0);
-        if (close == e.size() - 1) return typeOf(std::vector<Token>(e.begin() + 1, e.end() - 1), r);
-        return DataType::Unknown;
+        if (close != e.size() - 1) return DataType::Unknown;
+        std::vector<Token> inner(e.begin() + 1, e.end() - 1);
+        // A scalar sub-select has the type of its column.
+        if (!inner.empty() && isWord(inner[0], "SELECT")) {
+            auto columns = queryColumnTypes(inner, 0, r);
+            return columns.empty() ? DataType::Unknown : columns[0].second;
+        }
+        return typeOf(inner, r);
     }
     if (isWord(t, "CASE")) {
         int depth = 0;
@@ -186,6 +199,8 @@ DataType primaryType(const std::vector<Token>& e, const ColumnResolver& r) {
         return DataType::Unknown;
     }
     if (e.size() == 1) {
+        // A bind has the type of the value bound (asked as qualifier ":").
+        if (t.kind == Kind::Param) return r ? r(":", t.text.substr(1)) : DataType::Unknown;
         if (isWord(t, "SYSDATE")) return DataType::DateTime;
         if (isWord(t, "USER")) return DataType::String;
         if (isAnyWord(t, {"UID", "ROWNUM"}) || t.kind == Kind::Number) return DataType::Float;
@@ -278,6 +293,52 @@ Tokens nameExpressionColumns(Tokens ts) {
     return ts;
 }
 
+namespace {
+
+// The SELECT of the next branch after a UNION, INTERSECT or MINUS of the
+// query whose SELECT is at s; npos when there is none.
+std::size_t nextBranch(const Tokens& ts, std::size_t s) {
+    int depth = 0;
+    bool setOperator = false;
+    for (std::size_t i = s + 1; i < ts.size(); ++i) {
+        const Token& t = ts[i];
+        if (isPunct(t, "(")) ++depth;
+        else if (isPunct(t, ")") && --depth < 0) return npos;
+        else if (depth == 0 && isPunct(t, ";")) return npos;
+        else if (depth == 0 && isAnyWord(t, {"UNION", "INTERSECT", "MINUS", "EXCEPT"})) setOperator = true;
+        else if (depth == 0 && setOperator && isWord(t, "SELECT")) return i;
+    }
+    return npos;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, DataType>> queryColumnTypes(const Tokens& ts, std::size_t s,
+                                                               const ColumnResolver& resolve) {
+    std::vector<std::pair<std::string, DataType>> columns;
+    for (std::size_t branch = s, n = 0; branch != npos; branch = nextBranch(ts, branch), ++n) {
+        auto items = selectItems(ts, branch);
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            std::vector<Token> e = significant(ts, items[k].first, items[k].last);
+            if (e.empty() || isPunct(e.back(), "*")) return n == 0 ? decltype(columns){} : columns;
+            std::string name = aliasOf(e);
+            std::size_t cut = e.size();
+            if (!name.empty()) {
+                --cut;
+                if (cut > 0 && isWord(e[cut - 1], "AS")) --cut;
+            } else if (namedByEngine(e)) {
+                name = identifierName(e.back());
+            }
+            if (n > 0 && (k >= columns.size() || columns[k].second != DataType::Unknown)) continue;
+            // A column of a UNION takes the type of the first branch that is not NULL.
+            DataType t = typeOf(std::vector<Token>(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(cut)), resolve);
+            if (n == 0) columns.emplace_back(name, t);
+            else columns[k].second = t;
+        }
+    }
+    return columns;
+}
+
 std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts, const ColumnResolver& resolve) {
     std::unordered_map<std::string, DataType> types;
     std::size_t s = npos;
@@ -288,15 +349,14 @@ std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts, cons
         else if (depth == 0 && isWord(ts[i], "SELECT")) s = i;
     }
     if (s == npos) return types;
-    for (const auto& item : selectItems(ts, s)) {
-        std::vector<Token> e = significant(ts, item.first, item.last);
-        std::string alias = aliasOf(e);
-        if (alias.empty()) continue;  // named after the expression: nameExpressionColumns ran first
-        std::size_t cut = e.size() - 1;
-        if (cut > 0 && isWord(e[cut - 1], "AS")) --cut;
-        DataType t = typeOf(std::vector<Token>(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(cut)), resolve);
-        if (t != DataType::Unknown) types[alias] = t;
-    }
+    auto columns = queryColumnTypes(ts, s, resolve);
+    std::unordered_map<std::string, int> uses;
+    for (const auto& [name, type] : columns) ++uses[name];
+    // Expressions were named by nameExpressionColumns, which ran first; a
+    // plain column is typed here only when its name is its own (the engine
+    // gives the declared types of table columns, not those of a sub-select).
+    for (const auto& [name, type] : columns)
+        if (!name.empty() && type != DataType::Unknown && uses[name] == 1) types[name] = type;
     return types;
 }
 

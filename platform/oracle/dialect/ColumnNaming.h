@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Value.h"
 #include "platform/oracle/dialect/TokenTools.h"
@@ -25,6 +27,13 @@ using ColumnResolver = std::function<DataType(const std::string& qualifier, cons
 // The type an expression has on Oracle, Unknown when the expression alone
 // does not tell; columns in it are typed by resolve when one is given.
 DataType expressionType(const Tokens& expression, const ColumnResolver& resolve = {});
+
+// The columns of the query whose SELECT is at index s, in order: the name
+// the engine reports (alias or column name, "" for neither) and the type;
+// a column of a UNION, INTERSECT or MINUS takes the type of the first
+// branch that tells it (a NULL does not). Empty for a query of "*".
+std::vector<std::pair<std::string, DataType>> queryColumnTypes(const Tokens& ts, std::size_t s,
+                                                               const ColumnResolver& resolve = {});
 
 // Types of the outer select list's columns that their expressions tell,
 // keyed by the column's name as the engine reports it.

@@ -614,11 +614,102 @@ std::pair<std::string, std::size_t> tableNameAt(const Tokens& ts, std::size_t i)
 
 }  // namespace
 
-Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
+namespace {
+
+using Wraps = std::vector<std::pair<std::pair<std::size_t, std::size_t>, const char*>>;
+
+// The bind that [first, last] is and nothing else (the passes before have
+// wrapped it in NULLIF(:X, '') and in ORA_DATE(...)); npos when it is more.
+std::size_t loneBind(const Tokens& ts, std::size_t first, std::size_t last) {
+    std::size_t bind = npos;
+    for (std::size_t i = first; i <= last; ++i) {
+        const Token& t = ts[i];
+        if (!isSignificant(t) || isPunct(t, "(") || isPunct(t, ")") || isPunct(t, ",") ||
+            isAnyWord(t, {"NULLIF", "ORA_DATE"}) || (t.kind == Kind::String && t.text == "''"))
+            continue;
+        if (t.kind != Kind::Param || bind != npos) return npos;
+        bind = i;
+    }
+    return bind;
+}
+
+// Values are wrapped from the last backwards, so earlier indexes stay valid.
+// With isDateBind, a bind put into a DATE column must hold a date or a
+// date's text: Oracle refuses a number there (ORA-00932).
+Tokens finishWraps(Tokens ts, Wraps wraps, const std::function<bool(const std::string&)>* isDateBind) {
+    std::sort(wraps.begin(), wraps.end(), [](const auto& a, const auto& b) { return a.first.first < b.first.first; });
+    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it) {
+        auto [range, fn] = *it;
+        Tokens value = slice(ts, range.first, range.second + 1);
+        if (std::size_t bind; isDateBind && std::string(fn) == "ORA_DATE" &&
+                              (bind = loneBind(ts, range.first, range.second)) != npos &&
+                              !(*isDateBind && (*isDateBind)(ts[bind].text.substr(1)))) {
+            fn = "ORA_DATE_BIND";
+            value = {word("NULLIF"), punct("("), ts[bind], punct(","), space(), Token{Kind::String, "''"}, punct(")")};
+        }
+        replaceRange(ts, range.first, range.second + 1, call(fn, value));
+    }
+    return ts;
+}
+
+bool isClauseWordForAlias(const Token& t) {
+    return isAnyWord(t, {"END", "NULL", "FROM", "WHERE", "AND", "OR", "NOT", "SYSDATE", "USER", "UID", "ROWNUM",
+                         "ELSE", "THEN", "DISTINCT", "ALL"});
+}
+
+bool endsAliasedValue(const Token& t) {
+    return isPunct(t, ")") || t.kind == Kind::String || t.kind == Kind::Number || t.kind == Kind::Param ||
+           (isName(t) && !isClauseWordForAlias(t));
+}
+
+// The value expressions of every branch of the query starting at the
+// SELECT at s, by position in the select list, without their aliases; a
+// branch that selects * gives none.
+std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> selectedValues(const Tokens& ts, std::size_t s) {
+    std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> out;
+    const std::vector<int> depth = parenDepths(ts);
+    const int level = depth[s];
+    for (std::size_t select = s; select != npos;) {
+        std::size_t from = nextSignificant(ts, select);
+        if (from != npos && isAnyWord(ts[from], {"DISTINCT", "UNIQUE", "ALL"})) from = nextSignificant(ts, from);
+        std::size_t stop = from;
+        while (stop != npos && stop < ts.size() &&
+               !(depth[stop] < level ||
+                 (depth[stop] == level && (isAnyWord(ts[stop], {"FROM", "UNION", "INTERSECT", "MINUS", "EXCEPT"}) ||
+                                           isPunct(ts[stop], ";")))))
+            stop = nextSignificant(ts, stop);
+        if (from == npos) break;
+        auto parts = commaParts(ts, from, stop == npos ? ts.size() : stop);
+        bool star = false;
+        for (auto [a, b] : parts) star = star || isPunct(ts[b], "*");
+        for (std::size_t k = 0; k < parts.size() && !star; ++k) {
+            auto [a, b] = parts[k];
+            std::size_t before = b == a ? npos : prevSignificant(ts, b);
+            if (before != npos && before >= a && isName(ts[b]) && !isClauseWordForAlias(ts[b])) {
+                if (isWord(ts[before], "AS")) b = prevSignificant(ts, before);
+                else if (!isPunct(ts[before], ".") && endsAliasedValue(ts[before])) b = before;
+            }
+            if (b >= a && b != npos) out.push_back({k, {a, b}});
+        }
+        // The next branch of a UNION, INTERSECT or MINUS.
+        select = npos;
+        for (std::size_t i = stop; i != npos && i < ts.size(); i = nextSignificant(ts, i)) {
+            if (depth[i] < level || isPunct(ts[i], ";")) break;
+            if (depth[i] == level && isWord(ts[i], "SELECT")) {
+                select = i;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf,
+                       const std::function<bool(const std::string&)>* isDateBind) {
+    const bool fully = isDateBind != nullptr;
     std::size_t first = firstSignificant(ts);
     if (first == npos || !columnsOf) return ts;
-    // Wrapped from the last value backwards, so earlier indexes stay valid.
-    std::vector<std::pair<std::pair<std::size_t, std::size_t>, const char*>> wraps;
+    Wraps wraps;
     if (isWord(ts[first], "INSERT")) {
         std::size_t into = nextSignificant(ts, first);
         std::size_t table = into == npos ? npos : nextSignificant(ts, into);
@@ -636,7 +727,12 @@ Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
         } else {
             for (const auto& c : columns) targets.push_back(c.first);
         }
-        if (open == npos || !isWord(ts[open], "VALUES")) return ts;
+        if (fully && open != npos && isWord(ts[open], "SELECT")) {
+            for (auto [k, part] : selectedValues(ts, open))
+                if (k < targets.size())
+                    if (const char* fn = conversionFor(typeOfColumn(columns, targets[k]))) wraps.push_back({part, fn});
+        }
+        if (open == npos || !isWord(ts[open], "VALUES")) return finishWraps(std::move(ts), wraps, isDateBind);
         std::size_t values = nextSignificant(ts, open);
         if (values == npos || !isPunct(ts[values], "(")) return ts;
         std::size_t close = matchingClose(ts, values);
@@ -669,12 +765,18 @@ Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
             if (const char* fn = conversionFor(typeOfColumn(columns, identifierName(ts[col])))) wraps.push_back({{value, b}, fn});
         }
     }
-    for (auto it = wraps.rbegin(); it != wraps.rend(); ++it) {
-        auto [range, fn] = *it;
-        Tokens with = call(fn, slice(ts, range.first, range.second + 1));
-        replaceRange(ts, range.first, range.second + 1, with);
-    }
-    return ts;
+    return finishWraps(std::move(ts), wraps, isDateBind);
+}
+
+}  // namespace
+
+Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf) {
+    return convertAssigned(std::move(ts), columnsOf, nullptr);
+}
+
+Tokens convertEveryAssignedValue(Tokens ts, const ColumnLookup& columnsOf,
+                                 const std::function<bool(const std::string&)>& isDateBind) {
+    return convertAssigned(std::move(ts), columnsOf, &isDateBind);
 }
 
 Tokens divideAsReal(Tokens ts) {
@@ -699,7 +801,8 @@ struct TableRef {
     std::string qualifier;  // alias, or the table's last name part
     ColumnTypes columns = {};
     bool read = false;      // columns looked up
-    bool derived = false;   // a sub-select: its columns are not known here
+    bool derived = false;   // a sub-select: its columns are those of its select list
+    std::size_t open = npos, close = npos;  // a sub-select's parentheses
 };
 
 bool isClauseWord(const Token& t) {
@@ -717,7 +820,9 @@ std::vector<TableRef> statementTables(const Tokens& ts) {
         for (std::size_t j = nextSignificant(ts, i); j != npos;) {
             std::size_t last = j;
             std::string name;
+            std::size_t open = npos;
             if (isPunct(ts[j], "(")) {
+                open = j;
                 last = matchingClose(ts, j);
                 if (last == npos) return refs;
             } else if (isName(ts[j]) && !isClauseWord(ts[j])) {
@@ -732,7 +837,7 @@ std::vector<TableRef> statementTables(const Tokens& ts) {
                 qualifier = identifierName(ts[alias]);
                 last = alias;
             }
-            refs.push_back({name, qualifier, {}, false, name.empty()});
+            refs.push_back({name, qualifier, {}, false, name.empty(), open, open == npos ? npos : matchingClose(ts, open)});
             std::size_t comma = nextSignificant(ts, last);
             if (!list || comma == npos || !isPunct(ts[comma], ",")) break;
             j = nextSignificant(ts, comma);
@@ -794,14 +899,22 @@ std::pair<std::string, std::string> comparedColumn(const Tokens& ts, std::size_t
 ColumnResolver columnResolver(const Tokens& ts, const ColumnLookup& columnsOf) {
     if (!columnsOf) return {};
     auto refs = std::make_shared<std::vector<TableRef>>(statementTables(ts));
-    return [refs, columnsOf](const std::string& qualifier, const std::string& name) {
+    auto tokens = std::make_shared<Tokens>(ts);
+    return [refs, tokens, columnsOf](const std::string& qualifier, const std::string& name) {
         DataType found = DataType::Unknown;
         for (TableRef& r : *refs) {
             if (!qualifier.empty() && qualifier != r.qualifier) continue;
-            if (r.derived) return DataType::Unknown;
             if (!r.read) {
-                r.columns = columnsOf(r.table);
                 r.read = true;
+                if (!r.derived) {
+                    r.columns = columnsOf(r.table);
+                } else {
+                    // A sub-select's columns have the types of its select list.
+                    Tokens inner = slice(*tokens, r.open + 1, r.close);
+                    std::size_t select = firstSignificant(inner);
+                    if (select != npos && isWord(inner[select], "SELECT"))
+                        r.columns = queryColumnTypes(inner, select, columnResolver(inner, columnsOf));
+                }
             }
             DataType t = typeOfColumn(r.columns, name);
             if (t == DataType::Unknown) continue;
@@ -850,7 +963,191 @@ Tokens markDateColumns(Tokens ts, const ColumnResolver& resolve) {
     return ts;
 }
 
+namespace {
+
+// Words that end or join expressions: never an operand of + - * /.
+bool isExpressionKeyword(const Token& t) {
+    return isKeywordBeforeParen(t) ||
+           isAnyWord(t, {"ORDER", "GROUP", "LIMIT", "OFFSET", "DESC", "ASC", "PRIOR", "ESCAPE", "OVER", "PARTITION",
+                         "ROWS", "RANGE", "PRECEDING", "FOLLOWING", "CURRENT", "UNBOUNDED", "WITH", "TABLE", "UPDATE",
+                         "DELETE", "INSERT", "DEFAULT", "LEFT", "RIGHT", "INNER", "OUTER", "CROSS", "FULL", "NULLS",
+                         "FIRST", "LAST", "WITHIN", "RETURNING", "LOOP"});
+}
+
+bool isArithmeticOperator(const Token& t) {
+    return t.kind == Kind::Punct && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/");
+}
+
+// Whether the token at i ends an operand (so that an operator after it is binary).
+bool endsOperand(const Tokens& ts, std::size_t i) {
+    const Token& t = ts[i];
+    if (t.kind == Kind::Number || t.kind == Kind::String || t.kind == Kind::Param || t.kind == Kind::QuotedIdent)
+        return true;
+    if (isPunct(t, ")")) return true;
+    if (isWord(t, "END")) return caseStartOf(ts, i) != npos;
+    return t.kind == Kind::Word && !isExpressionKeyword(t);
+}
+
+// Whether an operand starts at i.
+bool startsOperand(const Tokens& ts, std::size_t i) {
+    const Token& t = ts[i];
+    if (isPunct(t, "-") || isPunct(t, "+")) {
+        std::size_t next = nextSignificant(ts, i);
+        return next != npos && startsOperand(ts, next);
+    }
+    if (t.kind == Kind::Number || t.kind == Kind::String || t.kind == Kind::Param || t.kind == Kind::QuotedIdent)
+        return true;
+    if (isPunct(t, "(")) return true;
+    return t.kind == Kind::Word && (isWord(t, "CASE") || !isExpressionKeyword(t));
+}
+
+Tokens callOf(const char* function, const Tokens& a, const Tokens& b) {
+    Tokens args = a;
+    args.insert(args.end(), {punct(","), space()});
+    args.insert(args.end(), b.begin(), b.end());
+    return call(function, args);
+}
+
+}  // namespace
+
+Tokens rewriteArithmetic(Tokens ts) {
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+        if (!isArithmeticOperator(ts[k])) continue;
+        std::size_t leftEnd = prevSignificant(ts, k);
+        std::size_t right = nextSignificant(ts, k);
+        if (leftEnd == npos || right == npos || !endsOperand(ts, leftEnd) || !startsOperand(ts, right)) continue;
+        std::size_t start = operandStart(ts, leftEnd);
+        if (start == npos) continue;
+        // The chain operand (op operand)* from start, each operand rewritten
+        // on its own (a call's arguments, a parenthesis).
+        std::vector<Tokens> operands;
+        std::vector<std::string> ops;
+        std::size_t pos = start, chainEnd = npos;
+        for (;;) {
+            std::size_t end = operandEnd(ts, pos);
+            if (end == npos) break;
+            operands.push_back(rewriteArithmetic(slice(ts, pos, end + 1)));
+            chainEnd = end;
+            std::size_t op = nextSignificant(ts, end);
+            std::size_t next = op == npos ? npos : nextSignificant(ts, op);
+            if (op == npos || next == npos || !isArithmeticOperator(ts[op]) || !startsOperand(ts, next)) break;
+            ops.push_back(ts[op].text);
+            pos = next;
+        }
+        if (ops.empty() || operands.size() != ops.size() + 1) continue;
+        // Products before sums, each level left to right.
+        std::vector<Tokens> terms;
+        std::vector<std::string> termOps;
+        Tokens product = operands[0];
+        for (std::size_t n = 0; n < ops.size(); ++n) {
+            if (ops[n] == "*" || ops[n] == "/") {
+                product = callOf(ops[n] == "*" ? "ORA_MUL" : "ORA_DIV", product, operands[n + 1]);
+                continue;
+            }
+            terms.push_back(std::move(product));
+            termOps.push_back(ops[n]);
+            product = operands[n + 1];
+        }
+        terms.push_back(std::move(product));
+        Tokens sum = terms[0];
+        for (std::size_t n = 0; n < termOps.size(); ++n)
+            sum = callOf(termOps[n] == "+" ? "ORA_ADD" : "ORA_SUB", sum, terms[n + 1]);
+        replaceRange(ts, start, chainEnd + 1, sum);
+        k = start + sum.size() - 1;
+    }
+    return ts;
+}
+
+Tokens rewriteListagg(Tokens ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!isWord(ts[i], "LISTAGG")) continue;
+        std::size_t open = nextSignificant(ts, i);
+        if (open == npos || !isPunct(ts[open], "(")) continue;
+        std::size_t close = matchingClose(ts, open);
+        std::size_t within = close == npos ? npos : nextSignificant(ts, close);
+        std::size_t group = within == npos ? npos : nextSignificant(ts, within);
+        std::size_t open2 = group == npos ? npos : nextSignificant(ts, group);
+        if (open2 == npos || !isWord(ts[within], "WITHIN") || !isWord(ts[group], "GROUP") || !isPunct(ts[open2], "("))
+            unsupported("LISTAGG sem WITHIN GROUP (ORDER BY ...)");
+        std::size_t close2 = matchingClose(ts, open2);
+        std::size_t order = nextSignificant(ts, open2);
+        std::size_t by = order == npos ? npos : nextSignificant(ts, order);
+        if (close2 == npos || by == npos || !isWord(ts[order], "ORDER") || !isWord(ts[by], "BY"))
+            unsupported("LISTAGG sem WITHIN GROUP (ORDER BY ...)");
+        std::size_t after = nextSignificant(ts, close2);
+        if (after != npos && isWord(ts[after], "OVER")) unsupported("LISTAGG ... OVER");
+        auto args = commaParts(ts, open + 1, close);
+        if (args.empty() || args.size() > 2) unsupported("LISTAGG com " + std::to_string(args.size()) + " argumentos");
+        // LISTAGG(DISTINCT x, ...) lists each value once.
+        const bool distinct = isWord(ts[args[0].first], "DISTINCT");
+        std::size_t valueStart = distinct ? nextSignificant(ts, args[0].first) : args[0].first;
+        if (valueStart == npos || valueStart > args[0].second) unsupported("LISTAGG(DISTINCT)");
+        Tokens with{word(distinct ? "ORA_LISTAGG_DISTINCT" : "ORA_LISTAGG"), punct("(")};
+        auto append = [&](const Tokens& part) { with.insert(with.end(), part.begin(), part.end()); };
+        append(slice(ts, valueStart, args[0].second + 1));
+        with.insert(with.end(), {punct(","), space()});
+        if (args.size() == 2) append(slice(ts, args[1].first, args[1].second + 1));
+        else with.push_back(word("NULL"));
+        for (auto [a, b] : commaParts(ts, by + 1, close2)) {
+            bool descending = false;
+            if (isAnyWord(ts[b], {"ASC", "DESC"})) {
+                descending = isWord(ts[b], "DESC");
+                b = prevSignificant(ts, b);
+            }
+            with.insert(with.end(), {punct(","), space(), stringLiteral(descending ? "D" : "A"), punct(","), space()});
+            append(slice(ts, a, b + 1));
+        }
+        with.push_back(punct(")"));
+        replaceRange(ts, i, close2 + 1, with);
+        i += 1;
+    }
+    return ts;
+}
+
+Tokens rewriteDistinctWindows(Tokens ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        const char* fn = isWord(ts[i], "COUNT") ? "ORA_COUNT_DISTINCT" : isWord(ts[i], "SUM") ? "ORA_SUM_DISTINCT" : nullptr;
+        if (!fn) continue;
+        std::size_t open = nextSignificant(ts, i);
+        std::size_t distinct = open == npos ? npos : nextSignificant(ts, open);
+        if (distinct == npos || !isPunct(ts[open], "(") || !isWord(ts[distinct], "DISTINCT")) continue;
+        std::size_t close = matchingClose(ts, open);
+        std::size_t over = close == npos ? npos : nextSignificant(ts, close);
+        if (over == npos || !isWord(ts[over], "OVER")) continue;
+        // Drop the DISTINCT: the function counts distinct values itself.
+        ts.erase(ts.begin() + static_cast<std::ptrdiff_t>(distinct));
+        ts[i] = word(fn);
+    }
+    return ts;
+}
+
+void refuseOldStyleOuterJoin(const Tokens& ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!isPunct(ts[i], "(")) continue;
+        std::size_t plus = nextSignificant(ts, i);
+        std::size_t close = plus == npos ? npos : nextSignificant(ts, plus);
+        if (close != npos && isPunct(ts[plus], "+") && isPunct(ts[close], ")"))
+            throw db::DatabaseError(0, "Junção externa (+) não suportada pelo banco embutido; use LEFT JOIN");
+    }
+}
+
+namespace {
+
+// A table's DDL keeps its default values as SQLite reads them.
+bool createsTable(const Tokens& ts) {
+    std::size_t first = firstSignificant(ts);
+    if (first == npos || !isAnyWord(ts[first], {"CREATE", "ALTER"})) return false;
+    for (std::size_t i = nextSignificant(ts, first); i != npos; i = nextSignificant(ts, i)) {
+        if (isWord(ts[i], "TABLE")) return true;
+        if (!isAnyWord(ts[i], {"GLOBAL", "TEMPORARY", "TEMP"})) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
+    refuseOldStyleOuterJoin(ts);
     ts = nameExpressionColumns(std::move(ts));
     ts = markDateColumns(std::move(ts), options.columns);
     ts = addFromToDelete(std::move(ts));
@@ -861,9 +1158,11 @@ Tokens applyOracleDialect(Tokens ts, const DialectOptions& options) {
     ts = rewriteCasts(std::move(ts));
     ts = rewriteRownum(std::move(ts));
     ts = rewriteConcatenation(std::move(ts));
+    ts = rewriteListagg(std::move(ts));
+    ts = rewriteDistinctWindows(std::move(ts));
     ts = addNullOrdering(std::move(ts));
     ts = convertComparedBinds(std::move(ts), options.columns);
-    ts = divideAsReal(std::move(ts));
+    if (!createsTable(ts)) ts = rewriteArithmetic(std::move(ts));
     ts = markDateBinds(std::move(ts), options.isDateBind);
     ts = emptyBindsToNull(std::move(ts));
     return ts;

@@ -69,6 +69,12 @@ using ColumnLookup = std::function<ColumnTypes(const std::string& table)>;
 // DATE, ORA_TEXT for VARCHAR2 ('12,5' into a NUMBER is 12.5, '15/03/2024'
 // into a DATE is that day).
 Tokens convertAssignedValues(Tokens ts, const ColumnLookup& columnsOf);
+// As convertAssignedValues, and as Oracle does it on every way a value
+// reaches a column: also the select list of each branch of INSERT ...
+// SELECT, and a bind put into a DATE column refuses a number (ORA-00932)
+// unless isDateBind says it holds a date.
+Tokens convertEveryAssignedValue(Tokens ts, const ColumnLookup& columnsOf,
+                                 const std::function<bool(const std::string&)>& isDateBind = {});
 
 // a / b -> a / ORA_DIVISOR(b): Oracle's division never truncates, SQLite's
 // does between two integers (10/4 is 2.5, not 2); and a zero divisor raises
@@ -93,6 +99,24 @@ Tokens markDateColumns(Tokens ts, const ColumnResolver& resolve);
 // :X bound to a date -> ORA_DATE(:X): bound as a day number, it would
 // otherwise turn into the number's text in || and TO_CHAR.
 Tokens markDateBinds(Tokens ts, const std::function<bool(const std::string&)>& isDateBind);
+
+// a + b * c -> ORA_ADD(a, ORA_MUL(b, c)), with SQL's precedence, for + - *
+// and / between operands: Oracle's decimal NUMBER arithmetic (0.29 * 100 is
+// 29) and its division (real, ORA-01476 on a zero divisor).
+Tokens rewriteArithmetic(Tokens ts);
+
+// LISTAGG(x, d) WITHIN GROUP (ORDER BY k1 [ASC|DESC], ...) ->
+// ORA_LISTAGG(x, d, 'A'|'D', k1, ...); LISTAGG(DISTINCT x, ...) ->
+// ORA_LISTAGG_DISTINCT(x, ...). Other forms are refused by name.
+Tokens rewriteListagg(Tokens ts);
+
+// COUNT(DISTINCT x) OVER (...) and SUM(DISTINCT x) OVER (...), which SQLite
+// refuses -> ORA_COUNT_DISTINCT(x) OVER (...), ORA_SUM_DISTINCT(x) OVER (...).
+Tokens rewriteDistinctWindows(Tokens ts);
+
+// The old outer join "(+)" raises a DatabaseError saying to use LEFT JOIN:
+// the engine cannot run it and SQLite's own error would not tell why.
+void refuseOldStyleOuterJoin(const Tokens& ts);
 
 struct DialectOptions {
     std::function<bool(const std::string&)> isStandIn;   // two-part stand-in names

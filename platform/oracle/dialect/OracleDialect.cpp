@@ -263,9 +263,15 @@ void rewriteUncached(std::vector<SqlToken>& tokens, StatementContext& ctx, const
                 if (sameText(b.name, name)) return b.value.isDate();
             return false;
         };
-    for (auto& [name, type] : sql::selectListTypes(tokens, o.columns)) ctx.columnTypes[name] = type;
+    // A bind in the select list has the type of its value; only a date is
+    // told apart (part of the cache key), the others type themselves.
+    sql::ColumnResolver withBinds = [&o](const std::string& qualifier, const std::string& name) {
+        if (qualifier == ":") return o.isDateBind && o.isDateBind(name) ? DataType::DateTime : DataType::Unknown;
+        return o.columns ? o.columns(qualifier, name) : DataType::Unknown;
+    };
+    for (auto& [name, type] : sql::selectListTypes(tokens, withBinds)) ctx.columnTypes[name] = type;
     tokens = sql::applyOracleDialect(std::move(tokens), o);
-    if (columnsOf) tokens = sql::convertAssignedValues(std::move(tokens), columnsOf);
+    if (columnsOf) tokens = sql::convertEveryAssignedValue(std::move(tokens), columnsOf, o.isDateBind);
 }
 
 void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
@@ -322,6 +328,7 @@ public:
     void run(EmbeddedConnection& connection, const std::vector<SqlToken>& block, const db::Binds& binds) override {
         // Parsed whole before anything runs: a construct outside the subset
         // is refused without a partial effect.
+        sql::refuseOldStyleOuterJoin(block);
         plsql::Block parsed = plsql::parseBlock(block);
         ConnectionBlockSession session(connection, *registry_);
         plsql::runBlock(parsed, session, binds);

@@ -3,13 +3,16 @@
 // handed straight to TO_CHAR, TRUNC or || is still known to be a date.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/base/Utf8.h"
 #include "platform/db/Connection.h"
+#include "platform/oracle/functions/DecimalArithmetic.h"
 #include "platform/oracle/functions/OracleContext.h"
 #include "platform/oracle/functions/OracleFunctions.h"
 
@@ -180,6 +183,12 @@ Value fnDate(Call& c) {
     return d ? Value(*d) : Value();
 }
 
+// A bind put into a DATE column: a date or a date's text; Oracle refuses a number.
+Value fnDateBind(Call& c) {
+    if (c.arg(0).isNumber()) raiseOracleError(932, "inconsistent datatypes: expected DATE got NUMBER");
+    return fnDate(c);
+}
+
 // ---- session ---------------------------------------------------------------------
 
 SessionState& sessionOf(Call& c) {
@@ -307,6 +316,290 @@ void wmConcatFinal(sqlite3_context* c) {
     *acc = nullptr;
 }
 
+// ---- decimal arithmetic -----------------------------------------------------------
+
+// The operators + - * / of the dialect's statements, on a hot path: no
+// Value on the way. Integers stay integers while they fit; dates keep
+// their mark through date + n and date - n.
+struct Operand {
+    bool null = false;
+    bool integer = false;
+    bool date = false;
+    std::int64_t i = 0;
+    double d = 0.0;
+};
+
+Operand operandOf(sqlite3_value* v) {
+    Operand o;
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            o.integer = true;
+            o.i = sqlite3_value_int64(v);
+            o.d = static_cast<double>(o.i);
+            o.date = sqlite3_value_subtype(v) == kDateSubtype;
+            return o;
+        case SQLITE_FLOAT:
+            o.d = sqlite3_value_double(v);
+            o.date = sqlite3_value_subtype(v) == kDateSubtype;
+            return o;
+        case SQLITE_NULL: o.null = true; return o;
+        default: break;
+    }
+    // Text (or bytes) meets a number: Oracle's implicit TO_NUMBER.
+    Value n = toNumberValue(fromSqlite(v));
+    if (n.isNull()) o.null = true;
+    else if (n.isInt()) {
+        o.integer = true;
+        o.i = n.asInt();
+        o.d = static_cast<double>(o.i);
+    } else {
+        o.d = n.asDouble();
+    }
+    return o;
+}
+
+enum class Op { Add, Subtract, Multiply, Divide };
+
+template <Op op>
+void arithmetic(sqlite3_context* c, int, sqlite3_value** argv) {
+    try {
+        const Operand a = operandOf(argv[0]), b = operandOf(argv[1]);
+        if (a.null || b.null) return sqlite3_result_null(c);
+        if (op == Op::Divide) {
+            if (b.d == 0.0) raiseOracleError(1476, "divisor is equal to zero");
+            return sqlite3_result_double(c, decimalQuotient(a.d, b.d));
+        }
+        if (a.integer && b.integer && !a.date && !b.date) {
+            std::int64_t r = 0;
+            bool overflow = op == Op::Add        ? __builtin_add_overflow(a.i, b.i, &r)
+                            : op == Op::Subtract ? __builtin_sub_overflow(a.i, b.i, &r)
+                                                 : __builtin_mul_overflow(a.i, b.i, &r);
+            if (!overflow) return sqlite3_result_int64(c, r);
+        }
+        double r = op == Op::Add        ? decimalSum(a.d, b.d)
+                   : op == Op::Subtract ? decimalDifference(a.d, b.d)
+                                        : decimalProduct(a.d, b.d);
+        sqlite3_result_double(c, r);
+        // date + n, n + date and date - n are dates; date - date is days.
+        bool date = op == Op::Add ? a.date != b.date : op == Op::Subtract && a.date && !b.date;
+        if (date) sqlite3_result_subtype(c, kDateSubtype);
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
+}
+
+// SUM and AVG over decimals, exact as Oracle's; also as window functions.
+DecimalAccumulator* accumulatorOf(sqlite3_context* c, bool create) {
+    return static_cast<DecimalAccumulator*>(sqlite3_aggregate_context(c, create ? sizeof(DecimalAccumulator) : 0));
+}
+
+template <bool Remove>
+void sumStep(sqlite3_context* c, int, sqlite3_value** argv) {
+    try {
+        const Operand x = operandOf(argv[0]);
+        if (x.null) return;
+        DecimalAccumulator* acc = accumulatorOf(c, true);
+        if (!acc) return sqlite3_result_error_nomem(c);
+        if (Remove) acc->remove(x.d, x.integer);
+        else acc->add(x.d, x.integer);
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
+}
+
+void sumResult(sqlite3_context* c, const DecimalAccumulator* acc) {
+    if (!acc || acc->count == 0) return sqlite3_result_null(c);
+    double s = acc->sum();
+    if (acc->integral() && std::fabs(s) < 9.2e18) return sqlite3_result_int64(c, static_cast<std::int64_t>(acc->scaled()));
+    sqlite3_result_double(c, s);
+}
+
+void sumValue(sqlite3_context* c) { sumResult(c, accumulatorOf(c, false)); }
+
+void avgValue(sqlite3_context* c) {
+    const DecimalAccumulator* acc = accumulatorOf(c, false);
+    if (!acc || acc->count == 0) return sqlite3_result_null(c);
+    sqlite3_result_double(c, decimalQuotient(acc->sum(), static_cast<double>(acc->count)));
+}
+
+// COUNT(DISTINCT x) OVER (...) and SUM(DISTINCT x) OVER (...), which SQLite
+// refuses: the distinct values of the frame with how often each occurs.
+struct DistinctKey {
+    bool text;
+    double number;
+    std::string chars;
+    bool operator<(const DistinctKey& o) const {
+        if (text != o.text) return !text;
+        return text ? chars < o.chars : number < o.number;
+    }
+};
+
+struct DistinctFrame {
+    std::map<DistinctKey, std::int64_t> values;
+    DecimalAccumulator sum{};
+    bool integers = true;
+};
+
+DistinctFrame** distinctSlot(sqlite3_context* c, bool create) {
+    return static_cast<DistinctFrame**>(sqlite3_aggregate_context(c, create ? sizeof(DistinctFrame*) : 0));
+}
+
+template <bool Remove>
+void distinctStep(sqlite3_context* c, int, sqlite3_value** argv) {
+    try {
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
+        DistinctFrame** slot = distinctSlot(c, true);
+        if (!slot) return sqlite3_result_error_nomem(c);
+        if (!*slot) *slot = new DistinctFrame();
+        DistinctFrame& f = **slot;
+        const int type = sqlite3_value_type(argv[0]);
+        DistinctKey key{false, 0.0, {}};
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            key.number = sqlite3_value_double(argv[0]);
+        } else {
+            Value v = fromSqlite(argv[0]);
+            if (v.isNull()) return;
+            key.text = true;
+            key.chars = v.isText() ? v.text() : v.bytes().data;
+        }
+        std::int64_t& n = f.values[key];
+        const bool integer = type == SQLITE_INTEGER;
+        if (!Remove && n++ == 0 && !key.text) {
+            f.sum.add(key.number, integer);
+            f.integers = f.integers && integer;
+        }
+        if (Remove && --n == 0) {
+            if (!key.text) f.sum.remove(key.number, integer);
+            f.values.erase(key);
+        }
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
+}
+
+void distinctCountValue(sqlite3_context* c) {
+    DistinctFrame** slot = distinctSlot(c, false);
+    sqlite3_result_int64(c, slot && *slot ? static_cast<std::int64_t>((*slot)->values.size()) : 0);
+}
+
+void distinctSumValue(sqlite3_context* c) {
+    DistinctFrame** slot = distinctSlot(c, false);
+    sumResult(c, slot && *slot ? &(*slot)->sum : nullptr);
+}
+
+template <void (*Result)(sqlite3_context*)>
+void distinctFinal(sqlite3_context* c) {
+    Result(c);
+    if (DistinctFrame** slot = distinctSlot(c, false)) {
+        delete *slot;
+        *slot = nullptr;
+    }
+}
+
+// LISTAGG(x, delimiter) WITHIN GROUP (ORDER BY k1 [DESC], ...), rewritten
+// as ORA_LISTAGG(x, delimiter, 'A' or 'D', k1, ...): the texts of the
+// group's values in the order of the keys, NULLs last ascending and first
+// descending.
+struct ListaggEntry {
+    std::vector<Value> keys;
+    std::string text;
+};
+
+struct Listagg {
+    std::string delimiter;
+    std::vector<bool> descending;
+    std::vector<ListaggEntry> entries;
+};
+
+int compareKeys(const Value& a, const Value& b, bool descending) {
+    if (a.isNull() || b.isNull()) {
+        if (a.isNull() && b.isNull()) return 0;
+        // NULL is the highest value both ways.
+        return (a.isNull() ? 1 : -1) * (descending ? -1 : 1);
+    }
+    int r = 0;
+    if (a.isText() && b.isText()) r = a.text().compare(b.text()) < 0 ? -1 : a.text() == b.text() ? 0 : 1;
+    else if (a.isText() != b.isText()) r = a.isText() ? 1 : -1;
+    else r = a.asDouble() < b.asDouble() ? -1 : a.asDouble() > b.asDouble() ? 1 : 0;
+    return descending ? -r : r;
+}
+
+Listagg** listaggSlot(sqlite3_context* c, bool create) {
+    return static_cast<Listagg**>(sqlite3_aggregate_context(c, create ? sizeof(Listagg*) : 0));
+}
+
+void listaggStep(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    try {
+        Listagg** slot = listaggSlot(c, true);
+        if (!slot) return sqlite3_result_error_nomem(c);
+        if (!*slot) {
+            *slot = new Listagg();
+            if (argc > 1) {
+                Value d = toTextValue(fromSqlite(argv[1]));
+                if (!d.isNull()) (*slot)->delimiter = d.text();
+            }
+            for (int k = 2; k + 1 < argc; k += 2) {
+                Value dir = fromSqlite(argv[k]);
+                (*slot)->descending.push_back(dir.isText() && dir.text() == "D");
+            }
+        }
+        Value t = toTextValue(fromSqlite(argv[0]));
+        if (t.isNull()) return;
+        ListaggEntry e;
+        for (int k = 3; k < argc; k += 2) e.keys.push_back(fromSqlite(argv[k]));
+        e.text = t.text();
+        (*slot)->entries.push_back(std::move(e));
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
+}
+
+template <bool Distinct>
+void listaggFinal(sqlite3_context* c) {
+    Listagg** slot = listaggSlot(c, false);
+    if (!slot || !*slot) return sqlite3_result_null(c);
+    Listagg& l = **slot;
+    std::stable_sort(l.entries.begin(), l.entries.end(), [&](const ListaggEntry& a, const ListaggEntry& b) {
+        for (std::size_t k = 0; k < a.keys.size() && k < b.keys.size(); ++k)
+            if (int r = compareKeys(a.keys[k], b.keys[k], k < l.descending.size() && l.descending[k])) return r < 0;
+        return false;
+    });
+    std::string out;
+    std::vector<const std::string*> listed;
+    for (const ListaggEntry& e : l.entries) {
+        if (Distinct && std::any_of(listed.begin(), listed.end(), [&](const std::string* t) { return *t == e.text; }))
+            continue;
+        if (!listed.empty()) out += l.delimiter;
+        out += e.text;
+        listed.push_back(&e.text);
+    }
+    if (out.empty()) sqlite3_result_null(c);
+    else sqlite3_result_text(c, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+    delete *slot;
+    *slot = nullptr;
+}
+
+// GREATEST and LEAST: any NULL gives NULL; the first argument's kind (text,
+// date, number) decides how the others are converted and compared.
+template <bool Greatest>
+Value fnExtreme(Call& c) {
+    for (const Value& v : c.args)
+        if (v.isNull()) return Value();
+    const Value& first = c.arg(0);
+    Value best = first.isText() ? first : first.isDate() ? Value(*toDateValue(first, c.nls())) : toNumberValue(first, c.nls());
+    for (std::size_t i = 1; i < c.args.size(); ++i) {
+        Value v = first.isText()   ? toTextValue(c.arg(i), c.nls())
+                  : first.isDate() ? Value(*toDateValue(c.arg(i), c.nls()))
+                                   : toNumberValue(c.arg(i), c.nls());
+        bool better = first.isText() ? (Greatest ? v.text() > best.text() : v.text() < best.text())
+                      : first.isDate() ? (Greatest ? v.asDate().days() > best.asDate().days()
+                                                   : v.asDate().days() < best.asDate().days())
+                                       : (Greatest ? v.asDouble() > best.asDouble() : v.asDouble() < best.asDouble());
+        if (better) best = std::move(v);
+    }
+    return best;
+}
+
 // ---- the table -------------------------------------------------------------------
 
 #ifndef SQLITE_RESULT_SUBTYPE
@@ -355,12 +648,19 @@ const Registration kFunctions[] = {
     {"ORA_NUM", 1, 1, trampoline<fnNum>, kPure},
     {"ORA_DIVISOR", 1, 1, trampoline<fnDivisor>, kPure},
     {"ORA_DATE", 1, 1, trampoline<fnDate>, kVolatile},
+    {"ORA_DATE_BIND", 1, 1, trampoline<fnDateBind>, kVolatile},
     {"ORA_SYSDATE", 0, 0, trampoline<fnSysdate>, kVolatile},
     {"ORA_USER", 0, 0, trampoline<fnUser>, kVolatile},
     {"ORA_UID", 0, 0, trampoline<fnUid>, kVolatile},
     {"ORA_CALL", 1, -1, trampoline<fnCall>, kVolatile},
     {"ORA_NEXTVAL", 1, 1, trampoline<fnNextval>, kVolatile},
     {"ORA_CURRVAL", 1, 1, trampoline<fnCurrval>, kVolatile},
+    {"GREATEST", 1, -1, trampoline<fnExtreme<true>>, kPure},
+    {"LEAST", 1, -1, trampoline<fnExtreme<false>>, kPure},
+    {"ORA_ADD", 2, 2, arithmetic<Op::Add>, kPure},
+    {"ORA_SUB", 2, 2, arithmetic<Op::Subtract>, kPure},
+    {"ORA_MUL", 2, 2, arithmetic<Op::Multiply>, kPure},
+    {"ORA_DIV", 2, 2, arithmetic<Op::Divide>, kPure},
 };
 
 }  // namespace
@@ -375,6 +675,19 @@ void registerOracleFunctions(sqlite3* db, OracleContext* ctx) {
             sqlite3_create_function_v2(db, r.name, n, r.flags, ctx, r.fn, nullptr, nullptr, nullptr);
     }
     sqlite3_create_function_v2(db, "WM_CONCAT", 1, SQLITE_UTF8, ctx, nullptr, wmConcatStep, wmConcatFinal, nullptr);
+    sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, ctx, nullptr, listaggStep, listaggFinal<false>,
+                               nullptr);
+    sqlite3_create_function_v2(db, "ORA_LISTAGG_DISTINCT", -1, SQLITE_UTF8, ctx, nullptr, listaggStep,
+                               listaggFinal<true>, nullptr);
+    // Oracle's SUM and AVG in place of SQLite's binary ones.
+    sqlite3_create_window_function(db, "SUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, ctx, sumStep<false>, sumValue,
+                                   sumValue, sumStep<true>, nullptr);
+    sqlite3_create_window_function(db, "AVG", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, ctx, sumStep<false>, avgValue,
+                                   avgValue, sumStep<true>, nullptr);
+    sqlite3_create_window_function(db, "ORA_COUNT_DISTINCT", 1, SQLITE_UTF8, ctx, distinctStep<false>,
+                                   distinctFinal<distinctCountValue>, distinctCountValue, distinctStep<true>, nullptr);
+    sqlite3_create_window_function(db, "ORA_SUM_DISTINCT", 1, SQLITE_UTF8, ctx, distinctStep<false>,
+                                   distinctFinal<distinctSumValue>, distinctSumValue, distinctStep<true>, nullptr);
 }
 
 }  // namespace platform::oracle

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/oracle/functions/OracleFunctions.h"
+#include "platform/oracle/functions/PayablesStandIns.h"
 
 namespace platform::oracle {
 
@@ -64,6 +65,7 @@ void registerCoreStandIns(ServerRegistry& r) {
     // Whether a payable's due date may be set as asked: 0 refuses; 1 (granted) unless a test replaces it.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR",
                        [](CallContext&, const std::vector<Value>&) { return Value(std::int64_t(1)); });
+    registerPayablesStandIns(r);
 }
 
 }  // namespace platform::oracle

@@ -24,6 +24,7 @@ struct Declaration {
     int size = 0;                       // VARCHAR2(n), CHAR(n)
     Tokens init;                        // := or DEFAULT expression; empty: NULL
     Tokens query;                       // cursor query
+    bool record = false;                // name%ROWTYPE: fields from the rows fetched into it
 };
 
 struct Handler {
@@ -38,15 +39,19 @@ struct Block {
 };
 
 struct Statement {
-    enum class Kind { Null, Assign, Sql, SelectInto, If, ForLoop, Block, Commit, Rollback, Call, RaiseError, Reraise };
+    enum class Kind {
+        Null, Assign, Sql, SelectInto, If, ForLoop, Block, Commit, Rollback, Call, RaiseError, Reraise,
+        Open, Fetch, Close, Loop, Exit
+    };
     Kind kind = Kind::Null;
     std::string name;               // Assign: variable; Call: procedure; ForLoop: record
-    Tokens sql;                     // Assign: expression; Sql; SelectInto: query without INTO; ForLoop: query
-    std::vector<std::string> into;  // SelectInto targets, upper-cased
+    Tokens sql;                     // Assign: expression; Sql; SelectInto: query without INTO; ForLoop: query;
+                                    // Exit: the WHEN condition (empty: always)
+    std::vector<std::string> into;  // SelectInto and Fetch targets, upper-cased
     std::vector<Tokens> args;       // Call arguments; RaiseError: code and message
     std::vector<std::pair<Tokens, StatementList>> branches;  // If: condition, statements
-    StatementList body;             // If: ELSE part; ForLoop: loop body
-    std::string cursor;             // ForLoop over a declared cursor, upper-cased
+    StatementList body;             // If: ELSE part; ForLoop, Loop: loop body
+    std::string cursor;             // ForLoop over a declared cursor; Open, Fetch, Close; upper-cased
     std::shared_ptr<plsql::Block> block;
 };
 

@@ -21,11 +21,27 @@ struct Variable {
 
 using Record = std::map<std::string, Value>;
 
+// An explicit cursor: its rows are read whole when it opens (the rows as
+// they were then, as Oracle's read consistency gives it) and fetched one by one.
+struct CursorState {
+    bool open = false;
+    bool fetched = false;  // a FETCH since OPEN: %FOUND is no longer NULL
+    bool found = false;
+    std::int64_t rowCount = 0;
+    db::ResultSet rows;
+};
+
 struct Scope {
     std::map<std::string, Variable> variables;
     std::map<std::string, Tokens> cursors;
+    std::map<std::string, CursorState> cursorStates;
     std::map<std::string, Record> records;
 };
+
+// EXIT leaving the innermost loop.
+struct ExitLoop {};
+
+[[noreturn]] void invalidCursor() { throw db::DatabaseError(1001, "ORA-01001: invalid cursor"); }
 
 [[noreturn]] void undeclared(const std::string& name) {
     throw db::DatabaseError(6550, "ORA-06550: PLS-00201: identifier '" + name + "' must be declared");
@@ -67,6 +83,11 @@ public:
         for (const auto& d : b.declarations) {
             if (d.cursor) {
                 scopes_.back().cursors[d.name] = d.query;
+                scopes_.back().cursorStates[d.name] = CursorState();
+                continue;
+            }
+            if (d.record) {
+                scopes_.back().records[d.name] = Record();
                 continue;
             }
             Variable v{Value(), d.type, d.size};
@@ -111,10 +132,17 @@ private:
         }
         return nullptr;
     }
-    const Record* findRecord(const std::string& name) const {
+    Record* findRecord(const std::string& name) {
         for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s) {
             auto it = s->records.find(name);
             if (it != s->records.end()) return &it->second;
+        }
+        return nullptr;
+    }
+    CursorState* findCursorState(const std::string& name) {
+        for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s) {
+            auto it = s->cursorStates.find(name);
+            if (it != s->cursorStates.end()) return &it->second;
         }
         return nullptr;
     }
@@ -178,6 +206,20 @@ private:
                     result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
                                                  Token{Kind::Number, "0"}, punct(")")});
                 }
+                i = after;
+                continue;
+            }
+            if (CursorState* c = findCursorState(name); c && next != npos && isPunct(ts[next], "%") && after != npos) {
+                std::string attr = upper(ts[after].text);
+                auto truth = [&](bool b) {
+                    result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
+                                                 Token{Kind::Number, b ? "1" : "0"}, punct(")")});
+                };
+                if (attr == "ISOPEN") truth(c->open);
+                else if (!c->open) invalidCursor();
+                else if (attr == "ROWCOUNT") bindValue(Value(c->rowCount));
+                else if (!c->fetched) result.push_back(word("NULL"));
+                else truth(attr == "FOUND" ? c->found : !c->found);
                 i = after;
                 continue;
             }
@@ -310,6 +352,23 @@ private:
                 run(s.body);
                 return;
             case Statement::Kind::ForLoop: forLoop(s); return;
+            case Statement::Kind::Open: openCursor(s.cursor); return;
+            case Statement::Kind::Fetch: fetch(s); return;
+            case Statement::Kind::Close: {
+                CursorState* c = findCursorState(s.cursor);
+                if (!c || !c->open) invalidCursor();
+                *c = CursorState();
+                return;
+            }
+            case Statement::Kind::Loop:
+                try {
+                    for (;;) run(s.body);
+                } catch (const ExitLoop&) {
+                }
+                return;
+            case Statement::Kind::Exit:
+                if (s.sql.empty() || condition(s.sql)) throw ExitLoop();
+                return;
             case Statement::Kind::Call: callProcedure(s); return;
             case Statement::Kind::RaiseError: raiseError(s); return;
             case Statement::Kind::Reraise:
@@ -337,6 +396,39 @@ private:
         sqlDone(1);
     }
 
+    void openCursor(const std::string& name) {
+        CursorState* c = findCursorState(name);
+        const Tokens* query = findCursor(name);
+        if (!c || !query) undeclared(name);
+        if (c->open) throw db::DatabaseError(6511, "ORA-06511: PL/SQL: cursor already open");
+        db::ResultSet rows = execute(*query);
+        *c = CursorState();
+        c->rows = std::move(rows);
+        c->open = true;
+    }
+
+    // A fetch after the last row leaves the targets as they were.
+    void fetch(const Statement& s) {
+        CursorState* c = findCursorState(s.cursor);
+        if (!c || !c->open) invalidCursor();
+        c->fetched = true;
+        c->found = static_cast<std::size_t>(c->rowCount) < c->rows.rows.size();
+        if (!c->found) return;
+        const auto& row = c->rows.rows[static_cast<std::size_t>(c->rowCount)];
+        const auto& columns = c->rows.columns;
+        ++c->rowCount;
+        if (s.into.size() == 1 && findRecord(s.into[0]) && !findVariable(s.into[0])) {
+            Record& rec = *findRecord(s.into[0]);
+            rec.clear();
+            for (std::size_t k = 0; k < columns.size() && k < row.size(); ++k)
+                rec[utf8::upperAscii(columns[k].name)] = emptyAsNull(row[k]);
+            return;
+        }
+        if (columns.size() != s.into.size())
+            throw db::DatabaseError(6550, "ORA-06550: PLS-00394: wrong number of values in the INTO list of a FETCH statement");
+        for (std::size_t k = 0; k < s.into.size(); ++k) assign(s.into[k], row[k]);
+    }
+
     void forLoop(const Statement& s) {
         const Tokens* query = &s.sql;
         if (!s.cursor.empty()) {
@@ -356,7 +448,11 @@ private:
                 std::vector<Scope>& s;
                 ~Pop() { s.pop_back(); }
             } pop{scopes_};
-            run(s.body);
+            try {
+                run(s.body);
+            } catch (const ExitLoop&) {
+                return;
+            }
         }
     }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/db/Connection.h"
 #include "platform/oracle/dialect/TokenTools.h"
 #include "platform/oracle/plsql/BlockAst.h"
@@ -30,6 +32,7 @@ public:
         if (atEnd()) syntaxError("bloco vazio");
         Block b = parseBlockStart();
         expectPunct(";");
+        checkCursorAttributes();
         if (!atEnd()) {
             if (isPunct(cur(), "/") && nextSignificant(ts_, p_) == npos) return b;
             syntaxError("texto após o fim do bloco: " + cur().text);
@@ -38,8 +41,14 @@ public:
     }
 
 private:
+    static constexpr int kMaxNesting = 255;
     const Tokens& ts_;
     std::size_t p_;
+    std::set<std::string> cursors_;  // declared so far, in any block
+    std::set<std::string> opened_;   // cursors some OPEN names
+    mutable std::vector<std::pair<std::string, std::string>> cursorAttributes_;
+    int loops_ = 0;                  // loops around the statement being read
+    int depth_ = 0;
 
     bool atEnd() const { return p_ == npos || p_ >= ts_.size(); }
     const Token& cur() const {
@@ -102,17 +111,25 @@ private:
         return captured;
     }
 
-    // The implicit cursor's SQL%ROWCOUNT, %FOUND, %NOTFOUND and %ISOPEN are
-    // the only attributes the interpreter knows.
-    static void checkAttributes(const Tokens& ts) {
+    // %ROWCOUNT, %FOUND, %NOTFOUND and %ISOPEN of the implicit cursor SQL
+    // and of the declared cursors are the only attributes the interpreter knows.
+    void checkAttributes(const Tokens& ts) const {
         for (std::size_t i = 0; i < ts.size(); ++i) {
             if (!isPunct(ts[i], "%")) continue;
             std::size_t prev = prevSignificant(ts, i), next = nextSignificant(ts, i);
             std::string owner = prev == npos ? "" : upper(ts[prev].text);
             std::string attr = next == npos ? "" : upper(ts[next].text);
             bool known = attr == "ROWCOUNT" || attr == "FOUND" || attr == "NOTFOUND" || attr == "ISOPEN";
-            if (owner != "SQL" || !known) unsupported(owner + "%" + attr);
+            if ((owner != "SQL" && !cursors_.count(owner)) || !known) unsupported(owner + "%" + attr);
+            if (owner != "SQL") cursorAttributes_.push_back({owner, attr});
         }
+    }
+
+    // Attributes are those of explicit cursors, which the block opens; the
+    // cursor of a FOR loop has none the interpreter keeps.
+    void checkCursorAttributes() const {
+        for (const auto& [owner, attr] : cursorAttributes_)
+            if (!opened_.count(owner)) unsupported(owner + "%" + attr);
     }
 
     Block parseBlockStart() {
@@ -152,6 +169,7 @@ private:
             d.cursor = true;
             d.name = takeName();
             if (isPunct(cur(), "(")) unsupported("CURSOR com parâmetros");
+            cursors_.insert(d.name);
             expectWord("IS");
             d.query = captureUntil({});
             expectPunct(";");
@@ -172,10 +190,16 @@ private:
     void parseType(Declaration& d) {
         if (cur().kind != Kind::Word) syntaxError("esperado um tipo, encontrado " + describe());
         std::string t = upper(cur().text);
-        // column%TYPE: the value keeps the type it gets.
+        // column%TYPE: the value keeps the type it gets; cursor%ROWTYPE: a
+        // record whose fields are the columns fetched into it.
         if (isPunct(peek(), ".") || isPunct(peek(), "%")) {
             while (!atEnd() && !isPunct(cur(), "%")) advance();
             advance();
+            if (isWord(cur(), "ROWTYPE") && cursors_.count(t)) {
+                advance();
+                d.record = true;
+                return;
+            }
             if (!acceptWord("TYPE")) unsupported("%" + describe());
             return;
         }
@@ -196,6 +220,16 @@ private:
     }
 
     StatementList parseStatements(std::initializer_list<std::string_view> terminators) {
+        // The nesting comes from the text: a limit, not the stack, ends a
+        // text of thousands of nested blocks, loops or branches.
+        struct Level {
+            int& depth;
+            explicit Level(int& d) : depth(d) {
+                if (++depth > kMaxNesting)
+                    unsupported("mais de " + std::to_string(kMaxNesting) + " níveis de blocos, laços ou condições aninhados");
+            }
+            ~Level() { --depth; }
+        } level(depth_);
         StatementList list;
         for (;;) {
             if (atEnd()) syntaxError("fim inesperado do bloco");
@@ -256,8 +290,48 @@ private:
             s.kind = Statement::Kind::Reraise;
             return s;
         }
-        if (w == "WHILE" || w == "LOOP" || w == "EXIT" || w == "GOTO" || w == "CASE" || w == "OPEN" ||
-            w == "FETCH" || w == "CLOSE" || w == "EXECUTE" || w == "RETURN" || w == "PRAGMA" || w == "SAVEPOINT" ||
+        if (w == "OPEN" || w == "CLOSE") {
+            advance();
+            s.kind = w == "OPEN" ? Statement::Kind::Open : Statement::Kind::Close;
+            s.cursor = declaredCursor();
+            if (w == "OPEN") opened_.insert(s.cursor);
+            if (isPunct(cur(), "(")) unsupported("OPEN com parâmetros");
+            if (isWord(cur(), "FOR")) unsupported("OPEN ... FOR");
+            expectPunct(";");
+            return s;
+        }
+        if (w == "FETCH") {
+            advance();
+            s.kind = Statement::Kind::Fetch;
+            s.cursor = declaredCursor();
+            if (isWord(cur(), "BULK")) unsupported("FETCH BULK COLLECT");
+            expectWord("INTO");
+            do {
+                s.into.push_back(takeName());
+            } while (isPunct(cur(), ",") && (advance(), true));
+            expectPunct(";");
+            return s;
+        }
+        if (w == "LOOP") {
+            advance();
+            s.kind = Statement::Kind::Loop;
+            ++loops_;
+            s.body = parseStatements({"END"});
+            --loops_;
+            expectEnd("LOOP");
+            if (!isFetchLoop(s.body)) unsupported("LOOP");
+            return s;
+        }
+        if (w == "EXIT") {
+            advance();
+            if (loops_ == 0) syntaxError("EXIT fora de um LOOP");
+            s.kind = Statement::Kind::Exit;
+            if (acceptWord("WHEN")) s.sql = captureUntil({});
+            else if (!isPunct(cur(), ";")) unsupported("EXIT " + upper(cur().text));
+            expectPunct(";");
+            return s;
+        }
+        if (w == "WHILE" || w == "GOTO" || w == "CASE" || w == "EXECUTE" || w == "RETURN" || w == "PRAGMA" || w == "SAVEPOINT" ||
             w == "SET" || w == "LOCK" || w == "MERGE" || w == "CONTINUE" || w == "FORALL" || w == "PIPE")
             unsupported(w);
 
@@ -282,6 +356,29 @@ private:
         if (!isPunct(cur(), ";")) unsupported(name + " " + describe());
         advance();
         return s;
+    }
+
+    // A plain LOOP runs only as a fetch loop, which ends: it fetches from a
+    // cursor and exits when that cursor has no more rows.
+    static bool isFetchLoop(const StatementList& body) {
+        for (const Statement& f : body) {
+            if (f.kind != Statement::Kind::Fetch) continue;
+            for (const Statement& e : body) {
+                if (e.kind != Statement::Kind::Exit) continue;
+                Tokens t;
+                for (const Token& tok : e.sql)
+                    if (isSignificant(tok)) t.push_back(tok);
+                if (t.size() == 3 && upper(t[0].text) == f.cursor && isPunct(t[1], "%") && isWord(t[2], "NOTFOUND"))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    std::string declaredCursor() {
+        std::string name = takeName();
+        if (!cursors_.count(name)) unsupported("cursor " + name + " não declarado");
+        return name;
     }
 
     std::vector<Tokens> parseArguments() {
@@ -346,7 +443,9 @@ private:
             unsupported("FOR numérico");
         }
         expectWord("LOOP");
+        ++loops_;
         s.body = parseStatements({"END"});
+        --loops_;
         expectEnd("LOOP");
         return s;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Utf8.h"
@@ -81,4 +82,36 @@ TEST(Strings, LinesTextAndNamedValues) {
     EXPECT_EQ(s[1], "Language=3");
     s.SetValues("LANGUAGE", "");
     EXPECT_EQ(s.Count(), 2);
+}
+
+// A day number outside the years 1 to 9999 is no date: taking it apart
+// raises a clear error instead of overflowing.
+TEST(DateTime, DayNumbersOutsideTheYearsOneTo9999AreRefused) {
+    EXPECT_EQ(DateTime::fromDate(9999, 12, 31).toDateString(), "31/12/9999");
+    EXPECT_EQ(DateTime::fromDateTime(9999, 12, 31, 23, 59, 59).parts().second, 59);
+    EXPECT_EQ(DateTime::fromDate(1, 1, 1).toDateString(), "01/01/0001");
+    EXPECT_EQ(DateTime::fromDateTime(1, 1, 1, 12, 0, 0).parts().hour, 12);
+    for (double days : {DateTime::fromDate(9999, 12, 31).days() + 1, DateTime::fromDate(1, 1, 1).days() - 1, 1e300,
+                        -1e300, std::nan(""), HUGE_VAL}) {
+        try {
+            DateTime(days).toDateString();
+            ADD_FAILURE() << days << " taken apart";
+        } catch (const platform::EDataForaDoLimite& e) {
+            EXPECT_NE(std::string(e.what()).find("Data fora do intervalo aceito (anos 1 a 9999)"), std::string::npos);
+        }
+    }
+}
+
+// Each ill-formed byte is one character, so nothing after it is swallowed.
+TEST(Utf8, IllFormedBytesCountOneEachAndSwallowNothing) {
+    using namespace platform::utf8;
+    EXPECT_EQ(length("\xC3" "A"), 2u);          // a lead byte without its continuation
+    EXPECT_EQ(substr("\xC3" "AB", 1, 1), "A");
+    EXPECT_EQ(length("\xE2\x82" "X"), 3u);      // a cut three-byte sequence
+    EXPECT_EQ(length("\xC0\xAF"), 2u);          // overlong
+    EXPECT_EQ(length("\xED\xA0\x80"), 3u);      // a surrogate
+    EXPECT_EQ(length("\xF4\x90\x80\x80"), 4u);  // beyond U+10FFFF
+    EXPECT_EQ(length("\xF0\x9F\x98\x80" "é"), 2u);
+    EXPECT_EQ(decode("\xFF" "a"), (std::vector<char32_t>{kReplacementCharacter, U'a'}));
+    EXPECT_EQ(upperLatin("\xC3" "a"), "\xEF\xBF\xBD" "A");
 }

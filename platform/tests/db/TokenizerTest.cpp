@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "platform/db/DbCommon.h"
+
 #include "platform/db/SqlTokenizer.h"
 
 using namespace platform::db;
@@ -69,4 +73,22 @@ TEST(SqlTokenizer, ParameterNames) {
         {"\"ident:x\" = :y", {"y"}},
     };
     for (const Case& c : cases) EXPECT_EQ(sqlParameterNames(c.sql), c.names) << c.sql;
+}
+
+// Comments are scanned for parameters level by level with a limit: 100,000
+// nested "/*" (a filter criterion typed by a user) end in a clear error, in
+// well under a second and without exhausting the stack.
+TEST(SqlTokenizer, DeeplyNestedCommentsEndInAClearError) {
+    std::string criterio = "select * from t where a = :a and ";
+    for (int i = 0; i < 100000; ++i) criterio += "/* ";
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        sqlParameterNames(criterio);
+        ADD_FAILURE() << "scanned";
+    } catch (const EDatabaseError& e) {
+        EXPECT_STREQ(e.what(), "O texto do comando tem mais de 20 níveis de comentários aninhados.");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // Nesting within the limit keeps the text order of the names.
+    EXPECT_EQ(sqlParameterNames(":a /* :b /* :c */ :d */ :e -- :f"), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
 }

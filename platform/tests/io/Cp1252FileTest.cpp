@@ -79,6 +79,53 @@ private:
     rlimit saved_{};
 };
 
+// Control bytes would split or corrupt a record at the bank: each becomes a
+// space; what the code page lacks and every ill-formed byte becomes "?"; the
+// record keeps one byte per character either way.
+TEST_F(Cp1252File, EveryRecordHoldsOnlyPrintableBytesAndEachReplacementIsKept) {
+    struct Case {
+        const char* name;
+        std::string text;      // between "A" and "Z"
+        std::string written;   // the bytes between them
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"CR", "\r", " ", {"U+000D"}},
+        {"LF", "\n", " ", {"U+000A"}},
+        {"TAB", "\t", " ", {"U+0009"}},
+        {"NUL", std::string(1, '\0'), " ", {"U+0000"}},
+        {"VT", "\v", " ", {"U+000B"}},
+        {"DEL", "\x7F", " ", {"U+007F"}},
+        {"emoji", "\xF0\x9F\x98\x80", "?", {"\"\xF0\x9F\x98\x80\""}},
+        {"CJK", "日本", "??", {"\"日\"", "\"本\""}},
+        {"combining accent", "e\xCC\x81", "e?", {"\"\xCC\x81\""}},
+        {"invalid byte", "\xFF", "?", {"byte 0xFF"}},
+        {"lead byte without its continuation", "\xC3", "?", {"byte 0xC3"}},
+        {"stray continuation byte", "\x80", "?", {"byte 0x80"}},
+        {"overlong slash", "\xC0\xAF", "??", {"byte 0xC0", "byte 0xAF"}},
+        {"accented letters pass", "ÇÃ", "\xC7\xC3", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        Cp1252Writer w;
+        w.Create(path("c.rem"));
+        w.Write("HDR");
+        w.EndRecord();
+        w.Write("A" + c.text + "Z");
+        w.EndRecord();
+        w.Close();
+        EXPECT_EQ(ReadBytes(path("c.rem")), "HDR\r\nA" + c.written + "Z\r\n");
+        std::vector<std::string> shown;
+        for (const Replacement& r : w.Replacements()) {
+            EXPECT_EQ(r.record, 2);
+            EXPECT_EQ(r.position, static_cast<int>(2 + shown.size() + (c.written[0] == 'e' ? 1 : 0)));
+            shown.push_back(r.shown);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(log_.size(), c.shown.size()) << "one line in the log per replacement";
+    }
+}
+
 TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {
     Cp1252Writer w;
     w.Create(path("full.rem"));
@@ -167,11 +214,15 @@ TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {
         {"C:\\REMESSApg1512.rem", "/srv/c/REMESSAPG1512.REM"},
         {"D:/saida/pg.txt", "/mnt/d/saida/PG.TXT"},
         {"/var/remessa/pg1512ção.rem", "/var/remessa/PG1512çãO.REM"},
+        {"C:\\PAG..FOR\\PG...REM", "/srv/c/PAG..FOR/PG...REM"},
     };
     for (const Case& c : cases) EXPECT_EQ(MapWindowsPath(c.stored, roots), c.local) << c.stored;
 
     for (const char* refused : {"\\\\servidor\\pagfor\\PG.REM", "//servidor/pagfor/PG.REM", "E:\\PAGFOR\\PG.REM",
-                                "PAGFOR\\PG.REM", "C:PG.REM", ""}) {
+                                "PAGFOR\\PG.REM", "C:PG.REM", "",
+                                // A ".." step would leave the mapped folder.
+                                "C:\\..\\x\\", "C:\\PAGFOR\\..\\..\\etc\\PG.REM", "/srv/c/../../etc/PG.REM",
+                                "D:/saida/.."}) {
         try {
             MapWindowsPath(refused, roots);
             ADD_FAILURE() << "mapped " << refused;
@@ -183,12 +234,14 @@ TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {
     EXPECT_EQ(FileNameWithoutExtension("/a/b/PG1512"), "PG1512");
 }
 
-TEST(WindowsPath, RootsComeFromTheSettingOrTheDemoFolder) {
+TEST(WindowsPath, RootsComeFromTheSettingAloneAndWithoutItEveryDriveIsRefused) {
     ::setenv("TORVO_DRIVE_ROOTS", "c=/x/c;D=/y;bad", 1);
     EXPECT_EQ(DriveRootsFromEnvironment(), (DriveRoots{{'C', "/x/c"}, {'D', "/y"}}));
+    EXPECT_EQ(MapWindowsPath("C:\\PAGFOR\\pg.rem"), "/x/c/PAGFOR/PG.REM");
     ::unsetenv("TORVO_DRIVE_ROOTS");
-    ::setenv("DEMO_DIR", "/tmp/demo", 1);
-    EXPECT_EQ(DriveRootsFromEnvironment(), (DriveRoots{{'C', "/tmp/demo/C"}}));
+    ::setenv("DEMO_DIR", "/tmp/demo", 1);  // the demo's folder maps nothing by itself
+    EXPECT_EQ(DriveRootsFromEnvironment(), DriveRoots{});
+    EXPECT_THROW(MapWindowsPath("C:\\PAGFOR\\PG.REM"), EPathNotMapped);
     ::unsetenv("DEMO_DIR");
 }
 

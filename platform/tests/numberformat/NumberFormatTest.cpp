@@ -93,3 +93,30 @@ TEST(NumberFormat, CentsAreWholeAndRoundedOnTheImage) {
         EXPECT_EQ(toCents(c.amount, true), c.even) << c.amount;
     }
 }
+
+// Cents never wrap: a value the conversion cannot hold raises, naming it,
+// instead of giving a record of the right width with a wrong amount.
+TEST(NumberFormat, CentsOutOfRangeRaiseInsteadOfWrapping) {
+    // 18 digits of cents still fit (15 significant digits, as every amount has).
+    EXPECT_EQ(toCents(9999999999999990.0), 999999999999999000);
+    EXPECT_EQ(toCents(-9999999999999990.0), -999999999999999000);
+    struct Case { double amount; const char* named; };
+    const Case cases[] = {
+        {1e16, "não pode ser convertido em centavos: passa de 18 dígitos"},
+        {1e17, "não pode ser convertido em centavos"},
+        {1.84e17, "não pode ser convertido em centavos"},
+        {1e300, "não pode ser convertido em centavos"},
+        {-1e300, "não pode ser convertido em centavos"},
+        {std::nan(""), "O valor NaN não é um número"},
+        {HUGE_VAL, "O valor infinito"},
+        {-HUGE_VAL, "O valor -infinito"},
+    };
+    for (const Case& c : cases) {
+        try {
+            toCents(c.amount);
+            ADD_FAILURE() << c.amount << " converted";
+        } catch (const platform::EValorForaDoLimite& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}

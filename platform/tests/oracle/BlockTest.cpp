@@ -1,6 +1,10 @@
 // Anonymous blocks the library sends, run by the block interpreter.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "platform/db/SqlTokenizer.h"
+#include "platform/oracle/plsql/BlockAst.h"
 #include "platform/tests/oracle/OracleFixture.h"
 
 namespace platform::oracle::testing {
@@ -129,6 +133,36 @@ TEST_F(Blocks, ConstructsOutsideTheSubsetAreRefusedByName) {
         EXPECT_EQ(errorOf(block), std::string("Construção PL/SQL não suportada: ") + c.construct) << c.block;
     }
     EXPECT_EQ(count("TORVO.TESTE_BLOCO"), 0);
+}
+
+// The nesting comes from the text: 100,000 nested blocks (or branches) end
+// in a clear refusal, quickly and without exhausting the stack; a deep but
+// sane nesting still runs.
+TEST_F(Blocks, NestingBeyondTheLimitIsRefusedQuickly) {
+    auto nested = [](int n, const std::string& open, const std::string& close) {
+        std::string b;
+        for (int i = 0; i < n; ++i) b += open;
+        b += "NULL; ";
+        for (int i = 0; i < n; ++i) b += close;
+        return b;
+    };
+    for (const std::string& block : {nested(100000, "BEGIN ", "END; "),
+                                     "BEGIN " + nested(100000, "IF 1 = 1 THEN ", "END IF; ") + "END;"}) {
+        const std::string refusal =
+            "Construção PL/SQL não suportada: mais de 255 níveis de blocos, laços ou condições aninhados";
+        // The parser alone: the time is its own, not the engine's passes over a text of a megabyte.
+        const plsql::Tokens tokens = db::tokenizeSql(block);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            plsql::parseBlock(tokens);
+            ADD_FAILURE() << "parsed";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.what(), refusal);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(errorOf(block), refusal) << "and through the connection, before anything runs";
+    }
+    run(nested(50, "BEGIN ", "END; "));
 }
 
 TEST_F(Blocks, VariablesCursorsAndControlFlow) {

@@ -35,16 +35,23 @@ TEST_F(Flow, ACleanRunWritesTheFileAndRecordsItOnThePayment) {
     EXPECT_EQ(sequencia(10), "1");  // a null sequence becomes 1
     EXPECT_EQ(sequencia(11), "5");  // only the paying account moves
 
-    // The writer's tag in every statement of the flow; the three updates in order.
+    // The writer's tag in every statement of the flow; the three updates in
+    // order, in one block: all of them or none.
     std::vector<std::string> updates;
+    int blocks = 0;
     for (const auto& st : conn_->statementLog()) {
         EXPECT_EQ(st.sql.find("#7326"), std::string::npos) << st.sql;
-        if (st.sql.rfind("UPDATE /*PRG #9001*/", 0) == 0) {
-            std::size_t set = st.sql.find("SET ");
-            updates.push_back(st.sql.substr(21, st.sql.find(' ', 21) - 21) + " " +
+        const std::string tag = "UPDATE /*PRG #9001*/ ";
+        if (st.sql.find(tag) == std::string::npos) continue;
+        ++blocks;
+        EXPECT_EQ(st.sql.rfind("BEGIN", 0), 0u) << st.sql;
+        for (std::size_t at = st.sql.find(tag); at != std::string::npos; at = st.sql.find(tag, at + 1)) {
+            const std::size_t table = at + tag.size(), set = st.sql.find("SET ", at);
+            updates.push_back(st.sql.substr(table, st.sql.find(' ', table) - table) + " " +
                               st.sql.substr(set + 4, st.sql.find(' ', set + 4) - set - 4));
         }
     }
+    EXPECT_EQ(blocks, 1);
     EXPECT_EQ(updates, (std::vector<std::string>{"TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SEQUENCIAL_PAGA_ELETRONICO",
                                                  "TORVO_FIN.PAGAMENTO_ELETRONICO NOME_ARQUIVO",
                                                  "TORVO_FIN.PAGAMENTO_ELETRONICO SITUACAO"}));
@@ -172,33 +179,69 @@ TEST_F(Flow, AnExistingFileIsNeverReplacedUnasked) {
     EXPECT_TRUE(fs::exists(path("OUTRO.REM")));
     EXPECT_EQ(nomeArquivo(), "outro");
 
-    // Asked once: a name picked in the dialog is taken as it is, and replaced.
-    { std::ofstream(path("OUTRO.REM")) << "OLD"; }
-    sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL");
-    dialogs_->Expect(DialogKind::Warning, warning);
-    dialogs_->ExpectOpenFile().Answer(path("OUTRO.REM"));
-    dialogs_->Expect(DialogKind::Information, "gerado !");
-    EXPECT_EQ(run(), RemittanceOutcome::Finished);
-    EXPECT_NE(platform::io::ReadBytes(path("OUTRO.REM")), "OLD");
-
-    // Asked until the name is free.
-    profile_.fileExists = FileExistsPrompt::UntilFree;
-    sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL");
+    // A name picked in the dialog that exists is asked about again, for
+    // every writer, until a free one: the existing file stays byte for byte.
+    for (FileExistsPrompt prompt : {FileExistsPrompt::Once, FileExistsPrompt::UntilFree}) {
+        profile_.fileExists = prompt;
+        fs::remove(path("LIVRE.REM"));
+        { std::ofstream(path("OUTRO.REM")) << "OLD"; }
+        sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL, SITUACAO = 'A'");
+        dialogs_->Expect(DialogKind::Warning, warning);
+        dialogs_->ExpectOpenFile().Answer(path("OUTRO.REM"));
+        dialogs_->Expect(DialogKind::Warning, "O arquivo " + path("OUTRO.REM") + " já existe");
+        dialogs_->ExpectOpenFile().Answer(path("livre.rem"));
+        dialogs_->Expect(DialogKind::Information, "Arquivo " + path("LIVRE.REM") + " gerado !");
+        EXPECT_EQ(run(), RemittanceOutcome::Finished);
+        EXPECT_EQ(platform::io::ReadBytes(path("OUTRO.REM")), "OLD");
+        EXPECT_EQ(platform::io::ReadBytes(file), "OLD");
+        EXPECT_EQ(nomeArquivo(), "livre");
+    }
+    // Cancel on the second question ends silently, nothing written.
+    sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL, SITUACAO = 'A'");
     dialogs_->Expect(DialogKind::Warning, warning);
     dialogs_->ExpectOpenFile().Answer(path("OUTRO.REM"));
     dialogs_->Expect(DialogKind::Warning, "O arquivo " + path("OUTRO.REM") + " já existe");
-    dialogs_->ExpectOpenFile().Answer(path("livre.rem"));
-    dialogs_->Expect(DialogKind::Information, "Arquivo " + path("LIVRE.REM") + " gerado !");
-    EXPECT_EQ(run(), RemittanceOutcome::Finished);
-    EXPECT_EQ(nomeArquivo(), "livre");
+    dialogs_->ExpectOpenFile().Cancel();
+    EXPECT_EQ(run(), RemittanceOutcome::Aborted);
+    EXPECT_EQ(platform::io::ReadBytes(path("OUTRO.REM")), "OLD");
+    EXPECT_EQ(situacao(), "A");
 }
 
 TEST_F(Flow, AFileThatFailsTheValidationLeavesThePaymentAsItWas) {
+    // A refused file is kept for a look, out of the bank's way: renamed, and
+    // the message says where. Run again, it gets the same number, and the
+    // older refused file is replaced.
     trailerSkew_ = 1;
-    dialogs_->Expect(DialogKind::Information, "Faltando linhas no arquivo");
+    const std::string refused = path("PG151200.REM.RECUSADO");
+    for (int run_ = 1; run_ <= 2; ++run_) {
+        SCOPED_TRACE(run_);
+        dialogs_->Expect(DialogKind::Information,
+                         "Faltando linhas no arquivo, tente gerá-lo novamente!\rO arquivo recusado foi renomeado para " +
+                             refused + ".");
+        EXPECT_EQ(run(), RemittanceOutcome::Finished);
+        EXPECT_EQ(ErroRemessa, 1);
+        EXPECT_FALSE(fs::exists(path("PG151200.REM")));
+        EXPECT_EQ(platform::io::ReadCp1252Records(refused).size(), 5u);
+        EXPECT_EQ(std::distance(fs::directory_iterator(remessaDir()), fs::directory_iterator()), 1);
+        EXPECT_TRUE(untouched());
+    }
+}
+
+// A writer that puts a raw CR into a record (here past the remittance file,
+// which would have written a space) gets its file refused and renamed: a
+// bank reader would split that record in two.
+TEST_F(Flow, ARawControlByteInARecordIsRefusedAndTheFileRenamed) {
+    const std::string file = path("PG151200.REM");
+    profile_.writeRecords = [this, file](Generation& g) {
+        writeRecords(g);
+        std::ofstream(file, std::ios::app | std::ios::binary) << "9" + std::string(150, ' ') + "\r" + std::string(162, ' ') + "000006\r\n";
+    };
+    dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 6 (Caractere de controle).\rTente gerá-lo "
+                                              "novamente!\rO arquivo recusado foi renomeado para " + file + ".RECUSADO.");
     EXPECT_EQ(run(), RemittanceOutcome::Finished);
     EXPECT_EQ(ErroRemessa, 1);
-    EXPECT_TRUE(fs::exists(path("PG151200.REM")));  // kept, so it can be looked at and generated again
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(file + ".RECUSADO"));
     EXPECT_TRUE(untouched());
 }
 
@@ -260,6 +303,21 @@ TEST_F(Flow, WhatARaisingWriterLeavesBehindFollowsItsProfile) {
     }
 }
 
+// An amount the cents cannot hold, met while writing (a sum of the
+// records), ends the run with no file under every policy.
+TEST_F(Flow, AnAmountOutOfRangeWhileWritingLeavesNoFileUnderEveryPolicy) {
+    for (WriteFailure policy : {WriteFailure::Propagate, WriteFailure::CloseValidateRethrow, WriteFailure::CloseValidateDrop}) {
+        profile_.writeFailure = policy;
+        profile_.writeRecords = [this](Generation& g) {
+            writeRecords(g);
+            ArquivoTextoRemessa.Write(std::to_string(platform::toCents(1e300)));
+        };
+        EXPECT_THROW(run(), platform::EValorForaDoLimite);
+        EXPECT_TRUE(fs::is_empty(remessaDir()));
+        EXPECT_TRUE(untouched());
+    }
+}
+
 TEST_F(Flow, AnEmptyPaymentEndsQuietlyWhereItsWriterTestsIt) {
     sql("DELETE FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO");
     sql("DELETE FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
@@ -273,11 +331,15 @@ TEST_F(Flow, AnEmptyPaymentEndsQuietlyWhereItsWriterTestsIt) {
     sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + remessaDir() + "'");
     EXPECT_EQ(run(), RemittanceOutcome::Finished);
     EXPECT_TRUE(fs::is_empty(remessaDir()));
-    // Without the test the file gets its header and trailer.
+    // Without the test a header-and-trailer file would be marked sent with
+    // nothing in it: the payment is logged and refused with the report.
     profile_.emptyPaymentTest = EmptyPaymentTest::None;
-    dialogs_->Expect(DialogKind::Information, "gerado !");
-    EXPECT_EQ(run(), RemittanceOutcome::Finished);
-    EXPECT_EQ(platform::io::ReadCp1252Records(path("PG151200.REM")).size(), 2u);
+    dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+    EXPECT_EQ(run(), RemittanceOutcome::Aborted);
+    EXPECT_TRUE(fs::is_empty(remessaDir()));
+    EXPECT_EQ(scalar("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR").toString(),
+              "Pagamento 100 não tem títulos nem transferências a enviar!");
+    EXPECT_TRUE(untouched());
 }
 
 TEST_F(Flow, TheFlagAndTheTotalsTakeTheWritersValues) {

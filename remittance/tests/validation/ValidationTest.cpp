@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -173,8 +175,49 @@ TEST_F(Validation, EachLayoutGetsItsChecksAndMessages) {
         EXPECT_EQ(user.Verify(), "") << c.name;
         std::vector<std::string> shown;
         for (const auto& d : user.Shown()) shown.push_back(d.text);
-        EXPECT_EQ(shown, c.messages) << c.name;
+        // The first message also says where the refused file went.
+        std::vector<std::string> expected = c.messages;
+        if (!expected.empty())
+            expected[0] += "\rO arquivo recusado foi renomeado para " + remessaDir() + "V.REM.RECUSADO.";
+        EXPECT_EQ(shown, expected) << c.name;
         EXPECT_EQ(ErroRemessa, c.messages.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(std::filesystem::exists(remessaDir() + "V.REM"), c.messages.empty()) << c.name;
+        EXPECT_EQ(std::filesystem::exists(remessaDir() + "V.REM.RECUSADO"), !c.messages.empty()) << c.name;
+        std::filesystem::remove(remessaDir() + "V.REM.RECUSADO");
+    }
+}
+
+// A byte a bank reader takes for the end of a record (or a field) fails the
+// record as a wrong width does, even when the width is right; the file is
+// written here byte by byte, as a writer that bypassed the remittance file
+// would leave it.
+TEST_F(Validation, ARecordHoldingAControlByteIsRefused) {
+    const std::string header = rec(240, {{1, "341"}, {8, "0"}}), lote = rec(240, {{1, "341"}, {8, "1"}});
+    const std::string trailer = rec(240, {{1, "341"}, {8, "9"}});
+    for (const std::string& bad : {std::string("\r"), std::string("\t"), std::string(1, '\0'), std::string("\v"),
+                                  std::string("\x7F")}) {
+        SCOPED_TRACE(static_cast<int>(bad[0]));
+        std::string detail = rec(240, {{1, "341"}, {8, "3"}});
+        detail.replace(45, 1, bad);
+        const std::string file = remessaDir() + "C.REM";
+        { std::ofstream(file, std::ios::binary) << header << "\r\n" << lote << "\r\n" << detail << "\r\n" << trailer << "\r\n"; }
+        ArquivoTextoRemessa.Assign(file);
+        Senha senha;
+        senha.SetSomaValoresRemessa(100);
+        senha.SetValorTotalRemessa(100);
+        senha.SetQtdeRegistrosGravados(1);
+        QtdeDetalhesRemessa = 1;
+        ErroRemessa = 0;
+        platform::ui::ScriptedDialogs user;
+        user.Expect(platform::ui::DialogKind::Information,
+                    "Arquivo com erro na linha 3 (Caractere de controle).\rTente gerá-lo novamente!\rO arquivo recusado "
+                    "foi renomeado para " + file + ".RECUSADO.");
+        PagamentoSo envio("341", "'CNAB 240'");
+        ValidaArquivoRemessa(senha, envio);
+        EXPECT_EQ(user.Verify(), "");
+        EXPECT_EQ(ErroRemessa, 1);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        std::filesystem::remove(file + ".RECUSADO");
     }
 }
 

@@ -1,0 +1,72 @@
+#include "services/common/Units.h"
+
+#include <cstdlib>
+
+#include "services/boleto_api/UDeDadosParaJSON.h"
+
+namespace services {
+
+namespace {
+
+std::vector<std::string>& started() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+HostsDosFornecedores& hosts() {
+    static HostsDosFornecedores h;
+    return h;
+}
+
+std::string hostFrom(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value ? value : HostPadraoDoFornecedor;
+}
+
+}  // namespace
+
+std::vector<ServiceUnit>& Units() {
+    // The services still without their declarations have an empty body; they
+    // keep their place in the order.
+    static std::vector<ServiceUnit> units = {
+        {"WS_CEP", nullptr, nullptr, 0},
+        {"WSIntegracaoRavex", nullptr, nullptr, 0},
+        {"WSIntegracaoSafeTrace", nullptr, nullptr, 0},
+        {"WSCargas", nullptr, nullptr, 0},
+        {"WSNFe", nullptr, nullptr, 0},
+        {"WSCTe", nullptr, nullptr, 0},
+        {"WSMDFe", nullptr, nullptr, 0},
+        {"InvoiceCareServices1", nullptr, nullptr, 0},
+        {"WS_MDE", nullptr, nullptr, 0},
+        {"U_RoterizacaoVisilogWS", nullptr, nullptr, 0},
+        {"ApisulLog", nullptr, nullptr, 0},
+        {"WS_PamCard", nullptr, nullptr, 0},
+        {"UDeDadosParaJSON", &boleto_api::ConstroiListas, &boleto_api::LiberaListas, 0},
+        {"U_AverbacaoSeguroATM", nullptr, nullptr, 0},
+    };
+    return units;
+}
+
+void IniciaServicos() {
+    HostsDosFornecedores& h = hosts();
+    h.monitoramentoEntregas = hostFrom("TORVO_HOST_MONITORAMENTO_ENTREGAS");
+    h.cartaoFrete = hostFrom("TORVO_HOST_CARTAO_FRETE");
+    h.rastreabilidade = hostFrom("TORVO_HOST_RASTREABILIDADE");
+    for (ServiceUnit& unit : Units()) {
+        if (unit.guard-- != 0) continue;
+        started().push_back(unit.name);
+        if (unit.body) unit.body();
+    }
+}
+
+void FinalizaServicos() {
+    auto& units = Units();
+    for (auto it = units.rbegin(); it != units.rend(); ++it)
+        if (++it->guard == 0 && it->release) it->release();
+}
+
+const std::vector<std::string>& UnidadesIniciadas() { return started(); }
+
+const HostsDosFornecedores& HostsDeFornecedores() { return hosts(); }
+
+}  // namespace services
