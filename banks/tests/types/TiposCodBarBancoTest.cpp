@@ -19,10 +19,8 @@ protected:
         campo(12, 1, 2, "Carteira", "CARTEIRA", 30, 3, 0);
         campo(13, 1, 7, "Nosso número", "NOSSO_NUMERO", 22, 5, 1);
         // Sequences past the keys above.
-        for (int i = 0; i < 20; ++i) {
-            scalar("SELECT TORVO_FIN.SQ_TIPO_CODBAR.NEXTVAL FROM DUAL");
-            scalar("SELECT TORVO_FIN.SQ_CONFIG_BOLETO.NEXTVAL FROM DUAL");
-        }
+        run("CREATE SEQUENCE TORVO_FIN.SQ_TIPO_CODBAR START WITH 20");
+        run("CREATE SEQUENCE TORVO_FIN.SQ_CONFIG_BOLETO START WITH 20");
     }
     void tipo(int id, int banco, const std::string& descricao, int padrao) {
         run("INSERT INTO TORVO_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (" +
