@@ -1,0 +1,78 @@
+#include "banks/LayoutBoleto.h"
+
+#include <algorithm>
+
+#include "platform/base/NumberFormat.h"
+#include "platform/base/Utf8.h"
+#include "platform/base/Value.h"
+
+namespace banks {
+
+namespace {
+
+std::string TextoDoCampo(const CamposModalidade& Linha, const std::string& Nome) {
+    if (Linha.Flutuante(Nome) && !Linha.Nulo(Nome)) return platform::FormatFloat("0.##", Linha.ComoFlutuante(Nome));
+    return Linha.ComoTexto(Nome);
+}
+
+}  // namespace
+
+bool CampoChaveModalidade(const std::string& NomeCampo) {
+    return NomeCampo == "ID_TITULO_PAGAR_MODALIDADE" || NomeCampo == "SEQUENCIAL_TITULO_PAGAR";
+}
+
+int PosicaoMaxima(const std::vector<CampoLayoutBoleto>& Layout) {
+    int Maxima = 0;
+    for (const auto& c : Layout) Maxima = std::max(Maxima, c.Posicao + c.Tamanho - 1);
+    return Maxima;
+}
+
+std::string DivideCodigoBoleto(const std::string& Codigo, std::vector<CampoLayoutBoleto> Layout,
+                               CamposModalidade& Linha) {
+    if (Layout.empty()) return {};
+    const int Maxima = PosicaoMaxima(Layout);
+    const int Tamanho = static_cast<int>(platform::utf8::length(Codigo));
+    if (Tamanho < Maxima)
+        return "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r"
+               "Existem campos parametrizados que vão até a posição " +
+               std::to_string(Maxima) + " e o código de barras informado possui apenas " + std::to_string(Tamanho) +
+               " posições.";
+    std::stable_sort(Layout.begin(), Layout.end(),
+                     [](const CampoLayoutBoleto& a, const CampoLayoutBoleto& b) { return a.Ordem < b.Ordem; });
+    // A split that wrote a key column would move the cached row to another
+    // title's key.
+    std::erase_if(Layout, [](const CampoLayoutBoleto& c) { return CampoChaveModalidade(c.NomeCampo); });
+    for (const auto& c : Layout) Linha.Limpa(c.NomeCampo);
+    for (const auto& c : Layout) {
+        const std::string Pedaco = platform::utf8::substr(Codigo, static_cast<std::size_t>(std::max(c.Posicao - 1, 0)),
+                                                          static_cast<std::size_t>(std::max(c.Tamanho, 0)));
+        std::string Texto;
+        if (Linha.Nulo(c.NomeCampo)) {
+            if (c.NomeCampo == "VALOR_DOCUMENTO")
+                Texto = platform::formatFloat(platform::Value(Pedaco).asDouble() / 100);
+            else
+                Texto = Pedaco;
+        } else {
+            Texto = TextoDoCampo(Linha, c.NomeCampo) + Pedaco;
+        }
+        Linha.AtribuiTexto(c.NomeCampo, Texto);
+    }
+    return {};
+}
+
+std::vector<LinhaGridBoleto> MontaLinhasGridBoleto(const std::vector<CampoLayoutBoleto>& Layout,
+                                                   const CamposModalidade& Linha) {
+    std::vector<LinhaGridBoleto> Linhas;
+    for (const auto& c : Layout) {
+        const bool Repetido = std::any_of(Linhas.begin(), Linhas.end(), [&](const LinhaGridBoleto& l) {
+            return l.DESCRICAO_CAMPO == c.Descricao && l.NOME_CAMPO == c.NomeCampo;
+        });
+        if (Repetido) continue;
+        std::string Valor = TextoDoCampo(Linha, c.NomeCampo);
+        if (Valor.empty()) Valor = " ";
+        Linhas.push_back({c.Descricao, Valor, c.NomeCampo});
+    }
+    return Linhas;
+}
+
+}  // namespace banks
