@@ -1,0 +1,32 @@
+-- Receivable titles, their notes and the invoices and customers the
+-- boletos and duplicatas are printed from.
+
+CREATE TABLE TORVO_FIN.TITULO_RECEBER (
+    SEQUENCIAL_TITULO_RECEBER NUMBER NOT NULL PRIMARY KEY,
+    CODIGO_EMPRESA            NUMBER,
+    CODIGO_CLIENTE            NUMBER,
+    CODIGO_REPRESENTANTE      NUMBER,
+    CODIGO_BANCO              NUMBER,
+    CODIGO_ESPECIE_COBRANCA   NUMBER,
+    NUMERO_TITULO             VARCHAR2(30),
+    NUMERO_TITULO_BANCO       NUMBER,
+    DATA_EMISSAO              DATE,
+    DATA_VENCIMENTO           DATE,
+    DATA_VENCIMENTO_ORIGINAL  DATE,
+    DATA_BAIXA                DATE,
+    VALOR                     NUMBER,
+    DESCONTO                  NUMBER,
+    DATA_DESCONTO             DATE,
+    ABATIMENTO                NUMBER,
+    SITUACAO                  VARCHAR2(1),
+    SITUACAO_DUPLICATA        VARCHAR2(1)
+);
+
+CREATE TABLE TORVO_FIN.TITULO_RECEBER_OBSERVACAO (
+    ID_TITULO_RECEBER_OBSERVACAO NUMBER NOT NULL PRIMARY KEY,
+    SEQUENCIAL_TITULO_RECEBER    NUMBER,
+    OBSERVACAO1                  VARCHAR2(100),
+    OBSERVACAO2                  VARCHAR2(100),
+    OBSERVACAO3                  VARCHAR2(100),
+    OBSERVACAO4                  NUMBER
+);
