@@ -5,15 +5,6 @@
 
 namespace cnab240 {
 
-Linhas LinhasDe(const Registro& base) {
-    Linhas linhas;
-    for (const auto& f : base.fields()) {
-        F::Content c{f.shape.kind, f.source, f.shape.constant, f.shape.cut};
-        linhas.push_back({f.shape.name, f.shape.first, f.shape.last, std::move(c)});
-    }
-    return linhas;
-}
-
 Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas) {
     Linhas linhas = LinhasDe(base);
     for (const auto& t : trocas) {

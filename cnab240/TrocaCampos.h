@@ -10,9 +10,6 @@
 
 namespace cnab240 {
 
-// The base record's lines, as a table of its own would list them.
-Linhas LinhasDe(const Registro& base);
-
 // The base record with those lines in place of the positions they cover.
 Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas);
 

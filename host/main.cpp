@@ -16,6 +16,7 @@
 
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
+#include "platform/host/HostPrinting.h"
 #include "platform/host/HostRemittance.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/oracle/functions/StandIns.h"
@@ -142,6 +143,49 @@ void runExport(const Library& lib, const std::string& name) {
     }
 }
 
+// The printer device: the setting of the environment, else a file of the
+// demo folder that receives the jobs in order.
+std::string printerDevice(const fs::path& dir) {
+    const char* d = std::getenv("TORVO_PRINTER_DEVICE");
+    return d && *d ? std::string(d) : (dir / "impressora.prn").string();
+}
+
+// The demo titles of each boleto export: the first key of its three.
+int demoBoletos(const std::string& name) {
+    if (name == "ex_imprime_boletos_nota_saida_banco_do_brasil") return 101;
+    if (name == "ex_imprime_boletos_nota_saida_bradesco") return 201;
+    if (name == "ex_imprime_boletos_nota_saida_credinosp") return 301;
+    if (name == "ex_imprime_boletos_nota_saida_real") return 401;
+    if (name == "ex_impressao_boleto_morvela") return 501;
+    return 0;
+}
+
+void writeBoletoDemoData(IConnection& conn) {
+    if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.TITULO_RECEBER").rows.at(0).at(0).asInt() == 0)
+        platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/impressao_demo.sql");
+}
+
+// One boleto export on its three demo titles: the job goes to the printer
+// device and its pages, as text, beside it.
+void runBoletos(const Library& lib, const std::string& name, const fs::path& dir) {
+    const int first = demoBoletos(name);
+    std::cout << "Exportação " << name << " (títulos " << first << " a " << first + 2 << "):\n";
+    platform::host::THostTitulosReceber titles(first, first + 2, 500);
+    platform::host::THostRDprint printer;
+    printer.SetDevice(printerDevice(dir));
+    platform::db::TDataSet* titlesRef = &titles;
+    platform::host::TRDprint* printerRef = &printer;
+    try {
+        lib.entry<decltype(ex_impressao_boleto_morvela)>(name)(&titlesRef, &printerRef);
+        std::cout << "  concluída; impressora: " << printer.Device() << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    const fs::path grid = dir / (name + ".txt");
+    std::ofstream(grid, std::ios::binary) << printer.GridText();
+    std::cout << "  páginas: " << grid.string() << "\n";
+}
+
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_bradesco") return 1;
@@ -189,10 +233,11 @@ void writeRemittanceDemoData(IConnection& conn, const fs::path& dir) {
 
 // A fingerprint of the schema and demo data the database was made from.
 std::string schemaStamp() {
-    std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql"};
+    std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql",
+                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "impressao_demo.sql"};
     for (const auto& e : fs::directory_iterator(fs::path(TORVO_SOURCE_DIR) / "schema"))
         if (e.path().extension() == ".sql") files.push_back(e.path());
-    std::sort(files.begin() + 1, files.end());
+    std::sort(files.begin() + 2, files.end());
     std::string all;
     for (const auto& f : files) {
         std::ifstream in(f, std::ios::binary);
@@ -232,6 +277,7 @@ int demo(const Options& opt) {
     hostDatabase.SetHandle(conn.get());
     writeRemittanceDemoData(*conn, opt.dir);
     writeDemoData(*conn);
+    writeBoletoDemoData(*conn);
     writeSessionRows(*conn, dbFile);
 
     HostDialogs dialogs;
@@ -259,10 +305,17 @@ int demo(const Options& opt) {
             runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
             runRemittance(lib, "ex_gera_pagamento_eletronico_brasil");
             runRemittance(lib, "ex_gera_pagamento_eletronico_real");
+            if (!std::getenv("TORVO_PRINTER_DEVICE")) fs::remove(printerDevice(opt.dir));
+            for (const char* name : {"ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
+                                     "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
+                                     "ex_impressao_boleto_morvela"})
+                runBoletos(lib, name, opt.dir);
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))
                     runRemittance(lib, name);
+                else if (demoBoletos(name))
+                    runBoletos(lib, name, opt.dir);
                 else
                     runExport(lib, name);
             }

@@ -1,6 +1,7 @@
 #include "printing/Boletos.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,8 @@ void markPrinted(const platform::Value& title, long long bankNo) {
 }
 
 void printBoletos(TDataSet** titulos, TRDprint** impressora, const Layout& layout) {
+    if (!titulos || !*titulos || !impressora || !*impressora)
+        throw std::invalid_argument("Impressão de boletos: faltam os títulos e o componente de impressão");
     TDataSet& rows = **titulos;
     TRDprint& printer = **impressora;
     rows.Open();

@@ -30,3 +30,18 @@ CREATE TABLE TORVO_FIN.TITULO_RECEBER_OBSERVACAO (
     OBSERVACAO3                  VARCHAR2(100),
     OBSERVACAO4                  NUMBER
 );
+
+CREATE TABLE TORVO_FIN.CLIENTE (
+    CODIGO_CLIENTE     NUMBER NOT NULL PRIMARY KEY,
+    RAZAO_SOCIAL       VARCHAR2(100),
+    CGC                VARCHAR2(20),
+    TIPO_PESSOA        VARCHAR2(1),
+    INSCRICAO_ESTADUAL VARCHAR2(20),
+    ENDERECO           VARCHAR2(60),
+    NUMERO             VARCHAR2(10),
+    BAIRRO             VARCHAR2(40),
+    CEP                VARCHAR2(10),
+    CIDADE             VARCHAR2(40),
+    UF                 VARCHAR2(2),
+    FONE               VARCHAR2(20)
+);
