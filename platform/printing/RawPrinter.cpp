@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -21,7 +22,11 @@ std::string& device() {
 }
 }  // namespace
 
-const std::string& PrinterDevice() { return device(); }
+const std::string& PrinterDevice() {
+    if (device().empty())
+        if (const char* d = std::getenv(kPrinterDeviceVariable)) device() = d;
+    return device();
+}
 void SetPrinterDevice(std::string path) { device() = std::move(path); }
 
 void SendBytes(const std::string& dev, const std::string& bytes) {

@@ -16,7 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The device raw output goes to; empty when none is set.
+// The device raw output goes to: the one set, else the environment's
+// setting; empty when neither names one.
 const std::string& PrinterDevice();
 void SetPrinterDevice(std::string path);
 // The environment variable the host program reads the device from.
