@@ -186,6 +186,36 @@ void runBoletos(const Library& lib, const std::string& name, const fs::path& dir
     std::cout << "  páginas: " << grid.string() << "\n";
 }
 
+// The demo's own device file starts empty; the library finds the device in
+// the environment.
+void preparePrinterDevice(const fs::path& dir) {
+    if (!std::getenv("TORVO_PRINTER_DEVICE")) {
+        fs::remove(printerDevice(dir));
+        ::setenv("TORVO_PRINTER_DEVICE", printerDevice(dir).c_str(), 1);
+    }
+}
+
+// The Quernholde duplicatas of the two demo invoices, staged under key 0;
+// the host runs it in the demo folder, where "Dup.txt" lands.
+void runQuernholde(const Library& lib, const fs::path& dir, IConnection& conn) {
+    std::cout << "Exportação ex_impressao_duplicata_quernholde (notas 4521 e 4522):\n";
+    conn.run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 0");
+    conn.run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TORVO_MAT.NOTA_SAIDA "
+             "WHERE SEQUENCIAL_NOTA_SAIDA IN (601, 602)");
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
+    platform::host::THostDuplicata screen;
+    platform::ui::TForm* form = &screen;
+    try {
+        lib.entry<decltype(ex_impressao_duplicata_quernholde)>("ex_impressao_duplicata_quernholde")(&form);
+        std::cout << "  concluída; arquivo: " << (dir / "Dup.txt").string() << "; impressora: " << printerDevice(dir)
+                  << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    fs::current_path(old);
+}
+
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_bradesco") return 1;
@@ -261,8 +291,9 @@ void renewIfSchemaChanged(const fs::path& dir, const fs::path& dbFile) {
     std::ofstream(stampFile) << stamp << '\n';
 }
 
-int demo(const Options& opt) {
+int demo(Options opt) {
     fs::create_directories(opt.dir);
+    opt.dir = fs::absolute(opt.dir);
     const std::string dbFile = (opt.dir / "torvo-demo.db").string();
     renewIfSchemaChanged(opt.dir, dbFile);
     platform::oracle::OracleDialectOptions server{std::make_shared<platform::oracle::ServerRegistry>(),
@@ -289,6 +320,7 @@ int demo(const Options& opt) {
         std::cout << "DBSync: conexão entregue; linhas de sessão restantes: "
                   << conn->run("SELECT COUNT(*) FROM TORVO.TORVO_SESSION").rows.at(0).at(0).asInt() << "\n";
 
+        preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             std::cout << "Relógio do servidor igual ao local:\n";
             runExport(lib, "ex_pagamento_titulo");
@@ -305,17 +337,19 @@ int demo(const Options& opt) {
             runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
             runRemittance(lib, "ex_gera_pagamento_eletronico_brasil");
             runRemittance(lib, "ex_gera_pagamento_eletronico_real");
-            if (!std::getenv("TORVO_PRINTER_DEVICE")) fs::remove(printerDevice(opt.dir));
             for (const char* name : {"ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
                                      "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
                                      "ex_impressao_boleto_morvela"})
                 runBoletos(lib, name, opt.dir);
+            runQuernholde(lib, opt.dir, *conn);
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))
                     runRemittance(lib, name);
                 else if (demoBoletos(name))
                     runBoletos(lib, name, opt.dir);
+                else if (name == "ex_impressao_duplicata_quernholde")
+                    runQuernholde(lib, opt.dir, *conn);
                 else
                     runExport(lib, name);
             }

@@ -20,6 +20,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/Boletos.h"
+#include "printing/Duplicatas.h"
 #include "remittance/GeraPagamentoEletronicoBradesco.h"
 #include "remittance/GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/GeraPagamentoEletronicoSafra.h"
@@ -203,8 +204,8 @@ TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_banco_do_brasil, (TitlesRef tit
 TORVO_PASS_THROUGH(ex_impressao_boleto_morvela, (TitlesRef titulos, PrinterRef impressora),
                    printing::ImpressaoBoletoMorvela(titulos, impressora))
 TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef), notBuilt("ex_impressao_duplicata_belmontia"))
-TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef),
-                   notBuilt("ex_impressao_duplicata_quernholde"))
+TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef tela),
+                   printing::ImpressaoDuplicataQuernholde(tela))
 
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_safra", remittance::GeraPagamentoEletronicoSafra,

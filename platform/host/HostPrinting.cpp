@@ -18,6 +18,54 @@ std::string HostPrintingSql::Boletos() {
            " ORDER BY t.SEQUENCIAL_TITULO_RECEBER";
 }
 
+namespace {
+const char* kDuplicataColumns =
+    "SELECT t.sequencial_titulo_receber, nf.nota_saida, nf.data_emissao, t.valor, t.numero_titulo,\n"
+    "       t.data_vencimento, c.razao_social, c.endereco || ', ' || c.numero endereco, c.cidade descricao,\n"
+    "       c.uf, c.cep, c.cgc, c.inscricao_estadual\n";
+
+void prepare(platform::db::TQuery& q, const char* name, const std::string& sql) {
+    q.SetName(name);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+}
+}  // namespace
+
+std::string HostPrintingSql::Duplicata() {
+    return std::string(kDuplicataColumns) +
+           "  FROM TORVO_MAT.NOTA_SAIDA nf\n"
+           "  JOIN TORVO_FIN.RELACIONAMENTO_TITULO_RECEBER rt ON rt.sequencial_nota_saida = nf.sequencial_nota_saida\n"
+           "  JOIN TORVO_FIN.TITULO_RECEBER t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber\n"
+           "  JOIN TORVO_FIN.CLIENTE c ON c.codigo_cliente = nf.codigo_cliente\n"
+           " WHERE t.data_baixa IS NULL";
+}
+
+std::string HostPrintingSql::DuplicataAlternativa() {
+    return std::string(kDuplicataColumns) +
+           "  FROM TORVO_MAT.NOTA_SAIDA nf\n"
+           "  JOIN TORVO_FIN.TITULO_RECEBER t ON t.numero_titulo LIKE nf.nota_saida || '/%'\n"
+           "  JOIN TORVO_FIN.CLIENTE c ON c.codigo_cliente = nf.codigo_cliente\n"
+           " WHERE nf.sequencial_romaneio IS NOT NULL";
+}
+
+std::string HostPrintingSql::Romaneio() {
+    return "SELECT SEQUENCIAL_ROMANEIO FROM TORVO_MAT.ROMANEIO ORDER BY SEQUENCIAL_ROMANEIO DESC";
+}
+
+std::string HostPrintingSql::VerificaRomaneio() {
+    return "SELECT COUNT(*) QUANTIDADE FROM TORVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+}
+
+THostDuplicata::THostDuplicata() {
+    prepare(romaneio_, "Q_Romaneio", HostPrintingSql::Romaneio());
+    prepare(duplicata_, "Q_Duplicata", HostPrintingSql::Duplicata());
+    prepare(verifica_, "Q_Verifica_Romaneio", HostPrintingSql::VerificaRomaneio());
+    prepare(alternativa_, "Q_Duplicata_Alternativa", HostPrintingSql::DuplicataAlternativa());
+    prepare(observacao_, "Q_Observacao", "");
+    SQLDuplicata = HostPrintingSql::Duplicata();
+    romaneio_.Open();
+}
+
 THostTitulosReceber::THostTitulosReceber(double de, double ate, double primeiroBoleto) {
     SetName("Q_Titulos_Receber");
     SetDatabaseName("Data_Base");

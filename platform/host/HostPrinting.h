@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/db/TQuery.h"
+#include "platform/host/DuplicataScreen.h"
 #include "platform/host/Printing.h"
 
 namespace platform::host {
@@ -14,6 +15,14 @@ namespace platform::host {
 // boleto number as the parameter PRIMEIRO_BOLETO.
 struct HostPrintingSql {
     static std::string Boletos();
+    // The duplicata query's base text: the invoice joined as nf, the
+    // columns of "Dup.txt".
+    static std::string Duplicata();
+    // The same reaching the titles of the shipment's invoices by the title's
+    // invoice number.
+    static std::string DuplicataAlternativa();
+    static std::string Romaneio();           // the shipments, last first
+    static std::string VerificaRomaneio();   // parameter SEQUENCIAL_ROMANEIO
 };
 
 // The component of the host: the set-up dialog gives the host's own answer.
@@ -32,6 +41,32 @@ private:
 class THostTitulosReceber : public platform::db::TQuery {
 public:
     THostTitulosReceber(double de, double ate, double primeiroBoleto);
+};
+
+// The host's amount-in-words component: until the library's own lands it
+// gives one fixed text.
+class THostExtenso : public TExtenso {
+public:
+    std::string Texto() const override { return "VALOR POR EXTENSO INDISPONÍVEL NESTA VERSÃO"; }
+};
+
+// The host's duplicata screen over the embedded database.
+class THostDuplicata : public TF_Duplicata {
+public:
+    THostDuplicata();
+    platform::db::TDataSet& Q_Romaneio() override { return romaneio_; }
+    platform::db::TQuery& Q_Duplicata() override { return duplicata_; }
+    platform::db::TQuery& Q_Verifica_Romaneio() override { return verifica_; }
+    platform::db::TQuery& Q_Duplicata_Alternativa() override { return alternativa_; }
+    platform::db::TQuery& Q_Observacao() override { return observacao_; }
+    TExtenso& Extenso() override { return extenso_; }
+    TRDprint& RDprint() override { return rdprint_; }
+    THostRDprint& HostRDprint() { return rdprint_; }
+
+private:
+    platform::db::TQuery romaneio_, duplicata_, verifica_, alternativa_, observacao_;
+    THostExtenso extenso_;
+    THostRDprint rdprint_;
 };
 
 }  // namespace platform::host
