@@ -203,7 +203,7 @@ TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_banco_do_brasil, (TitlesRef tit
                    printing::ImprimeBoletosNotaSaidaBancoDoBrasil(titulos, impressora))
 TORVO_PASS_THROUGH(ex_impressao_boleto_morvela, (TitlesRef titulos, PrinterRef impressora),
                    printing::ImpressaoBoletoMorvela(titulos, impressora))
-TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef), notBuilt("ex_impressao_duplicata_belmontia"))
+TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef tela), printing::ImpressaoDuplicataBelmontia(tela))
 TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef tela),
                    printing::ImpressaoDuplicataQuernholde(tela))
 

@@ -5,6 +5,7 @@
 
 #include "core/SharedDatabase.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/ui/Dialogs.h"
 #include "core/TextRoutines.h"
 #include "platform/base/Utf8.h"
 #include "platform/host/DuplicataScreen.h"
@@ -69,7 +70,164 @@ void markPrinted(const platform::Value& title) {
     update.ExecSQL();
 }
 
+const char* kBelmontiaSql =
+    "SELECT titulo.sequencial_titulo_receber, titulo.numero_titulo, titulo.data_emissao,\n"
+    "       DECODE(c.impressao_vencimento_fat, 'O', titulo.data_vencimento_original, titulo.data_vencimento) data_vencimento,\n"
+    "       titulo.valor, titulo.desconto, titulo.data_desconto, ec.descricao descricao_especie_cobranca,\n"
+    "       cli.razao_social, NVL(cli.endereco, '') || ' ' || NVL(cli.numero, '') ENDERECO, cli.cep, cli.cgc,\n"
+    "       cli.tipo_pessoa, cli.inscricao_estadual,\n"
+    "       NVL(cli.endereco_cobranca, '') || ' ' || NVL(cli.numero_cobranca, '')\n"
+    "         || DECODE(cli.cep_cobranca, NULL, '', ' - CEP.' || cli.cep_cobranca)\n"
+    "         || DECODE(cli.cidade_cobranca, NULL, '', ' - ' || cli.cidade_cobranca)\n"
+    "         || DECODE(cli.uf_cobranca, NULL, '', '-' || cli.uf_cobranca) praca_pagamento,\n"
+    "       NVL(cli.bairro_cobranca, NVL(cli.bairro, ' - ')) bairro_cobranca, cli.cidade descricao, cli.uf,\n"
+    "       DECODE(rep.codigo_representante, NULL, '', rep.codigo_representante || ' - ' || rep.nome) representante,\n"
+    "       DECODE(banco.codigo_banco, NULL, '', banco.codigo_banco || ' - ' || banco.nome_banco) banco,\n"
+    "       titulo.abatimento, TO_CHAR(ns.data_saida, 'DD') nota_dia_saida\n"
+    "  FROM TORVO_FIN.TITULO_RECEBER titulo\n"
+    "  JOIN TORVO_FIN.CLIENTE cli ON cli.codigo_cliente = titulo.codigo_cliente\n"
+    "  LEFT JOIN TORVO_FIN.REPRESENTANTE rep ON rep.codigo_representante = titulo.codigo_representante\n"
+    "  LEFT JOIN TORVO_FIN.BANCO banco ON banco.codigo_banco = titulo.codigo_banco\n"
+    "  JOIN TORVO_FIN.ESPECIE_COBRANCA ec ON ec.codigo_especie_cobranca = titulo.codigo_especie_cobranca\n"
+    "  CROSS JOIN TORVO.CONFIG_TORVO c\n"
+    "  LEFT JOIN TORVO_FIN.RELACIONAMENTO_TITULO_RECEBER rt ON rt.sequencial_titulo_receber = titulo.sequencial_titulo_receber\n"
+    "  LEFT JOIN TORVO_MAT.NOTA_SAIDA ns ON ns.sequencial_nota_saida = rt.sequencial_nota_saida\n"
+    " WHERE titulo.data_baixa IS NULL\n"
+    "   AND titulo.sequencial_titulo_receber IN (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 2)\n"
+    " ORDER BY titulo.sequencial_titulo_receber";
+
+const char* kObservacaoSql =
+    "SELECT id_titulo_receber_observacao, sequencial_titulo_receber, observacao1, observacao2, observacao3,\n"
+    "       observacao4\n"
+    "  FROM TORVO_FIN.TITULO_RECEBER_OBSERVACAO\n"
+    " WHERE sequencial_titulo_receber = :sequencial_titulo_receber\n"
+    " ORDER BY id_titulo_receber_observacao";
+
+const char* kPropriedadeSql =
+    "SELECT pr.inscricao_produtor, pr.endereco, pr.cidade, pr.cep, pr.uf\n"
+    "  FROM TORVO_FIN.RELACIONAMENTO_TITULO_RECEBER rt\n"
+    "  JOIN TORVO_FIN.VENDA_PDV v ON v.Id_Venda_Pdv = rt.Id_Venda_Pdv\n"
+    "  JOIN TORVO_COOP.PROPRIEDADE_RURAL pr ON pr.id_propriedade_rural = v.Id_Propriedade_Rural\n"
+    " WHERE rt.sequencial_titulo_receber = :p_sequencial_titulo_receber";
+
+const char* kAcordoSql =
+    "SELECT COUNT(*)\n"
+    "  FROM TORVO_FIN.INSTRUCAO_TITULO it\n"
+    "  JOIN TORVO_FIN.INSTRUCAO_COBRANCA ic ON ic.codigo_instrucao = it.codigo_instrucao\n"
+    " WHERE it.sequencial_titulo_receber = :t AND ic.campo_modificacao = 'A'\n"
+    "   AND EXISTS (SELECT 1 FROM TORVO_FIN.RELACIONAMENTO_TITULO_RECEBER rt\n"
+    "                 JOIN TORVO_VEN.PEDIDO p ON p.numero_pedido = rt.numero_pedido\n"
+    "                 JOIN TORVO_VEN.ITEM_PEDIDO ip ON ip.numero_pedido = p.numero_pedido\n"
+    "                WHERE rt.sequencial_titulo_receber = :t AND ip.desconto_contratual > 0)";
+
+std::string agreementSuffix(const platform::Value& title) {
+    platform::db::TQuery q;
+    q.SetDatabaseName(core::kDatabaseName);
+    q.SQL().SetText(kAcordoSql);
+    q.ParamByName("t").SetValue(title);
+    q.Open();
+    return q.Fields()[0]->AsFloat() > 0 ? "REF. ACORDO COMERCIAL" : "";
+}
+
+std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string upperPlain(const std::string& s) { return platform::utf8::upperLatin(core::RemoveAcentos(s)); }
+
+void printBelmontia(TF_Duplicata& s, platform::db::TQuery& q, platform::db::TQuery& property, const std::string& suffix) {
+    namespace pp = platform::printing;
+    platform::host::TRDprint& p = s.RDprint();
+    auto f = [&](const char* name) { return q.FieldByName(name); };
+    auto either = [&](const char* propertyField, const char* titleField) {
+        std::string v = property.IsEmpty() ? std::string() : property.FieldByName(propertyField)->AsString();
+        return core::Trim(v).empty() ? f(titleField)->AsString() : v;
+    };
+    const auto issue = f("data_emissao")->AsDateTime().parts();
+    const std::string month = platform::utf8::upperLatin(core::NomeMes(issue.month));
+    const std::string year = std::to_string(issue.year);
+    p.Print(7, 56, two(issue.day) + " DE " + month + " DE " + year);
+    p.Print(9, 7, month);
+    p.Print(9, 22, year);
+    p.Print(11, 29, f("numero_titulo")->AsString(), pp::kCpi17);
+    p.Print(11, 38, "R$");
+    p.Print(11, 41, platform::utf8::padLeft(platform::FormatFloat(",0.00", f("valor")->AsFloat()), 10));
+    p.Print(11, 53, f("numero_titulo")->AsString(), pp::kCpi17);
+    const bool sameDay = f("data_vencimento")->AsDateTime().days() == f("data_emissao")->AsDateTime().days();
+    p.Print(11, 62, sameDay ? "C/Apresen." : dateText(*f("data_vencimento")), pp::kCpi12);
+    if (f("abatimento")->AsFloat() > 0) {
+        p.Print(13, 36, "R$ " + platform::FormatFloat(",0.00", f("abatimento")->AsFloat()) + " " + suffix, pp::kCpi17);
+    } else if (f("desconto")->AsFloat() > 0) {
+        p.Print(13, 38, platform::FormatFloat(",0.00", f("desconto")->AsFloat()));
+        p.Print(13, 60, dateText(*f("data_desconto")));
+    }
+    p.Print(14, 38, s.CondicoesEspeciais, pp::kCpi17);
+    p.Print(15, 39, f("razao_social")->AsString());
+    p.Print(16, 39, either("endereco", "ENDERECO"));
+    p.Print(17, 39, either("cidade", "descricao"));
+    p.Print(17, 66, either("cep", "cep"), pp::kCpi17);
+    p.Print(17, 77, either("uf", "uf") + " ", pp::kCpi17);
+    p.Print(18, 39, platform::utf8::substr(f("praca_pagamento")->AsString(), 0, 70), pp::kCpi17);
+    p.Print(19, 39, platform::utf8::substr(f("bairro_cobranca")->AsString(), 0, 50), pp::kCpi17);
+    std::string cgc = f("cgc")->AsString();
+    p.Print(20, 39, f("tipo_pessoa")->AsString() == "J" ? FormataCNPJ(cgc) : FormataCPF(cgc), pp::kCpi17);
+    p.Print(20, 66, either("inscricao_produtor", "inscricao_estadual"), pp::kCpi17);
+    platform::db::TQuery& obs = s.Q_Observacao();
+    int line = 13;
+    for (obs.First(); !obs.Eof(); obs.Next(), ++line) {
+        p.Print(line, 2, obs.FieldByName("observacao1")->AsString());
+        p.Print(line, 5, obs.FieldByName("observacao2")->AsString());
+        p.Print(line, 13, obs.FieldByName("observacao3")->AsString());
+        p.Print(line, 17, platform::utf8::padLeft(platform::FormatFloat("0.00", obs.FieldByName("observacao4")->AsFloat()), 10));
+    }
+    p.Print(22, 38, upperPlain(s.LinhaExtenso1));
+    p.Print(23, 38, upperPlain(s.LinhaExtenso2));
+    p.Print(24, 38, upperPlain(s.LinhaExtenso3));
+    if (!core::Trim(f("nota_dia_saida")->AsString()).empty()) p.Print(31, 29, f("nota_dia_saida")->AsString());
+    p.Print(32, 29, f("descricao_especie_cobranca")->AsString());
+    p.Print(33, 29, platform::utf8::substr("REPRESENTANTE.: " + f("representante")->AsString(), 0, 52));
+}
+
 }  // namespace
+
+void ImpressaoDuplicataBelmontia(platform::ui::TForm** Tela) {
+    TF_Duplicata& s = duplicataScreen(Tela, "ImpressaoDuplicataBelmontia");
+    if (!s.CondicoesInformadas) {
+        std::string answer = platform::ui::InputBox("Condições Especiais", "", "5,00%");
+        if (!core::Trim(answer).empty())
+            s.CondicoesEspeciais = "APOS VCTO COBRAR COMIS.DE PERMANEN.DE " + answer + " AO MES";
+        else
+            s.CondicoesEspeciais.clear();
+        s.CondicoesInformadas = true;
+    }
+    platform::db::TQuery& q = s.Q_Duplicata();
+    q.Close();
+    q.SQL().SetText(kBelmontiaSql);
+    q.Open();
+    platform::db::TQuery& obs = s.Q_Observacao();
+    obs.Close();
+    obs.SQL().SetText(kObservacaoSql);
+    platform::db::TQuery property;
+    property.SetDatabaseName(core::kDatabaseName);
+    property.SQL().SetText(kPropriedadeSql);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const platform::Value title = q.FieldByName("sequencial_titulo_receber")->Value();
+        s.RDprint().Open();
+        const std::string suffix = agreementSuffix(title);
+        property.Close();
+        property.ParamByName("p_sequencial_titulo_receber").SetValue(title);
+        property.Open();
+        obs.Close();
+        obs.ParamByName("sequencial_titulo_receber").SetValue(title);
+        obs.Open();
+        s.Extenso().SetValor(q.FieldByName("valor")->AsFloat());
+        s.TextoExtensoDuplicata = core::Trim(s.Extenso().Texto() + " " + std::string(135, '*'));
+        s.LinhaExtenso1 = platform::utf8::substr(s.TextoExtensoDuplicata, 0, 43);
+        s.LinhaExtenso2 = platform::utf8::substr(s.TextoExtensoDuplicata, 43, 43);
+        s.LinhaExtenso3 = platform::utf8::substr(s.TextoExtensoDuplicata, 86, 43);
+        printBelmontia(s, q, property, suffix);
+        if (s.RDprint().SetupDialog()) markPrinted(title);
+        s.RDprint().Close();
+    }
+}
 
 std::string FormataCNPJ(std::string& Texto) {
     return formatDigits(Texto, 14, {{2, ""}, {3, "."}, {3, "."}, {4, "/"}, {2, "-"}});

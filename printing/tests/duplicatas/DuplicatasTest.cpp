@@ -8,6 +8,8 @@
 #include "platform/host/DuplicataScreen.h"
 #include "platform/io/Cp1252File.h"
 #include "platform/printing/RawPrinter.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "printing/Duplicatas.h"
 
 namespace {
@@ -208,6 +210,109 @@ TEST(FormataDocumentos, CnpjAndCpf) {
         EXPECT_EQ(printing::FormataCPF(b), c.cpf) << c.in;
         EXPECT_EQ(b, c.cpf);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class BelmontiaTest : public DuplicatasTest {
+protected:
+    void SetUp() override {
+        DuplicatasTest::SetUp();
+        platform::ui::Application().SetDialogs(&dialogs_);
+        run("INSERT INTO TORVO.CONFIG_TORVO (IMPRESSAO_VENCIMENTO_FAT) VALUES ('N')");
+        run("UPDATE TORVO_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '1234567800019', NUMERO = '1200', "
+            "ENDERECO_COBRANCA = 'CAIXA POSTAL', NUMERO_COBRANCA = '15', CEP_COBRANCA = '80000-000', "
+            "CIDADE_COBRANCA = 'CURITIBA', UF_COBRANCA = 'PR', BAIRRO = 'CENTRO'");
+        run("INSERT INTO TORVO_FIN.ESPECIE_COBRANCA (CODIGO_ESPECIE_COBRANCA, DESCRICAO) VALUES (1, 'DUPLICATA MERCANTIL')");
+        run("INSERT INTO TORVO_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME) VALUES (5, 'JOÃO REPRESENTAÇÕES')");
+        screen().words.text = "MIL REAIS";
+    }
+    void TearDown() override {
+        platform::ui::Application().SetDialogs(nullptr);
+        DuplicatasTest::TearDown();
+    }
+    // Title k issued 05/03/2026, staged under key 2.
+    void title(int k, const std::string& valor, const std::string& due, const std::string& desconto = "NULL",
+               const std::string& abatimento = "NULL") {
+        const std::string key = std::to_string(k);
+        run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+            "CODIGO_ESPECIE_COBRANCA, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, DESCONTO, DATA_DESCONTO, "
+            "ABATIMENTO, SITUACAO_DUPLICATA) VALUES (" + key + ", 77, 5, 1, 'D" + key +
+            "', TO_DATE('05/03/2026','DD/MM/YYYY'), TO_DATE('" + due + "','DD/MM/YYYY'), " + valor + ", " + desconto +
+            ", TO_DATE('20/03/2026','DD/MM/YYYY'), " + abatimento + ", 'G')");
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, " + key + ")");
+    }
+    std::vector<std::string> printBelmontia() {
+        platform::ui::TForm* form = &screen();
+        printing::ImpressaoDuplicataBelmontia(&form);
+        return screen().printer.Log();
+    }
+    platform::ui::ScriptedDialogs dialogs_;
+};
+
+std::string at(int line, int column, const std::string& text, const std::string& styles = "") {
+    return "Print " + std::to_string(line) + "," + std::to_string(column) + (styles.empty() ? "" : " [" + styles + "]") +
+           " \"" + text + "\"";
+}
+
+TEST_F(BelmontiaTest, OnePageWithTheRuralPropertyAndTwoObservations) {
+    title(1, "1234.5", "05/04/2026", "10");
+    run("INSERT INTO TORVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, INSCRICAO_PRODUTOR, ENDERECO, CIDADE, CEP, UF) "
+        "VALUES (3, 'PR-998877', 'ESTRADA DO CERNE KM 20', 'CAMPO LARGO', '83600-000', 'PR')");
+    run("INSERT INTO TORVO_FIN.VENDA_PDV (ID_VENDA_PDV, ID_PROPRIEDADE_RURAL) VALUES (9, 3)");
+    run("INSERT INTO TORVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, ID_VENDA_PDV) VALUES (1, 9)");
+    run("INSERT INTO TORVO_FIN.TITULO_RECEBER_OBSERVACAO VALUES (1, 1, 'A', 'NF 10', 'parcela', 12.5)");
+    run("INSERT INTO TORVO_FIN.TITULO_RECEBER_OBSERVACAO VALUES (2, 1, 'B', 'NF 11', 'saldo', 1000)");
+    dialogs_.ExpectInput("").WithCaption("Condições Especiais").Answer("5,00%");
+    dialogs_.ExpectPrint().Accept();
+    const std::string stars43(43, '*');
+    std::vector<std::string> expected = {
+        "Open",
+        at(7, 56, "05 DE MARÇO DE 2026"), at(9, 7, "MARÇO"), at(9, 22, "2026"), at(11, 29, "D1", "17cpi"),
+        at(11, 38, "R$"), at(11, 41, "  1.234,50"), at(11, 53, "D1", "17cpi"), at(11, 62, "05/04/2026", "12cpi"),
+        at(13, 38, "10,00"), at(13, 60, "20/03/2026"),
+        at(14, 38, "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES", "17cpi"), at(15, 39, "COMERCIAL ARAUCÁRIA LTDA"),
+        at(16, 39, "ESTRADA DO CERNE KM 20"), at(17, 39, "CAMPO LARGO"), at(17, 66, "83600-000", "17cpi"),
+        at(17, 77, "PR ", "17cpi"), at(18, 39, "CAIXA POSTAL 15 - CEP.80000-000 - CURITIBA-PR", "17cpi"),
+        at(19, 39, "CENTRO", "17cpi"), at(20, 39, "01.234.567/8000-19", "17cpi"), at(20, 66, "PR-998877", "17cpi"),
+        at(13, 2, "A"), at(13, 5, "NF 10"), at(13, 13, "parcela"), at(13, 17, "     12,50"),
+        at(14, 2, "B"), at(14, 5, "NF 11"), at(14, 13, "saldo"), at(14, 17, "   1000,00"),
+        at(22, 38, "MIL REAIS " + std::string(33, '*')), at(23, 38, stars43), at(24, 38, stars43),
+        at(32, 29, "DUPLICATA MERCANTIL"), at(33, 29, "REPRESENTANTE.: 5 - JOÃO REPRESENTAÇÕES"),
+        "SetupDialog confirmed", "Close"};
+    EXPECT_EQ(printBelmontia(), expected);
+    EXPECT_EQ(state(1), "I");
+    EXPECT_TRUE(screen().CondicoesInformadas);
+}
+
+TEST_F(BelmontiaTest, CancelledSetUpLeavesThatTitleUnmarkedAndTheQuestionIsAskedOnce) {
+    title(1, "100", "05/03/2026");                // due on the issue day
+    title(2, "100", "05/04/2026", "10", "7.5");  // reduction wins over discount
+    run("INSERT INTO TORVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, CAMPO_MODIFICACAO) VALUES (1, 'A')");
+    run("INSERT INTO TORVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO) VALUES (2, 1)");
+    run("INSERT INTO TORVO_VEN.PEDIDO (NUMERO_PEDIDO) VALUES (40)");
+    run("INSERT INTO TORVO_VEN.ITEM_PEDIDO (NUMERO_PEDIDO, ITEM, DESCONTO_CONTRATUAL) VALUES (40, 1, 2)");
+    run("INSERT INTO TORVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_PEDIDO) VALUES (2, 40)");
+    dialogs_.ExpectInput("").Answer("   ");
+    dialogs_.ExpectPrint().Cancel();
+    dialogs_.ExpectPrint().Accept();
+    std::vector<std::string> log = printBelmontia();
+    auto has = [&](const std::string& l) { return std::find(log.begin(), log.end(), l) != log.end(); };
+    EXPECT_TRUE(has(at(11, 62, "C/Apresen.", "12cpi")));
+    EXPECT_TRUE(has(at(13, 36, "R$ 7,50 REF. ACORDO COMERCIAL", "17cpi")));
+    EXPECT_FALSE(has(at(13, 38, "10,00")));
+    EXPECT_TRUE(has(at(14, 38, "", "17cpi")));
+    EXPECT_EQ(state(1), "G");
+    EXPECT_EQ(state(2), "I");
+    // Blanks cleared the conditions for the life of the screen: no question now.
+    run("UPDATE TORVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
+    dialogs_.ExpectPrint().Accept();
+    dialogs_.ExpectPrint().Accept();
+    printBelmontia();
+    EXPECT_EQ(screen().CondicoesEspeciais, "");
+    EXPECT_EQ(state(1), "I");
 }
 
 }  // namespace
