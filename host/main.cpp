@@ -216,6 +216,28 @@ void runQuernholde(const Library& lib, const fs::path& dir, IConnection& conn) {
     fs::current_path(old);
 }
 
+// The Belmontia duplicatas of the two demo titles staged under key 2, one
+// job each on the screen's component, which confirms its set-up itself.
+void runBelmontia(const Library& lib, const fs::path& dir, IConnection& conn) {
+    std::cout << "Exportação ex_impressao_duplicata_belmontia (títulos 701 e 702):\n";
+    conn.run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 2");
+    conn.run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 2, SEQUENCIAL_TITULO_RECEBER FROM "
+             "TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (701, 702)");
+    platform::host::THostDuplicata screen;
+    screen.HostRDprint().SetPageLines(36);
+    screen.HostRDprint().SetDevice(printerDevice(dir));
+    platform::ui::TForm* form = &screen;
+    try {
+        lib.entry<decltype(ex_impressao_duplicata_belmontia)>("ex_impressao_duplicata_belmontia")(&form);
+        std::cout << "  concluída; impressora: " << printerDevice(dir) << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    const fs::path grid = dir / "ex_impressao_duplicata_belmontia.txt";
+    std::ofstream(grid, std::ios::binary) << screen.HostRDprint().AllJobsText();
+    std::cout << "  páginas: " << grid.string() << "\n";
+}
+
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_bradesco") return 1;
@@ -342,6 +364,7 @@ int demo(Options opt) {
                                      "ex_impressao_boleto_morvela"})
                 runBoletos(lib, name, opt.dir);
             runQuernholde(lib, opt.dir, *conn);
+            runBelmontia(lib, opt.dir, *conn);
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))
@@ -350,6 +373,8 @@ int demo(Options opt) {
                     runBoletos(lib, name, opt.dir);
                 else if (name == "ex_impressao_duplicata_quernholde")
                     runQuernholde(lib, opt.dir, *conn);
+                else if (name == "ex_impressao_duplicata_belmontia")
+                    runBelmontia(lib, opt.dir, *conn);
                 else
                     runExport(lib, name);
             }

@@ -29,12 +29,16 @@ struct HostPrintingSql {
 class THostRDprint : public TRDprint {
 public:
     explicit THostRDprint(bool confirmSetUp = true) : confirm_(confirmSetUp) {}
+    // The pages of every job closed so far, as text.
+    const std::string& AllJobsText() const { return allJobs_; }
 
 protected:
     bool askSetup() override { return confirm_; }
+    void jobClosed() override { allJobs_ += GridText(); }
 
 private:
     bool confirm_;
+    std::string allJobs_;
 };
 
 // The host's dataset of the titles keyed from `de` to `ate`.

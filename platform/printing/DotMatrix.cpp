@@ -99,6 +99,7 @@ void TDotMatrix::Close() {
     std::string bytes = Escp();
     jobs_.push_back(bytes);
     if (!device_.empty()) SendBytes(device_, bytes);
+    jobClosed();
 }
 
 std::vector<std::string> TDotMatrix::Grid(std::size_t page) const {

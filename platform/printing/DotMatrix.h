@@ -92,6 +92,8 @@ public:
 protected:
     // The answer of the set-up dialog; the default asks the dialog service.
     virtual bool askSetup();
+    // Called once a job is closed and sent.
+    virtual void jobClosed() {}
 
 private:
     void requireClosed(const char* what) const;
