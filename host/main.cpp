@@ -18,6 +18,7 @@
 
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
+#include "platform/host/HostPrinting.h"
 #include "platform/host/HostRemittance.h"
 #include "platform/host/HostReturn.h"
 #include "platform/io/Cp1252File.h"
@@ -144,6 +145,101 @@ void runExport(const Library& lib, const std::string& name) {
     } catch (const std::exception& e) {
         std::cout << "  erro: " << e.what() << "\n";
     }
+}
+
+// The printer device: the setting of the environment, else a file of the
+// demo folder that receives the jobs in order.
+std::string printerDevice(const fs::path& dir) {
+    const char* d = std::getenv("TORVO_PRINTER_DEVICE");
+    return d && *d ? std::string(d) : (dir / "impressora.prn").string();
+}
+
+// The demo titles of each boleto export: the first key of its three.
+int demoBoletos(const std::string& name) {
+    if (name == "ex_imprime_boletos_nota_saida_banco_do_brasil") return 101;
+    if (name == "ex_imprime_boletos_nota_saida_bradesco") return 201;
+    if (name == "ex_imprime_boletos_nota_saida_credinosp") return 301;
+    if (name == "ex_imprime_boletos_nota_saida_real") return 401;
+    if (name == "ex_impressao_boleto_morvela") return 501;
+    return 0;
+}
+
+void writeBoletoDemoData(IConnection& conn) {
+    if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.TITULO_RECEBER").rows.at(0).at(0).asInt() == 0)
+        platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/impressao_demo.sql");
+}
+
+// One boleto export on its three demo titles: the job goes to the printer
+// device and its pages, as text, beside it.
+void runBoletos(const Library& lib, const std::string& name, const fs::path& dir) {
+    const int first = demoBoletos(name);
+    std::cout << "Exportação " << name << " (títulos " << first << " a " << first + 2 << "):\n";
+    platform::host::THostTitulosReceber titles(first, first + 2, 500);
+    platform::host::THostRDprint printer;
+    printer.SetDevice(printerDevice(dir));
+    platform::db::TDataSet* titlesRef = &titles;
+    platform::host::TRDprint* printerRef = &printer;
+    try {
+        lib.entry<decltype(ex_impressao_boleto_morvela)>(name)(&titlesRef, &printerRef);
+        std::cout << "  concluída; impressora: " << printer.Device() << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    const fs::path grid = dir / (name + ".txt");
+    std::ofstream(grid, std::ios::binary) << printer.GridText();
+    std::cout << "  páginas: " << grid.string() << "\n";
+}
+
+// The demo's own device file starts empty; the library finds the device in
+// the environment.
+void preparePrinterDevice(const fs::path& dir) {
+    if (!std::getenv("TORVO_PRINTER_DEVICE")) {
+        fs::remove(printerDevice(dir));
+        ::setenv("TORVO_PRINTER_DEVICE", printerDevice(dir).c_str(), 1);
+    }
+}
+
+// The Quernholde duplicatas of the two demo invoices, staged under key 0;
+// the host runs it in the demo folder, where "Dup.txt" lands.
+void runQuernholde(const Library& lib, const fs::path& dir, IConnection& conn) {
+    std::cout << "Exportação ex_impressao_duplicata_quernholde (notas 4521 e 4522):\n";
+    conn.run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 0");
+    conn.run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TORVO_MAT.NOTA_SAIDA "
+             "WHERE SEQUENCIAL_NOTA_SAIDA IN (601, 602)");
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
+    platform::host::THostDuplicata screen;
+    platform::ui::TForm* form = &screen;
+    try {
+        lib.entry<decltype(ex_impressao_duplicata_quernholde)>("ex_impressao_duplicata_quernholde")(&form);
+        std::cout << "  concluída; arquivo: " << (dir / "Dup.txt").string() << "; impressora: " << printerDevice(dir)
+                  << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    fs::current_path(old);
+}
+
+// The Belmontia duplicatas of the two demo titles staged under key 2, one
+// job each on the screen's component, which confirms its set-up itself.
+void runBelmontia(const Library& lib, const fs::path& dir, IConnection& conn) {
+    std::cout << "Exportação ex_impressao_duplicata_belmontia (títulos 701 e 702):\n";
+    conn.run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 2");
+    conn.run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 2, SEQUENCIAL_TITULO_RECEBER FROM "
+             "TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (701, 702)");
+    platform::host::THostDuplicata screen;
+    screen.HostRDprint().SetPageLines(36);
+    screen.HostRDprint().SetDevice(printerDevice(dir));
+    platform::ui::TForm* form = &screen;
+    try {
+        lib.entry<decltype(ex_impressao_duplicata_belmontia)>("ex_impressao_duplicata_belmontia")(&form);
+        std::cout << "  concluída; impressora: " << printerDevice(dir) << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    const fs::path grid = dir / "ex_impressao_duplicata_belmontia.txt";
+    std::ofstream(grid, std::ios::binary) << screen.HostRDprint().AllJobsText();
+    std::cout << "  páginas: " << grid.string() << "\n";
 }
 
 // The demo payment of each remittance export that has one (host/demo/).
@@ -288,10 +384,11 @@ void writeRemittanceDemoData(IConnection& conn, const fs::path& dir) {
 
 // A fingerprint of the schema and demo data the database was made from.
 std::string schemaStamp() {
-    std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql"};
+    std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql",
+                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "impressao_demo.sql"};
     for (const auto& e : fs::directory_iterator(fs::path(TORVO_SOURCE_DIR) / "schema"))
         if (e.path().extension() == ".sql") files.push_back(e.path());
-    std::sort(files.begin() + 1, files.end());
+    std::sort(files.begin() + 2, files.end());
     std::string all;
     for (const auto& f : files) {
         std::ifstream in(f, std::ios::binary);
@@ -315,8 +412,9 @@ void renewIfSchemaChanged(const fs::path& dir, const fs::path& dbFile) {
     std::ofstream(stampFile) << stamp << '\n';
 }
 
-int demo(const Options& opt) {
+int demo(Options opt) {
     fs::create_directories(opt.dir);
+    opt.dir = fs::absolute(opt.dir);
     const std::string dbFile = (opt.dir / "torvo-demo.db").string();
     renewIfSchemaChanged(opt.dir, dbFile);
     platform::oracle::OracleDialectOptions server{std::make_shared<platform::oracle::ServerRegistry>(),
@@ -331,6 +429,7 @@ int demo(const Options& opt) {
     hostDatabase.SetHandle(conn.get());
     writeRemittanceDemoData(*conn, opt.dir);
     writeDemoData(*conn);
+    writeBoletoDemoData(*conn);
     writeSessionRows(*conn, dbFile);
 
     HostDialogs dialogs;
@@ -342,6 +441,7 @@ int demo(const Options& opt) {
         std::cout << "DBSync: conexão entregue; linhas de sessão restantes: "
                   << conn->run("SELECT COUNT(*) FROM TORVO.TORVO_SESSION").rows.at(0).at(0).asInt() << "\n";
 
+        preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             std::cout << "Relógio do servidor igual ao local:\n";
             runExport(lib, "ex_pagamento_titulo");
@@ -361,10 +461,22 @@ int demo(const Options& opt) {
             runRemittance(lib, "ex_gera_pagamento_eletronico_real");
             runRemittance(lib, "ex_gera_pagamento_eletronico_santander");
             runRemittance(lib, "ex_gera_pagamento_eletronico_hsbc");
+            for (const char* name : {"ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
+                                     "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
+                                     "ex_impressao_boleto_morvela"})
+                runBoletos(lib, name, opt.dir);
+            runQuernholde(lib, opt.dir, *conn);
+            runBelmontia(lib, opt.dir, *conn);
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))
                     runRemittance(lib, name);
+                else if (demoBoletos(name))
+                    runBoletos(lib, name, opt.dir);
+                else if (name == "ex_impressao_duplicata_quernholde")
+                    runQuernholde(lib, opt.dir, *conn);
+                else if (name == "ex_impressao_duplicata_belmontia")
+                    runBelmontia(lib, opt.dir, *conn);
                 else
                     runExport(lib, name);
             }

@@ -23,6 +23,8 @@
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "printing/Boletos.h"
+#include "printing/Duplicatas.h"
 #include "remittance/GeraPagamentoEletronicoBradesco.h"
 #include "remittance/GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/GeraPagamentoEletronicoSafra.h"
@@ -234,18 +236,19 @@ TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef tela),
 TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef), notBuilt("ex_processar_retorno_bradesco"))
 TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef), notBuilt("ex_processar_retorno_safra"))
 
-TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_real, (TitlesRef, PrinterRef),
-                   notBuilt("ex_imprime_boletos_nota_saida_real"))
-TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_credinosp, (TitlesRef, PrinterRef),
-                   notBuilt("ex_imprime_boletos_nota_saida_credinosp"))
-TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_bradesco, (TitlesRef, PrinterRef),
-                   notBuilt("ex_imprime_boletos_nota_saida_bradesco"))
-TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_banco_do_brasil, (TitlesRef, PrinterRef),
-                   notBuilt("ex_imprime_boletos_nota_saida_banco_do_brasil"))
-TORVO_PASS_THROUGH(ex_impressao_boleto_morvela, (TitlesRef, PrinterRef), notBuilt("ex_impressao_boleto_morvela"))
-TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef), notBuilt("ex_impressao_duplicata_belmontia"))
-TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef),
-                   notBuilt("ex_impressao_duplicata_quernholde"))
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_real, (TitlesRef titulos, PrinterRef impressora),
+                   printing::ImprimeBoletosNotaSaidaReal(titulos, impressora))
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_credinosp, (TitlesRef titulos, PrinterRef impressora),
+                   printing::ImprimeBoletosNotaSaidaCredinosp(titulos, impressora))
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_bradesco, (TitlesRef titulos, PrinterRef impressora),
+                   printing::ImprimeBoletosNotaSaidaBradesco(titulos, impressora))
+TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_banco_do_brasil, (TitlesRef titulos, PrinterRef impressora),
+                   printing::ImprimeBoletosNotaSaidaBancoDoBrasil(titulos, impressora))
+TORVO_PASS_THROUGH(ex_impressao_boleto_morvela, (TitlesRef titulos, PrinterRef impressora),
+                   printing::ImpressaoBoletoMorvela(titulos, impressora))
+TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef tela), printing::ImpressaoDuplicataBelmontia(tela))
+TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef tela),
+                   printing::ImpressaoDuplicataQuernholde(tela))
 
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_safra", remittance::GeraPagamentoEletronicoSafra,

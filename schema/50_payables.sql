@@ -73,18 +73,8 @@ CREATE TABLE TORVO_FIN.PARAMETROS (
     QTDE_APROVACAO_FINANCEIRA      NUMBER
 );
 
--- Customers a title may be owed to instead of a supplier.
-CREATE TABLE TORVO_FIN.CLIENTE (
-    CODIGO_CLIENTE NUMBER NOT NULL PRIMARY KEY,
-    RAZAO_SOCIAL   VARCHAR2(100),
-    CGC            VARCHAR2(20),
-    TIPO_PESSOA    VARCHAR2(1),
-    ENDERECO       VARCHAR2(60),
-    NUMERO         VARCHAR2(10),
-    CIDADE         VARCHAR2(40),
-    UF             VARCHAR2(2),
-    FONE           VARCHAR2(20)
-);
+-- Customers a title may be owed to instead of a supplier: TORVO_FIN.CLIENTE,
+-- with the receivable titles, in 60_printing.sql.
 
 -- Accounts of a payee entity for payments ordered by another entity.
 CREATE TABLE TORVO_FIN.CONTA_CORRENTE_ENTIDADE (
@@ -235,14 +225,8 @@ CREATE TABLE TORVO_FIN.CUSTO_TITULO_PAGAR (
     ID_HISTORICO            NUMBER
 );
 
--- Receivable titles and what was received of them (names ours).
-CREATE TABLE TORVO_FIN.TITULO_RECEBER (
-    SEQUENCIAL_TITULO_RECEBER NUMBER NOT NULL PRIMARY KEY,
-    CODIGO_EMPRESA            NUMBER,
-    CODIGO_CLIENTE            NUMBER,
-    NUMERO_TITULO             VARCHAR2(30),
-    VALOR                     NUMBER
-);
+-- What was received of a receivable title (names ours); the titles
+-- themselves are in 60_printing.sql.
 CREATE TABLE TORVO_FIN.RECEBIMENTO_TITULO (
     SEQUENCIAL_TITULO_RECEBER NUMBER,
     DATA                      DATE,

@@ -238,4 +238,14 @@ std::int64_t toCents(double amount, bool halfEven) {
     return r.negative ? -cents : cents;
 }
 
+std::string FormatNumber(double v) { return FormatFloat(",0.00", v); }
+
+std::string FormatWhole(double v) { return FormatFloat(",0", v); }
+
+std::string FormatCurrency(double v) {
+    std::string n = FormatFloat(",0.00", v);
+    if (!n.empty() && n[0] == '-') return "-R$ " + n.substr(1);
+    return "R$ " + n;
+}
+
 }  // namespace platform

@@ -33,6 +33,13 @@ double roundHalfEven(double v, int decimals);
 // Halves round away from zero (or to even when `halfEven` is set).
 std::string FormatFloat(const std::string& pattern, double v, bool halfEven = false);
 
+// The workstation's number formats: with thousands and two decimals
+// ("1.234,56"), as a whole number with thousands ("1.500"), as currency
+// ("R$ 1.234,56", "-R$ 1,00").
+std::string FormatNumber(double v);
+std::string FormatWhole(double v);
+std::string FormatCurrency(double v);
+
 // An amount as whole cents, rounded half away from zero on the decimal image
 // (or halves to even when `halfEven` is set). 10.005 gives 1001. Raises
 // EValorForaDoLimite rather than wrap: NaN, infinity, or cents beyond 18 digits.

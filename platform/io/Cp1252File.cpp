@@ -29,6 +29,7 @@ std::string ErrorText(int err) {
         case EIO: return "erro de entrada e saída no dispositivo";
         case ENAMETOOLONG: return "o nome do arquivo é longo demais";
         case ELOOP: return "o caminho tem vínculos demais";
+        case ENODEV: return "o dispositivo não existe";
         default: return std::strerror(err);
     }
 }
@@ -82,6 +83,24 @@ void Log(const std::string& line) {
 Cp1252Writer::~Cp1252Writer() {
     if (file_) Discard();
     if (iconv_) ::iconv_close(handle(iconv_));
+}
+
+std::string ToCp1252(const std::string& utf8) {
+    std::string out;
+    iconv_t cd = ::iconv_open("WINDOWS-1252", "UTF-8");
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        std::string ch = utf8.substr(i, n);
+        i += n;
+        if (n == 1 && lead < 0x80)
+            out.push_back(static_cast<char>(lead));
+        else if (cd == reinterpret_cast<iconv_t>(-1) || !convertOne(cd, ch, out))
+            out.push_back('?');
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) ::iconv_close(cd);
+    return out;
 }
 
 void Cp1252Writer::Create(const std::string& path) {

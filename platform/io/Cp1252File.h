@@ -81,6 +81,10 @@ private:
     std::vector<Replacement> replacements_;
 };
 
+// The text in Windows-1252, one byte per character; a character the code
+// page lacks becomes "?".
+std::string ToCp1252(const std::string& utf8);
+
 // Reads a Windows-1252 file back as UTF-8 records, without their CR LF
 // (a lone LF also ends a record). Raises std::runtime_error when the file
 // cannot be read.

@@ -10,6 +10,7 @@
 
 #include "platform/io/Cp1252File.h"
 #include "platform/io/WindowsPath.h"
+#include "platform/tests/io/FileSizeLimit.h"
 
 namespace platform::io {
 namespace {
@@ -63,14 +64,7 @@ TEST_F(Cp1252File, ACharacterOutsideTheCodePageBecomesAQuestionMarkAndIsReported
     EXPECT_NE(log_[1].find("registro 2, posição 3"), std::string::npos) << log_[1];
 }
 
-// The file system refuses to let the file grow past `bytes` while it lives;
-// a file of our own, so no device of the machine is ever written to.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small{bytes, saved_.rlim_max};
+using platform::testing::FileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &small);
     }
     ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }

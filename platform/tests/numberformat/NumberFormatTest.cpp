@@ -9,6 +9,9 @@ using platform::FormatFloat;
 using platform::roundHalfAway;
 using platform::roundHalfEven;
 using platform::toCents;
+using platform::FormatCurrency;
+using platform::FormatNumber;
+using platform::FormatWhole;
 
 TEST(NumberFormat, DecimalImageHasFifteenSignificantDigitsInPlainNotation) {
     struct Case { double v; const char* text; };
@@ -119,4 +122,17 @@ TEST(NumberFormat, CentsOutOfRangeRaiseInsteadOfWrapping) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(NumberFormat, WorkstationFormatsAndThePrintedFormsPatterns) {
+    EXPECT_EQ(FormatNumber(1234.56), "1.234,56");
+    EXPECT_EQ(FormatNumber(0.5), "0,50");
+    EXPECT_EQ(FormatWhole(1500), "1.500");
+    EXPECT_EQ(FormatWhole(500), "500");
+    EXPECT_EQ(FormatCurrency(1234.56), "R$ 1.234,56");
+    EXPECT_EQ(FormatCurrency(-1), "-R$ 1,00");
+    EXPECT_EQ(FormatFloat("###,###,##0.00", 1234567.891), "1.234.567,89");
+    EXPECT_EQ(FormatFloat("###,##0.00", 0.0), "0,00");
+    EXPECT_EQ(FormatFloat(",0.00", 1234.5), "1.234,50");
+    EXPECT_EQ(FormatFloat("000000", 4521), "004521");
 }
