@@ -44,7 +44,8 @@ public:
     std::string LinhaExtenso1, LinhaExtenso2, LinhaExtenso3;
     std::string CondicoesEspeciais;
     bool CondicoesInformadas = false;
-    platform::io::Cp1252Writer ArquivoDuplicata;
+    // "Dup.txt" carries the printer's own control codes.
+    platform::io::Cp1252Writer ArquivoDuplicata{platform::io::ControlBytes::Keep};
 };
 
 }  // namespace platform::host

@@ -133,7 +133,7 @@ void Cp1252Writer::Write(const std::string& utf8) {
         if (!valid) {
             record_.push_back('?');
             replaced("byte 0x" + hexCode(lead, 2), '?');
-        } else if (lead < 0x20 || lead == 0x7F) {
+        } else if ((lead < 0x20 || lead == 0x7F) && controls_ == ControlBytes::Replace) {
             record_.push_back(' ');
             replaced("U+" + hexCode(lead, 4), ' ');
         } else if (lead < 0x80) {

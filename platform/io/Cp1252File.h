@@ -2,8 +2,9 @@
 // Text files in the Windows-1252 code page, one byte per character, each
 // record ended by CR LF: the form the banks read. Text comes in as UTF-8 and
 // is converted character by character, so a record keeps its width in bytes.
-// No record holds a control byte (below 0x20, or 0x7F): a bank reader would
-// take a CR or LF for the end of the record, so each becomes a space. A
+// No record of a bank file holds a control byte (below 0x20, or 0x7F): a
+// bank reader would take a CR or LF for the end of the record, so each
+// becomes a space; a file for a printer keeps them. A
 // character the code page lacks, and each byte of ill-formed UTF-8, becomes
 // "?". Every replacement is reported to the log sink with its record and
 // position, and kept for the writer to show. Every write and the close are
@@ -43,9 +44,14 @@ struct Replacement {
     char written = '?';
 };
 
+// What a control byte in the text becomes: a space, in the bank files; kept,
+// in a file for a printer, whose codes (ESC SI, ESC DC2) are the point.
+enum class ControlBytes { Replace, Keep };
+
 class Cp1252Writer {
 public:
     Cp1252Writer() = default;
+    explicit Cp1252Writer(ControlBytes controls) : controls_(controls) {}
     ~Cp1252Writer();  // closes without checking; a file left open is deleted
     Cp1252Writer(const Cp1252Writer&) = delete;
     Cp1252Writer& operator=(const Cp1252Writer&) = delete;
@@ -79,6 +85,7 @@ private:
     int records_ = 0;
     int column_ = 0;      // characters in the current record
     std::vector<Replacement> replacements_;
+    ControlBytes controls_ = ControlBytes::Replace;
 };
 
 // The text in Windows-1252, one byte per character; a character the code

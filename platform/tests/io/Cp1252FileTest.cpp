@@ -65,13 +65,6 @@ TEST_F(Cp1252File, ACharacterOutsideTheCodePageBecomesAQuestionMarkAndIsReported
 }
 
 using platform::testing::FileSizeLimit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 // Control bytes would split or corrupt a record at the bank: each becomes a
 // space; what the code page lacks and every ill-formed byte becomes "?"; the
@@ -118,6 +111,16 @@ TEST_F(Cp1252File, EveryRecordHoldsOnlyPrintableBytesAndEachReplacementIsKept) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(log_.size(), c.shown.size()) << "one line in the log per replacement";
     }
+}
+
+TEST_F(Cp1252File, AFileForAPrinterKeepsItsControlCodes) {
+    Cp1252Writer w(ControlBytes::Keep);
+    w.Create(path("dup.txt"));
+    w.Write("\x1B\x0F" "AÇ\xFF");
+    w.EndRecord();
+    w.Close();
+    EXPECT_EQ(ReadBytes(path("dup.txt")), "\x1B\x0F" "A\xC7?\r\n");
+    ASSERT_EQ(w.Replacements().size(), 1u) << "only the ill-formed byte is replaced";
 }
 
 TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {

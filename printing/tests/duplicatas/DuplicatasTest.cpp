@@ -289,6 +289,15 @@ TEST_F(BelmontiaTest, OnePageWithTheRuralPropertyAndTwoObservations) {
     EXPECT_TRUE(screen().CondicoesInformadas);
 }
 
+TEST_F(BelmontiaTest, CancellingTheQuestionKeepsTheDefaultConditions) {
+    title(1, "100", "05/04/2026");
+    dialogs_.ExpectInput("").WithCaption("Condições Especiais").Cancel();
+    dialogs_.ExpectPrint().Accept();
+    printBelmontia();
+    EXPECT_EQ(screen().CondicoesEspeciais, "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES");
+    EXPECT_EQ(state(1), "I");
+}
+
 TEST_F(BelmontiaTest, CancelledSetUpLeavesThatTitleUnmarkedAndTheQuestionIsAskedOnce) {
     title(1, "100", "05/03/2026");                // due on the issue day
     title(2, "100", "05/04/2026", "10", "7.5");  // reduction wins over discount
