@@ -32,7 +32,7 @@ using platform::Value;
 inline DateTime Hoje() { return DateTime::fromDate(2024, 3, 15); }
 inline double Dia(int deslocamento) { return Hoje().days() + deslocamento; }
 
-// One title as the seed writes it; unset fields stay NULL.
+// One title as the fixture writes it; unset fields stay NULL.
 struct Titulo {
     std::int64_t chave = 0;
     std::int64_t empresa = 1;
@@ -102,7 +102,7 @@ protected:
     db::IConnection& connection() { return *conn_; }
     platform::oracle::ServerRegistry& server() { return *options_.registry; }
 
-    // ---- the seed builder ----
+    // ---- the fixture builder ----
     // Companies 1 and 2 (both allowed to ANA), company 3 (not allowed);
     // index 1 the national currency "R$", index 2 the dollar; species DUP (1),
     // TIT (2) and NP (3), DUP and NP allowed to ANA; supplier 100 "ACME
