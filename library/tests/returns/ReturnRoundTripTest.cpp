@@ -29,6 +29,8 @@ std::string linha(const std::vector<std::pair<int, std::string>>& trechos) {
 
 struct Caso {
     std::string banco, gera, processa;
+    std::string modalidade = "41";     // a transfer to another bank the writer serves
+    std::string gerado = " gerado !";  // the writer's success text
 };
 
 class ReturnRoundTrip : public LibraryTest, public ::testing::WithParamInterface<Caso> {
@@ -57,7 +59,8 @@ protected:
             "VALUES (1, 'FORNECEDOR AÇÃO LTDA', 'J', '11.222.333/0001-81')",
             // The transfer's key is apart from the item keys.
             "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (56, 300, 31, '41', '20', 30)",
+            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (56, 300, 31, '" +
+                GetParam().modalidade + "', '20', 30)",
         };
         for (int t : {1, 2}) {
             const std::string s = std::to_string(t);
@@ -68,7 +71,7 @@ protected:
                           "SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, "
                           "CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, "
                           "DIGITO_CONTA_CORRENTE, CODIGO_COMPENSACAO, RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, "
-                          "CNPJ_FAVORECIDO) VALUES (" + s + ", " + s + ", " + b + ", '41', '20', '237', '1234', '5', "
+                          "CNPJ_FAVORECIDO) VALUES (" + s + ", " + s + ", " + b + ", '" + GetParam().modalidade + "', '20', '237', '1234', '5', "
                           "'99887', '6', '018', 'FORNECEDOR AÇÃO', 'J', '11.222.333/0001-81')");
             sql.push_back("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
                           "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) "
@@ -94,7 +97,7 @@ protected:
 
 TEST_P(ReturnRoundTrip, EveryTitleItemIsFoundOnceAndTheTransferAddsNoRow) {
     const Caso& c = GetParam();
-    script.Expect(DialogKind::Information, " gerado !");
+    script.Expect(DialogKind::Information, c.gerado);
     {
         platform::host::THostEnviarPagamento envio(300);
         platform::host::THostConfirmacao senha(true);
@@ -107,7 +110,10 @@ TEST_P(ReturnRoundTrip, EveryTitleItemIsFoundOnceAndTheTransferAddsNoRow) {
 
     // The bank's answer: a return header, the batches, each A detail with the
     // own number the writer wrote, code "00" and a payment date.
-    std::vector<std::string> retorno = {linha({{1, c.banco}, {4, "0000"}, {8, "0"}})};
+    std::vector<std::pair<int, std::string>> cabecalho = {{1, c.banco}, {4, "0000"}, {8, "0"}};
+    // HSBC's header says at 181 whether the whole file only schedules.
+    if (c.banco == "399") cabecalho.push_back({181, "0"});
+    std::vector<std::string> retorno = {linha(cabecalho)};
     int detalhes = 0;
     for (const std::string& r : platform::io::ReadCp1252Records(arquivos.front())) {
         if (r.at(7) == '1') retorno.push_back(linha({{1, c.banco}, {8, "1"}, {10, r.substr(9, 4)}}));
@@ -155,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{"756", "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240"},
                       Caso{"341", "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau"},
                       Caso{"237", "ex_gera_pagamento_eletronico_bradescocnab240",
-                           "ex_processar_retorno_bradescocnab240"}),
+                           "ex_processar_retorno_bradescocnab240"},
+                      Caso{"1", "ex_gera_pagamento_eletronico_brasil", "ex_processar_retorno_brasil", "03"},
+                      Caso{"356", "ex_gera_pagamento_eletronico_real", "ex_processar_retorno_real", "03"},
+                      Caso{"33", "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", "03",
+                           " gerado!"},
+                      Caso{"399", "ex_gera_pagamento_eletronico_hsbc", "ex_processar_retorno_hsbc", "01"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return "bank" + i.param.banco; });
 
 }  // namespace
