@@ -149,6 +149,62 @@ TEST_P(ReturnRoundTrip, EveryTitleItemIsFoundOnceAndTheTransferAddsNoRow) {
     EXPECT_TRUE(tela.b_processa().Enabled());
 }
 
+// A PIX payment by QR code is written as A and J with one own number; the
+// bank answers both, and the item gives one row.
+class PixRoundTrip : public ReturnRoundTrip {};
+
+TEST_P(PixRoundTrip, APixItemAnsweredInItsAAndJGivesOneRow) {
+    const Caso& c = GetParam();
+    conn_->run("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '47', CODIGO_ISPB = '60746948', "
+               "PIX_QRCODE = '00020126360014BR.GOV.BCB.PIX01', CHAVE_PIX = 'pix@fornecedor.com.br', TIPO_CHAVE = '02' "
+               "WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+    conn_->run("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET REMESSA_PIX = 1 WHERE SEQUENCIAL_PAGAMENTO = 300");
+    script.Expect(DialogKind::Information, c.gerado);
+    {
+        platform::host::THostEnviarPagamento envio(300);
+        platform::host::THostConfirmacao senha(true);
+        platform::host::TF_Enviar_Pagamento_Banco* variavel = &envio;
+        entry<decltype(ex_gera_pagamento_eletronico_itau)>(c.gera.c_str())(&variavel, &senha);
+    }
+    std::vector<std::string> arquivos;
+    for (const auto& e : fs::directory_iterator(remessa())) arquivos.push_back(e.path().string());
+    ASSERT_EQ(arquivos.size(), 1u);
+
+    // The bank's answer repeats each A and J the writer sent, with code "00"
+    // and the effective date and value of an A filled in.
+    std::vector<std::pair<int, std::string>> cabecalho = {{1, c.banco}, {4, "0000"}, {8, "0"}};
+    std::vector<std::string> retorno = {linha(cabecalho)};
+    int js = 0;
+    for (std::string r : platform::io::ReadCp1252Records(arquivos.front())) {
+        if (r.at(7) == '1') retorno.push_back(linha({{1, c.banco}, {8, "1"}, {10, r.substr(9, 4)}}));
+        if (r.at(7) != '3' || (r.at(13) != 'A' && r.at(13) != 'J')) continue;
+        if (r.at(13) == 'J' && r.substr(17, 2) == "52") continue;
+        if (r.at(13) == 'J') ++js;
+        if (r.at(13) == 'A') {
+            r.replace(154, 8, "17122026");
+            r.replace(162, 15, "000000000010000");
+        }
+        r.replace(230, 10, "00        ");
+        retorno.push_back(r);
+    }
+    retorno.push_back(linha({{1, c.banco}, {4, "9999"}, {8, "9"}}));
+    EXPECT_EQ(js, 1) << "the PIX item's J";
+    const std::string caminho = (dir_ / "retorno.ret").string();
+    {
+        std::ofstream out(caminho, std::ios::binary);
+        for (const auto& l : retorno) out << l << "\r\n";
+    }
+
+    platform::host::THostProcessarRetorno tela;
+    tela.Edit2().SetText(caminho);
+    platform::host::TF_Processar_Retorno* variavel = &tela;
+    entry<decltype(ex_processar_retorno_itau)>(c.processa.c_str())(&variavel);
+    std::multiset<std::string> titulos;
+    auto& q = tela.Q_Retorno();
+    for (q.First(); !q.Eof(); q.Next()) titulos.insert(q.FieldByName("NUMERO_TITULO")->AsString());
+    EXPECT_EQ(titulos, (std::multiset<std::string>{"1", "2"}));
+}
+
 TEST_P(ReturnRoundTrip, WithoutTheHostsScreenTheCallIsRefused) {
     auto processa = entry<decltype(ex_processar_retorno_itau)>(GetParam().processa.c_str());
     platform::host::TF_Processar_Retorno* nenhuma = nullptr;
@@ -167,6 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"33", "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", "03",
                            " gerado!"},
                       Caso{"399", "ex_gera_pagamento_eletronico_hsbc", "ex_processar_retorno_hsbc", "01"}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return "bank" + i.param.banco; });
+
+// The writers that send PIX by QR code.
+INSTANTIATE_TEST_SUITE_P(
+    PixWriters, PixRoundTrip,
+    ::testing::Values(Caso{"341", "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau"},
+                      Caso{"237", "ex_gera_pagamento_eletronico_bradescocnab240",
+                           "ex_processar_retorno_bradescocnab240"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return "bank" + i.param.banco; });
 
 }  // namespace
