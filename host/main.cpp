@@ -316,6 +316,8 @@ void runReturn(const Library& lib, const std::string& exportName, const fs::path
         l.replace(0, 3, r.substr(0, 3));
         if (r[7] == '0') {
             l.replace(3, 5, "00000");
+            // HSBC's header says at 181 whether the whole file only schedules.
+            if (exportName == "ex_processar_retorno_hsbc") l.replace(180, 1, "0");
         } else if (r[7] == '1') {
             l.replace(7, 1, "1");
             l.replace(9, 4, r.substr(9, 4));
@@ -329,6 +331,8 @@ void runReturn(const Library& lib, const std::string& exportName, const fs::path
             l.replace(static_cast<std::size_t>(s.dataPagamento - 1), 8, "17122026");
             l.replace(static_cast<std::size_t>(s.valorDocumento - 1), 15, "000000000010000");
             l.replace(static_cast<std::size_t>(s.valorPagamento - 1), 15, "000000000010000");
+            // The A's own date, which some banks read back as the payment's.
+            if (r[13] == 'A') l.replace(93, 8, r.substr(93, 8));
             l.replace(230, 2, "00");
         } else if (r[7] == '9') {
             l.replace(3, 5, "99999");
@@ -457,10 +461,10 @@ int demo(Options opt) {
                                    "ex_processar_retorno_bradescocnab240", opt.dir);
             runRemittance(lib, "ex_gera_pagamento_eletronico_citibank");
             runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_brasil");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_real");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_santander");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_hsbc");
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_brasil", "ex_processar_retorno_brasil", opt.dir);
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_real", "ex_processar_retorno_real", opt.dir);
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", opt.dir);
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_hsbc", "ex_processar_retorno_hsbc", opt.dir);
             for (const char* name : {"ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
                                      "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
                                      "ex_impressao_boleto_morvela"})
