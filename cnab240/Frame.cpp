@@ -174,4 +174,10 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
     }
 }
 
+void ZeraTotaisArquivo(remittance::Generation& g) {
+    remittance::QtdeDetalhesRemessa = 0;
+    g.Senha().SetQtdeRegistrosGravados(0);
+    g.Senha().SetSomaValoresRemessa(0);
+}
+
 }  // namespace cnab240

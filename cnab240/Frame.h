@@ -69,4 +69,9 @@ void RestringeItensAoLote(platform::db::TQuery& arquivo, const std::string& moda
 // halfway is never validated or marked sent.
 void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation& g);
 
+// The host totals most CNAB 240 writers start their file with: no detail,
+// no record written, nothing summed (the control count stays as the host
+// handed it).
+void ZeraTotaisArquivo(remittance::Generation& g);
+
 }  // namespace cnab240

@@ -634,11 +634,7 @@ remittance::WriterProfile Perfil() {
         return escritos;
     };
     p.beforeChecks = [](Generation& g) { g.Senha().SetValorTotalRemessa(0); };
-    p.onFileCreated = [](Generation& g) {
-        remittance::QtdeDetalhesRemessa = 0;
-        g.Senha().SetQtdeRegistrosGravados(0);
-        g.Senha().SetSomaValoresRemessa(0);
-    };
+    p.onFileCreated = ZeraTotaisArquivo;
     p.writeRecords = [](Generation& g) { GravaRegistrosCnab240(Leiaute(), g); };
     return p;
 }

@@ -522,11 +522,7 @@ remittance::WriterProfile Perfil() {
         g.Senha().SetValorTotalRemessa(numero(g.Q_Arquivo(), "VALOR_TOTAL"));
         remittance::ErroRemessa = 0;
     };
-    p.onFileCreated = [](Generation& g) {
-        remittance::QtdeDetalhesRemessa = 0;
-        g.Senha().SetQtdeRegistrosGravados(0);
-        g.Senha().SetSomaValoresRemessa(0);
-    };
+    p.onFileCreated = ZeraTotaisArquivo;
     p.writeRecords = [](Generation& g) {
         const LeiauteSantander leiaute(&g.Senha());
         GravaRegistrosCnab240(leiaute, g);

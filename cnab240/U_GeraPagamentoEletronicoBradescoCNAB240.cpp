@@ -234,11 +234,7 @@ remittance::WriterProfile Perfil() {
         g.Senha().SetValorTotalRemessa(0);
         remittance::ErroRemessa = 0;
     };
-    p.onFileCreated = [](Generation& g) {
-        remittance::QtdeDetalhesRemessa = 0;
-        g.Senha().SetQtdeRegistrosGravados(0);
-        g.Senha().SetSomaValoresRemessa(0);
-    };
+    p.onFileCreated = ZeraTotaisArquivo;
     p.writeRecords = [](Generation& g) {
         const LeiauteBradesco leiaute(&g.Senha());
         GravaRegistrosCnab240(leiaute, g);
