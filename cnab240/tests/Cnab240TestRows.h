@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cnab240/Cnab240Record.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/TDataSet.h"
 
@@ -52,6 +53,24 @@ protected:
 private:
     std::vector<std::vector<Coluna>> rows_;
 };
+
+// The context the record tests render from: the fixture's rows, the frame's
+// counters and the item's values, on the clock they share (09/03/2025
+// 14:05:09), for the bank code given.
+inline Contexto ContextoDeTeste(const platform::db::TDataSet& pagamento, const platform::db::TDataSet& parametro,
+                                const platform::db::TDataSet& lote, const platform::db::TDataSet& item,
+                                const Contadores& frame, const ValoresItemCnab& valores, std::string banco) {
+    Contexto c;
+    c.Pagamento = &pagamento;
+    c.Parametro = &parametro;
+    c.Lote = &lote;
+    c.Arquivo = &item;
+    c.Frame = &frame;
+    c.Item = &valores;
+    c.Agora = platform::DateTime::fromDateTime(2025, 3, 9, 14, 5, 9);
+    c.CodigoBanco = std::move(banco);
+    return c;
+}
 
 // One stretch of an expected record: positions first..last and their text.
 struct Trecho {

@@ -128,14 +128,7 @@ protected:
     Contexto c;
 
     void SetUp() override {
-        c.Pagamento = &pagamento;
-        c.Parametro = &parametro;
-        c.Lote = &lote;
-        c.Arquivo = &item;
-        c.Frame = &frame;
-        c.Item = &valores;
-        c.Agora = DateTime::fromDateTime(2025, 3, 9, 14, 5, 9);
-        c.CodigoBanco = "237";
+        c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "237");
     }
     // The batch's modality, which is also its items'.
     void modalidade(const char* m) {

@@ -107,14 +107,7 @@ protected:
     Contexto c;
 
     void SetUp() override {
-        c.Pagamento = &pagamento;
-        c.Parametro = &parametro;
-        c.Lote = &lote;
-        c.Arquivo = &item;
-        c.Frame = &frame;
-        c.Item = &valores;
-        c.Agora = DateTime::fromDateTime(2025, 3, 9, 14, 5, 9);
-        c.CodigoBanco = "341";
+        c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "341");
     }
     void modalidade(const char* m) { lote.Set("MODALIDADE_PAGAMENTO", m); }
 };
