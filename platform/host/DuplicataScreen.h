@@ -8,21 +8,12 @@
 #include "platform/db/TQuery.h"
 #include "platform/host/Printing.h"
 #include "platform/io/Cp1252File.h"
+#include "platform/ui/Extenso.h"
 #include "platform/ui/Forms.h"
 
 namespace platform::host {
 
-// The host's amount-in-words component: a value in, its text out.
-class TExtenso {
-public:
-    virtual ~TExtenso() = default;
-    void SetValor(double valor) { valor_ = valor; }
-    double Valor() const { return valor_; }
-    virtual std::string Texto() const = 0;
-
-private:
-    double valor_ = 0;
-};
+using platform::ui::TExtenso;
 
 class TF_Duplicata : public platform::ui::TForm {
 public:

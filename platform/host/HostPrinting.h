@@ -47,13 +47,6 @@ public:
     THostTitulosReceber(double de, double ate, double primeiroBoleto);
 };
 
-// The host's amount-in-words component: until the library's own lands it
-// gives one fixed text.
-class THostExtenso : public TExtenso {
-public:
-    std::string Texto() const override { return "VALOR POR EXTENSO INDISPONÍVEL NESTA VERSÃO"; }
-};
-
 // The host's duplicata screen over the embedded database.
 class THostDuplicata : public TF_Duplicata {
 public:
@@ -69,7 +62,7 @@ public:
 
 private:
     platform::db::TQuery romaneio_, duplicata_, verifica_, alternativa_, observacao_;
-    THostExtenso extenso_;
+    TExtenso extenso_;
     THostRDprint rdprint_;
 };
 

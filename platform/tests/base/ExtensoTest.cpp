@@ -1,0 +1,55 @@
+#include "platform/base/Extenso.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Extenso.h"
+
+namespace {
+
+struct Caso {
+    double valor;
+    const char* texto;
+};
+
+TEST(Extenso, SpellsAmountsInReaisAndCentavos) {
+    const Caso casos[] = {
+        {1, "um real"},
+        {2, "dois reais"},
+        {0.01, "um centavo"},
+        {0.50, "cinquenta centavos"},
+        {1.01, "um real e um centavo"},
+        {100, "cem reais"},
+        {101, "cento e um reais"},
+        {115.16, "cento e quinze reais e dezesseis centavos"},
+        {1234.78, "mil duzentos e trinta e quatro reais e setenta e oito centavos"},
+        {1000, "mil reais"},
+        {1100, "mil e cem reais"},
+        {2020, "dois mil e vinte reais"},
+        {21000, "vinte e um mil reais"},
+        {1000000, "um milhão de reais"},
+        {3000000.05, "três milhões de reais e cinco centavos"},
+        {1500000, "um milhão e quinhentos mil reais"},
+        {1234567.89,
+         "um milhão duzentos e trinta e quatro mil quinhentos e sessenta e sete reais e "
+         "oitenta e nove centavos"},
+        {2000000000, "dois bilhões de reais"},
+        {0, "zero reais"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(platform::ValorPorExtenso(c.valor), c.texto) << c.valor;
+}
+
+TEST(Extenso, TakesTheAmountToTheCentAsTheFormatterDoes) {
+    // 10.005 is 10.00499... in binary; its decimal image rounds up.
+    EXPECT_EQ(platform::ValorPorExtenso(10.005), "dez reais e um centavo");
+    EXPECT_EQ(platform::ValorPorExtenso(0.994), "noventa e nove centavos");
+    EXPECT_EQ(platform::ValorPorExtenso(0.995), "um real");
+    EXPECT_EQ(platform::ValorPorExtenso(-12.5), "doze reais e cinquenta centavos");
+}
+
+TEST(Extenso, TheComponentSpellsItsValue) {
+    platform::ui::TExtenso extenso;
+    extenso.SetValor(19.9);
+    EXPECT_EQ(extenso.Texto(), "dezenove reais e noventa centavos");
+}
+
+}  // namespace
