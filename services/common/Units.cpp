@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "services/boleto_api/UDeDadosParaJSON.h"
+#include "services/cargas/WSCargas.h"
 
 namespace services {
 
@@ -32,7 +33,7 @@ std::vector<ServiceUnit>& Units() {
         {"WS_CEP", nullptr, nullptr, 0},
         {"WSIntegracaoRavex", nullptr, nullptr, 0},
         {"WSIntegracaoSafeTrace", nullptr, nullptr, 0},
-        {"WSCargas", nullptr, nullptr, 0},
+        {"WSCargas", &cargas::IniciaWSCargas, nullptr, 0},
         {"WSNFe", nullptr, nullptr, 0},
         {"WSCTe", nullptr, nullptr, 0},
         {"WSMDFe", nullptr, nullptr, 0},

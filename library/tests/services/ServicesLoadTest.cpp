@@ -33,6 +33,10 @@ TEST_F(ServicesLoadTest, EveryLoadRunsTheFourteenUnitsOnceAndRebuildsTheMap) {
             EXPECT_EQ(view.fieldLists[i]->Count(), sizes[i]) << i;
         }
         EXPECT_EQ(view.fieldLists[0]->entries[22].first, "VALOR");
+        // The cargo service is in the library's own registries.
+        const auto* cargas = view.invocation->FindInterface("ICargas");
+        ASSERT_NE(cargas, nullptr);
+        EXPECT_EQ(cargas->methods.size(), 101u);
         // The registries went with the last unload: this load's registrations stand alone.
         if (load == 1) {
             invocationCalls = view.invocation->Calls().size();
