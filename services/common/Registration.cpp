@@ -1,0 +1,83 @@
+#include "services/common/Registration.h"
+
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/soap/Attributes.h"
+
+namespace services {
+
+namespace soap = platform::soap;
+
+namespace {
+
+std::string externalName(const std::string& name, const std::string& xmlName) {
+    return xmlName == name ? std::string() : xmlName;
+}
+
+}  // namespace
+
+void RegisterPort(const PortDecl& port, const std::vector<OperationReg>& operations) {
+    soap::TInvokableClassRegistry& inv = soap::InvRegistry();
+    const soap::TInterfaceRef ref{port.name, port.iid};
+    inv.RegisterInterface(ref, port.nameSpace, port.encoding);
+    inv.RegisterDefaultSOAPAction(ref, port.action);
+    if (port.document) inv.RegisterInvokeOptions(ref, soap::ioDocument);
+    for (const OperationReg& op : operations) {
+        inv.RegisterMethodInfo(ref, op.name, {}, op.resultAttributes, op.flags);
+        for (const ParamReg& p : op.params) inv.RegisterParamInfo(ref, op.name, p.name, {}, p.attributes, p.flags);
+    }
+}
+
+soap::TTypeRef TypeOf(const Schema& schema, const std::string& name) {
+    if (const ClassDecl* c = schema.FindClass(name)) return {name, c};
+    if (const ArrayDecl* a = schema.FindArray(name)) return {name, a};
+    if (const EnumDecl* e = schema.FindEnum(name)) return {name, e};
+    if (const TextTypeDecl* t = schema.FindText(name)) return {name, t};
+    throw std::logic_error("type not declared: " + name);
+}
+
+void RegisterTypes(const Schema& schema, const std::vector<std::string>& order) {
+    soap::TRemotableTypeRegistry& types = soap::RemClassRegistry();
+    for (const std::string& name : order) {
+        const soap::TTypeRef ref = TypeOf(schema, name);
+        if (const ClassDecl* c = schema.FindClass(name)) {
+            types.RegisterXSClass(ref, c->nameSpace, name, externalName(name, c->xmlName));
+            if (c->isElementClass) continue;
+            for (const FieldDecl& f : c->fields)
+                if (!f.itemName.empty())
+                    types.RegisterExternalPropName(ref, f.name,
+                                                   soap::ComposeAttributes({{soap::atArrayItemName, f.itemName}}));
+        } else if (const ArrayDecl* a = schema.FindArray(name)) {
+            types.RegisterXSInfo(ref, a->nameSpace, name, externalName(name, a->xmlName));
+        } else if (const EnumDecl* e = schema.FindEnum(name)) {
+            types.RegisterXSInfo(ref, e->nameSpace, name, externalName(name, e->xmlName));
+        } else {
+            const TextTypeDecl* t = schema.FindText(name);
+            types.RegisterXSInfo(ref, t->nameSpace, name, externalName(name, t->xmlName));
+        }
+    }
+}
+
+const Schema& LoadKept(std::string table, const std::vector<std::pair<std::string, std::string>>& values) {
+    // Every load keeps its own: a registration of an earlier start-up in the
+    // same process still points at the declarations it was given.
+    static std::vector<std::unique_ptr<Schema>> kept;
+    for (const auto& [key, value] : values) {
+        const std::string marker = "{" + key + "}";
+        for (std::size_t at = table.find(marker); at != std::string::npos; at = table.find(marker, at + value.size()))
+            table.replace(at, marker.size(), value);
+    }
+    kept.push_back(Schema::Load(table));
+    return *kept.back();
+}
+
+std::vector<std::string> Words(const std::string& list) {
+    std::vector<std::string> words;
+    std::istringstream in(list);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+}  // namespace services
