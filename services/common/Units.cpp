@@ -8,6 +8,7 @@
 #include "services/invoicecare/InvoiceCareServices1.h"
 #include "services/mde/WS_MDE.h"
 #include "services/pamcard/WS_PamCard.h"
+#include "services/ravex/WSIntegracaoRavex.h"
 #include "services/roteirizacao/U_RoterizacaoVisilogWS.h"
 #include "services/safetrace/WSIntegracaoSafeTrace.h"
 
@@ -37,7 +38,7 @@ std::vector<ServiceUnit>& Units() {
     // keep their place in the order.
     static std::vector<ServiceUnit> units = {
         {"WS_CEP", &cep::RegistraWS_CEP, nullptr, 0},
-        {"WSIntegracaoRavex", nullptr, nullptr, 0},
+        {"WSIntegracaoRavex", &ravex::RegistraWSIntegracaoRavex, nullptr, 0},
         {"WSIntegracaoSafeTrace", &safetrace::RegistraWSIntegracaoSafeTrace, nullptr, 0},
         {"WSCargas", nullptr, nullptr, 0},
         {"WSNFe", nullptr, nullptr, 0},
