@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "services/apisul/ApisulLog.h"
 #include "services/averbacao/U_AverbacaoSeguroATM.h"
 #include "services/boleto_api/UDeDadosParaJSON.h"
 #include "services/cep/WS_CEP.h"
@@ -47,7 +48,7 @@ std::vector<ServiceUnit>& Units() {
         {"InvoiceCareServices1", &invoicecare::RegistraInvoiceCareServices1, nullptr, 0},
         {"WS_MDE", &mde::RegistraWS_MDE, nullptr, 0},
         {"U_RoterizacaoVisilogWS", &roteirizacao::RegistraU_RoterizacaoVisilogWS, nullptr, 0},
-        {"ApisulLog", nullptr, nullptr, 0},
+        {"ApisulLog", &apisul::RegistraApisulLog, nullptr, 0},
         {"WS_PamCard", &pamcard::RegistraWS_PamCard, nullptr, 0},
         {"UDeDadosParaJSON", &boleto_api::ConstroiListas, &boleto_api::LiberaListas, 0},
         {"U_AverbacaoSeguroATM", &averbacao::RegistraU_AverbacaoSeguroATM, nullptr, 0},
