@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/soap/Attributes.h"
+#include "platform/soap/Remotable.h"
 
 namespace services {
 
@@ -28,6 +29,50 @@ void RegisterPort(const PortDecl& port, const std::vector<OperationReg>& operati
         inv.RegisterMethodInfo(ref, op.name, {}, op.resultAttributes, op.flags);
         for (const ParamReg& p : op.params) inv.RegisterParamInfo(ref, op.name, p.name, {}, p.attributes, p.flags);
     }
+}
+
+std::vector<OperationReg> PlatformOperations(const std::string& table,
+                                             const std::function<ParamRule(const std::string& type)>& rule,
+                                             const std::string& resultNamespace) {
+    std::vector<OperationReg> operations;
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> words = Words(line);
+        if (words.empty()) continue;
+        if (words.size() < 3 || words[words.size() - 2] != "->")
+            throw std::logic_error("operation line without result: " + line);
+        const std::string result = words[0] + "Result";
+        OperationReg op{
+            words[0], soap::ComposeAttributes({{soap::atReturnName, result}}), soap::ffOptional | soap::ffNillable, {}};
+        for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+            const auto colon = words[i].find(':');
+            if (colon == std::string::npos) throw std::logic_error("parameter without type: " + words[i]);
+            const ParamRule r = rule(words[i].substr(colon + 1));
+            if (r.registered) op.params.push_back({words[i].substr(0, colon), r.attributes, r.flags});
+        }
+        op.params.push_back(
+            {result, soap::ComposeAttributes({{soap::atNamespace, resultNamespace}}), soap::ffNillable});
+        operations.push_back(std::move(op));
+    }
+    return operations;
+}
+
+std::string TypeAttributes(const Schema& schema, const std::string& type, bool withItemName) {
+    std::string item;
+    std::string nameSpace;
+    if (const ArrayDecl* a = schema.FindArray(type)) {
+        nameSpace = a->nameSpace;
+        if (withItemName) item = a->elementClass ? a->elementClass->xmlName : a->elementName;
+    } else if (const ClassDecl* c = schema.FindClass(type)) {
+        nameSpace = c->nameSpace;
+    } else if (const EnumDecl* e = schema.FindEnum(type)) {
+        nameSpace = e->nameSpace;
+    } else if (const TextTypeDecl* t = schema.FindText(type)) {
+        nameSpace = t->nameSpace;
+    } else {
+        throw std::logic_error("type not declared: " + type);
+    }
+    return soap::ComposeAttributes({{soap::atNamespace, nameSpace}, {soap::atArrayItemName, item}});
 }
 
 soap::TTypeRef TypeOf(const Schema& schema, const std::string& name) {

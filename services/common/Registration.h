@@ -5,6 +5,7 @@
 // external name where the two differ; a class with fields brings the item
 // names of its own array fields right after it. The declarations must outlive
 // the registries' use of them: they are the handles the registries keep.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,26 @@ struct OperationReg {
     int flags = 0;
     std::vector<ParamReg> params;  // the registered ones, the result element last
 };
+
+// How a parameter of a type is registered, if it is.
+struct ParamRule {
+    bool registered = false;
+    std::string attributes;
+    int flags = 0;
+};
+
+// The operations of a transport-management platform service, one a line:
+// "<operation> <param>:<type> ... -> <result type>". Each registers as
+// "<operation>Result", optional and nillable; its parameters as the rule
+// says; then its result element, nillable, in the results' namespace.
+std::vector<OperationReg> PlatformOperations(const std::string& table,
+                                             const std::function<ParamRule(const std::string& type)>& rule,
+                                             const std::string& resultNamespace);
+
+// The attribute text naming the namespace a declared type is registered
+// under and, for an array and where asked, its elements' XML name as item
+// name ("string" and the like for an array of values).
+std::string TypeAttributes(const Schema& schema, const std::string& type, bool withItemName = true);
 
 void RegisterPort(const PortDecl& port, const std::vector<OperationReg>& operations = {});
 

@@ -8,6 +8,7 @@
 #include "services/cep/WS_CEP.h"
 #include "services/invoicecare/InvoiceCareServices1.h"
 #include "services/mde/WS_MDE.h"
+#include "services/nfe/WSNFe.h"
 #include "services/pamcard/WS_PamCard.h"
 #include "services/ravex/WSIntegracaoRavex.h"
 #include "services/roteirizacao/U_RoterizacaoVisilogWS.h"
@@ -42,7 +43,7 @@ std::vector<ServiceUnit>& Units() {
         {"WSIntegracaoRavex", &ravex::RegistraWSIntegracaoRavex, nullptr, 0},
         {"WSIntegracaoSafeTrace", &safetrace::RegistraWSIntegracaoSafeTrace, nullptr, 0},
         {"WSCargas", nullptr, nullptr, 0},
-        {"WSNFe", nullptr, nullptr, 0},
+        {"WSNFe", &nfe::RegistraWSNFe, nullptr, 0},
         {"WSCTe", nullptr, nullptr, 0},
         {"WSMDFe", nullptr, nullptr, 0},
         {"InvoiceCareServices1", &invoicecare::RegistraInvoiceCareServices1, nullptr, 0},
