@@ -8,6 +8,7 @@
 #include "services/cep/WS_CEP.h"
 #include "services/invoicecare/InvoiceCareServices1.h"
 #include "services/mde/WS_MDE.h"
+#include "services/mdfe/WSMDFe.h"
 #include "services/nfe/WSNFe.h"
 #include "services/pamcard/WS_PamCard.h"
 #include "services/ravex/WSIntegracaoRavex.h"
@@ -45,7 +46,7 @@ std::vector<ServiceUnit>& Units() {
         {"WSCargas", nullptr, nullptr, 0},
         {"WSNFe", &nfe::RegistraWSNFe, nullptr, 0},
         {"WSCTe", nullptr, nullptr, 0},
-        {"WSMDFe", nullptr, nullptr, 0},
+        {"WSMDFe", &mdfe::RegistraWSMDFe, nullptr, 0},
         {"InvoiceCareServices1", &invoicecare::RegistraInvoiceCareServices1, nullptr, 0},
         {"WS_MDE", &mde::RegistraWS_MDE, nullptr, 0},
         {"U_RoterizacaoVisilogWS", &roteirizacao::RegistraU_RoterizacaoVisilogWS, nullptr, 0},

@@ -37,6 +37,7 @@ public:
             if (m.name == op) return m;
         throw std::invalid_argument("operation not registered: " + op);
     }
+    // Valid until the next registration: the registry's entries may move.
     std::vector<const soap::TTypeEntry*> Entries() const {
         std::vector<const soap::TTypeEntry*> out;
         const auto& all = soap::RemClassRegistry().Entries();
