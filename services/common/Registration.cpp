@@ -118,6 +118,15 @@ const Schema& LoadKept(std::string table, const std::vector<std::pair<std::strin
     return *kept.back();
 }
 
+std::vector<std::string> DeclaredTypes(const Schema& schema) {
+    std::vector<std::string> names;
+    for (const auto& e : schema.Enums()) names.push_back(e->name);
+    for (const auto& a : schema.Arrays()) names.push_back(a->name);
+    for (const auto& t : schema.Texts()) names.push_back(t->name);
+    for (const auto& c : schema.Classes()) names.push_back(c->name);
+    return names;
+}
+
 std::vector<std::string> Words(const std::string& list) {
     std::vector<std::string> words;
     std::istringstream in(list);

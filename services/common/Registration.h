@@ -73,6 +73,10 @@ void RegisterTypes(const Schema& schema, const std::vector<std::string>& order);
 // of the library.
 const Schema& LoadKept(std::string table, const std::vector<std::pair<std::string, std::string>>& values = {});
 
+// Every type of a schema: enumerations, arrays and named text types, then
+// each class with fields followed by its element class.
+std::vector<std::string> DeclaredTypes(const Schema& schema);
+
 // The words of a list written over several lines.
 std::vector<std::string> Words(const std::string& list);
 

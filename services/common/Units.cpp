@@ -6,6 +6,7 @@
 #include "services/averbacao/U_AverbacaoSeguroATM.h"
 #include "services/boleto_api/UDeDadosParaJSON.h"
 #include "services/cep/WS_CEP.h"
+#include "services/cte/WSCTe.h"
 #include "services/invoicecare/InvoiceCareServices1.h"
 #include "services/mde/WS_MDE.h"
 #include "services/mdfe/WSMDFe.h"
@@ -45,7 +46,7 @@ std::vector<ServiceUnit>& Units() {
         {"WSIntegracaoSafeTrace", &safetrace::RegistraWSIntegracaoSafeTrace, nullptr, 0},
         {"WSCargas", nullptr, nullptr, 0},
         {"WSNFe", &nfe::RegistraWSNFe, nullptr, 0},
-        {"WSCTe", nullptr, nullptr, 0},
+        {"WSCTe", &cte::RegistraWSCTe, nullptr, 0},
         {"WSMDFe", &mdfe::RegistraWSMDFe, nullptr, 0},
         {"InvoiceCareServices1", &invoicecare::RegistraInvoiceCareServices1, nullptr, 0},
         {"WS_MDE", &mde::RegistraWS_MDE, nullptr, 0},

@@ -134,19 +134,6 @@ TEST_F(CargoManifestService, TypesFollowTheirThirtyOneStepsEachOnce) {
     }
 }
 
-// The key a type travels under, and the keys its fields' types travel under.
-std::string Shape(const ClassDecl& c) {
-    std::string s;
-    for (const FieldDecl& f : c.fields) {
-        s += f.name + ":" + std::to_string(static_cast<int>(f.kind)) + ":" + std::to_string(f.flags) + ":" + f.itemName;
-        if (f.classType) s += ":" + f.classType->nameSpace + "#" + f.classType->xmlName;
-        if (f.enumType) s += ":" + f.enumType->nameSpace + "#" + f.enumType->xmlName;
-        if (f.arrayType) s += ":" + f.arrayType->nameSpace + "#" + f.arrayType->xmlName;
-        s += ";";
-    }
-    return s;
-}
-
 // A service's classes by name, taken at once: the registry's entries move
 // when more are registered, the declarations stay.
 std::map<std::string, const ClassDecl*> ClassesOf(const RegistryWatch& watch) {
@@ -181,7 +168,7 @@ TEST(CargoManifestBesideInvoice, SharedTypesAreAlikeButEachNamesItsOwnClassesAnd
         auto other = invoiceByXml.find(c->nameSpace + "#" + c->xmlName);
         if (other == invoiceByXml.end()) continue;
         ++shared;
-        EXPECT_EQ(Shape(*c), Shape(*other->second)) << name << " and " << other->second->name;
+        EXPECT_EQ(testing::Shape(*c), testing::Shape(*other->second)) << name << " and " << other->second->name;
     }
     EXPECT_EQ(shared, 37u);
 
@@ -191,7 +178,7 @@ TEST(CargoManifestBesideInvoice, SharedTypesAreAlikeButEachNamesItsOwnClassesAnd
     EXPECT_EQ(invoice.at("Empresa4")->nameSpace, valor);
     EXPECT_EQ(manifest.at("Empresa3")->nameSpace, valor);
     EXPECT_EQ(manifest.at("Empresa4")->nameSpace, pessoas);
-    EXPECT_EQ(Shape(*manifest.at("Empresa3")), Shape(*invoice.at("Empresa4")));
+    EXPECT_EQ(testing::Shape(*manifest.at("Empresa3")), testing::Shape(*invoice.at("Empresa4")));
     EXPECT_EQ(manifest.at("Proprietario2")->fields[5].classType, manifest.at("Empresa4"));
     EXPECT_EQ(invoice.at("Proprietario2")->fields[5].classType, invoice.at("Empresa3"));
 }

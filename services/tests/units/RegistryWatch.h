@@ -6,6 +6,7 @@
 // test's.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,33 @@ private:
     }
     std::size_t invCalls_, typeCalls_, entries_;
 };
+
+// A class's fields as they travel: name, kind, flags, item name and the
+// namespace and XML name of a field's class, enumeration or array. Two
+// services' copies of one type have the same shape.
+inline std::string Shape(const ClassDecl& c) {
+    std::string s;
+    for (const FieldDecl& f : c.fields) {
+        s += f.name + ":" + std::to_string(static_cast<int>(f.kind)) + ":" + std::to_string(f.flags) + ":" + f.itemName;
+        if (f.classType) s += ":" + f.classType->nameSpace + "#" + f.classType->xmlName;
+        if (f.enumType) s += ":" + f.enumType->nameSpace + "#" + f.enumType->xmlName;
+        if (f.arrayType) s += ":" + f.arrayType->nameSpace + "#" + f.arrayType->xmlName;
+        s += ";";
+    }
+    return s;
+}
+
+// A service's classes with fields by namespace and XML name, taken at once:
+// the registry's entries move when more are registered, the declarations stay.
+inline std::map<std::string, const ClassDecl*> ClassesByXmlName(const RegistryWatch& watch) {
+    std::map<std::string, const ClassDecl*> byXml;
+    for (const auto* e : watch.Entries()) {
+        if (e->kind != soap::TTypeEntryKind::XSClass) continue;
+        const ClassDecl& c = RegistryWatch::DeclOf<ClassDecl>(*e);
+        if (!c.isElementClass) byXml[c.nameSpace + "#" + c.xmlName] = &c;
+    }
+    return byXml;
+}
 
 // Counts the objects a release frees while it lives.
 class ReleaseCounter {

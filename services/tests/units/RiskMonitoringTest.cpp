@@ -222,9 +222,8 @@ TEST_F(RiskMonitoring, InheritedFieldsComeFirstAndReleaseGoesFromTheDerivedLevel
         reply->SetInt("IdSMP", 5000000000);
         EXPECT_EQ(reply->GetInt("IdSMP"), 5000000000);  // a 64-bit id
     }
-    EXPECT_EQ(counter.freed,
-              (Strings{"RetornoInsereSMP2.MensagensAviso[0]", "RetornoInsereSMP2.MensagensSucesso[0]",
-                       "RetornoInsereSMP2.MensagensErro[0]"}));
+    EXPECT_EQ(counter.freed, (Strings{"RetornoInsereSMP2.MensagensAviso[0]", "RetornoInsereSMP2.MensagensSucesso[0]",
+                                      "RetornoInsereSMP2.MensagensErro[0]"}));
 }
 
 TEST_F(RiskMonitoring, ARequestFreesItsStopsWithTheirNestedDocumentsAndRefusesACycle) {
