@@ -1,5 +1,6 @@
 #include "services/common/Registration.h"
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +13,18 @@ namespace services {
 namespace soap = platform::soap;
 
 namespace {
+
+// The XML Schema name of an array's elements.
+std::string elementXmlName(const ArrayDecl& a) {
+    if (a.elementClass) return a.elementClass->xmlName;
+    if (a.elementEnum) return a.elementEnum->xmlName;
+    static const std::map<std::string, std::string> scalars = {
+        {"string", "string"},  {"WideString", "string"}, {"Integer", "int"},   {"Int64", "long"},
+        {"SmallInt", "short"}, {"Byte", "unsignedByte"}, {"Double", "double"}, {"Boolean", "boolean"},
+    };
+    auto s = scalars.find(a.elementName);
+    return s != scalars.end() ? s->second : a.elementName;
+}
 
 std::string externalName(const std::string& name, const std::string& xmlName) {
     return xmlName == name ? std::string() : xmlName;
@@ -62,7 +75,7 @@ std::string TypeAttributes(const Schema& schema, const std::string& type, bool w
     std::string nameSpace;
     if (const ArrayDecl* a = schema.FindArray(type)) {
         nameSpace = a->nameSpace;
-        if (withItemName) item = a->elementClass ? a->elementClass->xmlName : a->elementName;
+        if (withItemName) item = elementXmlName(*a);
     } else if (const ClassDecl* c = schema.FindClass(type)) {
         nameSpace = c->nameSpace;
     } else if (const EnumDecl* e = schema.FindEnum(type)) {
