@@ -2,8 +2,20 @@
 
 #include <cstdlib>
 
+#include "services/apisul/ApisulLog.h"
+#include "services/averbacao/U_AverbacaoSeguroATM.h"
 #include "services/boleto_api/UDeDadosParaJSON.h"
 #include "services/cargas/WSCargas.h"
+#include "services/cep/WS_CEP.h"
+#include "services/cte/WSCTe.h"
+#include "services/invoicecare/InvoiceCareServices1.h"
+#include "services/mde/WS_MDE.h"
+#include "services/mdfe/WSMDFe.h"
+#include "services/nfe/WSNFe.h"
+#include "services/pamcard/WS_PamCard.h"
+#include "services/ravex/WSIntegracaoRavex.h"
+#include "services/roteirizacao/U_RoterizacaoVisilogWS.h"
+#include "services/safetrace/WSIntegracaoSafeTrace.h"
 
 namespace services {
 
@@ -27,32 +39,34 @@ std::string hostFrom(const char* variable) {
 }  // namespace
 
 std::vector<ServiceUnit>& Units() {
-    // The services still without their declarations have an empty body; they
-    // keep their place in the order.
     static std::vector<ServiceUnit> units = {
-        {"WS_CEP", nullptr, nullptr, 0},
-        {"WSIntegracaoRavex", nullptr, nullptr, 0},
-        {"WSIntegracaoSafeTrace", nullptr, nullptr, 0},
+        {"WS_CEP", &cep::RegistraWS_CEP, nullptr, 0},
+        {"WSIntegracaoRavex", &ravex::RegistraWSIntegracaoRavex, nullptr, 0},
+        {"WSIntegracaoSafeTrace", &safetrace::RegistraWSIntegracaoSafeTrace, nullptr, 0},
         {"WSCargas", &cargas::IniciaWSCargas, nullptr, 0},
-        {"WSNFe", nullptr, nullptr, 0},
-        {"WSCTe", nullptr, nullptr, 0},
-        {"WSMDFe", nullptr, nullptr, 0},
-        {"InvoiceCareServices1", nullptr, nullptr, 0},
-        {"WS_MDE", nullptr, nullptr, 0},
-        {"U_RoterizacaoVisilogWS", nullptr, nullptr, 0},
-        {"ApisulLog", nullptr, nullptr, 0},
-        {"WS_PamCard", nullptr, nullptr, 0},
+        {"WSNFe", &nfe::RegistraWSNFe, nullptr, 0},
+        {"WSCTe", &cte::RegistraWSCTe, nullptr, 0},
+        {"WSMDFe", &mdfe::RegistraWSMDFe, nullptr, 0},
+        {"InvoiceCareServices1", &invoicecare::RegistraInvoiceCareServices1, nullptr, 0},
+        {"WS_MDE", &mde::RegistraWS_MDE, nullptr, 0},
+        {"U_RoterizacaoVisilogWS", &roteirizacao::RegistraU_RoterizacaoVisilogWS, nullptr, 0},
+        {"ApisulLog", &apisul::RegistraApisulLog, nullptr, 0},
+        {"WS_PamCard", &pamcard::RegistraWS_PamCard, nullptr, 0},
         {"UDeDadosParaJSON", &boleto_api::ConstroiListas, &boleto_api::LiberaListas, 0},
-        {"U_AverbacaoSeguroATM", nullptr, nullptr, 0},
+        {"U_AverbacaoSeguroATM", &averbacao::RegistraU_AverbacaoSeguroATM, nullptr, 0},
     };
     return units;
 }
 
-void IniciaServicos() {
+void LeHostsDosFornecedores() {
     HostsDosFornecedores& h = hosts();
     h.monitoramentoEntregas = hostFrom("TORVO_HOST_MONITORAMENTO_ENTREGAS");
     h.cartaoFrete = hostFrom("TORVO_HOST_CARTAO_FRETE");
     h.rastreabilidade = hostFrom("TORVO_HOST_RASTREABILIDADE");
+}
+
+void IniciaServicos() {
+    LeHostsDosFornecedores();
     for (ServiceUnit& unit : Units()) {
         if (unit.guard-- != 0) continue;
         started().push_back(unit.name);

@@ -35,5 +35,7 @@ struct HostsDosFornecedores {
 };
 inline constexpr const char* HostPadraoDoFornecedor = "fornecedor.invalid";
 const HostsDosFornecedores& HostsDeFornecedores();
+// Reads the hosts again; the start-up does it before its first unit.
+void LeHostsDosFornecedores();
 
 }  // namespace services

@@ -1,6 +1,8 @@
 // The outside-service units through the real library: each load runs them in
 // their order before the main block, and each unload takes their
 // registrations and the field map with it, so that the next load starts afresh.
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,20 @@
 namespace library::testing {
 namespace {
 
-const std::vector<std::string> startOrder = {
-    "WS_CEP",       "WSIntegracaoRavex",      "WSIntegracaoSafeTrace", "WSCargas",   "WSNFe",
-    "WSCTe",        "WSMDFe",                 "InvoiceCareServices1",  "WS_MDE",     "U_RoterizacaoVisilogWS",
-    "ApisulLog",    "WS_PamCard",             "UDeDadosParaJSON",      "U_AverbacaoSeguroATM"};
+const std::vector<std::string> startOrder = {"WS_CEP",
+                                             "WSIntegracaoRavex",
+                                             "WSIntegracaoSafeTrace",
+                                             "WSCargas",
+                                             "WSNFe",
+                                             "WSCTe",
+                                             "WSMDFe",
+                                             "InvoiceCareServices1",
+                                             "WS_MDE",
+                                             "U_RoterizacaoVisilogWS",
+                                             "ApisulLog",
+                                             "WS_PamCard",
+                                             "UDeDadosParaJSON",
+                                             "U_AverbacaoSeguroATM"};
 
 class ServicesLoadTest : public LibraryTest {
 protected:
@@ -59,6 +71,104 @@ TEST_F(ServicesLoadTest, VendorHostsAreReadAtLoad) {
     ::unsetenv("TORVO_HOST_CARTAO_FRETE");
     EXPECT_EQ(View().vendorHosts->cartaoFrete, "cartao.example.com");
     EXPECT_EQ(View().vendorHosts->monitoramentoEntregas, "fornecedor.invalid");
+}
+
+// The interfaces each load registers, once each, with the operations each
+// registers: the cargo service's is its own unit's to check.
+struct Registered {
+    const char* iface;
+    std::size_t methods;
+    std::size_t params;
+};
+const std::vector<Registered> interfaces = {
+    {"ISDMCep", 0, 0},
+    {"SiviraFullWebServiceSoap", 0, 0},
+    {"SiviraFullWebServiceHttpGet", 0, 0},
+    {"SiviraFullWebServiceHttpPost", 0, 0},
+    {"LeitorCarnesWS", 0, 0},
+    {"INFe", 34, 82},
+    {"ICTe", 42, 110},
+    {"IMDFe", 11, 28},
+    {"InvoiceCareServicesSoap", 0, 0},
+    {"ISDM", 0, 0},
+    {"VisiLog_Rotas_PRO_WSSoap", 0, 0},
+    {"ISMP", 12, 23},
+    {"WSTransacional", 1, 2},
+    {"ATMWebSvrPortType", 0, 0},
+};
+
+TEST_F(ServicesLoadTest, EachLoadRegistersEveryInterfaceOnceAndKeepsEveryTypeOfASharedName) {
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE("load " + std::to_string(load));
+        Load();
+        const services::ServicesView& view = View();
+        std::map<std::string, int> calls;
+        for (const auto& c : view.invocation->Calls())
+            if (c.operation == "RegisterInterface") ++calls[c.names[0]];
+        std::vector<std::string> order;
+        for (const auto& e : view.invocation->Interfaces()) order.push_back(e.ref.name);
+        std::vector<std::string> ours;
+        for (const std::string& name : order)
+            for (const Registered& r : interfaces)
+                if (name == r.iface) ours.push_back(name);
+        std::vector<std::string> expected;
+        for (const Registered& r : interfaces) expected.push_back(r.iface);
+        EXPECT_EQ(ours, expected);  // in the units' order
+        for (const Registered& r : interfaces) {
+            EXPECT_EQ(calls[r.iface], 1) << r.iface;
+            const auto* entry = view.invocation->FindInterface(r.iface);
+            ASSERT_NE(entry, nullptr) << r.iface;
+            std::size_t params = 0;
+            for (const auto& m : entry->methods) params += m.params.size();
+            EXPECT_EQ(entry->methods.size(), r.methods) << r.iface;
+            EXPECT_EQ(params, r.params) << r.iface;
+        }
+        // The invoice and freight-bill services both register this name: both
+        // stand, the earlier unit's first.
+        const std::string carga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga";
+        const auto all = view.types->FindAll(carga, "Protocolos");
+        ASSERT_GE(all.size(), 4u);
+        EXPECT_EQ(view.types->Find(carga, "Protocolos"), all[0]);
+        std::vector<std::string> names;
+        for (const auto* e : all) names.push_back(e->name);
+        const std::vector<std::string> tail = {"Protocolos4", "Protocolos", "Protocolos2", "Protocolos"};
+        EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()), tail);
+        Unload();
+    }
+}
+
+TEST_F(ServicesLoadTest, TheThreeVendorHostsGoIntoTheirServicesNamespaces) {
+    struct Hosts {
+        const char* entregas;
+        const char* cartao;
+        const char* rastreio;
+    };
+    for (const Hosts& h : {Hosts{nullptr, nullptr, nullptr},
+                           Hosts{"entregas.example.com", "cartao.example.com", "rastreio.example.com"}}) {
+        const auto set = [](const char* variable, const char* value) {
+            value ? ::setenv(variable, value, 1) : ::unsetenv(variable);
+        };
+        set("TORVO_HOST_MONITORAMENTO_ENTREGAS", h.entregas);
+        set("TORVO_HOST_CARTAO_FRETE", h.cartao);
+        set("TORVO_HOST_RASTREABILIDADE", h.rastreio);
+        Load();
+        const std::string entregas = h.entregas ? h.entregas : "fornecedor.invalid";
+        const std::string cartao = h.cartao ? h.cartao : "fornecedor.invalid";
+        const std::string rastreio = h.rastreio ? h.rastreio : "fornecedor.invalid";
+        const auto& inv = *View().invocation;
+        const std::string ravex = "http://" + entregas + "/sivirafull/Service.asmx";
+        EXPECT_EQ(inv.FindInterface("SiviraFullWebServiceSoap")->nameSpace, ravex);
+        EXPECT_EQ(inv.FindInterface("SiviraFullWebServiceHttpPost")->nameSpace, ravex);
+        EXPECT_EQ(inv.SoapAction("SiviraFullWebServiceSoap", "Autenticar"), ravex + "/Autenticar");
+        EXPECT_NE(View().types->Find(ravex, "Viagem"), nullptr);
+        EXPECT_EQ(inv.FindInterface("WSTransacional")->nameSpace, "http://" + cartao);
+        EXPECT_NE(View().types->Find("http://" + cartao, "requestTO"), nullptr);
+        EXPECT_EQ(inv.FindInterface("LeitorCarnesWS")->nameSpace, "http://" + rastreio + "/");
+        Unload();
+    }
+    ::unsetenv("TORVO_HOST_MONITORAMENTO_ENTREGAS");
+    ::unsetenv("TORVO_HOST_CARTAO_FRETE");
+    ::unsetenv("TORVO_HOST_RASTREABILIDADE");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "services/safetrace/WSIntegracaoSafeTrace.h"
+
+#include "services/common/Registration.h"
+#include "services/common/Units.h"
+
+namespace services::safetrace {
+
+void RegistraWSIntegracaoSafeTrace() {
+    RegisterPort({"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}",
+                  "http://" + HostsDeFornecedores().rastreabilidade + "/", "UTF-8", "", true});
+}
+
+}  // namespace services::safetrace

@@ -1,0 +1,98 @@
+// The helpers the service units register through: a table's keys filled in,
+// the operation lines of the platform's services, a type's attribute text and
+// the refusal of a name the table does not declare.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "services/common/Registration.h"
+#include "services/tests/units/RegistryWatch.h"
+
+namespace services {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const char* const table = R"(
+enum Situacao ns {ns}/e : Aberta Fechada
+array ArrayOfItem of Item2 xml ArrayOfItemX ns {ns}/a
+array ArrayOfint of Integer ns urn:arrays
+class Item2 xml Item ns {ns}/c elem Item
+  field Lista ArrayOfint items int
+  field Nome string
+text Texto ns {ns}/t
+)";
+
+TEST(RegistrationHelpers, KeysAreFilledEverywhereAndEachLoadKeepsItsOwnDeclarations) {
+    const Schema& first = LoadKept(table, {{"ns", "urn:um"}});
+    const Schema& second = LoadKept(table, {{"ns", "urn:dois"}});
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(first.FindClass("Item2")->nameSpace, "urn:um/c");
+    EXPECT_EQ(first.FindEnum("Situacao")->nameSpace, "urn:um/e");
+    EXPECT_EQ(second.FindArray("ArrayOfItem")->nameSpace, "urn:dois/a");
+    EXPECT_EQ(DeclaredTypes(first), (Strings{"Situacao", "ArrayOfItem", "ArrayOfint", "Texto", "Item2", "Item"}));
+}
+
+TEST(RegistrationHelpers, TypesRegisterUnderTheirNamesWithTheXmlNameAsExternalWhereItDiffers) {
+    const Schema& schema = LoadKept(table, {{"ns", "urn:x"}});
+    testing::RegistryWatch watch;
+    RegisterTypes(schema, DeclaredTypes(schema));
+    EXPECT_EQ(watch.TypeCalls(), (Strings{"RegisterXSInfo Situacao", "RegisterXSInfo ArrayOfItem",
+                                          "RegisterXSInfo ArrayOfint", "RegisterXSInfo Texto", "RegisterXSClass Item2",
+                                          "RegisterExternalPropName Item2.Lista", "RegisterXSClass Item"}));
+    EXPECT_EQ(watch.Entry("ArrayOfItem").externalName, "ArrayOfItemX");
+    EXPECT_EQ(watch.Entry("Item2").externalName, "Item");
+    EXPECT_EQ(watch.Entry("Item").externalName, "");
+    EXPECT_EQ(watch.Entry("Situacao").externalName, "");
+    EXPECT_THROW(RegisterTypes(schema, {"Nenhum"}), std::logic_error);
+    EXPECT_THROW(TypeOf(schema, "Nenhum"), std::logic_error);
+}
+
+TEST(RegistrationHelpers, AttributeTextsNameTheTypesNamespaceAndAnArraysItems) {
+    const Schema& schema = LoadKept(table, {{"ns", "urn:x"}});
+    struct Case {
+        const char* type;
+        bool items;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"Item2", true, R"([Namespace="urn:x/c"])"},
+          Case{"ArrayOfItem", true, R"([Namespace="urn:x/a", ArrayItemName="Item"])"},
+          Case{"ArrayOfItem", false, R"([Namespace="urn:x/a"])"},
+          Case{"ArrayOfint", true, R"([Namespace="urn:arrays", ArrayItemName="int"])"},
+          Case{"Situacao", true, R"([Namespace="urn:x/e"])"}, Case{"Texto", true, R"([Namespace="urn:x/t"])"}})
+        EXPECT_EQ(TypeAttributes(schema, c.type, c.items), c.text) << c.type;
+    EXPECT_THROW(TypeAttributes(schema, "Nenhum"), std::logic_error);
+}
+
+TEST(RegistrationHelpers, OperationLinesRegisterWhatTheRuleSaysAndTheResultLast) {
+    auto rule = [](const std::string& type) -> ParamRule {
+        if (type == "Integer") return {false, {}, 0};
+        return {true, "[" + type + "]", type == "string" ? 4 : 0};
+    };
+    const auto ops = PlatformOperations(R"(
+    Buscar id:Integer chave:string tipo:Situacao -> RetornoOfint2
+    Contar -> RetornoOfint2
+)",
+                                        rule, "urn:r");
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].name, "Buscar");
+    EXPECT_EQ(ops[0].resultAttributes, R"([ReturnName="BuscarResult"])");
+    EXPECT_EQ(ops[0].flags, 5);
+    ASSERT_EQ(ops[0].params.size(), 3u);
+    EXPECT_EQ(ops[0].params[0].name, "chave");
+    EXPECT_EQ(ops[0].params[0].flags, 4);
+    EXPECT_EQ(ops[0].params[1].attributes, "[Situacao]");
+    EXPECT_EQ(ops[0].params[1].flags, 0);
+    EXPECT_EQ(ops[0].params[2].name, "BuscarResult");
+    EXPECT_EQ(ops[0].params[2].attributes, R"([Namespace="urn:r"])");
+    EXPECT_EQ(ops[0].params[2].flags, 4);
+    ASSERT_EQ(ops[1].params.size(), 1u);
+    for (const char* bad : {"Buscar id:Integer", "Buscar id -> R", "-> R"})
+        EXPECT_THROW(PlatformOperations(bad, rule, "urn:r"), std::logic_error) << bad;
+}
+
+}  // namespace
+}  // namespace services
