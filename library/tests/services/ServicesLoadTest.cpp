@@ -133,6 +133,13 @@ TEST_F(ServicesLoadTest, EachLoadRegistersEveryInterfaceOnceAndKeepsEveryTypeOfA
         for (const auto* e : all) names.push_back(e->name);
         const std::vector<std::string> tail = {"Protocolos4", "Protocolos", "Protocolos2", "Protocolos"};
         EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()), tail);
+        // The cargo service starts before both and registers the name first
+        // (a class and its element class): a look-up finds the cargo class.
+        const std::vector<std::string> cargo = {"Protocolos4", "Protocolos2"};
+        ASSERT_EQ(all.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2), cargo);
+        // 765 type calls of the cargo service, 1,055 of the other units.
+        EXPECT_EQ(view.types->Calls().size(), 1820u);
         Unload();
     }
 }
