@@ -74,8 +74,6 @@ namespace {
 
 using platform::ui::Application;
 
-[[noreturn]] void notBuilt(const char* exportName) { throw EExportacaoIndisponivel(exportName); }
-
 // The set-up entry's preparation of an export's plain screen.
 struct Preparation {
     void (*prepare)(platform::ui::TForm*, void*) = nullptr;
