@@ -54,7 +54,7 @@ std::vector<std::string> UnibancoAnswer(const std::vector<std::string>& remessa)
         if (r.empty()) continue;
         if (r[0] == '1') {
             // The boleto's own number, 25 digits in the remittance, in the 10 of the return.
-            out.push_back(linha(500, {{1, "1"}, {165, trecho(r, 95, 124)}, {215, "409"},
+            out.push_back(linha(500, {{1, "1"}, {215, "409"},
                                       {273, zeros(aparado(trecho(r, 44, 68)), 10)}, {376, "17"}, {378, "171226"},
                                       {399, "161226"}, {405, "0000000010000"}, {488, "0000000010000"}}));
         } else if (r[0] == '2') {
