@@ -56,6 +56,14 @@ const Leiaute* leiaute(const std::string& tipo, const std::string& especie) {
     return nullptr;  // never matched, though it counts
 }
 
+// A two-digit year in the 100 years that start 50 years before today's.
+int AnoDeDoisDigitos(int ano, int anoCorrente) {
+    const int base = anoCorrente - 50;
+    int completo = base / 100 * 100 + ano;
+    if (completo < base) completo += 100;
+    return completo;
+}
+
 // Six digits as the text the short date format reads; nothing when they are
 // not six digits.
 std::optional<std::string> dataSeisDigitos(const std::string& f, bool anoMesDia) {
@@ -177,13 +185,6 @@ private:
 };
 
 }  // namespace
-
-int AnoDeDoisDigitos(int ano, int anoCorrente) {
-    const int base = anoCorrente - 50;
-    int completo = base / 100 * 100 + ano;
-    if (completo < base) completo += 100;
-    return completo;
-}
 
 void ProcessarRetornoUnibanco(TelaRetorno& Tela) {
     auto& tela = TelaDe(Tela);

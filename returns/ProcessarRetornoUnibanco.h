@@ -8,7 +8,4 @@ namespace returns {
 
 void ProcessarRetornoUnibanco(TelaRetorno& Tela);
 
-// A two-digit year in the 100 years that start 50 years before today's.
-int AnoDeDoisDigitos(int ano, int anoCorrente);
-
 }  // namespace returns
