@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@
 
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
+#include "platform/host/BankAnswers.h"
 #include "platform/host/HostPrinting.h"
 #include "platform/host/HostRemittance.h"
 #include "platform/host/HostReturn.h"
@@ -303,6 +305,8 @@ std::set<fs::path> filesUnder(const fs::path& dir) {
     return out;
 }
 
+void readReturn(const Library& lib, const std::string& exportName, const fs::path& caminho);
+
 // The bank's answer to a CNAB 240 remittance as the reader's layout has it:
 // a return header, the batches, each detail with the own number the writer
 // wrote, code "00", the payment date and the value; the reader's export then
@@ -346,6 +350,11 @@ void runReturn(const Library& lib, const std::string& exportName, const fs::path
         std::ofstream out(caminho, std::ios::binary);
         for (const auto& l : retorno) out << l << "\r\n";
     }
+    readReturn(lib, exportName, caminho);
+}
+
+// The reader's export on a return file, and the host's screen it filled.
+void readReturn(const Library& lib, const std::string& exportName, const fs::path& caminho) {
     std::cout << "Exportação " << exportName << " (" << caminho.filename().string() << "):\n";
     platform::host::THostProcessarRetorno tela;
     tela.Edit2().SetText(caminho.string());
@@ -367,13 +376,25 @@ void runReturn(const Library& lib, const std::string& exportName, const fs::path
               << (tela.b_processa().Enabled() ? "habilitado" : "desabilitado") << "\n";
 }
 
-// A CNAB 240 remittance and then its return through the bank's reader.
+// The bank's answer in a layout of its own (platform/host/BankAnswers.h).
+using OwnLayoutAnswer = std::function<std::vector<std::string>(const std::vector<std::string>&)>;
+
+// A remittance and then its return through the bank's reader: a CNAB 240
+// answer, or the one given for a bank's own layout.
 void runRemittanceAndReturn(const Library& lib, const std::string& gera, const std::string& processa,
-                            const fs::path& dir) {
+                            const fs::path& dir, const OwnLayoutAnswer& resposta = nullptr) {
     const std::set<fs::path> antes = filesUnder(dir / "C");
     runRemittance(lib, gera);
-    for (const fs::path& f : filesUnder(dir / "C"))
-        if (!antes.count(f)) runReturn(lib, processa, f, dir);
+    for (const fs::path& f : filesUnder(dir / "C")) {
+        if (antes.count(f)) continue;
+        if (!resposta) {
+            runReturn(lib, processa, f, dir);
+            continue;
+        }
+        const fs::path caminho = dir / (f.stem().string() + ".RET");
+        platform::host::WriteReturnFile(caminho.string(), resposta(platform::io::ReadByteLines(f.string())));
+        readReturn(lib, processa, caminho);
+    }
 }
 
 // The demo payments, once per database.
@@ -455,12 +476,15 @@ int demo(Options opt) {
             server.clock->useLocal();
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
-            runRemittance(lib, "ex_gera_pagamento_eletronico_bradesco");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_safra");
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,
+                                   [](const std::vector<std::string>& r) { return platform::host::PagforAnswer(r, '0'); });
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_safra", "ex_processar_retorno_safra", opt.dir,
+                                   platform::host::SafraAnswer);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradescocnab240",
                                    "ex_processar_retorno_bradescocnab240", opt.dir);
             runRemittance(lib, "ex_gera_pagamento_eletronico_citibank");
-            runRemittance(lib, "ex_gera_pagamento_eletronico_unibanco");
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_unibanco", "ex_processar_retorno_unibanco", opt.dir,
+                                   platform::host::UnibancoAnswer);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_brasil", "ex_processar_retorno_brasil", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_real", "ex_processar_retorno_real", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", opt.dir);

@@ -29,7 +29,10 @@
 #include "remittance/GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/GeraPagamentoEletronicoSafra.h"
 #include "remittance/GeraPagamentoEletronicoUnibanco.h"
+#include "returns/ProcessarRetornoBradesco.h"
 #include "returns/ProcessarRetornoCNAB240.h"
+#include "returns/ProcessarRetornoSafra.h"
+#include "returns/ProcessarRetornoUnibanco.h"
 
 namespace library {
 
@@ -70,8 +73,6 @@ platform::ui::TForm* F_Impressao_Cheque_Duravil = nullptr;
 namespace {
 
 using platform::ui::Application;
-
-[[noreturn]] void notBuilt(const char* exportName) { throw EExportacaoIndisponivel(exportName); }
 
 // The set-up entry's preparation of an export's plain screen.
 struct Preparation {
@@ -225,7 +226,7 @@ void ex_impressao_cheque_duravil(std::intptr_t, ModalFlag modal) {
     }
 
 TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef tela), returns::ProcessarRetornoSantander(telaRetorno(tela)))
-TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef), notBuilt("ex_processar_retorno_unibanco"))
+TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef tela), returns::ProcessarRetornoUnibanco(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef tela), returns::ProcessarRetornoREAL(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef tela), returns::ProcessarRetornoItau(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef tela), returns::ProcessarRetornoHSBC(telaRetorno(tela)))
@@ -233,8 +234,8 @@ TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef tela), returns:
 TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef tela), returns::ProcessarRetornoCNAB240(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef tela),
                    returns::ProcessarRetornoBradescoCNAB240(telaRetorno(tela)))
-TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef), notBuilt("ex_processar_retorno_bradesco"))
-TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef), notBuilt("ex_processar_retorno_safra"))
+TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef tela), returns::ProcessarRetornoBradesco(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef tela), returns::ProcessarRetornoSafra(telaRetorno(tela)))
 
 TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_real, (TitlesRef titulos, PrinterRef impressora),
                    printing::ImprimeBoletosNotaSaidaReal(titulos, impressora))

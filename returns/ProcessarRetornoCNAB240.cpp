@@ -127,11 +127,6 @@ PerfilRetorno bradesco() {
     return p;
 }
 
-platform::host::TF_Processar_Retorno& tela(TelaRetorno& t) {
-    if (!t) throw std::invalid_argument("tela de retorno ausente");
-    return *t;
-}
-
 }  // namespace
 
 const PerfilRetorno& PerfilBrasil() { static const PerfilRetorno p = padrao(); return p; }
@@ -142,12 +137,12 @@ const PerfilRetorno& PerfilItau() { static const PerfilRetorno p = itau(); retur
 const PerfilRetorno& PerfilSantander() { static const PerfilRetorno p = santander(); return p; }
 const PerfilRetorno& PerfilHSBC() { static const PerfilRetorno p = hsbc(); return p; }
 
-void ProcessarRetornoBrasil(TelaRetorno& Tela) { ProcessarRetorno(PerfilBrasil(), tela(Tela)); }
-void ProcessarRetornoCNAB240(TelaRetorno& Tela) { ProcessarRetorno(PerfilCNAB240(), tela(Tela)); }
-void ProcessarRetornoBradescoCNAB240(TelaRetorno& Tela) { ProcessarRetorno(PerfilBradescoCNAB240(), tela(Tela)); }
-void ProcessarRetornoREAL(TelaRetorno& Tela) { ProcessarRetorno(PerfilREAL(), tela(Tela)); }
-void ProcessarRetornoItau(TelaRetorno& Tela) { ProcessarRetorno(PerfilItau(), tela(Tela)); }
-void ProcessarRetornoSantander(TelaRetorno& Tela) { ProcessarRetorno(PerfilSantander(), tela(Tela)); }
-void ProcessarRetornoHSBC(TelaRetorno& Tela) { ProcessarRetorno(PerfilHSBC(), tela(Tela)); }
+void ProcessarRetornoBrasil(TelaRetorno& Tela) { ProcessarRetorno(PerfilBrasil(), TelaDe(Tela)); }
+void ProcessarRetornoCNAB240(TelaRetorno& Tela) { ProcessarRetorno(PerfilCNAB240(), TelaDe(Tela)); }
+void ProcessarRetornoBradescoCNAB240(TelaRetorno& Tela) { ProcessarRetorno(PerfilBradescoCNAB240(), TelaDe(Tela)); }
+void ProcessarRetornoREAL(TelaRetorno& Tela) { ProcessarRetorno(PerfilREAL(), TelaDe(Tela)); }
+void ProcessarRetornoItau(TelaRetorno& Tela) { ProcessarRetorno(PerfilItau(), TelaDe(Tela)); }
+void ProcessarRetornoSantander(TelaRetorno& Tela) { ProcessarRetorno(PerfilSantander(), TelaDe(Tela)); }
+void ProcessarRetornoHSBC(TelaRetorno& Tela) { ProcessarRetorno(PerfilHSBC(), TelaDe(Tela)); }
 
 }  // namespace returns

@@ -7,8 +7,6 @@
 
 namespace returns {
 
-using TelaRetorno = platform::host::TF_Processar_Retorno*;
-
 void ProcessarRetornoBrasil(TelaRetorno& Tela);
 void ProcessarRetornoCNAB240(TelaRetorno& Tela);
 void ProcessarRetornoBradescoCNAB240(TelaRetorno& Tela);

@@ -22,44 +22,15 @@ const char* const kPagamentos = "Confirmação de Pagamentos";
 const char* const kAgendamento = "Confirmação de Agendamento";
 const char* const kConsistencia = "Consistência de Arquivo";
 
-// The bytes at the positions, blanks and control characters removed at both
-// ends; a short line gives what it has.
-std::string bruto(const std::string& linha, Campo c) {
-    if (c.ausente() || static_cast<std::size_t>(c.de) > linha.size()) return "";
-    std::string s = linha.substr(static_cast<std::size_t>(c.de - 1), static_cast<std::size_t>(c.ate - c.de + 1));
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32) --b;
-    return s.substr(a, b - a);
-}
-
-std::string campo(const std::string& linha, Campo c) { return platform::io::Cp1252ToUtf8(bruto(linha, c)); }
-
-std::string posicoes(const std::string& linha, int de, int ate) {
-    if (static_cast<std::size_t>(de) > linha.size()) return "";
-    return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
-}
-
-// A text read as a number; the conversion error when it is not one.
-double numero(const std::string& texto) {
-    try {
-        return platform::Value(texto).asDouble();
-    } catch (const std::invalid_argument& e) {
-        throw platform::db::EDatabaseError(e.what());
-    }
-}
+std::string bruto(const std::string& linha, Campo c) { return Bruto(linha, c); }
+std::string campo(const std::string& linha, Campo c) { return Texto(linha, c); }
+std::string posicoes(const std::string& linha, int de, int ate) { return Posicoes(linha, de, ate); }
+double numero(const std::string& texto) { return Numero(texto); }
 
 // DDMMYYYY as the text the short date format reads.
-std::string textoData(const std::string& f) {
-    return f.substr(0, std::min<std::size_t>(2, f.size())) + "/" + (f.size() > 2 ? f.substr(2, 2) : "") + "/" +
-           (f.size() > 4 ? f.substr(4) : "");
-}
+std::string textoData(const std::string& f) { return DiaMesAno(Trecho(f, 0, 2), Trecho(f, 2, 2), Trecho(f, 4, 8)); }
 
-bool temCodigo(const std::vector<std::string>& codigos, const char* c) {
-    for (const auto& x : codigos)
-        if (x == c) return true;
-    return false;
-}
+bool temCodigo(const std::vector<std::string>& codigos, const char* c) { return TemCodigo(codigos, c); }
 
 struct Item {
     double chave = 0;       // the item (or transfer) key, for the once-only rule
@@ -94,15 +65,9 @@ public:
 
     void executa() {
         if (p_.legenda == Legenda::PorDetalhe || p_.legenda == Legenda::So00) t_.ArquivoAgendamento = 1;
-        q_.Close();
-        q_.Open();
-        if (!q_.IsEmpty()) q_.Delete();
-
-        const std::string caminho = t_.Edit2().Text();
-        const int total = static_cast<int>(platform::io::ReadByteLines(caminho).size());
-        t_.Repaint();
+        const std::vector<std::string> linhas = IniciaLeitura(t_);
+        const int total = static_cast<int>(linhas.size());
         if (p_.legenda == Legenda::AposContagem) pagamentos();
-        const std::vector<std::string> linhas = platform::io::ReadByteLines(caminho);
         std::size_t proxima = 0;
         if (p_.cabecalho != Cabecalho::NoLaco) {
             const std::string cabecalho = proxima < linhas.size() ? linhas[proxima++] : std::string();
@@ -126,11 +91,7 @@ private:
     void leCabecalho(const std::string& h) {
         switch (p_.cabecalho) {
             case Cabecalho::RecusaRemessa143:
-                if (posicoes(h, 143, 143) == "1") {
-                    platform::ui::MessageDlg("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!",
-                                             platform::ui::mtWarning, platform::ui::mbOK);
-                    platform::ui::Abort();
-                }
+                if (posicoes(h, 143, 143) == "1") RecusaRemessa();
                 break;
             case Cabecalho::Agendamento181: {
                 const std::string d = posicoes(h, 181, 181);
@@ -189,14 +150,7 @@ private:
         if (!vistos.insert(item->chave).second) return true;
 
         // Rows stay in the order of the file.
-        q_.Append();
-        try {
-            preenche(linha, *seg, n, numeroPagamento, *item, transferencia, codigos);
-            q_.Post();
-        } catch (...) {
-            q_.Cancel();
-            throw;
-        }
+        NovaLinha(q_, [&] { preenche(linha, *seg, n, numeroPagamento, *item, transferencia, codigos); });
         return true;
     }
 
@@ -214,14 +168,7 @@ private:
             }
             case NossoNumero::Aparado:
                 numeroPagamento = f;
-                if (f.empty()) return std::nullopt;
-                for (char c : f)
-                    if ((c < '0' || c > '9') && c != '.' && c != ',') return std::nullopt;
-                try {
-                    return platform::Value(f).asDouble();
-                } catch (const std::invalid_argument&) {
-                    return std::nullopt;
-                }
+                return NumeroOuNada(f);
         }
         return std::nullopt;
     }
@@ -277,10 +224,7 @@ private:
             texto("DIGITO_CONTA_CORRENTE", linha, seg.digitoConta);
         }
         f("CAMPO_TOTAL").SetAsString(
-            forma == FormaCampoTotal::Banco
-                ? f("BANCO").AsString() + "/" + f("AGENCIA").AsString() + "-" + f("DIGITO_AGENCIA").AsString() + "/" +
-                      f("CONTA_CORRENTE").AsString() + "-" + f("DIGITO_CONTA_CORRENTE").AsString()
-                : f("BANCO").AsString() + "/" + f("FORNECEDOR").AsString());
+forma == FormaCampoTotal::Banco ? FormaBanco(q_) : FormaNome(q_));
         f("NUMERO_PAGAMENTO").SetAsString(numeroPagamento);
         f("VALOR_DOCUMENTO").SetAsFloat(valor(linha, seg.valorDocumento));
         f("VALOR_PAGAMENTO").SetAsFloat(valor(linha, seg.valorPagamento));
@@ -362,15 +306,7 @@ private:
 
 void ProcessarRetorno(const PerfilRetorno& perfil, platform::host::TF_Processar_Retorno& tela) {
     Leitura leitura(perfil, tela);
-    try {
-        leitura.executa();
-    } catch (const platform::ui::EAbort&) {
-        throw;  // the remittance refusal: caption and button keep their state
-    } catch (...) {
-        // A partial return must not be processed.
-        tela.b_processa().SetEnabled(false);
-        throw;
-    }
+    Protegida(tela, [&] { leitura.executa(); });
 }
 
 double ValorDigitos(const std::string& Texto) {

@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "platform/host/ReturnScreen.h"
+#include "returns/ReturnReading.h"
 
 namespace returns {
-
-// Positions first..last of a record, both counted from 1; {0, 0} is absent.
-struct Campo {
-    int de = 0;
-    int ate = 0;
-    bool ausente() const { return de == 0; }
-};
 
 enum class FormaCampoTotal { Banco, Nome };
 

@@ -75,6 +75,18 @@ private:
     platform::db::IConnection& real_;
 };
 
+// A row as the three non-CNAB 240 readers' tables show it: the five codes
+// joined with ",".
+struct Linha2 {
+    double id;
+    std::string tipo, situacao, dataPagamento, numeroPagamento, codigos, campoTotal;
+    friend bool operator==(const Linha2&, const Linha2&) = default;
+};
+inline std::ostream& operator<<(std::ostream& o, const Linha2& l) {
+    return o << "{" << l.id << ", " << l.tipo << ", " << l.situacao << ", " << l.dataPagamento << ", "
+             << l.numeroPagamento << ", [" << l.codigos << "], " << l.campoTotal << "}";
+}
+
 class ReturnFixture : public platform::host::testing::HostFixture {
 protected:
     void SetUp() override {
@@ -119,6 +131,21 @@ protected:
                            dp->IsNull() ? "" : dp->AsDateTime().toDateString(),
                            q.FieldByName("NUMERO_PAGAMENTO")->AsString(), q.FieldByName("AGENDAMENTO")->AsFloat()});
             q.Next();
+        }
+        q.First();
+        return out;
+    }
+    std::vector<Linha2> linhas2() {
+        std::vector<Linha2> out;
+        auto& q = tela_->Q_Retorno();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const auto dp = q.FieldByName("DATA_PAGAMENTO");
+            std::string ir;
+            for (const char* c : {"IR1", "IR2", "IR3", "IR4", "IR5"})
+                ir += (ir.empty() && c[2] == '1' ? "" : ",") + q.FieldByName(c)->AsString();
+            out.push_back({q.FieldByName("ID")->AsFloat(), q.FieldByName("TIPO")->AsString(),
+                           q.FieldByName("SITUACAO")->AsString(), dp->IsNull() ? "" : dp->AsDateTime().toDateString(),
+                           q.FieldByName("NUMERO_PAGAMENTO")->AsString(), ir, q.FieldByName("CAMPO_TOTAL")->AsString()});
         }
         q.First();
         return out;

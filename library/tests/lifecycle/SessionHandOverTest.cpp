@@ -276,17 +276,5 @@ TEST_F(LibraryTest, ExportTableNamesEveryEntryWithItsOrdinal) {
     for (int i = 0; i < count; ++i) EXPECT_STREQ(table[i].name, names[i]) << "ordinal " << i + 4;
 }
 
-TEST_F(LibraryTest, ExportOfASubsystemNotBuiltRefusesInPortuguese) {
-    Load();
-    DBSync();
-    try {
-        entry<decltype(ex_processar_retorno_unibanco)>("ex_processar_retorno_unibanco")(nullptr);
-        ADD_FAILURE() << "no refusal";
-    } catch (const library::EExportacaoIndisponivel& e) {
-        EXPECT_STREQ(e.what(), "A função ex_processar_retorno_unibanco ainda não está disponível nesta versão da "
-                               "biblioteca Torvo.");
-    }
-}
-
 }  // namespace
 }  // namespace library::testing
