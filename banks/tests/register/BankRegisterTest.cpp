@@ -292,5 +292,60 @@ TEST_F(BankRegister, ListHeadingsSortAndDeleteAsks) {
     EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 1").asInt(), 0);
 }
 
+TEST_F(BankRegister, TheHistoryLookUpOffersItsKindAndTheNewButtonStartsAnother) {
+    abreLista();
+    altera(341, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TS_Extrato);
+        script.OnModal("F_Banco_Detalhe_Extrato_Bancario", [&](TForm& f) {
+            db::TDataSet& q = d.Q_Historico;
+            f.UserType("DBEdit_Descricao", "DEP");
+            script.OnModal("F_PesquisaGlobal", [&](TForm& p) {
+                auto& l = static_cast<framework::TF_PesquisaGlobal&>(p).Query;
+                std::vector<double> codigos;
+                for (l.First(); !l.Eof(); l.Next()) codigos.push_back(l.FieldByName("Código")->AsFloat());
+                EXPECT_EQ(codigos, (std::vector<double>{10, 11}));
+                ASSERT_TRUE(l.Locate("Código", Value(11.0)));
+                p.UserClick("B_OK");
+            });
+            f.UserFocus("DBEdit_Credito");
+            f.PressKey(114);
+            EXPECT_EQ(q.FieldByName("CODIGO_HISTORICO_BANCARIO")->AsFloat(), 11);
+            EXPECT_EQ(q.FieldByName("DESC_HIST_CRE")->AsString(), "TED RECEBIDA");
+            // "Novo" saves this one, starts the next, the description focused.
+            f.UserClick("B_Novo");
+            EXPECT_EQ(q.State(), db::dsInsert);
+            EXPECT_EQ(f.ActiveControl()->Name(), "DBEdit_Descricao");
+            EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.HISTORICO_CONCILIACAO_EXTRATO").asInt(), 1);
+            q.Cancel();
+            f.Close();
+        });
+        d.UserClick("B_AdicionaHistorico");
+        EXPECT_EQ(d.Q_Historico.RecordCount(), 1);
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(BankRegister, AChangedCodeRewritesTheSameRowAndTheListPrintsItsGrid) {
+    abreLista();
+    altera(33, [&](TF_Banco_Detalhe& d) {
+        d.UserType("DBEdit_Codigo", "34");
+        d.UserFocus("DBEdit_HomePage");
+        d.UserType("DBEdit_Nome", "SANTANDER NOVO");
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 33").asInt(), 0);
+    EXPECT_EQ(committed("SELECT NOME || '|' || NUMERO_INICIAL_REMESSA_PAGFOR FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 34")
+                  .toString(),
+              "SANTANDER NOVO|9");
+    std::vector<framework::PedidoListagem> pedidos;
+    framework::TMostraListagem anterior =
+        framework::DefineMostraListagem([&](const framework::PedidoListagem& p) { pedidos.push_back(p); });
+    F_Banco->UserClick("B_Print");
+    framework::DefineMostraListagem(anterior);
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Grid, F_Banco->DBGrid1);
+    EXPECT_EQ(pedidos[0].Titulo, "Listagem Banco");
+}
+
 }  // namespace
 }  // namespace banks::testing

@@ -297,5 +297,29 @@ TEST_F(BarcodeTypes, AFailingCopyIsRolledBackAndReported) {
     EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.CONFIG_BOLETO").asInt(), 3);
 }
 
+TEST_F(BarcodeTypes, TheColumnLookUpListsTheModalityRowsColumns) {
+    naPaginaDeTipos(341, [&](TF_Banco_Detalhe& d) {
+        vaiParaTipo(d, 2);
+        script.OnModal("F_TipoCodBar", [&](TForm& t) {
+            script.OnModal("F_Config_Boleto", [&](TForm& f) {
+                auto& r = static_cast<TF_Config_Boleto&>(f);
+                script.OnModal("F_PesquisaGlobal", [&](TForm& p) {
+                    auto& l = static_cast<framework::TF_PesquisaGlobal&>(p).Query;
+                    EXPECT_EQ(l.Fields()[0]->FieldName(), "Nome do Campo");
+                    ASSERT_TRUE(l.Locate("Nome do Campo", Value("VALOR_DOCUMENTO")));
+                    p.UserClick("B_OK");
+                });
+                f.PressKey(114);
+                EXPECT_EQ(r.MainTable->FieldByName("NOME_CAMPO")->AsString(), "VALOR_DOCUMENTO");
+                r.MainTable->Cancel();
+                f.Close();
+            });
+            t.UserClick("B_Adiciona");
+            t.Close();
+        });
+        d.UserClick("B_ModificaTipo");
+    });
+}
+
 }  // namespace
 }  // namespace banks::testing
