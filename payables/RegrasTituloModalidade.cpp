@@ -207,6 +207,26 @@ void bancoDoBoletoPadrao(db::TDataSet& l, long banco) {
 
 }  // namespace
 
+void ValoresNovaModalidade(db::TDataSet& l, const Value& titulo, double valorAtualizado, const Value& fornecedor) {
+    l.FieldByName("ID_TITULO_PAGAR_MODALIDADE")
+        ->SetAsFloat(core::ProximoSequencial("TORVO_FIN.SQ_TITULO_PAGAR_MODALIDADE"));
+    l.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo);
+    l.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString("01");
+    l.FieldByName("DESCRICAO_MODALIDADE")->SetAsString("Crédito Conta Corrente");
+    for (const char* c : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
+        l.FieldByName(c)->SetAsFloat(0);
+    l.FieldByName("CODIGO_INDICE")->SetAsInteger(1);
+    const TotaisModalidade t = LeTotaisModalidade(titulo);
+    l.FieldByName("VALOR")->SetAsFloat(valorAtualizado - (t.ValorTotal - t.ValorModalidadeBaixada));
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("SELECT TIPO_CONTA FROM TORVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+    q.ParamByName("CODIGO_FORNECEDOR").SetValue(fornecedor);
+    q.Open();
+    const bool poupanca = !q.IsEmpty() && texto(q, "TIPO_CONTA") == "2";
+    l.FieldByName("TIPO_CONTA")->SetAsString(poupanca ? "2" : "1");
+}
+
 void ValidaDocumentoFavorecido(db::TDataSet& l) {
     const Value ajuste = core::LeConfiguracao("validar_cnpj_cpf");
     if (ajuste.isNull() || ajuste.asDouble() != 1) return;

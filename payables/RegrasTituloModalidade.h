@@ -56,6 +56,13 @@ struct AmbienteModalidade {
     ui::TWinControl* ListaModalidade = nullptr;
 };
 
+// A new row of the title: its key from TORVO_FIN.SQ_TITULO_PAGAR_MODALIDADE,
+// the credit-to-account kind, zeros, the national index, as its amount the
+// part of the title's updated value its live rows do not cover yet, and the
+// supplier's account kind ("2" savings, else "1").
+void ValoresNovaModalidade(db::TDataSet& linha, const platform::Value& titulo, double valorAtualizado,
+                           const platform::Value& fornecedor);
+
 // The favoured party's CNPJ or CPF, when the setting validar_cnpj_cpf is 1
 // and the row names a favoured party; a refusal shows its message and aborts.
 void ValidaDocumentoFavorecido(db::TDataSet& linha);

@@ -428,6 +428,45 @@ TEST_F(ModalityRulesTest, BradescoTrackedBoletoDigitsAndAnAccountWithPunctuation
     }
 }
 
+TEST_F(ModalityRulesTest, ANewRowTakesTheUncoveredPartOfTheTitleAndTheSuppliersAccountKind) {
+    // Live rows 30 and 25 (settled), a rejected 40 that no longer counts.
+    linha({{"VALOR", Value(30.0)}});
+    const auto rejeitado = linha({{"VALOR", Value(40.0)}});
+    const auto pago = linha({{"VALOR", Value(25.0)}});
+    run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, ID_TITULO_PAGAR_MODALIDADE, "
+        "RETORNO) VALUES (1, :M, 'R')", {{"M", {}, Value(rejeitado)}});
+    run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_LIQUIDO) "
+        "VALUES (:T, :M, 25)", {{"T", {}, Value(titulo_)}, {"M", {}, Value(pago)}});
+    for (const auto& [tipoFornecedor, tipo] : {std::pair{Value("2"), "2"}, std::pair{Value("1"), "1"},
+                                               std::pair{Value(), "1"}, std::pair{Value("02"), "1"}}) {
+        run("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_CONTA = :T WHERE CODIGO_FORNECEDOR = 100", {{"T", {}, tipoFornecedor}});
+        db::TQuery& q = abre();
+        q.Append();
+        ValoresNovaModalidade(q, Value(titulo_), 115, Value(std::int64_t(100)));
+        EXPECT_EQ(campo("TIPO_CONTA"), tipo);
+        // 115 less the 30 not yet settled.
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 85);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "01");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Crédito Conta Corrente");
+        EXPECT_EQ(campo("CODIGO_INDICE"), "1");
+        for (const char* c : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
+            EXPECT_EQ(campo(c), "0") << c;
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), titulo_);
+        EXPECT_GT(q.FieldByName("ID_TITULO_PAGAR_MODALIDADE")->AsInteger(), 0);
+        q.Cancel();
+    }
+    // Two new rows draw two keys.
+    db::TQuery& q = abre();
+    q.Append();
+    ValoresNovaModalidade(q, Value(titulo_), 115, Value(std::int64_t(100)));
+    const auto primeira = q.FieldByName("ID_TITULO_PAGAR_MODALIDADE")->AsInteger();
+    q.Cancel();
+    q.Append();
+    ValoresNovaModalidade(q, Value(titulo_), 115, Value(std::int64_t(100)));
+    EXPECT_EQ(q.FieldByName("ID_TITULO_PAGAR_MODALIDADE")->AsInteger(), primeira + 1);
+    q.Cancel();
+}
+
 TEST_F(ModalityRulesTest, TheTwoRoundingsEachWithItsCaller) {
     struct Caso {
         double valor, arredonda, formatado;
