@@ -312,8 +312,10 @@ private:
 
 // The cheque screen shown modally, in the demo folder (the copies' file is
 // written in the current folder), driven by its own user.
-void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogService& hostDialogs) {
+void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogService& hostDialogs, IConnection& conn) {
     std::cout << "Exportação ex_impressao_cheque_duravil (banco 104, conta 50001):\n";
+    // The host works for company 1, the owner of the account.
+    conn.run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(1); END;");
     std::set<fs::path> before;
     for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) before.insert(e.path());
     ChequeDemoUser user(dir);
@@ -567,7 +569,7 @@ int demo(Options opt) {
                 runBoletos(lib, name, opt.dir);
             runQuernholde(lib, opt.dir, *conn);
             runBelmontia(lib, opt.dir, *conn);
-            runCheques(lib, opt.dir, dialogs);
+            runCheques(lib, opt.dir, dialogs, *conn);
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))
@@ -579,7 +581,7 @@ int demo(Options opt) {
                 else if (name == "ex_impressao_duplicata_belmontia")
                     runBelmontia(lib, opt.dir, *conn);
                 else if (name == "ex_impressao_cheque_duravil")
-                    runCheques(lib, opt.dir, dialogs);
+                    runCheques(lib, opt.dir, dialogs, *conn);
                 else
                     runExport(lib, name);
             }
