@@ -27,7 +27,8 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "printing/U_Impressao_Cheque_Duravil.h"
+#include "platform/printing/DotMatrixComponent.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -276,18 +277,19 @@ public:
     void RunModal(platform::ui::TForm& form) override {
         const std::string name = form.Name();
         if (name == "F_Impressao_Cheque_Duravil") {
-            screen_ = static_cast<printing::TF_Impressao_Cheque_Duravil*>(&form);
+            printer_ = static_cast<platform::printing::TDotMatrixComponent*>(form.FindComponent("RDprint1"));
             form.UserType("E_Banco", "104");
             form.UserFocus("E_Inicial");
             form.UserClick("B_Consulta");
-            const std::string initial = screen_->E_Inicial->Text();
-            form.UserType("E_Final", std::to_string(std::stol(initial) + 3));
-            std::cout << "  [roteiro] cheques " << initial << " a " << screen_->E_Final->Text() << "\n";
+            const std::string initial = static_cast<platform::ui::TEdit*>(form.FindComponent("E_Inicial"))->Text();
+            const std::string final = std::to_string(std::stol(initial) + 3);
+            form.UserType("E_Final", final);
+            std::cout << "  [roteiro] cheques " << initial << " a " << final << "\n";
             form.UserClick("B_Print");
             form.UserClick("B_SelecionaTodos");
             form.UserClick("SpeedButton2");
             form.UserClick("B_Sair");
-            screen_ = nullptr;
+            printer_ = nullptr;
         } else if (name == "F_Impressao_Cheque_Duravil_Numero") {
             form.UserType("E_Copia", "1");
             form.UserClick("B_OK");
@@ -302,12 +304,12 @@ public:
 
 private:
     void keepGrid(const char* file) {
-        if (!screen_) return;
-        std::ofstream(dir_ / file, std::ios::binary) << screen_->RDprint1.GridText();
+        if (!printer_) return;
+        std::ofstream(dir_ / file, std::ios::binary) << printer_->GridText();
         std::cout << "  páginas: " << (dir_ / file).string() << "\n";
     }
     fs::path dir_;
-    printing::TF_Impressao_Cheque_Duravil* screen_ = nullptr;
+    platform::printing::TDotMatrixComponent* printer_ = nullptr;
 };
 
 // The cheque screen shown modally, in the demo folder (the copies' file is

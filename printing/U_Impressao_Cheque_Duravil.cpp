@@ -96,11 +96,13 @@ TF_Impressao_Cheque_Duravil::TF_Impressao_Cheque_Duravil()
     WORK_CHEQUE.SetFilter([this](const db::TMemTable::Row& r) {
         return WORK_CHEQUE.At(r, "IMPRIME").asInt() == 1 && WORK_CHEQUE.At(r, "SEQUENCIAL_CONTA_CORRENTE").asInt() == seq_conta;
     });
+    WORK_CHEQUE.AfterOpen = [](db::TDataSet* d) { d->FieldByName("VALOR")->SetDisplayFormat("###,###,##0.00"); };
     DS_WorkCheque.SetDataSet(&WORK_CHEQUE);
     Extenso1 = std::make_unique<TExtenso>();
     // Epson-compatible, standard font of 10 characters per inch; the job
     // goes to the raw printer device at close.
-    RDprint1.SetStandardCpi(10);
+    RDprint1 = Create<platform::printing::TDotMatrixComponent>(this, "RDprint1");
+    RDprint1->SetStandardCpi(10);
     montaTela();
 }
 
@@ -278,7 +280,7 @@ void TF_Impressao_Cheque_Duravil::E_AgenciaExit(TComponent*) {
 void TF_Impressao_Cheque_Duravil::E_ContaExit(TComponent*) {
     seq_conta = 0;
     const std::string numero = core::Trim(E_Conta->Text());
-    if (numero.empty() || numeroDigitado(E_Conta) == 0 && numero.find_first_not_of("0") == std::string::npos) return;
+    if (numero.find_first_not_of("0") == std::string::npos) return;
     auto q = abre(
         "SELECT NOME, SEQUENCIAL_CONTA_CORRENTE FROM TORVO_FIN.CONTA_CORRENTE\n"
         " WHERE SEQUENCIAL_AGENCIA = :AGENCIA AND NUMERO_CONTA = :NUMERO",
@@ -472,7 +474,7 @@ TF_Impressao_Cheque_Duravil::Leiaute TF_Impressao_Cheque_Duravil::leiaute() cons
 }
 
 void TF_Impressao_Cheque_Duravil::texto(int linha, int coluna, const std::string& t) {
-    RDprint1.Print(linha, coluna, core::RemoveAcentos(t));
+    RDprint1->Print(linha, coluna, core::RemoveAcentos(t));
 }
 
 void TF_Impressao_Cheque_Duravil::B_PrintClick(TComponent*) {
@@ -528,14 +530,14 @@ void TF_Impressao_Cheque_Duravil::Imprime_Cheque() {
     const Leiaute l = leiaute();
     const std::vector<std::int64_t> chaves = chavesExecucao_.empty() ? ChavesListadas(contador) : chavesExecucao_;
     if (chaves.empty() || !l.encontrado) return;
-    RDprint1.SetDevice(platform::printing::PrinterDevice());
-    RDprint1.SetPageColumns(l.largura * l.cheques);
-    RDprint1.SetPageLines(l.linhas);
-    RDprint1.SetLinesPerInch(l.oitavos == 1 ? 8 : 6);
-    RDprint1.Open();
+    RDprint1->SetDevice(platform::printing::PrinterDevice());
+    RDprint1->SetPageColumns(l.largura * l.cheques);
+    RDprint1->SetPageLines(l.linhas);
+    RDprint1->SetLinesPerInch(l.oitavos == 1 ? 8 : 6);
+    RDprint1->Open();
     // The set-up dialog cannot change the page: the settings made before
     // the job stand.
-    RDprint1.SetupDialog();
+    RDprint1->SetupDialog();
     auto cidade = abre("SELECT CIDADE FROM TORVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
                        {{"EMPRESA", core::EmpresaAtual()}});
     const std::string nomeCidade = cidade->IsEmpty() ? std::string() : cidade->FieldByName("CIDADE")->AsString();
@@ -556,7 +558,7 @@ void TF_Impressao_Cheque_Duravil::Imprime_Cheque() {
             {{"CHAVE", Value(chave)}});
         const bool valorNoExtenso = !p->IsEmpty() && p->FieldByName("IMPRIMIR_VALOR_EXTENSO")->AsInteger() != 0;
         const int deslocamento = l.largura * k;
-        if (k == 0 && !primeiro) RDprint1.NewPage();
+        if (k == 0 && !primeiro) RDprint1->NewPage();
         primeiro = false;
         const std::string v = platform::FormatFloat("###,###,##0.00", valor);
         texto(l.linhaValor, l.colunaValor + deslocamento, "(" + v + ")");
@@ -578,7 +580,7 @@ void TF_Impressao_Cheque_Duravil::Imprime_Cheque() {
              {"CHAVE", Value(chave)}});
         numero_cheque += 1;
     }
-    RDprint1.Close();
+    RDprint1->Close();
 }
 
 void TF_Impressao_Cheque_Duravil::B_VersoClick(TComponent*) {
@@ -589,11 +591,11 @@ void TF_Impressao_Cheque_Duravil::Impressao_Verso() {
     const Leiaute l = leiaute();
     MostraLista();
     if (!l.encontrado) return;
-    RDprint1.SetDevice(platform::printing::PrinterDevice());
-    RDprint1.SetPageColumns(l.largura * l.cheques);
-    RDprint1.SetPageLines(l.linhas);
-    RDprint1.Open();
-    RDprint1.SetupDialog();
+    RDprint1->SetDevice(platform::printing::PrinterDevice());
+    RDprint1->SetPageColumns(l.largura * l.cheques);
+    RDprint1->SetPageLines(l.linhas);
+    RDprint1->Open();
+    RDprint1->SetupDialog();
     int i = 0;
     bool primeiro = true;
     for (WORK_CHEQUE.First(); !WORK_CHEQUE.Eof(); WORK_CHEQUE.Next()) {
@@ -613,7 +615,7 @@ void TF_Impressao_Cheque_Duravil::Impressao_Verso() {
             titulos.push_back({q->FieldByName("CODIGO_ESPECIE")->AsString(), q->FieldByName("NUMERO_TITULO")->AsString(),
                                q->FieldByName("NUMERO_TITULO_BANCO")->AsString()});
         const std::string t = TextoVersoCheque(titulos);
-        if (i == 0 && !primeiro) RDprint1.NewPage();
+        if (i == 0 && !primeiro) RDprint1->NewPage();
         primeiro = false;
         const int c = i * l.largura + 5;
         texto(l.linhaExtenso1, c, "Este cheque destina-se ao pagamento de: ");
@@ -622,7 +624,7 @@ void TF_Impressao_Cheque_Duravil::Impressao_Verso() {
         for (const std::string& resto : ContinuacaoVersoCheque(t)) texto(++linha, c, resto);
         if (++i == l.cheques) i = 0;
     }
-    RDprint1.Close();
+    RDprint1->Close();
 }
 
 void TF_Impressao_Cheque_Duravil::SpeedButton1Click(TComponent*) {

@@ -17,7 +17,7 @@
 #include "framework/C_Single_Form.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TMemTable.h"
-#include "platform/printing/DotMatrix.h"
+#include "platform/printing/DotMatrixComponent.h"
 #include "platform/ui/Extenso.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
@@ -69,7 +69,7 @@ public:
     db::TDataSource DS_WorkCheque;
     // The screen's dot-matrix component and the amount-in-words component
     // (a test may put its own words in).
-    platform::printing::TDotMatrix RDprint1;
+    platform::printing::TDotMatrixComponent* RDprint1 = nullptr;
     std::unique_ptr<ui::TExtenso> Extenso1;
     TF_Impressao_Cheque_Modifica_Duravil* F_Modifica = nullptr;
 

@@ -280,7 +280,9 @@ TEST_F(ChequeDialogs, TheListOfIssuedChequesGroupsBySupplier) {
     EXPECT_EQ(linhas, esperado);
     for (const auto& b : pagina.Bands)
         for (const auto& e : b.Elements)
-            if (e.Kind == platform::report::TPreparedKind::Text) EXPECT_EQ(e.Font.Size, 8) << e.Name;
+            if (e.Kind == platform::report::TPreparedKind::Text) {
+                EXPECT_EQ(e.Font.Size, 8) << e.Name;
+            }
 }
 
 TEST_F(ChequeDialogs, AnEmptyKeyListGivesAnEmptyList) {

@@ -144,7 +144,7 @@ TEST_F(ChequeScreen, APrintRunNumbersAndPrintsTheFirstChequesOfTheRange) {
         EXPECT_EQ((std::vector<std::string>{documento(1), documento(2), documento(3), documento(4)}), c.documentos);
         EXPECT_EQ(listados(t), c.listadosDepois);
         std::vector<int> colunas;
-        for (const auto& l : impressos(t.RDprint1)) {
+        for (const auto& l : impressos(*t.RDprint1)) {
             if (l == "NewPage") colunas.push_back(0);
             if (l.rfind("Print 2,", 0) == 0) {
                 if (!colunas.empty() && colunas.back() != 0) colunas.push_back(0);
@@ -159,7 +159,7 @@ TEST_F(ChequeScreen, APrintRunNumbersAndPrintsTheFirstChequesOfTheRange) {
         } else {
             colunas.erase(std::remove(colunas.begin(), colunas.end(), 0), colunas.end());
             esperado = {60, 140, 220, 60};
-            EXPECT_EQ(t.RDprint1.Pages().size(), 2u);
+            EXPECT_EQ(t.RDprint1->Pages().size(), 2u);
         }
         EXPECT_EQ(colunas, esperado);
         // Handled rows stay in the list with their numbers.
@@ -191,7 +191,7 @@ TEST_F(ChequeScreen, TheFrontsCallLog) {
         auto& t = tela("CEM REAIS");
         escolheConta(t);
         faixa(t, "7", "7");
-        t.RDprint1.ClearLog();
+        t.RDprint1->ClearLog();
         respostas(ui::mrYes, ui::mrNo, ui::mrNo, ui::mrNo);
         t.UserClick(*t.B_Print);
         const std::vector<std::string> esperado = {
@@ -209,9 +209,9 @@ TEST_F(ChequeScreen, TheFrontsCallLog) {
             "Print 11,60 \"2024\"",
             "Close",
         };
-        EXPECT_EQ(t.RDprint1.Log(), esperado);
+        EXPECT_EQ(t.RDprint1->Log(), esperado);
         EXPECT_EQ(documento(1), "7");
-        EXPECT_EQ(t.RDprint1.StandardCpi(), 10);
+        EXPECT_EQ(t.RDprint1->StandardCpi(), 10);
         t.Release();
         ui::Application().ProcessMessages();
     }
@@ -232,7 +232,7 @@ TEST_F(ChequeScreen, BacksNameThePaidTitlesAndSkipChequesWithoutTitles) {
     }
     auto& t = tela();
     escolheConta(t);
-    t.RDprint1.ClearLog();
+    t.RDprint1->ClearLog();
     script.ExpectPrint().Accept();
     t.UserClick(*t.B_Verso);
     const std::string um = "NF-123/1, DM-0001234, DM-56";
@@ -247,8 +247,8 @@ TEST_F(ChequeScreen, BacksNameThePaidTitlesAndSkipChequesWithoutTitles) {
         "Print 6,85 \"" + longo.substr(20, 60) + "\"",
         "Print 7,85 \"" + longo.substr(80, 60) + "\"",
     };
-    EXPECT_EQ(impressos(t.RDprint1), esperado);
-    EXPECT_EQ(t.RDprint1.Log().front(), "PageColumns 160");
+    EXPECT_EQ(impressos(*t.RDprint1), esperado);
+    EXPECT_EQ(t.RDprint1->Log().front(), "PageColumns 160");
 }
 
 // A copy line of detail as the file has it, assembled from its columns.
@@ -331,6 +331,41 @@ TEST_F(ChequeScreen, TheScreenSendsNoDdlAndNoCommit) {
         atualizou |= u.find("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO") != std::string::npos;
     }
     EXPECT_TRUE(atualizou);
+}
+
+}  // namespace
+}  // namespace printing::testing
+
+namespace printing::testing {
+namespace {
+
+TEST_F(ChequeScreen, TheLookupsFillTheirFieldAndRunItsExit) {
+    movimento(1, "-", "A", 10);
+    auto& t = tela();
+    auto escolhe = [&](const char* palavra) {
+        script.OnModal("F_PesquisaGlobal", [palavra](ui::TForm& f) {
+            f.UserType("Word_Search", palavra);
+            f.UserClick("B_Pesquisa");
+            f.UserDblClick("DBGrid1");
+        });
+    };
+    escolhe("itau");
+    t.UserClick(*t.B_PesquisaBanco);
+    EXPECT_EQ(t.E_Banco->Text(), "341");
+    EXPECT_EQ(t.E_Conta->Text(), "5678") << "the bank's exit proposed its default account";
+    escolhe("bairro");
+    t.UserClick(*t.B_PesquisaAgencia);
+    EXPECT_EQ(t.E_Agencia->Text(), "9999");
+    EXPECT_EQ(t.seq_agencia, 11);
+    escolhe("conta");
+    t.UserClick(*t.B_PesquisaConta);
+    EXPECT_EQ(t.E_Conta->Text(), "7777");
+    EXPECT_EQ(t.seq_conta, 6);
+    // A cancelled lookup leaves the field as it was.
+    script.OnModal("F_PesquisaGlobal", [](ui::TForm& f) { f.UserClick("B_Cancela"); });
+    t.UserClick(*t.B_PesquisaConta);
+    EXPECT_EQ(t.E_Conta->Text(), "7777");
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 }  // namespace
