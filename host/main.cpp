@@ -29,6 +29,8 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/printing/DotMatrixComponent.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -244,6 +246,99 @@ void runBelmontia(const Library& lib, const fs::path& dir, IConnection& conn) {
     std::cout << "  páginas: " << grid.string() << "\n";
 }
 
+// ---- the Duravil cheque screen ----
+
+void writeChequeDemoData(IConnection& conn) {
+    if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.AGENCIA").rows.at(0).at(0).asInt() == 0)
+        platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/cheque_demo.sql");
+}
+
+// The user of the cheque demo: chooses the account, lists its cheques,
+// prints a range of 4 answering Yes to every question with copy number 1,
+// then previews the receipts of every cheque still listed. The page grids
+// of the fronts and of the backs are kept as each job ends.
+class ChequeDemoUser : public platform::ui::IDialogService {
+public:
+    explicit ChequeDemoUser(fs::path dir) : dir_(std::move(dir)) {}
+
+    platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType type,
+                                          platform::ui::TMsgDlgButtons buttons) override {
+        std::cout << "  [roteiro] " << text << "\n";
+        if (text.find("verso(s)") != std::string::npos) keepGrid("cheque_frentes.txt");
+        if (text.find("cópia(s)") != std::string::npos) keepGrid("cheque_versos.txt");
+        if (type == platform::ui::mtConfirmation && (buttons & platform::ui::mbYes)) return platform::ui::mrYes;
+        return platform::ui::mrOk;
+    }
+    int MessageBox(const std::string& text, const std::string&, int) override {
+        std::cout << "  [roteiro] " << text << "\n";
+        return platform::ui::IDOK;
+    }
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+    bool FileDialog(platform::ui::FileDialogRequest&) override { return false; }
+    bool PrintDialog(platform::ui::PrintDialogRequest&) override { return true; }
+    void RunModal(platform::ui::TForm& form) override {
+        const std::string name = form.Name();
+        if (name == "F_Impressao_Cheque_Duravil") {
+            printer_ = static_cast<platform::printing::TDotMatrixComponent*>(form.FindComponent("RDprint1"));
+            form.UserType("E_Banco", "104");
+            form.UserFocus("E_Inicial");
+            form.UserClick("B_Consulta");
+            const std::string initial = static_cast<platform::ui::TEdit*>(form.FindComponent("E_Inicial"))->Text();
+            const std::string final = std::to_string(std::stol(initial) + 3);
+            form.UserType("E_Final", final);
+            std::cout << "  [roteiro] cheques " << initial << " a " << final << "\n";
+            form.UserClick("B_Print");
+            form.UserClick("B_SelecionaTodos");
+            form.UserClick("SpeedButton2");
+            form.UserClick("B_Sair");
+            printer_ = nullptr;
+        } else if (name == "F_Impressao_Cheque_Duravil_Numero") {
+            form.UserType("E_Copia", "1");
+            form.UserClick("B_OK");
+        } else if (name == "F_Relatorio_Recibo") {
+            form.UserClick("B_Visualiza");
+            form.UserClick("B_Sair");
+        } else {
+            form.SetModalResult(platform::ui::mrCancel);
+        }
+    }
+    void RecordFailure(const std::string& text) override { std::cout << "  [roteiro] falha: " << text << "\n"; }
+
+private:
+    void keepGrid(const char* file) {
+        if (!printer_) return;
+        std::ofstream(dir_ / file, std::ios::binary) << printer_->GridText();
+        std::cout << "  páginas: " << (dir_ / file).string() << "\n";
+    }
+    fs::path dir_;
+    platform::printing::TDotMatrixComponent* printer_ = nullptr;
+};
+
+// The cheque screen shown modally, in the demo folder (the copies' file is
+// written in the current folder), driven by its own user.
+void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogService& hostDialogs, IConnection& conn) {
+    std::cout << "Exportação ex_impressao_cheque_duravil (banco 104, conta 50001):\n";
+    // The host works for company 1, the owner of the account.
+    conn.run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(1); END;");
+    std::set<fs::path> before;
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) before.insert(e.path());
+    ChequeDemoUser user(dir);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(&user);
+    try {
+        lib.entry<decltype(ex_impressao_cheque_duravil)>("ex_impressao_cheque_duravil")(0, 1);
+        std::cout << "  concluída; frentes, versos e cópias na impressora: " << printerDevice(dir) << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(&hostDialogs);
+    fs::current_path(previous);
+    std::cout << "  cópias: " << (dir / "Cheque.txt").string() << "\n";
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+        if (!before.count(e.path()) && e.path().extension() == ".pdf") std::cout << "  relatório: " << e.path().string() << "\n";
+}
+
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_bradesco") return 1;
@@ -410,10 +505,11 @@ void writeRemittanceDemoData(IConnection& conn, const fs::path& dir) {
 // A fingerprint of the schema and demo data the database was made from.
 std::string schemaStamp() {
     std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql",
-                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "impressao_demo.sql"};
+                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "impressao_demo.sql",
+                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "cheque_demo.sql"};
     for (const auto& e : fs::directory_iterator(fs::path(TORVO_SOURCE_DIR) / "schema"))
         if (e.path().extension() == ".sql") files.push_back(e.path());
-    std::sort(files.begin() + 2, files.end());
+    std::sort(files.begin() + 3, files.end());
     std::string all;
     for (const auto& f : files) {
         std::ifstream in(f, std::ios::binary);
@@ -455,7 +551,11 @@ int demo(Options opt) {
     writeRemittanceDemoData(*conn, opt.dir);
     writeDemoData(*conn);
     writeBoletoDemoData(*conn);
+    writeChequeDemoData(*conn);
     writeSessionRows(*conn, dbFile);
+    // The library's reports are written as PDF files in its temporary folder: here, the demo's.
+    fs::create_directories(opt.dir / "relatorios");
+    ::setenv("TMPDIR", (opt.dir / "relatorios").c_str(), 0);
 
     HostDialogs dialogs;
     {
@@ -495,6 +595,7 @@ int demo(Options opt) {
                 runBoletos(lib, name, opt.dir);
             runQuernholde(lib, opt.dir, *conn);
             runBelmontia(lib, opt.dir, *conn);
+            runCheques(lib, opt.dir, dialogs, *conn);
         } else {
             for (const std::string& name : opt.exports) {
                 if (demoPayment(name))
@@ -505,6 +606,8 @@ int demo(Options opt) {
                     runQuernholde(lib, opt.dir, *conn);
                 else if (name == "ex_impressao_duplicata_belmontia")
                     runBelmontia(lib, opt.dir, *conn);
+                else if (name == "ex_impressao_cheque_duravil")
+                    runCheques(lib, opt.dir, dialogs, *conn);
                 else
                     runExport(lib, name);
             }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "printing/U_Impressao_Cheque_Duravil.h"
+
 namespace library {
 
 namespace {
@@ -15,8 +17,9 @@ const std::map<std::string, ScreenMaker>& defaults() {
              return PlainScreen(owner, "F_Pagamento_Titulo_Novo", "Pagamento de Títulos");
          }},
         {"ex_impressao_cheque_duravil",
-         [](platform::ui::TComponent* owner) {
-             return PlainScreen(owner, "F_Impressao_Cheque_Duravil", "Impressão de Cheques");
+         [](platform::ui::TComponent* owner) -> platform::ui::TForm* {
+             return platform::ui::Create<printing::TF_Impressao_Cheque_Duravil>(
+                 owner, FreeScreenName(owner, "F_Impressao_Cheque_Duravil"));
          }},
     };
     return table;
@@ -29,13 +32,17 @@ std::map<std::string, ScreenMaker>& registered() {
 
 }  // namespace
 
-platform::ui::TForm* PlainScreen(platform::ui::TComponent* owner, const std::string& globalName,
-                                 const std::string& caption) {
+std::string FreeScreenName(platform::ui::TComponent* owner, const std::string& globalName) {
     // Several screens of one export may live at once: only the first takes
     // the global's name, the owner refusing a name twice.
     std::string name = globalName;
     for (int n = 1; owner->FindComponent(name); ++n) name = globalName + "_" + std::to_string(n);
-    platform::ui::TForm* form = platform::ui::Create<platform::ui::TForm>(owner, name);
+    return name;
+}
+
+platform::ui::TForm* PlainScreen(platform::ui::TComponent* owner, const std::string& globalName,
+                                 const std::string& caption) {
+    platform::ui::TForm* form = platform::ui::Create<platform::ui::TForm>(owner, FreeScreenName(owner, globalName));
     form->SetCaption(caption);
     return form;
 }

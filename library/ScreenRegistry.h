@@ -19,6 +19,8 @@ void RegisterScreen(const std::string& exportName, ScreenMaker maker);
 // Forgets every registration (a new load).
 void ResetScreens();
 
+// The global's name, or the first free "<name>_<n>" when a screen of Owner holds it.
+std::string FreeScreenName(platform::ui::TComponent* owner, const std::string& globalName);
 // A plain screen named after the export's global, owned by Owner.
 platform::ui::TForm* PlainScreen(platform::ui::TComponent* owner, const std::string& globalName,
                                  const std::string& caption);

@@ -100,7 +100,7 @@ public:
     void UpdateRecord();
     // Posts a modified edit, cancels an unmodified one.
     void CheckBrowseMode();
-    bool CanModify() const { return updateObject_ != nullptr; }
+    virtual bool CanModify() const { return updateObject_ != nullptr; }
 
     // Cached updates: posted changes wait in the dataset until applied.
     bool CachedUpdates() const { return cachedUpdates_; }
@@ -135,6 +135,10 @@ protected:
     // The connection that the update object's statements run on.
     virtual IConnection& updateConnection() = 0;
     virtual void afterCloseCursor() {}
+    // Writes one posted or deleted row where the rows live; the default runs
+    // the update object's statement.
+    virtual void applyRecord(TUpdateKind kind, const std::vector<platform::Value>& values,
+                             const std::vector<platform::Value>& old);
     void dataEvent(TDataEvent event, TField* field = nullptr);
     // Raises EDatabaseError with the dataset's name before the message.
     [[noreturn]] void error(const std::string& message) const;
@@ -175,8 +179,6 @@ private:
     void checkCanModify() const;
     void checkEditing() const;
     void beginInsertAppend(bool append);
-    void applyRecord(TUpdateKind kind, const std::vector<platform::Value>& values,
-                     const std::vector<platform::Value>& old);
 
     void markChanged(Record& rec, TUpdateStatus status);
     // Leaves edit or insert state once the row was posted, cancelled or deleted.

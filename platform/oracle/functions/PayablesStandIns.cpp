@@ -206,6 +206,20 @@ void registerPayablesStandIns(ServerRegistry& r) {
                       "WHERE T.SEQUENCIAL_TITULO_PAGAR = :K",
                       {{"K", {}, arg(a, 0)}});
     });
+    // The titles a bank movement paid, for the cheque receipts: species, "-" and number, joined by ", ".
+    r.registerFunction("TORVO_FIN.F_TITULOS_PAGOS_CHEQUE", [](CallContext& c, const std::vector<Value>& a) {
+        db::ResultSet rs = c.connection.run(
+            "SELECT E.CODIGO_ESPECIE, T.NUMERO_TITULO FROM TORVO_FIN.PAGAMENTO_TITULO P "
+            "JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR "
+            "LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO "
+            "WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = :M ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
+            {{"M", {}, arg(a, 0)}});
+        std::string out;
+        for (const auto& row : rs.rows)
+            out += (out.empty() ? "" : ", ") + (row[0].isNull() ? "" : toTextValue(row[0]).text()) + "-" +
+                   (row[1].isNull() ? "" : toTextValue(row[1]).text());
+        return nullIfEmpty(Value(out));
+    });
     // A receivable's open amount on the date: its value less what was received up to then.
     r.registerFunction("TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", [](CallContext& c, const std::vector<Value>& a) {
         double day = 0;
