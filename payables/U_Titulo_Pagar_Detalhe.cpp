@@ -404,14 +404,22 @@ void TF_Titulo_Pagar_Detalhe::ligaEventos() {
     f3(edtFavorecido, btnFavorecido, true);
 
     // A field the user typed into marks the title as changed in this showing.
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* e = dynamic_cast<TDBEdit*>(Components(i))) {
-            TNotifyEvent antes = e->OnChange;
-            e->OnChange = [this, antes](TComponent* s) {
-                usuarioAlterou_ = true;
-                if (antes) antes(s);
-            };
-        }
+    // Showing a record changes the texts too; only the user's own change
+    // marks the link.
+    auto marca = [this](TDataBound* ligado, TNotifyEvent& evento) {
+        TNotifyEvent antes = evento;
+        evento = [this, ligado, antes](TComponent* s) {
+            if (ligado->DataLink().Modified()) usuarioAlterou_ = true;
+            if (antes) antes(s);
+        };
+    };
+    for (int i = 0; i < ComponentCount(); ++i) {
+        TComponent* c = Components(i);
+        auto* ligado = dynamic_cast<TDataBound*>(c);
+        if (!ligado) continue;
+        if (auto* e = dynamic_cast<TCustomEdit*>(c)) marca(ligado, e->OnChange);
+        else if (auto* b = dynamic_cast<TCustomComboBox*>(c)) marca(ligado, b->OnChange);
+    }
 }
 
 // ---- queries ----
