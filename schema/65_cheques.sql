@@ -1,14 +1,6 @@
 -- What the cheque printing screen reads beyond the payables and the bank
--- register: the commitments a cheque without titles pays, and the
--- columns of the bank movements, accounts and registers the cheques are
--- printed from. Later registers extend these tables; they are defined here
--- once.
-
--- Commitments (expense items) a payment may be booked to.
-CREATE TABLE TORVO_GER.EMPENHO (
-    CODIGO_EMPENHO NUMBER NOT NULL PRIMARY KEY,
-    DESCRICAO      VARCHAR2(60)
-);
+-- register: the columns of the bank movements and registers the cheques are
+-- printed from.
 
 -- A cheque is a movement of species 'CHE'; its DOCUMENTO is '-' until the
 -- cheque is numbered.
