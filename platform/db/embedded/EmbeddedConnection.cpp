@@ -147,7 +147,10 @@ struct DepthGuard {
 EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> database, std::string userName,
                                        std::int64_t userId)
     : database_(std::move(database)), userName_(std::move(userName)), userId_(userId) {
-    int rc = sqlite3_open_v2(database_->path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A session is used by one thread at a time (the library serves one call
+    // at a time), so its handle needs no lock of its own around every call.
+    int rc = sqlite3_open_v2(database_->path().c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close_v2(db_);
