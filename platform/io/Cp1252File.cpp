@@ -124,6 +124,19 @@ void Cp1252Writer::Write(const std::string& utf8) {
     if (!file_) fail("arquivo não está aberto");
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Printable ASCII, most of every record, goes as it is.
+        std::size_t plain = i;
+        while (plain < utf8.size()) {
+            const unsigned char c = static_cast<unsigned char>(utf8[plain]);
+            if (c < 0x20 || c >= 0x7F) break;
+            ++plain;
+        }
+        if (plain > i) {
+            record_.append(utf8, i, plain - i);
+            column_ += static_cast<int>(plain - i);
+            i = plain;
+            continue;
+        }
         bool valid = false;
         const std::size_t n = platform::utf8::sequenceAt(utf8, i, &valid);
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
