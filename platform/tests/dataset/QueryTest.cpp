@@ -539,3 +539,29 @@ TEST_F(QueryTest, EveryValueReadsBackAsTheConnectionGaveIt) {
     q.CancelUpdates();
     expectRow(2, b);
 }
+
+// Names are found without regard to the case of their ASCII letters, at any
+// length; other characters must match as they are.
+TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseOfTheirAsciiLetters) {
+    ResultSet rs;
+    for (const char* name : {"A", "ABCDEFGH", "ABCDEFGHI", "VALOR_TITULO_ORIGINAL", "DESCRIÇÃO", "COD_1@[`{"})
+        rs.columns.push_back({name, DataType::String, 0});
+    rs.rows = {std::vector<Value>(rs.columns.size(), Value("x"))};
+    conn.answer = [&](const std::string&, const Binds&) { return rs; };
+    q.Open();
+    struct Case {
+        const char* asked;
+        int index;  // -1: not found
+    } cases[] = {
+        {"a", 0},          {"abcdefgh", 1},   {"AbCdEfGhI", 2}, {"valor_titulo_original", 3}, {"Valor_Titulo_Original", 3},
+        {"descriÇÃo", 4},  {"DESCRIçãO", -1}, {"cod_1@[`{", 5}, {"COD_1`{@[", -1},              {"VALOR_TITULO_ORIGINA", -1},
+        {"ABCDEFGHIJ", -1}, {"", -1},
+    };
+    for (const auto& c : cases) {
+        TField* f = q.FindField(c.asked);
+        if (c.index < 0)
+            EXPECT_EQ(f, nullptr) << c.asked;
+        else
+            EXPECT_EQ(f, q.Fields()[c.index]) << c.asked;
+    }
+}
