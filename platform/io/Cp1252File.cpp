@@ -285,10 +285,15 @@ std::vector<std::string> ReadByteLines(const std::string& path) {
 }
 
 std::string Cp1252ToUtf8(const std::string& bytes) {
+    // ASCII, the whole of most records, is the same in both.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    if (ascii == bytes.size()) return bytes;
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(bytes.size() + 8);
+    out.append(bytes, 0, ascii);
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
-    for (char c : bytes) {
+    for (char c : std::string_view(bytes).substr(ascii)) {
         if (static_cast<unsigned char>(c) < 0x80) {
             out.push_back(c);
             continue;
