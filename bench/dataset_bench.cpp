@@ -146,6 +146,33 @@ void BM_WideQueryOpenAndReadEveryFieldByName(benchmark::State& state) {
 }
 BENCHMARK(BM_WideQueryOpenAndReadEveryFieldByName)->Unit(benchmark::kMillisecond);
 
+// The check a generation runs once per item: a new query each time, one
+// keyed row looked up, opened, tested and closed.
+void BM_SmallKeyedStatement(benchmark::State& state) {
+    static WideRows& wide = *[] {
+        static WideRows w;
+        w.host->run("CREATE TABLE TORVO_FIN.DS_CHAVE (CHAVE NUMBER PRIMARY KEY, FORNECEDOR NUMBER, BAIXA DATE)");
+        w.host->run("INSERT INTO TORVO_FIN.DS_CHAVE WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL SELECT K + 1 FROM S "
+                    "WHERE K < 10000) SELECT K, K % 40, NULL FROM S");
+        return &w;
+    }();
+    benchmark::DoNotOptimize(&wide);
+    int k = 0;
+    for (auto _ : state) {
+        TQuery q;
+        q.SetDatabaseName("Data_Wide");
+        q.SQL().Add("SELECT CHAVE, FORNECEDOR FROM TORVO_FIN.DS_CHAVE ");
+        q.SQL().Add(" WHERE CHAVE = :CHAVE");
+        q.SQL().Add("   AND BAIXA IS NOT NULL");
+        q.ParamByName("CHAVE").SetAsFloat(1 + k++ % 10000);
+        q.Open();
+        benchmark::DoNotOptimize(q.IsEmpty());
+        q.Close();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SmallKeyedStatement)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
