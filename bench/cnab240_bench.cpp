@@ -4,14 +4,21 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/embedded/EmbeddedConnection.h"
 #include "platform/host/HostRemittance.h"
+#include "platform/io/Cp1252File.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -106,6 +113,223 @@ struct Payment {
     }
 };
 
+
+// The floor: the same records written by plain C++ from data already in
+// memory, with no database and no checks, into a Windows-1252 file. The
+// generation above is measured against it in the same run.
+namespace floor240 {
+
+struct Item {
+    int numero;        // the item's own number
+    int modalidade;    // 1 credit, 2 utility bill, 3 DARF, 4 boleto
+    long long centavos;
+    std::string documento;
+};
+
+std::vector<Item> items(int n) {
+    std::vector<Item> out;
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        const double valor = 10 + i % 1000 + 0.25;
+        out.push_back({i, 1 + i % 4, static_cast<long long>(valor * 100 + 1 + 0.5), "D1" + std::to_string(i + 100000).substr(1)});
+    }
+    return out;
+}
+
+// A 240-character record being filled, in UTF-8: blanks until a field is
+// put in. The file converts it to Windows-1252 as the project's writers do.
+struct Record {
+    std::string b;
+    int col = 0;  // characters put so far
+    // Fields go in the order of their positions (from 1, both ends included);
+    // the gap before one is blank, a text is cut or filled with blanks.
+    void text(int from, int to, const std::string& utf8) {
+        b.append(static_cast<std::size_t>(from - 1 - col), ' ');
+        int chars = 0;
+        for (std::size_t k = 0; k < utf8.size(); ++k) {
+            if ((static_cast<unsigned char>(utf8[k]) & 0xC0) != 0x80 && chars++ == to - from + 1) break;
+            b.push_back(utf8[k]);
+        }
+        if (chars > to - from + 1) chars = to - from + 1;
+        b.append(static_cast<std::size_t>(to - from + 1 - chars), ' ');
+        col = to;
+    }
+    void number(int from, int to, long long v) {
+        std::string digits = std::to_string(v);
+        digits.insert(0, static_cast<std::size_t>(to - from + 1) - digits.size(), '0');
+        text(from, to, digits);
+    }
+    const std::string& done() {
+        b.append(static_cast<std::size_t>(240 - col), ' ');
+        col = 240;
+        return b;
+    }
+};
+
+struct Writer {
+    platform::io::Cp1252Writer file;
+    int records = 0;
+    void put(Record& r) {
+        file.Write(r.done());
+        file.EndRecord();
+        ++records;
+    }
+};
+
+void header(Record& r, int lote, const char* tipo, const char* servico) {
+    r.number(1, 3, 1);
+    r.number(4, 7, lote);
+    r.text(8, 8, tipo);
+    r.text(9, 16, servico);
+    r.number(18, 18, 2);
+    r.text(19, 32, "12345678000190");
+    r.text(53, 72, "03344500000077889900");
+    r.text(73, 102, "INDUSTRIA ACAO LTDA");
+}
+
+void detail(Record& r, int lote, int sequencia, const char* segmento) {
+    r.number(1, 3, 1);
+    r.number(4, 7, lote);
+    r.text(8, 8, "3");
+    r.number(9, 13, sequencia);
+    r.text(14, 14, segmento);
+}
+
+void write(const std::vector<Item>& all, const std::string& path) {
+    Writer w;
+    w.file.Create(path);
+    Record h;
+    header(h, 0, "0", "");
+    h.text(103, 132, "BANCO DO BRASIL");
+    h.text(143, 157, "115122026103000");
+    h.number(158, 163, 8);
+    h.text(164, 171, "08901600");
+    w.put(h);
+    const char* servico[] = {"", "C0101045", "C0111012", "C0116012", "C0131040"};
+    long long registrosArquivo = 1;
+    for (int m = 1; m <= 4; ++m) {
+        Record hl;
+        header(hl, m, "1", servico[m]);
+        hl.text(143, 192, "RUA DIREITA, 10");
+        hl.text(193, 212, "CAMPINAS");
+        hl.text(213, 222, "13010100SP");
+        w.put(hl);
+        int sequencia = 0;
+        long long total = 0;
+        for (const Item& it : all) {
+            if (it.modalidade != m) continue;
+            total += it.centavos;
+            Record a, b;
+            if (m == 1) {
+                detail(a, m, ++sequencia, "A");
+                a.text(18, 43, "0002370123450000000998876");
+                a.text(44, 73, "FORNECEDOR AçãO");
+                a.text(74, 93, it.documento);
+                a.text(94, 101, "17122026");
+                a.text(102, 104, "BRL");
+                a.number(120, 134, it.centavos);
+                a.number(155, 177, 0);
+                a.number(218, 224, 1);
+                a.text(230, 230, "0");
+                detail(b, m, ++sequencia, "B");
+                b.text(18, 32, "211222333000181");
+                b.text(33, 62, "RUA A, 1");
+                b.text(118, 137, "SÃO PAULO");
+                b.text(138, 145, "01310100");
+                b.text(146, 147, "SP");
+                b.text(148, 155, "17122026");
+                b.number(156, 170, it.centavos);
+                b.number(171, 210, 0);
+                b.number(226, 232, 0);
+            } else if (m == 2) {
+                detail(a, m, ++sequencia, "O");
+                a.text(18, 61, "83640000001800001380001012345678901234567890");
+                a.text(92, 107, "3012189917122026");
+                a.number(108, 122, it.centavos);
+                a.text(123, 142, it.documento);
+                detail(b, m, ++sequencia, "W");
+                b.text(15, 16, "11");
+                b.text(177, 189, "0100001234500");
+            } else if (m == 3) {
+                detail(a, m, ++sequencia, "N");
+                a.text(15, 17, "000");
+                a.text(18, 37, it.documento);
+                a.text(58, 87, "INDúSTRIA AçãO");
+                a.text(88, 95, "17122026");
+                a.number(96, 110, it.centavos);
+                a.text(111, 142, "0220  00123456780001901600002026");
+                a.number(160, 174, it.centavos);
+                a.number(175, 202, 0);
+                a.text(203, 210, "17122026");
+            } else {
+                detail(a, m, ++sequencia, "J");
+                a.text(15, 61, "00034191166300000013251234567890123456789012345");
+                a.text(62, 91, "CEDENTE LTDA");
+                a.text(92, 99, "17122026");
+                a.number(100, 114, it.centavos);
+                a.number(115, 144, 0);
+                a.text(145, 152, "17122026");
+                a.number(153, 167, it.centavos);
+                a.number(168, 182, 0);
+                a.text(183, 202, it.documento);
+                a.text(223, 224, "09");
+                detail(b, m, ++sequencia, "J");
+                b.text(15, 33, "00522000000000000000");
+                b.text(74, 89, "2000000000000000");
+                b.text(90, 129, "CEDENTE LTDA");
+                b.text(130, 145, "2000000000000000");
+            }
+            w.put(a);
+            if (m != 3) w.put(b);
+        }
+        Record t;
+        t.number(1, 3, 1);
+        t.number(4, 7, m);
+        t.text(8, 8, "5");
+        t.number(18, 23, sequencia + 2);
+        t.number(24, 41, total);
+        t.number(42, 65, 0);
+        w.put(t);
+        registrosArquivo += sequencia + 2;
+    }
+    Record ta;
+    ta.number(1, 3, 1);
+    ta.number(4, 7, 9999);
+    ta.text(8, 8, "9");
+    ta.number(18, 23, 4);
+    ta.number(24, 29, registrosArquivo + 1);
+    ta.number(30, 35, 0);
+    w.put(ta);
+    w.file.Close();
+}
+
+// Best of a few runs, in seconds; Bytes gets the file's size.
+double seconds(const std::vector<Item>& all, const std::string& path, std::uintmax_t& bytes) {
+    double best = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        write(all, path);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    bytes = std::filesystem::file_size(path);
+    std::filesystem::remove(path);
+    return best;
+}
+
+}  // namespace floor240
+
+// The process's peak resident memory: reset before a run, read after it.
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double peakMemoryMB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 void BM_GenericCnab240File(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
     Payment payment(items);
@@ -113,10 +337,16 @@ void BM_GenericCnab240File(benchmark::State& state) {
     platform::ui::Application().SetDialogs(&dialogs);
     remittance::DefineRelogio([] { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0); });
     std::uintmax_t bytes = 0;
+    resetPeakMemory();
+    double generation = 0;  // seconds of wall time, every run
     for (auto _ : state) {
-        platform::host::THostEnviarPagamento envio(200);
-        platform::host::THostConfirmacao senha(false);
-        cnab240::GeraPagamentoEletronicoCNAB240(envio, senha);
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            platform::host::THostEnviarPagamento envio(200);
+            platform::host::THostConfirmacao senha(false);
+            cnab240::GeraPagamentoEletronicoCNAB240(envio, senha);
+        }
+        generation += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.PauseTiming();
         for (const auto& f : std::filesystem::directory_iterator(payment.dir / "remessa")) {
             bytes = std::filesystem::file_size(f.path());
@@ -130,9 +360,20 @@ void BM_GenericCnab240File(benchmark::State& state) {
     platform::ui::Application().SetDialogs(nullptr);
     state.SetItemsProcessed(state.iterations() * items);
     state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.counters["peak_MB"] = peakMemoryMB();
+    // The floor, in the same run, and the generation's time as a ratio to it.
+    const double each = generation / static_cast<double>(state.iterations());
+    std::uintmax_t floorBytes = 0;
+    const double floor = floor240::seconds(floor240::items(items), (payment.dir / "floor.rem").string(), floorBytes);
+    if (floorBytes != bytes) state.SkipWithError("the floor wrote a file of another size");
+    state.counters["gen_ms"] = each * 1e3;
+    state.counters["us_per_item"] = each * 1e6 / items;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["floor_ratio"] = each / floor;
 }
 
 BENCHMARK(BM_GenericCnab240File)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GenericCnab240File)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

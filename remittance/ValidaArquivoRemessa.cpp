@@ -47,11 +47,31 @@ Layout layoutOf(double codigoBanco, const std::string& leiaute) {
     return l;
 }
 
+// What the passes read of the file, read record by record: the count, the
+// first records (the headers), the last (the trailer) and the first record
+// too wide, too short or with a control byte.
+struct Records {
+    std::size_t n = 0;
+    std::vector<std::string> first;  // the first two
+    std::string last;
+    enum class Flaw { None, ControlByte, Width } flaw = Flaw::None;
+    std::size_t flawAt = 0;  // from 1
+
+    std::size_t size() const { return n; }
+    // Record recNo (from 1): one of the first two, or the last.
+    const std::string* at(std::size_t recNo) const {
+        if (recNo < 1 || recNo > n) return nullptr;
+        if (recNo <= first.size()) return &first[recNo - 1];
+        return recNo == n ? &last : nullptr;
+    }
+};
+
 // Positions first..last (from 1) of a record read as an integer; nullopt when
 // they do not hold one (blanks, letters, or the record too short).
-std::optional<std::int64_t> group(const std::vector<std::string>& recs, std::size_t recNo, int first, int last) {
-    if (recNo < 1 || recNo > recs.size()) return std::nullopt;
-    std::string g = platform::utf8::substr(recs[recNo - 1], static_cast<std::size_t>(first - 1),
+std::optional<std::int64_t> group(const Records& recs, std::size_t recNo, int first, int last) {
+    const std::string* rec = recs.at(recNo);
+    if (!rec) return std::nullopt;
+    std::string g = platform::utf8::substr(*rec, static_cast<std::size_t>(first - 1),
                                            static_cast<std::size_t>(last - first + 1));
     std::size_t i = 0;
     while (i < g.size() && g[i] == ' ') ++i;
@@ -66,7 +86,7 @@ std::optional<std::int64_t> group(const std::vector<std::string>& recs, std::siz
     return neg ? -v : v;
 }
 
-bool groupIs(const std::vector<std::string>& recs, std::size_t recNo, int first, int last, std::int64_t expected) {
+bool groupIs(const Records& recs, std::size_t recNo, int first, int last, std::int64_t expected) {
     std::optional<std::int64_t> v = group(recs, recNo, first, last);
     return v && *v == expected;
 }
@@ -74,8 +94,8 @@ bool groupIs(const std::vector<std::string>& recs, std::size_t recNo, int first,
 // The first fault of a call moves the file out of the bank's way before its
 // message is shown, so the message can name where it went: a refused file
 // kept under its bank name would be collected by a pick-up job looking for
-// "*.REM". The records were read into memory first, so the later passes
-// still see them.
+// "*.REM". The file was read through first, so the later passes still
+// see what they need of it.
 struct Refusal {
     bool moved = false;
     std::string note;
@@ -126,33 +146,52 @@ std::string trailerAt(std::size_t n) {
     return "Problemas com o registro Trailler(linha " + std::to_string(n) + ")! Tente gerá-lo novamente!";
 }
 
-bool widthPass(const std::vector<std::string>& recs, const Layout& l) {
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (hasControlByte(recs[i])) {
-            fault("Arquivo com erro na linha " + std::to_string(i + 1) +
-                  " (Caractere de controle).\rTente gerá-lo novamente!");
-            return false;
-        }
-        std::size_t w = platform::utf8::length(recs[i]);
-        bool bad;
-        if (l.family == Family::Citibank) {
-            std::string kind = recs[i].substr(0, 3);
-            bad = (kind == "PAY" && w != static_cast<std::size_t>(l.width)) ||
-                  (kind == "TRL" && w != static_cast<std::size_t>(l.trlWidth));
-        } else {
-            bad = w != static_cast<std::size_t>(l.width);
-        }
-        if (bad) {
-            fault("Arquivo com erro na linha " + std::to_string(i + 1) + " (Tamanho inválido).\rTente gerá-lo novamente!");
-            return false;
-        }
+// A record's flaw, the first one ending the pass.
+Records::Flaw flawOf(const std::string& rec, const Layout& l) {
+    if (hasControlByte(rec)) return Records::Flaw::ControlByte;
+    std::size_t w = platform::utf8::length(rec);
+    bool bad;
+    if (l.family == Family::Citibank) {
+        std::string kind = rec.substr(0, 3);
+        bad = (kind == "PAY" && w != static_cast<std::size_t>(l.width)) ||
+              (kind == "TRL" && w != static_cast<std::size_t>(l.trlWidth));
+    } else {
+        bad = w != static_cast<std::size_t>(l.width);
     }
-    return true;
+    return bad ? Records::Flaw::Width : Records::Flaw::None;
+}
+
+Records readRecords(const std::string& path, const Layout& l) {
+    Records recs;
+    platform::io::ByteLineReader reader(path);
+    std::string line;
+    while (reader.Next(line)) {
+        std::string rec = platform::io::Cp1252ToUtf8(line);
+        ++recs.n;
+        if (recs.flaw == Records::Flaw::None) {
+            recs.flaw = flawOf(rec, l);
+            if (recs.flaw != Records::Flaw::None) recs.flawAt = recs.n;
+        }
+        if (recs.first.size() < 2)
+            recs.first.push_back(std::move(rec));
+        else
+            recs.last = std::move(rec);
+    }
+    return recs;
+}
+
+void widthPass(const Records& recs) {
+    if (recs.flaw == Records::Flaw::ControlByte)
+        fault("Arquivo com erro na linha " + std::to_string(recs.flawAt) +
+              " (Caractere de controle).\rTente gerá-lo novamente!");
+    else if (recs.flaw == Records::Flaw::Width)
+        fault("Arquivo com erro na linha " + std::to_string(recs.flawAt) +
+              " (Tamanho inválido).\rTente gerá-lo novamente!");
 }
 
 // False when the header failed, which ends the validation. Sets how many
 // records it read.
-bool headerPass(const std::vector<std::string>& recs, const Layout& l, std::size_t& read) {
+bool headerPass(const Records& recs, const Layout& l, std::size_t& read) {
     read = 1;
     switch (l.family) {
     case Family::Cnab240Bank1:
@@ -174,7 +213,7 @@ bool headerPass(const std::vector<std::string>& recs, const Layout& l, std::size
     }
 }
 
-void trailerPass(const std::vector<std::string>& recs, const Layout& l, std::size_t headerRead) {
+void trailerPass(const Records& recs, const Layout& l, std::size_t headerRead) {
     std::size_t n = recs.size();
     // Without a record after the header's, there is no trailer to read.
     std::size_t last = n > headerRead ? n : 0;
@@ -197,7 +236,7 @@ void trailerPass(const std::vector<std::string>& recs, const Layout& l, std::siz
         else if (!lastIs(315, 320, count)) fault(kFaltandoLinhas);
         break;
     case Family::Citibank: {
-        if (!last || recs[last - 1].substr(0, 3) != "TRL") {
+        if (!last || recs.at(last)->substr(0, 3) != "TRL") {
             fault(trailerAt(n));
         } else {
             std::optional<std::int64_t> q = group(recs, last, 4, 18);
@@ -210,7 +249,7 @@ void trailerPass(const std::vector<std::string>& recs, const Layout& l, std::siz
     }
 }
 
-void countPass(const std::vector<std::string>& recs, const Layout& l, const TF_Enviar_Pagamento_Banco_Senha& s) {
+void countPass(const Records& recs, const Layout& l, const TF_Enviar_Pagamento_Banco_Senha& s) {
     const std::string titulos =
         "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!";
     double gravados = s.QtdeRegistrosGravados(), controle = s.QtdeRegistrosControle();
@@ -240,14 +279,14 @@ void countPass(const std::vector<std::string>& recs, const Layout& l, const TF_E
 void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha& senha, TF_Enviar_Pagamento_Banco& envio) {
     platform::db::TQuery& pag = envio.Q_Pagamento();
     Layout l = layoutOf(pag.FieldByName("CODIGO_BANCO")->AsFloat(), pag.FieldByName("LEIAUTE_PAGFOR")->AsString());
-    std::vector<std::string> recs = platform::io::ReadCp1252Records(ArquivoTextoRemessa.Path());
+    const Records recs = readRecords(ArquivoTextoRemessa.Path(), l);
     Refusal thisCall;
     refusal = &thisCall;
     struct Done {
         ~Done() { refusal = nullptr; }
     } done;
 
-    widthPass(recs, l);
+    widthPass(recs);
     std::size_t headerRead = 0;
     if (!headerPass(recs, l, headerRead)) return;
     trailerPass(recs, l, headerRead);

@@ -6,7 +6,7 @@ namespace {
 std::size_t byteOffset(std::string_view s, std::size_t chars) {
     std::size_t i = 0;
     while (chars > 0 && i < s.size()) {
-        i += sequenceAt(s, i);
+        i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : sequenceAt(s, i);
         --chars;
     }
     return i < s.size() ? i : s.size();
@@ -55,7 +55,15 @@ std::size_t sequenceAt(std::string_view s, std::size_t i, bool* valid) {
 
 std::size_t length(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i += sequenceAt(s, i)) ++n;
+    for (std::size_t i = 0; i < s.size();) {
+        // An ASCII byte is one character by itself.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+        } else {
+            i += sequenceAt(s, i);
+        }
+        ++n;
+    }
     return n;
 }
 

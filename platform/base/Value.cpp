@@ -1,5 +1,7 @@
 #include "platform/base/Value.h"
 
+#include <charconv>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -85,9 +87,17 @@ DateTime Value::asDate() const {
 std::string formatFloat(double d, char decimalSeparator) {
     if (std::isnan(d)) return "NAN";
     if (std::isinf(d)) return d > 0 ? "INF" : "-INF";
+    // As printf's "%.15g" writes it, without going through printf; a whole
+    // number (most amounts and keys) as the integer it is.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    std::string s = buf;
+    std::string s;
+    if (d == std::trunc(d) && std::fabs(d) < 1e15) {
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d));
+        s.assign(buf, r.ptr);
+    } else {
+        auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+        s.assign(buf, r.ptr);
+    }
     if (s.find('e') != std::string::npos) {
         // Keep the platform's exponent form: mantissa, "E", sign and at least two digits.
         auto e = s.find('e');

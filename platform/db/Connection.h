@@ -4,6 +4,7 @@
 // attaches to it.
 #include "platform/base/Visibility.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,19 @@ public:
 
     virtual std::vector<LoggedStatement> statementLog() const = 0;
     virtual void clearStatementLog() = 0;
+
+    // Runs like run, but hands each row to Sink as it is read instead of
+    // keeping it (Sink may move the values out): the result carries the
+    // columns and no rows. A connection that cannot stream hands over the
+    // rows of run, in their order.
+    using RowSink = std::function<void(std::vector<Value>& row)>;
+    virtual ResultSet runInto(const std::string& sql, const Binds& binds, const RowSink& sink) {
+        ResultSet rs = run(sql, binds);
+        for (auto& row : rs.rows) sink(row);
+        rs.rows.clear();
+        rs.rows.shrink_to_fit();
+        return rs;
+    }
 };
 
 using ConnectionPtr = std::shared_ptr<IConnection>;

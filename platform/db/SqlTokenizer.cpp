@@ -1,5 +1,7 @@
 #include "platform/db/SqlTokenizer.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 
 #include "platform/base/Strings.h"
@@ -158,8 +160,15 @@ std::string joinSql(const std::vector<SqlToken>& tokens) {
 }
 
 std::vector<std::string> sqlParameterNames(std::string_view sql) {
+    // A check run once per item builds the same few texts again and again:
+    // their names are kept rather than found anew.
+    thread_local std::unordered_map<std::string, std::vector<std::string>> known;
+    if (auto it = known.find(std::string(sql)); it != known.end()) return it->second;
     std::vector<std::string> names;
     collectParams(sql, names);
+    // Texts with their values written in would grow it without end.
+    if (known.size() >= 256) known.clear();
+    known.emplace(std::string(sql), names);
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -19,7 +20,7 @@ const char* const kClosed = "Cannot perform this operation on a closed dataset";
 const char* const kEmpty = "Cannot perform this operation on an empty dataset";
 
 // Already in the field's representation, so reading needs no conversion.
-bool inRepresentation(const Value& v, DataType t) {
+[[maybe_unused]] bool inRepresentation(const Value& v, DataType t) {
     switch (t) {
         case platform::DataType::String:
         case platform::DataType::Memo: return v.isText();
@@ -33,16 +34,34 @@ bool inRepresentation(const Value& v, DataType t) {
     return true;
 }
 
+// The same, told from the kind of a packed value.
+bool kindInRepresentation(std::size_t kind, DataType t) {
+    switch (t) {
+        case platform::DataType::String:
+        case platform::DataType::Memo: return kind == 4;
+        case platform::DataType::Float: return kind == 3;
+        case platform::DataType::Integer: return kind == 2;
+        case platform::DataType::DateTime: return kind == 5;
+        case platform::DataType::Boolean: return kind == 1;
+        case platform::DataType::Blob: return kind == 6;
+        case platform::DataType::Unknown: return true;
+    }
+    return true;
+}
+
 // A column the engine could not type takes the type of its first value.
-DataType typeFromValues(std::size_t col, const std::vector<std::vector<Value>>& rows) {
+template <typename Rows>
+DataType typeFromValues(std::size_t col, const Rows& rows) {
     for (const auto& row : rows) {
-        const Value& v = row[col];
-        if (v.isNull()) continue;
-        if (v.isNumber()) return platform::DataType::Float;
-        if (v.isDate()) return platform::DataType::DateTime;
-        if (v.isBytes()) return platform::DataType::Blob;
-        if (v.isBool()) return platform::DataType::Boolean;
-        return platform::DataType::String;
+        switch (row->values.kind(col)) {
+            case 0: continue;
+            case 2:
+            case 3: return platform::DataType::Float;
+            case 5: return platform::DataType::DateTime;
+            case 6: return platform::DataType::Blob;
+            case 1: return platform::DataType::Boolean;
+            default: return platform::DataType::String;
+        }
     }
     return platform::DataType::String;
 }
@@ -86,6 +105,137 @@ bool keyMatches(const TField& field, const Value& value, const Value& key, TLoca
 }
 
 }  // namespace
+
+
+// ---- packed rows ----
+//
+// Layout: the value count (4 bytes), the width of an offset (1 byte: 2 or
+// 4), count + 1 offsets into the values, then each value: its kind (1 byte)
+// and its bytes (none for Null, 1 for a Boolean, 8 for a number or a date,
+// the bytes of a text or of raw bytes).
+
+namespace {
+
+constexpr std::size_t kHead = 5;
+
+std::size_t payloadOf(const Value& v) {
+    switch (v.storage().index()) {
+        case 0: return 0;
+        case 1: return 1;
+        case 4: return v.text().size();
+        case 6: return v.bytes().data.size();
+        default: return 8;
+    }
+}
+
+template <typename T>
+void put(unsigned char* at, T v) {
+    std::memcpy(at, &v, sizeof v);
+}
+
+template <typename T>
+T get(const unsigned char* at) {
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+PackedRow::PackedRow(const std::vector<Value>& values) {
+    const std::size_t n = values.size();
+    std::size_t payload = 0;
+    for (const Value& v : values) payload += 1 + payloadOf(v);
+    const std::size_t width = payload < 0xFFFF ? 2 : 4;
+    const std::size_t total = kHead + (n + 1) * width + payload;
+    data_ = std::make_unique_for_overwrite<unsigned char[]>(total);
+    unsigned char* d = data_.get();
+    put(d, static_cast<std::uint32_t>(n));
+    d[4] = static_cast<unsigned char>(width);
+    unsigned char* offsets = d + kHead;
+    unsigned char* base = offsets + (n + 1) * width;
+    std::size_t at = 0;
+    auto setOffset = [&](std::size_t i, std::size_t off) {
+        if (width == 2)
+            put(offsets + i * 2, static_cast<std::uint16_t>(off));
+        else
+            put(offsets + i * 4, static_cast<std::uint32_t>(off));
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        setOffset(i, at);
+        const Value& v = values[i];
+        unsigned char* p = base + at;
+        *p++ = static_cast<unsigned char>(v.storage().index());
+        switch (v.storage().index()) {
+            case 0: break;
+            case 1: *p = v.asBool() ? 1 : 0; break;
+            case 2: put(p, std::get<std::int64_t>(v.storage())); break;
+            case 3: put(p, std::get<double>(v.storage())); break;
+            case 4: std::memcpy(p, v.text().data(), v.text().size()); break;
+            case 5: put(p, std::get<DateTime>(v.storage()).days()); break;
+            case 6: std::memcpy(p, v.bytes().data.data(), v.bytes().data.size()); break;
+        }
+        at += 1 + payloadOf(v);
+    }
+    setOffset(n, at);
+}
+
+std::size_t PackedRow::bytes() const {
+    if (!data_) return 0;
+    const std::size_t n = size();
+    return kHead + (n + 1) * data_[4] + offset(n);
+}
+
+PackedRow::PackedRow(const PackedRow& other) {
+    if (!other.data_) return;
+    const std::size_t total = other.bytes();
+    data_ = std::make_unique_for_overwrite<unsigned char[]>(total);
+    std::memcpy(data_.get(), other.data_.get(), total);
+}
+
+PackedRow& PackedRow::operator=(const PackedRow& other) {
+    if (this != &other) *this = PackedRow(other);
+    return *this;
+}
+
+std::size_t PackedRow::size() const { return data_ ? get<std::uint32_t>(data_.get()) : 0; }
+
+std::size_t PackedRow::offset(std::size_t i) const {
+    const unsigned char* offsets = data_.get() + kHead;
+    return data_[4] == 2 ? get<std::uint16_t>(offsets + i * 2) : get<std::uint32_t>(offsets + i * 4);
+}
+
+std::size_t PackedRow::kind(std::size_t i) const {
+    if (i >= size()) return 0;
+    const std::size_t n = size();
+    return data_[kHead + (n + 1) * data_[4] + offset(i)];
+}
+
+Value PackedRow::at(std::size_t i) const {
+    const std::size_t n = size();
+    if (i >= n) return Value();
+    const unsigned char* base = data_.get() + kHead + (n + 1) * data_[4];
+    const std::size_t from = offset(i);
+    const unsigned char* p = base + from + 1;
+    const std::size_t len = offset(i + 1) - from - 1;
+    switch (base[from]) {
+        case 1: return Value(*p != 0);
+        case 2: return Value(get<std::int64_t>(p));
+        case 3: return Value(get<double>(p));
+        case 4: return Value(std::string(reinterpret_cast<const char*>(p), len));
+        case 5: return Value(DateTime(get<double>(p)));
+        case 6: return Value(Bytes{std::string(reinterpret_cast<const char*>(p), len)});
+        default: return Value();
+    }
+}
+
+std::vector<Value> PackedRow::unpack() const {
+    std::vector<Value> out;
+    const std::size_t n = size();
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(at(i));
+    return out;
+}
 
 TDataSet::TDataSet() = default;
 
@@ -151,9 +301,10 @@ void TDataSet::EnableControls() {
 void TDataSet::Open() {
     if (Active()) return;
     fire(BeforeOpen);
-    ResultSet rs = readRows();
-    buildFields(rs.columns, rs.rows);
-    loadRows(std::move(rs));
+    Records rows;
+    ResultSet rs = readPacked(rows);
+    buildFields(rs.columns, rows);
+    loadRows(std::move(rows));
     cur_ = view_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = view_.empty();
@@ -177,9 +328,10 @@ void TDataSet::Refresh() {
     if (UpdatesPending()) error("Cannot refresh a dataset with pending updates");
     fire(BeforeRefresh);
     int keep = cur_;
-    ResultSet rs = readRows();
+    Records rows;
+    ResultSet rs = readPacked(rows);
     if (static_cast<int>(rs.columns.size()) != FieldCount()) error("The refreshed rows do not match the fields");
-    loadRows(std::move(rs));
+    loadRows(std::move(rows));
     cur_ = view_.empty() ? -1 : std::clamp(keep, 0, static_cast<int>(view_.size()) - 1);
     bof_ = view_.empty() || cur_ == 0;
     eof_ = view_.empty();
@@ -187,7 +339,37 @@ void TDataSet::Refresh() {
     fire(AfterRefresh);
 }
 
-void TDataSet::buildFields(const std::vector<Column>& columns, const std::vector<std::vector<Value>>& rows) {
+ResultSet TDataSet::readRowsInto(const IConnection::RowSink& sink) {
+    ResultSet rs = readRows();
+    for (auto& row : rs.rows) sink(row);
+    rs.rows.clear();
+    return rs;
+}
+
+ResultSet TDataSet::readPacked(Records& rows) {
+    ResultSet rs = readRowsInto([&](std::vector<Value>& row) {
+        auto rec = std::make_unique<Record>();
+        setValues(*rec, row);
+        rows.push_back(std::move(rec));
+    });
+    // The rows the sink kept are the rows.
+    for (auto& row : rs.rows) {
+        auto rec = std::make_unique<Record>();
+        setValues(*rec, row);
+        rows.push_back(std::move(rec));
+    }
+    rs.rows.clear();
+    return rs;
+}
+
+void TDataSet::setValues(Record& rec, const std::vector<Value>& values) { setValues(rec, PackedRow(values)); }
+
+void TDataSet::setValues(Record& rec, PackedRow&& values) {
+    rec.values = std::move(values);
+    rec.version = ++versionCounter_;
+}
+
+void TDataSet::buildFields(const std::vector<Column>& columns, const Records& rows) {
     fields_.clear();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
@@ -200,24 +382,37 @@ void TDataSet::buildFields(const std::vector<Column>& columns, const std::vector
         fields_.add(std::move(f));
     }
     blobModified_.assign(columns.size(), false);
+    cache_.assign(columns.size(), Value());
+    cachedAt_.assign(columns.size(), 0);
+    cachedRecord_ = nullptr;
 }
 
-void TDataSet::loadRows(ResultSet&& rs) {
+void TDataSet::loadRows(Records&& rows) {
     records_.clear();
     inserting_.reset();
-    records_.reserve(rs.rows.size());
+    cachedRecord_ = nullptr;
     const int n = FieldCount();
-    for (auto& row : rs.rows) {
-        auto rec = std::make_unique<Record>();
+    std::vector<DataType> types;
+    for (int i = 0; i < n; ++i) types.push_back(fields_[i]->DataType());
+    // A value not in its field's representation (or a row of another
+    // width) makes its row unpacked, converted and packed again.
+    for (auto& rec : rows) {
+        bool fits = rec->values.size() == static_cast<std::size_t>(n);
+        for (int i = 0; i < n && fits; ++i) {
+            const std::size_t kind = rec->values.kind(static_cast<std::size_t>(i));
+            fits = kind == 0 || kindInRepresentation(kind, types[static_cast<std::size_t>(i)]);
+        }
+        if (fits) continue;
+        std::vector<Value> row = rec->values.unpack();
         row.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             Value& v = row[static_cast<std::size_t>(i)];
             TField* f = fields_[i];
             if (!v.isNull() && !inRepresentation(v, f->DataType())) v = f->Convert(v);
         }
-        rec->values = std::move(row);
-        records_.push_back(std::move(rec));
+        setValues(*rec, row);
     }
+    records_ = std::move(rows);
     rebuildView();
     buffer_.clear();
     modified_ = false;
@@ -225,6 +420,9 @@ void TDataSet::loadRows(ResultSet&& rs) {
 }
 
 void TDataSet::clearData() {
+    cachedRecord_ = nullptr;
+    cache_.clear();
+    cachedAt_.clear();
     fields_.clear();
     records_.clear();
     view_.clear();
@@ -349,7 +547,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Value>& keyV
     for (std::size_t r = 0; r < view_.size(); ++r) {
         bool all = true;
         for (std::size_t k = 0; k < keys.size() && all; ++k)
-            all = keyMatches(*keys[k], view_[r]->values[static_cast<std::size_t>(keys[k]->Index())], keyValues[k],
+            all = keyMatches(*keys[k], view_[r]->values.at(static_cast<std::size_t>(keys[k]->Index())), keyValues[k],
                              options);
         if (!all) continue;
         fire(BeforeScroll);
@@ -375,14 +573,25 @@ const Value& TDataSet::fieldValue(int index) const {
     const auto i = static_cast<std::size_t>(index);
     if (state_ == dsEdit || state_ == dsInsert) return buffer_[i];
     if (cur_ < 0) return null;
-    return view_[static_cast<std::size_t>(cur_)]->values[i];
+    const Record* rec = view_[static_cast<std::size_t>(cur_)];
+    if (rec != cachedRecord_ || rec->version != cachedVersion_) {
+        cachedRecord_ = rec;
+        cachedVersion_ = rec->version;
+        ++cacheStamp_;
+    }
+    if (i >= cache_.size()) return null;
+    if (cachedAt_[i] != cacheStamp_) {
+        cache_[i] = rec->values.at(i);
+        cachedAt_[i] = cacheStamp_;
+    }
+    return cache_[i];
 }
 
 Value TDataSet::fieldOldValue(int index) const {
     if (cur_ < 0) return Value();
     const Record* rec = view_[static_cast<std::size_t>(cur_)];
     if (rec == inserting_.get() || rec->status == usInserted) return Value();
-    return rec->original()[static_cast<std::size_t>(index)];
+    return rec->original().at(static_cast<std::size_t>(index));
 }
 
 void TDataSet::setFieldValue(TField& field, const Value& v) {
@@ -431,7 +640,7 @@ void TDataSet::Edit() {
     }
     checkCanModify();
     fire(BeforeEdit);
-    buffer_ = view_[static_cast<std::size_t>(cur_)]->values;
+    buffer_ = view_[static_cast<std::size_t>(cur_)]->values.unpack();
     modified_ = false;
     setState(dsEdit);
     dataEvent(TDataEvent::RecordChange);
@@ -450,12 +659,12 @@ void TDataSet::beginInsertAppend(bool append) {
     const bool savedBof = bof_, savedEof = eof_;
     curBeforeInsert_ = cur_;
     inserting_ = std::make_unique<Record>();
-    inserting_->values.assign(static_cast<std::size_t>(FieldCount()), Value());
+    setValues(*inserting_, std::vector<Value>(static_cast<std::size_t>(FieldCount())));
     inserting_->status = usInserted;
     const int pos = append || view_.empty() ? static_cast<int>(view_.size()) : cur_;
     view_.insert(view_.begin() + pos, inserting_.get());
     cur_ = pos;
-    buffer_ = inserting_->values;
+    buffer_ = inserting_->values.unpack();
     resetRecordFlags();
     bof_ = eof_ = false;
     setState(dsInsert);
@@ -499,11 +708,14 @@ void TDataSet::Post() {
     if (state_ == dsEdit) {
         Record& rec = *view_[static_cast<std::size_t>(cur_)];
         if (!cachedUpdates_) {
-            applyRecord(ukModify, buffer_, rec.values);
-            rec.values = buffer_;
+            applyRecord(ukModify, buffer_, rec.values.unpack());
+            setValues(rec, buffer_);
         } else {
-            if (rec.status == usUnmodified && rec.old.empty()) rec.old = rec.values;
-            rec.values = buffer_;
+            if (rec.status == usUnmodified && !rec.hasOld) {
+                rec.old = rec.values;
+                rec.hasOld = true;
+            }
+            setValues(rec, buffer_);
             markChanged(rec, rec.status == usInserted ? usInserted : usModified);
         }
     } else {
@@ -513,7 +725,7 @@ void TDataSet::Post() {
         } else {
             markChanged(*inserting_, usInserted);
         }
-        inserting_->values = buffer_;
+        setValues(*inserting_, buffer_);
         // The row goes before the row that follows it on screen.
         Record* next = cur_ + 1 < static_cast<int>(view_.size()) ? view_[static_cast<std::size_t>(cur_ + 1)] : nullptr;
         auto at = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r.get() == next; });
@@ -555,7 +767,10 @@ void TDataSet::Delete() {
         // A row inserted in the cache and deleted again never reaches the database.
         records_.erase(std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r.get() == rec; }));
     } else {
-        if (rec->old.empty()) rec->old = rec->values;
+        if (!rec->hasOld) {
+            rec->old = rec->values;
+            rec->hasOld = true;
+        }
         markChanged(*rec, usDeleted);
     }
     rebuildView();
@@ -611,7 +826,7 @@ void TDataSet::ApplyUpdates() {
     for (Record* rec : pendingRecords()) {
         switch (rec->status) {
             case usModified: applyRecord(ukModify, rec->values, rec->original()); break;
-            case usInserted: applyRecord(ukInsert, rec->values, {}); break;
+            case usInserted: applyRecord(ukInsert, rec->values.unpack(), {}); break;
             case usDeleted: applyRecord(ukDelete, rec->values, rec->original()); break;
             case usUnmodified: break;
         }
@@ -631,7 +846,7 @@ void TDataSet::CancelUpdates() {
     Record* current = cur_ >= 0 ? view_[static_cast<std::size_t>(cur_)] : nullptr;
     std::erase_if(records_, [](const auto& r) { return r->status == usInserted; });
     for (auto& r : records_) {
-        if (!r->old.empty()) r->values = std::move(r->old);
+        if (r->hasOld) setValues(*r, std::move(r->old));
         r->settle();
     }
     rebuildView();
@@ -653,7 +868,7 @@ void TDataSet::RefreshRecord(const std::vector<Value>& values) {
         fresh.push_back(i < static_cast<int>(values.size()) ? fields_[i]->Convert(values[static_cast<std::size_t>(i)])
                                                             : fieldValue(i));
     Record& rec = *view_[static_cast<std::size_t>(cur_)];
-    rec.values = std::move(fresh);
+    setValues(rec, fresh);
     rec.settle();
     dataEvent(TDataEvent::RecordChange);
 }

@@ -23,6 +23,32 @@ class TUpdateSQL;
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum TUpdateKind { ukModify, ukInsert, ukDelete };
 
+// A row's values side by side in one block: a tag and the bytes of each
+// value, found through a table of offsets. A row costs one allocation
+// whatever its width, a text is kept once, and reading one value touches
+// no other.
+class PackedRow {
+public:
+    PackedRow() = default;
+    explicit PackedRow(const std::vector<platform::Value>& values);
+    PackedRow(const PackedRow& other);
+    PackedRow& operator=(const PackedRow& other);
+    PackedRow(PackedRow&&) noexcept = default;
+    PackedRow& operator=(PackedRow&&) noexcept = default;
+
+    std::size_t size() const;
+    // The kind of value at I, as Value's storage numbers it (0 for Null,
+    // also past the end).
+    std::size_t kind(std::size_t i) const;
+    platform::Value at(std::size_t i) const;
+    std::vector<platform::Value> unpack() const;
+
+private:
+    std::size_t bytes() const;
+    std::size_t offset(std::size_t i) const;
+    std::unique_ptr<unsigned char[]> data_;
+};
+
 enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
 using TLocateOptions = unsigned;
 
@@ -132,6 +158,10 @@ public:
 protected:
     // The rows to show, read when the dataset opens.
     virtual ResultSet readRows() = 0;
+    // The same rows handed over one by one as they are read (Sink may move
+    // the values out); the result carries the columns. By default, the rows
+    // of readRows.
+    virtual ResultSet readRowsInto(const IConnection::RowSink& sink);
     // The connection that the update object's statements run on.
     virtual IConnection& updateConnection() = 0;
     virtual void afterCloseCursor() {}
@@ -149,14 +179,19 @@ private:
     friend class TDataSource;
 
     struct Record {
-        std::vector<platform::Value> values;
-        std::vector<platform::Value> old;  // empty: the same as values
+        PackedRow values;
+        PackedRow old;  // only when hasOld; otherwise the same as values
+        bool hasOld = false;
         TUpdateStatus status = usUnmodified;
         std::uint64_t changeSeq = 0;
-        const std::vector<platform::Value>& original() const { return old.empty() ? values : old; }
+        // Changes whenever values do, unique in the dataset: the current
+        // row's unpacked values are kept for it.
+        std::uint64_t version = 0;
+        const PackedRow& original() const { return hasOld ? old : values; }
         // No change waits any more: the values are the rows as read.
         void settle() {
-            old.clear();
+            old = PackedRow();
+            hasOld = false;
             status = usUnmodified;
             changeSeq = 0;
         }
@@ -169,8 +204,13 @@ private:
     bool blobModified(int index) const;
     void setBlobModified(int index, bool on);
 
-    void buildFields(const std::vector<Column>& columns, const std::vector<std::vector<platform::Value>>& rows);
-    void loadRows(ResultSet&& rs);
+    using Records = std::vector<std::unique_ptr<Record>>;
+    // Reads the rows, packed as they come; the result carries the columns.
+    ResultSet readPacked(Records& rows);
+    void setValues(Record& rec, const std::vector<platform::Value>& values);
+    void setValues(Record& rec, PackedRow&& values);
+    void buildFields(const std::vector<Column>& columns, const Records& rows);
+    void loadRows(Records&& rows);
     void clearData();
     void setState(TDataSetState state);
     void rebuildView();
@@ -179,6 +219,10 @@ private:
     void checkCanModify() const;
     void checkEditing() const;
     void beginInsertAppend(bool append);
+    // Rows are kept packed; the hook takes them as values.
+    void applyRecord(TUpdateKind kind, const PackedRow& values, const PackedRow& old) {
+        applyRecord(kind, values.unpack(), old.unpack());
+    }
 
     void markChanged(Record& rec, TUpdateStatus status);
     // Leaves edit or insert state once the row was posted, cancelled or deleted.
@@ -209,6 +253,13 @@ private:
     TUpdateSQL* updateObject_ = nullptr;
     std::uint64_t changeCounter_ = 0;
     std::vector<TDataSource*> sources_;
+    std::uint64_t versionCounter_ = 0;
+    // The current row's values as read so far, unpacked on first use.
+    mutable const Record* cachedRecord_ = nullptr;
+    mutable std::uint64_t cachedVersion_ = 0;
+    mutable std::uint64_t cacheStamp_ = 0;
+    mutable std::vector<platform::Value> cache_;
+    mutable std::vector<std::uint64_t> cachedAt_;
 };
 
 }  // namespace platform::db

@@ -1,6 +1,8 @@
 #include "platform/db/TField.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -110,15 +112,36 @@ bool TBlobField::Modified() const { return DataSet()->blobModified(Index()); }
 void TBlobField::SetModified(bool on) { DataSet()->setBlobModified(Index(), on); }
 
 std::size_t TFields::FoldedHash::operator()(std::string_view name) const {
-    std::size_t h = 14695981039346656037ull;
-    for (char c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    // Eight characters at a time, each lower-case ASCII letter folded to
+    // upper case; other bytes as they are.
+    std::uint64_t h = 14695981039346656037ull ^ name.size();
+    std::size_t i = 0;
+    auto fold = [](std::uint64_t w) {
+        // 0x20 off each byte that is in 'a'..'z'.
+        const std::uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+        const std::uint64_t ascii = ~w & high;
+        const std::uint64_t geA = (w & ~high) + ones * (0x80 - 'a');
+        const std::uint64_t gtZ = (w & ~high) + ones * (0x80 - 'z' - 1);
+        const std::uint64_t lower = geA & ~gtZ & ascii & high;
+        return w - (lower >> 2);
+    };
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, name.data() + i, 8);
+        h = (h ^ fold(w)) * 1099511628211ull;
+        h ^= h >> 29;
     }
-    return h;
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, name.data() + i, name.size() - i);
+    h = (h ^ fold(rest)) * 1099511628211ull;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
 }
 
-bool TFields::FoldedEqual::operator()(std::string_view a, std::string_view b) const { return sameText(a, b); }
+bool TFields::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    // Writers mostly ask in the column's own case: that needs no folding.
+    return a.size() == b.size() && (a == b || sameText(a, b));
+}
 
 void TFields::clear() {
     byName_.clear();

@@ -52,15 +52,27 @@ void TQuery::syncParams() {
     paramsFor_ = std::move(text);
 }
 
-ResultSet TQuery::run() {
+ResultSet TQuery::run(const IConnection::RowSink* sink) {
     syncParams();
     TDatabase& db = database();
     Binds binds = params_.ToBinds();
-    return db.connectionForDataSet().run(paramsFor_, binds);
+    IConnection& c = db.connectionForDataSet();
+    return sink ? c.runInto(paramsFor_, binds, *sink) : c.run(paramsFor_, binds);
 }
 
 ResultSet TQuery::readRows() {
     ResultSet rs = run();
+    opened(rs);
+    return rs;
+}
+
+ResultSet TQuery::readRowsInto(const IConnection::RowSink& sink) {
+    ResultSet rs = run(&sink);
+    opened(rs);
+    return rs;
+}
+
+void TQuery::opened(const ResultSet& rs) {
     if (rs.columns.empty()) error("Error creating cursor handle");
     TDatabase& db = database();
     if (openedOn_ != &db) {
@@ -68,7 +80,6 @@ ResultSet TQuery::readRows() {
         db.registerDataSet(this);
         openedOn_ = &db;
     }
-    return rs;
 }
 
 void TQuery::ExecSQL() {

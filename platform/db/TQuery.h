@@ -55,6 +55,7 @@ public:
 
 protected:
     ResultSet readRows() override;
+    ResultSet readRowsInto(const IConnection::RowSink& sink) override;
     IConnection& updateConnection() override;
     void afterCloseCursor() override;
 
@@ -63,7 +64,8 @@ private:
     void sqlChanged();
     void syncParams();
     TDatabase& database() const;
-    ResultSet run();
+    ResultSet run(const IConnection::RowSink* sink = nullptr);
+    void opened(const ResultSet& rs);
 
     std::string databaseName_;
     TQuerySQL sql_{*this};

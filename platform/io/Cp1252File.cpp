@@ -124,6 +124,19 @@ void Cp1252Writer::Write(const std::string& utf8) {
     if (!file_) fail("arquivo não está aberto");
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Printable ASCII, most of every record, goes as it is.
+        std::size_t plain = i;
+        while (plain < utf8.size()) {
+            const unsigned char c = static_cast<unsigned char>(utf8[plain]);
+            if (c < 0x20 || c >= 0x7F) break;
+            ++plain;
+        }
+        if (plain > i) {
+            record_.append(utf8, i, plain - i);
+            column_ += static_cast<int>(plain - i);
+            i = plain;
+            continue;
+        }
         bool valid = false;
         const std::size_t n = platform::utf8::sequenceAt(utf8, i, &valid);
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
@@ -203,32 +216,84 @@ std::string ReadBytes(const std::string& path) {
     return ss.str();
 }
 
-std::vector<std::string> ReadByteLines(const std::string& path) {
-    const std::string bytes = ReadBytes(path);
-    std::vector<std::string> lines;
-    std::string cur;
-    bool open = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
-            if (c == '\r') ++i;
-            lines.push_back(std::move(cur));
-            cur.clear();
-            open = false;
-            continue;
-        }
-        open = true;
-        cur.push_back(c);
+ByteLineReader::ByteLineReader(const std::string& path) : path_(path), block_(64 * 1024) {
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_) throw std::runtime_error("Não foi possível ler o arquivo " + path);
+}
+
+ByteLineReader::~ByteLineReader() {
+    if (file_) std::fclose(file_);
+}
+
+void ByteLineReader::fill() {
+    if (at_ < size_ || ended_) return;
+    at_ = 0;
+    size_ = std::fread(block_.data(), 1, block_.size(), file_);
+    if (size_ == 0) {
+        if (std::ferror(file_)) throw std::runtime_error("Não foi possível ler o arquivo " + path_);
+        ended_ = true;
     }
-    if (open) lines.push_back(std::move(cur));
+}
+
+int ByteLineReader::peek() {
+    fill();
+    return at_ < size_ ? static_cast<unsigned char>(block_[at_]) : -1;
+}
+
+int ByteLineReader::take() {
+    const int c = peek();
+    if (c >= 0) ++at_;
+    return c;
+}
+
+bool ByteLineReader::Next(std::string& line) {
+    line.clear();
+    bool open = false;
+    for (;;) {
+        // The rest of the block up to a line end goes in at once.
+        fill();
+        if (at_ < size_) {
+            const char* from = block_.data() + at_;
+            const char* end = block_.data() + size_;
+            const char* stop = from;
+            while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+            if (stop > from) {
+                line.append(from, static_cast<std::size_t>(stop - from));
+                at_ += static_cast<std::size_t>(stop - from);
+                open = true;
+                continue;
+            }
+        }
+        const int c = take();
+        if (c < 0) return open;
+        if (c == '\n') return true;
+        if (c == '\r' && peek() == '\n') {
+            take();
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+        open = true;
+    }
+}
+
+std::vector<std::string> ReadByteLines(const std::string& path) {
+    ByteLineReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) lines.push_back(line);
     return lines;
 }
 
 std::string Cp1252ToUtf8(const std::string& bytes) {
+    // ASCII, the whole of most records, is the same in both.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    if (ascii == bytes.size()) return bytes;
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(bytes.size() + 8);
+    out.append(bytes, 0, ascii);
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
-    for (char c : bytes) {
+    for (char c : std::string_view(bytes).substr(ascii)) {
         if (static_cast<unsigned char>(c) < 0x80) {
             out.push_back(c);
             continue;

@@ -101,6 +101,32 @@ std::vector<std::string> ReadCp1252Records(const std::string& path);
 // file ending in a line end has no empty line after it. Raises
 // std::runtime_error when the file cannot be read.
 std::vector<std::string> ReadByteLines(const std::string& path);
+// Reads a file line by line, holding one line and a block of the file at a
+// time: the lines are those of ReadByteLines, in their order.
+class ByteLineReader {
+public:
+    // Raises std::runtime_error when the file cannot be opened.
+    explicit ByteLineReader(const std::string& path);
+    ~ByteLineReader();
+    ByteLineReader(const ByteLineReader&) = delete;
+    ByteLineReader& operator=(const ByteLineReader&) = delete;
+    // The next line, without its end; false after the last. Raises
+    // std::runtime_error when the file cannot be read.
+    bool Next(std::string& line);
+
+private:
+    // The next byte, or -1 at the end of the file.
+    int take();
+    int peek();
+    void fill();
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    std::vector<char> block_;
+    std::size_t at_ = 0, size_ = 0;
+    bool ended_ = false;
+};
+
 // Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined
 // become "?".
 std::string Cp1252ToUtf8(const std::string& bytes);

@@ -147,7 +147,10 @@ struct DepthGuard {
 EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> database, std::string userName,
                                        std::int64_t userId)
     : database_(std::move(database)), userName_(std::move(userName)), userId_(userId) {
-    int rc = sqlite3_open_v2(database_->path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A session is used by one thread at a time (the library serves one call
+    // at a time), so its handle needs no lock of its own around every call.
+    int rc = sqlite3_open_v2(database_->path().c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close_v2(db_);
@@ -230,10 +233,24 @@ void EmbeddedConnection::logStatement(const std::vector<SqlToken>& tokens, const
     log_.push_back(redactStatement(tokens, binds));
 }
 
-ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) {
+ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) { return runTopLevel(sql, binds, nullptr); }
+
+ResultSet EmbeddedConnection::runInto(const std::string& sql, const Binds& binds, const RowSink& sink) {
+    return runTopLevel(sql, binds, &sink);
+}
+
+ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& binds, const RowSink* sink) {
     std::vector<SqlToken> tokens = tokenizeSql(sql);
     logStatement(tokens, binds);
-    if (depth_ > 0) return runInBlock(tokens, binds);  // from inside a statement (an SQL function)
+    if (depth_ > 0) {
+        // From inside a statement (an SQL function).
+        ResultSet rs = runInBlock(tokens, binds);
+        if (sink) {
+            for (auto& row : rs.rows) (*sink)(row);
+            rs.rows.clear();
+        }
+        return rs;
+    }
 
     if (runTransactionControl(tokens)) return {};
 
@@ -248,7 +265,7 @@ ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) {
         if (isAnonymousBlock(tokens))
             database_->dialect().blockRunner->run(*this, tokens, binds);
         else
-            result = runStatement(tokens, binds);
+            result = runStatement(tokens, binds, sink);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
         return result;
@@ -289,14 +306,16 @@ std::string EmbeddedConnection::translate(const std::string& sql, StatementConte
     return joinSql(tokens);
 }
 
-ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, const Binds& binds,
+                                            const RowSink* sink) {
     StatementContext ctx{*database_, this, {}, &binds};
     std::vector<SqlToken> translated = tokens;
     for (const SqlPass& pass : database_->dialect().passes) pass(translated, ctx);
-    return runTranslated(std::move(translated), binds, ctx);
+    return runTranslated(std::move(translated), binds, ctx, sink);
 }
 
-ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx) {
+ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx,
+                                            const RowSink* sink) {
     // Named parameters become SQLite's numbered ones: one number per name,
     // so a repeated name binds the same value.
     std::vector<std::string> names;
@@ -364,10 +383,11 @@ ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const 
         if (result.columns[i].type == DataType::Unknown) untyped.push_back(i);
     std::vector<DataType> firstTypes(static_cast<std::size_t>(n), DataType::Unknown);
 
+    // Streamed rows reuse one row's values: no allocation per row for them.
+    std::vector<Value> row;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st.get())) {
-        std::vector<Value> row;
-        row.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) row.push_back(readValue(st.get(), i, result.columns[i].type));
+        row.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) row[static_cast<std::size_t>(i)] = readValue(st.get(), i, result.columns[i].type);
         for (std::size_t k = 0; k < untyped.size();) {
             const int i = untyped[k];
             if (row[static_cast<std::size_t>(i)].isNull()) {
@@ -378,7 +398,10 @@ ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const 
             untyped[k] = untyped.back();
             untyped.pop_back();
         }
-        result.rows.push_back(std::move(row));
+        if (sink)
+            (*sink)(row);
+        else
+            result.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), verb, *database_);
     if (n == 0) result.rowsAffected = sqlite3_total_changes64(db_) - changesBefore;

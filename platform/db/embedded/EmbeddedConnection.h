@@ -27,6 +27,7 @@ public:
 
     std::string sessionName() const override { return "Default"; }
     ResultSet run(const std::string& sql, const Binds& binds = {}) override;
+    ResultSet runInto(const std::string& sql, const Binds& binds, const RowSink& sink) override;
 
     bool inTransaction() const override { return explicitTransaction_; }
     void startTransaction() override;
@@ -64,8 +65,10 @@ public:
 
 private:
     bool runTransactionControl(const std::vector<SqlToken>& tokens);
-    ResultSet runStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
-    ResultSet runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx);
+    ResultSet runTopLevel(const std::string& sql, const Binds& binds, const RowSink* sink);
+    ResultSet runStatement(const std::vector<SqlToken>& tokens, const Binds& binds, const RowSink* sink = nullptr);
+    ResultSet runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx,
+                            const RowSink* sink);
     bool needsOpenTransaction() const { return explicitTransaction_ || !autoCommit_; }
     void ensureTransaction();
     void reopenAfterEnd();

@@ -17,6 +17,13 @@ std::vector<Token> significantTokens(const Tokens& ts) {
     return out;
 }
 
+// The first token significantTokens would give; null when there is none.
+const Token* firstOfSignificant(const Tokens& ts) {
+    for (const auto& t : ts)
+        if (isSignificant(t) && !isPunct(t, ";")) return &t;
+    return nullptr;
+}
+
 std::optional<std::int64_t> signedNumber(const std::vector<Token>& s, std::size_t& i) {
     bool negative = false;
     if (i < s.size() && (isPunct(s[i], "-") || isPunct(s[i], "+"))) negative = isPunct(s[i++], "-");
@@ -28,6 +35,9 @@ std::optional<std::int64_t> signedNumber(const std::vector<Token>& s, std::size_
 }  // namespace
 
 std::optional<RoleRequest> parseSetRole(const Tokens& ts) {
+    // Every statement comes this way: most are told apart by their first word.
+    const Token* first = firstOfSignificant(ts);
+    if (!first || !isWord(*first, "SET")) return std::nullopt;
     std::vector<Token> s = significantTokens(ts);
     if (s.size() < 3 || !isWord(s[0], "SET") || !isWord(s[1], "ROLE")) return std::nullopt;
     RoleRequest r;
@@ -46,6 +56,8 @@ std::optional<RoleRequest> parseSetRole(const Tokens& ts) {
 }
 
 std::optional<SequenceStatement> parseSequenceStatement(const Tokens& ts, const std::string& defaultSchema) {
+    const Token* first = firstOfSignificant(ts);
+    if (!first || !isAnyWord(*first, {"CREATE", "DROP"})) return std::nullopt;
     std::vector<Token> s = significantTokens(ts);
     if (s.size() < 3 || !isWord(s[1], "SEQUENCE") || !isAnyWord(s[0], {"CREATE", "DROP"})) return std::nullopt;
     SequenceStatement q;

@@ -68,6 +68,30 @@ TEST(Value, TextImagesAndNullDefaults) {
     EXPECT_EQ(Value(DateTime::fromDate(2024, 1, 2)).toString(), "02/01/2024");
 }
 
+// Whole numbers take a path of their own up to fifteen digits; past them,
+// and for fractions, the text is that of fifteen significant digits.
+TEST(Value, FloatImagesAroundTheWholeNumberBoundary) {
+    struct Case {
+        double value;
+        const char* image;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {-42.0, "-42"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E+15"},
+        {1234567890123456.0, "1,23456789012346E+15"},
+        {-1e15 - 2, "-1E+15"},
+        {123456789012345.6, "123456789012346"},
+        {1425.25, "1425,25"},
+        {0.0001, "0,0001"},
+        {0.00001, "1E-05"},
+        {1.0 / 3.0, "0,333333333333333"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::formatFloat(c.value), c.image) << c.value;
+    EXPECT_EQ(platform::formatFloat(1425.25, '.'), "1425.25");
+}
+
 #include "platform/base/Strings.h"
 
 TEST(Strings, LinesTextAndNamedValues) {

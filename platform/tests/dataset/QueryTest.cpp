@@ -486,3 +486,82 @@ TEST_F(QueryTest, RefreshRereadsAndKeepsThePlace) {
     EXPECT_THROW(q.Refresh(), EDatabaseError);
     EXPECT_EQ(nome->AsString(), "z");
 }
+
+// Rows are kept packed: every kind of value, the empty and the very long
+// ones included, reads back as the connection gave it, from the right row
+// whichever way the dataset moves, and a posted or cancelled change shows.
+TEST_F(QueryTest, EveryValueReadsBackAsTheConnectionGaveIt) {
+    const std::string longText(70000, 'x');  // past what the offsets of a small row reach
+    struct Case {
+        DataType type;
+        Value a, b;
+    } cases[] = {
+        {DataType::String, Value(), Value("")},
+        {DataType::String, Value("São Paulo"), Value("Curitiba")},
+        {DataType::Memo, Value(longText), Value("curta")},
+        {DataType::Blob, Value(Bytes{std::string("a\0b", 3)}), Value(Bytes{""})},
+        {DataType::Float, Value(-1234.5), Value(0.1)},
+        {DataType::Integer, Value(std::int64_t{-9007199254740993}), Value(std::int64_t{42})},
+        {DataType::Boolean, Value(true), Value(false)},
+        {DataType::DateTime, Value(DateTime::fromDateTime(2026, 12, 17, 10, 30, 5)), Value(kDay)},
+    };
+    const std::size_t n = std::size(cases);
+    ResultSet rs;
+    std::vector<Value> a, b;
+    for (std::size_t i = 0; i < n; ++i) {
+        rs.columns.push_back({"C" + std::to_string(i), cases[i].type, 0});
+        a.push_back(cases[i].a);
+        b.push_back(cases[i].b);
+    }
+    rs.rows = {a, b, a};
+    conn.answer = [&](const std::string&, const Binds&) { return rs; };
+    q.SetUpdateObject(&upd);
+    q.SetCachedUpdates(true);
+    q.Open();
+    auto expectRow = [&](int recNo, const std::vector<Value>& want) {
+        q.SetRecNo(recNo);
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(q.Fields()[static_cast<int>(i)]->Value(), want[i]) << "row " << recNo << ", column " << i;
+            EXPECT_EQ(q.Fields()[static_cast<int>(i)]->IsNull(), want[i].isNull()) << "row " << recNo << ", column " << i;
+        }
+    };
+    for (int recNo : {1, 2, 3, 2, 1}) expectRow(recNo, recNo == 2 ? b : a);
+
+    q.SetRecNo(2);
+    q.Edit();
+    q.FieldByName("C1")->SetAsString("Belo Horizonte");
+    q.Post();
+    std::vector<Value> edited = b;
+    edited[1] = Value("Belo Horizonte");
+    expectRow(2, edited);
+    EXPECT_EQ(q.FieldByName("C1")->OldValue(), Value("Curitiba"));
+    expectRow(1, a);
+    q.CancelUpdates();
+    expectRow(2, b);
+}
+
+// Names are found without regard to the case of their ASCII letters, at any
+// length; other characters must match as they are.
+TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseOfTheirAsciiLetters) {
+    ResultSet rs;
+    for (const char* name : {"A", "ABCDEFGH", "ABCDEFGHI", "VALOR_TITULO_ORIGINAL", "DESCRIÇÃO", "COD_1@[`{"})
+        rs.columns.push_back({name, DataType::String, 0});
+    rs.rows = {std::vector<Value>(rs.columns.size(), Value("x"))};
+    conn.answer = [&](const std::string&, const Binds&) { return rs; };
+    q.Open();
+    struct Case {
+        const char* asked;
+        int index;  // -1: not found
+    } cases[] = {
+        {"a", 0},          {"abcdefgh", 1},   {"AbCdEfGhI", 2}, {"valor_titulo_original", 3}, {"Valor_Titulo_Original", 3},
+        {"descriÇÃo", 4},  {"DESCRIçãO", -1}, {"cod_1@[`{", 5}, {"COD_1`{@[", -1},              {"VALOR_TITULO_ORIGINA", -1},
+        {"ABCDEFGHIJ", -1}, {"", -1},
+    };
+    for (const auto& c : cases) {
+        TField* f = q.FindField(c.asked);
+        if (c.index < 0)
+            EXPECT_EQ(f, nullptr) << c.asked;
+        else
+            EXPECT_EQ(f, q.Fields()[c.index]) << c.asked;
+    }
+}

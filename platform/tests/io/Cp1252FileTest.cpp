@@ -260,4 +260,34 @@ TEST_F(Cp1252File, ByteLinesKeepOneBytePerCharacterAndTheirEnds) {
 }
 
 }  // namespace
+// The file is read a block at a time: a line end, a lone CR or a line
+// itself across the edge of a block reads as within one.
+TEST_F(Cp1252File, ByteLinesAcrossTheBlocksOfTheReader) {
+    const std::size_t block = 64 * 1024;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"CR LF split by the edge", std::string(block - 1, 'a') + "\r\nB",
+         {std::string(block - 1, 'a'), "B"}},
+        {"lone CR at the edge", std::string(block - 1, 'a') + "\rB\n", {std::string(block - 1, 'a') + "\rB"}},
+        {"LF first in a block", std::string(block, 'a') + "\nB", {std::string(block, 'a'), "B"}},
+        {"line of three blocks", std::string(3 * block + 7, 'z') + "\r\n", {std::string(3 * block + 7, 'z')}},
+        {"CR last in the file", "A\r", {"A\r"}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        {
+            std::ofstream out(path("b.ret"), std::ios::binary);
+            out << c.bytes;
+        }
+        EXPECT_EQ(ReadByteLines(path("b.ret")), c.lines) << c.what;
+        ByteLineReader reader(path("b.ret"));
+        std::vector<std::string> read;
+        for (std::string line; reader.Next(line);) read.push_back(line);
+        EXPECT_EQ(read, c.lines) << c.what;
+    }
+}
+
 }  // namespace platform::io
