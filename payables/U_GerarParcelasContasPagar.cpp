@@ -105,7 +105,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(std::string className)
         return e;
     };
     auto data = [this](const char* nome, TWinControl* pai) {
-        TCustomDateEdit* e = Create<TCustomDateEdit>(this, nome);
+        TcxDateEdit* e = Create<TcxDateEdit>(this, nome);
         e->SetParent(pai);
         e->SetTabStop(true);
         return e;
@@ -127,6 +127,11 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(std::string className)
     edtDiaFixo = edit("edtDiaFixo", this);
     Label4 = rotulo("Label4", "Valor Parcela", this);
     Label7 = rotulo("Label7", "", this);
+    Label5 = rotulo("Label5", "", this);
+    Label6 = rotulo("Label6", "", this);
+    Label8 = rotulo("Label8", "", this);
+    DBText1 = Create<TDBText>(this, "DBText1");
+    DBText1->SetParent(this);
     cxRadioGroup1 = Create<TRadioGroup>(this, "cxRadioGroup1");
     cxRadioGroup1->SetParent(this);
     cxRadioGroup1->SetCaption("Origem");
@@ -258,7 +263,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
                 MessageDlg("É necessário informar a Empresa Local!  ", mtError, mbOK);
                 Abort();
             }
-            if (core::Trim(cxDateEdit2->Text()).empty()) {
+            if (cxDateEdit2->Date().isZero()) {
                 MessageDlg("É necessário informar data de Emissão!  ", mtError, mbOK);
                 Abort();
             }

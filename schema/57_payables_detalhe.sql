@@ -2,14 +2,6 @@
 -- occurrences and attachments read besides the tables of 50_payables.sql.
 -- Names the product does not give are ours (payables/NomesEsquema.h).
 
--- The entry invoice a title comes from: its origin, entry date and total.
-CREATE TABLE TORVO_MAT.NOTA_ENTRADA (
-    SEQUENCIAL_NOTA_ENTRADA NUMBER NOT NULL PRIMARY KEY,
-    ORIGEM                  VARCHAR2(1),
-    DATA_ENTRADA            DATE,
-    VALOR_TOTAL             NUMBER
-);
-
 -- The files attached to a title and to an entry invoice.
 CREATE TABLE TORVO_FIN.TITULO_PAGAR_ANEXOS (
     ID_TITULO_PAGAR_ANEXOS  NUMBER NOT NULL PRIMARY KEY,

@@ -266,7 +266,7 @@ TEST_F(Parcelas, PrevisaoNeedsItsCompanyAndIssueDateAndStampsThem) {
     script.Expect(DialogKind::Error, "É necessário informar a Empresa Local!  ");
     EXPECT_THROW(dlg->B_OKClick(nullptr), ui::EAbort);
     dlg->EditEmpresaLocal->SetText("2");
-    dlg->cxDateEdit2->SetText("");
+    dlg->cxDateEdit2->SetDate(DateTime());
     confirma();
     script.Expect(DialogKind::Error, "É necessário informar data de Emissão!  ");
     EXPECT_THROW(dlg->B_OKClick(nullptr), ui::EAbort);
