@@ -198,3 +198,33 @@ TEST_F(RateioTest, NoInvoiceOrAnInvoiceBeforeTheCutOffLeavesTheLinesAlone) {
 
 }  // namespace
 }  // namespace payables::testing
+
+namespace payables::testing {
+namespace {
+
+TEST_F(RateioTest, TheDetailClosesUnchangedButNotOnceTheSavedValueNoLongerAddsUp) {
+    exigeRateio();
+    const auto k = tituloDe(1000);
+    linha(k, 1000);
+    alteraDaLista(k, [&](TF_Titulo_Pagar_Detalhe& d) { d.UserClick("B_Sair"); });
+    EXPECT_EQ(script.Verify(), "");
+
+    alteraDaLista(k, [&](TF_Titulo_Pagar_Detalhe& d) {
+        // The value of a foreign-currency title follows its foreign amount;
+        // here it is set on the row as that rule would.
+        q().FieldByName("VALOR")->SetAsFloat(1200);
+        // The save closes the screen, and the closing holds the saved value
+        // to the lines.
+        script.Expect(ui::DialogKind::Error,
+                      "O total do rateio custo ( 1.000,00 ) não confere com o \r\nvalor do título ( 1.200,00 ) !");
+        d.UserClick("B_Grava");
+        EXPECT_TRUE(d.Modal()) << "the detail stays open";
+        EXPECT_DOUBLE_EQ(committed("SELECT VALOR FROM TORVO_FIN.TITULO_PAGAR").asDouble(), 1200);
+        run("UPDATE TORVO_FIN.CUSTO_TITULO_PAGAR SET VALOR = 1200");
+        d.UserClick("B_Sair");
+    });
+    EXPECT_FALSE(detalhe().Modal());
+}
+
+}  // namespace
+}  // namespace payables::testing
