@@ -298,6 +298,11 @@ public:
     virtual void Verifica_Rateio();
     virtual void GeraCustoTituloPagar();
     bool VerificaPermissaoRateio(int Acao);
+    // The lines of a title from an entry invoice entered since the cut-off
+    // follow the invoice: a new line, a line whose expense item or cost
+    // object changes, and a deletion are refused.
+    bool RateioSegueNotaEntrada();
+    void VerificaBloqueioNotaEntrada(bool NovaOuExclusao, bool DestinoMudou);
 
 protected:
     // The title row (the list's query).

@@ -49,6 +49,27 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoRateio(int Acao) {
     return true;
 }
 
+bool TF_Titulo_Pagar_Detalhe::RateioSegueNotaEntrada() {
+    const Value nota = campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    if (nota.isNull() || campo("ORIGEM")->AsString() != "M") return false;
+    const platform::db::ResultSet n = Consulta(
+        "select /*PRG #1754*/ n.origem, n.data_entrada from torvo_mat.nota_entrada n "
+        "where n.sequencial_nota_entrada = :sequencial_nota_entrada",
+        {{"sequencial_nota_entrada", nota}});
+    if (n.rows.empty() || n.rows[0][0].toString() != "M" || n.rows[0][1].isNull()) return false;
+    const Value desde = core::LeConfiguracao("Data_Sistema_Custo_NE");
+    return !desde.isNull() && desde.asDate().days() <= n.rows[0][1].asDate().days();
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaBloqueioNotaEntrada(bool NovaOuExclusao, bool DestinoMudou) {
+    if (!NovaOuExclusao && !DestinoMudou) return;
+    if (!RateioSegueNotaEntrada()) return;
+    MessageDlg("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de "
+               "Entrada, é necessário ajustar a Distribuição Financeira da Nota!",
+               mtError, mbOK);
+    Abort();
+}
+
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     if (!AtivaOuDesativa) return;
     const double valor = campo("VALOR")->AsFloat();

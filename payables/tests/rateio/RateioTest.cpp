@@ -228,3 +228,52 @@ TEST_F(RateioTest, TheDetailClosesUnchangedButNotOnceTheSavedValueNoLongerAddsUp
 
 }  // namespace
 }  // namespace payables::testing
+
+namespace payables::testing {
+namespace {
+
+TEST_F(RateioTest, TheLinesOfAnInvoiceTitleFollowTheInvoiceSinceTheCutOff) {
+    const auto k = tituloDe(100, "M");
+    run("INSERT INTO TORVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, ORIGEM, DATA_ENTRADA, VALOR_TOTAL) "
+        "VALUES (7, 'M', :D, 100)",
+        {{"D", platform::DataType::DateTime, Value(DateTime(Dia(-5)))}});
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 7");
+    const std::string erro = "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
+                             "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!";
+    struct Caso {
+        Value desde;
+        const char* origemNota;
+        bool segue;
+    } casos[] = {
+        {Value(DateTime(Dia(-5))), "M", true},   {Value(DateTime(Dia(-30))), "M", true},
+        {Value(DateTime(Dia(-4))), "M", false},  {Value(), "M", false},
+        {Value(DateTime(Dia(-30))), "A", false},
+    };
+    for (const Caso& c : casos) {
+        configura("DATA_SISTEMA_CUSTO_NE", c.desde);
+        run("UPDATE TORVO_MAT.NOTA_ENTRADA SET ORIGEM = :O", {{"O", {}, Value(c.origemNota)}});
+        if (!lista) cria();
+        abreComoABaixa(1, k);
+        TF_Titulo_Pagar_Detalhe& d = detalhe();
+        EXPECT_EQ(d.RateioSegueNotaEntrada(), c.segue);
+        // A changed value or remark alone always passes.
+        d.VerificaBloqueioNotaEntrada(false, false);
+        for (auto [nova, destino] : {std::pair{true, false}, {false, true}}) {
+            if (c.segue) {
+                script.Expect(ui::DialogKind::Error, erro);
+                EXPECT_THROW(d.VerificaBloqueioNotaEntrada(nova, destino), ui::EAbort);
+            } else {
+                d.VerificaBloqueioNotaEntrada(nova, destino);
+            }
+        }
+        EXPECT_EQ(script.Verify(), "");
+    }
+    // A title of another origin is never locked.
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET ORIGEM = 'D'");
+    configura("DATA_SISTEMA_CUSTO_NE", Value(DateTime(Dia(-30))));
+    abreComoABaixa(1, k);
+    EXPECT_FALSE(detalhe().RateioSegueNotaEntrada());
+}
+
+}  // namespace
+}  // namespace payables::testing
