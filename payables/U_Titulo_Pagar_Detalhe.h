@@ -292,9 +292,17 @@ public:
     virtual void LegendasMoeda();
     virtual void PaginaHistorico();
     virtual double TotalPagoSemModalidade();
-    // Apportionment: the check of the total and the cost lines of the title.
+    // Apportionment (its own unit): the check that the lines add up to the
+    // title, the lines rebuilt from the entry invoice, and the user's right
+    // to add (0), change (1) or delete (2) lines.
     virtual void Verifica_Rateio();
     virtual void GeraCustoTituloPagar();
+    bool VerificaPermissaoRateio(int Acao);
+    // The lines of a title from an entry invoice entered since the cut-off
+    // follow the invoice: a new line, a line whose expense item or cost
+    // object changes, and a deletion are refused.
+    bool RateioSegueNotaEntrada();
+    void VerificaBloqueioNotaEntrada(bool NovaOuExclusao, bool DestinoMudou);
 
 protected:
     // The title row (the list's query).

@@ -1,7 +1,7 @@
 // The parts of the title detail that belong to pages still to come: the
 // payment history's currency panels and captions, the settlements without a
-// modality row, and the apportionment's check and cost lines. Each stands
-// as a plain default here and is replaced by its page's own unit.
+// modality row. Each stands as a plain default here and is replaced by its
+// page's own unit.
 #include "core/SharedDatabase.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
@@ -26,9 +26,5 @@ void TF_Titulo_Pagar_Detalhe::LegendasMoeda() {
 void TF_Titulo_Pagar_Detalhe::PaginaHistorico() {}
 
 double TF_Titulo_Pagar_Detalhe::TotalPagoSemModalidade() { return 0; }
-
-void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {}
-
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {}
 
 }  // namespace payables

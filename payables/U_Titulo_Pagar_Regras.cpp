@@ -9,6 +9,7 @@
 #include "core/LocalClock.h"
 #include "core/SharedDatabase.h"
 #include "core/TextRoutines.h"
+#include "payables/Consultas.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
@@ -23,39 +24,14 @@ using platform::Value;
 
 namespace {
 
-struct Parametro {
-    const char* nome;
-    Value valor;
-};
+using Parametro = ParametroConsulta;
 
-// One statement on "Data_Base", its parameters bound by name.
 db::ResultSet consulta(const std::string& sql, std::initializer_list<Parametro> parametros) {
-    db::TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const Parametro& p : parametros) {
-        db::TParam& par = q.ParamByName(p.nome);
-        if (p.valor.isNull()) {
-            par.SetDataType(platform::DataType::String);
-            par.Clear();
-        } else {
-            par.SetValue(p.valor);
-        }
-    }
-    q.Open();
-    db::ResultSet rs;
-    for (int i = 0; i < q.FieldCount(); ++i) rs.columns.push_back({q.Fields()[i]->FieldName(), q.Fields()[i]->DataType(), 0});
-    for (q.First(); !q.Eof(); q.Next()) {
-        std::vector<Value> row;
-        for (int i = 0; i < q.FieldCount(); ++i) row.push_back(q.Fields()[i]->Value());
-        rs.rows.push_back(std::move(row));
-    }
-    return rs;
+    return Consulta(sql, parametros);
 }
 
 Value primeiro(const std::string& sql, std::initializer_list<Parametro> parametros) {
-    db::ResultSet rs = consulta(sql, parametros);
-    return rs.rows.empty() ? Value() : rs.rows[0][0];
+    return PrimeiroValor(sql, parametros);
 }
 
 [[noreturn]] void recusa(const std::string& texto, TMsgDlgType tipo) {

@@ -45,6 +45,8 @@ CREATE TABLE TORVO.CONFIG_TORVO (
     MASCARA_CNPJ             VARCHAR2(30),
     MASCARA_CPF              VARCHAR2(30),
     IMPRIME_RECIBO_PAGAR     VARCHAR2(30),
+    -- the title's cost lines from its entry invoice, from this date on
+    DATA_SISTEMA_CUSTO_NE    DATE,
     CODIGO_COOPERATIVA      NUMBER,
     IMPRESSAO_VENCIMENTO_FAT VARCHAR2(1)
 );

@@ -17,7 +17,8 @@ CREATE TABLE TORVO_MAT.NOTA_ENTRADA (
     DATA_ENTRADA            DATE,
     DATA_EMISSAO            DATE,
     CODIGO_CATEGORIA        NUMBER,
-    VALOR_TOTAL             NUMBER
+    VALOR_TOTAL             NUMBER,
+    ORIGEM                  VARCHAR2(1)
 );
 
 -- ---- TORVO_FIN ----

@@ -140,6 +140,10 @@ void TCustomDBGrid::UserSelectItem(int index) {
 
 // ---- the pack's grid ----
 
+void TcxGridColumn::UserStartClick() {
+    if (Properties.kind == TcxGridColumnProperties::Hyperlink && Properties.OnStartClick) Properties.OnStartClick(this);
+}
+
 TcxGridColumn::~TcxGridColumn() {
     if (view_) std::erase(view_->columns_, this);
 }

@@ -181,11 +181,13 @@ enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
 
 class TcxGridColumnProperties {
 public:
-    enum Kind { Text, CheckBox };
+    enum Kind { Text, CheckBox, Hyperlink };
     Kind kind = Text;
     // For a check box column.
     platform::Value ValueChecked = platform::Value(true);
     platform::Value ValueUnchecked = platform::Value(false);
+    // For a hyperlink column: a click on the cell's text, the column the sender.
+    TNotifyEvent OnStartClick;
 };
 
 // A column is a component of the view's owner, as on the platform.
@@ -205,6 +207,9 @@ public:
     db::TField* Field() const;
     // From 0: the view groups its rows by this column; -1: not grouped.
     int GroupIndex = -1;
+    // The user clicks the text of the current row's cell: a hyperlink
+    // column runs its start-click event; other kinds do nothing.
+    void UserStartClick();
 
 private:
     friend class TcxCustomGridTableView;

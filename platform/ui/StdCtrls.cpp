@@ -1,6 +1,8 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
@@ -18,6 +20,32 @@ void checkEntry(const TControl& c, int index, int count) {
 }
 
 }  // namespace
+
+std::string TCustomMaskEdit::Text() const {
+    const std::string texto = TCustomEdit::Text();
+    const std::size_t corte = editMask_.find(';');
+    if (corte == std::string::npos) return texto;
+    const std::size_t fim = editMask_.find(';', corte + 1);
+    if (editMask_.substr(corte + 1, fim == std::string::npos ? std::string::npos : fim - corte - 1) != "0") return texto;
+    // Which character places of the mask are literals.
+    std::vector<bool> literal;
+    const std::vector<char32_t> mascara = utf8::decode(editMask_.substr(0, corte));
+    for (std::size_t i = 0; i < mascara.size(); ++i) {
+        const char32_t c = mascara[i];
+        if (c == U'!' || c == U'>' || c == U'<') continue;
+        if (c == U'\\') {
+            if (i + 1 < mascara.size()) ++i;
+            literal.push_back(true);
+            continue;
+        }
+        literal.push_back(std::u32string_view(U"09#LlAaCc").find(c) == std::u32string_view::npos);
+    }
+    std::vector<char32_t> saida;
+    const std::vector<char32_t> cps = utf8::decode(texto);
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        if (i >= literal.size() || !literal[i]) saida.push_back(cps[i]);
+    return utf8::encode(saida);
+}
 
 bool TypeAtEnd(std::string& text, char32_t key) {
     if (key == 8) {

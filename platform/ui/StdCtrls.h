@@ -83,8 +83,13 @@ public:
 class TCustomMaskEdit : public TCustomEdit {
 public:
     explicit TCustomMaskEdit(std::string className = "TCustomMaskEdit") : TCustomEdit(std::move(className)) {}
+    // "mask;save;blank": with save "0" the text leaves out the mask's
+    // literals ("!99/99/0000;0;" gives "15032024" for "15/03/2024"); the
+    // edit text keeps what the user sees.
     const std::string& EditMask() const { return editMask_; }
     void SetEditMask(std::string mask) { editMask_ = std::move(mask); }
+    std::string Text() const override;
+    std::string EditText() const { return TCustomEdit::Text(); }
 
 private:
     std::string editMask_;
