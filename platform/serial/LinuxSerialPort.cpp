@@ -88,30 +88,14 @@ void configure(int fd, const SerialSettings& s, const std::string& path) {
     if (ioctl(fd, TCGETS2, &t) != 0) fail("Não foi possível ler a configuração da porta", path, errno);
 
     // Raw bytes in and out: no line editing, echo or translation.
-    t.c_iflag = 0;
-    if (s.xonXoffOut) t.c_iflag |= IXON;
-    if (s.xonXoffIn) t.c_iflag |= IXOFF;
-    if (s.parity != Parity::None) t.c_iflag |= INPCK;
+    const TerminalFlags flags = TerminalFlagsFor(s);
+    t.c_iflag = flags.iflag;
     t.c_oflag = 0;
     t.c_lflag = 0;
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
-
-    tcflag_t c = CREAD | CLOCAL | characterSize(s.dataBits);
-    // With 5 data bits the controller's two-stop-bit setting gives 1.5.
-    if (s.stopBits != StopBits::One) c |= CSTOPB;
-    switch (s.parity) {
-    case Parity::None: break;
-    case Parity::Even: c |= PARENB; break;
-    case Parity::Odd: c |= PARENB | PARODD; break;
-    case Parity::Mark: c |= PARENB | CMSPAR | PARODD; break;
-    case Parity::Space: c |= PARENB | CMSPAR; break;
-    }
-    if (s.outCtsFlow || s.rts == RtsControl::Handshake) c |= CRTSCTS;
-    const speed_t speed = standardSpeed(s.baudRate);
-    c |= speed;  // input speed bits left zero: the same as the output
-    t.c_cflag = c;
-    t.c_ispeed = t.c_ospeed = static_cast<speed_t>(s.baudRate);
+    t.c_cflag = flags.cflag;
+    t.c_ispeed = t.c_ospeed = flags.speed;
     if (ioctl(fd, TCSETS2, &t) != 0) fail("A porta não aceita a configuração", path, errno);
 
     // Fixed modem-line levels; a device without modem lines (a pseudo-terminal)
@@ -125,6 +109,30 @@ void configure(int fd, const SerialSettings& s, const std::string& path) {
 }
 
 }  // namespace
+
+TerminalFlags TerminalFlagsFor(const SerialSettings& s) {
+    TerminalFlags f;
+    if (s.xonXoffOut) f.iflag |= IXON;
+    if (s.xonXoffIn) f.iflag |= IXOFF;
+    if (s.parity != Parity::None) f.iflag |= INPCK;
+
+    tcflag_t c = CREAD | CLOCAL | characterSize(s.dataBits);
+    // With 5 data bits the controller's two-stop-bit setting gives 1.5.
+    if (s.stopBits != StopBits::One) c |= CSTOPB;
+    switch (s.parity) {
+    case Parity::None: break;
+    case Parity::Even: c |= PARENB; break;
+    case Parity::Odd: c |= PARENB | PARODD; break;
+    case Parity::Mark: c |= PARENB | CMSPAR | PARODD; break;
+    case Parity::Space: c |= PARENB | CMSPAR; break;
+    }
+    if (s.outCtsFlow || s.rts == RtsControl::Handshake) c |= CRTSCTS;
+    // Input speed bits left zero: the same as the output.
+    c |= standardSpeed(s.baudRate);
+    f.cflag = c;
+    f.speed = static_cast<unsigned>(s.baudRate);
+    return f;
+}
 
 std::string ResolveSerialPortName(const std::string& name) {
     if (const int n = comNumber(name)) {

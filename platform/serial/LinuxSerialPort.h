@@ -40,6 +40,16 @@ private:
 // terminal is checked at open.
 std::string ResolveSerialPortName(const std::string& name);
 
+// The kernel's input and control flags and the speed a port with these
+// settings is given (data bits and parity as a real serial device keeps them;
+// a pseudo-terminal forces 8 bits without parity).
+struct TerminalFlags {
+    unsigned iflag = 0;
+    unsigned cflag = 0;
+    unsigned speed = 0;
+};
+TerminalFlags TerminalFlagsFor(const SerialSettings& settings);
+
 // Reads what the open ports have received, waiting up to TimeoutMs for the
 // first byte (0: only what is there now), and hands it to their framers.
 // Returns the number of bytes read.
