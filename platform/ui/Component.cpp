@@ -65,6 +65,7 @@ const char* const kStandardClasses[][2] = {
     {"TCustomPanel", "TCustomControl"},
     {"TPanel", "TCustomPanel"},
     {"TBevel", "TGraphicControl"},
+    {"TComLed", "TGraphicControl"},
     {"TCustomLabel", "TGraphicControl"},
     {"TLabel", "TCustomLabel"},
     {"TToolWindow", "TWinControl"},
