@@ -1,5 +1,8 @@
 #include "platform/ui/CxEditors.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/base/Utf8.h"
 
 namespace platform::ui {
@@ -62,6 +65,35 @@ std::string TcxCustomCalcEdit::DisplayText() const {
 platform::Value TcxCustomCalcEdit::ParseText(const std::string& text) const {
     if (text.empty()) return platform::Value();
     return platform::Value(platform::Value(text).asDouble());
+}
+
+std::int64_t TcxCustomSpinEdit::limita(std::int64_t v) const {
+    if (MinValue == 0 && MaxValue == 0) return v;
+    return std::clamp(v, MinValue, MaxValue);
+}
+
+void TcxCustomSpinEdit::passo(std::int64_t delta) {
+    if (!CanModify()) return;
+    CommitTyping();
+    SetValue(Value() + delta);
+}
+
+void TcxCustomSpinEdit::DefaultKeyChar(char32_t key) {
+    if (key >= 32 && key != U'-' && (key < U'0' || key > U'9')) return;
+    TcxCustomMaskEdit::DefaultKeyChar(key);
+}
+
+platform::Value TcxCustomSpinEdit::ParseText(const std::string& text) const {
+    if (text.empty()) return platform::Value();
+    std::size_t fim = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(text, &fim);
+    } catch (const std::exception&) {
+        fim = 0;
+    }
+    if (fim != text.size()) throw std::runtime_error("'" + text + "' is not a valid integer value");
+    return platform::Value(static_cast<std::int64_t>(limita(v)));
 }
 
 TcxCustomCheckBox::TcxCustomCheckBox(std::string className) : TcxCustomEdit(std::move(className)) {

@@ -4,6 +4,7 @@
 // editors keep what is typed until they are left, when it becomes the edit
 // value (or an error that keeps the focus). The data-aware ones bind through
 // their data binding as the platform's data controls do.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,29 @@ protected:
     platform::Value ParseText(const std::string& text) const override;
 };
 
+// A whole number, stepped up and down by Increment within MinValue and
+// MaxValue (no limits while both are 0); only digits and a minus sign are
+// typed, and an empty text is no value.
+class TcxCustomSpinEdit : public TcxCustomMaskEdit {
+public:
+    explicit TcxCustomSpinEdit(std::string className = "TcxCustomSpinEdit")
+        : TcxCustomMaskEdit(std::move(className)) {}
+    std::int64_t Value() const { return EditValue().isNull() ? 0 : EditValue().asInt(); }
+    void SetValue(std::int64_t v) { SetEditValue(platform::Value(limita(v))); }
+    std::int64_t MinValue = 0, MaxValue = 0, Increment = 1;
+    // The user's arrow buttons (or the Up and Down keys).
+    void SpinUp() { passo(Increment); }
+    void SpinDown() { passo(-Increment); }
+    void DefaultKeyChar(char32_t key) override;
+
+protected:
+    platform::Value ParseText(const std::string& text) const override;
+
+private:
+    std::int64_t limita(std::int64_t v) const;
+    void passo(std::int64_t delta);
+};
+
 class TcxCustomMemo : public TcxCustomEdit {
 public:
     explicit TcxCustomMemo(std::string className = "TcxCustomMemo") : TcxCustomEdit(std::move(className)) {}
@@ -239,6 +263,11 @@ public:
 class TcxDBCalcEdit : public TcxDBEditor<TcxCustomCalcEdit> {
 public:
     explicit TcxDBCalcEdit(std::string className = "TcxDBCalcEdit") : TcxDBEditor(std::move(className)) {}
+};
+
+class TcxDBSpinEdit : public TcxDBEditor<TcxCustomSpinEdit> {
+public:
+    explicit TcxDBSpinEdit(std::string className = "TcxDBSpinEdit") : TcxDBEditor(std::move(className)) {}
 };
 
 class TcxDBMemo : public TcxDBEditor<TcxCustomMemo> {

@@ -202,6 +202,56 @@ TcxGridColumn* TcxCustomGridTableView::CreateColumn() {
     return c;
 }
 
+platform::Value TcxGridDataController::RecordValue(int recordIndex, const std::string& fieldName) const {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || recordIndex < 0 || recordIndex >= ds->RecordCount()) return platform::Value();
+    const int own = ds->RecNo();
+    ds->DisableControls();
+    struct Back {
+        db::TDataSet* ds;
+        int own;
+        ~Back() {
+            if (ds->RecNo() != own) ds->SetRecNo(own);
+            ds->EnableControls();
+        }
+    } back{ds, own};
+    if (own != recordIndex + 1) ds->SetRecNo(recordIndex + 1);
+    return ds->FieldByName(fieldName)->Value();
+}
+
+TcxGridColumn* TcxCustomGridTableView::GroupingColumn() const {
+    for (TcxGridColumn* c : columns_)
+        if (c->GroupIndex == 0) return c;
+    return nullptr;
+}
+
+std::vector<TcxCustomGridTableView::ViewRow> TcxCustomGridTableView::ViewRows() const {
+    std::vector<ViewRow> rows;
+    auto& data = const_cast<TcxGridDataController&>(dataController_);
+    const int n = data.RecordCount();
+    TcxGridColumn* group = GroupingColumn();
+    if (!group) {
+        for (int i = 0; i < n; ++i) rows.push_back({i, {}});
+        return rows;
+    }
+    std::vector<std::pair<platform::Value, std::vector<int>>> groups;
+    for (int i = 0; i < n; ++i) {
+        const platform::Value v = data.RecordValue(i, group->FieldName);
+        auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == v; });
+        if (at == groups.end()) {
+            groups.push_back({v, {}});
+            at = groups.end() - 1;
+        }
+        at->second.push_back(i);
+    }
+    for (const auto& g : groups) {
+        rows.push_back({-1, g.first});
+        if (data.Expanded())
+            for (int i : g.second) rows.push_back({i, {}});
+    }
+    return rows;
+}
+
 TcxCustomDrawCell TcxCustomGridTableView::CellStyle(int recordIndex, TcxGridColumn* column, bool selected) {
     TcxCustomDrawCell cell;
     cell.RecordIndex = recordIndex;

@@ -203,6 +203,8 @@ public:
     // The field it shows (data-aware views).
     std::string FieldName;
     db::TField* Field() const;
+    // From 0: the view groups its rows by this column; -1: not grouped.
+    int GroupIndex = -1;
 
 private:
     friend class TcxCustomGridTableView;
@@ -242,9 +244,28 @@ public:
     std::vector<TcxGridSummaryItem> FooterSummaryItems;
     // The summary over the dataset's rows (Null when there is nothing to sum).
     platform::Value FooterSummaryValue(int index) const;
+    // The value of a field in record RecordIndex (from 0), read with the
+    // dataset back on its own row afterwards; Null without such a record.
+    platform::Value RecordValue(int recordIndex, const std::string& fieldName) const;
+    // Group rows open or closed: every group closes when the dataset opens
+    // or closes, as the pack's grid draws a grouped view afresh.
+    void FullExpand() { expanded_ = true; }
+    void FullCollapse() { expanded_ = false; }
+    bool Expanded() const { return expanded_; }
 
 private:
-    db::TDataLink link_;
+    class Link : public db::TDataLink {
+    public:
+        explicit Link(TcxGridDataController& owner) : owner_(owner) {}
+
+    protected:
+        void ActiveChanged() override { owner_.expanded_ = false; }
+
+    private:
+        TcxGridDataController& owner_;
+    };
+    Link link_{*this};
+    bool expanded_ = false;
 };
 
 struct TcxCustomDrawCell {
@@ -290,6 +311,17 @@ public:
     TNotifyEvent OnDblClick;
     // The colours of one cell after the custom draw handler.
     TcxCustomDrawCell CellStyle(int recordIndex, TcxGridColumn* column, bool selected = false);
+    // The column the rows are grouped by (GroupIndex 0); nullptr when none.
+    TcxGridColumn* GroupingColumn() const;
+    // The rows the view shows, top to bottom: a grouped view shows one
+    // heading per distinct value of its grouping column, in the order the
+    // values first come, each followed by its records while the groups are
+    // expanded. A heading is (-1, value), a record (its index, Null).
+    struct ViewRow {
+        int RecordIndex = -1;
+        platform::Value GroupValue;
+    };
+    std::vector<ViewRow> ViewRows() const;
 
 protected:
     virtual TcxGridColumn* NewColumn(TComponent* owner) = 0;

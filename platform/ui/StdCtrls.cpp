@@ -386,4 +386,14 @@ int TTabSheet::PageIndex() const {
     return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
 }
 
+void SetKeyFilter(TCustomEdit& edit, std::function<bool(char32_t)> Accepts, int MaxLengthOnceFilled) {
+    edit.OnKeyPress = [&edit, accepts = std::move(Accepts), MaxLengthOnceFilled](TComponent*, char32_t& key) {
+        if (!accepts(key)) {
+            key = 0;
+            return;
+        }
+        if (!edit.Text().empty()) edit.SetMaxLength(MaxLengthOnceFilled);
+    };
+}
+
 }  // namespace platform::ui

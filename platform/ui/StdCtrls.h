@@ -2,6 +2,7 @@
 // The platform's standard controls, each as thin as it can be: edits and
 // memos, buttons, check boxes and radio controls, lists and combos, panels,
 // labels, bevels, tool bars and page controls.
+#include <functional>
 #include <string>
 
 #include "platform/base/Strings.h"
@@ -66,6 +67,13 @@ private:
     bool modified_ = false;
     int maxLength_ = 0;
 };
+
+// The key filter of an edit: a key that Accepts refuses is dropped before
+// the edit sees it; a key it takes, while the edit already holds text, gives
+// the edit the maximum length MaxLengthOnceFilled (0: none) first. An edit
+// that starts empty takes its first key unlimited, as the screens that set
+// the limit from their key handler behave.
+void SetKeyFilter(TCustomEdit& edit, std::function<bool(char32_t)> Accepts, int MaxLengthOnceFilled);
 
 class TEdit : public TCustomEdit {
 public:
