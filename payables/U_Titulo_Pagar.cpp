@@ -165,6 +165,7 @@ void TF_Titulo_Pagar::montaTela() {
     B_SolicitacaoCheque = framework::AddToolButton(*this, *ToolBar1, "B_SolicitacaoCheque", "Solicitação de C&heque");
     B_SolicitacaoCheque->SetVisible(false);
     B_SolicitacaoCheque->OnClick = [this](TComponent* s) { B_SolicitacaoChequeClick(s); };
+    B_Recibo->OnClick = [this](TComponent* s) { B_ReciboClick(s); };
     B_Novo->OnClick = [this](TComponent* s) { B_NovoClick(s); };
     Novo1->OnClick = [this](TComponent* s) { B_NovoClick(s); };
     B_Print->SetEnabled(true);

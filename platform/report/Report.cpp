@@ -340,7 +340,10 @@ private:
                     ds->Next();
                 }
             }
-            for (std::size_t g = level; g < groups_.size(); ++g) place(*groups_[g]);
+            for (std::size_t g = level; g < groups_.size(); ++g) {
+                if (!first && groups_[g]->NewPage && y_ > bodyTop_) newPage();
+                place(*groups_[g]);
+            }
             if (detail) place(*detail);
             previous = std::move(keys);
             first = false;

@@ -192,6 +192,8 @@ public:
     // new group. Group footer: the group header it closes.
     std::string GroupField;
     TReportBand* GroupHeader = nullptr;
+    // Group header: every group but the first starts on a new page.
+    bool NewPage = false;
     // Runs before each printing of the band; PrintBand false skips it.
     std::function<void(TReportBand& Sender, bool& PrintBand)> BeforePrint;
 
@@ -289,6 +291,10 @@ public:
     db::TDataSet* DataSet = nullptr;
     // The date and time that system data print; the clock's when unset.
     std::optional<platform::DateTime> PrintDate;
+    // What the preview offers and where a print goes: the preview may save
+    // to a file, and the device is "Screen" or "Printer".
+    bool AllowPrintToFile = false;
+    std::string DeviceType = "Screen";
     // Runs before the report is prepared; PrintReport false gives no pages.
     std::function<void(TReport& Sender, bool& PrintReport)> BeforePrint;
 

@@ -187,6 +187,34 @@ TEST(ReportPagination, ClosedDatasetIsOpenedAndGroupedRowsKeepTheirFooters) {
                                              "fim 9"}));
 }
 
+TEST(ReportPagination, GroupHeaderWithNewPageStartsEachLaterGroupOnItsOwnPage) {
+    db::ResultSet rs;
+    rs.columns = {{"FORNECEDOR", DataType::Integer, 0}, {"VALOR", DataType::Float, 0}};
+    rs.rows = {{Value(1), Value(1.0)}, {Value(1), Value(2.0)}, {Value(2), Value(3.0)}, {Value(3), Value(4.0)}};
+    ui::testing::MemoryDataSet data(rs);
+    TReport report;
+    report.DataSet = &data;
+    report.AddBand(rbPageHeader, "PH").Add<TReportLabel>().Caption = "cabeçalho";
+    auto& head = report.AddBand(rbGroupHeader, "GH");
+    head.GroupField = "FORNECEDOR";
+    head.NewPage = true;
+    head.Add<TReportDBText>().DataField = "FORNECEDOR";
+    report.AddBand(rbDetail).Add<TReportDBText>().DataField = "VALOR";
+    TPreparedReport prepared = report.Prepare();
+    ASSERT_EQ(prepared.PageCount(), 3);
+    std::vector<std::vector<std::string>> paginas;
+    for (const TPreparedPage& p : prepared.Pages) {
+        std::vector<std::string> textos;
+        for (const TPreparedBand& b : p.Bands) textos.push_back(b.Texts().at(0));
+        paginas.push_back(textos);
+    }
+    EXPECT_EQ(paginas, (std::vector<std::vector<std::string>>{
+                           {"cabeçalho", "1", "1", "2"}, {"cabeçalho", "2", "3"}, {"cabeçalho", "3", "4"}}));
+    // Without the flag the groups share the page.
+    head.NewPage = false;
+    EXPECT_EQ(report.Prepare().PageCount(), 1);
+}
+
 TEST(ReportFields, DisplayFormatsNullsAndMissingFields) {
     db::ResultSet rs;
     rs.columns = {{"VALOR", DataType::Float, 0}, {"DATA", DataType::DateTime, 0}, {"NOME", DataType::String, 20}};
