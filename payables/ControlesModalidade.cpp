@@ -366,6 +366,8 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
         add({"ckb_Banrisul_tipo_chave_pix", T::GrupoDados, "pnlBanrisulPix", "TIPO_CHAVE", nullptr,
              {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória", "Dados Bancários"},
              {"01", "02", "03", "04", "05"}});
+        add({"ckb_Banrisul_tipo_conta_pix", T::GrupoDados, "pnlBanrisulPix", "TIPO_CONTA", nullptr,
+             {"Conta Corrente", "Conta Pagamento", "Conta Poupança"}, {"01", "02", "03"}});
         add({"edt_Banrisul_chave_pix", T::EditDados, "pnlBanrisulPix", "CHAVE_PIX", nullptr, {}, {}});
         // Itaú's PIX service type.
         add({"cxDBRG_itau_pix", T::GrupoDados, "tbPIX", "FINALIDADE_DOC", nullptr,

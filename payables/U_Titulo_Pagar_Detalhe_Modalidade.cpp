@@ -4,6 +4,7 @@
 
 #include "banks/U_Banco.h"
 #include "core/SharedDatabase.h"
+#include "core/ScreenControl.h"
 #include "core/TextRoutines.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/GlobalDialogs.h"
@@ -315,6 +316,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
         C<TDBEdit>(nome).OnExit = [this](TComponent*) {
             if (!texto("RAZAO_SOCIAL_FAVORECIDO").empty()) poe("TIPO_PESSOA_FAVORECIDO", Value("F"));
         };
+    C<TDBRadioGroup>("rgpBanrisulCamaraCompensacao").OnClick = [this](TComponent* s) {
+        rgpBanrisulCamaraCompensacaoClick(s);
+    };
+    C<TDBEdit>("DBEdit11").OnExit = [this](TComponent* s) { DBEdit11Exit(s); };
     C<TPageControl>("PageControl1").OnChange = [this](TComponent*) { MostraPaginaModalidade(); };
 }
 
@@ -593,6 +598,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CadastraBancosClick(TComponent*) {
         }
     } libera;
     banks::F_Banco->ShowModal();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TComponent*) {
+    TDBRadioGroup& camara = C<TDBRadioGroup>("rgpBanrisulCamaraCompensacao");
+    if (!camara.Enabled()) return;
+    const bool pix = camara.ItemIndex() == 2;
+    for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+        C<TControl>(c).SetEnabled(pix);
+    core::AjustaControleEdicao(&C<TDBEdit>("edt_Banrisul_chave_pix"), pix);
+    const std::string modalidade = texto("MODALIDADE_PAGAMENTO");
+    if (!contidoEm45(modalidade) && emEdicao()) limpa({"CHAVE_PIX", "TIPO_CHAVE"});
+    if (pix && !contidoEm45(modalidade)) {
+        Application().MessageBox("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
+                                 kCaptionBanrisul, MB_ICONINFORMATION);
+        Abort();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(TComponent*) {
+    const Value codigo = valor("CODIGO_PARAMETRO_PAG_INSS");
+    if (codigo.isNull() || codigo.toString().empty() || codigo.toString() == "0") return;
+    try {
+        auto dados = core::BuscaValores("TORVO_RH.PARAMETRO_PAGAMENTO_INSS", "DESCRICAO, ID_PARAMETRO_PAGAMENTO_INSS",
+                                        "CODIGO", codigo);
+        if (!dados) return;
+        poe("DESCRICAO_PARAMETRO_PAG_INSS", Value(dados->ParamByName("DESCRICAO").AsString()));
+        poe("ID_PARAMETRO_PAGAMENTO_INSS", Value(dados->ParamByName("ID_PARAMETRO_PAGAMENTO_INSS").AsString()));
+    } catch (const std::exception&) {
+    }
 }
 
 // ---- saving ----

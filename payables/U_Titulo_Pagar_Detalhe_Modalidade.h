@@ -53,6 +53,8 @@ public:
     // Every "Cadastrar Bancos" button.
     void CadastraBancosClick(ui::TComponent* Sender);
     void DefineModalidadeBB();
+    void rgpBanrisulCamaraCompensacaoClick(ui::TComponent* Sender);
+    void DBEdit11Exit(ui::TComponent* Sender);
 
     // The fixed payment-kind lists (one handler per list, by the list's name).
     void ListaFixaChange(const std::string& lista);

@@ -98,9 +98,14 @@ TEST_F(FrameTest, BanrisulRefusesPixRowsWithoutTheirDataAndSavesAPixToBankDetail
         connection().clearStatementLog();
         mostra(false, [&](Tela& t) {
             q_.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(c.modalidade);
-            t.C<ui::TDBRadioGroup>("rgpBanrisulCamaraCompensacao").SetItemIndex(c.camara);
-            t.C<ui::TDBRadioGroup>("ckb_Banrisul_tipo_chave_pix").SetItemIndex(c.tipoChave);
-            t.C<ui::TDBEdit>("edt_Banrisul_chave_pix").SetText(c.chave);
+            q_.FieldByName("CODIGO_COMPENSACAO")->SetAsString(c.camara == 2 ? "009" : "018");
+            if (c.tipoChave >= 0)
+                q_.FieldByName("TIPO_CHAVE")->SetAsString("0" + std::to_string(c.tipoChave + 1));
+            else
+                q_.FieldByName("TIPO_CHAVE")->Clear();
+            q_.FieldByName("CHAVE_PIX")->SetAsString(c.chave);
+            EXPECT_EQ(t.C<ui::TDBRadioGroup>("rgpBanrisulCamaraCompensacao").ItemIndex(), c.camara);
+            EXPECT_EQ(t.C<ui::TDBRadioGroup>("ckb_Banrisul_tipo_chave_pix").ItemIndex(), c.tipoChave);
             bool abortou = false;
             try {
                 t.Grava();
@@ -109,7 +114,9 @@ TEST_F(FrameTest, BanrisulRefusesPixRowsWithoutTheirDataAndSavesAPixToBankDetail
             }
             EXPECT_EQ(abortou, c.mensagem != nullptr);
             // A refusal leaves the row in edit.
-            if (c.mensagem) EXPECT_EQ(q_.State(), db::dsEdit);
+            if (c.mensagem) {
+                EXPECT_EQ(q_.State(), db::dsEdit);
+            }
         });
         EXPECT_EQ(script.Verify(), "");
         const Value gravado = committed("SELECT MODALIDADE_PAGAMENTO FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE "
@@ -122,6 +129,20 @@ TEST_F(FrameTest, BanrisulRefusesPixRowsWithoutTheirDataAndSavesAPixToBankDetail
         EXPECT_EQ(atualizou, c.mensagem == nullptr);
         q_.Close();
     }
+}
+
+TEST_F(FrameTest, PickingThePixClearingOnABanrisulRowOfAnotherKindIsRefusedAtOnce) {
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(41)}, {"MODALIDADE_PAGAMENTO", Value("01")},
+           {"CODIGO_COMPENSACAO", Value("018")}, {"TIPO_CHAVE", Value("01")}, {"CHAVE_PIX", Value("51999998888")}});
+    script.ExpectMessageBox("Somente é permitido PIX").WithCaption(".:: Opção Não Disponível ::.");
+    mostra(false, [&](Tela& t) {
+        EXPECT_THROW(t.C<ui::TDBRadioGroup>("rgpBanrisulCamaraCompensacao").UserSelectItem(2), ui::EAbort);
+        // A code that is no PIX transfer keeps no key.
+        EXPECT_EQ(campo("TIPO_CHAVE"), "<null>");
+        EXPECT_EQ(campo("CHAVE_PIX"), "<null>");
+        EXPECT_TRUE(t.C<ui::TControl>("pnlBanrisulPix").Enabled());
+    });
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(FrameTest, TheSaveRunsTheRecordChecksThenAppliesAndCommitsAndARefusalKeepsTheRowInEdit) {
