@@ -339,14 +339,18 @@ std::string TF_Titulo_Pagar_Detalhe_Modalidade::texto(const char* coluna) const 
     db::TField* f = linha().FindField(coluna);
     return f ? f->AsString() : std::string();
 }
+// The columns read with the row's bank and supplier (names, layout) are
+// written only where the query carries them.
 void TF_Titulo_Pagar_Detalhe_Modalidade::poe(const char* coluna, const Value& v) {
+    db::TField* f = linha().FindField(coluna);
+    if (!f) return;
     if (v.isNull())
-        linha().FieldByName(coluna)->Clear();
+        f->Clear();
     else
-        linha().FieldByName(coluna)->SetValue(v);
+        f->SetValue(v);
 }
 void TF_Titulo_Pagar_Detalhe_Modalidade::limpa(std::initializer_list<const char*> colunas) {
-    for (const char* c : colunas) linha().FieldByName(c)->Clear();
+    for (const char* c : colunas) poe(c, Value());
 }
 Value TF_Titulo_Pagar_Detalhe_Modalidade::tituloAtual(const char* coluna) const {
     if (!F_Titulo_Pagar || !F_Titulo_Pagar->Q_TituloPagar.Active()) return {};
@@ -420,7 +424,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
             {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
             {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};
         for (const auto& [coluna, doFornecedor] : dados) {
-            if (!linha().FieldByName(coluna)->IsNull() && !texto(coluna).empty()) continue;
+            if (!valor(coluna).isNull() && !texto(coluna).empty()) continue;
             try {
                 const Value v = core::BuscaValor("TORVO_MAT.FORNECEDOR", doFornecedor, "CODIGO_FORNECEDOR", fornecedor);
                 if (!v.isNull()) poe(coluna, v);
@@ -542,7 +546,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::releBancoFavorecido() {
     q.Open();
     if (q.Eof()) return;
     const Value banco = q.FieldByName("CODIGO_BANCO")->Value();
-    db::TField* campo = linha().FieldByName("CODIGO_BANCO_FORNECEDOR");
+    db::TField* campo = linha().FindField("CODIGO_BANCO_FORNECEDOR");
+    if (!campo) return;
     // A field locked on the screen keeps its bank.
     bool travado = campo->ReadOnly();
     for (int i = 0; i < ComponentCount() && !travado; ++i)
