@@ -235,7 +235,7 @@ void TF_Titulo_Pagar::FormCreate(TComponent* Sender) {
     F_Titulo_Pagar_DataPagamento = Create<TF_Titulo_Pagar_DataPagamento>(this, "F_Titulo_Pagar_DataPagamento");
     MainTable = &Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
-    F_Titulo_Pagar_Detalhe->MontaOrigens(static_cast<int>(core::LeConfiguracao("utiliza_academico").asInt()));
+    F_Titulo_Pagar_Detalhe->LigaAoTitulo(DS_TituloPagar);
     v_origem = "O";
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar.SQL().Text();

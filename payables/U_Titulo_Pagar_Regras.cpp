@@ -148,7 +148,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* DataSet) {
 // ---- edit refresh ----
 
 void TF_Titulo_Pagar::opcoesDeOrigem() {
-    TRadioGroup* rg = F_Titulo_Pagar_Detalhe->RG_Origem;
+    TCustomRadioGroup* rg = F_Titulo_Pagar_Detalhe->RG_Origem;
     const bool oito = rg->Items().Count() == 8;
     if (Q_TituloPagar.FieldByName("ORIGEM")->AsString() != "O") rg->SetItemEnabled(oito ? 6 : 5, false);
     else rg->SetEnabled(false);

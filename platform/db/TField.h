@@ -41,6 +41,9 @@ public:
     // kept for them, the value is not changed by it.
     const std::string& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
+    // The mask the edits bound to the field type through ("" for none).
+    const std::string& EditMask() const { return editMask_; }
+    void SetEditMask(std::string mask) { editMask_ = std::move(mask); }
 
     bool IsBlob() const { return dataType_ == platform::DataType::Blob || dataType_ == platform::DataType::Memo; }
 
@@ -77,6 +80,7 @@ private:
     int index_ = 0;
     std::string displayLabel_;
     std::string displayFormat_;
+    std::string editMask_;
     bool visible_ = true;
     bool readOnly_ = false;
 };

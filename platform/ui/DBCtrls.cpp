@@ -1,5 +1,6 @@
 #include "platform/ui/DBCtrls.h"
 
+#include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/TDataSet.h"
 
@@ -177,6 +178,22 @@ std::string TDBRadioGroup::Value() const {
     const int i = ItemIndex();
     if (i < 0) return "";
     return i < values_.Count() ? values_[i] : Items()[i];
+}
+
+void TDBRadioGroup::SetItemIndex(int index) {
+    const int antes = ItemIndex();
+    TCustomRadioGroup::SetItemIndex(index);
+    if (ItemIndex() != antes && OnChange) OnChange(this);
+}
+
+void TDBText::LoadFromField(db::TField* field) {
+    std::string text;
+    if (field && !field->IsNull()) {
+        const platform::Value v = field->Value();
+        text = !field->DisplayFormat().empty() && v.isNumber() ? FormatFloat(field->DisplayFormat(), v.asDouble())
+                                                               : field->AsString();
+    }
+    StoreText(text);
 }
 
 void TDBRadioGroup::Click() {

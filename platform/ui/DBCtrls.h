@@ -199,6 +199,10 @@ public:
     // The value of each entry; an entry without one stands for its caption.
     TStrings& Values() { return values_; }
     std::string Value() const;
+    // The value changed: the user picked another entry, or the record
+    // showed another value.
+    TNotifyEvent OnChange;
+    void SetItemIndex(int index) override;
     void Click() override;
     bool DoExit() override;
     void UserSelectItem(int index) override;
@@ -209,6 +213,17 @@ protected:
 
 private:
     TStrings values_;
+};
+
+// A read-only text showing a field: its display format for numbers, else
+// its text; it never writes the field.
+class TDBText : public TCustomLabel, public TDataBound {
+public:
+    explicit TDBText(std::string className = "TDBText") : TCustomLabel(std::move(className)) {}
+
+protected:
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField&) override {}
 };
 
 class TDBLookupControl : public TCustomControl {

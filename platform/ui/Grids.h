@@ -63,6 +63,7 @@ struct TGridCellCanvas {
     };
     TColor BrushColor = clWindow;
     TColor FontColor = clWindowText;
+    bool FontBold = false;
     std::vector<Picture> Pictures;
     void Draw(int left, int top, int imageIndex) { Pictures.push_back({left, top, imageIndex}); }
 };

@@ -30,6 +30,9 @@ TEST_F(CommandsTest, ChangeOrOnlyViewByApprovalAndTheCompanysSetting) {
         Titulo t;
         t.empresa = 2;
         t.valor = 1234.5;
+        // A foreign title: its opening keeps the exchange closing as stored,
+        // so a view stays a view.
+        t.indice = 2;
         const auto k = titulo(t);
         if (*c.aprovacao) aprovacao(k, c.aprovacao);
         if (c.alteraTituloPagar >= 0) parametros(2, "ALTERA_TITULO_PAGAR", Value(c.alteraTituloPagar));
@@ -48,8 +51,10 @@ TEST_F(CommandsTest, ChangeOrOnlyViewByApprovalAndTheCompanysSetting) {
                                                    "; Emissao: 05/03/2024; Vencimento: 20/03/2024; Valor: 1.234,50; "
                                                    "Baixa: ; Valor Pago: 0,00; Local de cobrança: 1"
                                              : "");
+        // "&Altera" disables the instalments, but the opening of a title that
+        // may be changed enables them again.
         if (c.altera) {
-            EXPECT_FALSE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
+            EXPECT_TRUE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
         }
         // The totals are read again for the title, however it was shown.
         auto& total = F_Titulo_Pagar_Detalhe->Q_Total;

@@ -27,7 +27,12 @@ protected:
         q().FieldByName("DATA_VENCIMENTO")->SetAsDateTime(DateTime(Dia(10)));
         q().FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(DateTime(Dia(10)));
     }
-    void grava() { F_Titulo_Pagar_Detalhe->Grava(); }
+    // The save alone: no field of the screen holds the focus, so no field's
+    // own exit check runs before the record's checks.
+    void grava() {
+        F_Titulo_Pagar_Detalhe->SetActiveControl(nullptr);
+        F_Titulo_Pagar_Detalhe->Grava();
+    }
     Value gravado(const std::string& coluna, std::int64_t chave) {
         return committed("SELECT " + coluna + " FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
                          std::to_string(chave));

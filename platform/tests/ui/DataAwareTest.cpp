@@ -163,5 +163,41 @@ TEST_F(DataAwareTest, ALookupWritesTheKeyOfTheChosenRow) {
     lookup->Free();
 }
 
+TEST_F(DataAwareTest, ADataTextShowsTheFieldInItsFormatAndNeverWritesIt) {
+    auto* codigo = Place<TDBText>(form, "T_Codigo");
+    codigo->SetDataSource(&source);
+    codigo->SetDataField("CODIGO");
+    auto* nome = Place<TDBText>(form, "T_Nome");
+    nome->SetDataSource(&source);
+    nome->SetDataField("NOME");
+    EXPECT_EQ(codigo->Caption(), "1");
+    EXPECT_EQ(nome->Caption(), "Silva");
+    data.FieldByName("CODIGO")->SetDisplayFormat("0.00");
+    data.Next();
+    EXPECT_EQ(codigo->Caption(), "2,00");
+    EXPECT_EQ(nome->Caption(), "Souza");
+    EXPECT_EQ(data.State(), db::dsBrowse);
+    data.Close();
+    EXPECT_EQ(nome->Caption(), "");
+}
+
+TEST_F(DataAwareTest, ARadioGroupTellsEveryChangeOfItsValue) {
+    auto* ativo = Place<TDBRadioGroup>(form, "R_Ativo");
+    ativo->Items().Add("Sim");
+    ativo->Items().Add("Não");
+    ativo->Values().Add("S");
+    ativo->Values().Add("N");
+    std::vector<std::string> vistos;
+    ativo->OnChange = [&](TComponent*) { vistos.push_back(ativo->Value()); };
+    ativo->SetDataSource(&source);
+    ativo->SetDataField("ATIVO");
+    data.Next();
+    form->Show();
+    form->UserSelect(*ativo, 0);
+    // Showing the same value again is no change.
+    ativo->SetItemIndex(0);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"S", "N", "S"}));
+}
+
 }  // namespace
 }  // namespace platform::ui::testing

@@ -1,0 +1,19 @@
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace payables {
+
+using platform::ui::RegisterClass;
+
+TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(std::string className)
+    : framework::TF_DetailGrid2(std::move(className)) {
+    RegisterClass("TF_Titulo_Pagar_Detalhe_Modalidade", "TF_DetailGrid2");
+    SetCaption("Modalidade de Pagamento");
+}
+
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+    if (F_Titulo_Pagar_Detalhe_Modalidade == this) F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+}
+
+}  // namespace payables
