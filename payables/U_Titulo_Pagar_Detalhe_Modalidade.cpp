@@ -2,6 +2,7 @@
 
 namespace payables {
 
+using platform::ui::Create;
 using platform::ui::RegisterClass;
 
 TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
@@ -10,6 +11,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(std::stri
     : framework::TF_DetailGrid2(std::move(className)) {
     RegisterClass("TF_Titulo_Pagar_Detalhe_Modalidade", "TF_DetailGrid2");
     SetCaption("Modalidade de Pagamento");
+    DBEditValor = Create<platform::ui::TDBEdit>(this, "DBEditValor");
+    DBEditValor->SetParent(this);
+    DBEditValor->SetDataField("VALOR");
+    DBComboBox1 = Create<platform::ui::TDBComboBox>(this, "DBComboBox1");
+    DBComboBox1->SetParent(this);
+    DBComboBox1->SetDataField("MODALIDADE_PAGAMENTO");
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
