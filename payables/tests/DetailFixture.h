@@ -14,6 +14,13 @@ class DetailFixture : public ListFixture {
 protected:
     using Script = std::function<void(TF_Titulo_Pagar_Detalhe& d)>;
     TF_Titulo_Pagar_Detalhe& detalhe() { return *F_Titulo_Pagar_Detalhe; }
+    // A title in a foreign currency, so that its opening writes nothing.
+    std::int64_t estrangeiro(std::string origem = "D") {
+        Titulo t;
+        t.indice = 2;
+        t.origem = std::move(origem);
+        return titulo(t);
+    }
     db::TQuery& q() { return lista->Q_TituloPagar; }
 
     // The settlement's "&Detalhes": the list created but not shown, its

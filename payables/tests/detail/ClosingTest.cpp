@@ -8,13 +8,6 @@ namespace {
 
 class ClosingTest : public DetailFixture {
 protected:
-    // A title in a foreign currency, so that its opening writes nothing.
-    std::int64_t estrangeiro(std::string origem = "D") {
-        Titulo t;
-        t.indice = 2;
-        t.origem = std::move(origem);
-        return titulo(t);
-    }
     void digitaObservacao(TF_Titulo_Pagar_Detalhe& d, const std::string& texto) {
         d.PageControl1->SetActivePage(d.TabSheet1);
         d.UserType(*d.edmObservacao, texto);

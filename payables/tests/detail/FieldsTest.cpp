@@ -9,11 +9,6 @@ namespace {
 
 class FieldsTest : public DetailFixture {
 protected:
-    std::int64_t estrangeiro() {
-        Titulo t;
-        t.indice = 2;
-        return titulo(t);
-    }
     // The script runs with the title in edit state, then discards it.
     void editando(std::int64_t k, const Script& s) {
         mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
