@@ -282,5 +282,29 @@ TEST_F(HistoryTest, ASettledTitleWritesNothingAndAFullyCoveredTitleHasNoAddButto
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+TEST_F(HistoryTest, ANewModalityRowTakesTheUncoveredPartAndIsCappedBeforePost) {
+    const auto k = titulo(Titulo{});
+    mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
+        db::TQuery& m = d.Q_Titulo_Modalidade;
+        m.Append();
+        EXPECT_EQ(m.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), k);
+        EXPECT_EQ(m.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), "01");
+        EXPECT_EQ(m.FieldByName("DESCRICAO_MODALIDADE")->AsString(), "Crédito Conta Corrente");
+        EXPECT_DOUBLE_EQ(m.FieldByName("VALOR")->AsFloat(), 100.0);
+        EXPECT_FALSE(m.FieldByName("ID_TITULO_PAGAR_MODALIDADE")->IsNull());
+        m.FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsFloat(341);
+        m.FieldByName("VALOR")->SetAsFloat(150);
+        script.Expect(ui::DialogKind::Warning, "O valor a pagar não pode ser maior que o valor do título!");
+        EXPECT_ANY_THROW(m.Post());
+        EXPECT_EQ(m.State(), db::dsInsert);
+        m.FieldByName("VALOR")->SetAsFloat(100);
+        m.Post();
+        EXPECT_EQ(m.State(), db::dsBrowse);
+        m.CancelUpdates();
+        d.UserClick("B_Sair");
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace payables::testing
