@@ -201,6 +201,9 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
             {"SpeedButton6", T::Botao, nullptr, nullptr, nullptr, {}, {}},
             {"SpeedButton7", T::Botao, nullptr, nullptr, nullptr, {}, {}},
             {"DBText1", T::TextoDados, nullptr, "BANCO_MODALIDADE", nullptr, {}, {}},
+            // The amount the row pays; the amount cap of the row's checks
+            // brings the user back to it.
+            {"DBEditValor", T::EditDados, nullptr, "VALOR", nullptr, {}, {}},
             {"B_AtualizaCadForn", T::Botao, nullptr, nullptr, "&Atualizar Fornecedor", {}, {}},
             {"B_Leitor", T::Botao, nullptr, nullptr, "&Leitor", {}, {}},
             {"PageControl1", T::Paginas, nullptr, nullptr, nullptr, {}, {}},

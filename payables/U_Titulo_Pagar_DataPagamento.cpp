@@ -5,6 +5,7 @@
 #include "core/LocalClock.h"
 #include "core/SharedDatabase.h"
 #include "framework/U_Preview.h"
+#include "payables/ElementosRelatorio.h"
 #include "payables/SqlRecibo.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Application.h"
@@ -28,34 +29,6 @@ const char* const FraseSimples = "Por ser verdade, firmo o presente recibo. ";
 void consulta(db::TQuery& q, const std::vector<std::string>& sql) {
     q.SetDatabaseName("Data_Base");
     for (const auto& linha : sql) q.SQL().Add(linha);
-}
-
-// The report's page: A4 portrait with equal margins.
-void paginaA4(rpt::TReport& r, double margem) {
-    r.Page.PaperWidthMm = 210;
-    r.Page.PaperHeightMm = 297;
-    r.Page.LeftMargin = r.Page.TopMargin = r.Page.RightMargin = r.Page.BottomMargin = margem;
-}
-
-rpt::TReportLabel& rotulo(rpt::TReportBand& b, const std::string& nome, const std::string& texto, double left,
-                          double top, double width = 120) {
-    auto& l = b.Add<rpt::TReportLabel>(nome);
-    l.Caption = texto;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    return l;
-}
-
-rpt::TReportDBText& campo(rpt::TReportBand& b, const std::string& nome, db::TDataSet* ds, const std::string& field,
-                          double left, double top, double width = 300) {
-    auto& t = b.Add<rpt::TReportDBText>(nome);
-    t.DataSet = ds;
-    t.DataField = field;
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    return t;
 }
 
 rpt::TReportShape& forma(rpt::TReportBand& b, const std::string& nome, rpt::TShapeType tipo, double left, double top,

@@ -206,14 +206,7 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     DBTextValorCarteira = poe<TDBText>(this, TabSheet4, "DBTextValorCarteira");
     DBTextValorCarteira->SetDataField("VALOR_CARTEIRA");
 
-    // Payment history.
-    B_Imprime = poe<TSpeedButton>(this, TabSheet3, "B_Imprime", "Im&prime");
-    lbMoedaNacional = poe<TLabel>(this, TabSheet3, "lbMoedaNacional", "Moeda Nacional");
-    lbMoedaEstrangeira = poe<TLabel>(this, TabSheet3, "lbMoedaEstrangeira", "U$");
-    LbNacional = poe<TLabel>(this, TabSheet3, "LbNacional", "Liquidado");
-    LbEstrangeira1 = poe<TLabel>(this, TabSheet3, "LbEstrangeira1", "Liquidado");
-    LbEstrangeira2 = poe<TLabel>(this, TabSheet3, "LbEstrangeira2", "Liquidado");
-    pnlMoedaEstrangeira = poe<TPanel>(this, TabSheet3, "pMoedaEstrangeira");
+    montaHistorico();
 
     // Occurrences and attachments.
     b_add_ocorrencia = poe<TSpeedButton>(this, TabSheet5, "b_add_ocorrencia");
@@ -430,28 +423,7 @@ void TF_Titulo_Pagar_Detalhe::montaConsultas() {
         q.SetDatabaseName(core::kDatabaseName);
         for (const char* l : linhas) q.SQL().Add(l);
     };
-    // Payment history: plain readings until the history page lands.
-    prepara(Q_Baixa, "Q_Baixa",
-            {"SELECT /*PRG #4044*/ P.SEQUENCIAL_TITULO_PAGAR, P.DATA, P.CODIGO_TIPO_BAIXA, P.VALOR_BRUTO,",
-             "       P.VALOR_LIQUIDO, 0 ESTORNO",
-             "  FROM TORVO_FIN.PAGAMENTO_TITULO P",
-             " WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR /*FILTRO*/",
-             "   AND TRUNC(P.DATA) <= :DATA",
-             " ORDER BY P.DATA"});
-    prepara(Q_ConfigTorvo, "Q_ConfigTorvo",
-            {"SELECT :sequencial_titulo_pagar SEQUENCIAL_TITULO_PAGAR, C.MOEDA_NACIONAL, C.MOEDA_ESTRANGEIRA1",
-             "  FROM TORVO.CONFIG_TORVO C"});
-    prepara(Q_Resumo, "Q_Resumo", {"SELECT :sequencial VALOR_LIQUIDADO_N FROM DUAL WHERE 1 = 0"});
-    prepara(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor",
-            {"SELECT :sequencial_titulo_pagar SEQUENCIAL_PAGAMENTO FROM DUAL WHERE 1 = 0"});
-    prepara(Q_HistoricoCancelamento, "Q_HistoricoCancelamento",
-            {"SELECT :sequencial_titulo DATA_CRIACAO FROM DUAL WHERE 1 = 0"});
-    prepara(Q_HistoricoAprovacao, "Q_HistoricoAprovacao",
-            {"SELECT TIPO, USUARIO, DATA FROM TORVO_FIN.TITULO_PAGAR_APROVACAO",
-             " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
-    prepara(Q_Parametros, "Q_Parametros",
-            {"select max(nvl(p.qtde_aprovacao_financeira,1)) qtde_aprovacao_financeira",
-             "  from torvo_fin.parametros p"});
+    montaConsultasHistorico();
     // Currency.
     prepara(Q_Cotacao, "Q_Cotacao",
             {"SELECT DECODE(:ORIGEM, 'T', :VALOR, TORVO_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,",
@@ -477,13 +449,7 @@ void TF_Titulo_Pagar_Detalhe::montaConsultas() {
     prepara(Q_Total_Custo, "Q_Total_Custo",
             {"SELECT NVL(SUM(VALOR), 0) TOTAL FROM TORVO_FIN.CUSTO_TITULO_PAGAR",
              " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
-    prepara(Q_Titulo_Modalidade, "Q_Titulo_Modalidade",
-            {"SELECT * FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE",
-             " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
-    Q_Titulo_Modalidade.SetCachedUpdates(true);
-    prepara(Q_Total_Modalidade, "Q_Total_Modalidade",
-            {"SELECT NVL(SUM(VALOR), 0) TOTAL FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE",
-             " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
+    montaConsultasModalidade();
     prepara(Q_HistoricoOcorrencia, "Q_HistoricoOcorrencia",
             {"SELECT * FROM TORVO_FIN.HISTORICO_OCORRENCIA",
              " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
@@ -577,11 +543,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     Label45->SetVisible(cotacaoDia);
     DBText28->SetVisible(cotacaoDia);
     // 9.
-    Q_Baixa.Close();
-    Q_Baixa.SQL().SetText(sql_baixa);
-    Q_Baixa.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(campo("SEQUENCIAL_TITULO_PAGAR")->Value());
-    Q_Baixa.ParamByName("DATA").SetAsDateTime(DateTime(std::floor(core::DataServidor().days())));
-    Q_Baixa.Open();
+    AbreBaixas();
     B_Imprime->SetEnabled(!Q_Baixa.IsEmpty());
     // 10.
     reabreChave(Q_ConfigTorvo, "sequencial_titulo_pagar");
@@ -593,6 +555,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     reabreChave(Q_HistoricoCancelamentoPagFor, "sequencial_titulo_pagar");
     TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
     Q_Parametros.Close();
+    Q_Parametros.ParamByName("codigo_empresa").SetValue(campo("CODIGO_EMPRESA")->Value());
     Q_Parametros.Open();
     reabreChave(Q_HistoricoAprovacao, "sequencial_titulo_pagar");
     tbsHistoricoAprovacao->SetTabVisible(Q_Parametros.FieldByName("qtde_aprovacao_financeira")->AsFloat() > 1);

@@ -15,14 +15,18 @@
 // modality rules, occurrences, attachments) are the virtual members marked
 // as such below, each replaced by its own unit.
 #include <string>
+#include <vector>
 
 #include "framework/C_DetailGrid2.h"
 #include "payables/TituloPagarValores.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
+#include "platform/report/Report.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace payables {
@@ -159,15 +163,51 @@ public:
     ui::TSpeedButton* SpeedButton2 = nullptr;  // "&Modifica"
     ui::TSpeedButton* SpeedButton3 = nullptr;  // "Excl&ui"
     ui::TDBText* DBTextValorCarteira = nullptr;
+    // The update of the modality rows and the events of their query.
+    db::TUpdateSQL Upd_Titulo_Modalidade;
+    void Q_Titulo_ModalidadeAfterOpen(db::TDataSet* DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(db::TDataSet* DataSet);
+    void Q_Titulo_ModalidadeBeforePost(db::TDataSet* DataSet);
 
     // ---- page "Histórico Pagamento" ----
+    ui::TDBGrid* DBGrid1 = nullptr;         // the settlements
     ui::TSpeedButton* B_Imprime = nullptr;  // "Im&prime"
+    ui::TPopupMenu* PopupMenuHistorico = nullptr;
+    ui::TMenuItem* MenuItem6 = nullptr;     // "Imprime", Ctrl+P
+    // The summary panel: legend, national currency, rates, foreign currency.
+    ui::TPanel* Panel3 = nullptr;
+    ui::TPanel* pLegenda = nullptr;
+    ui::TPanel* pMoedaNacional = nullptr;
+    ui::TPanel* pCotacao = nullptr;
+    ui::TPanel* pMoedaEstrangeira = nullptr;
     ui::TLabel* lbMoedaNacional = nullptr;
     ui::TLabel* lbMoedaEstrangeira = nullptr;
     ui::TLabel* LbNacional = nullptr;
     ui::TLabel* LbEstrangeira1 = nullptr;
     ui::TLabel* LbEstrangeira2 = nullptr;
-    ui::TPanel* pnlMoedaEstrangeira = nullptr;
+    ui::TLabel* Label42 = nullptr;  // "Em Aberto"
+    ui::TDBText* DBTextNacional = nullptr;    // VALOR_LIQUIDADO_N
+    ui::TDBText* DBText27 = nullptr;          // VALOR_LIQUIDADO1_E
+    ui::TDBText* DBText15 = nullptr;          // VALOR_LIQUIDADO2_E
+    ui::TDBText* DBText11 = nullptr;          // "Em Aberto", national
+    ui::TDBText* DBText41 = nullptr;          // first foreign line, foreign panel
+    ui::TDBText* DBText43 = nullptr;          // second foreign line, foreign panel
+    ui::TDBText* DBText35 = nullptr;          // "Em Aberto", rates panel
+    ui::TDBText* DBText42 = nullptr;          // "Em Aberto", foreign panel
+    // The printed history.
+    platform::report::TReport RB_Relatorio;
+    void Q_BaixaAfterOpen(db::TDataSet* DataSet);
+    void Q_ResumoAfterOpen(db::TDataSet* DataSet);
+    // A reversal in red, any other row in black, a selected cell of the
+    // focused grid in white.
+    void DBGrid1DrawColumnCell(ui::TCustomDBGrid* Sender, ui::TGridCellCanvas& Canvas, int DataCol,
+                               ui::TColumn* Column, ui::TGridDrawState State);
+    void b_imprimirClick(ui::TComponent* Sender);
+    void MenuItem6Click(ui::TComponent* Sender);
+    void RB_RelatorioBeforePrint(platform::report::TReport& Sender, bool& PrintReport);
+    // The settlements of the title from the design text, for the title and
+    // today's server date.
+    void AbreBaixas();
 
     // ---- pages "Ocorrências", "Anexos" ----
     ui::TSpeedButton* b_add_ocorrencia = nullptr;
@@ -201,6 +241,8 @@ public:
     db::TQuery Q_TituloPagarAnexos;
     db::TDataSource DS_NotaEntrada, DS_TipoBaixa, DS_ConversaoOrigem, DS_ConversaoDestino, DS_TitulosAdiantamento,
         DS_Custo_Titulo_Pagar, DS_Titulo_Modalidade, DS_TituloPagarAnexos;
+    db::TDataSource DS_Baixa, DS_Resumo, DS_HistoricoCancelamentoPagFor, DS_HistoricoCancelamento,
+        DS_HistoricoAprovacao;
 
     // ---- the frame ----
     // Binds every data control of the screen to the list's data source.
@@ -284,15 +326,18 @@ public:
     std::string BuscaCifraMoeda(const platform::Value& CodigoMoeda);
     double CotacaoIndiceHoje(const platform::Value& Indice);
 
-    // ---- pages still to come: each is replaced by its own unit ----
-    // Payment history: currency captions and panels, their queries.
-    virtual void MostraPaineisMoeda(bool Estrangeira);
+    // ---- payment history ----
+    void MostraPaineisMoeda(bool Estrangeira);
     // The currency captions of the opening, and the page's own refresh when
     // it becomes active.
-    virtual void LegendasMoeda();
-    virtual void PaginaHistorico();
-    virtual double TotalPagoSemModalidade();
-    // Apportionment (its own unit): the check that the lines add up to the
+    void LegendasMoeda();
+    void PaginaHistorico();
+    // What was paid on the title through settlements tied to no modality
+    // row, reversals netted.
+    double TotalPagoSemModalidade();
+
+    // ---- apportionment ----
+    // The check that the lines add up to the
     // title, the lines rebuilt from the entry invoice, and the user's right
     // to add (0), change (1) or delete (2) lines.
     virtual void Verifica_Rateio();
@@ -315,6 +360,10 @@ private:
     void montaCabecalho();
     void montaDocumento();
     void montaPaginas();
+    void montaHistorico();
+    void montaConsultasHistorico();
+    void montaRelatorioHistorico();
+    void montaConsultasModalidade();
     void montaConsultas();
     void montaConsultasDocumentos();
     void abreCotacao();
@@ -337,6 +386,8 @@ private:
 
     int oldOrigem = -1;
     std::string sql_baixa;
+    // The report's texts of the title row, bound to it at printing.
+    std::vector<platform::report::TReportDBText*> camposDoTitulo_;
     // The unlink of invoices the user confirmed, run in the next save.
     bool desvinculoNota_ = false;
     // A save made by the user's own action in this showing.

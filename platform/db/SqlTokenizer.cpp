@@ -161,8 +161,10 @@ std::string joinSql(const std::vector<SqlToken>& tokens) {
 
 std::vector<std::string> sqlParameterNames(std::string_view sql) {
     // A check run once per item builds the same few texts again and again:
-    // their names are kept rather than found anew.
-    thread_local std::unordered_map<std::string, std::vector<std::string>> known;
+    // their names are kept rather than found anew. The library serves one
+    // call at a time; a thread-local here would keep the library from being
+    // unloaded (its destructor pins the shared object).
+    static std::unordered_map<std::string, std::vector<std::string>> known;
     if (auto it = known.find(std::string(sql)); it != known.end()) return it->second;
     std::vector<std::string> names;
     collectParams(sql, names);

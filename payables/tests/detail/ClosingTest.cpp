@@ -53,7 +53,7 @@ TEST_F(ClosingTest, ASecondShowingStartsWithTheCaptionsAndControlsTheFirstChange
     const auto outro = estrangeiro();
     mostraComoABaixa(folha, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(d.lbMoedaNacional->Caption(), "Moeda Nacional (R$) ");
-        EXPECT_EQ(d.LbNacional->Caption(), "Liquidado (R$)");
+        EXPECT_EQ(d.LbNacional->Caption(), "Liquidado");
         EXPECT_FALSE(d.DBEdit1->Enabled());
         EXPECT_FALSE(d.RG_Origem->Enabled());
         d.UserClick("B_Sair");

@@ -39,7 +39,7 @@ TEST_F(DetailCommandsTest, TheModalityGridDoesNothingWhileChangeIsDisabled) {
     const auto k = comModalidade();
     mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(d.Q_Titulo_Modalidade.RecordCount(), 1);
-        EXPECT_DOUBLE_EQ(d.Q_Total_Modalidade.FieldByName("TOTAL")->AsFloat(), 100);
+        EXPECT_DOUBLE_EQ(d.Q_Total_Modalidade.FieldByName("VALOR_TOTAL")->AsFloat(), 100);
         // Locked by the settlement's showing: the double click does nothing.
         EXPECT_FALSE(d.SpeedButton2->Enabled());
         d.DBGrid3DblClick(d.DBGrid3);

@@ -60,7 +60,9 @@ TEST_F(OpeningTest, TheSettlementsShowingByApprovalSettingAndSituation) {
             EXPECT_EQ(d.DBEdit4->Color(), c.moeda ? ui::clWindow : ui::clBtnFace);
             EXPECT_EQ(d.edmObservacao->ReadOnly(), !c.ativa);
             EXPECT_FALSE(d.Grava1->Visible());
-            EXPECT_EQ(q().State(), db::dsBrowse);
+            // The modality rows' opening saved the portfolio value of the
+            // title, which has none, and put it back in edit.
+            EXPECT_EQ(q().State(), db::dsEdit);
             d.UserClick("B_Sair");
         });
         EXPECT_EQ(errors, std::vector<std::string>{});
@@ -120,6 +122,15 @@ TEST_F(OpeningTest, LocksByOrigin) {
         t.origem = c.origem;
         t.indice = 2;
         const auto k = titulo(t);
+        // A contract title names its contract: the opening saves the title's
+        // portfolio value, and the save asks for it.
+        if (std::string(c.origem) == "T") {
+            run("INSERT INTO TORVO_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO) VALUES (1, 'FO')");
+            run("INSERT INTO TORVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, "
+                "ID_TIPO_CONTRATO) VALUES (1, 1, 100, 100, 1)");
+            run("UPDATE TORVO_FIN.TITULO_PAGAR SET ID_CONTRATO = 1 WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(k)}});
+        }
         mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
             c.confere(d);
             d.UserClick("B_Sair");

@@ -131,6 +131,10 @@ TEST_F(OriginTest, AContractOfAnotherSupplierIsRefused) {
     t.origem = "T";
     t.indice = 2;
     const auto k = titulo(t);
+    // Named from the start: the opening saves the title's portfolio value,
+    // and the save asks for the contract.
+    run("INSERT INTO TORVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_FORNECEDOR, ID_TIPO_CONTRATO) VALUES (79, NULL, 1)");
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET ID_CONTRATO = 79 WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", {}, Value(k)}});
     mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_TRUE(d.DBEdit18->Visible());
         q().Edit();

@@ -46,7 +46,10 @@ TEST_F(CommandsTest, ChangeOrOnlyViewByApprovalAndTheCompanysSetting) {
         lista->UserClick("B_Altera");
         EXPECT_EQ(errors, std::vector<std::string>{});
         EXPECT_EQ(F_Titulo_Pagar_Detalhe->AtivaOuDesativa, c.altera);
-        EXPECT_EQ(estado, c.altera ? db::dsEdit : db::dsBrowse);
+        // The opening of the modality rows saves the unsettled title's
+        // portfolio value and leaves it in edit, a view too; the view is
+        // told by AtivaOuDesativa and the log above and below.
+        EXPECT_EQ(estado, db::dsEdit);
         EXPECT_EQ(lista->Log_Torvo, c.altera ? "Chave: " + std::to_string(k) +
                                                    "; Emissao: 05/03/2024; Vencimento: 20/03/2024; Valor: 1.234,50; "
                                                    "Baixa: ; Valor Pago: 0,00; Local de cobrança: 1"
