@@ -62,6 +62,9 @@ protected:
         platform::oracle::registerCoreStandIns(*options_.registry);
         options_.clock->setFixed(DateTime(Hoje().days() + 10.5 / 24));
         core::DefineRelogioLocal([] { return DateTime(Hoje().days() + 10.0 / 24); });
+        // A file left by an earlier run killed under the same process id
+        // would be opened as it stands.
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + s);
         engine_ = platform::oracle::openOracleDatabase(path_, options_);
         conn_ = engine_->connect(platform::TStrings{"USER NAME=ANA", "USER ID=7"});
         platform::oracle::oracleSession(*conn_).company = Value(1);
