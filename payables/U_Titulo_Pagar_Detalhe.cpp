@@ -5,6 +5,7 @@
 #include "core/ScreenControl.h"
 #include "core/SharedDatabase.h"
 #include "core/TextRoutines.h"
+#include "payables/ControlesTela.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
@@ -25,14 +26,6 @@ using platform::Value;
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
 namespace {
-
-template <class T>
-T* poe(TComponent* dono, TWinControl* pai, const char* nome, const char* caption = nullptr) {
-    T* c = Create<T>(dono, nome);
-    c->SetParent(pai);
-    if (caption) c->SetCaption(caption);
-    return c;
-}
 
 // The columns of a read-only grid: field and title, in order.
 void colunas(TDBGrid* grid, std::initializer_list<std::pair<const char*, const char*>> lista) {

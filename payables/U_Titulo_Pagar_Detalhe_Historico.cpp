@@ -7,6 +7,7 @@
 #include "core/SharedDatabase.h"
 #include "framework/U_Preview.h"
 #include "payables/ElementosRelatorio.h"
+#include "payables/ControlesTela.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -18,14 +19,6 @@ using platform::DateTime;
 using platform::Value;
 
 namespace {
-
-template <class T>
-T* poe(TComponent* dono, TWinControl* pai, const char* nome, const char* caption = nullptr) {
-    T* c = Create<T>(dono, nome);
-    c->SetParent(pai);
-    if (caption) c->SetCaption(caption);
-    return c;
-}
 
 // Settled amounts of the title in currency Moeda (an SQL expression): the
 // settlements paid in it and the invoice settlements of a title kept in it.
