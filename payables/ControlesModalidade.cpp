@@ -1,5 +1,7 @@
 #include "payables/ControlesModalidade.h"
 
+#include "payables/ControlesModalidadePartes.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -376,6 +378,10 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
         add({"cxDBRG_itau_pix", T::GrupoDados, "tbPIX", "FINALIDADE_DOC", nullptr,
              {"Crédito em Conta", "Pagamento de Aluguel/Condomínio", "Fornecedores", "Salários"},
              {"01", "03", "20", "30"}});
+        for (auto parte : {ControlesModalidadeListas, ControlesModalidadeBoleto, ControlesModalidadeFornecedor,
+                           ControlesModalidadeTributos, ControlesModalidadePix, ControlesModalidadeSubPaginas,
+                           ControlesModalidadeBancosRegionais, ControlesModalidadeLeitor})
+            for (ControleModalidade& x : parte()) v.push_back(std::move(x));
         return v;
     }();
     return c;

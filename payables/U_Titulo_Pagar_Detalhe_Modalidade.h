@@ -61,14 +61,50 @@ public:
     // The lookup lists of Banrisul, Safra, Sofisa and Sicoob.
     void ListaBuscaChange(const std::string& lista);
 
-    // What the later parts of the screen fill in; here they do nothing.
-    virtual void MostraPaginaModalidade() {}
-    virtual void AbreLeitorCodBar() {}
-    virtual void SetaValorCampoBoleto() {}
+    // ---- Sub-pages per payment kind and the favoured-party defaults
+    // (U_Titulo_Pagar_Detalhe_Modalidade_SubPaginas.cpp).
+    void MostraPaginaModalidade();
+
+    // ---- Banrisul, Safra, Sofisa and Sicoob pages
+    // (U_Titulo_Pagar_Detalhe_Modalidade_BancosRegionais.cpp).
+    void MostraPaginaBanrisul();
+    void AjustaCamposBanrisul();
+    void MostraPaginaSafra();
+    void AjustaCamposSafra();
+    void MostraPaginaSofisa();
+    void AjustaCamposSofisa();
+    void MostraPaginaSicoob();
+    void AjustaCamposSicoob();
+
+    // ---- Serial barcode reader (U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp).
+    void AbreLeitorCodBar();
+
+    // ---- Boleto code entry and the field-layout split
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp).
+    void MontaGridCamposBoleto();
+    void SetaValorCampoBoleto();
+
+    // ---- Supplier bank fields (U_Titulo_Pagar_Detalhe_Modalidade_Fornecedor.cpp).
     // The favoured-bank field exits of the pages (bank name, barcode type).
-    virtual void CampoBancoFornecedorExit(const std::string& campo) { (void)campo; }
+    void CampoBancoFornecedorExit(const std::string& campo);
+    void dbeFilialCitiBankExit(ui::TComponent* Sender);
+    void edtBanrisulBancoFornecedorExit(ui::TComponent* Sender);
+    void edtBanrisulBancoFornecedorTTExit(ui::TComponent* Sender);
+    void edtSafraBancoFornecedorExit(ui::TComponent* Sender);
+    void edtSafraBancoFornecedorTTExit(ui::TComponent* Sender);
+    void edtSofisaBancoFornecedorExit(ui::TComponent* Sender);
+    void edtSofisaBancoFornecedorTTExit(ui::TComponent* Sender);
+    void DBEdtCodBancoFornSicoobExit(ui::TComponent* Sender);
+
+    // ---- Tax bills by barcode or typed line
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Tributos.cpp).
+    // "B" barcode mode, "L" typed-line mode.
+    void ConfiguraLayoutTributo(const std::string& modo);
+
+    // ---- PIX keys (U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp).
     // The exit of the Bradesco CNAB 240 PIX key field.
-    virtual void ChavePixBradescoExit() {}
+    void ChavePixBradescoExit();
+    void ckb_Banrisul_tipo_chave_pixClick(ui::TComponent* Sender);
 
 private:
     void criaControles();

@@ -1,0 +1,9 @@
+#include "payables/ControlesModalidadePartes.h"
+
+namespace payables {
+
+std::vector<ControleModalidade> ControlesModalidadeListas() {
+    return {};
+}
+
+}  // namespace payables

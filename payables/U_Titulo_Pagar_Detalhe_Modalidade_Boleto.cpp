@@ -1,0 +1,9 @@
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace payables {
+
+// Not wired yet: these leave the row and the page as they are.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto() {}
+
+}  // namespace payables

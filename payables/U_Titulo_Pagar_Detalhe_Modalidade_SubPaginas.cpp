@@ -1,0 +1,8 @@
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace payables {
+
+// Not wired yet: these leave the row and the page as they are.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaModalidade() {}
+
+}  // namespace payables
