@@ -257,6 +257,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControles() {
             }
             case TC::Marca: {
                 auto* m = Create<TDBCheckBox>(this, c.Nome);
+                m->SetValueChecked("1");
+                m->SetValueUnchecked("0");
                 liga(*m);
                 novo = m;
                 break;
@@ -320,6 +322,51 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
         rgpBanrisulCamaraCompensacaoClick(s);
     };
     C<TDBEdit>("DBEdit11").OnExit = [this](TComponent* s) { DBEdit11Exit(s); };
+    clique("SpeedButton9", [this](TComponent* s) { SpeedButton9Click(s); });
+    auto saida = [this](const char* nome, void (TF_Titulo_Pagar_Detalhe_Modalidade::*f)(TComponent*)) {
+        C<TWinControl>(nome).OnExit = [this, f](TComponent* s) { (this->*f)(s); };
+    };
+    using F = TF_Titulo_Pagar_Detalhe_Modalidade;
+    clique("AdrockRadioGroup2", [this](TComponent* s) { AdrockRadioGroup2Click(s); });
+    saida("AdrockRadioGroup2", &F::AdrockRadioGroup2Exit);
+    saida("AdrockRadioGroup3", &F::AdrockRadioGroup3Exit);
+    saida("AdrockDBDateTimeEdit4", &F::AdrockDBDateTimeEdit4Exit);
+    saida("cxDBRadioGroup10", &F::cxDBRadioGroup10Exit);
+    saida("DBEdit5", &F::DBEdit5Exit);
+    saida("AdrockDBRadioGroup6", &F::DBEdit5Exit);
+    saida("DBEdit184", &F::DBEdit184Exit);
+    for (const char* nome : {"ckPagFGTSBB", "ckPagFGTSReal", "CkBPgtoFGTSSicoob", "cxDBCheckBox1", "cxDBCheckBox2"})
+        clique(nome, [this](TComponent* s) { PagamentoFGTSClick(s); });
+    // The clear buttons of the bill sub-pages: the barcode, or the four
+    // typed-line blocks; the row loses what it kept of them.
+    const std::pair<const char*, const char*> limparBarra[] = {
+        {"SpeedButton27", "edtCodBarraBradescoCtaTriComCodigoBarra"},
+        {"SpeedButton24", "edtCodBarraSantanderCtaTriComCodigoBarra"},
+        {"SpeedButton39", "EdtCodBarraBanrisulCtaTriComCodigoBarra"},
+        {"SpeedButton30", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+        {"btnCodBarraSofisaCtaTriComCodigoBarra", "EdtCodBarraSofisaCtaTriComCodigoBarra"}};
+    for (const auto& [botao, campo] : limparBarra)
+        clique(botao, [this, c = campo](TComponent*) {
+            TDBEdit& e = C<TDBEdit>(c);
+            if (emEdicao())
+                limpa({"CODIGO_BARRA_BOLETO"});
+            else
+                e.SetText("");
+            if (e.CanFocus()) e.SetFocus();
+        });
+    const std::pair<const char*, const char*> limparLinha[] = {{"SpeedButton13", "BradescoCtaTriComCodigoBarra"},
+                                                               {"SpeedButton28", "SantanderCtaTriComCodigoBarra"},
+                                                               {"SpeedButton32", "SicoobCtaTriComCodigoBarra"}};
+    for (const auto& [botao, sufixo] : limparLinha)
+        clique(botao, [this, s = std::string(sufixo)](TComponent*) {
+            if (emEdicao())
+                limpa({"LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
+                       "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4"});
+            else
+                for (int b = 1; b <= 4; ++b)
+                    C<TDBEdit>((s == "SicoobCtaTriComCodigoBarra" ? "EdtLinDig" : "edtLinDig") + std::to_string(b) + s)
+                        .SetText("");
+        });
     C<TPageControl>("PageControl1").OnChange = [this](TComponent*) { MostraPaginaModalidade(); };
 }
 
@@ -381,6 +428,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TComponent* Sender) {
 // ---- showing ----
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
+    // What the previous title locked comes back before any rule paints.
+    restauraTravas();
     // 1.
     FirstTabField = &C<TDBEdit>("DBEdit2");
     if (DS_Modalidade.DataSet() != MainTable) DS_Modalidade.SetDataSet(MainTable);
@@ -449,8 +498,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
     C<TSpeedButton>("B_AtualizaCadForn").SetEnabled(favorecido.isNull() || favorecido.asDouble() == 0);
     // 12.
     AbreLeitorCodBar();
-    // 13. What the previous title locked comes back first.
-    restauraTravas();
+    // 13.
     if (favorecido.asDouble() > 0) travaFavorecido();
     // 14.
     NovoCodBanco = valor("CODIGO_BANCO_FORNECEDOR").asDouble();
@@ -511,6 +559,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         t.SetVisible(visivel);
         if (visivel) C<TPageControl>("PageControl1").SetActivePage(&t);
     }
+    // The amount lock of some Pagfor kinds belongs to that page.
+    if (!C<TTabSheet>("TabBradesco").Visible()) pintaEdicao("DBEditValor", true);
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreListasBanco();
     MostraPaginaModalidade();
@@ -633,6 +683,82 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(TComponent*) {
     } catch (const std::exception&) {
     }
 }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton9Click(TComponent* Sender) {
+    framework::TF_PesquisaGlobal& p = *framework::F_PesquisaGlobal;
+    p.Query.Close();
+    p.Query.SQL().Clear();
+    p.Query.SQL().Add("SELECT " + std::string(kPrg) +
+                      " CODIGO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\""
+                      " FROM TORVO_RH.PARAMETRO_PAGAMENTO_INSS WHERE UPPER(DESCRICAO) LIKE :wordsearch"
+                      " ORDER BY CODIGO");
+    p.ResultField = 1;
+    p.WordSearch = true;
+    const Value codigo = p.Open();
+    if (codigo.isNull() || codigo.toString().empty()) return;
+    if (!emEdicao()) MainTable->Edit();
+    poe("CODIGO_PARAMETRO_PAG_INSS", codigo);
+    DBEdit11Exit(Sender);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::pintaEdicao(const char* nome, bool editavel) {
+    TDBEdit& e = C<TDBEdit>(nome);
+    if (editavel && std::any_of(travas_.begin(), travas_.end(), [&](const Trava& t) { return t.controle == &e; }))
+        return;
+    e.SetReadOnly(!editavel);
+    e.SetColor(editavel ? clWindow : clMenu);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click(TComponent*) {
+    const bool mesmoTitular = C<TDBRadioGroup>("AdrockRadioGroup2").ItemIndex() == 1;
+    C<TControl>("AdrockRadioGroup3").SetVisible(!mesmoTitular);
+    C<TControl>("AdrockRadioGroup4").SetVisible(mesmoTitular);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit(TComponent*) {
+    if (emEdicao() && core::Trim(texto("FINALIDADE_DOC")).empty()) poe("FINALIDADE_DOC", Value("1"));
+    for (const char* lista : {"AdrockRadioGroup3", "AdrockRadioGroup4"})
+        if (TWinControl& l = C<TWinControl>(lista); l.Visible()) {
+            if (l.CanFocus()) l.SetFocus();
+            break;
+        }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit(TComponent*) {
+    const std::string conta = core::Trim(texto("TIPO_CONTA"));
+    if (emEdicao() && (conta.empty() || conta == "1" || conta == "2")) poe("TIPO_CONTA", Value("01"));
+    if (TWinControl& l = C<TWinControl>("AdrockDBRadioGroup1"); l.CanFocus()) l.SetFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit(TComponent*) {
+    const std::string livre = texto("CAMPO_LIVRE");
+    if (emEdicao() && livre != "C" && livre != "D") poe("CAMPO_LIVRE", Value("C"));
+    if (TWinControl& l = C<TWinControl>("AdrockRadioGroup2"); l.CanFocus()) l.SetFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit(TComponent*) {
+    TWinControl& tipo = C<TWinControl>("cxDBRadioGroup18");
+    if (!tipo.Visible()) return;
+    if (emEdicao() && core::Trim(texto("TIPO_DOCUMENTO")).empty()) poe("TIPO_DOCUMENTO", Value("01"));
+    if (tipo.CanFocus()) tipo.SetFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit(TComponent*) {
+    if (emEdicao() && core::Trim(texto("FINALIDADE_DOC")).empty()) poe("FINALIDADE_DOC", Value("20"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFGTSClick(TComponent* Sender) {
+    if (!emEdicao()) return;
+    // The box is read when clicked: the row has its value at once.
+    if (auto* caixa = dynamic_cast<TDBCheckBox*>(Sender)) {
+        const std::string marcado = caixa->Checked() ? "1" : "0";
+        if (texto("PAGAMENTO_FGTS") != marcado) poe("PAGAMENTO_FGTS", Value(marcado));
+    }
+    if (inserindo() && valor("PAGAMENTO_FGTS").asDouble() == 1) poe("TIPO_CONTRIBUINTE", Value(2));
+    MostraPaginaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit(TComponent*) { SetaValorCampoBoleto(); }
 
 // ---- saving ----
 

@@ -55,6 +55,20 @@ public:
     void DefineModalidadeBB();
     void rgpBanrisulCamaraCompensacaoClick(ui::TComponent* Sender);
     void DBEdit11Exit(ui::TComponent* Sender);
+    void SpeedButton9Click(ui::TComponent* Sender);
+    // Bradesco Pagfor DOC/TED: the kind, its purposes, the balance-check time;
+    // the tracked boleto's account kind.
+    void AdrockRadioGroup2Click(ui::TComponent* Sender);
+    void AdrockRadioGroup2Exit(ui::TComponent* Sender);
+    void AdrockRadioGroup3Exit(ui::TComponent* Sender);
+    void AdrockDBDateTimeEdit4Exit(ui::TComponent* Sender);
+    void cxDBRadioGroup10Exit(ui::TComponent* Sender);
+    // HSBC: the favoured party's document and account kind (DBEdit5,
+    // AdrockDBRadioGroup6).
+    void DBEdit5Exit(ui::TComponent* Sender);
+    // Every "Pagamento de FGTS" box.
+    void PagamentoFGTSClick(ui::TComponent* Sender);
+    void DBEdit184Exit(ui::TComponent* Sender);
 
     // The fixed payment-kind lists (one handler per list, by the list's name).
     void ListaFixaChange(const std::string& lista);
@@ -124,6 +138,9 @@ private:
     std::string nomeBanco(const platform::Value& codigo) const;
     void mostraSubPaginaPagfor(const std::string& codigo, bool gravaCodigo);
     void mostraSubPaginaHSBC(const std::string& codigo, bool mostrando);
+    // Read-only fields in the menu colour, editable ones in the window colour;
+    // a field the favoured party locked stays locked.
+    void pintaEdicao(const char* nome, bool editavel);
     void restauraTravas();
     void travaFavorecido();
 

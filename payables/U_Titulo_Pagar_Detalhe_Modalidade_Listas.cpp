@@ -244,6 +244,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaPagfor(const std::string
     if (sub->caption) pc.Pages(sub->pagina)->SetCaption(sub->caption);
     if (inserindo() && codigo == "01") poe("TIPO_DOCUMENTO", Value("05"));
     if (escolhido && inserindo() && codigo == "07") poe("CAMPO_LIVRE", Value("C"));
+    // The states of the kind's fields; a kind that names none leaves it.
+    const bool docTed = em_(codigo, {"03", "07", "08"});
+    if (codigo == "01" && escolhido) {
+        if (emEdicao())
+            limpa({"INSTRUCAO"});
+        else
+            C<TDBEdit>("edtInstrucaoPagfor").SetText("");
+    }
+    if (codigo == "01") C<TControl>("cxDBRadioGroup18").SetVisible(true);
+    if (codigo == "05") C<TControl>("cxDBRadioGroup18").SetVisible(false);
+    if (em_(codigo, {"02", "07", "31"})) pintaEdicao("DBEditValor", false);
+    if (em_(codigo, {"01", "03", "05", "08"})) pintaEdicao("DBEditValor", true);
+    if (em_(codigo, {"01", "03"})) C<TControl>("AdrockDBDateTimeEdit4").SetVisible(false);
+    if (em_(codigo, {"05", "07", "08"})) C<TControl>("AdrockDBDateTimeEdit4").SetVisible(true);
+    if (docTed) {
+        for (const char* c : {"AdrockRadioGroup2", "AdrockRadioGroup3", "AdrockRadioGroup4"})
+            C<TControl>(c).SetEnabled(true);
+        AdrockRadioGroup2Click(nullptr);
+    }
+    if (escolhido && codigo == "30") {
+        const Value banco = valor("CODIGO_BANCO_FORNECEDOR");
+        C<TPanel>("Panel14").SetVisible(!banco.isNull() && !texto("CODIGO_BANCO_FORNECEDOR").empty() &&
+                                        banco.asDouble() != 237);
+    }
     if (escolhido && codigo == "31" && valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0)
         CampoBancoFornecedorExit("DBEdit19");
 }
@@ -275,6 +299,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaHSBC(const std::string& 
     C<TTabSheet>("TabSheet2").SetTabVisible(boleto);
     pc.SetActivePage(&pagina);
     pagina.SetCaption(mostrando && codigo == "31" ? "Liquidação de Títulos em Carteira em outros Bancos" : sub->caption);
+    // The GPS code belongs to the federal taxes only.
+    const bool tributos = codigo == "34";
+    for (const char* c : {"DBEdit11", "SpeedButton9", "lblDescricaoGpsHSBC"}) C<TControl>(c).SetVisible(tributos);
+    // Agency and account as each account payment takes them.
+    struct Edicao {
+        const char* codigo;
+        bool agencia, conta;
+    };
+    static const Edicao edicoes[] = {{"01", true, true},   {"02", true, false},  {"03", true, true},
+                                     {"05", false, true},  {"07", false, false}, {"34", false, false}};
+    for (const Edicao& e : edicoes)
+        if (codigo == e.codigo) {
+            pintaEdicao("edtAgenciaHSBC", e.agencia);
+            pintaEdicao("edtContaHSBC", e.conta);
+            pintaEdicao("edtTipoServicoHSBC", !tributos);
+        }
     if (mostrando) return;
     poe("MODALIDADE_PAGAMENTO", Value(codigo));
     if (codigo != "34") limpa({"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"});
