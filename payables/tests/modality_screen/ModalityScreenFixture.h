@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/GlobalDialogs.h"
 #include "payables/ControlesModalidade.h"
 #include "payables/RegrasTituloModalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -30,10 +31,13 @@ protected:
         titulo_ = titulo(t);
         cria();
         abreComoABaixa(1, titulo_);
+        // The lookups of the screen use the library's lookup dialog.
+        framework::CriaDialogosGlobais();
         tela = ui::Create<Tela>(&ui::Application(), "F_Titulo_Pagar_Detalhe_Modalidade");
     }
     void TearDown() override {
         if (tela) tela->Free();
+        framework::LiberaDialogosGlobais();
     }
 
     void banco(int codigo, const std::string& nome, const Value& leiaute, const Value& remessa = Value("PAGFOR")) {
