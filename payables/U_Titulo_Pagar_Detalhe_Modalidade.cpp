@@ -635,7 +635,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TComponent* Sender) {
                       " NOME \"Nome\", CODIGO_BANCO \"Código\" FROM TORVO_FIN.BANCO"
                       " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND UPPER(NOME) LIKE :wordsearch"
                       " ORDER BY NOME");
-    p.ResultField = 1;
+    // The code, the second column.
+    p.ResultField = 2;
     p.WordSearch = true;
     const Value codigo = p.Open();
     if (codigo.isNull() || codigo.toString().empty()) return;

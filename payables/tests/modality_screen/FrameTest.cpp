@@ -2,6 +2,7 @@
 // bank, the bank field's checks, showing a row, saving, and the bank
 // register opened from it.
 #include "banks/U_Banco.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "payables/tests/modality_screen/ModalityScreenFixture.h"
 
 namespace payables::testing {
@@ -299,6 +300,45 @@ TEST_F(FrameTest, ABankAddedInTheRegisterIsOfferedAtOnceByTheBankField) {
         EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
     });
     EXPECT_TRUE(script.Shown().empty());
+}
+
+TEST_F(FrameTest, ABankAddedInTheRegisterIsOfferedAtOnceByTheBankLookup) {
+    run("DELETE FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 399");
+    // A bank without electronic remittance is never offered.
+    banco(998, "HSBC SEM REMESSA", "CNAB 240", Value());
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(341)}});
+    script.OnModal("F_Banco", [&](ui::TForm& f) {
+        script.OnModal("F_Banco_Detalhe", [&](ui::TForm& d) {
+            d.UserType("DBEdit_Codigo", "399");
+            d.UserType("DBEdit_Nome", "HSBC BANK BRASIL");
+            d.UserType("DBEdit_Remessa", "/remessas/hsbc");
+            d.UserClick("B_Grava");
+        });
+        f.UserClick("B_Novo");
+        f.Close();
+    });
+    std::vector<std::string> oferecidos;
+    script.OnModal("F_PesquisaGlobal", [&](ui::TForm& p) {
+        auto& g = static_cast<framework::TF_PesquisaGlobal&>(p);
+        g.Word_Search->SetText("hsbc");
+        g.UserClick("B_Pesquisa");
+        for (g.Query.First(); !g.Query.Eof(); g.Query.Next()) oferecidos.push_back(g.Query.Fields()[1]->AsString());
+        ASSERT_TRUE(g.Query.Locate("Código", Value(399)));
+        p.UserClick("B_OK");
+    });
+    mostra(false, [&](Tela& t) {
+        t.C<ui::TSpeedButton>("SpeedButton7").Click();
+        // F3 in the bank field presses the lookup.
+        t.UserFocus("DBEdit2");
+        t.PressKey(114);
+        EXPECT_EQ(campo("CODIGO_BANCO_MODALIDADE"), "399");
+        EXPECT_EQ(campo("BANCO_MODALIDADE"), "HSBC BANK BRASIL");
+        EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
+        EXPECT_EQ(paginasVisiveis(), std::vector<std::string>{"TabHSBC"});
+    });
+    EXPECT_EQ(oferecidos, std::vector<std::string>{"399"});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(script.Verify(), "");
 }
 
 }  // namespace
