@@ -321,6 +321,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
     };
     C<TDBEdit>("DBEdit11").OnExit = [this](TComponent* s) { DBEdit11Exit(s); };
     C<TPageControl>("PageControl1").OnChange = [this](TComponent*) { MostraPaginaModalidade(); };
+    ligaEventosFornecedor();
+    ligaEventosTributos();
+    ligaEventosPix();
 }
 
 // ---- the row ----
