@@ -103,6 +103,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventosTributos() {
             bloco.OnExit = [this, nome = std::string(b)](TComponent*) { LinhaDigitavelTributoExit(nome); };
         }
         TRadioGroup& radio = C<TRadioGroup>(p.radio);
+        if (radio.ItemIndex() < 0) radio.SetItemIndex(0);
         radio.OnClick = [this, &radio](TComponent*) { ConfiguraLayoutTributo(radio.ItemIndex() == 1 ? "L" : "B"); };
     }
     for (const char* botao : {"btnBanrisulCodBrrasLimpaLinhaDigitavel", "btnSofisaCodBrrasLimpaLinhaDigitavel"})

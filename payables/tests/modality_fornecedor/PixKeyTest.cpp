@@ -155,6 +155,11 @@ TEST_F(PixKeyTest, SavingABradescoPixRowChecksTheKeyFirstAndKeepsTheRowInEdit) {
         poe("CHAVE_PIX", Value("ana@acme.com"));
         t.ChavePixBradescoExit();
         EXPECT_EQ(campo("CHAVE_PIX"), "ANA@ACME.COM");
+        // The QR-code text is stored as typed.
+        mostraPagina(t, "pgFormaLancBradesco", "TabPix");
+        t.UserType("DBM_pix_qrcode", "00020126Pix.bcb/Qr");
+        t.UserFocus("DBM_chave_pix");
+        EXPECT_EQ(campo("PIX_QRCODE"), "00020126Pix.bcb/Qr");
     });
 }
 

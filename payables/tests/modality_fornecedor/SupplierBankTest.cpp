@@ -130,7 +130,9 @@ TEST_F(SupplierBankTest, TheBankLookupWritesTheCodeAndRunsTheFieldsExit) {
             ASSERT_TRUE(q.Locate("Código", Value(409.0)));
             p.UserClick("B_OK");
         });
-        t.C<ui::TSpeedButton>("btnBanrisulBancoFornecedor").Click();
+        // F3 in the field presses its look-up.
+        t.UserFocus("edtBanrisulBancoFornecedor");
+        t.PressKey(114);
         EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "409");
         EXPECT_EQ(campo("BANCO_CREDITO"), "UNIBANCO");
         // Cancelled: nothing changes.

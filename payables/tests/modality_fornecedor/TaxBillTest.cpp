@@ -208,6 +208,11 @@ TEST_F(TaxBillTest, EachModeLocksTheOtherFormOnTheRowsOwnPageOnly) {
                 EXPECT_FALSE(t.C<ui::TDBEdit>(o.codBarra).ReadOnly()) << o.codBarra;
                 EXPECT_FALSE(t.C<ui::TDBEdit>(o.blocos[0]).ReadOnly()) << o.blocos[0];
             }
+            // The barcode exit locks the due date of the row's page only.
+            for (const PaginaTributo& o : paginas()) t.C<ui::TDBEdit>(o.vencimento).SetReadOnly(false);
+            EXPECT_FALSE(sai(t, p.codBarra));
+            for (const PaginaTributo& o : paginas())
+                EXPECT_EQ(t.C<ui::TDBEdit>(o.vencimento).ReadOnly(), o.banco == p.banco) << o.vencimento;
             // In barcode mode the blocks' exits do nothing.
             poe("LINHA_DIGITAVEL_BLOCO3", Value("123"));
             EXPECT_FALSE(sai(t, p.blocos[2]));
