@@ -368,6 +368,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
                         .SetText("");
         });
     C<TPageControl>("PageControl1").OnChange = [this](TComponent*) { MostraPaginaModalidade(); };
+    ligaEventosFornecedor();
+    ligaEventosTributos();
+    ligaEventosPix();
 }
 
 // ---- the row ----

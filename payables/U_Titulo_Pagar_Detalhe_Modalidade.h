@@ -109,16 +109,67 @@ public:
     void edtSofisaBancoFornecedorExit(ui::TComponent* Sender);
     void edtSofisaBancoFornecedorTTExit(ui::TComponent* Sender);
     void DBEdtCodBancoFornSicoobExit(ui::TComponent* Sender);
+    void psqFilialCitiBankClick(ui::TComponent* Sender);
+    // "&Atualizar Fornecedor": the row's account, or its PIX key, into the
+    // title's supplier.
+    void B_AtualizaCadFornClick(ui::TComponent* Sender);
+    void AtualizaContaFornecedor(const platform::Value& fornecedor);
+
+private:
+    // Wires the supplier-bank fields, their look-ups and F3 keys.
+    void ligaEventosFornecedor();
+    // The bank look-up of a supplier-bank field: the code into the row, then
+    // the field's exit.
+    void pesquisaBancoFornecedor(const std::string& campo);
+    // The exit of a boleto page's barcode-type field.
+    void saidaTipoCodBar(const std::string& campoTipo);
+    // A supplier UPDATE that must change exactly the supplier's row; each
+    // parameter takes a column of the row, as text or as a number.
+    struct ValorFornecedor {
+        const char* parametro;
+        const char* coluna;
+        bool texto;
+    };
+    void atualizaFornecedor(const std::string& sets, const std::vector<ValorFornecedor>& valores,
+                            const platform::Value& fornecedor);
+
+public:
 
     // ---- Tax bills by barcode or typed line
     // (U_Titulo_Pagar_Detalhe_Modalidade_Tributos.cpp).
     // "B" barcode mode, "L" typed-line mode.
     void ConfiguraLayoutTributo(const std::string& modo);
+    // The barcode edit, a block edit and the layout radio of the tax page
+    // the named control belongs to.
+    void CodBarraTributoExit(const std::string& campoCodBarra);
+    void LinhaDigitavelTributoExit(const std::string& campoBloco);
+    void LimpaLinhaDigitavelTributoClick(const std::string& botao);
+    // The INSS payment code of the tribute pages, by the code edit's name.
+    void PesquisaCodigoPagamentoClick(const std::string& campoCodigo);
+    void CodigoPagamentoExit(const std::string& campoCodigo);
+    void psqCodPagGPSUnbClick(ui::TComponent* Sender);
+    void psqTipoDocUnbClick(ui::TComponent* Sender);
+
+private:
+    void ligaEventosTributos();
+
+public:
 
     // ---- PIX keys (U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp).
     // The exit of the Bradesco CNAB 240 PIX key field.
     void ChavePixBradescoExit();
     void ckb_Banrisul_tipo_chave_pixClick(ui::TComponent* Sender);
+    // The handlers of the PIX pages, by the key kind group's or the key
+    // memo's name.
+    void TipoChavePixChange(const std::string& grupo);
+    void TipoChavePixClick(const std::string& grupo);
+    void ChavePixKeyPress(const std::string& memo, char32_t& Key);
+    void ChavePixExit(const std::string& memo);
+
+private:
+    void ligaEventosPix();
+
+public:
 
 private:
     void criaControles();
