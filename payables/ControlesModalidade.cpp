@@ -4,12 +4,45 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace payables {
 
 namespace {
 
 using T = TipoControleModalidade;
+
+bool mesmoTexto(const char* a, const char* b) {
+    return a == b || (a && b && std::string_view(a) == b);
+}
+
+// Each part of the screen declares the controls it relies on, so one control
+// may be declared by several parts. The declarations must agree on what the
+// control is, where it sits and what it is bound to; a caption, entries or a
+// list given by only one of them completes the others.
+std::vector<ControleModalidade> juntaRepetidos(std::vector<ControleModalidade> v) {
+    std::vector<ControleModalidade> out;
+    std::map<std::string, std::size_t> onde;
+    for (ControleModalidade& x : v) {
+        auto [it, novo] = onde.emplace(x.Nome, out.size());
+        if (novo) {
+            out.push_back(std::move(x));
+            continue;
+        }
+        ControleModalidade& a = out[it->second];
+        auto completa = [&](auto& mine, auto& theirs, bool vazio, bool igual) {
+            if (vazio) mine = theirs;
+            else if (!igual) throw std::logic_error("Controle " + x.Nome + " declarado de dois modos");
+        };
+        if (a.Tipo != x.Tipo || !mesmoTexto(a.Pai, x.Pai) || !mesmoTexto(a.Coluna, x.Coluna))
+            throw std::logic_error("Controle " + x.Nome + " declarado de dois modos");
+        if (x.Caption) completa(a.Caption, x.Caption, !a.Caption, mesmoTexto(a.Caption, x.Caption));
+        if (!x.Itens.empty()) completa(a.Itens, x.Itens, a.Itens.empty(), a.Itens == x.Itens);
+        if (!x.Valores.empty()) completa(a.Valores, x.Valores, a.Valores.empty(), a.Valores == x.Valores);
+        if (x.Lista) completa(a.Lista, x.Lista, !a.Lista, mesmoTexto(a.Lista, x.Lista));
+    }
+    return out;
+}
 
 const std::map<std::string, std::vector<ItemModalidade>>& listas() {
     static const std::map<std::string, std::vector<ItemModalidade>> l = {
@@ -382,7 +415,7 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
                            ControlesModalidadeTributos, ControlesModalidadePix, ControlesModalidadeSubPaginas,
                            ControlesModalidadeBancosRegionais, ControlesModalidadeLeitor})
             for (ControleModalidade& x : parte()) v.push_back(std::move(x));
-        return v;
+        return juntaRepetidos(std::move(v));
     }();
     return c;
 }

@@ -33,7 +33,7 @@ std::vector<ControleModalidade> ControlesModalidadeFornecedor() {
              {"SpeedButton4", "TabBradesco"}})
         add(botao, T::Botao, pagina);
     // The DDA fields shown for a boleto of another bank.
-    add("Panel14", T::Painel, "TabBradesco");
+    add("Panel14", T::Painel, "TabDDA");
     // The issuing bank on the boleto pages: field, look-up, name and the
     // barcode type it proposes.
     struct Boleto {

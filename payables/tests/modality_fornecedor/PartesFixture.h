@@ -1,21 +1,14 @@
 #pragma once
-// The modality screen for the supplier-bank, tax-bill and PIX parts: the
-// global look-up dialog, leaving a control as the user does, and collection
-// barcodes built digit by digit.
+// The modality screen for the supplier-bank, tax-bill and PIX parts: leaving
+// a control as the user does, and collection barcodes built digit by digit.
 #include <string>
 
-#include "framework/GlobalDialogs.h"
 #include "payables/tests/modality_screen/ModalityScreenFixture.h"
 
 namespace payables::testing {
 
 class PartesFixture : public ModalityScreenFixture {
 protected:
-    void SetUp() override {
-        ModalityScreenFixture::SetUp();
-        framework::CriaDialogosGlobais();
-    }
-
     // Runs the control's exit; true when it refused (silent abort).
     static bool sai(Tela& t, const std::string& nome) {
         ui::TWinControl& c = t.C<ui::TWinControl>(nome);
