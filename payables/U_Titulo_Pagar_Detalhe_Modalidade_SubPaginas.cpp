@@ -678,10 +678,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::chamaParte(const std::string& rotina, c
 // company; on a new row, the favoured data the bank page does not show is
 // emptied.
 void TF_Titulo_Pagar_Detalhe_Modalidade::padroesFavorecido() {
-    auto escreve = [this](const char* coluna, const std::string& t) {
-        if (db::TField* f = linha().FindField(coluna)) f->SetAsString(t);
+    // Written as text; a null source leaves the column null.
+    auto escreve = [this](const char* coluna, const Value& v) {
+        db::TField* f = linha().FindField(coluna);
+        if (!f) return;
+        if (v.isNull())
+            f->Clear();
+        else
+            f->SetAsString(v.toString());
     };
-    auto doTitulo = [this](const char* coluna) { return tituloAtual(coluna).toString(); };
+    auto doTitulo = [this](const char* coluna) { return tituloAtual(coluna); };
     // 1.
     if (inserindo() && vazio(valor("RAZAO_SOCIAL_FAVORECIDO")))
         escreve("RAZAO_SOCIAL_FAVORECIDO", doTitulo("RAZAO_SOCIAL_FORNECEDOR"));
@@ -689,11 +695,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::padroesFavorecido() {
     Q_EmpresaLocal.Close();
     Q_EmpresaLocal.ParamByName("codigo_empresa").SetValue(tituloAtual("CODIGO_EMPRESA_LOCAL"));
     Q_EmpresaLocal.Open();
-    if (vazio(valor("RAZAO_SOCIAL_SACADOR"))) escreve("RAZAO_SOCIAL_SACADOR", texto("RAZAO_SOCIAL_FAVORECIDO"));
+    if (vazio(valor("RAZAO_SOCIAL_SACADOR"))) escreve("RAZAO_SOCIAL_SACADOR", valor("RAZAO_SOCIAL_FAVORECIDO"));
     if (!Q_EmpresaLocal.Eof() && vazio(valor("RAZAO_SOCIAL_PAGADOR"))) {
-        escreve("RAZAO_SOCIAL_PAGADOR", Q_EmpresaLocal.FieldByName("razao_social")->AsString());
-        escreve("TIPO_PESSOA_PAGADOR", Q_EmpresaLocal.FieldByName("tipo_pessoa")->AsString());
-        escreve("CNPJ_CPF_PAGADOR", Q_EmpresaLocal.FieldByName("cgc")->AsString());
+        escreve("RAZAO_SOCIAL_PAGADOR", Q_EmpresaLocal.FieldByName("razao_social")->Value());
+        escreve("TIPO_PESSOA_PAGADOR", Q_EmpresaLocal.FieldByName("tipo_pessoa")->Value());
+        escreve("CNPJ_CPF_PAGADOR", Q_EmpresaLocal.FieldByName("cgc")->Value());
     }
     // 3.
     if (inserindo() && vazio(valor("CNPJ_CPF_FAVORECIDO"))) {
@@ -702,8 +708,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::padroesFavorecido() {
     }
     // 4.
     if (vazio(valor("CNPJ_CPF_SACADOR"))) {
-        escreve("TIPO_PESSOA_SACADOR", texto("TIPO_PESSOA_FAVORECIDO"));
-        escreve("CNPJ_CPF_SACADOR", texto("CNPJ_CPF_FAVORECIDO"));
+        escreve("TIPO_PESSOA_SACADOR", valor("TIPO_PESSOA_FAVORECIDO"));
+        escreve("CNPJ_CPF_SACADOR", valor("CNPJ_CPF_FAVORECIDO"));
     }
     if (!inserindo()) return;
     // 5. The title is paid to a third party.
