@@ -3,7 +3,8 @@
 // kind enables and the few defaults it writes; then the favoured party,
 // payer and drawer filled from the title. Each bank's rules are a table,
 // read against the screen's controls by name.
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/TextRoutines.h"
 #include "payables/ControlesModalidade_SubPaginas.h"
