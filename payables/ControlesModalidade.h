@@ -21,6 +21,7 @@ enum class TipoControleModalidade {
     Grupo,        // a plain radio group
     Marca,        // a check box bound to a column
     Botao,
+    Rotulo,       // a label
 };
 
 struct ControleModalidade {

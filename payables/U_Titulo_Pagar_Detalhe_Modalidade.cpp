@@ -212,6 +212,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControles() {
             case TC::Painel: novo = Create<TPanel>(this, c.Nome); break;
             case TC::Edit: novo = Create<TEdit>(this, c.Nome); break;
             case TC::Botao: novo = Create<TSpeedButton>(this, c.Nome); break;
+            case TC::Rotulo: novo = Create<TLabel>(this, c.Nome); break;
             case TC::EditDados: {
                 auto* e = Create<TDBEdit>(this, c.Nome);
                 liga(*e);

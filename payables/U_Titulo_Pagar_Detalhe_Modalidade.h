@@ -78,6 +78,26 @@ public:
     // ---- Sub-pages per payment kind and the favoured-party defaults
     // (U_Titulo_Pagar_Detalhe_Modalidade_SubPaginas.cpp).
     void MostraPaginaModalidade();
+    // The title's company, the row's payer.
+    struct EmpresaLocal : db::TQuery {
+        EmpresaLocal();
+    };
+    EmpresaLocal Q_EmpresaLocal;
+    // Told, by name, of each routine of another part of the screen that the
+    // showing of a sub-page runs, just before it runs.
+    std::function<void(const std::string&)> AoChamarParte;
+    // A bank's sub-page rules, and one thing a rule does.
+    struct EfeitoSubPagina;
+    struct RegrasBancoSubPagina;
+
+private:
+    void aplicaSubPagina(const RegrasBancoSubPagina& banco, const std::string& modalidade);
+    void aplicaEfeito(const EfeitoSubPagina& e, const RegrasBancoSubPagina& banco, const std::string& modalidade);
+    bool condicaoSubPagina(int condicao) const;
+    void chamaParte(const std::string& rotina, const std::string& argumento = {});
+    void padroesFavorecido();
+
+public:
 
     // ---- Banrisul, Safra, Sofisa and Sicoob pages
     // (U_Titulo_Pagar_Detalhe_Modalidade_BancosRegionais.cpp).

@@ -223,7 +223,9 @@ TEST_F(ListsTest, DefineModalidadeBBItemByItemAndNothingOnAnotherBank) {
         SCOPED_TRACE(c.item);
         escolhe(1, true, "dbFormaLancamento", c.item, [&](Tela&) {
             EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), c.codigo);
-            EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+            // "11" and "18" show no document panel: the showing after the
+            // list empties the person type of a new row.
+            EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), c.item == 8 || c.item == 11 ? "<null>" : "F");
             for (const auto& [col, v] : c.campos) EXPECT_EQ(campo(col), v) << col;
         }, antes);
     }
