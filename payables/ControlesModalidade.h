@@ -21,6 +21,8 @@ enum class TipoControleModalidade {
     Grupo,        // a plain radio group
     Marca,        // a check box bound to a column
     Botao,
+    Rotulo,       // a label
+    Luz,          // an indicator light
 };
 
 struct ControleModalidade {
