@@ -107,7 +107,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(TComponent*, const std::string& Packet) {
     const std::string codigo = core::Trim(Packet);
-    if (!MainTable || !MainTable->Active()) return;
+    // Between showings the port stays open over a row nobody edits.
+    if (!emEdicao()) return;
     const char* campo = destino(static_cast<int>(valor("CODIGO_BANCO_MODALIDADE").asDouble()), leiaute_pagfor,
                                 texto("MODALIDADE_PAGAMENTO"));
     if (!campo) {

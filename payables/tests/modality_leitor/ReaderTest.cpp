@@ -119,6 +119,10 @@ TEST_F(ReaderTest, ACodeForABankWithoutABarcodeFieldIsRefusedAndWritesNothing) {
         EXPECT_TRUE(preenchidos(t).empty());
         EXPECT_EQ(campo("CODIGO_BARRA_BOLETO"), "<null>");
     });
+    // Between showings no row is edited: a code is dropped without a word.
+    ASSERT_TRUE(porta().Connected());
+    porta().Receive(std::string(kCodigo) + "\r\n");
+    EXPECT_EQ(script.Shown().size(), 1u);
 }
 
 TEST_F(ReaderTest, TheCodeArrivesWithoutTheBlanksAndControlsAroundItAndWholeWhenSplitAcrossChunks) {
