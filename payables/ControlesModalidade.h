@@ -22,6 +22,7 @@ enum class TipoControleModalidade {
     Marca,        // a check box bound to a column
     Botao,
     Rotulo,       // a label
+    Luz,          // an indicator light
 };
 
 struct ControleModalidade {

@@ -12,6 +12,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ComLed.h"
 #include "platform/ui/Dialogs.h"
 
 namespace payables {
@@ -212,7 +213,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControles() {
             case TC::Painel: novo = Create<TPanel>(this, c.Nome); break;
             case TC::Edit: novo = Create<TEdit>(this, c.Nome); break;
             case TC::Botao: novo = Create<TSpeedButton>(this, c.Nome); break;
-            case TC::Rotulo: novo = Create<TLabel>(this, c.Nome); break;
             case TC::EditDados: {
                 auto* e = Create<TDBEdit>(this, c.Nome);
                 liga(*e);
@@ -264,6 +264,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControles() {
                 novo = m;
                 break;
             }
+            case TC::Rotulo: novo = Create<TLabel>(this, c.Nome); break;
+            case TC::Luz: novo = Create<TComLed>(this, c.Nome); break;
         }
         novo->SetParent(pai);
         if (c.Caption) novo->SetCaption(c.Caption);

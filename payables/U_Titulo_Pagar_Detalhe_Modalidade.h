@@ -3,12 +3,15 @@
 // bank that sends the payment, that bank's payment kind and the data the
 // kind needs. One page per bank; the row's bank shows exactly one of them.
 // Its controls come from the one table in ControlesModalidade.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
+#include "platform/serial/SerialPort.h"
+#include "platform/ui/ComLed.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -110,8 +113,42 @@ public:
     void MostraPaginaSicoob();
     void AjustaCamposSicoob();
 
+protected:
+    // The supplier-bank exit of the named field of these pages; a bank the
+    // register does not know aborts there, which ends the whole display.
+    virtual void SaiBancoFornecedor(const std::string& campo);
+
+private:
+    enum class BancoRegional { Banrisul, Safra, Sofisa, Sicoob };
+    void inicioPaginaRegional(BancoRegional banco);
+    void mostraSubPaginaRegional(const char* paginas, const char* aba);
+    void paginaTributoRegional(BancoRegional banco, const std::string& modalidade);
+    void creditoComCamaraRegional(BancoRegional banco, const std::string& modalidade);
+    // The boleto, bills and tax sub-pages; false when the kind has none.
+    bool paginasCobrancaRegional(BancoRegional banco, const std::string& modalidade);
+    void ajustaCamposRegional(BancoRegional banco);
+    // Sets a choice bound to a column: the column while the row is edited,
+    // else only what the choice shows.
+    void escolhe(const char* grupo, const std::string& valor);
+    void gravaSeEditando(const char* coluna, const platform::Value& v);
+
+public:
     // ---- Serial barcode reader (U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp).
     void AbreLeitorCodBar();
+    // A code the reader sent, into the barcode field of the row's bank page.
+    void ComDataPacketLeitorPacket(ui::TComponent* Sender, const std::string& Packet);
+    void B_LeitorClick(ui::TComponent* Sender);
+    // The change of every light: the label beside it follows.
+    void ComLedChange(ui::TComponent* Sender, ui::TLedState State);
+
+    std::unique_ptr<platform::serial::SerialPort> ComPortLeitor;
+    db::TQuery Q_ParametroPerifericos;
+
+private:
+    // The port, its packets, the lights and the button, wired once.
+    void preparaLeitor();
+
+public:
 
     // ---- Boleto code entry and the field-layout split
     // (U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp).

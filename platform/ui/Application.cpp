@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/serial/LinuxSerialPort.h"
 #include "platform/ui/ConsoleDialogs.h"
 #include "platform/ui/Forms.h"
 
@@ -76,6 +77,9 @@ void TApplication::RunEvent(TComponent* sender, const std::function<void()>& fn)
 }
 
 void TApplication::ProcessMessages() {
+    // What the open serial ports received reaches its screens here, on this
+    // thread, as the port's messages would in the message loop.
+    Route(this, [] { platform::serial::PumpSerialPorts(0); });
     // Inside an event the released forms wait for its end: one of them may
     // be running the event.
     if (eventDepth_ == 0) freeReleased();

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "platform/serial/LinuxSerialPort.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 namespace platform::serial {
 namespace {
@@ -251,6 +254,48 @@ TEST(SerialPortNames, AMappedPathMustBeATerminal) {
         EXPECT_FALSE(port.Connected()) << target;
     }
     std::filesystem::remove(file);
+}
+
+// A screen shown modally gets what its port receives while the user works in
+// it: each turn of the modal loop pumps the ports.
+TEST_F(PtyPair, TheModalLoopDeliversWhatThePortReceived) {
+    ui::Application().Reset();
+    std::vector<std::string> packets;
+    {
+        ui::ScriptedDialogs script;
+        LinuxSerialPort port(com7());
+        port.Packets().SetStopString("\r\n");
+        port.Packets().OnPacket = [&](const std::string& p) {
+            packets.push_back(p);
+            // A packet handler that fails reaches the error handler, not
+            // the loop.
+            if (p == "falha") throw std::runtime_error("falha no pacote");
+        };
+        std::vector<std::string> errors;
+        ui::Application().OnException = [&](ui::TComponent*, const std::exception& e) { errors.push_back(e.what()); };
+        port.Open();
+        ui::TForm* form = ui::Create<ui::TForm>(&ui::Application(), "F_Leitura");
+        script.OnModal("F_Leitura", [&](ui::TForm& f) {
+            send("2379");
+            ::usleep(20000);
+            ui::Application().ProcessMessages();
+            EXPECT_TRUE(packets.empty());
+            send("0001\r\nfalha\r\n");
+            ::usleep(20000);
+            ui::Application().ProcessMessages();
+            EXPECT_EQ(packets, (std::vector<std::string>{"23790001", "falha"}));
+            EXPECT_EQ(errors, std::vector<std::string>{"falha no pacote"});
+            f.Close();
+        });
+        form->ShowModal();
+        EXPECT_EQ(script.Verify(), "");
+        // A closed port reads nothing more.
+        port.Close();
+        send("9999\r\n");
+        ui::Application().ProcessMessages();
+        EXPECT_EQ(packets.size(), 2u);
+    }
+    ui::Application().Reset();
 }
 
 }  // namespace
