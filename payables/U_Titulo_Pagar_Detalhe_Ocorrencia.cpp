@@ -99,9 +99,12 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TComponent*) {
                 throw;
             }
         }
-        platform::db::TDataSet& titulo = *F_Titulo_Pagar_Detalhe->MainTable;
-        const EstadoComplemento e = RegraComplemento(*tipo, titulo.FieldByName("NUMERO_TITULO")->AsString(),
-                                                     titulo.FieldByName("NUMERO_TITULO_BANCO")->AsString());
+        // The numbers of the title the detail shows.
+        const platform::db::TDataSet* titulo = F_Titulo_Pagar_Detalhe ? F_Titulo_Pagar_Detalhe->MainTable : nullptr;
+        auto numero = [titulo](const char* f) {
+            return titulo && titulo->Active() ? titulo->FieldByName(f)->AsString() : std::string();
+        };
+        const EstadoComplemento e = RegraComplemento(*tipo, numero("NUMERO_TITULO"), numero("NUMERO_TITULO_BANCO"));
         // Only the kinds that set or clear the mask touch it.
         if (tipo->tipoComplemento == "D" || tipo->tipoComplemento == "C") AdrockMaskEdit1->SetEditMask(e.mascara);
         AdrockMaskEdit1->SetEnabled(e.habilitado);
