@@ -8,6 +8,46 @@ namespace payables {
 
 using platform::Value;
 
+namespace {
+
+// The program is read from the environment at each opening, so a setting
+// changed while the host runs takes effect.
+struct ProgramaDoAmbiente : platform::io::IOpenWith {
+    void Open(const std::string& path) override { platform::io::ProgramOpenWith::FromEnvironment().Open(path); }
+};
+
+struct Maquina {
+    platform::io::IFileReader* leitor = nullptr;
+    platform::io::ITemporaryFolder* pasta = nullptr;
+    platform::io::IOpenWith* programa = nullptr;
+};
+Maquina& maquina() {
+    static Maquina m;
+    return m;
+}
+
+}  // namespace
+
+platform::io::IFileReader& LeitorAnexos() {
+    static platform::io::LocalFileReader local;
+    return maquina().leitor ? *maquina().leitor : local;
+}
+
+platform::io::ITemporaryFolder& PastaAnexos() {
+    static platform::io::PrivateTemporaryFolder local;
+    return maquina().pasta ? *maquina().pasta : local;
+}
+
+platform::io::IOpenWith& ProgramaAnexos() {
+    static ProgramaDoAmbiente local;
+    return maquina().programa ? *maquina().programa : local;
+}
+
+void DefineMaquinaAnexos(platform::io::IFileReader* Leitor, platform::io::ITemporaryFolder* Pasta,
+                         platform::io::IOpenWith* Programa) {
+    maquina() = Maquina{Leitor, Pasta, Programa};
+}
+
 std::string NomeArquivoAnexo(const std::string& Caminho) { return platform::io::AttachmentFileName(Caminho); }
 
 void GravaArquivoAnexo(const Value& IdTituloPagarAnexos, const std::string& Caminho, platform::io::IFileReader& Leitor) {

@@ -20,6 +20,16 @@ std::string NomeArquivoAnexo(const std::string& Caminho);
 void GravaArquivoAnexo(const platform::Value& IdTituloPagarAnexos, const std::string& Caminho,
                        platform::io::IFileReader& Leitor);
 
+// The machine the attachment screens use: the local forms (the user's
+// private folder, the program named by TORVO_ABRIR_ANEXO) unless other
+// forms were put in their place, as tests do with doubles.
+platform::io::IFileReader& LeitorAnexos();
+platform::io::ITemporaryFolder& PastaAnexos();
+platform::io::IOpenWith& ProgramaAnexos();
+// A null pointer puts the local form back.
+void DefineMaquinaAnexos(platform::io::IFileReader* Leitor, platform::io::ITemporaryFolder* Pasta,
+                         platform::io::IOpenWith* Programa);
+
 // Opens the attachment of a title (TIPO "T") or of an entry invoice ("N");
 // returns the path written.
 std::string AbreAnexo(const std::string& Tipo, const platform::Value& IdAnexo, platform::io::ITemporaryFolder& Pasta,

@@ -460,6 +460,16 @@ std::string dataComoTexto(const db::TField* f) { return f->IsNull() ? std::strin
 std::string valorComoTexto(const db::TField* f) { return platform::FormatFloat("###,###,##0.00", f->AsFloat()); }
 }  // namespace
 
+std::string TextoAuditoriaTitulo(const db::TDataSet& q) {
+    return "Chave: " + q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() +
+           "; Emissao: " + dataComoTexto(q.FieldByName("DATA_EMISSAO")) +
+           "; Vencimento: " + dataComoTexto(q.FieldByName("DATA_VENCIMENTO")) +
+           "; Valor: " + valorComoTexto(q.FieldByName("VALOR")) +
+           "; Baixa: " + dataComoTexto(q.FieldByName("DATA_BAIXA")) +
+           "; Valor Pago: " + valorComoTexto(q.FieldByName("VALOR_PAGO")) +
+           "; Local de cobrança: " + q.FieldByName("CODIGO_EMPRESA_LOCAL")->AsString();
+}
+
 void TF_Titulo_Pagar::B_AlteraClick(TComponent*) {
     db::TQuery& q = Q_TituloPagar;
     if (!q.Active() || q.IsEmpty()) return;
@@ -485,13 +495,7 @@ void TF_Titulo_Pagar::B_AlteraClick(TComponent*) {
     } totais{q};
     if (podeAlterar) {
         F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
-        Log_Torvo = "Chave: " + q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() +
-                    "; Emissao: " + dataComoTexto(q.FieldByName("DATA_EMISSAO")) +
-                    "; Vencimento: " + dataComoTexto(q.FieldByName("DATA_VENCIMENTO")) +
-                    "; Valor: " + valorComoTexto(q.FieldByName("VALOR")) +
-                    "; Baixa: " + dataComoTexto(q.FieldByName("DATA_BAIXA")) +
-                    "; Valor Pago: " + valorComoTexto(q.FieldByName("VALOR_PAGO")) +
-                    "; Local de cobrança: " + q.FieldByName("CODIGO_EMPRESA_LOCAL")->AsString();
+        Log_Torvo = TextoAuditoriaTitulo(q);
         F_Titulo_Pagar_Detalhe->b_parcela->SetEnabled(false);
         F_Titulo_Pagar_Detalhe->AlteraRegistro(q);
     } else {

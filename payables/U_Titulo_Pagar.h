@@ -141,6 +141,10 @@ private:
     bool logotipoLido_ = false;
 };
 
+// The audit text of a title row: key, dates, value, settlement, paid value
+// and billing location (dates and numbers as plain text, empty when null).
+std::string TextoAuditoriaTitulo(const db::TDataSet& Titulo);
+
 extern TF_Titulo_Pagar* F_Titulo_Pagar;
 
 }  // namespace payables

@@ -201,12 +201,6 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
 
     montaHistorico();
 
-    // Occurrences and attachments.
-    b_add_ocorrencia = poe<TSpeedButton>(this, TabSheet5, "b_add_ocorrencia");
-    b_del_ocorrencia = poe<TSpeedButton>(this, TabSheet5, "b_del_ocorrencia");
-    cxGridAnexos = poe<TDBGrid>(this, tabAnexos, "cxGridAnexos");
-    cxGridAnexos->SetDataSource(&DS_TituloPagarAnexos);
-
     // Entry invoice or advance compensation.
     p_Total = poe<TPanel>(this, TabSheet6, "p_Total");
     gbNotaEntrada = poe<TGroupBox>(this, TabSheet6, "gbNotaEntrada", "Nota Entrada");
@@ -239,6 +233,11 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     colunas(DBGridTitulosAdiantamento, {
         {"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número Título"}, {"VALOR", "Valor Título"},
         {"DATA_BAIXA", "Data Baixa"},         {"RAZAO_SOCIAL", "Fornecedor"},     {"VALOR_PAGO", "Valor Pago"}});
+
+    // Occurrences and attachments (the attachments also serve the
+    // entry-invoice group above).
+    montaPaginaOcorrencias();
+    montaPaginaAnexos();
 }
 
 void TF_Titulo_Pagar_Detalhe::montaDocumento() {
@@ -443,13 +442,7 @@ void TF_Titulo_Pagar_Detalhe::montaConsultas() {
             {"SELECT NVL(SUM(VALOR), 0) TOTAL FROM TORVO_FIN.CUSTO_TITULO_PAGAR",
              " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
     montaConsultasModalidade();
-    prepara(Q_HistoricoOcorrencia, "Q_HistoricoOcorrencia",
-            {"SELECT * FROM TORVO_FIN.HISTORICO_OCORRENCIA",
-             " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
-    Q_HistoricoOcorrencia.SetCachedUpdates(true);
-    prepara(Q_TituloPagarAnexos, "Q_TituloPagarAnexos",
-            {"SELECT :sequencial_titulo_pagar SEQUENCIAL_TITULO_PAGAR FROM DUAL WHERE 1 = 0"});
-    Q_TituloPagarAnexos.SetCachedUpdates(true);
+    montaConsultasOcorrenciasAnexos();
     DS_Custo_Titulo_Pagar.SetDataSet(&Q_Custo_Titulo_Pagar);
     DS_Titulo_Modalidade.SetDataSet(&Q_Titulo_Modalidade);
     DS_TituloPagarAnexos.SetDataSet(&Q_TituloPagarAnexos);
@@ -474,6 +467,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
         Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(&Application(), "F_Titulo_Pagar_Detalhe_Ocorrencia");
     F_Titulo_Pagar_Detalhe_Anexos =
         Create<TF_Titulo_Pagar_Detalhe_Anexos>(&Application(), "F_Titulo_Pagar_Detalhe_Anexos");
+    ligaDialogosOcorrenciasAnexos();
     MontaOrigens(static_cast<int>(core::LeConfiguracao("utiliza_academico").asInt()));
     RG_Origem->SetItemEnabled(2, AdiantamentoFornecedorDetalhe);
 }
@@ -1058,6 +1052,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
     TTabSheet* p = PageControl1->ActivePage();
     if (p == TabSheet4) reabreChave(Q_Titulo_Modalidade, "sequencial_titulo_pagar");
     if (p == TabSheet2) GeraCustoTituloPagar();
+    if (p == tabAnexos) tabAnexosShow(tabAnexos);
     desabilita_origem_avulso();
     if (p == TabSheet3) PaginaHistorico();
     if (p == tbFavorecido) MascaraFavorecido();

@@ -209,10 +209,56 @@ public:
     // today's server date.
     void AbreBaixas();
 
-    // ---- pages "Ocorrências", "Anexos" ----
-    ui::TSpeedButton* b_add_ocorrencia = nullptr;
-    ui::TSpeedButton* b_del_ocorrencia = nullptr;
-    ui::TDBGrid* cxGridAnexos = nullptr;
+    // ---- pages "Ocorrências", "Anexos" (occurrences and attachments) ----
+    // Occurrences: the read-only grid, its buttons and pop-up; the rows are
+    // written by the occurrence dialog's save and by the delete, each
+    // committed at once, the title saved before.
+    ui::TDBGrid* DBGrid4 = nullptr;
+    ui::TSpeedButton* b_add_ocorrencia = nullptr;  // "Adiciona"
+    ui::TSpeedButton* b_del_ocorrencia = nullptr;  // "Exclui"
+    ui::TPopupMenu* PopupMenuOcorrencia = nullptr;
+    ui::TMenuItem* Adiciona2 = nullptr;  // Ins
+    ui::TMenuItem* Exclui2 = nullptr;    // Ctrl+Del
+    db::TUpdateSQL Upd_HistoricoOcorrencia;
+    db::TDataSource DS_HistoricoOcorrencia;
+    void b_add_ocorrenciaClick(ui::TComponent* Sender);
+    void b_del_ocorrenciaClick(ui::TComponent* Sender);
+    void Adiciona2Click(ui::TComponent* Sender);
+    void Exclui2Click(ui::TComponent* Sender);
+    // A click in the description column opens the remark in the viewer.
+    void DBGrid4CellClick(ui::TColumn* Column);
+    void Q_HistoricoOcorrenciaAfterInsert(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaAfterPost(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* DataSet);
+    // Attachments: the grid with the file name as a link, its buttons and
+    // pop-up; the invoice's attachments and the invoice's due dates.
+    ui::TcxGrid* cxGridAnexos = nullptr;
+    ui::TcxGridDBTableView* cxGridAnexosDBTV = nullptr;
+    ui::TcxGridColumn* cxGridAnexosDBTVDESCRICAO = nullptr;
+    ui::TcxGridColumn* cxGridAnexosDBTVNOME_ARQUIVO = nullptr;
+    ui::TSpeedButton* B_AdicionaAnexos = nullptr;  // "&Adiciona"
+    ui::TSpeedButton* B_ModificaAnexos = nullptr;  // "&Modifica"
+    ui::TSpeedButton* B_ExcluiAnexos = nullptr;    // "E&xclui   "
+    ui::TPopupMenu* PopupMenuAnexos = nullptr;
+    ui::TMenuItem* AdicionaAnexos1 = nullptr;  // Ins
+    ui::TMenuItem* ModificaAnexos1 = nullptr;  // Alt+Enter
+    ui::TMenuItem* ExcluiAnexos1 = nullptr;    // Ctrl+Del
+    ui::TPopupMenu* PopupMenuNotaEntrada = nullptr;
+    ui::TMenuItem* Vencimentos1 = nullptr;  // Alt+V
+    db::TUpdateSQL UPD_TituloPagarAnexos;
+    void B_AdicionaAnexosClick(ui::TComponent* Sender);
+    void B_ModificaAnexosClick(ui::TComponent* Sender);
+    void B_ExcluiAnexosClick(ui::TComponent* Sender);
+    void cxGridAnexosDBTVDblClick(ui::TComponent* Sender);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::TComponent* Sender);
+    void tabAnexosShow(ui::TComponent* Sender);
+    void B_AnexosNotaEntradaClick(ui::TComponent* Sender);
+    void btnVencimentosClick(ui::TComponent* Sender);
+    void Q_TituloPagarAnexosAfterOpen(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosAfterInsert(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosAfterPost(db::TDataSet* DataSet);
 
     // ---- page "Nota Entrada" / "Compensação" ----
     ui::TPanel* p_Total = nullptr;
@@ -364,6 +410,11 @@ private:
     void montaConsultasHistorico();
     void montaRelatorioHistorico();
     void montaConsultasModalidade();
+    // Occurrences and attachments: their pages, queries and dialogs' links.
+    void montaPaginaOcorrencias();
+    void montaPaginaAnexos();
+    void montaConsultasOcorrenciasAnexos();
+    void ligaDialogosOcorrenciasAnexos();
     void montaConsultas();
     void montaConsultasDocumentos();
     void abreCotacao();

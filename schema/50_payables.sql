@@ -207,7 +207,7 @@ CREATE TABLE TORVO_FIN.HISTORICO_OCORRENCIA (
     DATA                    DATE,
     USUARIO                 VARCHAR2(30),
     COMPLEMENTO             VARCHAR2(100),
-    OBSERVACAO              VARCHAR2(500),
+    OBSERVACAO              VARCHAR2(1024),
     DATA_CRIACAO            DATE,
     SEQUENCIAL_NOTA_ENTRADA NUMBER,
     ORIGEM                  VARCHAR2(1)

@@ -67,21 +67,23 @@ TCustomEdit::TCustomEdit(std::string className) : TWinControl(std::move(classNam
 }
 
 void TCustomEdit::SetSelStart(int start) {
-    selStart_ = std::clamp(start, 0, textLength(Text()));
+    selStart_ = std::clamp(start, 0, textLength(EditingText()));
     selLength_ = 0;
 }
 
-void TCustomEdit::SetSelLength(int length) { selLength_ = std::clamp(length, 0, textLength(Text()) - selStart_); }
+void TCustomEdit::SetSelLength(int length) {
+    selLength_ = std::clamp(length, 0, textLength(EditingText()) - selStart_);
+}
 
 std::string TCustomEdit::SelText() const {
-    return utf8::substr(Text(), static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+    return utf8::substr(EditingText(), static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
 }
 
 void TCustomEdit::SetSelText(const std::string& text) { replaceSelection(text); }
 
 void TCustomEdit::SelectAll() {
     selStart_ = 0;
-    selLength_ = textLength(Text());
+    selLength_ = textLength(EditingText());
 }
 
 void TCustomEdit::CopyToClipboard() {
@@ -106,7 +108,7 @@ void TCustomEdit::TextChanged() {
 }
 
 void TCustomEdit::replaceSelection(const std::string& text) {
-    const std::string current = Text();
+    const std::string current = EditingText();
     const int len = textLength(current);
     const int start = std::clamp(selStart_, 0, len);
     const int count = std::clamp(selLength_, 0, len - start);
@@ -128,7 +130,7 @@ void TCustomEdit::DefaultKeyChar(char32_t key) {
                 if (selStart_ == 0) return;
                 // A line break in a memo goes as one.
                 const bool lineBreak = Multiline() && selStart_ >= 2 &&
-                                       utf8::substr(Text(), static_cast<std::size_t>(selStart_ - 2), 2) == "\r\n";
+                                       utf8::substr(EditingText(), static_cast<std::size_t>(selStart_ - 2), 2) == "\r\n";
                 const int n = lineBreak ? 2 : 1;
                 selStart_ -= n;
                 selLength_ = n;
@@ -146,7 +148,7 @@ void TCustomEdit::DefaultKeyChar(char32_t key) {
         default: break;
     }
     if (key < 32) return;
-    if (maxLength_ > 0 && textLength(Text()) - selLength_ >= maxLength_) {
+    if (maxLength_ > 0 && textLength(EditingText()) - selLength_ >= maxLength_) {
         Application().Beep();
         return;
     }

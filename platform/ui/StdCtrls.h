@@ -51,6 +51,8 @@ public:
     void SelectAllForTyping() override { SelectAll(); }
 
 protected:
+    // The text that typing and the selection work on: what the user sees.
+    virtual std::string EditingText() const { return Text(); }
     // Typing may change the text.
     virtual bool CanModify() { return !ReadOnly(); }
     virtual bool Multiline() const { return false; }
@@ -90,6 +92,10 @@ public:
     void SetEditMask(std::string mask) { editMask_ = std::move(mask); }
     std::string Text() const override;
     std::string EditText() const { return TCustomEdit::Text(); }
+
+protected:
+    // Typing goes into the text with its literals.
+    std::string EditingText() const override { return EditText(); }
 
 private:
     std::string editMask_;

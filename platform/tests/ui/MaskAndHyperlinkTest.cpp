@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -28,6 +31,22 @@ TEST(MaskEdit, TextLeavesOutTheLiteralsOnlyWhenTheMaskSaysSo) {
         EXPECT_EQ(e.Text(), c.texto);
         EXPECT_EQ(e.EditText(), c.digitado);
     }
+}
+
+TEST(MaskEdit, TypingWorksOnTheTextTheUserSees) {
+    // Key by key, as a user types a date: each key goes after what the
+    // edit shows, literals included, and the text still leaves them out.
+    TMaskEdit e;
+    e.SetEditMask("!99/99/0000;0;");
+    std::vector<std::string> textos;
+    e.OnChange = [&](TComponent*) { textos.push_back(e.Text()); };
+    for (char32_t k : std::u32string(U"15/03/20245")) e.DefaultKeyChar(k);
+    e.DefaultKeyChar(8);
+    EXPECT_EQ(e.EditText(), "15/03/2024");
+    EXPECT_EQ(e.Text(), "15032024");
+    EXPECT_EQ(textos.back(), "15032024");
+    e.SelectAll();
+    EXPECT_EQ(e.SelText(), "15/03/2024");
 }
 
 TEST(GridColumn, AHyperlinkColumnRunsItsStartClickOthersDoNot) {
