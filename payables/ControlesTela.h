@@ -2,6 +2,7 @@
 // The title detail and its pages build their controls alike: owned by the
 // screen, placed on a parent, with a caption where they show one.
 #include "platform/ui/Controls.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace payables {
 
@@ -12,6 +13,17 @@ T* poe(platform::ui::TComponent* dono, platform::ui::TWinControl* pai, const cha
     c->SetParent(pai);
     if (caption) c->SetCaption(caption);
     return c;
+}
+
+// F3 in a field presses the lookup button beside it; some fields only while
+// the button is enabled.
+inline void F3Pressiona(platform::ui::TWinControl* campo, platform::ui::TSpeedButton* botao, bool soHabilitado) {
+    campo->OnKeyDown = [botao, soHabilitado](platform::ui::TComponent*, std::uint16_t& key, platform::ui::TShiftState) {
+        if (key != platform::ui::VK_F1 + 2) return;
+        if (soHabilitado && !botao->Enabled()) return;
+        key = 0;
+        botao->Click();
+    };
 }
 
 }  // namespace payables

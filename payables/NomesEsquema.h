@@ -38,3 +38,12 @@
 //     the chain from an entry invoice to its sale orders.
 // TORVO_MAT.FORNECEDOR.NUMERO
 //     the number of the supplier's address.
+// TORVO_GER.EMPENHO (ATIVO, TIPO_EMPENHO_FINANCEIRO, ID_GRUPO_EMPENHO),
+//     TORVO_GER.GRUPO_EMPENHO (ID_GRUPO_EMPENHO, TIPO),
+//     TORVO_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, ID_FUNCIONARIO)
+//     with TORVO_RH.FUNCIONARIO.ID_FUNCIONARIO, TORVO_FIS.FILIAL
+//     (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL: a company and one of its
+//     branches), TORVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,
+//     CODIGO_OBJETO_CUSTO), TORVO_FIN.PARAMETROS_EMPENHO (ID_PARAMETRO,
+//     CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO): what the checks of a cost line
+//     and the cost-line dialog join (schema/58_payables_custo.sql).

@@ -70,6 +70,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(std::string className)
     montaTela();
     montaConsultas();
     ligaEventos();
+    montaRateio();
     MontaOrigens(0);
 }
 
@@ -164,10 +165,10 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     Panel12 = poe<TPanel>(this, TabSheet2, "Panel12");
     DBGrid2 = poe<TDBGrid>(this, TabSheet2, "DBGrid2");
     DBGrid2->SetDataSource(&DS_Custo_Titulo_Pagar);
-    for (const char* f : {"CODIGO_OBJETO_CUSTO", "VALOR", "CODIGO_EMPENHO"}) DBGrid2->AddColumn()->FieldName = f;
-    b_adiciona = poe<TSpeedButton>(this, TabSheet2, "b_adiciona", "&Adiciona");
-    b_modifica = poe<TSpeedButton>(this, TabSheet2, "b_modifica", "&Modifica");
-    b_exclui = poe<TSpeedButton>(this, TabSheet2, "b_exclui", "&Exclui");
+    colunas(DBGrid2, {{"VALOR", "Valor"}, {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo"}, {"DESCRICAO_EMPENHO", "Empenho"}});
+    b_adiciona = poe<TSpeedButton>(this, TabSheet2, "b_adiciona", "A&diciona");
+    b_modifica = poe<TSpeedButton>(this, TabSheet2, "b_modifica", "M&odifica");
+    b_exclui = poe<TSpeedButton>(this, TabSheet2, "b_exclui", "E&xclui");
 
     // Payee.
     edtFavorecido = poe<TDBEdit>(this, tbFavorecido, "edtFavorecido");
@@ -191,7 +192,6 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     // Modality rows.
     DBGrid3 = poe<TDBGrid>(this, TabSheet4, "DBGrid3");
     DBGrid3->SetDataSource(&DS_Titulo_Modalidade);
-    DBGrid3->SetPopupMenu(PopupMenu2);
     for (const char* f : {"MODALIDADE_PAGAMENTO", "DESCRICAO_MODALIDADE", "VALOR"}) DBGrid3->AddColumn()->FieldName = f;
     SpeedButton1 = poe<TSpeedButton>(this, TabSheet4, "SpeedButton1", "Ad&iciona");
     SpeedButton2 = poe<TSpeedButton>(this, TabSheet4, "SpeedButton2", "&Modifica");
@@ -321,22 +321,19 @@ void TF_Titulo_Pagar_Detalhe::ligaEventos() {
     auto clica = [this](TControl* c, void (TF_Titulo_Pagar_Detalhe::*h)(TComponent*)) {
         c->OnClick = [this, h](TComponent* s) { (this->*h)(s); };
     };
-    // F3 in a field runs its lookup button; some only while it is enabled.
-    auto f3 = [](TWinControl* c, TSpeedButton* b, bool soHabilitado) {
-        c->OnKeyDown = [b, soHabilitado](TComponent*, std::uint16_t& key, TShiftState) {
-            if (key != VK_F1 + 2) return;
-            if (soHabilitado && !b->Enabled()) return;
-            key = 0;
-            b->Click();
-        };
-    };
+    const auto f3 = &F3Pressiona;
     clica(b_parcela, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
     clica(SpeedButton1, &TF_Titulo_Pagar_Detalhe::SpeedButton1Click);
     clica(SpeedButton2, &TF_Titulo_Pagar_Detalhe::SpeedButton2Click);
     clica(SpeedButton3, &TF_Titulo_Pagar_Detalhe::SpeedButton3Click);
-    Adiciona1->OnClick = [this](TComponent* s) { SpeedButton1Click(s); };
-    Modifica1->OnClick = [this](TComponent* s) { SpeedButton2Click(s); };
-    Exclui1->OnClick = [this](TComponent* s) { SpeedButton3Click(s); };
+    PopupMenuModalidade = Create<TPopupMenu>(this, "PopupMenuModalidade");
+    DBGrid3->SetPopupMenu(PopupMenuModalidade);
+    framework::AddMenuEntry(*this, *PopupMenuModalidade, "AdicionaModalidade", "Ad&iciona")->OnClick =
+        [this](TComponent* s) { SpeedButton1Click(s); };
+    framework::AddMenuEntry(*this, *PopupMenuModalidade, "ModificaModalidade", "&Modifica")->OnClick =
+        [this](TComponent* s) { SpeedButton2Click(s); };
+    framework::AddMenuEntry(*this, *PopupMenuModalidade, "ExcluiModalidade", "Excl&ui")->OnClick =
+        [this](TComponent* s) { SpeedButton3Click(s); };
     DBGrid3->OnDblClick = [this](TComponent* s) { DBGrid3DblClick(s); };
     PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
 
@@ -432,18 +429,8 @@ void TF_Titulo_Pagar_Detalhe::montaConsultas() {
             {"SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA",
              "  FROM TORVO.CONFIG_TORVO C"});
     montaConsultasDocumentos();
-    // Apportionment, modality, occurrences, attachments: plain readings
-    // until their pages land.
-    prepara(Q_Custo_Titulo_Pagar, "Q_Custo_Titulo_Pagar",
-            {"SELECT ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO",
-             "  FROM TORVO_FIN.CUSTO_TITULO_PAGAR", " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
-    Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
-    prepara(Q_Total_Custo, "Q_Total_Custo",
-            {"SELECT NVL(SUM(VALOR), 0) TOTAL FROM TORVO_FIN.CUSTO_TITULO_PAGAR",
-             " WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"});
     montaConsultasModalidade();
     montaConsultasOcorrenciasAnexos();
-    DS_Custo_Titulo_Pagar.SetDataSet(&Q_Custo_Titulo_Pagar);
     DS_Titulo_Modalidade.SetDataSet(&Q_Titulo_Modalidade);
     DS_TituloPagarAnexos.SetDataSet(&Q_TituloPagarAnexos);
 }

@@ -395,6 +395,43 @@ public:
     bool RateioSegueNotaEntrada();
     void VerificaBloqueioNotaEntrada(bool NovaOuExclusao, bool DestinoMudou);
 
+    // ---- cost apportionment: the tab "Distribuição Financeira" ----
+    // Footer of the lines: the title's value, what the lines hold and what
+    // is left; "A Distribuir" shows the title's value while there is no line.
+    ui::TDBText* DBTextValorTitulo = nullptr;
+    ui::TDBText* DBTextDistribuido = nullptr;
+    ui::TDBText* DBTextADistribuir = nullptr;
+    // The apportionment-table bar: table code (F3 looks it up), its
+    // description and the inclusion of its lines.
+    ui::TEdit* Edit2 = nullptr;
+    ui::TSpeedButton* SpeedButton4 = nullptr;
+    ui::TLabel* Label44 = nullptr;
+    ui::TSpeedButton* SpeedButton5 = nullptr;
+    // The modality grid's own pop-up (the record editor's one belongs to the
+    // lines).
+    ui::TPopupMenu* PopupMenuModalidade = nullptr;
+    db::TUpdateSQL Upd_Custo_Titulo_Pagar;
+    db::TDataSource DS_Total_Custo;
+    void b_adicionaClick(ui::TComponent* Sender);
+    void b_modificaClick(ui::TComponent* Sender);
+    void b_excluiClick(ui::TComponent* Sender);
+    void DBGrid2DblClick(ui::TComponent* Sender);
+    void Q_Custo_Titulo_PagarAfterOpen(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(db::TDataSet* DataSet);
+    void SpeedButton4Click(ui::TComponent* Sender);
+    void SpeedButton5Click(ui::TComponent* Sender);
+    void Edit2Exit(ui::TComponent* Sender);
+    // The totals of the lines for the title.
+    void ReabreTotalCusto();
+    // After the cost-line dialog: the lines again when a rebuild from the
+    // invoice had to wait for the dialog's save, then the totals.
+    void DepoisDoDialogoCusto();
+
 protected:
     // The title row (the list's query).
     db::TQuery& titulo() const { return *MainTable; }
@@ -434,6 +471,15 @@ private:
     void reabreChave(db::TQuery& q, const char* parametro);
     void desvinculaNotasPendentes();
     void corPorEstado(ui::TControl* c);
+    // Cost apportionment: its controls, queries and events; the checks of a
+    // line before it is posted.
+    void montaRateio();
+    void verificaLinhaCusto(db::TDataSet& Linha);
+    void prazoMinimoLinha(db::TDataSet& Linha);
+    void contaContabilLinha(db::TDataSet& Linha);
+    // A rebuild from the invoice ran while the dialog's save held a posted
+    // line: the lines are read again once that save is over.
+    bool reabreLinhasDepois_ = false;
 
     int oldOrigem = -1;
     std::string sql_baixa;

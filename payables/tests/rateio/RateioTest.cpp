@@ -2,21 +2,16 @@
 // right to change them, and the lines an entry-invoice title takes from its
 // invoice.
 #include "payables/U_GerarParcelasContasPagar.h"
-#include "payables/tests/DetailFixture.h"
+#include "payables/tests/custo/CustoFixture.h"
 
 namespace payables::testing {
 namespace {
 
-class RateioTest : public DetailFixture {
+class RateioTest : public CustoFixture {
 protected:
-    // A title in a foreign currency, so that its opening writes nothing.
-    std::int64_t tituloDe(double valor, std::string origem = "D") {
-        Titulo t;
-        t.indice = 2;
-        t.valor = valor;
-        t.origem = std::move(origem);
-        return titulo(t);
-    }
+    // The lines name expense item 1; the line query lists only lines whose
+    // expense item exists.
+    RateioTest() { run("INSERT INTO TORVO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (1, 'MATERIAL')"); }
     void linha(std::int64_t k, double valor) {
         run("INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, "
             "CODIGO_EMPENHO) VALUES (TORVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :K, :V, 1)",
@@ -84,51 +79,17 @@ TEST_F(RateioTest, AFailedCheckForgetsTheInstalmentCreatedLast) {
 }
 
 TEST_F(RateioTest, RightsToChangeTheLines) {
-    const std::string sem = "Usuário não possui permissão para ";
-    struct Caso {
-        Value permite;  // PERMITE_EXCLUIR_DISTRIB_FIN; "sem" for no employee row
-        bool semFuncionario;
-        int aprovacao;
-        const char* situacao;
-        const char* origem;
-        Value alterar;
-        bool aprovados;  // refused for approved titles
-        bool refusado;
-    } casos[] = {
-        {Value(1), false, 0, "A", "D", Value(0), false, false},
-        {Value(0), false, 0, "N", "D", Value(1), false, true},
-        {Value(), false, 0, "N", "D", Value(1), false, true},
-        {Value(), true, 0, "N", "D", Value(), false, true},
-        {Value(1), false, 1, "N", "D", Value(0), false, false},
-        {Value(1), false, 1, "A", "D", Value(0), true, true},
-        {Value(1), false, 1, "V", "D", Value(0), true, true},
-        {Value(1), false, 1, "A", "P", Value(0), false, false},
-        {Value(1), false, 1, "A", "D", Value(1), false, false},
-        {Value(1), false, 1, "V", "D", Value(), false, false},
-    };
-    const char* palavras[] = {"adicionar", "alterar", "excluir"};
     int n = 0;
-    for (const Caso& c : casos) {
+    for (const CasoDireitos& c : casosDireitos()) {
         SCOPED_TRACE(++n);
-        configura("APROVACAO_PAGAMENTO", Value(c.aprovacao));
-        run("DELETE FROM TORVO_RH.FUNCIONARIO");
-        if (!c.semFuncionario)
-            run("INSERT INTO TORVO_RH.FUNCIONARIO (USERNAME, VISUALIZAR_TITULO_PAGAR, PERMITE_EXCLUIR_DISTRIB_FIN, "
-                "ALTERAR_DISTRIBUICAO) VALUES ('ANA', 1, :P, :A)",
-                {{"P", {}, c.permite}, {"A", {}, c.alterar}});
-        const auto k = tituloDe(100, c.origem);
-        run("UPDATE TORVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = :S WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-            {{"S", {}, Value(c.situacao)}, {"K", {}, Value(k)}});
+        const auto k = preparaDireitos(c);
         for (int acao = 0; acao < 3; ++acao) {
             SCOPED_TRACE(acao);
             // The rule reads the title row of the list's query.
             if (!lista) cria();
             abreComoABaixa(1, k);
-            if (c.refusado) {
-                const std::string texto = sem + palavras[acao] +
-                                          (c.aprovados ? " a Distribuição Financeira de Títulos Aprovados ou Vistados !"
-                                                       : " a Distribuição Financeira !");
-                script.Expect(ui::DialogKind::Information, texto);
+            if (c.recusa) {
+                script.Expect(ui::DialogKind::Information, recusaDireitos(acao, c.recusa));
                 EXPECT_THROW(detalhe().VerificaPermissaoRateio(acao), ui::EAbort);
             } else {
                 EXPECT_TRUE(detalhe().VerificaPermissaoRateio(acao));
