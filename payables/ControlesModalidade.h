@@ -21,6 +21,8 @@ enum class TipoControleModalidade {
     Grupo,        // a plain radio group
     Marca,        // a check box bound to a column
     Botao,
+    Rotulo,          // a plain label
+    GradeControles,  // a control grid; the controls in it show one row each
 };
 
 struct ControleModalidade {

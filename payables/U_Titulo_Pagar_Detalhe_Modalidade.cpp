@@ -12,6 +12,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/CtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 
 namespace payables {
@@ -170,7 +171,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(std::stri
     for (auto [q, nome] : {std::pair{&Q_ModalidadePagFor, "Q_ModalidadePagFor"},
                            {&Q_FinalidadeDocPagto, "Q_FinalidadeDocPagto"},
                            {&Q_CompTipoServicoPagto, "Q_CompTipoServicoPagto"},
-                           {&Q_FinalidadeTedPagto, "Q_FinalidadeTedPagto"}, {&Q_Grid, "Q_Grid"}}) {
+                           {&Q_FinalidadeTedPagto, "Q_FinalidadeTedPagto"}}) {
         q->SetName(nome);
         q->SetDatabaseName("Data_Base");
     }
@@ -212,6 +213,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControles() {
             case TC::Painel: novo = Create<TPanel>(this, c.Nome); break;
             case TC::Edit: novo = Create<TEdit>(this, c.Nome); break;
             case TC::Botao: novo = Create<TSpeedButton>(this, c.Nome); break;
+            case TC::Rotulo: novo = Create<TLabel>(this, c.Nome); break;
+            case TC::GradeControles: novo = Create<TDBCtrlGrid>(this, c.Nome); break;
             case TC::EditDados: {
                 auto* e = Create<TDBEdit>(this, c.Nome);
                 liga(*e);
@@ -321,6 +324,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
     };
     C<TDBEdit>("DBEdit11").OnExit = [this](TComponent* s) { DBEdit11Exit(s); };
     C<TPageControl>("PageControl1").OnChange = [this](TComponent*) { MostraPaginaModalidade(); };
+    ligaEventosBoleto();
 }
 
 // ---- the row ----
