@@ -288,11 +288,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gravaLinhaGrid() {
 // ---- the barcode types ----
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::tipoCodBarClick(const Pagina& p) {
-    focaSePuder(C<TDBEdit>(p.tipo));
+    // Banco do Brasil asks for the supplier bank without a word; going there
+    // straight from the button keeps the type field's own warning away.
     if (p.familia == F::BancoDoBrasil && texto("CODIGO_BANCO_FORNECEDOR").empty()) {
         focaSePuder(C<TDBEdit>(p.fornecedor));
         Abort();
     }
+    focaSePuder(C<TDBEdit>(p.tipo));
     framework::TF_PesquisaGlobal& pesquisa = *framework::F_PesquisaGlobal;
     pesquisa.Query.Close();
     pesquisa.Query.SQL().Clear();

@@ -3,6 +3,7 @@
 // register, and boleto codes made digit by digit by the FEBRABAN rules.
 #include <string>
 
+#include "framework/GlobalDialogs.h"
 #include "payables/tests/modality_screen/ModalityScreenFixture.h"
 #include "platform/ui/CtrlGrid.h"
 
@@ -49,6 +50,17 @@ inline std::string LinhaDigitavel(const std::string& barra) {
 
 class BoletoFixture : public ModalityScreenFixture {
 protected:
+    // The type lookups open the global lookup dialog.
+    void SetUp() override {
+        ModalityScreenFixture::SetUp();
+        framework::CriaDialogosGlobais();
+    }
+    void TearDown() override {
+        ModalityScreenFixture::TearDown();
+        framework::LiberaDialogosGlobais();
+        if (framework::F_PesquisaGlobal5Report) framework::F_PesquisaGlobal5Report->Free();
+        framework::F_PesquisaGlobal5Report = nullptr;
+    }
     void tipoCodBar(int id, int banco, const std::string& descricao) {
         run("INSERT INTO TORVO_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) "
             "VALUES (:I, :B, :D, 0)",
