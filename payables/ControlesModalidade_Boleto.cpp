@@ -1,5 +1,7 @@
 #include "payables/ControlesModalidadePartes.h"
 
+#include <string>
+
 namespace payables {
 
 namespace {
@@ -68,11 +70,13 @@ std::vector<ControleModalidade> ControlesModalidadeBoleto() {
         if (p.codigo) v.push_back({p.codigo, T::Edit, p.pagina, nullptr, nullptr, {}, {}});
         if (p.layout) v.push_back({p.layout, T::Grupo, p.pagina, nullptr, " Tipo Lay-Out ", layout, {}});
         v.push_back({p.rotulo, T::Rotulo, p.pagina, nullptr, "Código de Barra", {}, {}});
-        if (p.fornecedor)
-            v.push_back({p.fornecedor, T::EditDados, p.pagina, "CODIGO_BANCO_FORNECEDOR", nullptr, {}, {}});
-        v.push_back({p.tipo, T::EditDados, p.pagina, "ID_TIPO_CODBAR", nullptr, {}, {}});
-        v.push_back({p.rotuloTipo, T::Rotulo, p.pagina, nullptr, nullptr, {}, {}});
-        v.push_back({p.botaoTipo, T::Botao, p.pagina, nullptr, nullptr, {}, {}});
+        // The Pagfor page keeps its supplier bank and barcode type on its
+        // third-party boleto sub-page.
+        const char* pai = std::string(p.pagina) == "TabBradesco" ? "TabSheet_terceiro" : p.pagina;
+        if (p.fornecedor) v.push_back({p.fornecedor, T::EditDados, pai, "CODIGO_BANCO_FORNECEDOR", nullptr, {}, {}});
+        v.push_back({p.tipo, T::EditDados, pai, "ID_TIPO_CODBAR", nullptr, {}, {}});
+        v.push_back({p.rotuloTipo, T::Rotulo, pai, nullptr, nullptr, {}, {}});
+        v.push_back({p.botaoTipo, T::Botao, pai, nullptr, nullptr, {}, {}});
         // The grid's controls are bound to the field grid when the screen
         // wires its events.
         v.push_back({p.grade, T::GradeControles, p.pagina, nullptr, nullptr, {}, {}});

@@ -224,13 +224,27 @@ TEST_F(CodeEntryTest, TypingStopsAtFortySevenCharactersAndTheClearButtonsEmptyTh
     }
 }
 
-TEST_F(CodeEntryTest, TheLayoutRadioNamesTheCodeInItsLabel) {
-    linha({{"CODIGO_BANCO_MODALIDADE", Value(341)}});
+TEST_F(CodeEntryTest, TheLayoutRadioNamesTheCodeInItsLabelAndRebuildsTheGrid) {
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(341)}, {"ID_TIPO_CODBAR", Value(10)}, {"CARTEIRA", Value("109")}});
     mostra(false, [&](Tela& t) {
+        EXPECT_EQ(t.C<ui::TLabel>("lblCodBarItau").Caption(), "Código de Barra");
         t.UserSelect("rgTipoLayoutItau", 1);
         EXPECT_EQ(t.C<ui::TLabel>("lblCodBarItau").Caption(), "Linha Digitável");
+        EXPECT_EQ(grade(), (std::vector<std::string>{"Nosso Número= "}));
         t.UserSelect("rgTipoLayoutItau", 0);
         EXPECT_EQ(t.C<ui::TLabel>("lblCodBarItau").Caption(), "Código de Barra");
+        EXPECT_EQ(grade(), (std::vector<std::string>{"Carteira=109"}));
+    });
+    // The Pagfor page without a supplier bank rebuilds the grid itself.
+    q_.Close();
+    banco(237, "BRADESCO", Value("PAGFOR"));
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(237)}, {"ID_TIPO_CODBAR", Value(10)}});
+    mostra(false, [&](Tela& t) {
+        if (q_.State() == db::dsBrowse) q_.Edit();
+        q_.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+        t.UserSelect("rg_Linha_Barra", 1);
+        EXPECT_EQ(t.C<ui::TLabel>("lb_Linha_Barra").Caption(), "Linha Digitável");
+        EXPECT_EQ(grade(), (std::vector<std::string>{"Nosso Número= "}));
     });
 }
 
