@@ -21,8 +21,9 @@ enum class TipoControleModalidade {
     Grupo,        // a plain radio group
     Marca,        // a check box bound to a column
     Botao,
-    Rotulo,       // a label
-    Luz,          // an indicator light
+    Rotulo,          // a plain label
+    Luz,             // an indicator light
+    GradeControles,  // a control grid; the controls in it show one row each
 };
 
 struct ControleModalidade {

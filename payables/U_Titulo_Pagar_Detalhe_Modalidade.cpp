@@ -13,6 +13,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComLed.h"
+#include "platform/ui/CtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 
 namespace payables {
@@ -171,7 +172,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(std::stri
     for (auto [q, nome] : {std::pair{&Q_ModalidadePagFor, "Q_ModalidadePagFor"},
                            {&Q_FinalidadeDocPagto, "Q_FinalidadeDocPagto"},
                            {&Q_CompTipoServicoPagto, "Q_CompTipoServicoPagto"},
-                           {&Q_FinalidadeTedPagto, "Q_FinalidadeTedPagto"}, {&Q_Grid, "Q_Grid"}}) {
+                           {&Q_FinalidadeTedPagto, "Q_FinalidadeTedPagto"}}) {
         q->SetName(nome);
         q->SetDatabaseName("Data_Base");
     }
@@ -213,6 +214,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControles() {
             case TC::Painel: novo = Create<TPanel>(this, c.Nome); break;
             case TC::Edit: novo = Create<TEdit>(this, c.Nome); break;
             case TC::Botao: novo = Create<TSpeedButton>(this, c.Nome); break;
+            case TC::GradeControles: novo = Create<TDBCtrlGrid>(this, c.Nome); break;
             case TC::EditDados: {
                 auto* e = Create<TDBEdit>(this, c.Nome);
                 liga(*e);
@@ -371,6 +373,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
                         .SetText("");
         });
     C<TPageControl>("PageControl1").OnChange = [this](TComponent*) { MostraPaginaModalidade(); };
+    ligaEventosBoleto();
     ligaEventosFornecedor();
     ligaEventosTributos();
     ligaEventosPix();

@@ -9,6 +9,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "platform/db/TDataSource.h"
+#include "platform/db/TMemTable.h"
 #include "platform/db/TQuery.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/ui/ComLed.h"
@@ -35,7 +36,7 @@ public:
     std::string leiaute_pagfor;
     double NovoCodBanco = 0;
 
-    db::TQuery Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto, Q_Grid;
+    db::TQuery Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto;
     db::TDataSource DS_ModalidadePagFor;
 
     // A control of the screen by its name in the control table.
@@ -153,7 +154,36 @@ public:
     // ---- Boleto code entry and the field-layout split
     // (U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp).
     void MontaGridCamposBoleto();
+    // Every grid row into the modality row (before it is posted).
     void SetaValorCampoBoleto();
+    // Splits the code edit of the row's page into the row by the field layout.
+    void SetarCodBarraBoleto();
+    // Every grid row (TodosCampos) or the current one into the modality row.
+    void SetaValorCampoBoleto(bool TodosCampos);
+    // The exit of a page's barcode-type field, by its name (dbtTipoCodBarBB,
+    // edtBanrisulTipoCodBarraTT, DBEdTipoCodBarSicoob...): the type's
+    // description, then the grid rebuilt. The supplier-bank fields run it
+    // after proposing a type.
+    void CampoTipoCodBarExit(const std::string& campo);
+    // The field grid: the layout's fields with the row's values, in memory
+    // only (never written to the database; a new row is refused silently).
+    db::TMemTable Q_Grid{{{"DESCRICAO_CAMPO"}, {"VALOR_CAMPO"}, {"NOME_CAMPO"}}};
+    db::TDataSource DS_Grid;
+
+    // The boleto controls of one bank page.
+    struct PaginaBoleto;
+
+private:
+    const PaginaBoleto* paginaBoleto() const;
+    void ligaEventosBoleto();
+    void codigoBoletoExit(const PaginaBoleto& p);
+    void codigoBoletoEnter(const PaginaBoleto& p);
+    void tipoLayoutClick(const PaginaBoleto& p);
+    void tipoCodBarClick(const PaginaBoleto& p);
+    void tipoCodBarExit(const PaginaBoleto& p);
+    void gravaLinhaGrid();
+
+public:
 
     // ---- Supplier bank fields (U_Titulo_Pagar_Detalhe_Modalidade_Fornecedor.cpp).
     // The favoured-bank field exits of the pages (bank name, barcode type).

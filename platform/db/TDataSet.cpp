@@ -502,6 +502,13 @@ int TDataSet::MoveBy(int distance) {
     return moved;
 }
 
+Value TDataSet::RowValue(int recNo, std::string_view field) const {
+    const TField* f = FieldByName(field);
+    if (recNo < 1 || recNo > static_cast<int>(view_.size())) return {};
+    if (recNo - 1 == cur_) return fieldValue(f->Index());
+    return view_[static_cast<std::size_t>(recNo - 1)]->values.at(static_cast<std::size_t>(f->Index()));
+}
+
 void TDataSet::SetRecNo(int recNo) {
     CheckBrowseMode();
     if (view_.empty()) return;

@@ -83,6 +83,10 @@ public:
     bool Bof() const { return bof_; }
     int RecordCount() const;
     bool IsEmpty() const { return view_.empty(); }
+    // The value of a field in row RecNo (from 1) without moving there, as a
+    // grid shows the rows around the current one; the current row with its
+    // pending edit. Null outside the rows shown; raises for an unknown field.
+    platform::Value RowValue(int recNo, std::string_view field) const;
     // 1-based; -1 when there is no current record.
     int RecNo() const { return view_.empty() ? -1 : cur_ + 1; }
     void SetRecNo(int recNo);

@@ -107,7 +107,9 @@ bool TForm::moveFocus(TWinControl* target) {
             if (activeControl_ != target) return false;
         }
     } catch (...) {
-        activeControl_ = focused_ = old;
+        // An exit that put the focus elsewhere before it failed leaves it
+        // there, as a refusal that points at the field to fix does.
+        if (activeControl_ == target) activeControl_ = focused_ = old;
         throw;
     }
     focused_ = target;

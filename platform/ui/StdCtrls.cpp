@@ -95,7 +95,15 @@ void TCustomEdit::CutToClipboard() {
     if (selLength_ > 0) replaceSelection("");
 }
 
-void TCustomEdit::PasteFromClipboard() { replaceSelection(Application().Clipboard().AsText()); }
+void TCustomEdit::PasteFromClipboard() {
+    std::string text = Application().Clipboard().AsText();
+    // Pasting is typing: only what fits in the maximum length goes in.
+    if (maxLength_ > 0) {
+        const int room = std::max(0, maxLength_ - (textLength(Text()) - selLength_));
+        if (textLength(text) > room) text = utf8::substr(text, 0, static_cast<std::size_t>(room));
+    }
+    replaceSelection(text);
+}
 
 void TCustomEdit::Change() {
     if (OnChange) OnChange(this);

@@ -29,7 +29,7 @@ protected:
     // The user runs the attachment dialog from the page's button Botao:
     // chooses Arquivo (none when empty), types Descricao (kept when
     // empty) and saves.
-    void noDialogo(TF_Titulo_Pagar_Detalhe& d, ui::TControl& botao, const std::string& arquivo,
+    void noDialogo(TF_Titulo_Pagar_Detalhe&, ui::TControl& botao, const std::string& arquivo,
                    const std::string& descricao) {
         script.OnModal("F_Titulo_Pagar_Detalhe_Anexos", [&](ui::TForm&) {
             TF_Titulo_Pagar_Detalhe_Anexos& a = *F_Titulo_Pagar_Detalhe_Anexos;

@@ -116,7 +116,9 @@ TEST_F(PaginaOcorrencias, EachTypeLeavesItsComplementInTheCommittedRow) {
             adiciona(d, c.tipo, c.digitado, [&](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
                 EXPECT_EQ(o.AdrockMaskEdit1->Enabled(), c.editavel);
                 EXPECT_FALSE(o.DBDateEdit1->Enabled());
-                if (std::string(c.tipo) == "1") EXPECT_EQ(o.AdrockMaskEdit1->EditMask(), "!99/99/0000;0;");
+                if (std::string(c.tipo) == "1") {
+                    EXPECT_EQ(o.AdrockMaskEdit1->EditMask(), "!99/99/0000;0;");
+                }
             });
             EXPECT_EQ(complementoGuardado(k, std::stoi(c.tipo)).toString(), c.guardado);
         }
