@@ -147,6 +147,7 @@ struct DepthGuard {
 EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> database, std::string userName,
                                        std::int64_t userId)
     : database_(std::move(database)), userName_(std::move(userName)), userId_(userId) {
+    configureEngine();
     // A session is used by one thread at a time (the library serves one call
     // at a time), so its handle needs no lock of its own around every call.
     int rc = sqlite3_open_v2(database_->path().c_str(), &db_,

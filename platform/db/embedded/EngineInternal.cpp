@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -79,6 +80,16 @@ bool namesSessionTable(const std::vector<SqlToken>& tokens) {
 }
 
 }  // namespace
+
+void configureEngine() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Nothing reads SQLite's memory statistics; keeping them takes a
+        // global lock around every allocation the engine makes. Refused
+        // (and harmless) when something in the process started SQLite first.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
+}
 
 DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, const std::string& firstWord,
                           const EmbeddedDatabase& database) {

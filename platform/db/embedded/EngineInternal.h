@@ -11,6 +11,9 @@ namespace platform::db::embedded {
 
 class EmbeddedDatabase;
 
+// The engine's process-wide settings, made once before its first handle.
+void configureEngine();
+
 // A SQLite failure in Oracle's words, where the mapping is plain; otherwise
 // SQLite's own text after a generic code. Mapped names are shown as the
 // product writes them (SCHEMA.NAME).
