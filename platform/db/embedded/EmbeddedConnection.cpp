@@ -240,8 +240,21 @@ ResultSet EmbeddedConnection::runInto(const std::string& sql, const Binds& binds
     return runTopLevel(sql, binds, &sink);
 }
 
+std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(const std::string& sql) {
+    if (auto it = parsed_.find(sql); it != parsed_.end()) return it->second;
+    auto p = std::make_shared<Parsed>();
+    p->tokens = tokenizeSql(sql);
+    p->control = transactionControl(p->tokens);
+    p->block = isAnonymousBlock(p->tokens);
+    if (parsed_.size() >= kKeptTextLimit) parsed_.clear();
+    parsed_.emplace(sql, p);
+    return p;
+}
+
 ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& binds, const RowSink* sink) {
-    std::vector<SqlToken> tokens = tokenizeSql(sql);
+    // Held here: a statement run from inside this one may empty the map.
+    const std::shared_ptr<const Parsed> text = parsed(sql);
+    const std::vector<SqlToken>& tokens = text->tokens;
     logStatement(tokens, binds);
     if (depth_ > 0) {
         // From inside a statement (an SQL function).
@@ -253,7 +266,7 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
         return rs;
     }
 
-    if (runTransactionControl(tokens)) return {};
+    if (runTransactionControl(text->control)) return {};
 
     DepthGuard guard(depth_);
     ensureTransaction();
@@ -263,10 +276,10 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     statementSavepoint_ = true;
     try {
         ResultSet result;
-        if (isAnonymousBlock(tokens))
+        if (text->block)
             database_->dialect().blockRunner->run(*this, tokens, binds);
         else
-            result = runStatement(tokens, binds, sink);
+            result = runTopStatement(sql, *text, binds, sink);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
         return result;
@@ -281,6 +294,29 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     }
 }
 
+ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Parsed& text, const Binds& binds,
+                                              const RowSink* sink) {
+    const Dialect& dialect = database_->dialect();
+    StatementContext ctx{*database_, this, {}, &binds};
+    std::string version;
+    if (!dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version))
+        return runStatement(text.tokens, binds, sink);
+    std::string key = sql;
+    key += '\0';
+    key += version;
+    std::shared_ptr<const Translation> kept;
+    if (auto it = translations_.find(key); it != translations_.end()) {
+        kept = it->second;
+    } else {
+        std::vector<SqlToken> translated = text.tokens;
+        for (const SqlPass& pass : dialect.passes) pass(translated, ctx);
+        kept = std::make_shared<const Translation>(translation(std::move(translated), ctx));
+        if (translations_.size() >= kKeptTextLimit) translations_.clear();
+        translations_.emplace(std::move(key), kept);
+    }
+    return runTranslation(*kept, binds, sink);
+}
+
 ResultSet EmbeddedConnection::runInBlock(const std::string& sql, const Binds& binds) {
     return runInBlock(tokenizeSql(sql), binds);
 }
@@ -291,7 +327,10 @@ ResultSet EmbeddedConnection::runInBlock(const std::vector<SqlToken>& tokens, co
 }
 
 bool EmbeddedConnection::runTransactionControl(const std::vector<SqlToken>& tokens) {
-    std::string control = transactionControl(tokens);
+    return runTransactionControl(transactionControl(tokens));
+}
+
+bool EmbeddedConnection::runTransactionControl(const std::string& control) {
     if (control == "COMMIT")
         sqlCommit();
     else if (control == "ROLLBACK")
@@ -317,28 +356,43 @@ ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, 
 
 ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx,
                                             const RowSink* sink) {
+    const Translation t = translation(std::move(tokens), ctx);
+    return runTranslation(t, binds, sink);
+}
+
+EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlToken> tokens, StatementContext& ctx) {
     // Named parameters become SQLite's numbered ones: one number per name,
     // so a repeated name binds the same value.
-    std::vector<std::string> names;
-    std::vector<const Bind*> slots;
+    Translation out;
     for (SqlToken& t : tokens) {
         if (t.kind == K::Param) {
             std::string name = t.text.substr(1);
-            auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return sameText(n, name); });
-            std::size_t index = static_cast<std::size_t>(it - names.begin());
-            if (it == names.end()) {
-                const Bind* bind = findBind(binds, name);
-                if (!bind) throw DatabaseError(1008, "ORA-01008: not all variables bound");
-                names.push_back(name);
-                slots.push_back(bind);
-            }
+            auto it = std::find_if(out.params.begin(), out.params.end(),
+                                   [&](const std::string& n) { return sameText(n, name); });
+            std::size_t index = static_cast<std::size_t>(it - out.params.begin());
+            if (it == out.params.end()) out.params.push_back(name);
             t.text = "?" + std::to_string(index + 1);
         } else if (t.kind == K::Punct && t.text == "::") {
             t.text = ":";
         }
     }
-    const std::string verb = firstWord(tokens);
-    const std::string text = joinSql(tokens);
+    out.verb = firstWord(tokens);
+    out.quoted = quotedNames(tokens);
+    out.text = joinSql(tokens);
+    out.columnTypes = ctx.columnTypes;
+    return out;
+}
+
+ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink) {
+    std::vector<const Bind*> slots;
+    slots.reserve(t.params.size());
+    for (const std::string& name : t.params) {
+        const Bind* bind = findBind(binds, name);
+        if (!bind) throw DatabaseError(1008, "ORA-01008: not all variables bound");
+        slots.push_back(bind);
+    }
+    const std::string& verb = t.verb;
+    const std::string& text = t.text;
 
     const char* tail = nullptr;
     Statement st(takeStatement(text, &tail));
@@ -365,14 +419,14 @@ ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const 
 
     ResultSet result;
     const int n = sqlite3_column_count(st.get());
-    const std::vector<std::string> quoted = quotedNames(tokens);
+    const std::vector<std::string>& quoted = t.quoted;
     for (int i = 0; i < n; ++i) {
         Column c;
         c.name = oracleColumnName(sqlite3_column_name(st.get(), i), quoted);
         DeclaredType d = declaredType(sqlite3_column_decltype(st.get(), i));
         c.type = d.type;
         c.size = d.size;
-        if (auto hint = ctx.columnTypes.find(c.name); hint != ctx.columnTypes.end()) c.type = hint->second;
+        if (auto hint = t.columnTypes.find(c.name); hint != t.columnTypes.end()) c.type = hint->second;
         result.columns.push_back(std::move(c));
     }
 
