@@ -65,46 +65,49 @@ int bindValue(sqlite3_stmt* st, int index, const Bind& bind) {
     return sqlite3_bind_text64(st, index, data.data(), data.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-std::string columnText(sqlite3_stmt* st, int i) {
-    const unsigned char* p = sqlite3_column_text(st, i);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, i)))
+// A column's value is read through SQLite's own value of it: one call to
+// the statement per column, whatever the kind.
+std::string valueText(sqlite3_value* v) {
+    const unsigned char* p = sqlite3_value_text(v);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
              : std::string();
 }
 
-Bytes columnBytes(sqlite3_stmt* st, int i) {
-    const void* p = sqlite3_column_blob(st, i);
-    return Bytes{p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, i)))
+Bytes valueBytes(sqlite3_value* v) {
+    const void* p = sqlite3_value_blob(v);
+    return Bytes{p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
                    : std::string()};
 }
 
 // A stored value read as the column's field type wants it; a value that does
 // not fit the type (text in a NUMBER column) comes as it is stored.
 Value readValue(sqlite3_stmt* st, int i, DataType type) {
-    int stored = sqlite3_column_type(st, i);
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    int stored = sqlite3_value_type(v);
     if (stored == SQLITE_NULL) return Value();
     bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
     switch (type) {
         case DataType::Float:
-            if (number) return Value(sqlite3_column_double(st, i));
+            if (number) return Value(sqlite3_value_double(v));
             break;
         case DataType::DateTime:
-            if (number) return Value(DateTime(sqlite3_column_double(st, i)));
+            if (number) return Value(DateTime(sqlite3_value_double(v)));
             if (stored == SQLITE_TEXT) {
-                std::string s = columnText(st, i);
+                std::string s = valueText(v);
                 if (auto d = DateTime::parse(s)) return Value(*d);
                 return Value(std::move(s));
             }
             break;
         case DataType::String:
         case DataType::Memo:
-            if (stored != SQLITE_BLOB) return Value(columnText(st, i));
+            if (stored != SQLITE_BLOB) return Value(valueText(v));
             break;
-        case DataType::Blob: return Value(columnBytes(st, i));
+        case DataType::Blob: return Value(valueBytes(v));
         default: break;
     }
-    if (number) return Value(sqlite3_column_double(st, i));
-    if (stored == SQLITE_TEXT) return Value(columnText(st, i));
-    return Value(columnBytes(st, i));
+    if (number) return Value(sqlite3_value_double(v));
+    if (stored == SQLITE_TEXT) return Value(valueText(v));
+    return Value(valueBytes(v));
 }
 
 DataType typeOfValue(const Value& v) {
@@ -227,11 +230,11 @@ void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
     }
 }
 
-void EmbeddedConnection::logStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+void EmbeddedConnection::logStatement(const Parsed& text, const Binds& binds) {
     // The log is for tests and diagnostics: a long-lived host connection keeps
     // only the latest statements.
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
-    log_.push_back(redactStatement(tokens, binds));
+    log_.push_back(redactStatement(text.loggedSql, text.hideAllBinds, binds));
 }
 
 ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) { return runTopLevel(sql, binds, nullptr); }
@@ -246,6 +249,9 @@ std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(con
     p->tokens = tokenizeSql(sql);
     p->control = transactionControl(p->tokens);
     p->block = isAnonymousBlock(p->tokens);
+    RedactedText logged = redactText(p->tokens);
+    p->loggedSql = std::move(logged.sql);
+    p->hideAllBinds = logged.hideAllBinds;
     if (parsed_.size() >= kKeptTextLimit) parsed_.clear();
     parsed_.emplace(sql, p);
     return p;
@@ -255,7 +261,7 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     // Held here: a statement run from inside this one may empty the map.
     const std::shared_ptr<const Parsed> text = parsed(sql);
     const std::vector<SqlToken>& tokens = text->tokens;
-    logStatement(tokens, binds);
+    logStatement(*text, binds);
     if (depth_ > 0) {
         // From inside a statement (an SQL function).
         ResultSet rs = runInBlock(tokens, binds);
@@ -371,7 +377,8 @@ EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlT
                                    [&](const std::string& n) { return sameText(n, name); });
             std::size_t index = static_cast<std::size_t>(it - out.params.begin());
             if (it == out.params.end()) out.params.push_back(name);
-            t.text = "?" + std::to_string(index + 1);
+            t.text = std::to_string(index + 1);
+            t.text.insert(t.text.begin(), '?');
         } else if (t.kind == K::Punct && t.text == "::") {
             t.text = ":";
         }

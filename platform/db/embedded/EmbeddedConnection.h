@@ -70,6 +70,8 @@ private:
         std::vector<SqlToken> tokens;
         std::string control;  // "COMMIT" or "ROLLBACK" for those, else empty
         bool block = false;   // an anonymous block
+        std::string loggedSql;  // as the log shows it, secrets hidden
+        bool hideAllBinds = false;
     };
     // The text SQLite runs for a statement after all passes, its parameters
     // (one per name, numbered in this order) and what the passes said of
@@ -94,7 +96,7 @@ private:
     bool needsOpenTransaction() const { return explicitTransaction_ || !autoCommit_; }
     void ensureTransaction();
     void reopenAfterEnd();
-    void logStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
+    void logStatement(const Parsed& text, const Binds& binds);
     ResultSet runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds);
     // A prepared statement for SQLite text: one kept from an earlier run of
     // the same text, or a new one. Each goes back with giveBack, reset.

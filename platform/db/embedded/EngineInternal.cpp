@@ -144,11 +144,12 @@ LoggedStatement redactStatement(const std::string& sql, const Binds& binds) {
     return redactStatement(tokenizeSql(sql), binds);
 }
 
-LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+RedactedText redactText(const std::vector<SqlToken>& tokens) {
     const bool session = namesSessionTable(tokens);
     const bool identified =
         std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) { return isWord(t, "IDENTIFIED"); });
-    LoggedStatement out;
+    RedactedText out;
+    out.hideAllBinds = session;
     if (!session && !identified) {
         out.sql = joinSql(tokens);
     } else {
@@ -167,9 +168,21 @@ LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds
         }
         out.sql = joinSql(redacted);
     }
-    for (const Bind& b : binds)
-        out.binds.emplace_back(b.name, session || nameLooksSecret(b.name) ? std::string("***") : b.value.toString());
     return out;
+}
+
+LoggedStatement redactStatement(const std::string& redactedSql, bool hideAllBinds, const Binds& binds) {
+    LoggedStatement out;
+    out.sql = redactedSql;
+    out.binds.reserve(binds.size());
+    for (const Bind& b : binds)
+        out.binds.emplace_back(b.name, hideAllBinds || nameLooksSecret(b.name) ? std::string("***") : b.value.toString());
+    return out;
+}
+
+LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+    RedactedText text = redactText(tokens);
+    return redactStatement(text.sql, text.hideAllBinds, binds);
 }
 
 }  // namespace platform::db::embedded

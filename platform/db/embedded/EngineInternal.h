@@ -25,5 +25,13 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
 LoggedStatement redactStatement(const std::string& sql, const Binds& binds);
 // The same from the statement's tokens.
 LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
+// The text part alone, which the tokens decide: a text run again is
+// redacted once. HideAllBinds: every bind value becomes "***".
+struct RedactedText {
+    std::string sql;
+    bool hideAllBinds = false;
+};
+RedactedText redactText(const std::vector<SqlToken>& tokens);
+LoggedStatement redactStatement(const std::string& redactedSql, bool hideAllBinds, const Binds& binds);
 
 }  // namespace platform::db::embedded
