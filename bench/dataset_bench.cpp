@@ -120,8 +120,15 @@ struct WideRows {
     }
 };
 
-void BM_WideQueryOpenAndReadEveryFieldByName(benchmark::State& state) {
+// One wide table for the benchmarks below: its database name can be
+// declared once per process.
+WideRows& wideRows() {
     static WideRows wide;
+    return wide;
+}
+
+void BM_WideQueryOpenAndReadEveryFieldByName(benchmark::State& state) {
+    WideRows& wide = wideRows();
     TQuery q;
     q.SetDatabaseName("Data_Wide");
     q.SQL().SetText("SELECT * FROM TORVO_FIN.DS_WIDE ORDER BY COLUNA_0");
@@ -150,7 +157,7 @@ BENCHMARK(BM_WideQueryOpenAndReadEveryFieldByName)->Unit(benchmark::kMillisecond
 // keyed row looked up, opened, tested and closed.
 void BM_SmallKeyedStatement(benchmark::State& state) {
     static WideRows& wide = *[] {
-        static WideRows w;
+        WideRows& w = wideRows();
         w.host->run("CREATE TABLE TORVO_FIN.DS_CHAVE (CHAVE NUMBER PRIMARY KEY, FORNECEDOR NUMBER, BAIXA DATE)");
         w.host->run("INSERT INTO TORVO_FIN.DS_CHAVE WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL SELECT K + 1 FROM S "
                     "WHERE K < 10000) SELECT K, K % 40, NULL FROM S");

@@ -54,8 +54,19 @@ public:
 // the connection's private tables and views are made.
 using ConnectionHook = std::function<void(sqlite3* handle, EmbeddedConnection& connection)>;
 
+// Whether the passes' rewrite of a statement may be kept by the connection
+// and used again for the same text, which skips the tokenizing and every
+// pass on later runs. Only for a statement on which the passes have no
+// effect besides the rewrite; Version gets what else the rewrite read (the
+// schema's version, which binds hold dates...): a kept rewrite serves only
+// while that is the same. False: the passes run each time.
+using TranslationVersion =
+    std::function<bool(const std::vector<SqlToken>& tokens, StatementContext& ctx, std::string& version)>;
+
 struct Dialect {
     std::vector<SqlPass> passes;
+    // None (the engine's own set): the passes run on every statement.
+    TranslationVersion translationVersion;
     std::shared_ptr<BlockRunner> blockRunner;
     std::vector<ConnectionHook> connectionHooks;
 

@@ -65,46 +65,49 @@ int bindValue(sqlite3_stmt* st, int index, const Bind& bind) {
     return sqlite3_bind_text64(st, index, data.data(), data.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-std::string columnText(sqlite3_stmt* st, int i) {
-    const unsigned char* p = sqlite3_column_text(st, i);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, i)))
+// A column's value is read through SQLite's own value of it: one call to
+// the statement per column, whatever the kind.
+std::string valueText(sqlite3_value* v) {
+    const unsigned char* p = sqlite3_value_text(v);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
              : std::string();
 }
 
-Bytes columnBytes(sqlite3_stmt* st, int i) {
-    const void* p = sqlite3_column_blob(st, i);
-    return Bytes{p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, i)))
+Bytes valueBytes(sqlite3_value* v) {
+    const void* p = sqlite3_value_blob(v);
+    return Bytes{p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
                    : std::string()};
 }
 
 // A stored value read as the column's field type wants it; a value that does
 // not fit the type (text in a NUMBER column) comes as it is stored.
 Value readValue(sqlite3_stmt* st, int i, DataType type) {
-    int stored = sqlite3_column_type(st, i);
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    int stored = sqlite3_value_type(v);
     if (stored == SQLITE_NULL) return Value();
     bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
     switch (type) {
         case DataType::Float:
-            if (number) return Value(sqlite3_column_double(st, i));
+            if (number) return Value(sqlite3_value_double(v));
             break;
         case DataType::DateTime:
-            if (number) return Value(DateTime(sqlite3_column_double(st, i)));
+            if (number) return Value(DateTime(sqlite3_value_double(v)));
             if (stored == SQLITE_TEXT) {
-                std::string s = columnText(st, i);
+                std::string s = valueText(v);
                 if (auto d = DateTime::parse(s)) return Value(*d);
                 return Value(std::move(s));
             }
             break;
         case DataType::String:
         case DataType::Memo:
-            if (stored != SQLITE_BLOB) return Value(columnText(st, i));
+            if (stored != SQLITE_BLOB) return Value(valueText(v));
             break;
-        case DataType::Blob: return Value(columnBytes(st, i));
+        case DataType::Blob: return Value(valueBytes(v));
         default: break;
     }
-    if (number) return Value(sqlite3_column_double(st, i));
-    if (stored == SQLITE_TEXT) return Value(columnText(st, i));
-    return Value(columnBytes(st, i));
+    if (number) return Value(sqlite3_value_double(v));
+    if (stored == SQLITE_TEXT) return Value(valueText(v));
+    return Value(valueBytes(v));
 }
 
 DataType typeOfValue(const Value& v) {
@@ -147,6 +150,7 @@ struct DepthGuard {
 EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> database, std::string userName,
                                        std::int64_t userId)
     : database_(std::move(database)), userName_(std::move(userName)), userId_(userId) {
+    configureEngine();
     // A session is used by one thread at a time (the library serves one call
     // at a time), so its handle needs no lock of its own around every call.
     int rc = sqlite3_open_v2(database_->path().c_str(), &db_,
@@ -226,11 +230,11 @@ void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
     }
 }
 
-void EmbeddedConnection::logStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+void EmbeddedConnection::logStatement(const Parsed& text, const Binds& binds) {
     // The log is for tests and diagnostics: a long-lived host connection keeps
     // only the latest statements.
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
-    log_.push_back(redactStatement(tokens, binds));
+    log_.push_back(redactStatement(text.loggedSql, text.hideAllBinds, binds));
 }
 
 ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) { return runTopLevel(sql, binds, nullptr); }
@@ -239,9 +243,25 @@ ResultSet EmbeddedConnection::runInto(const std::string& sql, const Binds& binds
     return runTopLevel(sql, binds, &sink);
 }
 
+std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(const std::string& sql) {
+    if (auto it = parsed_.find(sql); it != parsed_.end()) return it->second;
+    auto p = std::make_shared<Parsed>();
+    p->tokens = tokenizeSql(sql);
+    p->control = transactionControl(p->tokens);
+    p->block = isAnonymousBlock(p->tokens);
+    RedactedText logged = redactText(p->tokens);
+    p->loggedSql = std::move(logged.sql);
+    p->hideAllBinds = logged.hideAllBinds;
+    if (parsed_.size() >= kKeptTextLimit) parsed_.clear();
+    parsed_.emplace(sql, p);
+    return p;
+}
+
 ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& binds, const RowSink* sink) {
-    std::vector<SqlToken> tokens = tokenizeSql(sql);
-    logStatement(tokens, binds);
+    // Held here: a statement run from inside this one may empty the map.
+    const std::shared_ptr<const Parsed> text = parsed(sql);
+    const std::vector<SqlToken>& tokens = text->tokens;
+    logStatement(*text, binds);
     if (depth_ > 0) {
         // From inside a statement (an SQL function).
         ResultSet rs = runInBlock(tokens, binds);
@@ -252,7 +272,7 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
         return rs;
     }
 
-    if (runTransactionControl(tokens)) return {};
+    if (runTransactionControl(text->control)) return {};
 
     DepthGuard guard(depth_);
     ensureTransaction();
@@ -262,10 +282,10 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     statementSavepoint_ = true;
     try {
         ResultSet result;
-        if (isAnonymousBlock(tokens))
+        if (text->block)
             database_->dialect().blockRunner->run(*this, tokens, binds);
         else
-            result = runStatement(tokens, binds, sink);
+            result = runTopStatement(sql, *text, binds, sink);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
         return result;
@@ -280,6 +300,29 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     }
 }
 
+ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Parsed& text, const Binds& binds,
+                                              const RowSink* sink) {
+    const Dialect& dialect = database_->dialect();
+    StatementContext ctx{*database_, this, {}, &binds};
+    std::string version;
+    if (!dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version))
+        return runStatement(text.tokens, binds, sink);
+    std::string key = sql;
+    key += '\0';
+    key += version;
+    std::shared_ptr<const Translation> kept;
+    if (auto it = translations_.find(key); it != translations_.end()) {
+        kept = it->second;
+    } else {
+        std::vector<SqlToken> translated = text.tokens;
+        for (const SqlPass& pass : dialect.passes) pass(translated, ctx);
+        kept = std::make_shared<const Translation>(translation(std::move(translated), ctx));
+        if (translations_.size() >= kKeptTextLimit) translations_.clear();
+        translations_.emplace(std::move(key), kept);
+    }
+    return runTranslation(*kept, binds, sink);
+}
+
 ResultSet EmbeddedConnection::runInBlock(const std::string& sql, const Binds& binds) {
     return runInBlock(tokenizeSql(sql), binds);
 }
@@ -290,7 +333,10 @@ ResultSet EmbeddedConnection::runInBlock(const std::vector<SqlToken>& tokens, co
 }
 
 bool EmbeddedConnection::runTransactionControl(const std::vector<SqlToken>& tokens) {
-    std::string control = transactionControl(tokens);
+    return runTransactionControl(transactionControl(tokens));
+}
+
+bool EmbeddedConnection::runTransactionControl(const std::string& control) {
     if (control == "COMMIT")
         sqlCommit();
     else if (control == "ROLLBACK")
@@ -316,28 +362,44 @@ ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, 
 
 ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx,
                                             const RowSink* sink) {
+    const Translation t = translation(std::move(tokens), ctx);
+    return runTranslation(t, binds, sink);
+}
+
+EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlToken> tokens, StatementContext& ctx) {
     // Named parameters become SQLite's numbered ones: one number per name,
     // so a repeated name binds the same value.
-    std::vector<std::string> names;
-    std::vector<const Bind*> slots;
+    Translation out;
     for (SqlToken& t : tokens) {
         if (t.kind == K::Param) {
             std::string name = t.text.substr(1);
-            auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return sameText(n, name); });
-            std::size_t index = static_cast<std::size_t>(it - names.begin());
-            if (it == names.end()) {
-                const Bind* bind = findBind(binds, name);
-                if (!bind) throw DatabaseError(1008, "ORA-01008: not all variables bound");
-                names.push_back(name);
-                slots.push_back(bind);
-            }
-            t.text = "?" + std::to_string(index + 1);
+            auto it = std::find_if(out.params.begin(), out.params.end(),
+                                   [&](const std::string& n) { return sameText(n, name); });
+            std::size_t index = static_cast<std::size_t>(it - out.params.begin());
+            if (it == out.params.end()) out.params.push_back(name);
+            t.text = std::to_string(index + 1);
+            t.text.insert(t.text.begin(), '?');
         } else if (t.kind == K::Punct && t.text == "::") {
             t.text = ":";
         }
     }
-    const std::string verb = firstWord(tokens);
-    const std::string text = joinSql(tokens);
+    out.verb = firstWord(tokens);
+    out.quoted = quotedNames(tokens);
+    out.text = joinSql(tokens);
+    out.columnTypes = ctx.columnTypes;
+    return out;
+}
+
+ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink) {
+    std::vector<const Bind*> slots;
+    slots.reserve(t.params.size());
+    for (const std::string& name : t.params) {
+        const Bind* bind = findBind(binds, name);
+        if (!bind) throw DatabaseError(1008, "ORA-01008: not all variables bound");
+        slots.push_back(bind);
+    }
+    const std::string& verb = t.verb;
+    const std::string& text = t.text;
 
     const char* tail = nullptr;
     Statement st(takeStatement(text, &tail));
@@ -364,14 +426,14 @@ ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const 
 
     ResultSet result;
     const int n = sqlite3_column_count(st.get());
-    const std::vector<std::string> quoted = quotedNames(tokens);
+    const std::vector<std::string>& quoted = t.quoted;
     for (int i = 0; i < n; ++i) {
         Column c;
         c.name = oracleColumnName(sqlite3_column_name(st.get(), i), quoted);
         DeclaredType d = declaredType(sqlite3_column_decltype(st.get(), i));
         c.type = d.type;
         c.size = d.size;
-        if (auto hint = ctx.columnTypes.find(c.name); hint != ctx.columnTypes.end()) c.type = hint->second;
+        if (auto hint = t.columnTypes.find(c.name); hint != t.columnTypes.end()) c.type = hint->second;
         result.columns.push_back(std::move(c));
     }
 

@@ -64,6 +64,30 @@ public:
     void execRaw(const std::string& sqliteSql);
 
 private:
+    // A statement's text as the connection reads it: its tokens and what
+    // they are (kept per text, as tokenizing is a function of the text).
+    struct Parsed {
+        std::vector<SqlToken> tokens;
+        std::string control;  // "COMMIT" or "ROLLBACK" for those, else empty
+        bool block = false;   // an anonymous block
+        std::string loggedSql;  // as the log shows it, secrets hidden
+        bool hideAllBinds = false;
+    };
+    // The text SQLite runs for a statement after all passes, its parameters
+    // (one per name, numbered in this order) and what the passes said of
+    // its columns.
+    struct Translation {
+        std::string text;
+        std::vector<std::string> params;
+        std::string verb;
+        std::vector<std::string> quoted;
+        std::unordered_map<std::string, DataType> columnTypes;
+    };
+    std::shared_ptr<const Parsed> parsed(const std::string& sql);
+    static Translation translation(std::vector<SqlToken> tokens, StatementContext& ctx);
+    ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink);
+    ResultSet runTranslation(const Translation& t, const Binds& binds, const RowSink* sink);
+    bool runTransactionControl(const std::string& control);
     bool runTransactionControl(const std::vector<SqlToken>& tokens);
     ResultSet runTopLevel(const std::string& sql, const Binds& binds, const RowSink* sink);
     ResultSet runStatement(const std::vector<SqlToken>& tokens, const Binds& binds, const RowSink* sink = nullptr);
@@ -72,7 +96,7 @@ private:
     bool needsOpenTransaction() const { return explicitTransaction_ || !autoCommit_; }
     void ensureTransaction();
     void reopenAfterEnd();
-    void logStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
+    void logStatement(const Parsed& text, const Binds& binds);
     ResultSet runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds);
     // A prepared statement for SQLite text: one kept from an earlier run of
     // the same text, or a new one. Each goes back with giveBack, reset.
@@ -96,6 +120,12 @@ private:
     // inside itself gets its own.
     static constexpr std::size_t kKeptStatementLimit = 128;
     std::unordered_map<std::string, sqlite3_stmt*> kept_;
+    // Texts run before (a statement per item of a payment): their tokens, and
+    // their rewrite where the dialect allows keeping it. Emptied when full;
+    // texts with values written in would grow them without end.
+    static constexpr std::size_t kKeptTextLimit = 512;
+    std::unordered_map<std::string, std::shared_ptr<const Parsed>> parsed_;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> translations_;
 };
 
 }  // namespace platform::db::embedded

@@ -77,6 +77,7 @@ std::string readFile(const fs::path& file) {
 struct RawHandle {
     sqlite3* db = nullptr;
     explicit RawHandle(const std::string& path) {
+        configureEngine();
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
             sqlite3_close_v2(db);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -80,6 +81,16 @@ bool namesSessionTable(const std::vector<SqlToken>& tokens) {
 
 }  // namespace
 
+void configureEngine() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Nothing reads SQLite's memory statistics; keeping them takes a
+        // global lock around every allocation the engine makes. Refused
+        // (and harmless) when something in the process started SQLite first.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
+}
+
 DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, const std::string& firstWord,
                           const EmbeddedDatabase& database) {
     std::string msg = productNames(sqliteMessage, database);
@@ -133,11 +144,12 @@ LoggedStatement redactStatement(const std::string& sql, const Binds& binds) {
     return redactStatement(tokenizeSql(sql), binds);
 }
 
-LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+RedactedText redactText(const std::vector<SqlToken>& tokens) {
     const bool session = namesSessionTable(tokens);
     const bool identified =
         std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) { return isWord(t, "IDENTIFIED"); });
-    LoggedStatement out;
+    RedactedText out;
+    out.hideAllBinds = session;
     if (!session && !identified) {
         out.sql = joinSql(tokens);
     } else {
@@ -156,9 +168,21 @@ LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds
         }
         out.sql = joinSql(redacted);
     }
-    for (const Bind& b : binds)
-        out.binds.emplace_back(b.name, session || nameLooksSecret(b.name) ? std::string("***") : b.value.toString());
     return out;
+}
+
+LoggedStatement redactStatement(const std::string& redactedSql, bool hideAllBinds, const Binds& binds) {
+    LoggedStatement out;
+    out.sql = redactedSql;
+    out.binds.reserve(binds.size());
+    for (const Bind& b : binds)
+        out.binds.emplace_back(b.name, hideAllBinds || nameLooksSecret(b.name) ? std::string("***") : b.value.toString());
+    return out;
+}
+
+LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds) {
+    RedactedText text = redactText(tokens);
+    return redactStatement(text.sql, text.hideAllBinds, binds);
 }
 
 }  // namespace platform::db::embedded

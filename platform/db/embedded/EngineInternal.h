@@ -11,6 +11,9 @@ namespace platform::db::embedded {
 
 class EmbeddedDatabase;
 
+// The engine's process-wide settings, made once before its first handle.
+void configureEngine();
+
 // A SQLite failure in Oracle's words, where the mapping is plain; otherwise
 // SQLite's own text after a generic code. Mapped names are shown as the
 // product writes them (SCHEMA.NAME).
@@ -22,5 +25,13 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
 LoggedStatement redactStatement(const std::string& sql, const Binds& binds);
 // The same from the statement's tokens.
 LoggedStatement redactStatement(const std::vector<SqlToken>& tokens, const Binds& binds);
+// The text part alone, which the tokens decide: a text run again is
+// redacted once. HideAllBinds: every bind value becomes "***".
+struct RedactedText {
+    std::string sql;
+    bool hideAllBinds = false;
+};
+RedactedText redactText(const std::vector<SqlToken>& tokens);
+LoggedStatement redactStatement(const std::string& redactedSql, bool hideAllBinds, const Binds& binds);
 
 }  // namespace platform::db::embedded

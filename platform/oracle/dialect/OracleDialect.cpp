@@ -123,12 +123,17 @@ public:
         if (m < 0 || t < 0) return false;
         if (m != mainVersion_ || t != tempVersion_ || standIns != standIns_) {
             entries_.clear();
+            ++generation_;
             mainVersion_ = m;
             tempVersion_ = t;
             standIns_ = standIns;
         }
         return true;
     }
+
+    // Changes whenever the cache is emptied for a change of what the
+    // rewrite reads.
+    std::uint64_t generation() const { return generation_; }
 
     const Entry* find(const std::string& k) const {
         auto it = entries_.find(k);
@@ -147,6 +152,7 @@ private:
     SchemaCookie main_, temp_;
     sqlite3_int64 mainVersion_ = -1, tempVersion_ = -1;
     std::size_t standIns_ = 0;
+    std::uint64_t generation_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 
@@ -295,6 +301,23 @@ void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, cons
     for (auto& [name, type] : before) ctx.columnTypes.emplace(name, type);
 }
 
+// A statement's rewrite may be kept by the connection unless the session
+// pass carries it out itself (SET ROLE, sequences, DDL). It read the
+// schema, the stand-ins' names and which binds hold dates.
+bool keptRewriteVersion(const std::vector<SqlToken>& tokens, StatementContext& ctx, const StatementSettings& settings,
+                        const ServerRegistry& registry, std::size_t passCount, std::string& version) {
+    if (!ctx.connection || ctx.database.dialect().passes.size() != passCount) return false;
+    if (sql::parseSetRole(tokens) || sql::parseSequenceStatement(tokens, settings.defaultSchema) || sql::isDdl(tokens))
+        return false;
+    RewriteCache* cache = sessionOf(*ctx.connection)->rewrites.get();
+    if (!cache || !cache->current(registry.functionCount())) return false;
+    version = std::to_string(cache->generation());
+    if (ctx.binds)
+        for (const db::Bind& b : *ctx.binds)
+            if (b.value.isDate()) version += '\0' + utf8::upperAscii(b.name);
+    return true;
+}
+
 // A block's view of its connection: statements through the dialect, COMMIT
 // and ROLLBACK as SQL, procedures from the registry.
 class ConnectionBlockSession : public plsql::BlockSession {
@@ -359,6 +382,13 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
                            [registry](std::vector<SqlToken>& t, StatementContext& ctx) {
                                rewriteOracleSql(t, ctx, *registry);
                            }});
+    // Passes added after these may have effects of their own: nothing is
+    // kept then.
+    const std::size_t passCount = dialect.passes.size();
+    dialect.translationVersion = [settings, registry, passCount](const std::vector<SqlToken>& t,
+                                                                 StatementContext& ctx, std::string& version) {
+        return keptRewriteVersion(t, ctx, settings, *registry, passCount, version);
+    };
     dialect.blockRunner = std::make_shared<OracleBlockRunner>(registry);
     dialect.connectionHooks.push_back([registry, clock](sqlite3* handle, EmbeddedConnection& c) {
         auto session = std::make_shared<OracleSession>();

@@ -8,6 +8,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Utf8.h"
@@ -600,6 +601,128 @@ Value fnExtreme(Call& c) {
     return best;
 }
 
+// ---- the common cases, straight on SQLite's values -----------------------------
+//
+// A wide item query calls REPLACE, LPAD, || and TO_CHAR a few times per row.
+// Where every argument is plain text (or NULL, or a whole number for a
+// width), the answer is written from SQLite's own bytes with no Value and no
+// copy per argument; any other case goes the general way above, which
+// decides it as before.
+
+// A text argument as SQLite holds it; false for anything but TEXT and NULL.
+// Oracle has no empty text: "" reads as NULL (null set).
+bool plainText(sqlite3_value* v, std::string_view& text, bool& null) {
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL) {
+        null = true;
+        return true;
+    }
+    if (type != SQLITE_TEXT) return false;
+    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    text = std::string_view(t ? t : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
+    null = text.empty();
+    return true;
+}
+
+bool ascii(std::string_view s) {
+    for (unsigned char ch : s)
+        if (ch >= 0x80) return false;
+    return true;
+}
+
+void textAnswer(sqlite3_context* c, std::string_view s) {
+    if (s.empty()) sqlite3_result_null(c);
+    else sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+// The work buffer of the answers built here: one per thread, reused.
+std::string& scratch() {
+    thread_local std::string buffer;
+    buffer.clear();
+    return buffer;
+}
+
+bool fastReplace(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    std::string_view text, from, to;
+    bool textNull = false, fromNull = false, toNull = false;
+    if (!plainText(argv[0], text, textNull) || !plainText(argv[1], from, fromNull)) return false;
+    if (argc > 2 && !plainText(argv[2], to, toNull)) return false;
+    if (textNull) return sqlite3_result_null(c), true;
+    if (fromNull || text.find(from) == std::string_view::npos) return textAnswer(c, text), true;
+    std::string& out = scratch();
+    std::size_t at = 0;
+    for (std::size_t hit; (hit = text.find(from, at)) != std::string_view::npos; at = hit + from.size()) {
+        out.append(text, at, hit - at);
+        out.append(to);
+    }
+    out.append(text, at);
+    textAnswer(c, out);
+    return true;
+}
+
+template <bool Left>
+bool fastPad(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    std::string_view text, fill = " ";
+    bool textNull = false, fillNull = false;
+    if (!plainText(argv[0], text, textNull)) return false;
+    const int widthType = sqlite3_value_type(argv[1]);
+    if (widthType != SQLITE_INTEGER && widthType != SQLITE_NULL) return false;
+    if (argc > 2 && !plainText(argv[2], fill, fillNull)) return false;
+    if (!ascii(text) || !ascii(fill)) return false;
+    if (textNull || fillNull || widthType == SQLITE_NULL) return sqlite3_result_null(c), true;
+    const std::int64_t width = sqlite3_value_int64(argv[1]);
+    if (width < 1) return sqlite3_result_null(c), true;
+    const std::size_t target = static_cast<std::size_t>(std::min<std::int64_t>(width, 1 << 20));
+    if (text.size() >= target) return textAnswer(c, text.substr(0, target)), true;
+    std::string& out = scratch();
+    if (!Left) out.append(text);
+    for (std::size_t i = 0, n = target - text.size(); i < n; ++i) out.push_back(fill[i % fill.size()]);
+    if (Left) out.append(text);
+    textAnswer(c, out);
+    return true;
+}
+
+bool fastConcat(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    std::string& out = scratch();
+    for (int i = 0; i < argc; ++i) {
+        std::string_view part;
+        bool null = false;
+        if (!plainText(argv[i], part, null)) return false;
+        out.append(part);
+    }
+    textAnswer(c, out);
+    return true;
+}
+
+// TO_CHAR of a day number in the two whole-date formats the files use.
+bool fastToChar(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    if (argc != 2) return false;
+    const int type = sqlite3_value_type(argv[0]);
+    if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) || sqlite3_value_type(argv[1]) != SQLITE_TEXT) return false;
+    const std::string_view format(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
+                                  static_cast<std::size_t>(sqlite3_value_bytes(argv[1])));
+    const bool yearFirst = format == "YYYYMMDD";
+    if (!yearFirst && format != "DDMMYYYY") return false;
+    const DateTime::Parts p = DateTime(sqlite3_value_double(argv[0])).parts();
+    if (p.year < 1000 || p.year > 9999) return false;
+    char out[8];
+    auto put = [&out](int at, int value, int digits) {
+        for (int k = digits - 1; k >= 0; --k, value /= 10) out[at + k] = static_cast<char>('0' + value % 10);
+    };
+    put(yearFirst ? 0 : 4, p.year, 4);
+    put(yearFirst ? 4 : 2, p.month, 2);
+    put(yearFirst ? 6 : 0, p.day, 2);
+    sqlite3_result_text(c, out, 8, SQLITE_TRANSIENT);
+    return true;
+}
+
+using Fast = bool (*)(sqlite3_context*, int, sqlite3_value**);
+
+template <Fast F, Impl Slow>
+void fastOr(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    if (!F(c, argc, argv)) trampoline<Slow>(c, argc, argv);
+}
+
 // ---- the table -------------------------------------------------------------------
 
 #ifndef SQLITE_RESULT_SUBTYPE
@@ -626,24 +749,24 @@ const Registration kFunctions[] = {
     {"CEIL", 1, 1, trampoline<fnCeil>, kPure},
     {"ABS", 1, 1, trampoline<fnAbs>, kPure},
     {"MOD", 2, 2, trampoline<fnMod>, kPure},
-    {"TO_CHAR", 1, 2, trampoline<fnToChar>, kPure},
+    {"TO_CHAR", 1, 2, fastOr<fastToChar, fnToChar>, kPure},
     {"TO_NUMBER", 1, 1, trampoline<fnToNumber>, kPure},
     {"TO_DATE", 1, 2, trampoline<fnToDate>, kVolatile},
     {"ADD_MONTHS", 2, 2, trampoline<fnAddMonths>, kPure},
     {"LAST_DAY", 1, 1, trampoline<fnLastDay>, kPure},
     {"SUBSTR", 2, 3, trampoline<fnSubstr>, kPure},
     {"INSTR", 2, 4, trampoline<fnInstr>, kPure},
-    {"LPAD", 2, 3, trampoline<fnLpad>, kPure},
-    {"RPAD", 2, 3, trampoline<fnRpad>, kPure},
+    {"LPAD", 2, 3, fastOr<fastPad<true>, fnLpad>, kPure},
+    {"RPAD", 2, 3, fastOr<fastPad<false>, fnRpad>, kPure},
     {"UPPER", 1, 1, trampoline<fnUpper>, kPure},
     {"LOWER", 1, 1, trampoline<fnLower>, kPure},
     {"LENGTH", 1, 1, trampoline<fnLength>, kPure},
     {"TRIM", 1, 2, trampoline<fnTrim>, kPure},
     {"LTRIM", 1, 2, trampoline<fnLtrim>, kPure},
     {"RTRIM", 1, 2, trampoline<fnRtrim>, kPure},
-    {"REPLACE", 2, 3, trampoline<fnReplace>, kPure},
-    {"CONCAT", 2, 2, trampoline<fnConcat>, kPure},
-    {"ORA_CONCAT", 0, -1, trampoline<fnConcat>, kPure},
+    {"REPLACE", 2, 3, fastOr<fastReplace, fnReplace>, kPure},
+    {"CONCAT", 2, 2, fastOr<fastConcat, fnConcat>, kPure},
+    {"ORA_CONCAT", 0, -1, fastOr<fastConcat, fnConcat>, kPure},
     {"ORA_TEXT", 1, 1, trampoline<fnText>, kPure},
     {"ORA_NUM", 1, 1, trampoline<fnNum>, kPure},
     {"ORA_DIVISOR", 1, 1, trampoline<fnDivisor>, kPure},

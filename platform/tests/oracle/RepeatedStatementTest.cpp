@@ -254,3 +254,25 @@ TEST_F(RepeatedStatement, ResultColumnsTypedByTheRewriteOnEveryRun) {
         EXPECT_EQ(rs.rows.at(0).at(1), Value(DateTime::fromDate(2024, 3, 17)));
     }
 }
+
+TEST_F(RepeatedStatement, SessionStatementsAndMissingBindsAreDecidedOnEveryRun) {
+    // A role's secret is checked and a sequence made each time the text
+    // runs; a later run that lacks a bind is refused though an earlier one
+    // had it.
+    const std::string role = "SET ROLE TORVO_USER IDENTIFIED BY " + roleSecret();
+    EXPECT_NO_THROW(run(role));
+    EXPECT_NO_THROW(run(role));
+    const std::string create = "CREATE SEQUENCE TORVO.SQ_SESSAO START WITH 3";
+    run(create);
+    EXPECT_THROW(run(create), db::DatabaseError);
+    EXPECT_EQ(scalar("SELECT TORVO.SQ_SESSAO.NEXTVAL FROM DUAL").asInt(), 3);
+
+    const std::string read = "SELECT S FROM TORVO.T_REPETIDA WHERE A = :a";
+    EXPECT_EQ(run(read, {{"a", {}, Value(1)}}).rows.size(), 1u);
+    try {
+        run(read);
+        ADD_FAILURE() << "ran without its bind";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_STREQ(e.what(), "ORA-01008: not all variables bound");
+    }
+}

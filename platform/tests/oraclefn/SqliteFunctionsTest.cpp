@@ -172,6 +172,54 @@ TEST_F(OracleSql, FunctionResults) {
     for (const auto& c : cases) EXPECT_EQ(one(c.sql), c.expected) << c.sql;
 }
 
+// The text functions answer plain texts straight from SQLite's values and
+// everything else (numbers, dates, accented letters, fractional widths) the
+// general way; both must give Oracle's answers.
+TEST_F(OracleSql, TextFunctionsOnPlainAndOtherArguments) {
+    struct Case { const char* sql; Value expected; };
+    const Case cases[] = {
+        {"SELECT REPLACE(REPLACE(REPLACE('12.345.678/0001-90', '.', NULL), '-', NULL), '/', NULL)", "12345678000190"},
+        {"SELECT REPLACE('aaa', 'a', 'bb')", "bbbbbb"},
+        {"SELECT REPLACE('abab', 'ab', '')", Value()},
+        {"SELECT REPLACE('abc', '', 'x')", "abc"},
+        {"SELECT REPLACE('abc', 'z', 'x')", "abc"},
+        {"SELECT REPLACE('', 'a', 'x')", Value()},
+        {"SELECT REPLACE(NULL, 'a', 'x')", Value()},
+        {"SELECT REPLACE(1.50, ',', '.')", "1.5"},
+        {"SELECT REPLACE('ação', 'ç', 'c')", "acão"},
+        {"SELECT LPAD('123', 11, '0')", "00000000123"},
+        {"SELECT LPAD('123456', 3, '0')", "123"},
+        {"SELECT LPAD('ab', 7, 'xyz')", "xyzxyab"},
+        {"SELECT RPAD('ab', 7, 'xyz')", "abxyzxy"},
+        {"SELECT LPAD('ab', 4)", "  ab"},
+        {"SELECT LPAD('ab', 0, '0')", Value()},
+        {"SELECT LPAD('ab', -3, '0')", Value()},
+        {"SELECT LPAD('ab', NULL, '0')", Value()},
+        {"SELECT LPAD('ab', 4, NULL)", Value()},
+        {"SELECT LPAD('ab', 4, '')", Value()},
+        {"SELECT LPAD('', 4, '0')", Value()},
+        {"SELECT LPAD('ab', 4.9, '0')", "00ab"},
+        {"SELECT LPAD('ab', '4', '0')", "00ab"},
+        {"SELECT LPAD(7, 3, 0)", "007"},
+        {"SELECT LPAD('çã', 4, '*')", "**çã"},
+        {"SELECT RPAD('ab', 4, 'é')", "abéé"},
+        {"SELECT LPAD('ação', 2)", "aç"},
+        {"SELECT ORA_CONCAT('0', '123', '000')", "0123000"},
+        {"SELECT ORA_CONCAT('', NULL)", Value()},
+        {"SELECT ORA_CONCAT()", Value()},
+        {"SELECT ORA_CONCAT('n', 12)", "n12"},
+        {"SELECT CONCAT('a', 'b')", "ab"},
+        {"SELECT TO_CHAR(45366, 'YYYYMMDD')", "20240315"},
+        {"SELECT TO_CHAR(45366.75, 'DDMMYYYY')", "15032024"},
+        {"SELECT TO_CHAR(TO_DATE('01/02/0999', 'DD/MM/YYYY'), 'YYYYMMDD')", "09990201"},
+        {"SELECT TO_CHAR(45366, 'yyyymmdd')", "20240315"},
+        {"SELECT TO_CHAR(NULL, 'YYYYMMDD')", Value()},
+        {"SELECT TO_CHAR(45366, NULL)", Value()},
+        {"SELECT TO_CHAR('15/03/2024', 'YYYYMMDD')", "20240315"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(one(c.sql), c.expected) << c.sql;
+}
+
 TEST_F(OracleSql, ErrorsCarryOracleTexts) {
     struct Case { const char* sql; const char* error; };
     const Case cases[] = {
