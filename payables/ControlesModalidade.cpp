@@ -16,13 +16,34 @@ bool mesmoTexto(const char* a, const char* b) {
     return a == b || (a && b && std::string_view(a) == b);
 }
 
+// Whether one of two places of a control lies inside the other.
+bool umDentroDoOutro(const std::map<std::string, const char*>& pais, const char* a, const char* b) {
+    auto pai = [&](const char* c) -> const char* {
+        auto it = pais.find(c);
+        return it == pais.end() ? nullptr : it->second;
+    };
+    auto dentro = [&](const char* c, const char* de) {
+        for (const char* p = c; p; p = pai(p))
+            if (mesmoTexto(p, de)) return true;
+        return !de;
+    };
+    return dentro(b, a) || dentro(a, b);
+}
+
 // Each part of the screen declares the controls it relies on, so one control
 // may be declared by several parts. The declarations must agree on what the
-// control is, where it sits and what it is bound to; a caption, entries or a
-// list given by only one of them completes the others.
+// control is and what it is bound to; one part may place it on a bank page
+// where another puts it on a sub-page of that page, and then the first
+// declaration (the frame's, then the parts' in their order) holds. A caption,
+// entries or a list given by only one of them completes the others.
 std::vector<ControleModalidade> juntaRepetidos(std::vector<ControleModalidade> v) {
     std::vector<ControleModalidade> out;
     std::map<std::string, std::size_t> onde;
+    std::map<std::string, const char*> pais;  // the place first given for each control
+    for (const ControleModalidade& x : v) pais.emplace(x.Nome, x.Pai);
+    auto conflito = [](const std::string& nome) {
+        return std::logic_error("Controle " + nome + " declarado de dois modos");
+    };
     for (ControleModalidade& x : v) {
         auto [it, novo] = onde.emplace(x.Nome, out.size());
         if (novo) {
@@ -32,10 +53,10 @@ std::vector<ControleModalidade> juntaRepetidos(std::vector<ControleModalidade> v
         ControleModalidade& a = out[it->second];
         auto completa = [&](auto& mine, auto& theirs, bool vazio, bool igual) {
             if (vazio) mine = theirs;
-            else if (!igual) throw std::logic_error("Controle " + x.Nome + " declarado de dois modos");
+            else if (!igual) throw conflito(x.Nome);
         };
-        if (a.Tipo != x.Tipo || !mesmoTexto(a.Pai, x.Pai) || !mesmoTexto(a.Coluna, x.Coluna))
-            throw std::logic_error("Controle " + x.Nome + " declarado de dois modos");
+        if (a.Tipo != x.Tipo || !mesmoTexto(a.Coluna, x.Coluna) || !umDentroDoOutro(pais, a.Pai, x.Pai))
+            throw conflito(x.Nome);
         if (x.Caption) completa(a.Caption, x.Caption, !a.Caption, mesmoTexto(a.Caption, x.Caption));
         if (!x.Itens.empty()) completa(a.Itens, x.Itens, a.Itens.empty(), a.Itens == x.Itens);
         if (!x.Valores.empty()) completa(a.Valores, x.Valores, a.Valores.empty(), a.Valores == x.Valores);

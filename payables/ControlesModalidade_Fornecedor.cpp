@@ -62,14 +62,14 @@ std::vector<ControleModalidade> ControlesModalidadeFornecedor() {
         // HSBC's field (DBEdit13) is the frame's.
         if (b.campo) add(b.campo, T::EditDados, b.pagina, "CODIGO_BANCO_FORNECEDOR");
         add(b.botao, T::Botao, b.pagina);
-        // The name is shown, not stored: the label is unbound once created.
-        add(b.rotulo, T::TextoDados, b.pagina);
+        // The name is shown, not stored.
+        add(b.rotulo, T::Rotulo, b.pagina);
         add(b.tipo, T::EditDados, b.pagina, "ID_TIPO_CODBAR");
     }
     // Citibank's branch.
     add("dbeFilialCitiBank", T::EditDados, "TabCitibank", "CODIGO_FILIAL");
     add("psqFilialCitiBank", T::Botao, "TabCitibank");
-    add("lblFilialCitiBank", T::TextoDados, "TabCitibank");
+    add("lblFilialCitiBank", T::Rotulo, "TabCitibank");
     return v;
 }
 

@@ -63,7 +63,6 @@ std::vector<ControleModalidade> ControlesModalidadeListas() {
         {"cxDBCheckBox1", T::Marca, "tabSofisa", "PAGAMENTO_FGTS", "Pagamento de FGTS", {}, {}},
         {"cxDBCheckBox2", T::Marca, "tabBanrisul", "PAGAMENTO_FGTS", "Pagamento de FGTS", {}, {}},
         // The Sicoob boleto grid's value field.
-        {"DBEdit184", T::Edit, "TbSSicoob", nullptr, nullptr, {}, {}},
     };
     // The barcode fields of the bill sub-pages and their clear buttons.
     for (const auto& [campo, pagina] : std::vector<std::pair<const char*, const char*>>{

@@ -108,11 +108,6 @@ const char* const kFalhaFornecedor = "Não foi possível atualizar os dados no c
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventosFornecedor() {
-    for (const char* rotulo : {"lblBancoForn", "Label21", "lblBancoFornReal", "lblBancoFornUnb", "lblBancoFornCtb",
-                               "lblBancoFornItau", "lblBancoFornSantander", "lblBancoFornBradesco", "lbbanco",
-                               "LblBancoFornSicoob", "LblBancoFornBanrisul", "LblBancoFornSafra", "LblBancoFornSofisa",
-                               "lblFilialCitiBank"})
-        C<TDBText>(rotulo).SetDataSource(nullptr);
     for (const CampoBanco& c : camposBanco()) {
         TDBEdit& campo = C<TDBEdit>(c.campo);
         TSpeedButton& botao = C<TSpeedButton>(c.botao);
@@ -226,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBancoFornecedorExit(const std::str
             } else {
                 n = nomeBanco(codigo);
             }
-            C<TDBText>(c->rotulo).SetCaption(n);
+            C<TLabel>(c->rotulo).SetCaption(n);
             desconhecido(n);
             std::optional<long> tipoAtual;
             const Value tipo = valor("ID_TIPO_CODBAR");
@@ -292,7 +287,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick(TComponent*) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TComponent*) {
-    TDBText& rotulo = C<TDBText>("lblFilialCitiBank");
+    TLabel& rotulo = C<TLabel>("lblFilialCitiBank");
     rotulo.SetCaption("");
     if (!MainTable || !MainTable->Active()) return;
     const std::string filial = texto("CODIGO_FILIAL");

@@ -50,14 +50,10 @@ inline std::string LinhaDigitavel(const std::string& barra) {
 
 class BoletoFixture : public ModalityScreenFixture {
 protected:
-    // The type lookups open the global lookup dialog.
-    void SetUp() override {
-        ModalityScreenFixture::SetUp();
-        framework::CriaDialogosGlobais();
-    }
+    // The type lookups open the global lookup dialog, which the screen's
+    // fixture creates.
     void TearDown() override {
         ModalityScreenFixture::TearDown();
-        framework::LiberaDialogosGlobais();
         if (framework::F_PesquisaGlobal5Report) framework::F_PesquisaGlobal5Report->Free();
         framework::F_PesquisaGlobal5Report = nullptr;
     }

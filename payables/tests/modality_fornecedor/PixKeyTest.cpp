@@ -155,10 +155,13 @@ TEST_F(PixKeyTest, SavingABradescoPixRowChecksTheKeyFirstAndKeepsTheRowInEdit) {
         poe("CHAVE_PIX", Value("ana@acme.com"));
         t.ChavePixBradescoExit();
         EXPECT_EQ(campo("CHAVE_PIX"), "ANA@ACME.COM");
-        // The QR-code text is stored as typed.
+        // The QR-code text of a QR-code row is stored as typed.
+        poe("MODALIDADE_PAGAMENTO", Value("47"));
+        t.leiaute_pagfor = "CNAB 240";
+        t.MostraPaginaModalidade();
         mostraPagina(t, "pgFormaLancBradesco", "TabPix");
         t.UserType("DBM_pix_qrcode", "00020126Pix.bcb/Qr");
-        t.UserFocus("DBM_chave_pix");
+        t.UserFocus("DBEdit2");
         EXPECT_EQ(campo("PIX_QRCODE"), "00020126Pix.bcb/Qr");
     });
 }

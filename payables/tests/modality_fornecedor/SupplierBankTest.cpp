@@ -94,7 +94,7 @@ TEST_F(SupplierBankTest, ABoletoPageKeepsTheChosenTypeUntilTheBankChangesAndThen
             const int antes = saidasTipo;
             EXPECT_FALSE(sai(t, "dbtCodBancoFornItau"));
             EXPECT_EQ(campo("ID_TIPO_CODBAR"), p.tipo);
-            EXPECT_EQ(t.C<ui::TDBText>("lblBancoFornItau").Caption(), p.rotulo);
+            EXPECT_EQ(t.C<ui::TLabel>("lblBancoFornItau").Caption(), p.rotulo);
             // The type field's own exit follows every time.
             EXPECT_EQ(saidasTipo, antes + 1);
         }
@@ -107,10 +107,10 @@ TEST_F(SupplierBankTest, TheCitibankBranchShowsItsNameAndTheLookupWritesItsCode)
     mostra(false, [&](Tela& t) {
         for (const auto& [filial, nome] : {std::pair{"010", "CURITUBA"}, std::pair{"016", "RIBEIRÃO PRETO"},
                                            std::pair{"099", ""}, std::pair{"", ""}}) {
-            t.C<ui::TDBText>("lblFilialCitiBank").SetCaption("ANTES");
+            t.C<ui::TLabel>("lblFilialCitiBank").SetCaption("ANTES");
             poe("CODIGO_FILIAL", *filial ? Value(filial) : Value());
             sai(t, "dbeFilialCitiBank");
-            EXPECT_EQ(t.C<ui::TDBText>("lblFilialCitiBank").Caption(), nome) << filial;
+            EXPECT_EQ(t.C<ui::TLabel>("lblFilialCitiBank").Caption(), nome) << filial;
         }
         script.OnModal("F_PesquisaGlobal", [&](ui::TForm& p) {
             auto& q = static_cast<framework::TF_PesquisaGlobal&>(p).Query;

@@ -468,9 +468,14 @@ TEST_F(RegionalPagesTest, ASupplierBankTheRegisterDoesNotKnowEndsTheDisplayAtIts
             SCOPED_TRACE(std::to_string(c.banco) + " " + c.modalidade + " bank " + fornecedor);
             const bool recusa = std::string(fornecedor) == "998";
             mostraLinha(c.banco, false,
-                        {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)}, {c.campoBanco, Value(fornecedor)},
+                        {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)}, {c.campoBanco, Value()},
                          {"CODIGO_COMPENSACAO", Value("555")}, {"TIPO_DOCUMENTO", Value()}},
                         [&](Tela& t) {
+                            // The bank is given once the screen is up, so the
+                            // showing itself is not the display refused.
+                            poe(c.campoBanco, Value(fornecedor));
+                            poe("CODIGO_COMPENSACAO", Value("555"));
+                            poe("TIPO_DOCUMENTO", Value());
                             regional->saidas.clear();
                             bool abortou = false;
                             try {
