@@ -1,7 +1,10 @@
 #pragma once
 // The title detail and its pages build their controls alike: owned by the
 // screen, placed on a parent, with a caption where they show one.
+#include <string>
+
 #include "platform/ui/Controls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace payables {
@@ -24,6 +27,18 @@ inline void F3Pressiona(platform::ui::TWinControl* campo, platform::ui::TSpeedBu
         key = 0;
         botao->Click();
     };
+}
+
+// A read-only column of a grid view, named after the view and its field.
+inline platform::ui::TcxGridColumn* colunaSomenteLeitura(platform::ui::TcxGridDBTableView& vista,
+                                                         const std::string& nomeVista, const char* campo,
+                                                         const char* titulo) {
+    platform::ui::TcxGridColumn* c = vista.CreateColumn();
+    c->SetName(nomeVista + campo);
+    c->Caption = titulo;
+    c->FieldName = campo;
+    c->Editing = false;
+    return c;
 }
 
 }  // namespace payables

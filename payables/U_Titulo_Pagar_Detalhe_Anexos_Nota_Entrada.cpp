@@ -2,6 +2,7 @@
 
 #include "core/SharedDatabase.h"
 #include "payables/AnexoTituloPagar.h"
+#include "payables/ControlesTela.h"
 
 namespace payables {
 
@@ -58,12 +59,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     cxGridAnexosDBTV->DataController().SetDataSource(&DS_NotaEntradaAnexos);
     cxGridAnexosDBTV->Editing = false;
     auto coluna = [this](const char* campo, const char* titulo) {
-        TcxGridColumn* c = cxGridAnexosDBTV->CreateColumn();
-        c->SetName(std::string("cxGridAnexosDBTV") + campo);
-        c->Caption = titulo;
-        c->FieldName = campo;
-        c->Editing = false;
-        return c;
+        return colunaSomenteLeitura(*cxGridAnexosDBTV, "cxGridAnexosDBTV", campo, titulo);
     };
     cxGridAnexosDBTVORIGEM = coluna("ORIGEM", "Origem");
     cxGridAnexosDBTVDESCRICAO = coluna("DESCRICAO", "Descrição");

@@ -23,12 +23,7 @@ void TF_Titulo_Pagar_Detalhe::montaPaginaAnexos() {
     cxGridAnexosDBTV = Create<TcxGridDBTableView>(this, "cxGridAnexosDBTV");
     cxGridAnexosDBTV->DataController().SetDataSource(&DS_TituloPagarAnexos);
     auto coluna = [this](const char* campo, const char* titulo) {
-        TcxGridColumn* c = cxGridAnexosDBTV->CreateColumn();
-        c->SetName(std::string("cxGridAnexosDBTV") + campo);
-        c->Caption = titulo;
-        c->FieldName = campo;
-        c->Editing = false;
-        return c;
+        return colunaSomenteLeitura(*cxGridAnexosDBTV, "cxGridAnexosDBTV", campo, titulo);
     };
     cxGridAnexosDBTVDESCRICAO = coluna("DESCRICAO", "Descrição");
     cxGridAnexosDBTVNOME_ARQUIVO = coluna("NOME_ARQUIVO", "Arquivo");
