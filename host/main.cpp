@@ -31,6 +31,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/printing/DotMatrixComponent.h"
 #include "platform/ui/StdCtrls.h"
+#include "torvo_source_dir.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/host/HostRemittance.h"
 #include "platform/io/Cp1252File.h"
 #include "platform/ui/Component.h"
+#include "torvo_source_dir.h"
 
 namespace library::testing {
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/host/HostRemittance.h"
 #include "platform/host/HostReturn.h"
 #include "platform/io/Cp1252File.h"
+#include "torvo_source_dir.h"
 
 namespace library::testing {
 namespace {

@@ -11,10 +11,8 @@
 #include "platform/base/Utf8.h"
 #include "platform/db/embedded/EmbeddedConnection.h"
 #include "platform/db/embedded/EngineInternal.h"
+#include "torvo_source_dir.h"
 
-#ifndef TORVO_SOURCE_DIR
-#define TORVO_SOURCE_DIR "."
-#endif
 
 namespace platform::db::embedded {
 

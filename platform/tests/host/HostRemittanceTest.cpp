@@ -3,6 +3,7 @@
 #include "platform/host/HostRemittance.h"
 #include "platform/tests/host/HostFixture.h"
 #include "platform/ui/Component.h"
+#include "torvo_source_dir.h"
 
 namespace platform::host {
 namespace {

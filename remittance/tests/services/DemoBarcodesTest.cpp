@@ -7,6 +7,7 @@
 #include "core/TextRoutines.h"
 #include "platform/host/HostRemittance.h"
 #include "platform/tests/host/HostFixture.h"
+#include "torvo_source_dir.h"
 
 namespace remittance {
 namespace {
