@@ -1,0 +1,36 @@
+#include "settlement/RegrasLiquidacao.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace settlement {
+
+double Redonda(double VR, int Casas) {
+    const double potencia = std::pow(10.0, Casas);
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double inteiro = std::nearbyint(VR * potencia);
+    std::fesetround(modo);
+    return inteiro / potencia;
+}
+
+int DiaSemana(double Dia) {
+    // Day 0, 30/12/1899, was a Saturday.
+    const long long d = static_cast<long long>(std::floor(Dia));
+    return static_cast<int>(((d + 6) % 7 + 7) % 7) + 1;
+}
+
+double DiasAtraso(const std::optional<double>& VencimentoOriginal, double Hoje) {
+    if (!VencimentoOriginal) return 0;
+    const double hoje = std::floor(Hoje);
+    double vencimento = std::floor(*VencimentoOriginal);
+    if (DiaSemana(hoje) == 2) {
+        if (DiaSemana(vencimento) == 7)
+            vencimento += 2;
+        else if (DiaSemana(vencimento) == 1)
+            vencimento += 1;
+    }
+    return hoje - vencimento;
+}
+
+}  // namespace settlement

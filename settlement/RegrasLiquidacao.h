@@ -1,0 +1,22 @@
+#pragma once
+// Small rules of the settlement that need no screen and no database.
+#include <optional>
+
+namespace settlement {
+
+// VR rounded to Casas decimal places, halves to the even neighbour, on the
+// binary double: 2.675 gives 2.68 (267.5 exactly after scaling), 1.015 gives
+// 1.01 (101.4999... after scaling).
+double Redonda(double VR, int Casas);
+
+// The database's week-day number of a day number, Sunday 1 to Saturday 7.
+int DiaSemana(double Dia);
+
+// Days late of a title on the database's day Hoje: from the truncated
+// original due date to the truncated Hoje, negative when not yet due, 0
+// without a due date. On a Monday a due date on Saturday counts from two
+// days later and one on Sunday from one day later, so a weekend due date
+// paid on Monday is on time.
+double DiasAtraso(const std::optional<double>& VencimentoOriginal, double Hoje);
+
+}  // namespace settlement
