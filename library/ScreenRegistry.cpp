@@ -3,6 +3,7 @@
 #include <map>
 
 #include "printing/U_Impressao_Cheque_Duravil.h"
+#include "settlement/U_Pagamento_Titulo_Novo.h"
 
 namespace library {
 
@@ -13,8 +14,11 @@ namespace {
 const std::map<std::string, ScreenMaker>& defaults() {
     static const std::map<std::string, ScreenMaker> table{
         {"ex_pagamento_titulo",
-         [](platform::ui::TComponent* owner) {
-             return PlainScreen(owner, "F_Pagamento_Titulo_Novo", "Pagamento de Títulos");
+         [](platform::ui::TComponent* owner) -> platform::ui::TForm* {
+             auto* screen = platform::ui::Create<settlement::TF_Pagamento_Titulo_Novo>(
+                 owner, FreeScreenName(owner, "F_Pagamento_Titulo_Novo"));
+             settlement::F_Pagamento_Titulo_Novo = screen;
+             return screen;
          }},
         {"ex_impressao_cheque_duravil",
          [](platform::ui::TComponent* owner) -> platform::ui::TForm* {
