@@ -93,6 +93,25 @@ bool ExisteParametro(db::TQuery& Query, const std::string& Nome) {
     return false;
 }
 
+namespace {
+
+// A parameter that no search has set yet is null, typed as the searches
+// set it, so that it feeds its echo column whichever blocks are on.
+void parametrosNulos(db::TQuery& q) {
+    db::TParams& p = q.Params();
+    for (int i = 0; i < p.Count(); ++i) {
+        if (p[i].Bound()) continue;
+        const std::string& n = p[i].Name();
+        p[i].SetDataType(n == "INICIAL" || n == "FINAL" || n == "DATA_BASE" ? platform::DataType::DateTime
+                         : n == "codigoRetencao" || n == "CHAVE" || n == "VENCIMENTO" || n == "USUARIO"
+                             ? platform::DataType::String
+                             : platform::DataType::Float);
+        p[i].SetValue(Value());
+    }
+}
+
+}  // namespace
+
 // ---- construction ----
 
 TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo() : framework::TF_Single_Form("TF_Pagamento_Titulo_Novo") {
@@ -156,6 +175,8 @@ void TF_Pagamento_Titulo_Novo::montaConsultas() {
     DS_Titulo_Aberto.SetDataSet(&Q_Titulo_Aberto);
     Q_Auxiliar.SetName("Q_Auxiliar");
     Q_Auxiliar.SQL().SetText(interno::Texto(SqlAuxiliar()));
+    parametrosNulos(Q_Titulo_Aberto);
+    parametrosNulos(Q_Auxiliar);
     Q_Titulo_Aberto.BeforeOpen = [this](db::TDataSet* d) { Q_TituloBeforeOpen(d); };
     Q_Auxiliar.BeforeOpen = [this](db::TDataSet* d) { Q_TituloBeforeOpen(d); };
     Q_Titulo_Aberto.AfterOpen = [this](db::TDataSet* d) { Q_Titulo_AbertoAfterOpen(d); };
@@ -694,6 +715,9 @@ void TF_Pagamento_Titulo_Novo::aposEntrada(TEdit* campo) {
 }
 
 void TF_Pagamento_Titulo_Novo::Edit1Exit(TComponent*) {
+    // Leaving an empty key field searches nothing: the focus leaves it for
+    // the grid in the middle of a settlement start, whose list must stay.
+    if (core::Trim(Edit1->Text()).empty()) return;
     if (!Q_ParametrosFinanceiro.Active()) abreParametrosFinanceiros(empresaCombo());
     std::int64_t chave = 0;
     interno::NumeroInteiro(Edit1->Text(), chave);
@@ -747,6 +771,7 @@ void TF_Pagamento_Titulo_Novo::b_executaClick(TComponent*) {
         // exactly what the list selects.
         Q_Titulo_Aberto.SQL().SetText(sql_anterior_titulo);
         Q_Auxiliar.SQL().SetText(sql_anterior_titulo);
+        parametrosNulos(Q_Auxiliar);
         periodoPesquisado_ = true;
         Edit1->SetText("");
         if (DateEdit2->Date().days() < DateEdit1->Date().days()) {
