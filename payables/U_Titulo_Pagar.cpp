@@ -327,6 +327,21 @@ void TF_Titulo_Pagar::CheckBox2Click(TComponent*) {
 
 // ---- the opening rule ----
 
+namespace {
+
+// The lines of the list's SQL that the settlement's read-only showing reads
+// differently: the title's currency and local company need not exist.
+const std::vector<std::pair<std::string, std::string>>& juncoesDaBaixa() {
+    static const std::vector<std::pair<std::string, std::string>> j{
+        {"  JOIN TORVO_FIN.INDICE I ON", "  LEFT JOIN TORVO_FIN.INDICE I ON"},
+        {"  JOIN TORVO_FIS.EMPRESA EL ON", "  LEFT JOIN TORVO_FIS.EMPRESA EL ON"},
+        {"   AND T.CODIGO_EMPRESA_LOCAL IN (SELECT * FROM TORVO.EMPRESAS_PERMITIDAS)",
+         "   AND (T.CODIGO_EMPRESA_LOCAL IS NULL OR T.CODIGO_EMPRESA_LOCAL IN (SELECT * FROM TORVO.EMPRESAS_PERMITIDAS))"}};
+    return j;
+}
+
+}  // namespace
+
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
     db::TQuery& q = Q_TituloPagar;
     // The search blocks get back their designed lines first: an operator put
@@ -355,10 +370,13 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
     core::AlternaBlocosSQL(q, BlocosCriterio(), false);
     q.ParamByName("HOJE").SetAsDateTime(DateTime(std::floor(core::DataServidor().days())));
     q.ParamByName("USUARIO").SetAsString(core::Trim(core::UsuarioBancoDados()));
+    const bool umaChaveDaBaixa = ConsultaDaBaixa && q.ParamByName("CHAVE").Value().asDouble() != 0;
+    for (const auto& [desenhado, daBaixa] : juncoesDaBaixa())
+        core::SubstituiTextoSQL(q, umaChaveDaBaixa ? desenhado : daBaixa, umaChaveDaBaixa ? daBaixa : desenhado);
     const Value ver = core::BuscaValor("torvo_rh.funcionario", "visualizar_titulo_pagar", "username",
                                        Value(core::Trim(core::UsuarioBancoDados())));
-    if (ver.isNull() || ver.asDouble() == 0) core::AlternaBlocosSQL(q, {"CRITERIO-U"}, true);
-    core::AlternaBlocosSQL(q, {"CRITERIO-U2"}, true);
+    if (!umaChaveDaBaixa && (ver.isNull() || ver.asDouble() == 0)) core::AlternaBlocosSQL(q, {"CRITERIO-U"}, true);
+    if (!umaChaveDaBaixa) core::AlternaBlocosSQL(q, {"CRITERIO-U2"}, true);
     if (q.ParamByName("EMPRESA").Value().asDouble() != 0) core::AlternaBlocosSQL(q, {"CRITERIO-E"}, true);
     if (q.ParamByName("RETORNO_PAGFOR").Value().asDouble() == 1) core::AlternaBlocosSQL(q, {"CRITERIO-R"}, true);
     if (q.ParamByName("CHAVE").Value().asDouble() != 0) {

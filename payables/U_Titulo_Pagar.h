@@ -83,6 +83,10 @@ public:
     bool vCapitalGiro = false;
     int utiliza_devolucao = 0;
     bool v_atualiza_modalidade = false;
+    // The settlement's read-only showing of one key: the title is read
+    // whoever created it, whatever its species, and with or without its
+    // local company and currency, so the detail never opens blank.
+    bool ConsultaDaBaixa = false;
     double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0;
 
     // The date part of the emission rule: a new other-expenses title while

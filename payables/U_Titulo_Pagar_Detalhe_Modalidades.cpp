@@ -80,7 +80,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::TDataSet* d) {
                           d->FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat());
     SpeedButton1->SetEnabled(D > 0);
     // 4.
-    if (campo("DATA_BAIXA")->IsNull()) {
+    // Without a title there is nothing to bring up to date: an edit of the
+    // empty title rows would be a new, blank title.
+    if (!MainTable->IsEmpty() && campo("DATA_BAIXA")->IsNull()) {
         const bool semLinhas = d->IsEmpty();
         if (semLinhas || X > 0) {
             if (!emEdicao()) MainTable->Edit();

@@ -1055,6 +1055,7 @@ void TF_Pagamento_Titulo_Novo::b_detalhesClick(TComponent*) {
     auto* lista = Create<payables::TF_Titulo_Pagar>(&Application(), "");
     try {
         payables::F_Titulo_Pagar = lista;
+        lista->ConsultaDaBaixa = true;
         db::TQuery& q = lista->Q_TituloPagar;
         q.Close();
         q.ParamByName("EMPRESA").SetAsFloat(Q_Titulo_Aberto.FieldByName("CODIGO_EMPRESA")->AsFloat());

@@ -1,0 +1,118 @@
+// "&Detalhes": the title of the current row shown read-only on the title
+// detail, the currency rows emptied, the list screen released whatever
+// happens while the detail is open.
+#include "core/SharedDatabase.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "settlement/tests/ScreenFixture.h"
+
+namespace settlement::testing {
+namespace {
+
+class DetalhesTest : public ScreenFixture {
+protected:
+    // A foreign-currency title, whose opening on the detail writes nothing.
+    std::int64_t estrangeiro(const std::string& criador = "ANA") {
+        Titulo t;
+        t.indice = 2;
+        t.usuarioCriacao = criador;
+        t.numero = "EXT-9";
+        return aberto(t);
+    }
+    std::size_t escritasTitulo() {
+        std::size_t n = 0;
+        for (const auto& s : connection().statementLog()) {
+            std::string up;
+            for (char c : s.sql) up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (up.find("TITULO_PAGAR") != std::string::npos &&
+                (up.rfind("UPDATE", 0) == 0 || up.rfind("INSERT", 0) == 0 || up.rfind("DELETE", 0) == 0))
+                ++n;
+        }
+        return n;
+    }
+    bool listaViva() {
+        for (int i = 0; i < ui::Application().ComponentCount(); ++i)
+            if (dynamic_cast<payables::TF_Titulo_Pagar*>(ui::Application().Components(i))) return true;
+        return false;
+    }
+};
+
+TEST_F(DetalhesTest, ShowsTheTitleReadOnlyAndLeavesNothingBehind) {
+    struct Caso {
+        int aprovacoes, vistos;
+        bool ativa;
+    } casos[] = {{0, 0, true}, {1, 0, true}, {0, 1, true}, {1, 1, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.aprovacoes) + "/" + std::to_string(c.vistos));
+        run("DELETE FROM TORVO_FIN.TITULO_PAGAR_APROVACAO");
+        run("DELETE FROM TORVO_FIN.TITULO_PAGAR");
+        const std::int64_t k = estrangeiro();
+        if (c.aprovacoes) aprovacao(k, "A");
+        if (c.vistos) aprovacao(k, "V");
+        if (!tela) abre();
+        criterio(crChave);
+        chave(k);
+        ASSERT_EQ(moedas(), 1);
+        bool visto = false;
+        script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm& f) {
+            auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            visto = true;
+            EXPECT_EQ(moedas(), 0);
+            EXPECT_EQ(d.AtivaOuDesativa, c.ativa);
+            EXPECT_EQ(payables::F_Titulo_Pagar->Q_TituloPagar.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), k);
+            EXPECT_FALSE(d.Novo1->Visible());
+            EXPECT_FALSE(d.Grava1->Visible());
+            EXPECT_FALSE(d.Grava1->Enabled());
+            EXPECT_TRUE(d.AdrockDBCalcEdit4->ReadOnly());
+            EXPECT_TRUE(d.B_Sair->Enabled());
+            // Where the detail may be changed its own rules open the memos again.
+            if (!c.ativa) {
+                EXPECT_TRUE(d.edmObservacao->Enabled());
+                EXPECT_TRUE(d.edmObservacao->ReadOnly());
+                EXPECT_EQ(d.edmObservacaoPagEletronico->Color(), ui::clBtnFace);
+            }
+            connection().clearStatementLog();
+            d.UserClick("B_Sair");
+        });
+        tela->UserClick("b_detalhes");
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        errors.clear();
+        EXPECT_EQ(escritasTitulo(), 0u);
+        EXPECT_FALSE(listaViva());
+        EXPECT_EQ(payables::F_Titulo_Pagar, nullptr);
+    }
+}
+
+// The detail's own list would not return another user's title to a user
+// who sees only their own: the settlement's showing reads it all the same,
+// and closing asks nothing.
+TEST_F(DetalhesTest, AnotherUsersTitleIsShownNotABlankNewOne) {
+    run("UPDATE TORVO_RH.FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0");
+    const std::int64_t k = estrangeiro("OUTRO");
+    abre();
+    chave(k);
+    script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm& f) {
+        auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+        db::TQuery& q = payables::F_Titulo_Pagar->Q_TituloPagar;
+        EXPECT_EQ(q.FieldByName("NUMERO_TITULO")->AsString(), "EXT-9");
+        connection().clearStatementLog();
+        d.UserClick("B_Sair");
+    });
+    tela->UserClick("b_detalhes");
+    EXPECT_EQ(escritasTitulo(), 0u);
+    EXPECT_FALSE(listaViva());
+}
+
+TEST_F(DetalhesTest, TheListScreenIsReleasedAlsoAfterAnError) {
+    const std::int64_t k = estrangeiro();
+    abre();
+    chave(k);
+    // The title query fails as it opens.
+    run("DROP TABLE TORVO_FIN.TITULO_PAGAR_APROVACAO");
+    EXPECT_THROW(tela->b_detalhesClick(nullptr), db::DatabaseError);
+    EXPECT_FALSE(listaViva());
+    EXPECT_EQ(payables::F_Titulo_Pagar, nullptr);
+}
+
+}  // namespace
+}  // namespace settlement::testing
