@@ -16,13 +16,30 @@ ALTER TABLE TORVO_FIS.EMPRESA ADD INSCRICAO_ESTADUAL VARCHAR2(20);
 -- column for both.
 ALTER TABLE TORVO_FIN.TITULO_PAGAR_MODALIDADE ADD CNPJ_CPF_FAVORECIDO VARCHAR2(20);
 
--- The titles of the settlement being made, one row each, with the net value
--- the settlement pays (private to the session).
+-- The work rows of the settlement being made, one per title, with what the
+-- settlement pays it (private to the session).
 CREATE TABLE TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR (
-    ID_TRANSACAO_TITULO_PAGAR NUMBER,
+    ID_TRANSACAO_TITULO_PAGAR NUMBER NOT NULL PRIMARY KEY,
     ID_TRANSACAO_PAGAMENTO    NUMBER,
     SEQUENCIAL_TITULO_PAGAR   NUMBER,
-    VALOR_LIQUIDO             NUMBER
+    VALOR_LIQUIDO             NUMBER,
+    CODIGO_TIPO_BAIXA         NUMBER,
+    VALOR_BRUTO               NUMBER,
+    VALOR_BRUTO2              NUMBER,
+    VALOR_ABERTO              NUMBER,
+    ACRESCIMO1                NUMBER,
+    ACRESCIMO2                NUMBER,
+    DESCONTO1                 NUMBER,
+    DESCONTO2                 NUMBER,
+    CONTA_ACRESCIMO1          NUMBER,
+    CONTA_ACRESCIMO2          NUMBER,
+    CONTA_DESCONTO1           NUMBER,
+    CONTA_DESCONTO2           NUMBER,
+    DATA                      DATE,
+    MOEDA_PAGAMENTO           NUMBER,
+    VALOR_COTACAO             NUMBER,
+    NUMERO_RECIBO             NUMBER,
+    OBSERVACAO                VARCHAR2(500)
 );
 
 -- The movements a payment transaction made for each title: a bank movement

@@ -111,9 +111,6 @@ protected:
     // TIT (2) and NP (3), DUP and NP allowed to ANA; supplier 100 "ACME
     // LTDA" (entity 10) and 200 "BETA SA" (entity 20), both active.
     void semeiaBase() {
-        for (const char* s : {"SQ_TITULO_PAGAR", "SQ_TITULO_PAGAR_MODALIDADE", "SQ_CUSTO_TITULO_PAGAR",
-                              "SQ_HISTORICO_OCORRENCIA", "SQ_TITULO_PAGAR_ANEXOS"})
-            run(std::string("CREATE SEQUENCE TORVO_FIN.") + s + " START WITH 1");
         run("INSERT INTO TORVO.CONFIG_TORVO (ATIVA_LOG_AUDITORIA, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, "
             "UTILIZA_ACADEMICO, UTILIZA_REPLICACAO_DADOS, APROVACAO_PAGAMENTO, RECIBO_TITULO_PAGAR) "
             "VALUES (1, 1, 2, 0, 0, 0, 0)");

@@ -74,8 +74,11 @@ protected:
     // typed-line row) and 2; of 237: 3.
     void semeia() {
         for (const char* s : {"SQ_TIPO_CODBAR", "SQ_CONFIG_BOLETO", "SQ_HISTOR_CONCILIACAO_EXTRATO",
-                              "SQ_BANCO_PRODUTO_FINANCEIRO"})
+                              "SQ_BANCO_PRODUTO_FINANCEIRO"}) {
+            // Past the keys seeded here.
+            run(std::string("DROP SEQUENCE TORVO_FIN.") + s);
             run(std::string("CREATE SEQUENCE TORVO_FIN.") + s + " START WITH 50");
+        }
         run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME, HOME_PAGE, BANCO_CORRESPONDENTE, LEIAUTE_PAGFOR, "
             "NUMERO_INICIAL_REMESSA_PAGFOR, TAXA, CIDADE) VALUES (341, 'ITAU', 'www.itau.com.br', 0, 'CNAB 240', 5, "
             "1.5, 'SAO PAULO')");

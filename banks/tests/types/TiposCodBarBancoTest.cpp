@@ -19,8 +19,10 @@ protected:
         campo(12, 1, 2, "Carteira", "CARTEIRA", 30, 3, 0);
         campo(13, 1, 7, "Nosso número", "NOSSO_NUMERO", 22, 5, 1);
         // Sequences past the keys above.
-        run("CREATE SEQUENCE TORVO_FIN.SQ_TIPO_CODBAR START WITH 20");
-        run("CREATE SEQUENCE TORVO_FIN.SQ_CONFIG_BOLETO START WITH 20");
+        for (const char* s : {"SQ_TIPO_CODBAR", "SQ_CONFIG_BOLETO"}) {
+            run(std::string("DROP SEQUENCE TORVO_FIN.") + s);
+            run(std::string("CREATE SEQUENCE TORVO_FIN.") + s + " START WITH 20");
+        }
     }
     void tipo(int id, int banco, const std::string& descricao, int padrao) {
         run("INSERT INTO TORVO_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (" +
