@@ -29,6 +29,7 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Grids.h"
 #include "platform/printing/DotMatrixComponent.h"
 #include "platform/ui/StdCtrls.h"
 #include "torvo_source_dir.h"
@@ -340,6 +341,105 @@ void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogSe
         if (!before.count(e.path()) && e.path().extension() == ".pdf") std::cout << "  relatório: " << e.path().string() << "\n";
 }
 
+// ---- the settlement screen ----
+
+// The user of the settlement demo: on the screen shown modally, types the
+// keys of the open demo titles one after the other (each entry adds its
+// title to the list) and reads the list back; then leaves.
+class SettlementDemoUser : public platform::ui::IDialogService {
+public:
+    explicit SettlementDemoUser(std::vector<std::int64_t> keys) : keys_(std::move(keys)) {}
+    platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType,
+                                          platform::ui::TMsgDlgButtons) override {
+        std::cout << "  [roteiro] " << text << "\n";
+        return platform::ui::mrOk;
+    }
+    int MessageBox(const std::string& text, const std::string&, int) override {
+        std::cout << "  [roteiro] " << text << "\n";
+        return platform::ui::IDOK;
+    }
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+    bool FileDialog(platform::ui::FileDialogRequest&) override { return false; }
+    bool PrintDialog(platform::ui::PrintDialogRequest&) override { return false; }
+    void RunModal(platform::ui::TForm& form) override {
+        if (form.Name() != "F_Pagamento_Titulo_Novo") {
+            form.SetModalResult(platform::ui::mrCancel);
+            return;
+        }
+        for (std::int64_t k : keys_) {
+            form.UserType("Edit1", std::to_string(k));
+            form.UserFocus("Edit2");
+            form.UserFocus("Edit1");
+        }
+        auto* grid = dynamic_cast<platform::ui::TDBGrid*>(form.FindComponent("cxGridTitulosAbertosDBTV"));
+        platform::db::TDataSet* list = grid ? grid->DataSet() : nullptr;
+        if (list && list->Active()) {
+            std::cout << "  [roteiro] títulos listados:\n";
+            for (list->First(); !list->Eof(); list->Next())
+                std::cout << "    chave " << list->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() << "  "
+                          << list->FieldByName("NUMERO_TITULO")->AsString() << "  "
+                          << list->FieldByName("DESCRICAO")->AsString() << "  "
+                          << list->FieldByName("CIFRA")->AsString() << " "
+                          << list->FieldByName("VALOR_ABERTO")->AsString() << "\n";
+        } else {
+            std::cout << "  [roteiro] nenhum título listado\n";
+        }
+        form.UserClick("B_Sair");
+    }
+    void RecordFailure(const std::string& text) override { std::cout << "  [roteiro] falha: " << text << "\n"; }
+
+private:
+    std::vector<std::int64_t> keys_;
+};
+
+void keepScreen(platform::ui::TForm* screen, void* context) { *static_cast<platform::ui::TForm**>(context) = screen; }
+
+// ex_pagamento_titulo as the host opens it: modally with the server clock
+// equal to the local one (a key entry lists the demo titles) and 4 hours
+// ahead (refused), then twice modelessly: each call makes a new screen that
+// closing only hides, and the library's global names the one made last.
+void runSettlementScreen(const Library& lib, platform::oracle::OracleDialectOptions& server,
+                         platform::ui::IDialogService& hostDialogs, IConnection& conn) {
+    std::vector<std::int64_t> keys;
+    for (const auto& row : conn.run("SELECT SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TITULO_PAGAR "
+                                    "WHERE DATA_BAIXA IS NULL AND SITUACAO_APROVACAO = 'A' "
+                                    "ORDER BY SEQUENCIAL_TITULO_PAGAR")
+                               .rows)
+        keys.push_back(row.at(0).asInt());
+    SettlementDemoUser user(keys);
+    lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(&user);
+    std::cout << "Relógio do servidor igual ao local:\n";
+    runExport(lib, "ex_pagamento_titulo");
+    server.clock->setOffset(4.0 / 24.0);
+    std::cout << "Relógio do servidor 4 horas adiantado:\n";
+    runExport(lib, "ex_pagamento_titulo");
+    server.clock->useLocal();
+    lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(&hostDialogs);
+
+    std::cout << "Exportação ex_pagamento_titulo sem modal, duas vezes:\n";
+    platform::ui::TForm* made = nullptr;
+    lib.entry<decltype(torvo_setup_screen)>("torvo_setup_screen")("ex_pagamento_titulo", &keepScreen, &made);
+    try {
+        lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo")(0, 0);
+        platform::ui::TForm* first = made;
+        lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo")(0, 0);
+        platform::ui::TForm* second = made;
+        first->Close();
+        std::cout << "  primeira tela " << first->Name() << ": fechada, viva e " << (first->Visible() ? "visível" : "oculta")
+                  << "\n";
+        std::cout << "  segunda tela " << second->Name() << ": " << (second->Visible() ? "visível" : "oculta") << "\n";
+        std::cout << "  a variável global designa "
+                  << (lib.entry<decltype(torvo_screen_global)>("torvo_screen_global")("ex_pagamento_titulo") == second
+                          ? "a tela criada por último"
+                          : "outra tela")
+                  << "\n";
+        second->Close();
+    } catch (const std::exception& e) {
+        std::cout << "  erro: " << e.what() << "\n";
+    }
+    lib.entry<decltype(torvo_setup_screen)>("torvo_setup_screen")("ex_pagamento_titulo", nullptr, nullptr);
+}
+
 // The demo payment of each remittance export that has one (host/demo/).
 int demoPayment(const std::string& name) {
     if (name == "ex_gera_pagamento_eletronico_bradesco") return 1;
@@ -569,12 +669,7 @@ int demo(Options opt) {
 
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
-            std::cout << "Relógio do servidor igual ao local:\n";
-            runExport(lib, "ex_pagamento_titulo");
-            server.clock->setOffset(4.0 / 24.0);
-            std::cout << "Relógio do servidor 4 horas adiantado:\n";
-            runExport(lib, "ex_pagamento_titulo");
-            server.clock->useLocal();
+            runSettlementScreen(lib, server, dialogs, *conn);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,
@@ -609,6 +704,8 @@ int demo(Options opt) {
                     runBelmontia(lib, opt.dir, *conn);
                 else if (name == "ex_impressao_cheque_duravil")
                     runCheques(lib, opt.dir, dialogs, *conn);
+                else if (name == "ex_pagamento_titulo")
+                    runSettlementScreen(lib, server, dialogs, *conn);
                 else
                     runExport(lib, name);
             }
