@@ -271,6 +271,33 @@ TEST_F(BaixarTest, NothingMarkedIsRefusedAndTheTransactionCancelled) {
     EXPECT_EQ(marcas, (std::vector<std::string>{"0", "1"}));
 }
 
+// A write-off without bank movement takes the focused title, with no
+// marks and no work rows; the write-off is handed the screen that opened it.
+TEST_F(BaixarTest, KindNHandsTheFocusedTitleToTheWriteOff) {
+    tresTitulos();
+    TelasDaBaixa t = TelasDefinidas();
+    TF_Pagamento_Titulo_Novo* entregue = nullptr;
+    std::int64_t focado = 0;
+    t.BaixaSemMovimento = [&](TF_Pagamento_Titulo_Novo& tela_) {
+        entregue = &tela_;
+        focado = tela_.Q_Titulo_Aberto.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger();
+    };
+    DefineTelasDaBaixa(t);
+    tela->Edit2->SetText("2");
+    tela->Edit2Exit(tela->Edit2);
+    EXPECT_FALSE(tela->cxGridTitulosAbertosDBTVSELECIONADO->Visible);
+    EXPECT_FALSE(tela->SpB_MarcarTodos->Visible());
+    tela->Q_Titulo_Aberto.Last();
+    const std::int64_t ultimo = tela->Q_Titulo_Aberto.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger();
+    tela->SpeedButton3Click(nullptr);
+    EXPECT_EQ(entregue, tela);
+    EXPECT_EQ(focado, ultimo);
+    EXPECT_EQ(tela->indice_conta_default, 0);
+    EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO"), 1);
+    EXPECT_EQ(contagem("TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"), 0);
+    EXPECT_EQ(registro.criados, 0);
+}
+
 TEST_F(BaixarTest, DeclinedAdvanceWarningStopsSilentlyAndCleansUp) {
     parametros(1, "EMITE_AVISO_SALDO_ADIANTAMENTO", Value(1));
     TelasDaBaixa t = TelasDefinidas();

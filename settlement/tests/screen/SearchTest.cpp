@@ -272,6 +272,14 @@ TEST_F(SearchTest, RefreshUnderChaveAndUnderPeriodo) {
     tela->DateEdit2->SetDate(platform::DateTime(Dia(30)));
     tela->b_executaClick(nullptr);
     EXPECT_EQ(listadas().size(), 1u);
+    // From the period search on, the auxiliary query runs the list's text.
+    EXPECT_EQ(tela->Q_Auxiliar.SQL().Text().rfind("WITH L AS", 0), 0u);
+    criterio(crFornecedor);
+    tela->Edit3->SetText("100");
+    tela->Edit3Exit(tela->Edit3);
+    EXPECT_EQ(tela->Q_Auxiliar.SQL().Text().rfind("WITH L AS", 0), 0u);
+    EXPECT_EQ(listadas().size(), 1u);
+    EXPECT_EQ(tela->Label2->Caption(), "ACME LTDA");
     run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE");
     tela->Reativa_Sql();
     EXPECT_TRUE(listadas().empty());
