@@ -3,6 +3,7 @@
 // the currency rows written and emptied at their moments.
 #include <functional>
 
+#include "settlement/RegrasLiquidacao.h"
 #include "settlement/tests/ScreenFixture.h"
 
 namespace settlement::testing {
@@ -103,6 +104,29 @@ TEST_F(SearchTest, SelectionRulesDecideWhichTitlesAreListed) {
         EXPECT_EQ(l.size(), c.listado ? 1u : 0u);
         if (c.listado && !l.empty())
             EXPECT_DOUBLE_EQ(tela->Q_Titulo_Aberto.FieldByName("VALOR_ABERTO")->AsFloat(), c.valorAberto);
+    }
+}
+
+// The list counts the days late in its SQL from the database's day, as the
+// settlement's own rule does, and the interest due from them.
+TEST_F(SearchTest, DaysLateAndInterestDueFollowTheDatabaseDay) {
+    std::vector<std::pair<std::int64_t, int>> titulos;
+    for (int deslocamento : {-8, -7, -6, -1, 0, 3}) {
+        Titulo t;
+        t.vencimento = Dia(deslocamento);
+        t.mora = 2;
+        titulos.push_back({aberto(t), deslocamento});
+    }
+    abre();
+    for (const auto& [k, d] : titulos) chave(k);
+    ASSERT_EQ(listadas().size(), titulos.size());
+    db::TQuery& q = tela->Q_Titulo_Aberto;
+    for (const auto& [k, d] : titulos) {
+        SCOPED_TRACE(d);
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", Value(k)));
+        const double esperado = DiasAtraso(Dia(d), Hoje().days());
+        EXPECT_DOUBLE_EQ(q.FieldByName("DIAS_ATRASO")->AsFloat(), esperado);
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_MORA")->AsFloat(), esperado * 2);
     }
 }
 
