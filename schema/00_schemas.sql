@@ -16,6 +16,9 @@
 --   TORVO_FIN.TEMP_... table is private too, however it is written.
 -- * Views are made on each connection, so they may join private tables and
 --   tables of any schema.
+-- * "CREATE SEQUENCE" declares a sequence through the Oracle dialect, and
+--   "CREATE SYNONYM a FOR b" a second name of sequence b; the engine
+--   without the dialect has no sequences and leaves both out.
 -- * Statements end with ";". No PL/SQL here.
 
 CREATE USER TORVO IDENTIFIED EXTERNALLY;

@@ -20,11 +20,9 @@ SELECT CODIGO_EMPRESA FROM TORVO.EMPRESA_USUARIO WHERE UPPER(USUARIO) = UPPER(US
 
 -- ---- TORVO_FIN ----
 
--- The payables draw their keys from the sequences TORVO_FIN.SQ_TITULO_PAGAR,
--- SQ_TITULO_PAGAR_MODALIDADE, SQ_CUSTO_TITULO_PAGAR, SQ_HISTORICO_OCORRENCIA
--- and SQ_TITULO_PAGAR_ANEXOS. These files are also read by the engine
--- without its Oracle dialect, which has no sequences, so they are created
--- over an Oracle-speaking connection (see payables/tests/PayablesFixture.h).
+-- The payables draw their keys from the sequences declared at the end of
+-- this file. The engine without its Oracle dialect has no sequences and
+-- leaves those declarations out.
 
 -- Approval rows of a title: TIPO 'A' approval, 'V' seen, 'R' rejection.
 CREATE TABLE TORVO_FIN.TITULO_PAGAR_APROVACAO (

@@ -206,6 +206,7 @@ void EmbeddedDatabase::loadSchemaFile(EmbeddedConnection& loader, const std::str
     for (std::vector<SqlToken> st : splitStatements(tokenizeSql(readFile(file)))) {
         std::vector<std::size_t> at = solidIndexes(st);
         auto word = [&](std::size_t k) { return k < at.size() ? upperText(st[at[k]]) : std::string(); };
+        const bool sequence = word(0) == "CREATE" && (word(1) == "SEQUENCE" || word(1) == "SYNONYM");
         try {
             if (word(0) == "CREATE" && word(1) == "USER") {
                 schemas_.insert(word(2));
@@ -241,6 +242,9 @@ void EmbeddedDatabase::loadSchemaFile(EmbeddedConnection& loader, const std::str
             }
             StatementContext ctx{*this, nullptr, {}};
             for (const SqlPass& pass : dialect_->passes) pass(st, ctx);
+            // A dialect with sequences has made the declaration a statement
+            // of its own; without one the file's sequences do not exist.
+            if (sequence && firstWord(st) == "CREATE") continue;
             std::string text = joinSql(st);
             loader.execRaw(text);
             if (sessionObject) sessionObjects_.push_back({schema.empty() ? name : schema + "." + name, text});

@@ -12,6 +12,7 @@
 #include "platform/oracle/dialect/DialectPasses.h"
 #include "platform/oracle/dialect/SessionStatements.h"
 #include "platform/oracle/functions/OracleContext.h"
+#include "platform/oracle/functions/SettlementStandIns.h"
 #include "platform/oracle/functions/OracleFunctions.h"
 #include "platform/oracle/functions/StandIns.h"
 #include "platform/oracle/plsql/BlockInterpreter.h"
@@ -52,6 +53,10 @@ constexpr const char* kDone = "PRAGMA torvo_oracle_statement_done";  // SQLite i
 constexpr const char* kSequencesDdl =
     "CREATE TABLE IF NOT EXISTS main.ORA_SEQUENCES (NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER, "
     "INCREMENT_BY INTEGER, CREATED INTEGER)";
+
+// Second names of sequences (CREATE SYNONYM ... FOR a sequence).
+constexpr const char* kSynonymsDdl =
+    "CREATE TABLE IF NOT EXISTS main.ORA_SEQUENCE_SYNONYMS (NAME TEXT PRIMARY KEY, TARGET TEXT)";
 
 // The dictionary view over every table and view of the product's schemas,
 // the session's private ones included (mapped names are SCHEMA__NAME).
@@ -223,6 +228,17 @@ void runSessionStatements(std::vector<SqlToken>& tokens, StatementContext& ctx, 
         if (!seq->create && !exists) throw DatabaseError(2289, "ORA-02289: sequence does not exist");
         runWithImplicitCommit(*ctx.connection,
                               seq->create ? insert : "DELETE FROM ORA_SEQUENCES WHERE NAME = " + quoted(seq->name));
+        tokens = db::tokenizeSql(kDone);
+        return;
+    }
+    if (auto syn = sql::parseSynonymStatement(tokens, settings.defaultSchema)) {
+        std::string insert = "INSERT OR REPLACE INTO ORA_SEQUENCE_SYNONYMS (NAME, TARGET) VALUES (" + quoted(syn->name) +
+                             ", " + quoted(syn->target) + ")";
+        if (!ctx.connection) {
+            tokens = db::tokenizeSql(insert);
+            return;
+        }
+        runWithImplicitCommit(*ctx.connection, insert);
         tokens = db::tokenizeSql(kDone);
         return;
     }
@@ -403,7 +419,9 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
         registerOracleFunctions(handle, &session->context);
         c.execRaw("PRAGMA case_sensitive_like = ON");
         c.execRaw(kSequencesDdl);
+        c.execRaw(kSynonymsDdl);
         c.execRaw(kAllTabColumnsDdl);
+        installSettlementTriggers(handle);
     });
 }
 

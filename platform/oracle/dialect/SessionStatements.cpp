@@ -92,6 +92,28 @@ std::optional<SequenceStatement> parseSequenceStatement(const Tokens& ts, const 
     return q;
 }
 
+std::optional<SynonymStatement> parseSynonymStatement(const Tokens& ts, const std::string& defaultSchema) {
+    std::vector<Token> s = significantTokens(ts);
+    std::size_t i = 0;
+    if (s.empty() || !isWord(s[i++], "CREATE")) return std::nullopt;
+    if (i + 1 < s.size() && isWord(s[i], "OR") && isWord(s[i + 1], "REPLACE")) i += 2;
+    if (i < s.size() && isWord(s[i], "PUBLIC")) ++i;
+    if (i >= s.size() || !isWord(s[i++], "SYNONYM")) return std::nullopt;
+    auto dotted = [&]() {
+        std::string name = i < s.size() ? identifierName(s[i++]) : std::string();
+        if (i + 1 < s.size() && isPunct(s[i], ".")) {
+            name += "." + identifierName(s[i + 1]);
+            i += 2;
+        }
+        return qualifiedSequenceName(name, defaultSchema);
+    };
+    SynonymStatement q;
+    q.name = dotted();
+    if (i >= s.size() || !isWord(s[i++], "FOR")) return std::nullopt;
+    q.target = dotted();
+    return q;
+}
+
 bool isDdl(const Tokens& ts) {
     std::size_t first = firstSignificant(ts);
     return first != npos && isAnyWord(ts[first], {"CREATE", "DROP", "ALTER", "TRUNCATE", "RENAME"});

@@ -25,6 +25,14 @@ struct SequenceStatement {
 };
 std::optional<SequenceStatement> parseSequenceStatement(const Tokens& ts, const std::string& defaultSchema);
 
+// CREATE [OR REPLACE] [PUBLIC] SYNONYM name FOR sequence: a second name of
+// a sequence, drawing from the same counter.
+struct SynonymStatement {
+    std::string name;    // SCHEMA.NAME
+    std::string target;  // SCHEMA.NAME
+};
+std::optional<SynonymStatement> parseSynonymStatement(const Tokens& ts, const std::string& defaultSchema);
+
 // CREATE, DROP, ALTER, TRUNCATE, RENAME: statements Oracle commits around.
 bool isDdl(const Tokens& ts);
 

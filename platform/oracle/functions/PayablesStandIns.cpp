@@ -5,57 +5,50 @@
 #include <string>
 
 #include "platform/oracle/functions/OracleFunctions.h"
+#include "platform/oracle/functions/StandInTools.h"
 
 namespace platform::oracle {
 
 namespace {
 
 using db::Binds;
-
-Value arg(const std::vector<Value>& args, std::size_t i) {
-    return i < args.size() ? nullIfEmpty(args[i]) : Value();
-}
-
-Value scalar(CallContext& c, const std::string& sql, const Binds& binds) {
-    db::ResultSet rs = c.connection.run(sql, binds);
-    if (rs.rows.empty() || rs.rows[0].empty()) return Value();
-    return rs.rows[0][0];
-}
-
-double number(CallContext& c, const std::string& sql, const Binds& binds) { return scalar(c, sql, binds).asDouble(); }
-
-// Day number of a date argument (a date, a number of days or Null).
-bool dayOf(const Value& v, double& day) {
-    if (v.isNull()) return false;
-    day = std::floor(v.isDate() ? v.asDate().days() : v.asDouble());
-    return true;
-}
-
-// Money as the database keeps it: two decimals, halves away from zero.
-double cents(double v) { return std::round(v * 100.0) / 100.0; }
+using standin::arg;
+using standin::cents;
+using standin::dayOf;
+using standin::number;
+using standin::scalar;
 
 // What was paid on the title up to Day (all payments when there is no day):
-// its settlements and invoice payments, less what was reversed.
-double paidUpTo(CallContext& c, const Value& key, const Value& limit) {
+// its settlements and invoice payments, less what was reversed. Money paid
+// counts the net values; the part of the face value settled (Face) counts
+// each row's gross value in the title's currency (VALOR_COTACAO converts
+// the title's currency into the row's), so that a settlement with interest
+// or a discount settles exactly its gross value. A reversal that removed
+// its settlement row (ID_PAGAMENTO_TITULO set) is not subtracted again.
+double paidUpTo(CallContext& c, const Value& key, const Value& limit, bool face = false) {
     double day = 0;
     const bool dated = dayOf(limit, day);
     Binds b{{"K", {}, key}, {"D", {}, dated ? Value(day) : Value()}};
+    const std::string valor =
+        face ? "NVL(VALOR_BRUTO, VALOR_LIQUIDO) / NVL(NULLIF(VALOR_COTACAO, 0), 1)" : "VALOR_LIQUIDO";
     const double titulos = number(c,
-        "SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.PAGAMENTO_TITULO "
+        "SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_TITULO "
         "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)", b);
     const double faturas = number(c,
-        "SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
+        "SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
         "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)", b);
     const double estornos = number(c,
         "SELECT NVL(SUM(T.VALOR), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO T "
         "JOIN TORVO_FIN.ESTORNO_PAGAMENTO E ON E.ID_ESTORNO_PAGAMENTO = T.ID_ESTORNO_PAGAMENTO "
-        "WHERE T.SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(E.DATA) <= :D)", b);
+        "WHERE T.SEQUENCIAL_TITULO_PAGAR = :K AND T.ID_PAGAMENTO_TITULO IS NULL "
+        "AND (:D IS NULL OR TRUNC(E.DATA) <= :D)", b);
     return titulos + faturas - estornos;
 }
 
 struct Titulo {
     bool found = false;
     double valor = 0, abatimento = 0, multa = 0, mora = 0;
+    Value indice;
     bool vence = false, baixado = false;
     double vencimento = 0, baixa = 0;
 };
@@ -64,7 +57,8 @@ Titulo leTitulo(CallContext& c, const Value& key) {
     Titulo t;
     db::ResultSet rs = c.connection.run(
         "SELECT NVL(VALOR, 0), NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), "
-        "TRUNC(DATA_VENCIMENTO), TRUNC(DATA_BAIXA) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        "TRUNC(DATA_VENCIMENTO), TRUNC(DATA_BAIXA), CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
         {{"K", {}, key}});
     if (rs.rows.empty()) return t;
     const auto& r = rs.rows[0];
@@ -75,6 +69,7 @@ Titulo leTitulo(CallContext& c, const Value& key) {
     t.mora = r[3].asDouble();
     t.vence = dayOf(r[4], t.vencimento);
     t.baixado = dayOf(r[5], t.baixa);
+    t.indice = r[6];
     return t;
 }
 
@@ -85,11 +80,63 @@ bool settledBy(const Titulo& t, const Value& limit) {
     return !dayOf(limit, day) || t.baixa <= day;
 }
 
-Value aberto(CallContext& c, const Value& key, const Value& limit) {
+// The value of the index on the day: 1 for the national currency, else its
+// latest rate on or before the day (Null: none).
+Value valorIndice(CallContext& c, const Value& indice, const Value& when) {
+    if (indice.isNull()) return Value();
+    const Value nacional = scalar(c, "SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO", {});
+    if (!nacional.isNull() && nacional.asDouble() == indice.asDouble()) return Value(1.0);
+    double day = 0;
+    if (!dayOf(when, day)) return Value();
+    return scalar(c,
+                  "SELECT VALOR FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) = "
+                  "(SELECT MAX(TRUNC(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= :D)",
+                  {{"I", {}, indice}, {"D", {}, Value(day)}});
+}
+
+// A value in the title's currency, in the national currency when Moeda is 1
+// (the settlement screens pass 1 when no first foreign currency is set):
+// converted by the index's value on the day (today without a day).
+Value naMoeda(CallContext& c, const Titulo& t, double valor, const Value& moeda, const Value& when) {
+    if (moeda.isNull() || moeda.asDouble() != 1) return Value(valor);
+    const Value dia = when.isNull() ? standin::sysdate(c) : when;
+    const Value fator = t.indice.isNull() ? Value(1.0) : valorIndice(c, t.indice, dia);
+    if (fator.isNull()) return Value();
+    return Value(cents(valor * fator.asDouble()));
+}
+
+// What is left of the face value: face value less rebate and the gross of
+// the settlements; never below 0.
+double faltaPagar(CallContext& c, const Titulo& t, const Value& key, const Value& limit) {
+    return std::max(0.0, cents(t.valor - t.abatimento - paidUpTo(c, key, limit, true)));
+}
+
+Value aberto(CallContext& c, const Value& key, const Value& limit, const Value& moeda) {
     const Titulo t = leTitulo(c, key);
     if (!t.found) return Value();
     if (settledBy(t, limit)) return Value(0.0);
-    return Value(std::max(0.0, cents(t.valor - t.abatimento - paidUpTo(c, key, limit))));
+    return naMoeda(c, t, faltaPagar(c, t, key, limit), moeda, limit);
+}
+
+// After a settlement row of the title came or went: the title is settled
+// (DATA_BAIXA the row's day) once nothing is left to pay, and open again
+// when a row that went leaves something to pay.
+void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Value& tipo, bool entrou) {
+    const Titulo t = leTitulo(c, key);
+    if (!t.found) return;
+    const double falta = faltaPagar(c, t, key, Value());
+    const Binds b{{"K", {}, key}, {"P", {}, Value(cents(paidUpTo(c, key, Value())))}};
+    if (entrou && !t.baixado && falta <= 0) {
+        Value dia = data.isNull() ? standin::sysdate(c) : data;
+        c.connection.run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(:D), VALOR_PAGO = :P, "
+                         "CODIGO_TIPO_BAIXA = NVL(:T, CODIGO_TIPO_BAIXA), USUARIO_BAIXA = USER "
+                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                         {b[0], b[1], {"D", {}, dia}, {"T", {}, tipo}});
+    } else if (!entrou && t.baixado && falta > 0) {
+        c.connection.run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = :P, USUARIO_BAIXA = NULL "
+                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                         b);
+    }
 }
 
 Value atualizado(CallContext& c, const Value& key, const Value& when) {
@@ -147,6 +194,134 @@ Value concatena(CallContext& c, const std::vector<Value>& args, const std::strin
     return nullIfEmpty(Value(out));
 }
 
+// The reversal of a settlement by bank movement: a counter-movement, the
+// reversal and one reversal row per settlement reversed, whose settlement
+// row goes (so the title is open again). A cheque movement is reversed
+// whole, every title it paid; any other only the given settlement.
+void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
+    const Value movimento = arg(a, 0), titulo = arg(a, 1), data = arg(a, 2), historico = arg(a, 3);
+    const Value idPagamento = arg(a, 5), especie = arg(a, 6);
+    const bool cheque = number(c,
+                               "SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
+                               "AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'",
+                               {{"M", {}, movimento}}) > 0;
+    const std::string colunas =
+        "ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, NVL(VALOR_LIQUIDO, 0), CODIGO_TIPO_BAIXA, MOEDA_PAGAMENTO, DATA, "
+        "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, ID_TITULO_PAGAR_MODALIDADE, VALOR_COTACAO";
+    db::ResultSet rs = c.connection.run(
+        "SELECT " + colunas + " FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M " +
+            (cheque ? std::string() : "AND (ID_PAGAMENTO_TITULO = :P OR (:P IS NULL AND SEQUENCIAL_TITULO_PAGAR = :T)) ") +
+            "ORDER BY SEQUENCIAL_TITULO_PAGAR",
+        {{"M", {}, movimento}, {"P", {}, idPagamento}, {"T", {}, titulo}});
+    if (rs.rows.empty()) standin::refuse("Pagamento do título não encontrado para estorno.");
+    double total = 0;
+    for (const auto& r : rs.rows) total += r[2].asDouble();
+    if (!cheque && !arg(a, 4).isNull()) total = arg(a, 4).asDouble();
+    const Value gerado = scalar(c, "SELECT TORVO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL");
+    const Value estorno = scalar(c, "SELECT TORVO_FIN.SQ_ESTORNO_PAGAMENTO.NEXTVAL FROM DUAL");
+    const Binds b{{"G", {}, gerado}, {"M", {}, movimento}, {"D", {}, data}, {"H", {}, historico},
+                  {"E", {}, especie}, {"V", {}, Value(cents(total))}, {"X", {}, estorno}};
+    c.connection.run(
+        "INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, "
+        "CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, ESPECIE, DOCUMENTO, NOMINAL, VALOR, ORIGEM, CODIGO_EMPRESA, USUARIO) "
+        "SELECT :G, SEQUENCIAL_CONTA_CORRENTE, :D, :H, :E, :E, DOCUMENTO, NOMINAL, :V, 'EST', CODIGO_EMPRESA, USER "
+        "FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+        b);
+    c.connection.run("INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, "
+                     "ID_MOVIMENTO_GERADO, DATA, USUARIO, DATA_CRIACAO, VALOR) VALUES (:X, :M, :G, :D, USER, SYSDATE, :V)",
+                     b);
+    for (const auto& r : rs.rows) {
+        Binds t{{"X", {}, estorno}, {"P", {}, r[0]},  {"T", {}, r[1]},  {"V", {}, r[2]},   {"TB", {}, r[3]},
+                {"MP", {}, r[4]},   {"DT", {}, r[5]}, {"VB", {}, r[6]}, {"VL", {}, r[7]},  {"A1", {}, r[8]},
+                {"A2", {}, r[9]},   {"D1", {}, r[10]}, {"D2", {}, r[11]}, {"MO", {}, r[12]}, {"VC", {}, r[13]}};
+        c.connection.run(
+            "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, ID_ESTORNO_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_TIPO_BAIXA, MOEDA_PAGAMENTO, DATA, VALOR_BRUTO, VALOR_LIQUIDO, "
+            "ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, ID_TITULO_PAGAR_MODALIDADE, ID_PAGAMENTO_TITULO, VALOR_COTACAO) "
+            "VALUES (TORVO_FIN.SQ_ESTORNO_PAGAMENTO_TITULO.NEXTVAL, :X, :T, :V, :TB, :MP, :DT, :VB, :VL, :A1, :A2, :D1, "
+            ":D2, :MO, NVL(:P, 0), :VC)",
+            t);
+        c.connection.run(
+            "DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :T "
+            "AND (ID_PAGAMENTO_TITULO = :P OR (:P IS NULL AND ID_PAGAMENTO_TITULO IS NULL))",
+            {{"M", {}, movimento}, {"T", {}, r[1]}, {"P", {}, r[0]}});
+    }
+}
+
+// The undo of a reversal: the settlement rows come back on the reversed
+// movement, the counter-movement and the reversal go.
+void desfazEstorno(CallContext& c, const Value& estorno) {
+    db::ResultSet e = c.connection.run(
+        "SELECT ID_MOVIMENTO_ESTORNADO, ID_MOVIMENTO_GERADO FROM TORVO_FIN.ESTORNO_PAGAMENTO WHERE ID_ESTORNO_PAGAMENTO = :X",
+        {{"X", {}, estorno}});
+    if (e.rows.empty()) standin::refuse("Estorno " + toTextValue(estorno).text() + " inexistente.");
+    const Binds b{{"X", {}, estorno}, {"M", {}, e.rows[0][0]}, {"G", {}, e.rows[0][1]}};
+    for (const char* sql :
+         {"INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+          "SEQUENCIAL_MOVIMENTO_BANCARIO, ID_TITULO_PAGAR_MODALIDADE, DATA, CODIGO_TIPO_BAIXA, USUARIO, DATA_CRIACAO, "
+          "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, MOEDA_PAGAMENTO, VALOR_COTACAO) "
+          "SELECT NULLIF(ID_PAGAMENTO_TITULO, 0), SEQUENCIAL_TITULO_PAGAR, :M, ID_TITULO_PAGAR_MODALIDADE, DATA, "
+          "CODIGO_TIPO_BAIXA, USER, SYSDATE, VALOR_BRUTO, NVL(VALOR_LIQUIDO, VALOR), ACRESCIMO1, ACRESCIMO2, DESCONTO1, "
+          "DESCONTO2, MOEDA_PAGAMENTO, VALOR_COTACAO FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_ESTORNO_PAGAMENTO = :X",
+          "DELETE FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_ESTORNO_PAGAMENTO = :X",
+          "DELETE FROM TORVO_FIN.ESTORNO_PAGAMENTO WHERE ID_ESTORNO_PAGAMENTO = :X",
+          "DELETE FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :G"})
+        c.connection.run(sql, b);
+}
+
+// The compensation of the payables under scratch key 10 against the
+// receivables under key 7: the smaller of the two open totals is settled
+// on both sides, title by title in key order; the payables by invoice
+// settlements (ORIGEM_LANCAMENTO 'CD') of their work row's transaction and
+// type, the receivables by receipts.
+void encontroContas(CallContext& c, const std::vector<Value>& a) {
+    if (toTextValue(arg(a, 0)).text() != "I")
+        standin::refuse("Operação de encontro de contas " + toTextValue(arg(a, 0)).text() + " não suportada.");
+    db::ResultSet pagar = c.connection.run(
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR, TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR), "
+        "(SELECT MAX(W.ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W WHERE W.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), "
+        "(SELECT MAX(W.CODIGO_TIPO_BAIXA) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W WHERE W.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) "
+        "FROM TORVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 10) "
+        "ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
+    db::ResultSet receber = c.connection.run(
+        "SELECT SEQUENCIAL_TITULO_RECEBER, TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER, SYSDATE) "
+        "FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7) "
+        "ORDER BY SEQUENCIAL_TITULO_RECEBER");
+    double totalPagar = 0, totalReceber = 0;
+    for (const auto& r : pagar.rows) totalPagar += r[1].asDouble();
+    for (const auto& r : receber.rows) totalReceber += r[1].asDouble();
+    double resto = cents(std::min(totalPagar, totalReceber));
+    for (const auto& r : pagar.rows) {
+        const double parte = cents(std::min(resto, r[1].asDouble()));
+        if (parte <= 0) break;
+        resto -= parte;
+        const Value chave = scalar(c, "SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL");
+        const Binds b{{"C", {}, chave}, {"T", {}, r[0]}, {"V", {}, Value(parte)}, {"I", {}, r[2]}, {"TB", {}, r[3]}};
+        c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
+                         "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+                         "USUARIO, DATA_CRIACAO, ORIGEM_LANCAMENTO) VALUES (:C, :T, TRUNC(SYSDATE), :TB, :V, :V, 0, 0, 0, 0, "
+                         "USER, SYSDATE, 'CD')",
+                         b);
+        c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, "
+                         "ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_PAGAMENTO_FATURA) "
+                         "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, :T, :C)",
+                         b);
+    }
+    resto = cents(std::min(totalPagar, totalReceber));
+    for (const auto& r : receber.rows) {
+        const double parte = cents(std::min(resto, r[1].asDouble()));
+        if (parte <= 0) break;
+        resto -= parte;
+        const Binds b{{"R", {}, r[0]}, {"V", {}, Value(parte)}, {"F", {}, Value(parte == cents(r[1].asDouble()) ? 1 : 0)}};
+        c.connection.run("INSERT INTO TORVO_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_TITULO_RECEBER, DATA, VALOR) "
+                         "VALUES (:R, TRUNC(SYSDATE), :V)",
+                         b);
+        c.connection.run("UPDATE TORVO_FIN.TITULO_RECEBER SET DATA_BAIXA = TRUNC(SYSDATE) "
+                         "WHERE SEQUENCIAL_TITULO_RECEBER = :R AND :F = 1",
+                         b);
+    }
+}
+
 }  // namespace
 
 void registerPayablesStandIns(ServerRegistry& r) {
@@ -156,12 +331,24 @@ void registerPayablesStandIns(ServerRegistry& r) {
         return Value(cents(paidUpTo(c, arg(a, 0), Value())));
     });
     // Settled up to the date (payments dated on or before it, less reversals dated so), in the title's currency.
+    // A third argument of 1 gives it in the national currency.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", [](CallContext& c, const std::vector<Value>& a) {
-        return Value(cents(paidUpTo(c, arg(a, 0), arg(a, 1))));
+        const Titulo t = leTitulo(c, arg(a, 0));
+        const double pago = cents(paidUpTo(c, arg(a, 0), arg(a, 1)));
+        return t.found ? naMoeda(c, t, pago, arg(a, 2), arg(a, 1)) : Value(pago);
     });
-    // Open amount: face value less rebate and payments (to the date when given); 0 once settled.
+    // Open amount: face value less rebate and the settlements' gross (to the
+    // date when given); 0 once settled. A third argument of 1 gives it in the
+    // national currency, anything else in the title's own.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", [](CallContext& c, const std::vector<Value>& a) {
-        return aberto(c, arg(a, 0), arg(a, 1));
+        return aberto(c, arg(a, 0), arg(a, 1), arg(a, 2));
+    });
+    // Not a product routine: what the embedded database runs after a row of
+    // PAGAMENTO_TITULO or PAGAMENTO_FATURA is inserted (fourth argument 1) or
+    // deleted (0): title, day, settlement type. See acertaBaixa.
+    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
+        acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1);
+        return Value();
     });
     // Updated value on the date: the open amount plus, when overdue, the fine and the daily interest per day late.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO",
@@ -182,19 +369,36 @@ void registerPayablesStandIns(ServerRegistry& r) {
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO",
                        [](CallContext& c, const std::vector<Value>& a) { return concatena(c, a, "T.OBSERVACAO"); });
 
+    // ---- TORVO_FIN.PKG_TITULO_PAGAR: reversals, advances and compensation ----
+    r.registerProcedure("TORVO_FIN.PKG_TITULO_PAGAR.ESTORNAR_PAGAMENTO",
+                        [](CallContext& c, std::vector<Value>& a) { estornaPagamento(c, a); });
+    r.registerProcedure("TORVO_FIN.PKG_TITULO_PAGAR.DESFAZER_ESTORNO_PAGAMENTO",
+                        [](CallContext& c, std::vector<Value>& a) { desfazEstorno(c, arg(a, 0)); });
+    // What was compensated of an advance title: what it paid of other titles.
+    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", [](CallContext& c, const std::vector<Value>& a) {
+        return Value(cents(number(c,
+                                  "SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
+                                  "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :T",
+                                  {{"T", {}, arg(a, 0)}})));
+    });
+    r.registerProcedure("TORVO_FIN.PKG_TITULO_PAGAR.TITULOPAGARENCONTROCONTAS",
+                        [](CallContext& c, std::vector<Value>& a) { encontroContas(c, a); });
+
     // ---- other functions of the finance schema ----
     // The index's value on the date: 1 for the national currency, else the latest rate on or before the date (Null: none).
     r.registerFunction("TORVO_FIN.VALOR_INDICE", [](CallContext& c, const std::vector<Value>& a) {
-        const Value indice = arg(a, 0);
-        if (indice.isNull()) return Value();
-        const Value nacional = scalar(c, "SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO", {});
-        if (!nacional.isNull() && nacional.asDouble() == indice.asDouble()) return Value(1.0);
-        double day = 0;
-        if (!dayOf(arg(a, 1), day)) return Value();
-        return scalar(c,
-                      "SELECT VALOR FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) = "
-                      "(SELECT MAX(TRUNC(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= :D)",
-                      {{"I", {}, indice}, {"D", {}, Value(day)}});
+        return valorIndice(c, arg(a, 0), arg(a, 1));
+    });
+    // The factor from one currency into another on the day: the first's
+    // index value over the second's (1 between equal indexes; Null when a
+    // rate is missing). The fourth argument ('P', payables) changes nothing here.
+    r.registerFunction("TORVO_FIN.CONVERSAO_MOEDAS", [](CallContext& c, const std::vector<Value>& a) {
+        const Value de = arg(a, 0), para = arg(a, 1);
+        if (de.isNull() || para.isNull()) return Value();
+        if (de.asDouble() == para.asDouble()) return Value(1.0);
+        const Value a1 = valorIndice(c, de, arg(a, 2)), a2 = valorIndice(c, para, arg(a, 2));
+        if (a1.isNull() || a2.isNull() || a2.asDouble() == 0) return Value();
+        return Value(a1.asDouble() / a2.asDouble());
     });
     // A description of the title: species code, number and supplier name.
     r.registerFunction("TORVO_FIN.DESCRICAO_TITULO", [](CallContext& c, const std::vector<Value>& a) {

@@ -238,6 +238,15 @@ std::string storedSequenceName(sqlite3* db, const std::string& wanted) {
     sqlite3_bind_text(exact.get(), 1, wanted.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(exact.get()) == SQLITE_ROW)
         return reinterpret_cast<const char*>(sqlite3_column_text(exact.get(), 0));
+    // A second name of a sequence draws from the sequence it names.
+    Statement synonym(db, "SELECT TARGET FROM ORA_SEQUENCE_SYNONYMS WHERE NAME = ?1 COLLATE NOCASE");
+    if (synonym.ok()) {
+        sqlite3_bind_text(synonym.get(), 1, wanted.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(synonym.get()) == SQLITE_ROW) {
+            std::string target = reinterpret_cast<const char*>(sqlite3_column_text(synonym.get(), 0));
+            if (utf8::upperAscii(target) != utf8::upperAscii(wanted)) return storedSequenceName(db, target);
+        }
+    }
     if (wanted.find('.') != std::string::npos) noSuchSequence();
     Statement all(db, "SELECT NAME FROM ORA_SEQUENCES");
     std::string found;

@@ -5,6 +5,7 @@
 
 #include "platform/oracle/functions/OracleFunctions.h"
 #include "platform/oracle/functions/PayablesStandIns.h"
+#include "platform/oracle/functions/SettlementStandIns.h"
 
 namespace platform::oracle {
 
@@ -66,6 +67,7 @@ void registerCoreStandIns(ServerRegistry& r) {
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR",
                        [](CallContext&, const std::vector<Value>&) { return Value(std::int64_t(1)); });
     registerPayablesStandIns(r);
+    registerSettlementStandIns(r);
 }
 
 }  // namespace platform::oracle

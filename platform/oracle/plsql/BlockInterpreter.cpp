@@ -341,7 +341,13 @@ private:
                 assign(s.name, evaluate(s.sql, v->type));
                 return;
             }
-            case Statement::Kind::Sql: sqlDone(execute(s.sql).rowsAffected); return;
+            case Statement::Kind::Sql:
+                if (!s.into.empty()) {
+                    returningInto(s);
+                    return;
+                }
+                sqlDone(execute(s.sql).rowsAffected);
+                return;
             case Statement::Kind::SelectInto: selectInto(s); return;
             case Statement::Kind::If:
                 for (const auto& [cond, body] : s.branches)
@@ -394,6 +400,18 @@ private:
                                                     : db::DatabaseError(947, "ORA-00947: not enough values");
         for (std::size_t c = 0; c < s.into.size(); ++c) assign(s.into[c], rs.rows[0][c]);
         sqlDone(1);
+    }
+
+    // One row returned into the variables; none leaves them null.
+    void returningInto(const Statement& s) {
+        db::ResultSet rs = execute(s.sql);
+        sqlDone(static_cast<std::int64_t>(rs.rows.size()));
+        if (rs.rows.size() > 1)
+            throw db::DatabaseError(1422, "ORA-01422: exact fetch returns more than requested number of rows");
+        if (!rs.rows.empty() && rs.columns.size() != s.into.size())
+            throw rs.columns.size() > s.into.size() ? db::DatabaseError(913, "ORA-00913: too many values")
+                                                    : db::DatabaseError(947, "ORA-00947: not enough values");
+        for (std::size_t c = 0; c < s.into.size(); ++c) assign(s.into[c], rs.rows.empty() ? Value() : rs.rows[0][c]);
     }
 
     void openCursor(const std::string& name) {

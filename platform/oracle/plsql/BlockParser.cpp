@@ -270,8 +270,7 @@ private:
         if (w == "INSERT" || w == "UPDATE" || w == "DELETE") {
             s.kind = Statement::Kind::Sql;
             s.sql = captureUntil({});
-            for (const auto& tok : s.sql)
-                if (isWord(tok, "RETURNING")) unsupported("RETURNING INTO");
+            returningInto(s);
             expectPunct(";");
             return s;
         }
@@ -379,6 +378,32 @@ private:
         std::string name = takeName();
         if (!cursors_.count(name)) unsupported("cursor " + name + " não declarado");
         return name;
+    }
+
+    // ... RETURNING expr[, expr] INTO var[, var]: the statement keeps its
+    // RETURNING list, the variables receive the row it returns.
+    void returningInto(Statement& s) {
+        int depth = 0;
+        std::size_t returning = npos, into = npos;
+        for (std::size_t i = 0; i < s.sql.size(); ++i) {
+            const Token& tok = s.sql[i];
+            if (isPunct(tok, "(")) ++depth;
+            else if (isPunct(tok, ")")) --depth;
+            else if (depth == 0 && returning == npos && (isWord(tok, "RETURNING") || isWord(tok, "RETURN"))) returning = i;
+            else if (depth == 0 && returning != npos && isWord(tok, "INTO")) into = i;
+            else if (depth == 0 && returning != npos && into == npos && isWord(tok, "BULK"))
+                unsupported("RETURNING BULK COLLECT INTO");
+        }
+        if (returning == npos) return;
+        if (into == npos) syntaxError("RETURNING sem INTO");
+        s.sql[returning] = Token{Kind::Word, "RETURNING"};
+        for (std::size_t i = into + 1; i < s.sql.size(); ++i) {
+            const Token& tok = s.sql[i];
+            if (tok.kind == Kind::Word) s.into.push_back(upper(tok.text));
+            else if (tok.kind != Kind::Space && !isPunct(tok, ",")) unsupported("RETURNING INTO " + tok.text);
+        }
+        if (s.into.empty()) syntaxError("RETURNING INTO sem variáveis");
+        s.sql.resize(into);
     }
 
     std::vector<Tokens> parseArguments() {

@@ -118,7 +118,7 @@ TEST_F(Blocks, ConstructsOutsideTheSubsetAreRefusedByName) {
         {"DECLARE CURSOR c(p NUMBER) IS SELECT 1 FROM DUAL; BEGIN NULL; END;", "CURSOR com parâmetros"},
         {"DECLARE b BOOLEAN; BEGIN NULL; END;", "tipo BOOLEAN"},
         {"BEGIN NULL; EXCEPTION WHEN MEU_ERRO THEN NULL; END;", "WHEN MEU_ERRO"},
-        {"BEGIN INSERT INTO TORVO.TESTE_BLOCO (ID) VALUES (1) RETURNING ID INTO v; END;", "RETURNING INTO"},
+        {"BEGIN DELETE FROM TORVO.TESTE_BLOCO RETURNING ID BULK COLLECT INTO v; END;", "RETURNING BULK COLLECT INTO"},
         {"BEGIN TORVO.PKG.PROC(p => 1); END;", "argumento nomeado =>"},
         {"BEGIN ROLLBACK TO SAVEPOINT s; END;", "ROLLBACK TO SAVEPOINT"},
         // even where a handler would swallow any error at run time
@@ -240,6 +240,28 @@ TEST_F(Blocks, SelectIntoAndExceptionHandlers) {
                   .substr(0, 10),
               "ORA-00942:");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.TESTE_BLOCO WHERE ID = 4").asInt(), 0);
+}
+
+// The key a statement made, read back into the block's variables.
+TEST_F(Blocks, ReturningIntoVariables) {
+    run("CREATE SEQUENCE TORVO.SQ_TESTE_RETORNO START WITH 41");
+    run("DECLARE v_id NUMBER; v_nome VARCHAR2(30); BEGIN "
+        "INSERT INTO TORVO.TESTE_BLOCO (ID, NOME) VALUES (TORVO.SQ_TESTE_RETORNO.NEXTVAL, :nome) "
+        "RETURNING ID, UPPER(NOME) INTO v_id, v_nome; "
+        "INSERT INTO TORVO.TESTE_BLOCO (ID, NOME) VALUES (v_id + 100, v_nome); "
+        "UPDATE TORVO.TESTE_BLOCO SET NOME = 'x' WHERE ID = 999 RETURNING ID INTO v_id; "
+        "INSERT INTO TORVO.TESTE_BLOCO (ID, NOME) VALUES (NVL(v_id, -1), 'nada'); END;",
+        {{"nome", {}, Value("ana")}});
+    db::ResultSet rs = run("SELECT ID, NOME FROM TORVO.TESTE_BLOCO ORDER BY ID");
+    ASSERT_EQ(rs.rows.size(), 3u);
+    EXPECT_EQ(rs.rows[0][0].asInt(), -1);  // no row updated: the variable is null
+    EXPECT_EQ(rs.rows[1][1].text(), "ana");
+    EXPECT_EQ(rs.rows[2][0].asInt(), 141);
+    EXPECT_EQ(rs.rows[2][1].text(), "ANA");
+    // More rows than the variables take: refused, and the block undone.
+    EXPECT_EQ(errorOf("DECLARE v NUMBER; BEGIN UPDATE TORVO.TESTE_BLOCO SET NOME = 'y' WHERE ID > 0 RETURNING ID INTO v; END;"),
+              "ORA-01422: exact fetch returns more than requested number of rows");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.TESTE_BLOCO WHERE NOME = 'y'").asInt(), 0);
 }
 
 TEST_F(Blocks, ServerProceduresWithBindsAndVariables) {

@@ -23,24 +23,39 @@ protected:
 };
 
 TEST_F(Session, SequencesIncrementAndMissingOnesFail) {
-    run("CREATE SEQUENCE TORVO_FIN.SQ_TITULO_PAGAR START WITH 10 INCREMENT BY 5");
+    run("CREATE SEQUENCE TORVO_FIN.SQ_PROVA START WITH 10 INCREMENT BY 5");
     // The library's form: the name followed by ".NEXTVAL SEQUENCIAL FROM DUAL".
-    EXPECT_EQ(scalar("SELECT TORVO_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL").asInt(), 10);
-    EXPECT_EQ(scalar("SELECT torvo_fin.sq_titulo_pagar.nextval sequencial from dual").asInt(), 15);
-    EXPECT_EQ(scalar("SELECT SQ_TITULO_PAGAR.CURRVAL FROM DUAL").asInt(), 15);
+    EXPECT_EQ(scalar("SELECT TORVO_FIN.SQ_PROVA.NEXTVAL SEQUENCIAL FROM DUAL").asInt(), 10);
+    EXPECT_EQ(scalar("SELECT torvo_fin.sq_prova.nextval sequencial from dual").asInt(), 15);
+    EXPECT_EQ(scalar("SELECT SQ_PROVA.CURRVAL FROM DUAL").asInt(), 15);
 
     // Another session shares the sequence but has its own current value.
     auto other = connect("OUTRO", 7);
-    EXPECT_THROW(other->run("SELECT TORVO_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL"), db::DatabaseError);
-    EXPECT_EQ(other->run("SELECT TORVO_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL").rows[0][0].asInt(), 20);
+    EXPECT_THROW(other->run("SELECT TORVO_FIN.SQ_PROVA.CURRVAL FROM DUAL"), db::DatabaseError);
+    EXPECT_EQ(other->run("SELECT TORVO_FIN.SQ_PROVA.NEXTVAL FROM DUAL").rows[0][0].asInt(), 20);
 
     EXPECT_EQ(errorOf("SELECT TORVO_FIN.SQ_NAO_EXISTE.NEXTVAL SEQUENCIAL FROM DUAL"),
               "ORA-02289: sequence does not exist");
-    EXPECT_EQ(errorOf("CREATE SEQUENCE TORVO_FIN.SQ_TITULO_PAGAR"),
+    EXPECT_EQ(errorOf("CREATE SEQUENCE TORVO_FIN.SQ_PROVA"),
               "ORA-00955: name is already used by an existing object");
-    run("DROP SEQUENCE TORVO_FIN.SQ_TITULO_PAGAR");
-    EXPECT_EQ(errorOf("SELECT TORVO_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL"), "ORA-02289: sequence does not exist");
-    EXPECT_EQ(errorOf("DROP SEQUENCE TORVO_FIN.SQ_TITULO_PAGAR"), "ORA-02289: sequence does not exist");
+    run("DROP SEQUENCE TORVO_FIN.SQ_PROVA");
+    EXPECT_EQ(errorOf("SELECT TORVO_FIN.SQ_PROVA.NEXTVAL FROM DUAL"), "ORA-02289: sequence does not exist");
+    EXPECT_EQ(errorOf("DROP SEQUENCE TORVO_FIN.SQ_PROVA"), "ORA-02289: sequence does not exist");
+}
+
+// The schema files declare the sequences the library draws; a second name
+// draws from the same counter.
+TEST_F(Session, SchemaSequencesAndSecondNames) {
+    EXPECT_EQ(scalar("SELECT TORVO_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL").asInt(), 1);
+    run("CREATE SEQUENCE TORVO_FIN.SQ_PROVA START WITH 7");
+    run("CREATE SYNONYM TORVO_FIN.SQ_PROVA_2 FOR TORVO_FIN.SQ_PROVA");
+    EXPECT_EQ(scalar("SELECT TORVO_FIN.SQ_PROVA.NEXTVAL FROM DUAL").asInt(), 7);
+    EXPECT_EQ(scalar("SELECT torvo_fin.sq_prova_2.nextval FROM DUAL").asInt(), 8);
+    EXPECT_EQ(scalar("SELECT TORVO_FIN.SQ_PROVA_2.CURRVAL FROM DUAL").asInt(), 8);
+    EXPECT_EQ(connect("OUTRO", 7)->run("SELECT TORVO_FIN.SQ_PROVA.NEXTVAL FROM DUAL").rows[0][0].asInt(), 9);
+    // A second name of nothing is no sequence.
+    run("CREATE SYNONYM TORVO_FIN.SQ_ORFA FOR TORVO_FIN.SQ_NAO_EXISTE");
+    EXPECT_EQ(errorOf("SELECT TORVO_FIN.SQ_ORFA.NEXTVAL FROM DUAL"), "ORA-02289: sequence does not exist");
 }
 
 TEST_F(Session, SetRoleChecksTheConfiguredSecretAndNeverLogsIt) {
