@@ -400,9 +400,15 @@ void keepScreen(platform::ui::TForm* screen, void* context) { *static_cast<platf
 // closing only hides, and the library's global names the one made last.
 void runSettlementScreen(const Library& lib, platform::oracle::OracleDialectOptions& server,
                          platform::ui::IDialogService& hostDialogs, IConnection& conn) {
+    // The settlement's demo data (companies, species rights, indices and
+    // their rates, open titles of two suppliers in two currencies), once.
+    if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.TIPO_BAIXA").rows.at(0).at(0).asInt() == 0)
+        platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/settlement_demo.sql");
+    // The host works for company 1, the company of the demo titles.
+    conn.run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(1); END;");
     std::vector<std::int64_t> keys;
     for (const auto& row : conn.run("SELECT SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TITULO_PAGAR "
-                                    "WHERE DATA_BAIXA IS NULL AND SITUACAO_APROVACAO = 'A' "
+                                    "WHERE DATA_BAIXA IS NULL AND SITUACAO_APROVACAO = 'A' AND CODIGO_EMPRESA = 1 "
                                     "ORDER BY SEQUENCIAL_TITULO_PAGAR")
                                .rows)
         keys.push_back(row.at(0).asInt());
