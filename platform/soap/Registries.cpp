@@ -173,14 +173,29 @@ std::string TRemotableTypeRegistry::ItemName(const TTypeRef& type, const std::st
     return {};
 }
 
+namespace {
+TInvokableClassRegistry* scopedInvocation = nullptr;
+TRemotableTypeRegistry* scopedTypes = nullptr;
+}  // namespace
+
 TInvokableClassRegistry& InvRegistry() {
     static TInvokableClassRegistry registry;
-    return registry;
+    return scopedInvocation ? *scopedInvocation : registry;
 }
 
 TRemotableTypeRegistry& RemClassRegistry() {
     static TRemotableTypeRegistry registry;
-    return registry;
+    return scopedTypes ? *scopedTypes : registry;
+}
+
+TScopedRegistries::TScopedRegistries() : previousInvocation_(scopedInvocation), previousTypes_(scopedTypes) {
+    scopedInvocation = &invocation_;
+    scopedTypes = &types_;
+}
+
+TScopedRegistries::~TScopedRegistries() {
+    scopedInvocation = previousInvocation_;
+    scopedTypes = previousTypes_;
 }
 
 }  // namespace platform::soap

@@ -136,8 +136,27 @@ private:
     std::vector<TRegistryCall> calls_;
 };
 
-// The registries of this library.
+// The registries of this library, or the pair a TScopedRegistries put in
+// their place.
 TInvokableClassRegistry& InvRegistry();
 TRemotableTypeRegistry& RemClassRegistry();
+
+// An empty pair of registries standing in for the library's while it lives,
+// so that what is registered meanwhile (a test's units) starts from nothing
+// and goes with it. Scopes nest; each is ended on the thread that began it,
+// innermost first.
+class TScopedRegistries {
+public:
+    TScopedRegistries();
+    ~TScopedRegistries();
+    TScopedRegistries(const TScopedRegistries&) = delete;
+    TScopedRegistries& operator=(const TScopedRegistries&) = delete;
+
+private:
+    TInvokableClassRegistry invocation_;
+    TRemotableTypeRegistry types_;
+    TInvokableClassRegistry* previousInvocation_;
+    TRemotableTypeRegistry* previousTypes_;
+};
 
 }  // namespace platform::soap

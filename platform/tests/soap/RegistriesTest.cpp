@@ -145,6 +145,30 @@ TEST(InvocationRegistry, ASecondRegistrationOfAnInterfaceKeepsTheFirst) {
     EXPECT_EQ(r.Interfaces()[0].nameSpace, "http://tempuri.org/");
 }
 
+TEST(ScopedRegistries, StandInForTheLibrarysWhileTheyLiveInnermostFirst) {
+    TInvokableClassRegistry& library = InvRegistry();
+    TRemotableTypeRegistry& libraryTypes = RemClassRegistry();
+    const std::size_t libraryCalls = library.Calls().size();
+    {
+        TScopedRegistries outer;
+        EXPECT_NE(&InvRegistry(), &library);
+        EXPECT_NE(&RemClassRegistry(), &libraryTypes);
+        InvRegistry().RegisterInterface(iface, "urn:x", "utf-8");
+        TInvokableClassRegistry* outerRegistry = &InvRegistry();
+        {
+            TScopedRegistries inner;
+            EXPECT_EQ(InvRegistry().FindInterface("ICargas"), nullptr);  // starts empty
+            RemClassRegistry().RegisterXSInfo({"ArrayOfint"}, "urn:a", "ArrayOfint");
+        }
+        EXPECT_EQ(&InvRegistry(), outerRegistry);
+        EXPECT_NE(InvRegistry().FindInterface("ICargas"), nullptr);
+        EXPECT_TRUE(RemClassRegistry().Entries().empty());  // the inner one's went with it
+    }
+    EXPECT_EQ(&InvRegistry(), &library);
+    EXPECT_EQ(&RemClassRegistry(), &libraryTypes);
+    EXPECT_EQ(library.Calls().size(), libraryCalls);
+}
+
 TEST(AttributeTexts, ComposedAndParsedBack) {
     struct Case {
         TAttributes pairs;

@@ -36,6 +36,7 @@ TEST(RegistrationHelpers, KeysAreFilledEverywhereAndEachLoadKeepsItsOwnDeclarati
 }
 
 TEST(RegistrationHelpers, TypesRegisterUnderTheirNamesWithTheXmlNameAsExternalWhereItDiffers) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     const Schema& schema = LoadKept(table, {{"ns", "urn:x"}});
     testing::RegistryWatch watch;
     RegisterTypes(schema, DeclaredTypes(schema));
