@@ -5,6 +5,7 @@
 // the context is active is known to that context until it is destroyed, so
 // that the runtime can free what it created while reading a reply.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 
@@ -19,27 +20,42 @@ constexpr std::uint8_t ffReference = 128;  // the element refers to a declaratio
 
 class TRemotable;
 
+// A data context ended out of its order: not the calling thread's innermost,
+// already ended or never begun. Nothing changed.
+class EDataContext : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // The objects a thread's conversions created and have not yet destroyed.
+// Contexts nest per thread: the one begun last is the thread's current one
+// until it ends, and the one before it is current again.
 class TDataContext {
 public:
     TDataContext() = default;
     TDataContext(const TDataContext&) = delete;
     TDataContext& operator=(const TDataContext&) = delete;
+    // Destroyed while begun, it leaves its thread's chain first, so that no
+    // context of that thread is left pointing at it.
     ~TDataContext();
 
     bool Contains(const TRemotable* object) const { return objects_.count(object) != 0; }
     std::size_t Count() const { return objects_.size(); }
 
-    // Makes this context the calling thread's active one until Deactivate.
+    // Makes this context the calling thread's current one until Deactivate;
+    // nothing when it is already begun.
     void Activate();
+    // Ends the calling thread's current context, which must be this one:
+    // any other is refused with EDataContext and stays as it was.
     void Deactivate();
     static TDataContext* Active();
 
 private:
     friend class TRemotable;
+    void leaveChain();
     std::unordered_set<const TRemotable*> objects_;
     TDataContext* previous_ = nullptr;
-    bool active_ = false;
+    TDataContext** chain_ = nullptr;  // the current-context slot of the thread that began it, while begun
 };
 
 class TRemotable {
