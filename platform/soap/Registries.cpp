@@ -39,6 +39,7 @@ void TInvokableClassRegistry::RegisterInterface(const TInterfaceRef& iface, cons
     entry.encoding = encoding;
     entry.documentation = documentation;
     entry.externalName = externalName;
+    if (iface.operations) entry.operations = *iface.operations;
     interfaces_.push_back(std::move(entry));
 }
 
@@ -98,6 +99,14 @@ const TMethodEntry* TInvokableClassRegistry::FindMethod(const std::string& iface
     if (const auto* e = FindInterface(iface))
         for (const auto& m : e->methods)
             if (m.name == operation) return &m;
+    return nullptr;
+}
+
+const TOperationDecl* TInvokableClassRegistry::FindOperation(const std::string& iface,
+                                                            const std::string& operation) const {
+    if (const auto* e = FindInterface(iface))
+        for (const auto& o : e->operations)
+            if (o.name == operation) return &o;
     return nullptr;
 }
 

@@ -56,7 +56,13 @@ void registraTipos(const Schema& schema, soap::TRemotableTypeRegistry& tipos) {
 
 void RegistraCargas(soap::TInvokableClassRegistry& invocacao, soap::TRemotableTypeRegistry& tipos) {
     const Schema& schema = EsquemaCargas();
-    const soap::TInterfaceRef iface{NomeInterface, IIDInterface};
+    std::vector<soap::TOperationDecl> declared;
+    for (const OperacaoCargas& op : OperacoesCargas()) {
+        soap::TOperationDecl d{op.nome, {}, op.resultado};
+        for (const ParametroCargas& p : op.parametros) d.params.push_back({p.nome, p.tipo});
+        declared.push_back(std::move(d));
+    }
+    const soap::TInterfaceRef iface{NomeInterface, IIDInterface, &declared};
     invocacao.RegisterInterface(iface, NamespaceInterface, CodificacaoInterface);
     invocacao.RegisterDefaultSOAPAction(iface, AcaoSOAP);
     invocacao.RegisterInvokeOptions(iface, soap::ioDocument);

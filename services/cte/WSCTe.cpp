@@ -1359,7 +1359,7 @@ void RegistraWSCTe() {
         return {true, TypeAttributes(schema, type), 4};
     };
     RegisterPort({"ICTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}", "http://tempuri.org/", "utf-8",
-                  "http://tempuri.org/ICTe/%operationName%", true},
+                  "http://tempuri.org/ICTe/%operationName%", true, DeclaredOperations(operations)},
                  PlatformOperations(operations, rule, "http://schemas.datacontract.org/2004/07/VUZ.WebService"));
     // Its order is free but for each class's item names following it at once
     // and a class with fields coming before its element class.

@@ -626,7 +626,7 @@ void RegistraWSMDFe() {
         return {true, TypeAttributes(schema, type), 4};
     };
     RegisterPort({"IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", "http://tempuri.org/", "utf-8",
-                  "http://tempuri.org/IMDFe/%operationName%", true},
+                  "http://tempuri.org/IMDFe/%operationName%", true, DeclaredOperations(operations)},
                  PlatformOperations(operations, rule, "http://schemas.datacontract.org/2004/07/VUZ.WebService"));
     RegisterTypes(schema, Words(typeOrder));
 }

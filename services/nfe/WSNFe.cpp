@@ -1192,7 +1192,7 @@ void RegistraWSNFe() {
         return {true, TypeAttributes(schema, type), 4};
     };
     RegisterPort({"INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", "http://tempuri.org/", "utf-8",
-                  "http://tempuri.org/INFe/%operationName%", true},
+                  "http://tempuri.org/INFe/%operationName%", true, DeclaredOperations(operations)},
                  PlatformOperations(operations, rule, "http://schemas.datacontract.org/2004/07/VUZ.WebService"));
     RegisterTypes(schema, Words(typeOrder));
 }

@@ -95,5 +95,30 @@ TEST(RegistrationHelpers, OperationLinesRegisterWhatTheRuleSaysAndTheResultLast)
         EXPECT_THROW(PlatformOperations(bad, rule, "urn:r"), std::logic_error) << bad;
 }
 
+TEST(RegistrationHelpers, DeclaredOperationsKeepEveryParameterInOrderWithItsWayAndTheResult) {
+    const auto ops = DeclaredOperations(R"(
+    # a data provider's
+    AS_ApplyUpdates ProviderName:WideString Delta:Variant MaxErrors:Integer OwnerData:Variant:var ErrorCount:Integer:out -> Variant
+    AS_GetProviderNames -> Variant
+    GravarLog Login:string Senha:string
+)");
+    using D = platform::soap::TParamDirection;
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].name, "AS_ApplyUpdates");
+    EXPECT_EQ(ops[0].resultType, "Variant");
+    ASSERT_EQ(ops[0].params.size(), 5u);
+    Strings got;
+    for (const auto& p : ops[0].params)
+        got.push_back(p.name + ":" + p.type + ":" +
+                      (p.direction == D::In ? "in" : p.direction == D::InOut ? "var" : "out"));
+    EXPECT_EQ(got, (Strings{"ProviderName:WideString:in", "Delta:Variant:in", "MaxErrors:Integer:in",
+                            "OwnerData:Variant:var", "ErrorCount:Integer:out"}));
+    EXPECT_TRUE(ops[1].params.empty());
+    EXPECT_EQ(ops[2].resultType, "");  // returns nothing
+    EXPECT_EQ(ops[2].params.size(), 2u);
+    for (const char* bad : {"-> R", "a:b -> R", "Op x:Integer:ref", "Op x::out", "Op :Integer", "Op x:a:b:c"})
+        EXPECT_THROW(DeclaredOperations(bad), std::logic_error) << bad;
+}
+
 }  // namespace
 }  // namespace services
