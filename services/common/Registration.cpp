@@ -119,10 +119,10 @@ std::string TypeAttributes(const Schema& schema, const std::string& type, bool w
 }
 
 soap::TTypeRef TypeOf(const Schema& schema, const std::string& name) {
-    if (const ClassDecl* c = schema.FindClass(name)) return {name, c};
-    if (const ArrayDecl* a = schema.FindArray(name)) return {name, a};
-    if (const EnumDecl* e = schema.FindEnum(name)) return {name, e};
-    if (const TextTypeDecl* t = schema.FindText(name)) return {name, t};
+    if (const ClassDecl* c = schema.FindClass(name)) return {name, HandleOf(*c)};
+    if (const ArrayDecl* a = schema.FindArray(name)) return {name, HandleOf(*a)};
+    if (const EnumDecl* e = schema.FindEnum(name)) return {name, HandleOf(*e)};
+    if (const TextTypeDecl* t = schema.FindText(name)) return {name, HandleOf(*t)};
     throw std::logic_error("type not declared: " + name);
 }
 

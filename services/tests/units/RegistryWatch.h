@@ -60,7 +60,7 @@ public:
     // The declaration a registration was made with.
     template <class Decl>
     static const Decl& DeclOf(const soap::TTypeEntry& e) {
-        return *static_cast<const Decl*>(e.type.handle);
+        return static_cast<const Decl&>(DeclOfHandle(e.type.handle));
     }
 
 private:
