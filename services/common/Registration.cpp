@@ -7,6 +7,7 @@
 
 #include "platform/soap/Attributes.h"
 #include "platform/soap/Remotable.h"
+#include "services/common/TiposCompartilhados.h"
 
 namespace services {
 
@@ -152,6 +153,7 @@ const Schema& LoadKept(std::string table, const std::vector<std::pair<std::strin
     // Every load keeps its own: a registration of an earlier start-up in the
     // same process still points at the declarations it was given.
     static std::vector<std::unique_ptr<Schema>> kept;
+    table = ComTiposCompartilhados(table);
     for (const auto& [key, value] : values) {
         const std::string marker = "{" + key + "}";
         for (std::size_t at = table.find(marker); at != std::string::npos; at = table.find(marker, at + value.size()))

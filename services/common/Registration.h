@@ -77,7 +77,8 @@ platform::soap::TTypeRef TypeOf(const Schema& schema, const std::string& name);
 // for a name the schema does not declare.
 void RegisterTypes(const Schema& schema, const std::vector<std::string>& order);
 
-// Loads a unit's table, each "{key}" in it replaced by its value, and keeps
+// Loads a unit's table, each "use" line replaced by the shared declaration it
+// names (TiposCompartilhados.h) and each "{key}" by its value, and keeps
 // the declarations for as long as the registries may refer to them: the life
 // of the library.
 const Schema& LoadKept(std::string table, const std::vector<std::pair<std::string, std::string>>& values = {});

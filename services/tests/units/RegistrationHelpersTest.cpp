@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/common/Registration.h"
+#include "services/common/TiposCompartilhados.h"
 #include "services/tests/units/RegistryWatch.h"
 
 namespace services {
@@ -118,6 +119,18 @@ TEST(RegistrationHelpers, DeclaredOperationsKeepEveryParameterInOrderWithItsWayA
     EXPECT_EQ(ops[2].params.size(), 2u);
     for (const char* bad : {"-> R", "a:b -> R", "Op x:Integer:ref", "Op x::out", "Op :Integer", "Op x:a:b:c"})
         EXPECT_THROW(DeclaredOperations(bad), std::logic_error) << bad;
+}
+
+TEST(RegistrationHelpers, AUseLineBringsTheSharedDeclarationInPlaceAndAnUnknownOneIsRefused) {
+    const std::string table = "enum Mine ns urn:m : A B\nuse TipoDocumentoRetorno\nclass X2 xml X ns urn:x\n  use campos:Protocolos\n";
+    const std::string expanded = ComTiposCompartilhados(table);
+    EXPECT_EQ(expanded.rfind("enum Mine ns urn:m : A B\nenum TipoDocumentoRetorno ", 0), 0u) << expanded;
+    EXPECT_NE(expanded.find("class X2 xml X ns urn:x\n  field "), std::string::npos) << expanded;
+    EXPECT_EQ(expanded.find("use "), std::string::npos);
+    EXPECT_EQ(expanded.back(), '\n');
+    const auto schema = Schema::Load(ComTiposCompartilhados("use TipoDocumentoRetorno"));
+    EXPECT_EQ(schema->FindEnum("TipoDocumentoRetorno")->values, (Strings{"Nenhum", "PDF", "XML", "Todos"}));
+    EXPECT_THROW(ComTiposCompartilhados("use NenhumTipo\n"), std::logic_error);
 }
 
 }  // namespace
