@@ -39,6 +39,7 @@ void TInvokableClassRegistry::RegisterInterface(const TInterfaceRef& iface, cons
     entry.encoding = encoding;
     entry.documentation = documentation;
     entry.externalName = externalName;
+    if (iface.operations) entry.operations = *iface.operations;
     interfaces_.push_back(std::move(entry));
 }
 
@@ -98,6 +99,14 @@ const TMethodEntry* TInvokableClassRegistry::FindMethod(const std::string& iface
     if (const auto* e = FindInterface(iface))
         for (const auto& m : e->methods)
             if (m.name == operation) return &m;
+    return nullptr;
+}
+
+const TOperationDecl* TInvokableClassRegistry::FindOperation(const std::string& iface,
+                                                            const std::string& operation) const {
+    if (const auto* e = FindInterface(iface))
+        for (const auto& o : e->operations)
+            if (o.name == operation) return &o;
     return nullptr;
 }
 
@@ -173,14 +182,29 @@ std::string TRemotableTypeRegistry::ItemName(const TTypeRef& type, const std::st
     return {};
 }
 
+namespace {
+TInvokableClassRegistry* scopedInvocation = nullptr;
+TRemotableTypeRegistry* scopedTypes = nullptr;
+}  // namespace
+
 TInvokableClassRegistry& InvRegistry() {
     static TInvokableClassRegistry registry;
-    return registry;
+    return scopedInvocation ? *scopedInvocation : registry;
 }
 
 TRemotableTypeRegistry& RemClassRegistry() {
     static TRemotableTypeRegistry registry;
-    return registry;
+    return scopedTypes ? *scopedTypes : registry;
+}
+
+TScopedRegistries::TScopedRegistries() : previousInvocation_(scopedInvocation), previousTypes_(scopedTypes) {
+    scopedInvocation = &invocation_;
+    scopedTypes = &types_;
+}
+
+TScopedRegistries::~TScopedRegistries() {
+    scopedInvocation = previousInvocation_;
+    scopedTypes = previousTypes_;
 }
 
 }  // namespace platform::soap

@@ -10,10 +10,28 @@
 
 namespace platform::soap {
 
-// An interface, known by its name and its IID.
+// How a parameter travels: into the call, into it and back, or back only.
+enum class TParamDirection : std::uint8_t { In, InOut, Out };
+
+struct TParamDecl {
+    std::string name;
+    std::string type;  // a scalar of the runtime (string, Integer...) or a type of the service
+    TParamDirection direction = TParamDirection::In;
+};
+
+// An operation as its interface declares it, whether or not it is registered.
+struct TOperationDecl {
+    std::string name;
+    std::vector<TParamDecl> params;  // in declared order
+    std::string resultType;          // empty for an operation that returns nothing
+};
+
+// An interface, known by its name and its IID, with the operations it
+// declares in their order (the runtime's view of the interface's type).
 struct TInterfaceRef {
     std::string name;
     std::string iid;
+    const std::vector<TOperationDecl>* operations = nullptr;
 };
 
 // A registered type: its declared name and, where two types share a name,
@@ -59,7 +77,8 @@ struct TInterfaceEntry {
     bool hasDefaultAction = false;
     std::string actionTemplate;
     bool documentStyle = false;
-    std::vector<TMethodEntry> methods;
+    std::vector<TOperationDecl> operations;  // every declared one, in declared order
+    std::vector<TMethodEntry> methods;       // those registered, in registration order
 };
 
 class TInvokableClassRegistry {
@@ -76,6 +95,8 @@ public:
     const TInterfaceEntry* FindInterface(const std::string& name) const;
     const TInterfaceEntry* FindInterfaceByIID(const std::string& iid) const;
     const TMethodEntry* FindMethod(const std::string& iface, const std::string& operation) const;
+    // The operation as the interface declares it, registered or not.
+    const TOperationDecl* FindOperation(const std::string& iface, const std::string& operation) const;
     // The action template with every "%operationName%" replaced by the
     // operation's external name (its own name when it has none); empty for
     // an interface without a template.
@@ -136,8 +157,27 @@ private:
     std::vector<TRegistryCall> calls_;
 };
 
-// The registries of this library.
+// The registries of this library, or the pair a TScopedRegistries put in
+// their place.
 TInvokableClassRegistry& InvRegistry();
 TRemotableTypeRegistry& RemClassRegistry();
+
+// An empty pair of registries standing in for the library's while it lives,
+// so that what is registered meanwhile (a test's units) starts from nothing
+// and goes with it. Scopes nest; each is ended on the thread that began it,
+// innermost first.
+class TScopedRegistries {
+public:
+    TScopedRegistries();
+    ~TScopedRegistries();
+    TScopedRegistries(const TScopedRegistries&) = delete;
+    TScopedRegistries& operator=(const TScopedRegistries&) = delete;
+
+private:
+    TInvokableClassRegistry invocation_;
+    TRemotableTypeRegistry types_;
+    TInvokableClassRegistry* previousInvocation_;
+    TRemotableTypeRegistry* previousTypes_;
+};
 
 }  // namespace platform::soap

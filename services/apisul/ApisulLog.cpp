@@ -366,6 +366,23 @@ const char* const typeOrder = R"(
     RetornoInsereSMP2 RetornoInsereSMP RetornoBuscaListaSMP2 RetornoBuscaListaSMP RetornoBuscaSMP2 RetornoBuscaSMP
 )";
 
+// Every operation takes the integer token first; only the message or list
+// parameter and the result part are registered (below).
+const char* const operations = R"(
+    InsereSMP token:Integer smp:SMPModeloIntegracao2 -> RetornoInsereSMP2
+    BuscaSMP token:Integer buscaSMPModeloIntegracao:BuscaSMPModeloIntegracao2 -> RetornoBuscaSMP2
+    BuscaListaSMP token:Integer -> RetornoBuscaListaSMP2
+    CancelaSMP token:Integer cancelaSMPModeloIntegracao:CancelaSMPModeloIntegracao2 -> RetornoCancelaSMP2
+    InserePontoSMP token:Integer listPontoSMP:ArrayOfSMPPontoModeloIntegracao idSMP:Int64 -> RetornoInserePontoSMP2
+    FinalizaSMP token:Integer finalizaSMPModeloIntegracao:FinalizaSMPModeloIntegracao2 -> RetornoFinalizaSMP2
+    BuscaTiposCarga token:Integer buscaTiposCargaModeloIntegracao:BuscaTiposCargaModeloIntegracao2 -> RetornoBuscaTiposCarga2
+    BuscaTipoCarga token:Integer buscaTipoCargaModeloIntegracao:BuscaTipoCargaModeloIntegracao2 -> RetornoBuscaTipoCarga2
+    BuscaSMPPlanoViagem token:Integer buscaSMPPlanoViagem:BuscaSMPPlanoViagemModeloIntegracao2 -> RetornoBuscaSMPPlanoViagem2
+    AtualizaPreSMPCarregamento token:Integer preSMPModeloIntegracao:PreSMPCarregamentoModeloIntegracao2 -> RetornoAtualizaPreSMPCarregamento2
+    ReprogramaSMP token:Integer reprogramacaoModeloIntegracao:ReprogramaSMPModeloIntegracao2 -> RetornoReprogramaSMP2
+    InserePreSMP token:Integer preSMP:PreSMPModeloIntegracao2 -> RetornoInserePreSMP2
+)";
+
 const char* const modelo = "http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo";
 const char* const chamada = "http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo.Chamada";
 const char* const preSMP = "http://schemas.datacontract.org/2004/07/ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP";
@@ -396,7 +413,7 @@ OperationReg operation(const std::string& name, const std::string& param, const 
 void RegistraApisulLog() {
     const Schema& schema = LoadKept(table);
     RegisterPort({"ISMP", "{5B2B023F-CFF0-626F-907F-6461A5C8AB92}", "http://tempuri.org/", "utf-8",
-                  "http://tempuri.org/ISMP/%operationName%", true},
+                  "http://tempuri.org/ISMP/%operationName%", true, DeclaredOperations(operations)},
                  {
                      operation("InsereSMP", "smp", inNamespace(modelo)),
                      operation("BuscaSMP", "buscaSMPModeloIntegracao", inNamespace(chamada)),

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "services/cargas/WSCargas.h"
+#include "services/common/TiposCompartilhados.h"
 
 namespace services::cargas {
 
@@ -11,161 +12,161 @@ namespace {
 // enumerations
 const char* const tabela00[] = {
 R"T(
-enum TipoServico ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Normal SubContratacao Redespacho RedIntermediario ServVinculadoMultimodal TransporteDePessoas TransporteDeValores ExcessoDeBagagem
-enum TipoCTE ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Todos Normal Complemento Anulacao Substituto
-enum StatusMDFe ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Todos EmDigitacao Pendente Enviado Autorizado EmEncerramento Encerrado EmCancelamento Cancelado Rejeicao EmitidoContingencia AguardandoCompraValePedagio EventoInclusaoMotoristaEnviado
-enum TipoDocumentoCTe ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : NFe NF Outros
-enum TipoDocumentoAnulacao ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : NFe CTe CTouNF
-enum OpcaoSimNao ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Nao Sim Todos
-enum TipoAverbacaoCTe ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Autorizacao Cancelamento
-enum TipoPagamento ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Pago A_Pagar Outros
-enum TipoDocumentoAverbacao ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Conhecimento OrdemServico
-enum FormaAverbacaoCTE ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Definitiva Provisoria
-enum StatusAverbacaoCTe ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Pendente Sucesso Cancelado Enviado AgEmissao AgCancelamento Rejeicao Todos
-enum TipoTomador ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : NaoInformado Remetente Expedidor Recebedor Destinatario Intermediario Outros
-enum TipoPropostaFeeder ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Mercosul Alianca HSBR Outros
-enum TipoSeguro ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Remetente Expedidor Recebedor Destinatario Emitente_CTE Tomador_Servico
+use TipoServico
+use TipoCTE
+use StatusMDFe
+use TipoDocumentoCTe
+use TipoDocumentoAnulacao
+use OpcaoSimNao
+use TipoAverbacaoCTe
+use TipoPagamento
+use TipoDocumentoAverbacao
+use FormaAverbacaoCTE
+use StatusAverbacaoCTe
+use TipoTomador
+use TipoPropostaFeeder
+use TipoSeguro
 enum TipoRateioProdutos ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Nenhum Peso Valor
-enum TipoImpressao ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Retrato Paisagem
-enum TipoAmbiente ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Nenhum Producao Homologacao
-enum TipoProprietarioVeiculo ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : TACAgregado TACIndependente Outros
-enum TipoPessoa ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : Fisica Juridica
-enum UnidadeMedida2 xml UnidadeMedida ns http://schemas.datacontract.org/2004/07/Dominio.Enumeradores : M3 KG TON UN LT MMBTU M3_ST
+use TipoImpressao
+use TipoAmbiente
+use TipoProprietarioVeiculo
+use TipoPessoa
+use UnidadeMedida2
 enum TipoTipoSubareaCliente ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Portaria Patio Estacionamento Balanca Carregamento Descarregamento
 enum TipoIntegracao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoInformada NaoPossuiIntegracao Avior FTP Email Avon Natura OpenTech AngelLira SemParar BrasilRisk Buonny NOX Carrefour GoldenService GPA CIOT BuonnyRNTRC Ortec APIGoogle RavizEzevividazCIOT Magalog MundialRisk DiariaMotoristaProprio Piracanjuba OnixSat Trafegus Marfrig Minerva Sascar Logiun InteliPost GPAMDFe Target Raster GPAEscrituracaoCTe RavizEzevividaz MagalogMDFe Omnilink Autotrac QuintrelFourKites Digibee Sighra Telerisco Krona CargoX BrasilRiskGestao PH Infolog Ravex SmartTracking MagalogEscrituracao Riachuelo Boticario MercadoLivre Repom MixTelematics SaintGobain Toledo A52 Intercement Adagio PagBem Trizy ANTT Qbit AX Sefaz Positron Ultragaz GVSAT Kaboo SAD Correios SystemSat Getrak Michelin KuehneNagel Dansales DBTrans Emillenium DTe MicDta VTEX TelhaNorte Vtrack QualP CadastrosMulti Totvs Gadle Cobasi A2 Pamcard Onetrust MarfrigOrdemEmbarque InforDoc Sintegra Isis Magalu GSW DPA DPACiot CTASmart Havan Frota162 Dexco Spytruck Intercab Link RastreamentoCSX Traffilog Protheus Quintrel NSTech Simonetti Marisa Deca
 enum TipoUltimoPontoRoteirizacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos Retornando AteOrigem PontoMaisDistante
 enum Vazio ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos Ida Volta
-enum TipoModal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos Rodoviario Aereo Aquaviario Ferroviario Dutoviario Multimodal
+use TipoModal
 enum TipoArea ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Raio Poligono Ponto
-enum ModoCompraValePedagioTarget ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : CartaoTarget PedagioTagViaFacil PedagioTagVeloe PedagioTagMoveMais
-enum TipoVeiculo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Tracao Reboque
-enum TipoMotorista ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos Proprio Terceiro
-enum TipoParentesco ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum Outro Pai Mae Filhos Irmao Avo Neto Tio Sobrinho Bisavo Bisneto Primo Trisavo Trineto TioAvo SobrinhoNeto Esposo
-enum TipoRodado ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoAplicavel Truck Toco CavaloMecanico VAN Utilitario Outros
-enum TipoPropriedadeVeiculo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Proprio Terceiros
-enum TipoCarroceria ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoAplicavel Aberta FechadaBau Graneleira PortaContainer Utilitario Sider Todos
-enum TipoPropriedadeContainer ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum Proprio Soc
+use ModoCompraValePedagioTarget
+use TipoVeiculo
+use TipoMotorista
+use TipoParentesco
+use TipoRodado
+use TipoPropriedadeVeiculo
+use TipoCarroceria
+use TipoPropriedadeContainer
 enum SituacaoCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaLogistica Nova CalculoFrete AgTransportador AgNFe PendeciaDocumentos AgImpressaoDocumentos ProntoTransporte EmTransporte LiberadoPagamento Encerrada Cancelada AgIntegracao EmTransbordo Anulada Todas PermiteCTeManual
 enum SituacaoCancelamentoCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : AgConfirmacao EmCancelamento Cancelada RejeicaoCancelamento Anulada Reprovada AgCancelamentoMDFe AgCancelamentoAverbacaoMDFe AgCancelamentoCTe AgCancelamentoAverbacaoCTe AgIntegracao FinalizandoCancelamento AgAprovacaoSolicitacao SolicitacaoReprovada
-enum TipoComponenteFrete ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : TODOS ICMS PEDAGIO DESCARGA FRETE ADVALOREM ISS OUTROS ValorKM ValorKMExcedente CLIENTE PISCONFIS INCONSISTENTE
+use TipoComponenteFrete
 enum AcondicionamentoCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoDefinido Paletizado Estivado Pendurado Granel Outros
-enum SituacaoCTeSefaz ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Autorizada Cancelada Denegada Rejeitada Pendente Enviada Inutilizada EmDigitacao EmCancelamento EmInutilizacao Anulado AguardandoAssinatura AguardandoAssinaturaCancelamento AguardandoAssinaturaInutilizacao AguardandoEmissaoEmail AguardandoNFSe ContingenciaFSDA AnuladoGerencialmente
+use SituacaoCTeSefaz
 enum TipoCancelamentoCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Cancelamento Anulacao
-enum DirecaoViagemMultimodal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos Norte Sul Leste Oeste
-enum UsoMaterial ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Revenda ContinuacaoProcessamento Consumo Imobilizado
-enum SituacaoFilial ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : SemSitaucao RecibidoDeMRDR RequisitoDeCompra PrecoPadraoEstimado ProntoTodosUsuarios IntencaoDescontinuar EmDescontinuacao Descontinuado DesativadoCriadoComErro
-enum TipoInclusaoPedagioBaseCalculoICMS ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : UsarPadrao SempreIncluir NuncaIncluir
-enum TipoEmbarcacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum Alvarenga Barcaca BarcacaPropulsada Cargueiro CatamaraMisto CatamaraPassageiros ChataCargueira ChataGraneleira ChataMista ChataTanque Empurrador Estimulacao FerryBoat Flotel Flutuante CabreaGuindaste LanchaMista LanchaPassageiros LanchaPratico ManuseioDeEspias Pesquisa Rebocador Suprimento Transbordador CargaPesada Frigorifico Glp Graneleiro MineroPetroleiro MultiProposito NavioCisterna Passageiros Petroleiro PortaConteiner TanqueQuimico RoRo Draga Outros Balsa Dsv Swath Rov Ahts Ut4000 Ut750 Rsv TanqueGlp PatrolVessel TanqueGnl LançamentoDeLinhas BarcoAMotor BalsaMotorizada Mpsv Pesqueiro Psv
-enum TipoServicoCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Normal SubContratada NormalESubContratada Redespacho RedespachoIntermediario SVMProprio SVMTerceiro Feeder NaoInformado
-enum TipoOperacaoNotaFiscal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Entrada Saida
-enum EstadoCivil ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Outros Solteiro Casado Divorciado Desquitado Viuvo
+use DirecaoViagemMultimodal
+use UsoMaterial
+use SituacaoFilial
+use TipoInclusaoPedagioBaseCalculoICMS
+use TipoEmbarcacao
+use TipoServicoCarga
+use TipoOperacaoNotaFiscal
+use EstadoCivil
 enum DiaSemana ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Domingo Segunda Terca Quarta Quinta Sexta Sabado
-enum TipoFilial ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Filial Matriz Agencia
-enum TipoFavorecidoCIOT ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Transportador Motorista
-enum TipoEmissaoCTeDocumentos ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoInformado EmitePorPedidoAgrupado EmitePorNotaFiscalAgrupada EmitePorNotaFiscalIndividual EmitePorPedidoIndividual EmitePorNotaFiscalAgrupadaEntrePedidos
-enum RegimeTributario ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoInformado SimplesNacional LucroReal LucroPresumido
-enum Escolaridade ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : SemInstrucaoFormal EnsinoFundamental EnsinoMedio EnsinoSuperior PosGraduacao Mestrado Doutorado
-enum TipoContaBanco ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum Corrente Poupança Salario
-enum TipoPagamentoCIOT ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : SemPgto Cartao Deposito Transferencia
-enum ParametroRateioFormula ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : todos peso distancia porNotaFiscal ValorMercadoria porCTe porValorCTe MetroCubico porFracionadaTonelada porFracionadaMetroCubico PesoLiquido Volume
-enum TipoCobrancaMultimodal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum BLLongoCurso NotaFiscalServico CTeRodoviario CTeMultimodal CTEAquaviario
-enum ModalPropostaMultimodal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum PortoPorta PortaPorto PortaPorta PortoPorto
-enum TipoModeloVeicularCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : SemModeloVeicular Todos Geral Reboque Tracao
-enum IndicadorIE ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : ContribuinteICMS ContribuinteIsento NaoContribuinte
+use TipoFilial
+use TipoFavorecidoCIOT
+use TipoEmissaoCTeDocumentos
+use RegimeTributario
+use Escolaridade
+use TipoContaBanco
+use TipoPagamentoCIOT
+use ParametroRateioFormula
+use TipoCobrancaMultimodal
+use ModalPropostaMultimodal
+use TipoModeloVeicularCarga
+use IndicadorIE
 )T",
 R"T(
-enum TipoServicoMultimodal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum Normal Subcontratacao RedespachoIntermediario VinculadoMultimodalTerceiro VinculadoMultimodalProprio Redespacho
-enum TipoPropostaMultimodal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum CargaFechada CargaFracionada Feeder VAS TakePayFeeder TAkePayCabotagem NoShowCabotagem FaturamentoContabilidade
+use TipoServicoMultimodal
+use TipoPropostaMultimodal
 enum IndicativoColetaEntrega ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoInformado Coleta Entrega
 enum TipoComercial ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoComercial Vendedor Gerente Supervisor GerenteNacional GerenteRede GerenteArea Promotor SupervisorRirura
 enum SituacaoRetornoFreteRota ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos FreteValido TabelaNaoEncontrada NaoEncontrouTipoCarga NaoEncontrouModeloVeicularCarga MaisQueUmaTabelaParaRota
-enum TipoCanhoto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos NFe Avulso CTeSubcontratacao CTe
-enum SituacaoDigitalizacaoCanhoto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todas PendenteDigitalizacao AgAprovocao Digitalizado DigitalizacaoRejeitada Cancelada
-enum SituacaoCanhoto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todas Pendente Justificado RecebidoFisicamente Extraviado EntregueMotorista EnviadoCliente RecebidoCliente Cancelado
+use TipoCanhoto
+use SituacaoDigitalizacaoCanhoto
+use SituacaoCanhoto
 enum FretePrepaid ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Collect Prepaid PrepaidAbroad
-enum TipoTrafego ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Proprio Mutuo Rodoferroviario Rodoviario
-enum FerroviaResponsavel ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : FerroviaOrigem FerroviaDestino
-enum InformacaoManuseio ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Im01 Im02 Im03 Im04 Im05 Im06 Im07 Im08 Im09 Im10 Im11 Im12 Im13 Im14 Im15 Im99
-enum UnidadeDeMedidaCTeAereo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Quilograma QuilogramaBruto Litros TI Unidades
-enum TipoOutroDocumento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Declaracao Dutoviario Outros
-enum ModeloNotaFiscal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NFModelo01Avulsa Produtor
-enum ClassificacaoNFe ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos SemClassificacao Revenda NaoRevenda NFEletronicos GrandesVolumes MateriaPrima Retira VM
+use TipoTrafego
+use FerroviaResponsavel
+use InformacaoManuseio
+use UnidadeDeMedidaCTeAereo
+use TipoOutroDocumento
+use ModeloNotaFiscal
+use ClassificacaoNFe
 enum TipoIMO ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos ApenasIMO TodosDocumentos
 enum SituacaoTrackingDocumentacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos SemRegistros TodosRegistros
 enum TipoProbe ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoDefinido Probe Termografo
 enum SituacaoAlteracaoPedido ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : AguardandoAprovacao AguardandoAprovacaoTransportador Aprovada Reprovada
-enum RetornoSolicitacaoCancelamento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Cancelada EmCancelamento CancelamentoRejeitado AguardandoAprovacao
+use RetornoSolicitacaoCancelamento
 enum TipoTrackingDocumentacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos Cabotagem Feeder
 enum TipoPedido ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Entrega Coleta Reentrega
 enum PagamentoMaritimo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoDefinido Collect Prepaid PrepaidAbroad
-enum SituacaoNFeSefaz ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Autorizada Cancelada Denegada
-enum ModalidadePagamentoFrete ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Pago A_Pagar Outros NaoDefinido
+use SituacaoNFeSefaz
+use ModalidadePagamentoFrete
 enum TipoCalculoCargaFracionada ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Nenhum Tonelada MetroCubito
 enum StatusPedidoEmbarcador ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos NaoDefinido Aberto BloqueadoPorRegra BloqueadoPorVerba AguardandoSalesForce Liberado Encerrado
 enum StatusEXP ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoDefinido AguardandoDistrib PEGerado EXPCancelada PEParcialGerado EXPEXPParcialDistrib Distrib PVGerado
-enum OrgaoEmissorRG ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Enumerador : Nenhum SSP CNH MMA DIC POF IFP POM IPF SES MAE MEX SJS SJ SPTC SECC SEJUSP
+use OrgaoEmissorRG
 )T"
 };
 // list types
 const char* const tabela01[] = {
 R"T(
 array ArrayOfMotorista3 of Motorista5 xml ArrayOfMotorista ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor
-array ArrayOfObservacao2 of Observacao4 xml ArrayOfObservacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.CTe
-array ArrayOfDocumentoAnteriorPapel of DocumentoAnteriorPapel2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfDocumentoAnterior of DocumentoAnterior2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfModalAquaviarioContainer of ModalAquaviarioContainer2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfSeguro of Seguro2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfQuantidadeCarga of QuantidadeCarga2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfProdutoPerigoso of ProdutoPerigoso2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfModalAquaviarioContainerDocumento of ModalAquaviarioContainerDocumento2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfOutroDocumento of OutroDocumento2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfNFe of NFe2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfObservacao of Observacao3 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
+use ArrayOfObservacao2
+use ArrayOfDocumentoAnteriorPapel
+use ArrayOfDocumentoAnterior
+use ArrayOfModalAquaviarioContainer
+use ArrayOfSeguro
+use ArrayOfQuantidadeCarga
+use ArrayOfProdutoPerigoso
+use ArrayOfModalAquaviarioContainerDocumento
+use ArrayOfOutroDocumento
+use ArrayOfNFe
+use ArrayOfObservacao
 array ArrayOfNotaFiscal3 of NotaFiscal6 xml ArrayOfNotaFiscal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
 array ArrayOfCTe of CTe3 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfModalMultimodalContainer of ModalMultimodalContainer2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfModalMultimodalContainerDocumento of ModalMultimodalContainerDocumento2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfModalFerroviarioFerrovia of ModalFerroviarioFerrovia2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfModalAereoManuseio of ModalAereoManuseio2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfModalAquaviarioBalsa of ModalAquaviarioBalsa2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
-array ArrayOfTipoOperacao of TipoOperacao2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfModeloVeicular of ModeloVeicular2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfContainer of Container2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfAnexo of Anexo2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
+use ArrayOfModalMultimodalContainer
+use ArrayOfModalMultimodalContainerDocumento
+use ArrayOfModalFerroviarioFerrovia
+use ArrayOfModalAereoManuseio
+use ArrayOfModalAquaviarioBalsa
+use ArrayOfTipoOperacao
+use ArrayOfModeloVeicular
+use ArrayOfContainer
+use ArrayOfAnexo
 array ArrayOfMotorista2 of Motorista6 xml ArrayOfMotorista ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfCargaPedidoProduto of CargaPedidoProduto2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfTransbordo of Transbordo2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
+use ArrayOfCargaPedidoProduto
+use ArrayOfTransbordo
 array ArrayOfDistribuicao of Distribuicao2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfSchedule of Schedule2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
+use ArrayOfSchedule
 array ArrayOfBlocoCarregamento2 of BlocoCarregamento4 xml ArrayOfBlocoCarregamento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
 array ArrayOfTipoCargaEmbarcador of TipoCargaEmbarcador2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfDivisaoCapacidadeModeloVeicular of DivisaoCapacidadeModeloVeicular2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
-array ArrayOfMotoristaContato of MotoristaContato2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
+use ArrayOfDivisaoCapacidadeModeloVeicular
+use ArrayOfMotoristaContato
 array ArrayOfEDINotfis of EDINotfis2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
 array ArrayOfFreteNegociadoAprovador of FreteNegociadoAprovador2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
 array ArrayOfCarregamento of Carregamento3 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
 array ArrayOfBlocoCarregamento of BlocoCarregamento3 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga
-array ArrayOfContaContabil of ContaContabil2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil
+use ArrayOfContaContabil
 array ArrayOfDocumentacao of Documentacao2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos
 array ArrayOfProtocolos of Protocolos3 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos
 array ArrayOfDiaSemana of DiaSemana ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores
-array ArrayOfComponenteAdicional of ComponenteAdicional2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete
-array ArrayOfEquipamento of Equipamento2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota
+use ArrayOfComponenteAdicional
+use ArrayOfEquipamento
 array ArrayOfVeiculo2 of Veiculo4 xml ArrayOfVeiculo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota
 array ArrayOfSubareaCliente of SubareaCliente2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Logistica
-array ArrayOfVolume of Volume2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe
+use ArrayOfVolume
 array ArrayOfNotaFiscal2 of NotaFiscal5 xml ArrayOfNotaFiscal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe
-array ArrayOfLote of Lote2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe
+use ArrayOfLote
 array ArrayOfProduto of Produto3 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido
 array ArrayOfBlocosPedidosCarregamento of BlocosPedidosCarregamento2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido
 array ArrayOfRateioFreteProdutoComponentes of RateioFreteProdutoComponentes2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido
-array ArrayOfProdutoDivisaoCapacidade of ProdutoDivisaoCapacidade2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido
+use ArrayOfProdutoDivisaoCapacidade
 array ArrayOfRateioFreteProduto of RateioFreteProduto2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido
-array ArrayOfDadosBancarios of DadosBancarios2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas
-array ArrayOfCTeAnteriorNota of CTeAnteriorNota2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe
+use ArrayOfDadosBancarios
+use ArrayOfCTeAnteriorNota
 array ArrayOfCTe2 of CTe4 xml ArrayOfCTe ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe
-array ArrayOfCTeAnterior of CTeAnterior2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe
-array ArrayOfDocumentosCTe of DocumentosCTe2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe
+use ArrayOfCTeAnterior
+use ArrayOfDocumentosCTe
 array ArrayOfPedido of Pedido7 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga
 array ArrayOfNotaFiscal of NotaFiscal4 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga
 array ArrayOfCarga of Carga4 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga
@@ -188,16 +189,16 @@ array ArrayOfEnvioCancelamentoAverbacaoCTe of EnvioCancelamentoAverbacaoCTe2 ns 
 array ArrayOfPedido4 of Pedido8 xml ArrayOfPedido ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira
 array ArrayOfProduto2 of Produto4 xml ArrayOfProduto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira
 array ArrayOfAtualizacaoStatusEtapa of AtualizacaoStatusEtapa2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.GestaoPatio
-array ArrayOfOrganizacao of Organizacao2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido
+use ArrayOfOrganizacao
 array ArrayOfRetornoAlteracaoPedido of RetornoAlteracaoPedido2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido
-array ArrayOfFiliais of Filiais2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido
+use ArrayOfFiliais
 array ArrayOfVeiculo of Veiculo3 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest
 array ArrayOfMotorista of Motorista4 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest
 array ArrayOfPedido2 of Pedido5 xml ArrayOfPedido ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest.Varnelo
 array ArrayOfStage of Stage2 ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest.Varnelo
-array ArrayOfstring of string ns http://schemas.microsoft.com/2003/10/Serialization/Arrays
+use ArrayOfstring
 array ArrayOfanyType of Variant ns http://schemas.microsoft.com/2003/10/Serialization/Arrays
-array ArrayOfint of Integer ns http://schemas.microsoft.com/2003/10/Serialization/Arrays
+use ArrayOfint
 )T"
 };
 // vehicle, driver, company and place records
@@ -206,42 +207,17 @@ R"T(
 class Veiculo3 xml Veiculo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest elem Veiculo
   field Placa string
   field Reboques ArrayOfVeiculo items Veiculo
-class Marca2 xml Marca ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota elem Marca
-  field Ativo Boolean
-  field CodigoIntegracao string
-  field Descricao string
-  field TipoVeiculo TipoVeiculo
-class Modelo2 xml Modelo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota elem Modelo
-  field Ativo Boolean
-  field CodigoFIPE string
-  field CodigoIntegracao string
-  field Descricao string
-  field Marca Marca2
-  field NumeroEixos Integer
-  field PossuiArla32 Boolean
-class SegmentoVeiculo2 xml SegmentoVeiculo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota elem SegmentoVeiculo
-  field Codigo Integer
-  field Descricao string
-class TecnologiaRastreador2 xml TecnologiaRastreador ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota elem TecnologiaRastreador
-  field CodigoIntegracao string
-  field CodigoInterno Integer
-  field Descricao string
-class TipoComunicacaoRastreador2 xml TipoComunicacaoRastreador ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota elem TipoComunicacaoRastreador
-  field CodigoIntegracao string
-  field Descricao string
+use Marca2
+use Modelo2
+use SegmentoVeiculo2
+use TecnologiaRastreador2
+use TipoComunicacaoRastreador2
 class Motorista4 xml Motorista ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest elem Motorista
   field CPF string
   field Nome string
 class Motorista5 xml Motorista ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor elem Motorista2
-  field Ativo Boolean
-  field CPF string
-  field Codigo Integer
-  field Excluir Boolean
-  field Nome string
-class Certificado2 xml Certificado ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas elem Certificado
-  field CertificadoAtivo Boolean
-  field DataFim TXSDateTime
-  field DataInicio TXSDateTime
+  use campos:Motorista.1
+use Certificado2
 class CentroResultado3 xml CentroResultado ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro elem CentroResultado
   field Codigo Integer
   field Descricao string
@@ -263,86 +239,19 @@ class Equipamento2 xml Equipamento ns http://schemas.datacontract.org/2004/07/Do
   field Numero string
   field Renavan string
   field Segmento string
-class Empresa4 xml Empresa ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor elem Empresa2
-  field ANTT string
-  field Bairro string
-  field CEP string
-  field CNAE string
-  field CNPJ string
-  field CodigoIBGECidade Integer
-  field CodigoIntegracao string
-  field Complemento string
-  field Contato string
-  field DataEmissaoANTT string
-  field DataFinalCertificado string
-  field DataInicialCertificado string
-  field DataValidadeANTT string
-  field Email string
-  field EmailAdministrativo string
-  field EmailContador string
-  field Endereco string
-  field Fax string
-  field InscricaoEstadual string
-  field Inscricao_ST string
-  field NomeContador string
-  field NomeFantasia string
-  field Numero string
-  field OptanteSimplesNacional Boolean nillable
-  field RazaoSocial string
-  field Responsavel string
-  field SenhaCertificado string
-  field SerieCertificado string
-  field Status string
-  field StatusEmail Boolean
-  field StatusEmailAdministrativo Boolean
-  field StatusEmailContador Boolean
-  field Suframa string
-  field Telefone string
-  field TelefoneContador string
-  field TelefoneContato string
-  field TipoInclusaoPedagioBaseCalculoICMS TipoInclusaoPedagioBaseCalculoICMS
+use Empresa4
 class Filial3 xml Filial ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor elem Filial
   field CNPJ string
   field Codigo Integer
   field NomeFantasia string
   field RazaoSocial string
-class Filiais2 xml Filiais ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido elem Filiais
-  field CodigoIntegracao string
-  field NCM string
-  field Situacao SituacaoFilial
-  field UsoMaterial UsoMaterial
-class Banco2 xml Banco ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas elem Banco
-  field CodigoBanco string
-  field NomeBanco string
-class Organizacao2 xml Organizacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido elem Organizacao
-  field Canal string
-  field CodigoIntegracao string
-  field DescricaoHierarquia string
-  field Hierarquia string
-  field Nivel string
-  field Setor string
-class Regiao2 xml Regiao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade elem Regiao
-  field CodigoIntegracao string
-  field CodigoIntegracaoLocalidadePolo string
-  field Descricao string
-  field IBGELocalidadePolo Integer
-class MesoRegiao2 xml MesoRegiao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService elem MesoRegiao
-  field CodigoIntegracao string
-  field Descricao string
-class Pais2 xml Pais ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade elem Pais
-  field CodigoPais Integer
-  field NomePais string
-  field SiglaPais string
-class Localidade2 xml Localidade ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor elem Localidade
-  field Atualizar Boolean
-  field Codigo Integer
-  field CodigoDocumento string
-  field CodigoIntegracao string
-  field Descricao string
-  field IBGE Integer
-  field Pais Pais2
-  field Regiao Regiao2
-  field SiglaUF string
+use Filiais2
+use Banco2
+use Organizacao2
+use Regiao2
+use MesoRegiao2
+use Pais2
+use Localidade2
 class Fronteira2 xml Fronteira ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Logistica elem Fronteira
   field CodigoFronteiraEmbarcador string
   field CodigoIntegracao string
@@ -362,11 +271,7 @@ class CodigosIntegracao2 xml CodigosIntegracao ns http://schemas.datacontract.or
   field CodigoIntegracaoFilial string
   field NumeroCarga string
   field NumeroPedidoEmbarcador string
-class PlanoDeConta2 xml PlanoDeConta ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro elem PlanoDeConta
-  field Codigo Integer
-  field CodigoIntegracao string
-  field Descricao string
-  field Plano string
+use PlanoDeConta2
 class TipoDT2 xml TipoDT ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService elem TipoDT
   field CodigoIntegracao string
   field Descricao string
@@ -384,14 +289,7 @@ class Documento2 xml Documento ns http://schemas.datacontract.org/2004/07/Domini
   field Status string
 class Protocolos3 xml Protocolos ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos elem Protocolos
   field Protocolo Int64
-class TipoCargaEmbarcador2 xml TipoCargaEmbarcador ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem TipoCargaEmbarcador
-  field CNPJsDoTipoCargaNoEmbarcador ArrayOfstring items string
-  field ClasseONU string
-  field CodigoIntegracao string
-  field CodigoPSNONU string
-  field Descricao string
-  field ObservacaoONU string
-  field SequenciaONU string
+use TipoCargaEmbarcador2
 class TipoPercurso2 xml TipoPercurso ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService elem TipoPercurso
   field Codigo Integer
   field Descricao string
@@ -414,49 +312,14 @@ class AjusteDatasPedido2 xml AjusteDatasPedido ns http://schemas.datacontract.or
   field DataPrevisaoEntrega string
   field DataValidade string
   field ProtocoloPedido Integer
-class NotaFiscalContabilizacao2 xml NotaFiscalContabilizacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe elem NotaFiscalContabilizacao
-  field CFOPEntrada string
-  field CalcularPisCofins Boolean
-  field CodigoEmpresa Integer
-  field CodigoTransacaoRecebimento string
-  field CodigoUnicoNF string
-  field ContaTransacao string
-  field DataContabilizacao string
-  field DataOrdemVenda string
-  field DataRecebimentoFisico string
-  field Especie string
-  field EstruturaVenda string
-  field ItemFrete string
-  field NomeEmpresa string
-  field NumeroRecebimento Integer
-  field OrdemVenda string
-  field ReversaoRecebimento Boolean
-  field TransacaoRecebimento string
-  field UC string
-class Volume2 xml Volume ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe elem Volume
-  field Especie string
-  field MarcaVolume string
-  field Numeracao string
-  field NumeroLacre string
-  field PesoBruto TXSDecimal
-  field PesoLiquido TXSDecimal
-  field Quantidade Integer
+use NotaFiscalContabilizacao2
+use Volume2
 class Especie2 xml Especie ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem Especie
   field Codigo string
   field Descricao string
-class Lote2 xml Lote ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe elem Lote
-  field DataFabricacao TXSDateTime
-  field DataValidade TXSDateTime
-  field NumeroLote string
-  field QuantidadeLote TXSDecimal
-class FinalidadeProduto2 xml FinalidadeProduto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem FinalidadeProduto
-  field CodigoIntegracao string
-  field Descricao string
-  field PlanoContaCredito PlanoDeConta2
-  field PlanoContaDebito PlanoDeConta2
-class MarcaProduto2 xml MarcaProduto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem MarcaProduto
-  field CodigoIntegracao string
-  field Descricao string
+use Lote2
+use FinalidadeProduto2
+use MarcaProduto2
 class Carga3 xml Carga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Resumo elem Carga
   field NumeroCarga string
   field Pedidos ArrayOfPedido3 items Pedido
@@ -645,15 +508,8 @@ class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 xml RetornoOfPaginacaoOfPr
   field Mensagem string
   field Objeto PaginacaoOfProtocolosoGuvdyq52
   field Status Boolean
-class PaginacaoOfint2 xml PaginacaoOfint ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem PaginacaoOfint
-  field Itens ArrayOfint items int
-  field NumeroTotalDeRegistro Integer
-class RetornoOfPaginacaoOfint51p1vPsU2 xml RetornoOfPaginacaoOfint51p1vPsU ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfPaginacaoOfint51p1vPsU
-  field CodigoMensagem Integer
-  field DataRetorno string
-  field Mensagem string
-  field Objeto PaginacaoOfint2
-  field Status Boolean
+use PaginacaoOfint2
+use RetornoOfPaginacaoOfint51p1vPsU2
 class RetornoOfArrayOfCargaSituacaoVQbIXuKl2 xml RetornoOfArrayOfCargaSituacaoVQbIXuKl ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfArrayOfCargaSituacaoVQbIXuKl
   field CodigoMensagem Integer
   field DataRetorno string
@@ -693,53 +549,16 @@ class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 xml RetornoOfArrayOfCargaCance
   field Mensagem string
   field Objeto ArrayOfCargaCancelamento items CargaCancelamento
   field Status Boolean
-class RetornoOfint2 xml RetornoOfint ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfint
-  field CodigoMensagem Integer
-  field DataRetorno string
-  field Mensagem string
-  field Objeto Integer
-  field Status Boolean
-class RetornoOfboolean2 xml RetornoOfboolean ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfboolean
-  field CodigoMensagem Integer
-  field DataRetorno string
-  field Mensagem string
-  field Objeto Boolean
-  field Status Boolean
-class RetornoOfstring2 xml RetornoOfstring ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfstring
-  field CodigoMensagem Integer
-  field DataRetorno string
-  field Mensagem string
-  field Objeto string
-  field Status Boolean
+use RetornoOfint2
+use RetornoOfboolean2
+use RetornoOfstring2
 )T"
 };
 // addresses, clients, branches and channels
 const char* const tabela05[] = {
 R"T(
-class EnderecoDadosComplementares2 xml EnderecoDadosComplementares ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade elem EnderecoDadosComplementares
-  field Bairro string
-  field Complemento string
-  field Endereco string
-  field NumeroLote string
-class Endereco2 xml Endereco ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade elem Endereco
-  field Bairro string
-  field CEP string
-  field CEPSemFormato string
-  field Cidade Localidade2
-  field CodigoIntegracao string
-  field CodigoTelefonicoPais string
-  field Complemento string
-  field DDDTelefone string
-  field DadosComplementares EnderecoDadosComplementares2
-  field EnderecoConcatenado string
-  field InscricaoEstadual string
-  field Latitude string
-  field Logradouro string
-  field Longitude string
-  field Numero string
-  field Telefone string
-  field Telefone2 string
-  field UF string
+use EnderecoDadosComplementares2
+use Endereco2
 class Cliente2 xml Cliente ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor elem Cliente
   field Area string
   field Bairro string
@@ -788,13 +607,7 @@ class Cliente2 xml Cliente ns http://schemas.datacontract.org/2004/07/Dominio.Ob
   field TipoArea TipoArea
   field UF string
 class Filial4 xml Filial ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Filial elem Filial2
-  field Ativo Boolean
-  field CNPJ string
-  field CodigoAtividade Integer
-  field CodigoIntegracao string
-  field Descricao string
-  field Endereco Endereco2
-  field TipoFilial TipoFilial
+  use campos:Filial
 class CanalEntrega2 xml CanalEntrega ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem CanalEntrega
   field CodigoIntegracao string
   field Descricao string
@@ -814,247 +627,56 @@ class EnderecoProduto2 xml EnderecoProduto ns http://schemas.datacontract.org/20
   field Descricao string
   field Filial Filial4
   field NivelPrioridade Integer
-class Canhoto2 xml Canhoto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe elem Canhoto
-  field ChaveAcesso string
-  field DataEntregaNota string
-  field DataEnvioCanhoto string
-  field ImagemCanhotoBase64 string
-  field Latitude string
-  field Longitude string
-  field NomeImagemCanhoto string
-  field Observacao string
-  field Protocolo Integer
-  field SituacaoCanhoto SituacaoCanhoto
-  field SituacaoDigitalizacaoCanhoto SituacaoDigitalizacaoCanhoto
-  field TipoCanhoto TipoCanhoto
+use Canhoto2
 )T"
 };
 // CT-e parts and transport modals
 const char* const tabela06[] = {
 R"T(
-class InformacaoModal2 xml InformacaoModal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem InformacaoModal
-  field CodigoDocumentacaoPortoDestino string
-  field CodigoDocumentacaoPortoOrigem string
-  field CodigoDocumentacaoPortoPassagemCinco string
-  field CodigoDocumentacaoPortoPassagemDois string
-  field CodigoDocumentacaoPortoPassagemQuatro string
-  field CodigoDocumentacaoPortoPassagemTres string
-  field CodigoDocumentacaoPortoPassagemUm string
-  field CodigoDocumentacaoTerminalDestino string
-  field CodigoDocumentacaoTerminalOrigem string
-  field DescricaoCarrier string
-  field DescricaoViagem string
-  field NumeroBooking string
-  field NumeroControle string
-  field OcorreuSinistroAvaria Boolean
-  field PortoDestino Integer
-  field PortoOrigem Integer
-  field PortoPassagemCinco Integer
-  field PortoPassagemDois Integer
-  field PortoPassagemQuatro Integer
-  field PortoPassagemTres Integer
-  field PortoPassagemUm Integer
-  field TerminalDestino Integer
-  field TerminalOrigem Integer
-  field TipoPropostaFeeder TipoPropostaFeeder
-  field Viagem Integer
-class InformacaoCarga2 xml InformacaoCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem InformacaoCarga
-  field CaracteristicaServico string
-  field CaracteristicaTransporte string
-  field Container string
-  field DataEntregaContainer TXSDateTime
-  field NumeroLacreContainer string
-  field OutrasCaracteristicas string
-  field ProdutoPredominante string
-  field ValorCargaAverbacao TXSDecimal
-  field ValorTotalCarga TXSDecimal
-class Duplicata2 xml Duplicata ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem Duplicata
-  field DataDuplicata TXSDateTime
-  field Parcela Integer
-  field ValorDuplicata TXSDecimal
+use InformacaoModal2
+use InformacaoCarga2
+use Duplicata2
 class CTeComplementar2 xml CTeComplementar ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem CTeComplementar
   field ChaveCTeComplementado string
-class CTeAnulacao2 xml CTeAnulacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem CTeAnulacao
-  field ChaveCTeAnulado string
-  field DataAnulacao TXSDateTime
-class CTeSubstituicao2 xml CTeSubstituicao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem CTeSubstituicao
-  field Chave string
-  field ChaveCTeSubstituido string
-  field ContribuinteICMS OpcaoSimNao
-  field DataEmissao TXSDateTime
-  field Emitente Double
-  field ModeloDocumentoFiscal Integer
-  field Numero string
-  field Serie string
-  field Subserie string
-  field Tipo TipoDocumentoAnulacao
-  field Valor TXSDecimal
+use CTeAnulacao2
+use CTeSubstituicao2
 class Observacao3 xml Observacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem Observacao2
   field Campo string
   field Texto string
-class ModalAquaviarioBalsa2 xml ModalAquaviarioBalsa ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalAquaviarioBalsa
-  field Balsa string
-class ModalAquaviario2 xml ModalAquaviario ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalAquaviario
-  field Balsas ArrayOfModalAquaviarioBalsa items ModalAquaviarioBalsa
-  field Direcao string
-  field Navio Integer
-  field NumeroViagem string
-  field ValorAdicionalAfrmm TXSDecimal nillable
-  field ValorPrestacaoAfrmm TXSDecimal nillable
-class ModalAquaviarioContainerDocumento2 xml ModalAquaviarioContainerDocumento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalAquaviarioContainerDocumento
-  field Chave string
-  field Numero string
-  field Serie string
-  field TipoDocumento TipoDocumentoCTe
-  field UnidadeMedidaRateada TXSDecimal
-class ModalAquaviarioContainer2 xml ModalAquaviarioContainer ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalAquaviarioContainer
-  field Container Integer
-  field Documentos ArrayOfModalAquaviarioContainerDocumento items ModalAquaviarioContainerDocumento
-  field Lacre1 string
-  field Lacre2 string
-  field Lacre3 string
-  field NumeroContainer string
-class ModalFerroviarioFerrovia2 xml ModalFerroviarioFerrovia ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalFerroviarioFerrovia
-  field Ferrovia Double
-class ModalFerroviario2 xml ModalFerroviario ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalFerroviario
-  field ChaveCTeFerroviaOrigem string
-  field FerroviaEmitente FerroviaResponsavel nillable
-  field Ferrovias ArrayOfModalFerroviarioFerrovia items ModalFerroviarioFerrovia
-  field NumeroFluxoFerroviario string
-  field ResponsavelFaturamento FerroviaResponsavel nillable
-  field TipoTrafego TipoTrafego
-  field ValorFrete TXSDecimal
-class ModalAereoManuseio2 xml ModalAereoManuseio ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalAereoManuseio
-  field InformacaoManuseio InformacaoManuseio
-class ModalAereo2 xml ModalAereo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalAereo
-  field ClasseTarifa string
-  field CodigoTarifa string
-  field DataPrevistaEntrega TXSDateTime
-  field Dimensao string
-  field Manuseios ArrayOfModalAereoManuseio items ModalAereoManuseio
-  field NumeroMinuta Int64 nillable
-  field NumeroOperacionalConhecimentoAereo Int64 nillable
-  field ValorTarifa TXSDecimal nillable
-class ModalDutoviario2 xml ModalDutoviario ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalDutoviario
-  field DataFimPrestacaoServico TXSDateTime nillable
-  field DataInicioPrestacaoServico TXSDateTime nillable
-  field ValorTarifa TXSDecimal nillable
-class ModalMultimodalContainerDocumento2 xml ModalMultimodalContainerDocumento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalMultimodalContainerDocumento
-  field Chave string
-  field Numero string
-  field Serie string
-  field TipoDocumento TipoDocumentoCTe
-  field UnidadeMedidaRateada TXSDecimal
-class ModalMultimodalContainer2 xml ModalMultimodalContainer ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalMultimodalContainer
-  field Container Integer
-  field Documentos ArrayOfModalMultimodalContainerDocumento items ModalMultimodalContainerDocumento
-  field Lacre1 string
-  field Lacre2 string
-  field Lacre3 string
-class ModalMultimodal2 xml ModalMultimodal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalMultimodal
-  field Containers ArrayOfModalMultimodalContainer items ModalMultimodalContainer
-  field IndicadorNegociavel OpcaoSimNao nillable
-  field NumeroCOTM string
+use ModalAquaviarioBalsa2
+use ModalAquaviario2
+use ModalAquaviarioContainerDocumento2
+use ModalAquaviarioContainer2
+use ModalFerroviarioFerrovia2
+use ModalFerroviario2
+use ModalAereoManuseio2
+use ModalAereo2
+use ModalDutoviario2
+use ModalMultimodalContainerDocumento2
+use ModalMultimodalContainer2
+use ModalMultimodal2
 )T"
 };
 // CT-e documents, quantities, insurance, accounting and freight components
 const char* const tabela07[] = {
 R"T(
 class NotaFiscal6 xml NotaFiscal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem NotaFiscal3
-  field BaseCalculoICMS TXSDecimal
-  field BaseCalculoICMSST TXSDecimal
-  field CFOP string
-  field DataEmissao TXSDateTime
-  field ModeloNotaFiscal ModeloNotaFiscal
-  field NCMPredominante string
-  field Numero string
-  field NumeroControleCliente string
-  field NumeroReferenciaEDI string
-  field PIN string
-  field PINSuframa string
-  field Peso TXSDecimal
-  field Serie string
-  field Valor TXSDecimal
-  field ValorICMS TXSDecimal
-  field ValorICMSST TXSDecimal
-  field ValorProdutos TXSDecimal
-class OutroDocumento2 xml OutroDocumento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem OutroDocumento
-  field CFOP string
-  field DataEmissao TXSDateTime
-  field Descricao string
-  field NCMPredominante string
-  field Numero string
-  field NumeroControleCliente string
-  field NumeroReferenciaEDI string
-  field PINSuframa string
-  field Peso TXSDecimal
-  field Tipo TipoOutroDocumento
-  field Valor TXSDecimal
-class UnidadeMedida3 xml UnidadeMedida ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem UnidadeMedida
-  field Codigo Integer
-  field Descricao string
-class QuantidadeCarga2 xml QuantidadeCarga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem QuantidadeCarga
-  field Medida string
-  field Quantidade TXSDecimal
-  field Unidade UnidadeMedida2
-  field UnidadeMedida UnidadeMedida3
-class ProdutoPerigoso2 xml ProdutoPerigoso ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ProdutoPerigoso
-  field ClasseRisco string
-  field Grupo string
-  field NomeApropriado string
-  field NumeroONU Integer
-  field PontoFulgor string
-  field Quantidade string
-  field QuantidadeTotal TXSDecimal nillable
-  field UnidadeDeMedida UnidadeDeMedidaCTeAereo nillable
-  field Volumes string
-class Seguro2 xml Seguro ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem Seguro
-  field Apolice string
-  field Averbacao string
-  field CNPJSeguradora string
-  field ResponsavelSeguro TipoSeguro
-  field Seguradora string
-  field Valor TXSDecimal
-class ContaContabil2 xml ContaContabil ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil elem ContaContabil
-  field CodigoIntegracao string
+  use campos:NotaFiscal.1
+use OutroDocumento2
+use UnidadeMedida3
+use QuantidadeCarga2
+use ProdutoPerigoso2
+use Seguro2
+use ContaContabil2
 class CentroResultado4 xml CentroResultado ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil elem CentroResultado2
   field CodigoIntegracao string
   field Valor TXSDecimal
 class Observacao4 xml Observacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.CTe elem Observacao
   field Descricao string
   field Identificador string
-class DocumentosCTe2 xml DocumentosCTe ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe elem DocumentosCTe
-  field ChaveNFe string
-  field CodigoProduto string
-  field Descricao string
-  field NCMPredominante string
-  field Numero string
-  field NumeroCanhoto string
-  field NumeroControleCliente string
-  field NumeroReferenciaEDI string
-  field PINSuframa string
-  field Serie string
-  field XML string
-class CTeAnteriorNota2 xml CTeAnteriorNota ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe elem CTeAnteriorNota
-  field ChaveNFe string
-  field CodigoProduto string
-  field NCMPredominante string
-  field Numero string
-  field PINSuframa string
-  field ReferenciaEDI string
-  field Serie string
-class CTeAnterior2 xml CTeAnterior ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe elem CTeAnterior
-  field CNPJCPF string
-  field ChaveCTe string
-  field DataHoraEmissao string
-  field IERG string
-  field Notas ArrayOfCTeAnteriorNota items CTeAnteriorNota
-  field Numero Integer
-  field PesoTotal TXSDecimal
-  field Serie string
-  field TipoDocumento string
-  field ValorMercadoria TXSDecimal
-  field ValorTotal TXSDecimal
+use DocumentosCTe2
+use CTeAnteriorNota2
+use CTeAnterior2
 class FreteRota2 xml FreteRota ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete elem FreteRota
   field Codigo string
   field DescricaoDestinos string
@@ -1072,27 +694,10 @@ class FreteRota2 xml FreteRota ns http://schemas.datacontract.org/2004/07/Domini
   field rotaSemFrete Variant
   field situacao SituacaoRetornoFreteRota
   field tabelas Variant
-class Componente2 xml Componente ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete elem Componente
-  field CodigoIntegracao string
-  field Descricao string
-  field TipoComponenteFrete TipoComponenteFrete
-class ComponenteAdicional2 xml ComponenteAdicional ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete elem ComponenteAdicional
-  field Componente Componente2
-  field DescontarValorTotalAReceber Boolean
-  field IncluirBaseCalculoICMS Boolean
-  field ValorComponente TXSDecimal
-class PropostaComercial2 xml PropostaComercial ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem PropostaComercial
-  field CodigoIntegracao Integer
-  field Descricao string
-class CargaPedidoProduto2 xml CargaPedidoProduto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem CargaPedidoProduto
-  field NumeroLotePedidoProdutoLote string
-  field PesoTotalEmbalagem TXSDecimal
-  field PesoUnitario TXSDecimal
-  field Produto string
-  field Quantidade TXSDecimal
-  field QuantidadePlanejada TXSDecimal
-  field Valor TXSDecimal
-  field ValorUnitario TXSDecimal
+use Componente2
+use ComponenteAdicional2
+use PropostaComercial2
+use CargaPedidoProduto2
 )T"
 };
 // maritime data, booking receipt, postage, cancellation replies and containers
@@ -1148,12 +753,7 @@ class PostagemCorreios2 xml PostagemCorreios ns http://schemas.datacontract.org/
   field NumeroEtiqueta string
   field NumeroPedidoEmbarcador string
   field PLP string
-class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 xml RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX
-  field CodigoMensagem Integer
-  field DataRetorno string
-  field Mensagem string
-  field Objeto RetornoSolicitacaoCancelamento
-  field Status Boolean
+use RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2
 class CargaCancelamento4 xml CargaCancelamento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem CargaCancelamento2
   field DataCancelamento string
   field MotivoCancelamento string
@@ -1180,160 +780,22 @@ class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 xml RetornoOfP
   field Mensagem string
   field Objeto PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2
   field Status Boolean
-class Navio2 xml Navio ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Navio
-  field Atualizar Boolean
-  field Codigo Integer
-  field CodigoDocumento string
-  field CodigoEmbarcacao string
-  field CodigoIMO string
-  field CodigoIRIN string
-  field CodigoIntegracao Integer
-  field Descricao string
-  field InativarCadastro Boolean
-  field TipoEmbarcacao TipoEmbarcacao
-class TipoContainer2 xml TipoContainer ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem TipoContainer
-  field Atualizar Boolean
-  field Codigo Integer
-  field CodigoDocumento string
-  field CodigoIntegracao Integer
-  field Descricao string
-  field FFE string
-  field InativarCadastro Boolean
-  field MetrosCubicos TXSDecimal
-  field PesoLiquido TXSDecimal
-  field PesoMaximo TXSDecimal
-  field TEU string
-  field Tara TXSDecimal
-  field Valor TXSDecimal
-class Container2 xml Container ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Container
-  field Atualizar Boolean
-  field Codigo Integer
-  field CodigoIntegracao Integer
-  field DencidadeProduto TXSDecimal
-  field Descricao string
-  field InativarCadastro Boolean
-  field Lacre1 string
-  field Lacre2 string
-  field Lacre3 string
-  field Numero string
-  field PesoLiquido TXSDecimal
-  field Tara Integer
-  field TipoContainer TipoContainer2
-  field TipoPropriedade TipoPropriedadeContainer
-  field Volume TXSDecimal
+use Navio2
+use TipoContainer2
+use Container2
 )T"
 };
 // products, freight values, taxes and apportionment
 const char* const tabela09[] = {
 R"T(
-class TipoEmbalagem2 xml TipoEmbalagem ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem TipoEmbalagem
-  field CodigoIntegracao string
-  field Descricao string
-class UnidadeDeMedida2 xml UnidadeDeMedida ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem UnidadeDeMedida
-  field Codigo Integer
-  field Descricao string
-  field UnidadeMedida UnidadeMedida2
-class ProdutoDivisaoCapacidade2 xml ProdutoDivisaoCapacidade ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem ProdutoDivisaoCapacidade
-  field Capacidade TXSDecimal
-  field Coluna Integer nillable
-  field Descricao string
-  field Piso Integer nillable
-  field Quantidade TXSDecimal
-  field QuantidadePlanejada TXSDecimal
-  field UnidadeDeMedida UnidadeDeMedida2
+use TipoEmbalagem2
+use UnidadeDeMedida2.1
+use ProdutoDivisaoCapacidade2
 class Produto3 xml Produto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem Produto
-  field Altura TXSDecimal
-  field AlturaCM TXSDecimal
-  field Atualizar Boolean
-  field CSTICMS string
-  field Camada TXSDecimal
-  field Canal string
-  field CanalDistribuicao string
-  field ClasseLogistica string
-  field Codigo Integer
-  field CodigoDocumentacao string
-  field CodigoEAN string
-  field CodigoGrupoProduto string
-  field CodigoNCM string
-  field CodigoNFCI string
-  field CodigoOrganizacao string
-  field CodigoProduto string
-  field CodigocEAN string
-  field Comprimento TXSDecimal
-  field ComprimentoCM TXSDecimal
-  field DescricaoGrupoProduto string
-  field DescricaoProduto string
-  field EnderecoProduto EnderecoProduto2
-  field Filiais ArrayOfFiliais items Filiais
-  field FinalidadeProduto FinalidadeProduto2
-  field IdDemanda string
-  field Imuno Integer nillable
-  field InativarCadastro Boolean
-  field Largura TXSDecimal
-  field LarguraCM TXSDecimal
-  field Lastro TXSDecimal
-  field LinhaSeparacao LinhaSeparacao2
-  field MarcaProduto MarcaProduto2
-  field MetroCubito TXSDecimal
-  field Observacao string
-  field ObservacaoCarga string
-  field Organizacao ArrayOfOrganizacao items Organizacao
-  field OrigemMercadoria string
-  field PalletFechado Boolean
-  field PesoLiquidoUnitario TXSDecimal
-  field PesoTotalEmbalagem TXSDecimal
-  field PesoUnitario TXSDecimal
-  field ProdutoDivisoesCapacidade ArrayOfProdutoDivisaoCapacidade items ProdutoDivisaoCapacidade
-  field ProdutoLotes ArrayOfLote items Lote
-  field QtdPalet TXSDecimal
-  field Quantidade TXSDecimal
-  field QuantidadeCaixa Integer
-  field QuantidadeCaixaPorPallet Integer
-  field QuantidadeCaixasVazias Integer
-  field QuantidadeCaixasVaziasPlanejadas Integer
-  field QuantidadeEmbalagem TXSDecimal
-  field QuantidadePallet TXSDecimal
-  field QuantidadePlanejada TXSDecimal
-  field QuantidadePorCaixa Integer
-  field Setor string
-  field SetorLogistica string
-  field SiglaModalidade string
-  field SiglaUnidade string
-  field TemperaturaTransporte string
-  field TipoEmbalagem TipoEmbalagem2
-  field UnidadeMedida string
-  field ValorDesconto TXSDecimal
-  field ValorTotal TXSDecimal
-  field ValorUnitario TXSDecimal
-class ICMS2 xml ICMS ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ICMS elem ICMS
-  field Aliquota TXSDecimal
-  field CST string
-  field ExibirNaDacte Boolean
-  field IncluirICMSBC Boolean
-  field ObservacaoCTe string
-  field PercentualInclusaoBC TXSDecimal
-  field PercentualReducaoBC TXSDecimal
-  field SimplesNacional Boolean
-  field ValorBaseCalculoICMS TXSDecimal
-  field ValorCreditoPresumido TXSDecimal
-  field ValorICMS TXSDecimal
-  field ValorTotalTributos TXSDecimal
-class ISS2 xml ISS ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ISS elem ISS
-  field Aliquota TXSDecimal
-  field IncluirISSBaseCalculo Boolean
-  field PercentualRetencao TXSDecimal
-  field ValorBaseCalculoISS TXSDecimal
-  field ValorISS TXSDecimal
-  field ValorRetencaoISS TXSDecimal
-class FreteValor2 xml FreteValor ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete elem FreteValor
-  field ComponentesAdicionais ArrayOfComponenteAdicional items ComponenteAdicional
-  field FreteFilialEmissora TXSDecimal
-  field FreteProprio TXSDecimal
-  field ICMS ICMS2
-  field ISS ISS2
-  field ValorAReceberSemImpostoIncluso TXSDecimal
-  field ValorPrestacaoServico TXSDecimal
-  field ValorTotalAReceber TXSDecimal
+  use campos:Produto
+use ICMS2
+use ISS2
+use FreteValor2
 class RateioFreteProdutoComponentes2 xml RateioFreteProdutoComponentes ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem RateioFreteProdutoComponentes
   field CodigoIntegracaoComponente string
   field DescricaoComponente string
@@ -1360,13 +822,7 @@ class RetornoOfArrayOfRateioFreteProdutoknUzgH842 xml RetornoOfArrayOfRateioFret
 // employees, vehicle models, operation types, groupings and stages
 const char* const tabela10[] = {
 R"T(
-class MotoristaContato2 xml MotoristaContato ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem MotoristaContato
-  field CPF string
-  field DataNascimento string
-  field Email string
-  field Nome string
-  field Telefone string
-  field TipoParentesco TipoParentesco
+use MotoristaContato2
 class PerfilAcesso2 xml PerfilAcesso ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Usuarios elem PerfilAcesso
   field CodigoIntegracao string
   field Descricao string
@@ -1385,10 +841,7 @@ class Funcionario2 xml Funcionario ns http://schemas.datacontract.org/2004/07/Do
   field RG string
   field Telefone string
   field TipoComercial TipoComercial
-class Anexo2 xml Anexo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Anexo
-  field Arquivo string
-  field Extensao string
-  field Nome string
+use Anexo2
 class Produto4 xml Produto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira elem Produto2
   field CodigoIntegracao string
   field Peso TXSDecimal
@@ -1398,33 +851,9 @@ class Pedido8 xml Pedido ns http://schemas.datacontract.org/2004/07/Dominio.Obje
   field IdLote Integer
   field IdProposta Integer
   field Produtos ArrayOfProduto2 items Produto
-class DivisaoCapacidadeModeloVeicular2 xml DivisaoCapacidadeModeloVeicular ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem DivisaoCapacidadeModeloVeicular
-  field Capacidade TXSDecimal
-  field Codigo Integer
-  field Coluna Integer nillable
-  field Descricao string
-  field Piso Integer nillable
-  field UnidadeDeMedida UnidadeDeMedida2
-class ModeloVeicular2 xml ModeloVeicular ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem ModeloVeicular
-  field CodigoAgrupamentoCarga string
-  field CodigoIntegracao string
-  field CodigoInterno Integer
-  field Descricao string
-  field DivisaoCapacidade ArrayOfDivisaoCapacidadeModeloVeicular items DivisaoCapacidadeModeloVeicular
-  field QuantidadeExtraExcedenteTolerado TXSDecimal
-  field TipoModeloVeicular TipoModeloVeicularCarga
-class TipoOperacao2 xml TipoOperacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem TipoOperacao
-  field Atualizar Boolean
-  field BloquearEmissaoDeEntidadeSemCadastro Boolean
-  field BloquearEmissaoDosDestinatario Boolean
-  field CNPJsDaOperacao ArrayOfstring items string
-  field CNPJsDestinatariosNaoAutorizados ArrayOfstring items string
-  field CodigoIntegracao string
-  field Descricao string
-  field ModalPropostaMultimodal ModalPropostaMultimodal
-  field TipoCobrancaMultimodal TipoCobrancaMultimodal
-  field TipoPropostaMultimodal TipoPropostaMultimodal
-  field TipoServicoMultimodal TipoServicoMultimodal
+use DivisaoCapacidadeModeloVeicular2
+use ModeloVeicular2
+use TipoOperacao2
 class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 xml PaginacaoOfTipoCargaEmbarcadorYCIsJlsP ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem PaginacaoOfTipoCargaEmbarcadorYCIsJlsP
   field Itens ArrayOfTipoCargaEmbarcador items TipoCargaEmbarcador
   field NumeroTotalDeRegistro Integer
@@ -1441,11 +870,7 @@ class RetornoOfArrayOfEDINotfisYCIsJlsP2 xml RetornoOfArrayOfEDINotfisYCIsJlsP n
   field Mensagem string
   field Objeto ArrayOfEDINotfis items EDINotfis
   field Status Boolean
-class GrupoPessoa2 xml GrupoPessoa ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas elem GrupoPessoa
-  field CodigoIntegracao string
-  field Descricao string
-  field ModelosVeiculares ArrayOfModeloVeicular items ModeloVeicular
-  field TiposOperacaoes ArrayOfTipoOperacao items TipoOperacao
+use GrupoPessoa2
 class Stage2 xml Stage ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest.Varnelo elem Stage
   field Agrupamento string
   field CanalEntrega CanalEntrega2
@@ -1500,85 +925,10 @@ class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 xml RetornoOfPaginacaoOf
 // people, companies, owners and transport documents
 const char* const tabela11[] = {
 R"T(
-class DadosBancarios2 xml DadosBancarios ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas elem DadosBancarios
-  field Agencia string
-  field Banco Banco2
-  field DigitoAgencia string
-  field NumeroConta string
-  field PortadorConta Pessoa2
-  field TipoContaBanco TipoContaBanco
-class Pessoa2 xml Pessoa ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas elem Pessoa
-  field AdicionarComoOutroEndereco Boolean
-  field AtualizarEnderecoPessoa Boolean
-  field CNAE string
-  field CPFCNPJ string
-  field Cliente Boolean
-  field ClienteExterior Boolean
-  field Codigo string
-  field CodigoAtividade Integer
-  field CodigoCategoria string
-  field CodigoDocumento string
-  field CodigoDocumentoFornecedor string
-  field CodigoIntegracao string
-  field DadosBancarios DadosBancarios2
-  field Email string
-  field EmailFatura string
-  field Endereco Endereco2
-  field ExigeAgendamento Boolean nillable
-  field ExigirNumeroControleCliente Boolean
-  field ExigirNumeroNumeroReferenciaCliente Boolean
-  field Fornecedor Boolean
-  field GerarCIOT Boolean nillable
-  field GrupoPessoa GrupoPessoa2
-  field IM string
-  field InativarCliente Boolean
-  field IndicadorIE IndicadorIE nillable
-  field MesoRegiao MesoRegiao2
-  field NaoEObrigatorioInformarNfeNaColeta Boolean nillable
-  field NaoEnviarParaDocsys Boolean
-  field NaoExigePreenchimentoDeChecklistEntrega Boolean nillable
-  field NomeFantasia string
-  field NumeroCUITRUIT string
-  field NumeroCartaoCIOT string
-  field Observacao string
-  field ParametroRateioFormulaExclusivo ParametroRateioFormula
-  field RGIE string
-  field RNTRC string
-  field RaioEmMetros Integer
-  field RazaoSocial string
-  field RegimeTributario RegimeTributario
-  field TipoEmissaoCTeDocumentosExclusivo TipoEmissaoCTeDocumentos
-  field TipoFavorecidoCIOT TipoFavorecidoCIOT nillable
-  field TipoPagamentoCIOT TipoPagamentoCIOT nillable
-  field TipoPessoa TipoPessoa
-class Empresa3 xml Empresa ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas elem Empresa
-  field Atividade Integer
-  field Ativo Boolean nillable
-  field CNPJ string
-  field Certificado Certificado2
-  field CodigoDocumento string
-  field CodigoIntegracao string
-  field DadosBancarios DadosBancarios2
-  field Emails string
-  field EmissaoDocumentosForaDoSistema Boolean
-  field Endereco Endereco2
-  field IE string
-  field InscricaoMunicipal string
-  field InscricaoST string
-  field LiberacaoParaPagamentoAutomatico Boolean
-  field NomeFantasia string
-  field RNTRC string
-  field RazaoSocial string
-  field RegimeTributario RegimeTributario
-  field SimplesNacional Boolean
-class Proprietario2 xml Proprietario ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota elem Proprietario
-  field CIOT string
-  field FornecedorValePedagio Pessoa2
-  field NumeroCompraValePedagio string
-  field ResponsavelValePedagio Pessoa2
-  field TipoTACVeiculo TipoProprietarioVeiculo
-  field TransportadorTerceiro Empresa3
-  field ValorValePedagio TXSDecimal
+use DadosBancarios2
+use Pessoa2
+use Empresa3
+use Proprietario2
 class DocumentoTransporte2 xml DocumentoTransporte ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest elem DocumentoTransporte
   field DataCriacaoCarga string
   field DataInicioCarregamento string
@@ -1630,21 +980,7 @@ class AlteracaoPedido2 xml AlteracaoPedido ns http://schemas.datacontract.org/20
   field TipoEmbarque string
   field Vendedor string
 class NotaFiscal4 xml NotaFiscal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem NotaFiscal
-  field Chave string
-  field DataEmissao TXSDateTime
-  field Destinatario Pessoa2
-  field Emitente Pessoa2
-  field Numero Integer
-  field Peso TXSDecimal
-  field PossuiCTe Boolean
-  field PossuiNFS Boolean
-  field PossuiNFSManual Boolean
-  field Produtos ArrayOfProduto items Produto
-  field Serie string
-  field TipoOperacaoNotaFiscal TipoOperacaoNotaFiscal
-  field Valor TXSDecimal
-  field ValorFrete TXSDecimal
-  field Volumes Integer
+  use campos:NotaFiscal.2
 class NFe2 xml NFe ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem NFe
   field CFOP string
   field Chave string
@@ -1662,22 +998,10 @@ class NFe2 xml NFe ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeV
   field Transportador Empresa3
   field Valor TXSDecimal
   field Volumes TXSDecimal
-class DocumentoAnterior2 xml DocumentoAnterior ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem DocumentoAnterior
-  field ChaveAcesso string
-  field Emitente Pessoa2
-class DocumentoAnteriorPapel2 xml DocumentoAnteriorPapel ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem DocumentoAnteriorPapel
-  field DataEmissao TXSDateTime
-  field Emitente Pessoa2
-  field Numero string
-  field Serie string
-  field TipoDocumentoTransportaAnteriorPapel string
+use DocumentoAnterior2
+use DocumentoAnteriorPapel2
 class Protocolos4 xml Protocolos ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem Protocolos2
-  field Destinatario Pessoa2
-  field ParametroIdentificacaoCliente string
-  field RastreamentoPedido string
-  field Remetente Pessoa2
-  field protocoloIntegracaoCarga Integer
-  field protocoloIntegracaoPedido Integer
+  use campos:Protocolos
 class PaginacaoOfProtocolosVQbIXuKl2 xml PaginacaoOfProtocolosVQbIXuKl ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem PaginacaoOfProtocolosVQbIXuKl
   field Itens ArrayOfProtocolos2 items Protocolos
   field NumeroTotalDeRegistro Integer
@@ -1687,72 +1011,17 @@ class RetornoOfArrayOfProtocolosVQbIXuKl2 xml RetornoOfArrayOfProtocolosVQbIXuKl
   field Mensagem string
   field Objeto ArrayOfProtocolos2 items Protocolos
   field Status Boolean
-class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 xml RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU
-  field CodigoMensagem Integer
-  field DataRetorno string
-  field Mensagem string
-  field Objeto PaginacaoOfProtocolosVQbIXuKl2
-  field Status Boolean
+use RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2
 class RetornoOfProtocolosVQbIXuKl2 xml RetornoOfProtocolosVQbIXuKl ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfProtocolosVQbIXuKl
   field CodigoMensagem Integer
   field DataRetorno string
   field Mensagem string
   field Objeto Protocolos4
   field Status Boolean
-class Porto2 xml Porto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Porto
-  field AtivarDespachanteComoConsignatario Boolean
-  field Atualizar Boolean
-  field Codigo Integer
-  field CodigoDocumento string
-  field CodigoIATA string
-  field CodigoIntegracao Integer
-  field CodigoMercante string
-  field Descricao string
-  field DiasAntesDoPodParaEnvioDaDocumentacao Integer nillable
-  field Empresa Empresa3
-  field InativarCadastro Boolean
-  field Localidade Endereco2
-  field QuantidadeHorasFaturamentoAutomatico Integer
-class TerminalPorto2 xml TerminalPorto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem TerminalPorto
-  field Atualizar Boolean
-  field Codigo Integer
-  field CodigoDocumento string
-  field CodigoIntegracao Integer
-  field CodigoMercante string
-  field CodigoObservacaoContribuinte string
-  field CodigoTerminal string
-  field Descricao string
-  field InativarCadastro Boolean
-  field Porto Porto2
-  field QuantidadeDiasEnvioDocumentacao Integer
-  field Terminal Pessoa2
-class Schedule2 xml Schedule ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Schedule
-  field Atualizar Boolean
-  field DataDeadLine string
-  field DataPrevisaoChegadaNavio string
-  field DataPrevisaoSaidaNavio string
-  field ETAConfirmado Boolean
-  field ETSConfirmado Boolean
-  field InativarCadastro Boolean
-  field PortoAtracacao Porto2
-  field TerminalAtracacao TerminalPorto2
-class Viagem2 xml Viagem ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Viagem
-  field Atualizar Boolean
-  field Codigo Integer
-  field CodigoIntegracao Integer
-  field DataDeadLine string
-  field DataPrevisaoChegadaNavio string
-  field DataPrevisaoSaidaNavio string
-  field Descricao string
-  field Direcao DirecaoViagemMultimodal
-  field ETAConfirmado Boolean
-  field ETSConfirmado Boolean
-  field InativarCadastro Boolean
-  field Navio Navio2
-  field NumeroViagem Integer
-  field PortoAtracacao Porto2
-  field Schedules ArrayOfSchedule items Schedule
-  field TerminalAtracacao TerminalPorto2
+use Porto2
+use TerminalPorto2
+use Schedule2
+use Viagem2
 )T"
 };
 // documentation, transhipment, drivers and vehicles
@@ -1772,13 +1041,7 @@ class Documentacao2 xml Documentacao ns http://schemas.datacontract.org/2004/07/
   field TipoIMO TipoIMO
   field TipoTrackingDocumentacao TipoTrackingDocumentacao
   field Viagem Viagem2
-class Transbordo2 xml Transbordo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Transbordo
-  field CodigoIntegracao Integer
-  field Navio Navio2
-  field Porto Porto2
-  field Sequencia Integer
-  field Terminal TerminalPorto2
-  field Viagem Viagem2
+use Transbordo2
 class RetornoOfArrayOfDocumentacaooGuvdyq52 xml RetornoOfArrayOfDocumentacaooGuvdyq5 ns http://schemas.datacontract.org/2004/07/VUZ.WebService elem RetornoOfArrayOfDocumentacaooGuvdyq5
   field CodigoMensagem Integer
   field DataRetorno string
@@ -1786,36 +1049,7 @@ class RetornoOfArrayOfDocumentacaooGuvdyq52 xml RetornoOfArrayOfDocumentacaooGuv
   field Objeto ArrayOfDocumentacao items Documentacao
   field Status Boolean
 class Motorista6 xml Motorista ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Motorista3
-  field Ativo Boolean nillable
-  field CPF string
-  field CategoriaCNH string
-  field Codigo Integer
-  field CodigoIntegracao string
-  field DadosBancarios DadosBancarios2
-  field DataAdmissao string
-  field DataEmissaoRG string
-  field DataHabilitacao string
-  field DataNascimento string
-  field DataSuspensaoFim string
-  field DataSuspensaoInicio string
-  field DataValidadeGR string
-  field DataVencimentoHabilitacao string
-  field Email string
-  field Endereco Endereco2
-  field Escolaridade Escolaridade nillable
-  field EstadoCivil EstadoCivil nillable
-  field EstadoRG string
-  field ListaContatos ArrayOfMotoristaContato items MotoristaContato
-  field ListaDadosBancarios ArrayOfDadosBancarios items DadosBancarios
-  field MotivoBloqueio string
-  field Nome string
-  field NumeroCartao string
-  field NumeroHabilitacao string
-  field NumeroPISPASEP string
-  field OrgaoEmissorRG OrgaoEmissorRG nillable
-  field RG string
-  field Transportador Empresa3
-  field tipoMotorista TipoMotorista
+  use campos:Motorista.2
 class Veiculo4 xml Veiculo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota elem Veiculo2
   field Anexos ArrayOfAnexo items Anexo
   field AnoFabricacao Integer
@@ -2262,9 +1496,7 @@ class RetornoOfCarregamentoPreCargaYCIsJlsP2 xml RetornoOfCarregamentoPreCargaYC
   field Mensagem string
   field Objeto CarregamentoPreCarga2
   field Status Boolean
-class CentroCusto2 xml CentroCusto ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem CentroCusto
-  field CodigoIntegracao string
-  field Descricao string
+use CentroCusto2
 class Distribuicao2 xml Distribuicao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Distribuicao
   field TipoOperacao TipoOperacao2
   field TransportadorDistribuidor Empresa3
@@ -2283,12 +1515,7 @@ class Doca2 xml Doca ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosD
 class BlocoCarregamento4 xml BlocoCarregamento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem BlocoCarregamento2
   field CodigoIntegracao string
   field Descricao string
-class Averbacao2 xml Averbacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga elem Averbacao
-  field CNPJResponsavel string
-  field CNPJSeguradora string
-  field NomeSeguradora string
-  field NumeroApolice string
-  field NumeroAverbacao string
+use Averbacao2
 class Deposito2 xml Deposito ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido elem Deposito
   field CodigoIntegracao string
   field Descricao string
@@ -2717,10 +1944,12 @@ class RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 xml RetornoOfArrayOfCargaIntegrac
   field Status Boolean
 )T"
 };
+// The pieces of one table, with the declarations it shares with other
+// services in place.
 std::string joined(const char* const* parts, std::size_t n) {
     std::string text;
     for (std::size_t i = 0; i < n; ++i) text += parts[i];
-    return text;
+    return ComTiposCompartilhados(text);
 }
 
 }  // namespace

@@ -32,19 +32,19 @@ std::string externalName(const std::string& name, const std::string& xmlName) {
 void registraTipos(const Schema& schema, soap::TRemotableTypeRegistry& tipos) {
     for (const std::string& name : OrdemDeRegistro()) {
         if (const EnumDecl* e = schema.FindEnum(name)) {
-            tipos.RegisterXSInfo({e->name, e}, e->nameSpace, e->name, externalName(e->name, e->xmlName));
+            tipos.RegisterXSInfo({e->name, HandleOf(*e)}, e->nameSpace, e->name, externalName(e->name, e->xmlName));
         } else if (const ArrayDecl* a = schema.FindArray(name)) {
-            tipos.RegisterXSInfo({a->name, a}, a->nameSpace, a->name, externalName(a->name, a->xmlName));
+            tipos.RegisterXSInfo({a->name, HandleOf(*a)}, a->nameSpace, a->name, externalName(a->name, a->xmlName));
         } else if (const ClassDecl* c = schema.FindClass(name)) {
             // The class with the fields always carries the XML name, so that a
             // lookup of the pair finds it before its element class.
-            tipos.RegisterXSClass({c->name, c}, c->nameSpace, c->name, c->xmlName);
+            tipos.RegisterXSClass({c->name, HandleOf(*c)}, c->nameSpace, c->name, c->xmlName);
             for (const FieldDecl& f : c->fields)
                 if (f.arrayType)
-                    tipos.RegisterExternalPropName({c->name, c}, f.name,
+                    tipos.RegisterExternalPropName({c->name, HandleOf(*c)}, f.name,
                                                    soap::ComposeAttributes({{soap::atArrayItemName, f.itemName}}));
             if (const ClassDecl* elem = schema.FindClass(c->elementName))
-                tipos.RegisterXSClass({elem->name, elem}, elem->nameSpace, elem->name,
+                tipos.RegisterXSClass({elem->name, HandleOf(*elem)}, elem->nameSpace, elem->name,
                                       externalName(elem->name, elem->xmlName));
         } else {
             throw std::logic_error("cargo registration names an undeclared type " + name);
@@ -56,7 +56,13 @@ void registraTipos(const Schema& schema, soap::TRemotableTypeRegistry& tipos) {
 
 void RegistraCargas(soap::TInvokableClassRegistry& invocacao, soap::TRemotableTypeRegistry& tipos) {
     const Schema& schema = EsquemaCargas();
-    const soap::TInterfaceRef iface{NomeInterface, IIDInterface};
+    std::vector<soap::TOperationDecl> declared;
+    for (const OperacaoCargas& op : OperacoesCargas()) {
+        soap::TOperationDecl d{op.nome, {}, op.resultado};
+        for (const ParametroCargas& p : op.parametros) d.params.push_back({p.nome, p.tipo});
+        declared.push_back(std::move(d));
+    }
+    const soap::TInterfaceRef iface{NomeInterface, IIDInterface, &declared};
     invocacao.RegisterInterface(iface, NamespaceInterface, CodificacaoInterface);
     invocacao.RegisterDefaultSOAPAction(iface, AcaoSOAP);
     invocacao.RegisterInvokeOptions(iface, soap::ioDocument);

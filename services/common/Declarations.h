@@ -48,6 +48,17 @@ enum class FieldKind : std::uint8_t {
 // Owned objects: released by their holder.
 bool IsObjectKind(FieldKind kind);
 
+// Every declaration of a type begins with its kind, so that whoever reads a
+// registration's handle (a pointer to the declaration) knows what it holds.
+enum class DeclKind : std::uint8_t { Class, Enumeration, Array, Text };
+struct TypeDecl {
+    explicit TypeDecl(DeclKind kind) : declKind(kind) {}
+    DeclKind declKind;
+};
+// The handle a registration keeps of a declaration, and the declaration back.
+inline const void* HandleOf(const TypeDecl& decl) { return &decl; }
+inline const TypeDecl& DeclOfHandle(const void* handle) { return *static_cast<const TypeDecl*>(handle); }
+
 struct ClassDecl;
 struct EnumDecl;
 struct ArrayDecl;
@@ -64,7 +75,8 @@ struct FieldDecl {
     bool optional() const { return (flags & 1) != 0; }
 };
 
-struct ClassDecl {
+struct ClassDecl : TypeDecl {
+    ClassDecl() : TypeDecl(DeclKind::Class) {}
     std::string name;
     std::string baseName;
     std::string xmlName;
@@ -83,14 +95,16 @@ struct ClassDecl {
     bool OwnsObjects() const;
 };
 
-struct EnumDecl {
+struct EnumDecl : TypeDecl {
+    EnumDecl() : TypeDecl(DeclKind::Enumeration) {}
     std::string name;
     std::string xmlName;
     std::string nameSpace;
     std::vector<std::string> values;  // in declared order, ordinals from 0
 };
 
-struct ArrayDecl {
+struct ArrayDecl : TypeDecl {
+    ArrayDecl() : TypeDecl(DeclKind::Array) {}
     std::string name;
     std::string xmlName;
     std::string nameSpace;
@@ -100,7 +114,8 @@ struct ArrayDecl {
     const EnumDecl* elementEnum = nullptr;
 };
 
-struct TextTypeDecl {
+struct TextTypeDecl : TypeDecl {
+    TextTypeDecl() : TypeDecl(DeclKind::Text) {}
     std::string name;
     std::string xmlName;
     std::string nameSpace;

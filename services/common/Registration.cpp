@@ -7,6 +7,7 @@
 
 #include "platform/soap/Attributes.h"
 #include "platform/soap/Remotable.h"
+#include "services/common/TiposCompartilhados.h"
 
 namespace services {
 
@@ -34,7 +35,7 @@ std::string externalName(const std::string& name, const std::string& xmlName) {
 
 void RegisterPort(const PortDecl& port, const std::vector<OperationReg>& operations) {
     soap::TInvokableClassRegistry& inv = soap::InvRegistry();
-    const soap::TInterfaceRef ref{port.name, port.iid};
+    const soap::TInterfaceRef ref{port.name, port.iid, &port.operations};
     inv.RegisterInterface(ref, port.nameSpace, port.encoding);
     inv.RegisterDefaultSOAPAction(ref, port.action);
     if (port.document) inv.RegisterInvokeOptions(ref, soap::ioDocument);
@@ -44,24 +45,54 @@ void RegisterPort(const PortDecl& port, const std::vector<OperationReg>& operati
     }
 }
 
+std::vector<soap::TOperationDecl> DeclaredOperations(const std::string& table) {
+    std::vector<soap::TOperationDecl> operations;
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> words = Words(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        if (words[0] == "->" || words[0].find(':') != std::string::npos)
+            throw std::logic_error("operation without name: " + line);
+        soap::TOperationDecl op{words[0], {}, {}};
+        std::size_t end = words.size();
+        if (end >= 2 && words[end - 2] == "->") {
+            op.resultType = words[end - 1];
+            end -= 2;
+        }
+        for (std::size_t i = 1; i < end; ++i) {
+            const std::vector<std::string> parts = [&] {
+                std::vector<std::string> p;
+                std::istringstream in(words[i]);
+                for (std::string part; std::getline(in, part, ':');) p.push_back(part);
+                return p;
+            }();
+            if (parts.size() < 2 || parts.size() > 3 || parts[0].empty() || parts[1].empty())
+                throw std::logic_error("parameter without name or type: " + words[i] + " in " + line);
+            soap::TParamDecl p{parts[0], parts[1], soap::TParamDirection::In};
+            if (parts.size() == 3) {
+                if (parts[2] == "var") p.direction = soap::TParamDirection::InOut;
+                else if (parts[2] == "out") p.direction = soap::TParamDirection::Out;
+                else throw std::logic_error("parameter direction unknown: " + words[i] + " in " + line);
+            }
+            op.params.push_back(std::move(p));
+        }
+        operations.push_back(std::move(op));
+    }
+    return operations;
+}
+
 std::vector<OperationReg> PlatformOperations(const std::string& table,
                                              const std::function<ParamRule(const std::string& type)>& rule,
                                              const std::string& resultNamespace) {
     std::vector<OperationReg> operations;
-    std::istringstream lines(table);
-    for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> words = Words(line);
-        if (words.empty()) continue;
-        if (words.size() < 3 || words[words.size() - 2] != "->")
-            throw std::logic_error("operation line without result: " + line);
-        const std::string result = words[0] + "Result";
+    for (const soap::TOperationDecl& decl : DeclaredOperations(table)) {
+        if (decl.resultType.empty()) throw std::logic_error("operation without result: " + decl.name);
+        const std::string result = decl.name + "Result";
         OperationReg op{
-            words[0], soap::ComposeAttributes({{soap::atReturnName, result}}), soap::ffOptional | soap::ffNillable, {}};
-        for (std::size_t i = 1; i + 2 < words.size(); ++i) {
-            const auto colon = words[i].find(':');
-            if (colon == std::string::npos) throw std::logic_error("parameter without type: " + words[i]);
-            const ParamRule r = rule(words[i].substr(colon + 1));
-            if (r.registered) op.params.push_back({words[i].substr(0, colon), r.attributes, r.flags});
+            decl.name, soap::ComposeAttributes({{soap::atReturnName, result}}), soap::ffOptional | soap::ffNillable, {}};
+        for (const soap::TParamDecl& p : decl.params) {
+            const ParamRule r = rule(p.type);
+            if (r.registered) op.params.push_back({p.name, r.attributes, r.flags});
         }
         op.params.push_back(
             {result, soap::ComposeAttributes({{soap::atNamespace, resultNamespace}}), soap::ffNillable});
@@ -89,10 +120,10 @@ std::string TypeAttributes(const Schema& schema, const std::string& type, bool w
 }
 
 soap::TTypeRef TypeOf(const Schema& schema, const std::string& name) {
-    if (const ClassDecl* c = schema.FindClass(name)) return {name, c};
-    if (const ArrayDecl* a = schema.FindArray(name)) return {name, a};
-    if (const EnumDecl* e = schema.FindEnum(name)) return {name, e};
-    if (const TextTypeDecl* t = schema.FindText(name)) return {name, t};
+    if (const ClassDecl* c = schema.FindClass(name)) return {name, HandleOf(*c)};
+    if (const ArrayDecl* a = schema.FindArray(name)) return {name, HandleOf(*a)};
+    if (const EnumDecl* e = schema.FindEnum(name)) return {name, HandleOf(*e)};
+    if (const TextTypeDecl* t = schema.FindText(name)) return {name, HandleOf(*t)};
     throw std::logic_error("type not declared: " + name);
 }
 
@@ -122,6 +153,7 @@ const Schema& LoadKept(std::string table, const std::vector<std::pair<std::strin
     // Every load keeps its own: a registration of an earlier start-up in the
     // same process still points at the declarations it was given.
     static std::vector<std::unique_ptr<Schema>> kept;
+    table = ComTiposCompartilhados(table);
     for (const auto& [key, value] : values) {
         const std::string marker = "{" + key + "}";
         for (std::size_t at = table.find(marker); at != std::string::npos; at = table.find(marker, at + value.size()))

@@ -22,7 +22,15 @@ struct PortDecl {
     std::string encoding;
     std::string action;     // the default SOAP action template; empty is registered as such
     bool document = false;  // false: no invocation option, so the port keeps rpc style
+    std::vector<platform::soap::TOperationDecl> operations;  // as the interface declares them
 };
+
+// The operations an interface declares, one a line:
+// "<operation> <param>:<type>[:var|:out] ... [-> <result type>]". A
+// parameter without a mark goes into the call only, "var" into it and back,
+// "out" back only; a line without "->" declares an operation that returns
+// nothing. Throws std::logic_error for a line it cannot read.
+std::vector<platform::soap::TOperationDecl> DeclaredOperations(const std::string& table);
 
 struct ParamReg {
     std::string name;
@@ -44,8 +52,8 @@ struct ParamRule {
     int flags = 0;
 };
 
-// The operations of a transport-management platform service, one a line:
-// "<operation> <param>:<type> ... -> <result type>". Each registers as
+// The operations of a transport-management platform service, declared as
+// above, each with a result. Each registers as
 // "<operation>Result", optional and nillable; its parameters as the rule
 // says; then its result element, nillable, in the results' namespace.
 std::vector<OperationReg> PlatformOperations(const std::string& table,
@@ -57,6 +65,7 @@ std::vector<OperationReg> PlatformOperations(const std::string& table,
 // name ("string" and the like for an array of values).
 std::string TypeAttributes(const Schema& schema, const std::string& type, bool withItemName = true);
 
+// The port with the operations it declares, then those it registers.
 void RegisterPort(const PortDecl& port, const std::vector<OperationReg>& operations = {});
 
 // The registry's handle of a declared type. Throws std::logic_error for a
@@ -68,7 +77,8 @@ platform::soap::TTypeRef TypeOf(const Schema& schema, const std::string& name);
 // for a name the schema does not declare.
 void RegisterTypes(const Schema& schema, const std::vector<std::string>& order);
 
-// Loads a unit's table, each "{key}" in it replaced by its value, and keeps
+// Loads a unit's table, each "use" line replaced by the shared declaration it
+// names (TiposCompartilhados.h) and each "{key}" by its value, and keeps
 // the declarations for as long as the registries may refer to them: the life
 // of the library.
 const Schema& LoadKept(std::string table, const std::vector<std::pair<std::string, std::string>>& values = {});

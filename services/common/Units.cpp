@@ -31,9 +31,42 @@ HostsDosFornecedores& hosts() {
     return h;
 }
 
+bool isHostCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// A host name, or an address in numbers, with an optional port: what makes
+// "http://" followed by it an absolute address with nothing after the host.
+bool isHostAndPort(const std::string& value) {
+    const std::size_t colon = value.find(':');
+    const std::string host = value.substr(0, colon);
+    if (host.empty() || host.front() == '.' || host.back() == '.' || host.find("..") != std::string::npos) return false;
+    for (char c : host)
+        if (!isHostCharacter(c)) return false;
+    if (colon == std::string::npos) return true;
+    const std::string port = value.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    for (char c : port)
+        if (c < '0' || c > '9') return false;
+    const long n = std::stol(port);
+    return n >= 1 && n <= 65535;
+}
+
+// The setting's value: the placeholder when unset or blank. Its text goes
+// into namespaces and action templates, where a blank or a line break would
+// carry the rest of it somewhere else.
 std::string hostFrom(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value ? value : HostPadraoDoFornecedor;
+    const char* raw = std::getenv(variable);
+    std::string value = raw ? raw : "";
+    const char* blanks = " \t";
+    const std::size_t b = value.find_first_not_of(blanks);
+    value = b == std::string::npos ? std::string() : value.substr(b, value.find_last_not_of(blanks) - b + 1);
+    for (unsigned char c : value)
+        if (c < 0x20 || c == 0x7F) throw EConfiguracaoInvalida(variable, "o valor contém um caractere de controle");
+    if (value.empty()) return HostPadraoDoFornecedor;
+    if (!isHostAndPort(value))
+        throw EConfiguracaoInvalida(variable, "\"http://" + value + "\" não é um endereço http ou https absoluto de um servidor");
+    return value;
 }
 
 }  // namespace
@@ -58,11 +91,15 @@ std::vector<ServiceUnit>& Units() {
     return units;
 }
 
+EConfiguracaoInvalida::EConfiguracaoInvalida(const std::string& setting, const std::string& reason)
+    : std::runtime_error("Configuração " + setting + " inválida: " + reason + ".") {}
+
 void LeHostsDosFornecedores() {
-    HostsDosFornecedores& h = hosts();
-    h.monitoramentoEntregas = hostFrom("TORVO_HOST_MONITORAMENTO_ENTREGAS");
-    h.cartaoFrete = hostFrom("TORVO_HOST_CARTAO_FRETE");
-    h.rastreabilidade = hostFrom("TORVO_HOST_RASTREABILIDADE");
+    HostsDosFornecedores read;
+    read.monitoramentoEntregas = hostFrom("TORVO_HOST_MONITORAMENTO_ENTREGAS");
+    read.cartaoFrete = hostFrom("TORVO_HOST_CARTAO_FRETE");
+    read.rastreabilidade = hostFrom("TORVO_HOST_RASTREABILIDADE");
+    hosts() = read;
 }
 
 void IniciaServicos() {
@@ -75,9 +112,10 @@ void IniciaServicos() {
 }
 
 void FinalizaServicos() {
+    // A guard at zero was never counted down: a refused start-up ran no unit.
     auto& units = Units();
     for (auto it = units.rbegin(); it != units.rend(); ++it)
-        if (++it->guard == 0 && it->release) it->release();
+        if (it->guard < 0 && ++it->guard == 0 && it->release) it->release();
 }
 
 const std::vector<std::string>& UnidadesIniciadas() { return started(); }

@@ -5,6 +5,7 @@
 // runs only on the first initialisation, and its release, where it has one,
 // only when the last finalisation counts the guard back to zero. No unit
 // unregisters anything.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ void FinalizaServicos();
 const std::vector<std::string>& UnidadesIniciadas();
 
 // The hosts in the namespaces of the three services kept on their vendor's
-// host, read from the environment at start-up (a placeholder when unset).
+// host, read from the environment at start-up (a placeholder when unset or
+// blank). Blanks around a value go; a value holding a control character, or
+// one that does not make "http://" and it an absolute http address, refuses
+// the start-up before any unit runs.
 struct HostsDosFornecedores {
     std::string monitoramentoEntregas;  // TORVO_HOST_MONITORAMENTO_ENTREGAS
     std::string cartaoFrete;            // TORVO_HOST_CARTAO_FRETE
@@ -35,7 +39,15 @@ struct HostsDosFornecedores {
 };
 inline constexpr const char* HostPadraoDoFornecedor = "fornecedor.invalid";
 const HostsDosFornecedores& HostsDeFornecedores();
-// Reads the hosts again; the start-up does it before its first unit.
+
+// "Configuração " + the setting + " inválida: " + why + "."
+class EConfiguracaoInvalida : public std::runtime_error {
+public:
+    EConfiguracaoInvalida(const std::string& setting, const std::string& reason);
+};
+
+// Reads the hosts again; the start-up does it before its first unit. Throws
+// EConfiguracaoInvalida, keeping the hosts read before.
 void LeHostsDosFornecedores();
 
 }  // namespace services

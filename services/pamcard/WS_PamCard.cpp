@@ -27,7 +27,9 @@ void RegistraWS_PamCard() {
     const std::string ns = "http://" + HostsDeFornecedores().cartaoFrete;
     const Schema& schema = LoadKept(table, {{"ns", ns}});
     RegisterPort(
-        {"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", ns, "", "", true},
+        // The answer is the list of fields itself, not a class that holds it.
+        {"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", ns, "", "", true,
+         DeclaredOperations("execute arg0:requestTO -> responseTO")},
         {{"execute",
           R"([ReturnName="return"])",
           soap::ffOptional | soap::ffUnqualified,

@@ -407,6 +407,54 @@ class Produto ns {ns}
   field Status Integer flags 0
 )";
 
+// The operations of the SOAP port, each taking the platform's login and
+// password first. Nothing registers them: they are declared for callers.
+const char* const soapOperations = R"(
+    sgrImportarProgramacao Login:string Senha:string CNPJUnidade:string IdUnidade:Integer programacao:programacao -> sgrAdicionarProgramacaoResult
+    sgrAdicionarProgramacao Login:string Senha:string CNPJUnidade:string IdUnidade:Integer programacao:programacao -> sgrAdicionarProgramacaoResult
+    sgrCancelaProgramacao Login:string Senha:string CNPJUnidade:string IdUnidade:Integer cdProgramacao:string cdMotivoCancelaProg:string dsDetalhamentoCancela:string dsEmail:string -> sgrCancelaProgramacaoResult2
+    sgrEditarProgramacao Login:string Senha:string CNPJUnidade:string IdUnidade:Integer programacao:programacao -> sgrEditarProgramacaoResult
+    sgrRetornaReservasCliente Login:string Senha:string CNPJUnidade:string IdUnidade:Integer dtInicial:TXSDateTime dtFinal:TXSDateTime -> sgrRetornaReservasClienteResult2
+    Autenticar Login:string Senha:string -> Retorno2
+    ImportarViagem Login:string Senha:string Viagem:Viagem -> Retorno2
+    ImportarVendedor Login:string Senha:string Vendedor:Pessoa -> Retorno2
+    ImportarGerente Login:string Senha:string Gerente:Pessoa -> Retorno2
+    ImportarSupervisor Login:string Senha:string Supervisor:Pessoa -> Retorno2
+    ImportarPromotor Login:string Senha:string Promotor:Pessoa -> Retorno2
+    ImportarMotorista Login:string Senha:string Motorista:Motorista -> Retorno2
+    GravarLog Login:string Senha:string Texto:string Arquivo:string
+    ImportarCliente Login:string Senha:string Cliente:Cliente -> Retorno2
+    ImportarTransportadora Login:string Senha:string Transportadora:Transportadora -> Retorno2
+    ImportarProduto Login:string Senha:string Produto:Produto -> Retorno2
+    RetornarViagemDevolucao Login:string Senha:string CNPJEmissor:string viagemFechadas:Boolean viagensCanceladas:Boolean periodoHoras:Integer -> ArrayOfRetornoDevolucao2
+    CancelarViagem Login:string Senha:string IdViagem:Integer Identificador:string Cnpj:string Anomalia:string -> Retorno2
+    ConsultaIndicadores Login:string Senha:string IdUnidade:Integer TipoRetorno:string CNPJTransportadora:string InicioPeriodo:TXSDateTime FimPeriodo:TXSDateTime -> ArrayOfIndicadores
+    ImportarRoteiroViagem Login:string Senha:string Roteiro:RoteiroViagem -> Retorno2
+    RetornarAnomalias Login:string Senha:string CNPJEmissor:string viagemFechadas:Boolean viagensCanceladas:Boolean periodoHoras:Integer -> ArrayOfAnomalia2
+    RetornarNFsEntregues Login:string Senha:string CNPJEmissor:string viagemFechadas:Boolean periodoHoras:Integer -> ArrayOfNotaEntregue2
+    RetornarStatusVeiculo Login:string Senha:string Placa:string -> StatusVeiculo2
+    ConsultarPlacaDisponivel Login:string Senha:string Placa:string -> StatusVeiculo2
+    ImportarViagemFaturada Login:string Senha:string Viagem:Viagem -> Retorno2
+    ImportarViagemPlanejada Login:string Senha:string ViagemPlanejada:ViagemPlanejada -> Retorno2
+    CancelarViagemPlanejada Login:string Senha:string IdViagem:Integer Identificador:string Anomalia:string -> Retorno2
+)";
+
+// The two plain HTTP ports declare the same eleven, every parameter a text,
+// returning the element classes and the arrays without the "2".
+const char* const httpOperations = R"(
+    sgrCancelaProgramacao Login:string Senha:string CNPJUnidade:string IdUnidade:string cdProgramacao:string cdMotivoCancelaProg:string dsDetalhamentoCancela:string dsEmail:string -> sgrCancelaProgramacaoResult
+    sgrRetornaReservasCliente Login:string Senha:string CNPJUnidade:string IdUnidade:string dtInicial:string dtFinal:string -> sgrRetornaReservasClienteResult
+    Autenticar Login:string Senha:string -> Retorno
+    GravarLog Login:string Senha:string Texto:string Arquivo:string
+    RetornarViagemDevolucao Login:string Senha:string CNPJEmissor:string viagemFechadas:string viagensCanceladas:string periodoHoras:string -> ArrayOfRetornoDevolucao
+    CancelarViagem Login:string Senha:string IdViagem:string Identificador:string Cnpj:string Anomalia:string -> Retorno
+    RetornarAnomalias Login:string Senha:string CNPJEmissor:string viagemFechadas:string viagensCanceladas:string periodoHoras:string -> ArrayOfAnomalia
+    RetornarNFsEntregues Login:string Senha:string CNPJEmissor:string viagemFechadas:string periodoHoras:string -> ArrayOfNotaEntregue
+    RetornarStatusVeiculo Login:string Senha:string Placa:string -> StatusVeiculo
+    ConsultarPlacaDisponivel Login:string Senha:string Placa:string -> StatusVeiculo
+    CancelarViagemPlanejada Login:string Senha:string IdViagem:string Identificador:string Anomalia:string -> Retorno
+)";
+
 // Each class brings the item names of its array fields right after it.
 const char* const typeOrder = R"(
     sgrRetornaReservasClienteResult2
@@ -451,9 +499,10 @@ void RegistraWSIntegracaoRavex() {
     const std::string ns = NamespaceDoServico(HostsDeFornecedores().monitoramentoEntregas);
     const Schema& schema = LoadKept(table, {{"ns", ns}});
     RegisterPort({"SiviraFullWebServiceSoap", "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", ns, "utf-8",
-                  ns + "/%operationName%", true});
-    RegisterPort({"SiviraFullWebServiceHttpGet", "{B967EE7D-5068-8102-A688-E873E4CF59D9}", ns, "utf-8", "", false});
-    RegisterPort({"SiviraFullWebServiceHttpPost", "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", ns, "utf-8", "", false});
+                  ns + "/%operationName%", true, DeclaredOperations(soapOperations)});
+    const auto http = DeclaredOperations(httpOperations);
+    RegisterPort({"SiviraFullWebServiceHttpGet", "{B967EE7D-5068-8102-A688-E873E4CF59D9}", ns, "utf-8", "", false, http});
+    RegisterPort({"SiviraFullWebServiceHttpPost", "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", ns, "utf-8", "", false, http});
     RegisterTypes(schema, Words(typeOrder));
 }
 

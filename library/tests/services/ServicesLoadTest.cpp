@@ -178,5 +178,47 @@ TEST_F(ServicesLoadTest, TheThreeVendorHostsGoIntoTheirServicesNamespaces) {
     ::unsetenv("TORVO_HOST_RASTREABILIDADE");
 }
 
+// A host setting that would carry part of a namespace elsewhere refuses the
+// load: the message says which setting and why, no unit ran and the main
+// block did not run, so LibExit answers as after any refused load; the next
+// load, with the setting mended, is whole.
+TEST_F(ServicesLoadTest, ABadHostSettingRefusesTheLoadAndTheNextLoadIsWhole) {
+    struct Case {
+        const char* value;
+        const char* message;
+    };
+    for (const Case& c : {Case{"entregas.example.com\r", "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
+                                                         "o valor contém um caractere de controle."},
+                          Case{"entregas.example.com\n/x", "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
+                                                           "o valor contém um caractere de controle."},
+                          Case{"ftp://entregas.example.com",
+                               "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
+                               "\"http://ftp://entregas.example.com\" não é um endereço http ou https absoluto de um "
+                               "servidor."}}) {
+        SCOPED_TRACE(c.value);
+        ::setenv("TORVO_HOST_MONITORAMENTO_ENTREGAS", c.value, 1);
+        ::testing::internal::CaptureStderr();
+        Load();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        EXPECT_TRUE(View().startedUnits->empty());
+        EXPECT_TRUE(View().invocation->Interfaces().empty());
+        EXPECT_TRUE(View().types->Entries().empty());
+        EXPECT_EQ(View().fieldLists[0], nullptr);
+        EXPECT_EQ(DataModule(), nullptr);
+        EXPECT_THROW(LibExit(), std::runtime_error);
+        Unload();
+    }
+    ::setenv("TORVO_HOST_MONITORAMENTO_ENTREGAS", "  entregas.example.com ", 1);
+    Load();
+    ::unsetenv("TORVO_HOST_MONITORAMENTO_ENTREGAS");
+    EXPECT_EQ(View().startedUnits->size(), startOrder.size());
+    EXPECT_EQ(View().invocation->FindInterface("SiviraFullWebServiceSoap")->nameSpace,
+              "http://entregas.example.com/sivirafull/Service.asmx");
+    EXPECT_EQ(View().types->Calls().size(), 1820u);
+    EXPECT_NE(DataModule(), nullptr);
+    LibExit();
+}
+
 }  // namespace
 }  // namespace library::testing

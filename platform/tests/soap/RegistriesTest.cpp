@@ -145,6 +145,55 @@ TEST(InvocationRegistry, ASecondRegistrationOfAnInterfaceKeepsTheFirst) {
     EXPECT_EQ(r.Interfaces()[0].nameSpace, "http://tempuri.org/");
 }
 
+TEST(InvocationRegistry, AnInterfaceListsTheOperationsItDeclaresRegisteredOrNot) {
+    const std::vector<TOperationDecl> declared = {
+        {"AS_Execute",
+         {{"ProviderName", "WideString"},
+          {"CommandText", "WideString"},
+          {"Params", "Variant", TParamDirection::InOut},
+          {"OwnerData", "Variant", TParamDirection::InOut}},
+         ""},
+        {"ConsultaCep", {{"pHashAut", "WideString"}, {"cep", "WideString"}, {"pInfo", "WideString"}}, "CepStructArray"},
+    };
+    TInvokableClassRegistry r;
+    r.RegisterInterface({"ISDMCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", &declared}, "urn:U_SDM-ISDMCep", "utf-8");
+    const TInterfaceEntry& e = r.Interfaces().at(0);
+    EXPECT_TRUE(e.methods.empty());  // declared only: nothing registered, nothing in the call log but the interface
+    EXPECT_EQ(r.Calls().size(), 1u);
+    ASSERT_EQ(e.operations.size(), 2u);
+    const TOperationDecl* execute = r.FindOperation("ISDMCep", "AS_Execute");
+    ASSERT_NE(execute, nullptr);
+    EXPECT_EQ(execute->resultType, "");
+    EXPECT_EQ(execute->params.at(2).direction, TParamDirection::InOut);
+    EXPECT_EQ(r.FindOperation("ISDMCep", "ConsultaCep")->resultType, "CepStructArray");
+    EXPECT_EQ(r.FindOperation("ISDMCep", "Nenhuma"), nullptr);
+    EXPECT_EQ(r.FindOperation("ISDM", "ConsultaCep"), nullptr);
+}
+
+TEST(ScopedRegistries, StandInForTheLibrarysWhileTheyLiveInnermostFirst) {
+    TInvokableClassRegistry& library = InvRegistry();
+    TRemotableTypeRegistry& libraryTypes = RemClassRegistry();
+    const std::size_t libraryCalls = library.Calls().size();
+    {
+        TScopedRegistries outer;
+        EXPECT_NE(&InvRegistry(), &library);
+        EXPECT_NE(&RemClassRegistry(), &libraryTypes);
+        InvRegistry().RegisterInterface(iface, "urn:x", "utf-8");
+        TInvokableClassRegistry* outerRegistry = &InvRegistry();
+        {
+            TScopedRegistries inner;
+            EXPECT_EQ(InvRegistry().FindInterface("ICargas"), nullptr);  // starts empty
+            RemClassRegistry().RegisterXSInfo({"ArrayOfint"}, "urn:a", "ArrayOfint");
+        }
+        EXPECT_EQ(&InvRegistry(), outerRegistry);
+        EXPECT_NE(InvRegistry().FindInterface("ICargas"), nullptr);
+        EXPECT_TRUE(RemClassRegistry().Entries().empty());  // the inner one's went with it
+    }
+    EXPECT_EQ(&InvRegistry(), &library);
+    EXPECT_EQ(&RemClassRegistry(), &libraryTypes);
+    EXPECT_EQ(library.Calls().size(), libraryCalls);
+}
+
 TEST(AttributeTexts, ComposedAndParsedBack) {
     struct Case {
         TAttributes pairs;

@@ -26,6 +26,7 @@ const std::string dc = "http://schemas.datacontract.org/2004/07/";
 class CargoManifestService : public ::testing::Test {
 protected:
     void SetUp() override { mdfe::RegistraWSMDFe(); }
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch watch;
 };
 
@@ -144,6 +145,7 @@ std::map<std::string, const ClassDecl*> ClassesOf(const RegistryWatch& watch) {
 }
 
 TEST(CargoManifestBesideInvoice, SharedTypesAreAlikeButEachNamesItsOwnClassesAndTheCompaniesSwap) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch invoiceWatch;
     nfe::RegistraWSNFe();
     const auto invoice = ClassesOf(invoiceWatch);

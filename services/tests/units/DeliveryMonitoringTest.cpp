@@ -33,6 +33,7 @@ protected:
         ravex::RegistraWSIntegracaoRavex();
     }
     const ClassDecl& Cls(const std::string& name) const { return RegistryWatch::DeclOf<ClassDecl>(watch.Entry(name)); }
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch watch;
 };
 

@@ -30,6 +30,7 @@ protected:
         for (const auto& p : watch.Method("ICTe", op).params) names.push_back(p.name);
         return names;
     }
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch watch;
 };
 
@@ -151,6 +152,7 @@ TEST_F(FreightBillService, EveryTypeRegistersOnceItemNamesAfterTheirClassAndClas
 }
 
 TEST(FreightBillBesideInvoice, CopiesOfTheInvoiceTypesAreAlikeFieldForField) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch invoiceWatch;
     nfe::RegistraWSNFe();
     const auto invoice = testing::ClassesByXmlName(invoiceWatch);

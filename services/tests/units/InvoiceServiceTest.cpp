@@ -34,6 +34,7 @@ protected:
         for (const auto& p : watch.Method("INFe", op).params) names.push_back(p.name);
         return names;
     }
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch watch;
 };
 
@@ -219,6 +220,7 @@ TEST_F(InvoiceService, AnInvoiceFreesItsProductsFirstAndAVehicleIsNeverItsOwnTra
 // Another service registering a type under a namespace and XML name the
 // invoice service uses too: a lookup finds the earlier one, and both stay.
 TEST(InvoiceServiceBesideAnEarlierService, TheEarlierRegistrationOfASharedNameIsFoundAndBothAreKept) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     const Schema& earlier =
         LoadKept("class Protocolos3 xml Protocolos ns " + carga +
                  " elem Protocolos2 elemxml Protocolos\n  field protocoloIntegracaoCarga Integer\n");

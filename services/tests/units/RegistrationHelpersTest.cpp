@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/common/Registration.h"
+#include "services/common/TiposCompartilhados.h"
 #include "services/tests/units/RegistryWatch.h"
 
 namespace services {
@@ -36,6 +37,7 @@ TEST(RegistrationHelpers, KeysAreFilledEverywhereAndEachLoadKeepsItsOwnDeclarati
 }
 
 TEST(RegistrationHelpers, TypesRegisterUnderTheirNamesWithTheXmlNameAsExternalWhereItDiffers) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     const Schema& schema = LoadKept(table, {{"ns", "urn:x"}});
     testing::RegistryWatch watch;
     RegisterTypes(schema, DeclaredTypes(schema));
@@ -92,6 +94,43 @@ TEST(RegistrationHelpers, OperationLinesRegisterWhatTheRuleSaysAndTheResultLast)
     ASSERT_EQ(ops[1].params.size(), 1u);
     for (const char* bad : {"Buscar id:Integer", "Buscar id -> R", "-> R"})
         EXPECT_THROW(PlatformOperations(bad, rule, "urn:r"), std::logic_error) << bad;
+}
+
+TEST(RegistrationHelpers, DeclaredOperationsKeepEveryParameterInOrderWithItsWayAndTheResult) {
+    const auto ops = DeclaredOperations(R"(
+    # a data provider's
+    AS_ApplyUpdates ProviderName:WideString Delta:Variant MaxErrors:Integer OwnerData:Variant:var ErrorCount:Integer:out -> Variant
+    AS_GetProviderNames -> Variant
+    GravarLog Login:string Senha:string
+)");
+    using D = platform::soap::TParamDirection;
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].name, "AS_ApplyUpdates");
+    EXPECT_EQ(ops[0].resultType, "Variant");
+    ASSERT_EQ(ops[0].params.size(), 5u);
+    Strings got;
+    for (const auto& p : ops[0].params)
+        got.push_back(p.name + ":" + p.type + ":" +
+                      (p.direction == D::In ? "in" : p.direction == D::InOut ? "var" : "out"));
+    EXPECT_EQ(got, (Strings{"ProviderName:WideString:in", "Delta:Variant:in", "MaxErrors:Integer:in",
+                            "OwnerData:Variant:var", "ErrorCount:Integer:out"}));
+    EXPECT_TRUE(ops[1].params.empty());
+    EXPECT_EQ(ops[2].resultType, "");  // returns nothing
+    EXPECT_EQ(ops[2].params.size(), 2u);
+    for (const char* bad : {"-> R", "a:b -> R", "Op x:Integer:ref", "Op x::out", "Op :Integer", "Op x:a:b:c"})
+        EXPECT_THROW(DeclaredOperations(bad), std::logic_error) << bad;
+}
+
+TEST(RegistrationHelpers, AUseLineBringsTheSharedDeclarationInPlaceAndAnUnknownOneIsRefused) {
+    const std::string table = "enum Mine ns urn:m : A B\nuse TipoDocumentoRetorno\nclass X2 xml X ns urn:x\n  use campos:Protocolos\n";
+    const std::string expanded = ComTiposCompartilhados(table);
+    EXPECT_EQ(expanded.rfind("enum Mine ns urn:m : A B\nenum TipoDocumentoRetorno ", 0), 0u) << expanded;
+    EXPECT_NE(expanded.find("class X2 xml X ns urn:x\n  field "), std::string::npos) << expanded;
+    EXPECT_EQ(expanded.find("use "), std::string::npos);
+    EXPECT_EQ(expanded.back(), '\n');
+    const auto schema = Schema::Load(ComTiposCompartilhados("use TipoDocumentoRetorno"));
+    EXPECT_EQ(schema->FindEnum("TipoDocumentoRetorno")->values, (Strings{"Nenhum", "PDF", "XML", "Todos"}));
+    EXPECT_THROW(ComTiposCompartilhados("use NenhumTipo\n"), std::logic_error);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
-// What the registries received since a point: the registries are the
-// process's and keep every earlier registration, so a test looks only at the
-// calls and entries that came after it started watching. Each test runs in
-// a process of its own, so the first registration of an interface is the
-// test's.
+// What the registries received since a point: a test may register an
+// earlier service first, so it looks only at the calls and entries that came
+// after it started watching. Each test begins with a fresh pair of registries
+// (platform::soap::TScopedRegistries) and relies on nothing an earlier test
+// registered, so the first registration of an interface is the test's.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -60,7 +60,7 @@ public:
     // The declaration a registration was made with.
     template <class Decl>
     static const Decl& DeclOf(const soap::TTypeEntry& e) {
-        return *static_cast<const Decl*>(e.type.handle);
+        return static_cast<const Decl&>(DeclOfHandle(e.type.handle));
     }
 
 private:

@@ -30,6 +30,7 @@ class RiskMonitoring : public ::testing::Test {
 protected:
     void SetUp() override { apisul::RegistraApisulLog(); }
     const ClassDecl& Cls(const std::string& name) const { return RegistryWatch::DeclOf<ClassDecl>(watch.Entry(name)); }
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch watch;
 };
 

@@ -34,6 +34,7 @@ void SetHosts() {
 }
 
 TEST(PaymentCard, RegistersItsTenStepsInOrder) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     SetHosts();
     RegistryWatch watch;
     pamcard::RegistraWS_PamCard();
@@ -71,6 +72,7 @@ TEST(PaymentCard, RegistersItsTenStepsInOrder) {
 }
 
 TEST(PaymentCard, FieldsCarryTheirFlagsAndARequestFreesItsFields) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     SetHosts();
     RegistryWatch watch;
     pamcard::RegistraWS_PamCard();
@@ -112,6 +114,7 @@ struct PortCase {
 };
 
 TEST(RegistrationOnlyServices, EachRegistersItsInterfaceAndTypesAsItsTableSays) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     SetHosts();
     const std::vector<PortCase> cases = {
         {&cep::RegistraWS_CEP,
@@ -199,6 +202,7 @@ TEST(RegistrationOnlyServices, EachRegistersItsInterfaceAndTypesAsItsTableSays) 
 }
 
 TEST(RegistrationOnlyServices, RecordsLiveInTheirOwnNamespacesAndWriteEveryField) {
+    platform::soap::TScopedRegistries registries;  // this test's own, empty at its start
     RegistryWatch watch;
     cep::RegistraWS_CEP();
     mde::RegistraWS_MDE();
