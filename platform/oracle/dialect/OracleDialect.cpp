@@ -10,6 +10,7 @@
 
 #include "platform/oracle/dialect/ColumnNaming.h"
 #include "platform/oracle/dialect/DialectPasses.h"
+#include "platform/oracle/dialect/EngineExpressions.h"
 #include "platform/oracle/dialect/SessionStatements.h"
 #include "platform/oracle/functions/OracleContext.h"
 #include "platform/oracle/functions/OracleFunctions.h"
@@ -382,6 +383,9 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
                            [registry](std::vector<SqlToken>& t, StatementContext& ctx) {
                                rewriteOracleSql(t, ctx, *registry);
                            }});
+    // Last: NVL, NVL2 and DECODE over plain operands as the engine's own
+    // expressions, once every other pass has put its operands in place.
+    dialect.passes.push_back([](std::vector<SqlToken>& t, StatementContext&) { sql::useEngineExpressions(t); });
     // Passes added after these may have effects of their own: nothing is
     // kept then.
     const std::size_t passCount = dialect.passes.size();
@@ -390,6 +394,7 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
         return keptRewriteVersion(t, ctx, settings, *registry, passCount, version);
     };
     dialect.blockRunner = std::make_shared<OracleBlockRunner>(registry);
+    dialect.pureFunction = [](std::string_view name) { return isPureOracleFunction(name); };
     dialect.connectionHooks.push_back([registry, clock](sqlite3* handle, EmbeddedConnection& c) {
         auto session = std::make_shared<OracleSession>();
         session->state.userName = c.userName();

@@ -788,6 +788,12 @@ const Registration kFunctions[] = {
 
 }  // namespace
 
+bool isPureOracleFunction(std::string_view upperName) {
+    for (const Registration& r : kFunctions)
+        if (r.flags == kPure && upperName == r.name) return true;
+    return false;
+}
+
 void registerOracleFunctions(sqlite3* db, OracleContext* ctx) {
     for (const Registration& r : kFunctions) {
         if (r.maxArgs < 0) {
