@@ -201,7 +201,7 @@ TEST_F(CriteriaTest, AReopenWithoutASearchKeepsTheOperatorTheSortAndThePagForPar
 TEST_F(CriteriaTest, AValueThatIsNoNumberOrDateAndAForgedOperatorAreRefused) {
     pesquisa(true, true, true, 9, "=", "cem");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("'CEM' is not a valid floating point value"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("'CEM' não é um valor numérico válido"), std::string::npos) << errors[0];
     EXPECT_FALSE(lista->Q_TituloPagar.Active());
     errors.clear();
     pesquisa(true, true, true, 6, "=", "31/02/2024");
