@@ -225,3 +225,20 @@ TEST_F(CriteriaTest, AValueThatIsNoNumberOrDateAndAForgedOperatorAreRefused) {
 
 }  // namespace
 }  // namespace payables::testing
+
+namespace payables::testing {
+namespace {
+
+// The list's filter wraps the list's own SQL with the values of its
+// parameters, today's date among them, whatever the search put in.
+TEST_F(CriteriaTest, TheFilterKeepsTheListsSqlAndParameters) {
+    pesquisa(true, true, true);
+    const std::vector<std::int64_t> todos = chaves();
+    ASSERT_FALSE(todos.empty());
+    lista->AplicaFiltro("\"SEQUENCIAL_TITULO_PAGAR\" = " + std::to_string(todos.back()));
+    EXPECT_EQ(chaves(), std::vector<std::int64_t>{todos.back()});
+    EXPECT_FALSE(lista->Q_TituloPagar.ParamByName("HOJE").Value().isNull());
+}
+
+}  // namespace
+}  // namespace payables::testing

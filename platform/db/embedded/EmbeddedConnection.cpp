@@ -257,6 +257,17 @@ std::int64_t pragmaValue(sqlite3_stmt* st) {
     return v;
 }
 
+// Whether the statement changes data: its first word.
+bool writes(const std::vector<SqlToken>& tokens) {
+    for (const SqlToken& t : tokens) {
+        if (t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment) continue;
+        if (t.kind != K::Word) return false;
+        const std::string w = utf8::upperAscii(t.text);
+        return w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE";
+    }
+    return false;
+}
+
 struct DepthGuard {
     int& depth;
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
@@ -280,6 +291,14 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
         throw oracleError(rc, msg, "", *database_);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A file the process may not write opens read-only without a word; said
+    // at once, it is not taken for a failure of the first update.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw DatabaseError(16000, "ORA-16000: database open for read-only access: o banco de dados " +
+                                       database_->path() + " só permite leitura");
+    }
     sqlite3_busy_timeout(db_, 5000);
     // What each statement reads and writes, and every row this connection
     // changes: what a kept result depends on.
@@ -518,6 +537,14 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
 
     DepthGuard guard(depth_);
     ensureTransaction();
+    // A statement that writes, outside a transaction, takes the write lock
+    // first: the busy timeout then waits for another session's work, where
+    // a lock taken after the statement has read fails at once.
+    const bool immediate = sqlite3_get_autocommit(db_) && (text->block || writes(tokens));
+    if (immediate) execKept("BEGIN IMMEDIATE");
+    auto endImmediate = [&](const char* how) {
+        if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
+    };
     // Every statement is atomic, an anonymous block included: a failure
     // undoes its own work and nothing before it.
     execKept(std::string("SAVEPOINT ") + kStatementSavepoint);
@@ -530,12 +557,14 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
             result = runTopStatement(sql, *text, binds, sink);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
+        if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) execKept("COMMIT");
         return result;
     } catch (...) {
         statementSavepoint_ = false;
         if (!sqlite3_get_autocommit(db_)) {
             sqlite3_exec(db_, "ROLLBACK TO torvo_statement; RELEASE torvo_statement", nullptr, nullptr, nullptr);
         }
+        endImmediate("ROLLBACK");
         if (needsOpenTransaction() && sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
         throw;

@@ -262,6 +262,7 @@ void rewriteUncached(std::vector<SqlToken>& tokens, StatementContext& ctx, const
     sql::ColumnLookup columnsOf;
     if (EmbeddedConnection* c = ctx.connection)
         columnsOf = [c](const std::string& table) { return tableColumns(*c, table); };
+    sql::refuseDeepNesting(tokens);
     tokens = sql::nameExpressionColumns(std::move(tokens));
     o.columns = sql::columnResolver(tokens, columnsOf);
     if (const db::Binds* binds = ctx.binds)
