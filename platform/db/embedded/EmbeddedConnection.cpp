@@ -401,10 +401,10 @@ std::int64_t EmbeddedConnection::dataVersion() {
     return v;
 }
 
-const ResultCache::Entry* EmbeddedConnection::cachedResult(const std::string& key, const std::string& text) {
+const ResultCache::Entry* EmbeddedConnection::cachedResult(const std::string& key) {
     if (!cache_.has(key)) return nullptr;
     const std::int64_t version = dataVersion();
-    return version < 0 ? nullptr : cache_.find(key, text, version);
+    return version < 0 ? nullptr : cache_.find(key, version);
 }
 
 bool EmbeddedConnection::pureFunction(const char* name) const {
@@ -658,7 +658,7 @@ bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Transl
     if (!whole || whole->columnTypes != t.columnTypes) return false;
     const std::vector<const Bind*> slots = bindSlots(whole->params, binds);
     if (slots.size() != whole->params.size()) return false;
-    const ResultCache::Entry* e = cachedResult(resultCacheKey(whole->text, slots), whole->text);
+    const ResultCache::Entry* e = cachedResult(resultCacheKey(whole->text, slots));
     if (!e) return false;
 
     // Each filter as SQLite would judge it, or the statement runs: equal
@@ -698,6 +698,7 @@ bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Transl
         }
         if (pass) rows.push_back(r);
     }
+    cache_.served(whole->text);
     out = serveKept(*e, &rows, sink);
     return true;
 }
@@ -784,8 +785,10 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         // was kept before this statement is prepared.
         version = dataVersion();
         key = resultCacheKey(text, slots);
-        if (const ResultCache::Entry* e = version < 0 ? nullptr : cache_.find(key, text, version))
+        if (const ResultCache::Entry* e = version < 0 ? nullptr : cache_.find(key, version)) {
+            cache_.served(text);
             return serveKept(*e, nullptr, sink);
+        }
     }
 
     const char* tail = nullptr;

@@ -109,7 +109,7 @@ private:
                                                        const Binds& binds);
     bool serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds, const RowSink* sink,
                        ResultSet& out);
-    const ResultCache::Entry* cachedResult(const std::string& key, const std::string& text);
+    const ResultCache::Entry* cachedResult(const std::string& key);
     std::int64_t dataVersion();
     void afterRun(const StatementFacts& facts);
     static int authorize(void* self, int action, const char* a, const char* b, const char* db, const char* trigger);

@@ -228,7 +228,7 @@ void ResultCache::store(const std::string& text, std::string key, std::unique_pt
     bytes_ += size;
 }
 
-const ResultCache::Entry* ResultCache::find(const std::string& key, const std::string& text, std::int64_t dataVersion) {
+const ResultCache::Entry* ResultCache::find(const std::string& key, std::int64_t dataVersion) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     const Entry& e = *it->second->entry;
@@ -241,9 +241,12 @@ const ResultCache::Entry* ResultCache::find(const std::string& key, const std::s
         return nullptr;
     }
     lru_.splice(lru_.begin(), lru_, it->second);
+    return lru_.front().entry.get();
+}
+
+void ResultCache::served(const std::string& text) {
     stats_[text].hits += 1;
     ++hits_;
-    return lru_.front().entry.get();
 }
 
 std::string resultCacheKey(const std::string& text, const std::vector<const Bind*>& binds) {

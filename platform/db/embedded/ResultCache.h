@@ -82,7 +82,9 @@ public:
     void snapshot(Entry& e, const StatementFacts& facts, std::int64_t dataVersion);
     void store(const std::string& text, std::string key, std::unique_ptr<Entry> e);
     // The entry of Key, or null; DataVersion: the database's data version now.
-    const Entry* find(const std::string& key, const std::string& text, std::int64_t dataVersion);
+    const Entry* find(const std::string& key, std::int64_t dataVersion);
+    // Rows of Text's statement were answered from the cache.
+    void served(const std::string& text);
     bool has(const std::string& key) const { return index_.count(key) != 0; }
 
     std::size_t bytes() const { return bytes_; }

@@ -867,6 +867,10 @@ const Registration kFunctions[] = {
 }  // namespace
 
 bool isPureOracleFunction(std::string_view upperName) {
+    // A date's conversions are registered as volatile so that SQLite never
+    // computes them ahead of the rows (a refusal would come too early); their
+    // value still depends on the argument alone.
+    if (upperName == "ORA_DATE" || upperName == "ORA_DATE_BIND") return true;
     for (const Registration& r : kFunctions)
         if (r.flags == kPure && upperName == r.name) return true;
     return false;
