@@ -1,6 +1,7 @@
 #include "banks/LayoutBoleto.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
@@ -21,16 +22,35 @@ bool CampoChaveModalidade(const std::string& NomeCampo) {
     return NomeCampo == "ID_TITULO_PAGAR_MODALIDADE" || NomeCampo == "SEQUENCIAL_TITULO_PAGAR";
 }
 
-int PosicaoMaxima(const std::vector<CampoLayoutBoleto>& Layout) {
-    int Maxima = 0;
-    for (const auto& c : Layout) Maxima = std::max(Maxima, c.Posicao + c.Tamanho - 1);
+long long PosicaoMaxima(const std::vector<CampoLayoutBoleto>& Layout) {
+    long long Maxima = 0;
+    for (const auto& c : Layout)
+        Maxima = std::max(Maxima, static_cast<long long>(c.Posicao) + static_cast<long long>(c.Tamanho) - 1);
     return Maxima;
+}
+
+int LarguraCodigo(int Tipo) { return Tipo == 1 ? 48 : 44; }
+
+std::string RecusaPosicaoLayout(const platform::Value& Posicao, const platform::Value& Tamanho, int Tipo) {
+    const int Largura = LarguraCodigo(Tipo);
+    const std::string Recusa = "A posição e o tamanho do campo devem caber nas " + std::to_string(Largura) +
+                               " posições " + (Tipo == 1 ? "da linha digitável" : "do código de barras") +
+                               ": a posição começa em 1 e a posição mais o tamanho, menos 1, vai até " +
+                               std::to_string(Largura) + "!";
+    auto inteiro = [](const platform::Value& v, double& d) {
+        if (v.isNull() || !v.isNumber()) return false;
+        d = v.asDouble();
+        return std::isfinite(d) && d == std::floor(d);
+    };
+    double p = 0, t = 0;
+    if (!inteiro(Posicao, p) || !inteiro(Tamanho, t) || p < 1 || t < 1 || p + t - 1 > Largura) return Recusa;
+    return {};
 }
 
 std::string DivideCodigoBoleto(const std::string& Codigo, std::vector<CampoLayoutBoleto> Layout,
                                CamposModalidade& Linha) {
     if (Layout.empty()) return {};
-    const int Maxima = PosicaoMaxima(Layout);
+    const long long Maxima = PosicaoMaxima(Layout);
     const int Tamanho = static_cast<int>(platform::utf8::length(Codigo));
     if (Tamanho < Maxima)
         return "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r"
@@ -44,8 +64,9 @@ std::string DivideCodigoBoleto(const std::string& Codigo, std::vector<CampoLayou
     std::erase_if(Layout, [](const CampoLayoutBoleto& c) { return CampoChaveModalidade(c.NomeCampo); });
     for (const auto& c : Layout) Linha.Limpa(c.NomeCampo);
     for (const auto& c : Layout) {
-        const std::string Pedaco = platform::utf8::substr(Codigo, static_cast<std::size_t>(std::max(c.Posicao - 1, 0)),
-                                                          static_cast<std::size_t>(std::max(c.Tamanho, 0)));
+        const std::string Pedaco =
+            platform::utf8::substr(Codigo, static_cast<std::size_t>(std::max(static_cast<long long>(c.Posicao) - 1, 0LL)),
+                                   static_cast<std::size_t>(std::max(c.Tamanho, 0)));
         std::string Texto;
         if (Linha.Nulo(c.NomeCampo)) {
             if (c.NomeCampo == "VALOR_DOCUMENTO")

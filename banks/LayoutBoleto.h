@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Value.h"
+
 namespace banks {
 
 // One row of TORVO_FIN.V_CONFIG_BOLETO for the type and TIPO in use.
@@ -34,7 +36,16 @@ public:
 bool CampoChaveModalidade(const std::string& NomeCampo);
 
 // The last position the layout reads: max(POSICAO + TAMANHO - 1), 0 for none.
-int PosicaoMaxima(const std::vector<CampoLayoutBoleto>& Layout);
+// Computed wide: a stored row of absurd numbers cannot overflow it.
+long long PosicaoMaxima(const std::vector<CampoLayoutBoleto>& Layout);
+
+// The width of the code a layout row slices: 44 for the barcode (TIPO 0),
+// 48 for the typed line (TIPO 1; a utility bill's is the longest).
+int LarguraCodigo(int Tipo);
+// The refusal of a layout row's save whose slice does not lie inside the
+// code (POSICAO from 1, TAMANHO from 1, POSICAO + TAMANHO - 1 within the
+// width); empty when the row may be saved. Null or fractional values refuse.
+std::string RecusaPosicaoLayout(const platform::Value& Posicao, const platform::Value& Tamanho, int Tipo);
 
 // Splits Codigo into the row. Returns the refusal text when the code is
 // shorter than the layout's last position (the row is then unchanged), empty

@@ -159,6 +159,15 @@ void TF_TipoCodBar::Q_ConfigBoletoBeforePost(db::TDataSet* DataSet) {
         MessageDlg(kNomeCampoInvalido, mtError, mbOK);
         Abort();
     }
+    // A slice beyond the code would make every split of this type refuse
+    // the code, or read past it.
+    const std::string recusa = RecusaPosicaoLayout(DataSet->FieldByName("POSICAO")->Value(),
+                                                   DataSet->FieldByName("TAMANHO")->Value(),
+                                                   static_cast<int>(DataSet->FieldByName("TIPO")->AsInteger()));
+    if (!recusa.empty()) {
+        MessageDlg(recusa, mtError, mbOK);
+        Abort();
+    }
 }
 
 // ---- the layout-row editor ----

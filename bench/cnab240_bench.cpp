@@ -2,6 +2,8 @@
 // a payment of credits, boletos, utility bills and taxes in four batches,
 // read through the host's own queries.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -303,20 +305,80 @@ void write(const std::vector<Item>& all, const std::string& path) {
     w.file.Close();
 }
 
-// Best of a few runs, in seconds; Bytes gets the file's size.
-double seconds(const std::vector<Item>& all, const std::string& path, std::uintmax_t& bytes) {
-    double best = 1e9;
-    for (int k = 0; k < 5; ++k) {
-        const auto t0 = std::chrono::steady_clock::now();
-        write(all, path);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    bytes = std::filesystem::file_size(path);
-    std::filesystem::remove(path);
-    return best;
+}  // namespace floor240
+
+// The process's CPU time, in seconds: the figure compared, as the machine is
+// shared and its wall time depends on the others' load.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-}  // namespace floor240
+struct Timing {
+    double wall = 0, cpu = 0;
+};
+
+// Best of a few runs of Work, wall and CPU time apart.
+template <class Work>
+Timing best(Work work, int runs = 5) {
+    Timing b{1e9, 1e9};
+    for (int k = 0; k < runs; ++k) {
+        const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = cpuSeconds();
+        work();
+        b.cpu = std::min(b.cpu, cpuSeconds() - c0);
+        b.wall = std::min(b.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
+    }
+    return b;
+}
+
+// The database floor's reading: the payment's items and what they join
+// (item, title, its modality row, supplier, payment), as many plain columns
+// as the host's item query gives, read once through the SQLite C interface,
+// every value taken.
+std::size_t readPlainColumns(const std::string& dbPath, int columns) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<std::string> list;
+    for (const char* t : {"I", "T", "M", "F", "P"}) {
+        const std::string table = std::string(t) == "I"   ? "TORVO_FIN__ITEM_PAGAMENTO_ELETRONICO"
+                                  : std::string(t) == "T" ? "TORVO_FIN__TITULO_PAGAR"
+                                  : std::string(t) == "M" ? "TORVO_FIN__TITULO_PAGAR_MODALIDADE"
+                                  : std::string(t) == "F" ? "TORVO_MAT__FORNECEDOR"
+                                                          : "TORVO_FIN__PAGAMENTO_ELETRONICO";
+        sqlite3_stmt* info = nullptr;
+        sqlite3_prepare_v2(db, ("PRAGMA table_info(" + table + ")").c_str(), -1, &info, nullptr);
+        while (sqlite3_step(info) == SQLITE_ROW && static_cast<int>(list.size()) < columns)
+            list.push_back(std::string(t) + "." + reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+        sqlite3_finalize(info);
+    }
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < list.size(); ++i) sql += (i ? ", " : "") + list[i];
+    sql += " FROM TORVO_FIN__ITEM_PAGAMENTO_ELETRONICO I"
+           " JOIN TORVO_FIN__PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO"
+           " JOIN TORVO_FIN__TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"
+           " LEFT JOIN TORVO_FIN__TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE"
+           " LEFT JOIN TORVO_MAT__FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+           " WHERE I.SEQUENCIAL_PAGAMENTO = 200 ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    std::size_t bytes = 0;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int i = 0; i < n; ++i) {
+            sqlite3_value* v = sqlite3_column_value(st, i);
+            switch (sqlite3_value_type(v)) {
+                case SQLITE_INTEGER: bytes += static_cast<std::size_t>(sqlite3_value_int64(v) & 1); break;
+                case SQLITE_FLOAT: bytes += sqlite3_value_double(v) > 0; break;
+                case SQLITE_TEXT: bytes += static_cast<std::size_t>(sqlite3_value_bytes(v)) + (sqlite3_value_text(v) != nullptr); break;
+                default: break;
+            }
+        }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return bytes;
+}
 
 // The process's peak resident memory: reset before a run, read after it.
 void resetPeakMemory() {
@@ -338,15 +400,17 @@ void BM_GenericCnab240File(benchmark::State& state) {
     remittance::DefineRelogio([] { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0); });
     std::uintmax_t bytes = 0;
     resetPeakMemory();
-    double generation = 0;  // seconds of wall time, every run
+    double generation = 0, generationCpu = 0;  // seconds of wall and CPU time, every run
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuSeconds();
         {
             platform::host::THostEnviarPagamento envio(200);
             platform::host::THostConfirmacao senha(false);
             cnab240::GeraPagamentoEletronicoCNAB240(envio, senha);
         }
         generation += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        generationCpu += cpuSeconds() - c0;
         state.PauseTiming();
         for (const auto& f : std::filesystem::directory_iterator(payment.dir / "remessa")) {
             bytes = std::filesystem::file_size(f.path());
@@ -361,15 +425,25 @@ void BM_GenericCnab240File(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * items);
     state.counters["file_bytes"] = static_cast<double>(bytes);
     state.counters["peak_MB"] = peakMemoryMB();
-    // The floor, in the same run, and the generation's time as a ratio to it.
-    const double each = generation / static_cast<double>(state.iterations());
-    std::uintmax_t floorBytes = 0;
-    const double floor = floor240::seconds(floor240::items(items), (payment.dir / "floor.rem").string(), floorBytes);
-    if (floorBytes != bytes) state.SkipWithError("the floor wrote a file of another size");
-    state.counters["gen_ms"] = each * 1e3;
-    state.counters["us_per_item"] = each * 1e6 / items;
-    state.counters["floor_ms"] = floor * 1e3;
-    state.counters["floor_ratio"] = each / floor;
+    // The floors, in the same run, and the generation's CPU time as a ratio
+    // to each: the memory floor writes the records from data in memory; the
+    // database floor adds to it one plain reading of the items' columns.
+    const double iterations = static_cast<double>(state.iterations());
+    const double each = generation / iterations, eachCpu = generationCpu / iterations;
+    const std::vector<floor240::Item> data = floor240::items(items);
+    const std::string floorPath = (payment.dir / "floor.rem").string();
+    const Timing floor = best([&] { floor240::write(data, floorPath); });
+    if (std::filesystem::file_size(floorPath) != bytes) state.SkipWithError("the floor wrote a file of another size");
+    std::filesystem::remove(floorPath);
+    const Timing reading = best([&] { benchmark::DoNotOptimize(readPlainColumns((payment.dir / "torvo.db").string(), 109)); });
+    const double dbFloorCpu = floor.cpu + reading.cpu;
+    const double perItem = 1e6 / items;
+    state.counters["wall_us_item"] = each * perItem;
+    state.counters["cpu_us_item"] = eachCpu * perItem;
+    state.counters["floor_cpu_us_item"] = floor.cpu * perItem;
+    state.counters["dbfloor_cpu_us_item"] = dbFloorCpu * perItem;
+    state.counters["floor_ratio"] = eachCpu / floor.cpu;
+    state.counters["dbfloor_ratio"] = eachCpu / dbFloorCpu;
 }
 
 BENCHMARK(BM_GenericCnab240File)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -81,8 +81,12 @@ void BM_ItauReturn(benchmark::State& state) {
         if (tela.Q_Retorno().RecordCount() != items) state.SkipWithError("rows missing");
     }
     state.SetItemsProcessed(state.iterations() * items);
+    // The time per detail: a reading that grows linearly keeps it flat from
+    // 1,000 to 100,000 details.
+    state.counters["por_detalhe"] =
+        benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ItauReturn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItauReturn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -344,6 +344,12 @@ const std::vector<std::pair<std::string, std::string>>& juncoesDaBaixa() {
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
     db::TQuery& q = Q_TituloPagar;
+    // The list's filter hands its SQL over as one text: back into lines, so
+    // the restoring below replaces a block's line, never the whole SQL.
+    if (q.SQL().Count() == 1 && q.SQL()[0].find('\n') != std::string::npos) {
+        const std::string texto = q.SQL()[0];
+        q.SQL().SetText(texto);
+    }
     // The search blocks get back their designed lines first: an operator put
     // in by an earlier open is never put in twice, whoever reopens the list.
     const platform::TStrings desenho = [this] {

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbCommon.h"
 #include "platform/db/TQuery.h"
+#include "platform/io/DurableFiles.h"
 #include "platform/io/WindowsPath.h"
 #include "platform/ui/Dialogs.h"
 #include "remittance/ValidaArquivoRemessa.h"
@@ -179,9 +180,62 @@ void showReplacements(const Generation& g) {
     MessageDlg(text, platform::ui::mtWarning, platform::ui::mbOK);
 }
 
+// A crash leaves at most a staged file behind. One whose name a sent
+// payment of the account records fell between the commit and the rename:
+// it is that payment's file and gets its bank name. Any other was never
+// registered, so its payment is still unsent: it goes.
+void recoverStagedFiles(Generation& g) {
+    const std::string dir = field(g.Q_Parametro(), "DIRETORIO_ARQUIVO_REMESSA");
+    if (dir.empty()) return;
+    // Directory and name are joined as stored: the files of this directory
+    // are those whose local path starts as a mapped name of it does.
+    std::string prefix;
+    try {
+        prefix = platform::io::MapWindowsPath(dir + "X");
+    } catch (const platform::io::EPathNotMapped&) {
+        return;  // the run stops on the same path when it names its file
+    }
+    prefix.pop_back();
+    const std::string folder = std::filesystem::path(prefix).parent_path().string();
+    for (const std::string& staged : platform::io::StagingFilesIn(folder)) {
+        if (staged.rfind(prefix, 0) != 0) continue;
+        const std::string bank = platform::io::FinalPathOf(staged);
+        TaggedQuery t(g, {"SELECT /*PRG #7326*/ MIN(SEQUENCIAL_PAGAMENTO) SEQUENCIAL_PAGAMENTO ",
+                          "  FROM TORVO_FIN.PAGAMENTO_ELETRONICO ", " WHERE NOME_ARQUIVO = :nome_arquivo_puro ",
+                          "   AND SITUACAO = 'E' ", "   AND SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"});
+        t.q.ParamByName("nome_arquivo_puro").SetAsString(platform::io::FileNameWithoutExtension(bank));
+        t.q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
+        t.q.Open();
+        if (t.q.FieldByName("SEQUENCIAL_PAGAMENTO")->IsNull()) {
+            std::error_code ec;
+            std::filesystem::remove(staged, ec);
+            MessageDlg(ec ? "Atenção: o arquivo incompleto " + staged +
+                                " de uma geração interrompida não pôde ser excluído (" +
+                                platform::io::ErrorText(ec.value()) + "); não o envie ao banco."
+                          : "O arquivo " + staged +
+                                " de uma geração interrompida não estava registrado em nenhum pagamento e foi excluído.",
+                       ec ? platform::ui::mtWarning : platform::ui::mtInformation, platform::ui::mbOK);
+            continue;
+        }
+        const std::string payment = field(t.q, "SEQUENCIAL_PAGAMENTO");
+        try {
+            platform::io::PublishFile(staged, bank);
+        } catch (const platform::io::EFileWriteError& e) {
+            MessageDlg(std::string(e.what()) + ". O arquivo está registrado no pagamento " + payment +
+                           "; verifique-o antes de enviá-lo ao banco.",
+                       platform::ui::mtWarning, platform::ui::mbOK);
+            continue;
+        }
+        MessageDlg("O arquivo " + bank + " de uma geração interrompida já estava registrado no pagamento " + payment +
+                       " e recebeu seu nome final.",
+                   platform::ui::mtInformation, platform::ui::mbOK);
+    }
+}
+
 // The sequence, the file's name and the state in one block: the block runs
 // in one savepoint, so a failure of any of them undoes the others (a file
-// registered by halves would be sent twice or never). No commit of their own.
+// registered by halves would be sent twice or never). The block commits:
+// the file gets its bank name only after the payment durably records it.
 void finalUpdates(Generation& g) {
     const double seq = number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO");
     try {
@@ -192,7 +246,7 @@ void finalUpdates(Generation& g) {
               "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
               "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ",
               "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
-              " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ", "END; "},
+              " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ", "COMMIT; ", "END; "},
              [&](TQuery& q) {
                  q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
                  q.ParamByName("nome_arquivo_puro").SetAsString(g.NomeArquivo());
@@ -204,6 +258,16 @@ void finalUpdates(Generation& g) {
                                  " não foi registrado no pagamento e foi removido; gere-o novamente. Causa: " + e.what();
         if (auto* db = dynamic_cast<const platform::db::DatabaseError*>(&e)) throw platform::db::DatabaseError(db->code(), text);
         throw std::runtime_error(text);
+    }
+    // Registered: from here on the staged file is the payment's, and a
+    // crash before the rename leaves it for the next run to name.
+    try {
+        ArquivoTextoRemessa.Publish();
+    } catch (const platform::io::EFileWriteError& e) {
+        throw platform::io::EFileWriteError(std::string(e.what()) + ". O pagamento já registra o arquivo " +
+                                            g.NomeArquivo() +
+                                            "; a próxima geração desta conta tenta novamente dar-lhe o nome " +
+                                            g.Path() + ".");
     }
     showReplacements(g);
     MessageDlg("Arquivo " + g.Path() + g.Profile().successSuffix, platform::ui::mtInformation, platform::ui::mbOK);
@@ -395,6 +459,7 @@ void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(TQue
 void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
                  const WriterProfile& profile) {
     Generation g(envio, senha, profile);
+    step("recuperar arquivos de gerações interrompidas", [&] { recoverStagedFiles(g); });
     if (profile.emptyLogFirst) step("esvaziar o registro de inconsistências", [&] { exec(g, {"DELETE TORVO_FIN.LOG_REMESSA_PAGFOR"}); });
 
     // The items and their checks: every check of every row runs.
@@ -430,8 +495,9 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         if (itens.IsEmpty()) return;
     }
 
-    // The file.
-    ArquivoTextoRemessa.Assign(g.path_);
+    // The file, staged under a name no pick-up job collects until the
+    // payment records it.
+    ArquivoTextoRemessa.AssignStaged(g.path_);
     ArquivoTextoRemessa.Rewrite();
     ErroRemessa = 0;
     bool raised = false;
@@ -461,12 +527,19 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         raised = profile.writeFailure == WriteFailure::CloseValidateRethrow;
     }
 
-    // A file that passes is recorded on the payment. One whose records
-    // raised is never marked sent, whatever its validation says; one the
-    // validation refused has been moved out of the bank's way.
-    ArquivoTextoRemessa.Close();
-    ValidaArquivoRemessa(senha, envio);
+    // A file that passes is recorded on the payment, then named for the
+    // bank. One whose records raised is never marked sent, whatever its
+    // validation says, and goes; one the validation refused has been moved
+    // out of the bank's way.
+    try {
+        ArquivoTextoRemessa.Close();
+        ValidaArquivoRemessa(senha, envio);
+    } catch (...) {
+        ArquivoTextoRemessa.Discard();
+        throw;
+    }
     if (ErroRemessa == 0 && !raised) finalUpdates(g);
+    else if (ErroRemessa == 0) ArquivoTextoRemessa.Discard();
     if (g.pending_) std::rethrow_exception(g.pending_);
 }
 

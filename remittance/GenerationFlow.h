@@ -49,8 +49,9 @@ enum class FileExistsPrompt { Once, UntilFree };
 // An exception (other than a failed write) raised by the records:
 //  Propagate            the file is deleted (a partial file never waits for
 //                       the bank); no validation, no update.
-//  CloseValidateRethrow the file is closed and validated, then the exception
-//                       goes on; the payment is never marked sent.
+//  CloseValidateRethrow the file is closed and validated, then deleted and
+//                       the exception goes on; the payment is never marked
+//                       sent, so no file is left for the bank.
 //  CloseValidateDrop    dropped without a message; the file is closed and
 //                       validated as written, the final updates follow when
 //                       the validation found nothing.
@@ -183,7 +184,18 @@ void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(plat
 //  - an amount the cents conversion cannot hold ends the run in the checks,
 //    before any file (platform::EValorForaDoLimite);
 //  - a database failure names the step in its message;
-//  - a refused file is renamed with ".RECUSADO" by the validation;
+//  - the file is written under its staging name (the bank name + ".tmp"),
+//    created exclusively (never through a link), synced to disk and
+//    validated there; then the final updates commit, recording its name;
+//    then it gets its bank name (never replacing a file) and the folder is
+//    synced. Any failure before the commit deletes it. So a crash leaves
+//    either no bank file and an unsent payment, or one complete bank file
+//    and a sent payment;
+//  - at the start, staged files a crash left in the account's directory are
+//    recovered: one whose name a sent payment of the account records gets
+//    its bank name, any other is deleted, each with an information message;
+//  - a refused file is renamed by the validation to its bank name +
+//    ".RECUSADO", never passing through the bank name;
 //  - the three final updates run as one block: when it fails, none stays,
 //    the file is deleted and the error says the file was not registered;
 //  - the characters the file replaced are listed in one warning before the

@@ -2,8 +2,30 @@
 
 #include "platform/base/Utf8.h"
 #include "platform/db/TQuery.h"
+#include "platform/io/DurableFiles.h"
 
 namespace remittance {
+
+void TArquivoTextoRemessa::AssignStaged(std::string bankPath) {
+    path_ = platform::io::StagingPath(bankPath);
+    bankPath_ = std::move(bankPath);
+    staged_ = true;
+}
+
+void TArquivoTextoRemessa::Rewrite() {
+    file_.Create(path_, staged_ ? platform::io::CreateMode::Exclusive : platform::io::CreateMode::Replace);
+}
+
+void TArquivoTextoRemessa::Close() {
+    file_.Close(staged_ ? platform::io::Durability::Synced : platform::io::Durability::Buffered);
+}
+
+void TArquivoTextoRemessa::Publish() {
+    if (!staged_) return;
+    platform::io::PublishFile(path_, bankPath_);
+    path_ = bankPath_;
+    staged_ = false;
+}
 
 TArquivoTextoRemessa ArquivoTextoRemessa;
 int ErroRemessa = 0;

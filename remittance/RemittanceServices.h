@@ -17,16 +17,32 @@ using platform::host::TF_Enviar_Pagamento_Banco_Senha;
 // and record by record, closed; the validation reads it back from Path().
 // A failed create, write or close deletes the file and raises
 // platform::io::EFileWriteError.
+//
+// A generation stages the file: AssignStaged names it for the bank, Rewrite
+// creates it exclusively under a staging name no pick-up job collects, and
+// Publish gives it the bank's name once the payment records it.
 class TArquivoTextoRemessa {
 public:
-    void Assign(std::string path) { path_ = std::move(path); }
+    void Assign(std::string path) {
+        path_ = path;
+        bankPath_ = std::move(path);
+        staged_ = false;
+    }
+    void AssignStaged(std::string bankPath);
+    // Where the file's bytes are: the staging name until Publish.
     const std::string& Path() const { return path_; }
-    void Rewrite() { file_.Create(path_); }
+    // The name the bank collects.
+    const std::string& BankPath() const { return bankPath_; }
+    void Rewrite();
     // One field (UTF-8); it is not cut or filled here.
     void Write(const std::string& field) { file_.Write(field); }
     // Ends the record with CR LF.
     void WriteLn() { file_.EndRecord(); }
-    void Close() { file_.Close(); }
+    // A staged file is on the disk when Close returns.
+    void Close();
+    // The staged, closed file under the bank's name (never replacing a file
+    // there), the folder synced; raises platform::io::EFileWriteError.
+    void Publish();
     // Closes and deletes the file; never raises.
     void Discard() { file_.Discard(); }
     bool IsOpen() const { return file_.IsOpen(); }
@@ -35,7 +51,8 @@ public:
     const std::vector<platform::io::Replacement>& Replacements() const { return file_.Replacements(); }
 
 private:
-    std::string path_;
+    std::string path_, bankPath_;
+    bool staged_ = false;
     platform::io::Cp1252Writer file_;
 };
 

@@ -102,8 +102,10 @@ struct Refusal {
 };
 Refusal* refusal = nullptr;
 
-std::string moveAside(const std::string& path) {
-    const std::string refused = path + kSufixoRecusado;
+// A staged file goes aside under its bank name: the refused file is
+// "PG....REM.RECUSADO" whether it was written under that name or staged.
+std::string moveAside(const std::string& path, const std::string& bankPath) {
+    const std::string refused = bankPath + kSufixoRecusado;
     std::error_code ec;
     std::filesystem::remove(refused, ec);
     ec.clear();
@@ -121,7 +123,7 @@ void fault(const std::string& message) {
     std::string note;
     if (refusal && !refusal->moved) {
         refusal->moved = true;
-        note = moveAside(ArquivoTextoRemessa.Path());
+        note = moveAside(ArquivoTextoRemessa.Path(), ArquivoTextoRemessa.BankPath());
     }
     MessageDlg(message + note, platform::ui::mtInformation, platform::ui::mbOK);
     ErroRemessa = 1;

@@ -31,17 +31,17 @@ public:
 
     void executa() {
         const std::vector<std::string> linhas = IniciaLeitura(t_);
-        const int total = static_cast<int>(linhas.size());
         const std::string cabecalho = linhas.empty() ? std::string() : linhas.front();
         if (Posicoes(cabecalho, 106, 106) == "0") RecusaRemessa();
         const std::string d = Posicoes(cabecalho, 68, 68);
+        posicao_ = {1, "de agendamento (posição 68)"};
         if (d.size() != 1 || d[0] < '0' || d[0] > '9')
-            throw platform::db::EDatabaseError("'" + platform::io::Cp1252ToUtf8(d) + "' is not a valid integer value");
+            ErroNaPosicao(posicao_, platform::db::EDatabaseError(
+                                        platform::notANumberMessage(platform::io::Cp1252ToUtf8(d))));
         t_.ArquivoAgendamento = d[0] - '0';
         t_.Label8().SetCaption(t_.ArquivoAgendamento == 1 ? "Confirmação de Agendamento" : "Confirmação de Pagamentos");
         // Every line after the header counts; the trailer is never read.
-        for (int n = 0; n < total - 2 && static_cast<std::size_t>(n + 1) < linhas.size(); ++n)
-            registro(linhas[static_cast<std::size_t>(n + 1)], n);
+        LeRegistros(linhas, 500, posicao_, [&](const std::string& l, int n) { registro(l, n); });
         q_.First();
         t_.b_processa().SetEnabled(t_.ArquivoAgendamento != 1 || agendadoRejeitado_);
     }
@@ -122,18 +122,23 @@ private:
         }
         f("SITUACAO").SetAsString(ok ? "OK" : "REJEITADO");
         if (ok)
-            f("DATA_PAGAMENTO").SetAsString(dataAnoMesDia(data));
+            f("DATA_PAGAMENTO").SetAsDateTime(DataDoTexto(dataAnoMesDia(data)));
         else
             f("DATA_PAGAMENTO").Clear();
     }
 
-    platform::db::TField& f(const char* nome) { return *q_.FieldByName(nome); }
+    // The column being written is the field an error names.
+    platform::db::TField& f(const char* nome) {
+        posicao_.campo = nome;
+        return *q_.FieldByName(nome);
+    }
     void texto(const char* nome, const std::string& l, Campo c) { f(nome).SetAsString(Texto(l, c)); }
 
     platform::host::TF_Processar_Retorno& t_;
     platform::db::TQuery& q_;
     Vistos vistos_;
     bool agendadoRejeitado_ = false;
+    Posicao posicao_;
 };
 
 }  // namespace

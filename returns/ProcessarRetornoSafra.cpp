@@ -61,10 +61,8 @@ public:
 
     void executa() {
         const std::vector<std::string> linhas = IniciaLeitura(t_);
-        const int total = static_cast<int>(linhas.size());
         if (!linhas.empty() && Posicoes(linhas.front(), 2, 2) == "1") RecusaRemessa();
-        for (int n = 0; n < total - 2 && static_cast<std::size_t>(n + 1) < linhas.size(); ++n)
-            registro(linhas[static_cast<std::size_t>(n + 1)], n);
+        LeRegistros(linhas, 400, posicao_, [&](const std::string& l, int n) { registro(l, n); });
         q_.First();
         t_.b_processa().SetEnabled(t_.ArquivoAgendamento != 1);
     }
@@ -155,15 +153,20 @@ private:
             f("DATA_PAGAMENTO").Clear();
         } else {
             f("SITUACAO").SetAsString("OK");
-            f("DATA_PAGAMENTO").SetAsString(data20(data));
+            f("DATA_PAGAMENTO").SetAsDateTime(DataDoTexto(data20(data)));
         }
     }
 
-    platform::db::TField& f(const char* nome) { return *q_.FieldByName(nome); }
+    // The column being written is the field an error names.
+    platform::db::TField& f(const char* nome) {
+        posicao_.campo = nome;
+        return *q_.FieldByName(nome);
+    }
 
     platform::host::TF_Processar_Retorno& t_;
     platform::db::TQuery& q_;
     Vistos vistos_;
+    Posicao posicao_;
 };
 
 }  // namespace

@@ -16,6 +16,9 @@ const std::vector<std::string> kSqlItem = {
     "torvo_fin.item_pagamento_eletronico ",
     " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) "};
 
+// Every record of the bank's return has this width.
+const std::size_t kLargura = 500;
+
 enum class Forma {
     Tipo1,    // bank/agency/account-digit/name
     Banco,    // bank/agency-digit/account-digit
@@ -82,12 +85,16 @@ public:
 
     void executa() {
         const std::vector<std::string> linhas = IniciaLeitura(t_);
+        // The header's own code tells a remittance from a return.
+        if (!linhas.empty() && Posicoes(linhas[0], 2, 2) == "1") RecusaArquivoDeRemessa(t_);
         int n = 0;
         // The first line is the header; no line bound.
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             const std::string tipo = Bruto(linhas[i], {1, 1});
             if (tipo != "1" && tipo != "2") continue;
-            registro(linhas[i], tipo, n);
+            ConfereLargura(linhas[i], i + 1, kLargura);
+            posicao_ = {i + 1, ""};
+            NaPosicao(posicao_, [&] { registro(linhas[i], tipo, n); });
             ++n;
         }
         q_.First();
@@ -170,11 +177,15 @@ private:
             const std::optional<std::string> d = dataSeisDigitos(data, lay.anoMesDia);
             if (!d) DataInvalida(data);
             f("SITUACAO").SetAsString("OK");
-            f("DATA_PAGAMENTO").SetAsString(*d);
+            f("DATA_PAGAMENTO").SetAsDateTime(DataDoTexto(*d));
         }
     }
 
-    platform::db::TField& f(const char* nome) { return *q_.FieldByName(nome); }
+    // The column being written is the field an error names.
+    platform::db::TField& f(const char* nome) {
+        posicao_.campo = nome;
+        return *q_.FieldByName(nome);
+    }
     void texto(const char* nome, const std::string& l, Campo c) {
         if (!c.ausente()) f(nome).SetAsString(Texto(l, c));
     }
@@ -182,6 +193,7 @@ private:
     platform::host::TF_Processar_Retorno& t_;
     platform::db::TQuery& q_;
     Vistos vistos_;
+    Posicao posicao_;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ using platform::db::TQuery;
 const char* const kPagamentos = "Confirmação de Pagamentos";
 const char* const kAgendamento = "Confirmação de Agendamento";
 const char* const kConsistencia = "Consistência de Arquivo";
+const std::size_t kLargura = 240;
 
 std::string bruto(const std::string& linha, Campo c) { return Bruto(linha, c); }
 std::string campo(const std::string& linha, Campo c) { return Texto(linha, c); }
@@ -68,15 +69,24 @@ public:
         const std::vector<std::string> linhas = IniciaLeitura(t_);
         const int total = static_cast<int>(linhas.size());
         if (p_.legenda == Legenda::AposContagem) pagamentos();
+        // The file header's own code tells a remittance from a return.
+        if (p_.cabecalho != Cabecalho::RecusaRemessa143 && !linhas.empty() && posicoes(linhas[0], 8, 8) == "0" &&
+            posicoes(linhas[0], 143, 143) == "1")
+            RecusaArquivoDeRemessa(t_);
         std::size_t proxima = 0;
         if (p_.cabecalho != Cabecalho::NoLaco) {
             const std::string cabecalho = proxima < linhas.size() ? linhas[proxima++] : std::string();
-            leCabecalho(cabecalho);
+            posicao_ = {1, ""};
+            NaPosicao(posicao_, [&] { leCabecalho(cabecalho); });
         }
         int n = 0;
         while (proxima < linhas.size() && n < total - 2) {
             const std::string& linha = linhas[proxima++];
-            if (registro(linha, n)) ++n;
+            if (posicoes(linha, 8, 8) == "3") ConfereLargura(linha, proxima, kLargura);
+            posicao_ = {proxima, ""};
+            NaPosicao(posicao_, [&] {
+                if (registro(linha, n)) ++n;
+            });
         }
         q_.First();
         fim();
@@ -95,9 +105,9 @@ private:
                 break;
             case Cabecalho::Agendamento181: {
                 const std::string d = posicoes(h, 181, 181);
+                posicao_.campo = "de agendamento (posição 181)";
                 if (d.size() != 1 || d[0] < '0' || d[0] > '9')
-                    throw platform::db::EDatabaseError("'" + platform::io::Cp1252ToUtf8(d) +
-                                                       "' is not a valid integer value");
+                    throw platform::db::EDatabaseError(platform::notANumberMessage(platform::io::Cp1252ToUtf8(d)));
                 t_.ArquivoAgendamento = d[0] - '0';
                 t_.Label8().SetCaption(t_.ArquivoAgendamento == 1 ? kConsistencia : kPagamentos);
                 break;
@@ -189,7 +199,11 @@ private:
         }
     }
 
-    TField& f(const char* nome) { return *q_.FieldByName(nome); }
+    // The column being written is the field an error names.
+    TField& f(const char* nome) {
+        posicao_.campo = nome;
+        return *q_.FieldByName(nome);
+    }
 
     void texto(const char* nome, const std::string& linha, Campo c) {
         if (!c.ausente()) f(nome).SetAsString(campo(linha, c));
@@ -269,7 +283,7 @@ forma == FormaCampoTotal::Banco ? FormaBanco(q_) : FormaNome(q_));
         f("SITUACAO").SetAsString(ok ? "OK" : "REJEITADO");
         if (p_.escreveAgendamento) f("AGENDAMENTO").SetAsInteger(agendado ? 1 : 0);
         if (ok) {
-            f("DATA_PAGAMENTO").SetAsString(textoData(data));
+            f("DATA_PAGAMENTO").SetAsDateTime(DataDoTexto(textoData(data)));
         } else {
             f("DATA_PAGAMENTO").Clear();
             rejeitado_ = true;
@@ -300,6 +314,7 @@ forma == FormaCampoTotal::Banco ? FormaBanco(q_) : FormaNome(q_));
     bool loteTransferencia_ = false;
     bool viuPagamento_ = false, rejeitado_ = false;
     std::set<double> itensVistos_, transferenciasVistas_;
+    Posicao posicao_;
 };
 
 }  // namespace

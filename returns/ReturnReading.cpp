@@ -1,5 +1,6 @@
 #include "returns/ReturnReading.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/db/DbCommon.h"
@@ -60,13 +61,18 @@ double NumeroVirgula(const std::string& inteiro, const std::string& centavos) {
                 valido = false;
         }
     if (!valido || !digito)
-        throw platform::db::EDatabaseError("'" + platform::io::Cp1252ToUtf8(texto) +
-                                           "' is not a valid floating point value");
-    return platform::Value(texto).asDouble();
+        throw platform::db::EDatabaseError(platform::notANumberMessage(platform::io::Cp1252ToUtf8(texto)));
+    return Numero(texto);
 }
 
 void DataInvalida(const std::string& texto) {
-    throw platform::db::EDatabaseError("'" + platform::io::Cp1252ToUtf8(texto) + "' is not a valid date");
+    throw platform::db::EDatabaseError("'" + platform::io::Cp1252ToUtf8(texto) + "' não é uma data válida");
+}
+
+platform::DateTime DataDoTexto(const std::string& texto) {
+    const auto d = platform::DateTime::parse(texto);
+    if (!d) DataInvalida(texto);
+    return *d;
 }
 
 bool TemCodigo(const std::vector<std::string>& codigos, const char* codigo) {
@@ -87,15 +93,55 @@ void RecusaRemessa() {
     platform::ui::Abort();
 }
 
+void RecusaArquivoDeRemessa(platform::host::TF_Processar_Retorno& tela) {
+    tela.b_processa().SetEnabled(false);
+    const std::string nome = std::filesystem::path(tela.Edit2().Text()).filename().string();
+    platform::ui::MessageDlg("O arquivo " + nome + " é um arquivo de remessa, não de retorno.",
+                             platform::ui::mtWarning, platform::ui::mbOK);
+    platform::ui::Abort();
+}
+
+std::vector<std::string> LinhasDoRetorno(const std::string& caminho) {
+    std::vector<std::string> linhas;
+    for (std::string& l : platform::io::ReadByteLines(caminho)) {
+        // A CR that no LF follows stays inside what the reader gives as a line.
+        if (l.find('\r') == std::string::npos) {
+            linhas.push_back(std::move(l));
+            continue;
+        }
+        std::size_t de = 0;
+        for (std::size_t cr = l.find('\r'); cr != std::string::npos; cr = l.find('\r', de)) {
+            linhas.push_back(l.substr(de, cr - de));
+            de = cr + 1;
+        }
+        // A CR that ends the text ends its last line.
+        if (de < l.size()) linhas.push_back(l.substr(de));
+    }
+    return linhas;
+}
+
 std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tela) {
     auto& q = tela.Q_Retorno();
     q.Close();
     q.Open();
     if (!q.IsEmpty()) q.Delete();
     const std::string caminho = tela.Edit2().Text();
-    platform::io::ReadByteLines(caminho);  // the count, before the repaint
+    LinhasDoRetorno(caminho);  // the count, before the repaint
     tela.Repaint();
-    return platform::io::ReadByteLines(caminho);
+    return LinhasDoRetorno(caminho);
+}
+
+void ConfereLargura(const std::string& linha, std::size_t numeroLinha, std::size_t largura) {
+    if (linha.size() == largura) return;
+    throw platform::db::EDatabaseError("Linha " + std::to_string(numeroLinha) + " do arquivo de retorno: o registro tem " +
+                                       std::to_string(linha.size()) + " posições, e não " + std::to_string(largura) +
+                                       ".");
+}
+
+void ErroNaPosicao(const Posicao& p, const std::exception& e) {
+    std::string onde = "Linha " + std::to_string(p.linha) + " do arquivo de retorno";
+    if (!p.campo.empty()) onde += ", campo " + p.campo;
+    throw platform::db::EDatabaseError(onde + ": " + e.what());
 }
 
 std::string FormaBanco(platform::db::TQuery& q) {

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/db/DbCommon.h"
 #include "platform/host/ReturnScreen.h"
 #include "platform/ui/Component.h"
 
@@ -45,6 +47,8 @@ double NumeroVirgula(const std::string& inteiro, const std::string& centavos);
 // A date text the short date format reads ("dd/mm/yyyy"); the conversion
 // error names it when it is not a date.
 [[noreturn]] void DataInvalida(const std::string& texto);
+// The date of such a text; the same error when it is none.
+platform::DateTime DataDoTexto(const std::string& texto);
 
 // Whether one of the codes is this one.
 bool TemCodigo(const std::vector<std::string>& codigos, const char* codigo);
@@ -55,10 +59,57 @@ std::string Trecho(const std::string& s, std::size_t de, std::size_t n);
 
 // The warning about a remittance file, then the silent abort.
 [[noreturn]] void RecusaRemessa();
+// A file whose header says it is a remittance, met by a reader that has no
+// warning of its own for it: nothing of it is offered for processing (the
+// button is disabled), the warning names the file, then the silent abort.
+[[noreturn]] void RecusaArquivoDeRemessa(platform::host::TF_Processar_Retorno& tela);
+
+// The return file's lines: CR LF, LF and a CR alone each end one.
+std::vector<std::string> LinhasDoRetorno(const std::string& caminho);
 
 // Steps that open every reading: the dataset emptied of its template row,
 // the file's lines counted, the screen repainted. Gives the lines.
 std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tela);
+
+// A record of another width than its layout's is not read by positions
+// (a cut line would read as blanks): the reading ends naming the line.
+void ConfereLargura(const std::string& linha, std::size_t numeroLinha, std::size_t largura);
+
+// Where a reading stands, for the error that ends it: the line (from 1) and
+// the field being read.
+struct Posicao {
+    std::size_t linha = 0;
+    std::string campo;
+};
+// A conversion error met at that place, raised again naming the line and
+// the field before its own text.
+[[noreturn]] void ErroNaPosicao(const Posicao& p, const std::exception& e);
+template <typename Leitura>
+void NaPosicao(const Posicao& p, Leitura&& leitura) {
+    try {
+        leitura();
+    } catch (const platform::db::EDatabaseError& e) {
+        ErroNaPosicao(p, e);
+    } catch (const std::invalid_argument& e) {
+        ErroNaPosicao(p, e);
+    }
+}
+
+// The records of a layout in which every line after the header is one:
+// L - 2 of them, so the trailer is never read. Each is checked for its width
+// and read at its place; Registro takes the line and the record counter n.
+template <typename Registro>
+void LeRegistros(const std::vector<std::string>& linhas, std::size_t largura, Posicao& posicao,
+                 Registro&& registro) {
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 0; n < total - 2; ++n) {
+        const std::string& l = linhas[static_cast<std::size_t>(n + 1)];
+        const std::size_t numeroLinha = static_cast<std::size_t>(n) + 2;
+        ConfereLargura(l, numeroLinha, largura);
+        posicao = {numeroLinha, ""};
+        NaPosicao(posicao, [&] { registro(l, n); });
+    }
+}
 
 // CAMPO_TOTAL from the row's own columns read back as text: the bank form
 // (bank/agency-digit/account-digit) and the name form (bank/name).

@@ -1,7 +1,8 @@
 #include "platform/base/Value.h"
 
+#include <algorithm>
 #include <charconv>
-
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,20 +32,98 @@ bool Value::asBool() const {
     return false;
 }
 
+namespace {
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Largest magnitude a double holds, as an integer may reach it.
+constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
+
+std::int64_t doubleToInt(double d) {
+    const double t = std::trunc(d);
+    if (!std::isfinite(t) || t >= kInt64Limit || t < -kInt64Limit)
+        throw std::invalid_argument(notANumberMessage(formatFloat(d)));
+    return static_cast<std::int64_t>(t);
+}
+
+}  // namespace
+
+std::optional<double> parseFloat(std::string_view text) {
+    const std::string_view s = trimBlanks(text);
+    // The form is checked here, so strtod only computes the value and
+    // none of its own extensions (nan, inf, hexadecimal) can slip through.
+    std::string plain;
+    plain.reserve(s.size());
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) plain += s[i++], ++digits;
+    if (i < s.size() && (s[i] == ',' || s[i] == '.')) {
+        plain += '.';
+        ++i;
+        while (i < s.size() && isDigit(s[i])) plain += s[i++], ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
+        std::size_t expDigits = 0;
+        while (i < s.size() && isDigit(s[i])) plain += s[i++], ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+    const double r = std::strtod(plain.c_str(), nullptr);
+    if (!std::isfinite(r)) return std::nullopt;
+    return r;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+    std::string_view s = trimBlanks(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || !std::all_of(s.begin(), s.end(), isDigit)) return std::nullopt;
+    // Read as unsigned so that the most negative value fits too.
+    std::uint64_t magnitude = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), magnitude);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    constexpr std::uint64_t kMax = static_cast<std::uint64_t>(INT64_MAX);
+    if (magnitude > kMax + (negative ? 1u : 0u)) return std::nullopt;
+    if (negative) return magnitude == kMax + 1u ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int64_t>(magnitude);
+}
+
+std::string notANumberMessage(std::string_view text) {
+    return "'" + std::string(text) + "' não é um valor numérico válido";
+}
+
+double textToFloat(std::string_view text) {
+    auto r = parseFloat(text);
+    if (!r) throw std::invalid_argument(notANumberMessage(text));
+    return *r;
+}
+
 std::int64_t Value::asInt() const {
     switch (v_.index()) {
         case 0: return 0;
         case 1: return std::get<bool>(v_) ? 1 : 0;
         case 2: return std::get<std::int64_t>(v_);
-        case 3: return static_cast<std::int64_t>(std::trunc(std::get<double>(v_)));
+        case 3: return doubleToInt(std::get<double>(v_));
         case 4: {
-            const std::string& s = text();
-            char* end = nullptr;
-            long long r = std::strtoll(s.c_str(), &end, 10);
-            if (s.empty() || *end != 0) throw std::invalid_argument("'" + s + "' is not a valid integer value");
-            return r;
+            auto r = parseInteger(text());
+            if (!r) throw std::invalid_argument(notANumberMessage(text()));
+            return *r;
         }
-        case 5: return static_cast<std::int64_t>(std::trunc(std::get<DateTime>(v_).days()));
+        case 5: return doubleToInt(std::get<DateTime>(v_).days());
         default: throw std::invalid_argument("Invalid variant type conversion");
     }
 }
@@ -55,15 +134,7 @@ double Value::asDouble() const {
         case 1: return std::get<bool>(v_) ? 1.0 : 0.0;
         case 2: return static_cast<double>(std::get<std::int64_t>(v_));
         case 3: return std::get<double>(v_);
-        case 4: {
-            std::string s = text();
-            for (char& c : s)
-                if (c == ',') c = '.';
-            char* end = nullptr;
-            double r = std::strtod(s.c_str(), &end);
-            if (s.empty() || *end != 0) throw std::invalid_argument("'" + text() + "' is not a valid floating point value");
-            return r;
-        }
+        case 4: return textToFloat(text());
         case 5: return std::get<DateTime>(v_).days();
         default: throw std::invalid_argument("Invalid variant type conversion");
     }

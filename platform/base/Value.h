@@ -2,7 +2,9 @@
 // A database or variant value: Null, a Boolean, an integer, a floating-point
 // number, a text (UTF-8), a date-time or raw bytes.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/base/DateTime.h"
@@ -43,7 +45,9 @@ public:
     bool isBytes() const { return v_.index() == 6; }
 
     bool asBool() const;
-    std::int64_t asInt() const;     // Null gives 0; a double is truncated
+    // Null gives 0; a double is truncated, one that is not finite or beyond
+    // 64 bits raises.
+    std::int64_t asInt() const;
     double asDouble() const;        // Null gives 0
     DateTime asDate() const;        // Null gives the zero date
     const std::string& text() const { return std::get<std::string>(v_); }
@@ -58,6 +62,20 @@ public:
 private:
     Storage v_;
 };
+
+// Text to number as the platform reads it: blanks around, an optional sign,
+// digits with at most one decimal separator ("," or ".") and an optional
+// exponent ("E", an optional sign, digits). Anything else, an empty text
+// and a result beyond the double's range give no value: no "nan", "inf" or
+// hexadecimal forms, never an infinite result.
+std::optional<double> parseFloat(std::string_view text);
+// The same for an integer: blanks around, an optional sign and digits that
+// fit in 64 bits.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+// The conversion error's text, as the user sees it.
+std::string notANumberMessage(std::string_view text);
+// parseFloat, raising std::invalid_argument with notANumberMessage.
+double textToFloat(std::string_view text);
 
 // Shortest text of a double that reads back to it, with the given decimal
 // separator and up to 15 significant digits, as the platform's FloatToStr.

@@ -733,13 +733,16 @@ void TDataSet::Post() {
             markChanged(*inserting_, usInserted);
         }
         setValues(*inserting_, buffer_);
-        // The row goes before the row that follows it on screen.
+        // The row goes before the row that follows it on screen. It already
+        // stands at its place in the view, so only the kept rows take it in:
+        // a dataset filled row by row stays linear.
         Record* next = cur_ + 1 < static_cast<int>(view_.size()) ? view_[static_cast<std::size_t>(cur_ + 1)] : nullptr;
-        auto at = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r.get() == next; });
-        Record* posted = inserting_.get();
-        records_.insert(at, std::move(inserting_));
-        rebuildView();
-        cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), posted) - view_.begin());
+        if (!next) {
+            records_.push_back(std::move(inserting_));
+        } else {
+            auto at = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r.get() == next; });
+            records_.insert(at, std::move(inserting_));
+        }
     }
     backToBrowse();
     fire(AfterPost);

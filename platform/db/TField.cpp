@@ -12,8 +12,14 @@ namespace platform::db {
 
 namespace {
 
-std::string conversionError(const Value& v, const char* what) {
-    return "'" + v.toString() + "' is not a valid " + what;
+// Rounded half to even, as the platform's integer fields take a float; a
+// value that is not finite or does not fit is the conversion error, never
+// an undefined cast.
+std::int64_t roundedToInteger(double d) {
+    const double r = std::nearbyint(d);
+    if (!std::isfinite(r) || r >= 9223372036854775808.0 || r < -9223372036854775808.0)
+        throw EDatabaseError(platform::notANumberMessage(platform::formatFloat(d)));
+    return static_cast<std::int64_t>(r);
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ Value convertValue(const Value& v, platform::DataType type) {
             case platform::DataType::Integer:
                 if (v.isInt()) return v;
                 if (v.isText() && v.text().empty()) return Value();
-                if (v.isDouble()) return Value(static_cast<std::int64_t>(std::nearbyint(v.asDouble())));
+                if (v.isDouble()) return Value(roundedToInteger(v.asDouble()));
                 return Value(v.asInt());
             case platform::DataType::DateTime:
                 if (v.isDate()) return v;
@@ -48,11 +54,9 @@ Value convertValue(const Value& v, platform::DataType type) {
                 if (v.isText()) return Value(Bytes{v.text()});
                 return Value(Bytes{v.toString()});
         }
-    } catch (const std::invalid_argument&) {
-        const char* what = type == platform::DataType::DateTime  ? "date and time"
-                           : type == platform::DataType::Integer ? "integer value"
-                                                       : "floating point value";
-        throw EDatabaseError(conversionError(v, what));
+    } catch (const std::invalid_argument& e) {
+        // The value's own conversion error, raised as the dataset's error.
+        throw EDatabaseError(e.what());
     }
     return v;
 }
@@ -105,7 +109,7 @@ DateTime TField::AsDateTime() const {
 
 Value TField::Convert(const platform::Value& v) const { return convertValue(v, DataType()); }
 
-std::int64_t TFloatField::AsInteger() const { return static_cast<std::int64_t>(std::nearbyint(AsFloat())); }
+std::int64_t TFloatField::AsInteger() const { return roundedToInteger(AsFloat()); }
 
 bool TBlobField::Modified() const { return DataSet()->blobModified(Index()); }
 

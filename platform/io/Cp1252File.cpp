@@ -1,6 +1,8 @@
 #include "platform/io/Cp1252File.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -103,8 +105,9 @@ std::string ToCp1252(const std::string& utf8) {
     return out;
 }
 
-void Cp1252Writer::Create(const std::string& path) {
+void Cp1252Writer::Create(const std::string& path, CreateMode mode) {
     if (file_) Discard();
+    made_ = false;
     if (!iconv_) {
         iconv_t cd = ::iconv_open("WINDOWS-1252", "UTF-8");
         if (cd == reinterpret_cast<iconv_t>(-1))
@@ -116,8 +119,28 @@ void Cp1252Writer::Create(const std::string& path) {
     records_ = 0;
     column_ = 0;
     replacements_.clear();
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " + ErrorText(errno));
+    if (mode == CreateMode::Replace) {
+        file_ = std::fopen(path.c_str(), "wb");
+    } else {
+        // O_EXCL with O_CREAT also refuses a symbolic link of that name,
+        // even one pointing nowhere, so the bytes never land elsewhere.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            file_ = ::fdopen(fd, "wb");
+            if (!file_) {
+                const int err = errno;
+                ::close(fd);
+                ::unlink(path.c_str());
+                errno = err;
+            }
+        }
+    }
+    if (!file_) {
+        const int err = errno;
+        throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " +
+                              (err == EEXIST ? std::string("já existe um arquivo ou vínculo com esse nome") : ErrorText(err)));
+    }
+    made_ = true;
 }
 
 void Cp1252Writer::Write(const std::string& utf8) {
@@ -175,13 +198,15 @@ void Cp1252Writer::EndRecord() {
     ++records_;
 }
 
-void Cp1252Writer::Close() {
+void Cp1252Writer::Close(Durability durability) {
     if (!file_) return;
     if (!record_.empty()) {
         // A record left open is still part of the file.
         if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size()) fail(ErrorText(errno));
         record_.clear();
     }
+    if (durability == Durability::Synced && (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0))
+        fail(ErrorText(errno));
     std::FILE* f = file_;
     file_ = nullptr;
     if (std::fclose(f) != 0) {
@@ -197,9 +222,11 @@ void Cp1252Writer::Discard() {
         file_ = nullptr;
     }
     record_.clear();
-    // Only a file this writer made goes; a device such as /dev/full stays.
+    // Only a file this writer made goes; a device such as /dev/full stays,
+    // and so does a file it failed to create.
     std::error_code ec;
-    if (!path_.empty() && std::filesystem::is_regular_file(path_, ec)) std::remove(path_.c_str());
+    if (made_ && !path_.empty() && std::filesystem::is_regular_file(path_, ec)) std::remove(path_.c_str());
+    made_ = false;
 }
 
 void Cp1252Writer::fail(const std::string& what) {

@@ -48,6 +48,9 @@ struct Replacement {
 // in a file for a printer, whose codes (ESC SI, ESC DC2) are the point.
 enum class ControlBytes { Replace, Keep };
 
+enum class CreateMode { Replace, Exclusive };
+enum class Durability { Buffered, Synced };
+
 class Cp1252Writer {
 public:
     Cp1252Writer() = default;
@@ -56,14 +59,16 @@ public:
     Cp1252Writer(const Cp1252Writer&) = delete;
     Cp1252Writer& operator=(const Cp1252Writer&) = delete;
 
-    // Creates the file, replacing one of that name.
-    void Create(const std::string& path);
+    // Creates the file, replacing one of that name; Exclusive refuses a
+    // name that exists already, a symbolic link (dangling or not) included.
+    void Create(const std::string& path, CreateMode mode = CreateMode::Replace);
     // Appends to the current record.
     void Write(const std::string& utf8);
     // Ends the record with CR LF and hands it to the file.
     void EndRecord();
-    // Checked close; on failure the file is deleted and EFileWriteError raised.
-    void Close();
+    // Checked close; on failure the file is deleted and EFileWriteError
+    // raised. With Synced the bytes are on the disk when it returns.
+    void Close(Durability durability = Durability::Buffered);
     // Closes and deletes the file, whatever happened; never raises.
     void Discard();
 
@@ -86,6 +91,7 @@ private:
     int column_ = 0;      // characters in the current record
     std::vector<Replacement> replacements_;
     ControlBytes controls_ = ControlBytes::Replace;
+    bool made_ = false;  // the file at path_ is this writer's to delete
 };
 
 // The text in Windows-1252, one byte per character; a character the code

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/base/Utf8.h"
 
@@ -57,6 +58,41 @@ bool climbsUp(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// The folders under a drive's root as Windows finds them, without regard
+// to case: "c:\pagfor" and "C:\PAGFOR" are one folder. A folder written
+// exactly as it exists is taken as it is; one that exists under another
+// case is taken as it exists; one that does not exist stays as written.
+std::string foldersAsTheyExist(const std::string& root, const std::string& rest) {
+    std::string out = root;
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t end = rest.find('/', start);
+        if (end == std::string::npos) return out + "/" + rest.substr(start);  // the file name
+        std::string part = rest.substr(start, end - start);
+        if (!part.empty()) {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(out + "/" + part, ec)) {
+                const std::string wanted = platform::utf8::upperAscii(part);
+                for (std::filesystem::directory_iterator it(out.empty() ? "/" : out, ec), last; !ec && it != last;
+                     it.increment(ec)) {
+                    const std::string name = it->path().filename().string();
+                    if (platform::utf8::upperAscii(name) == wanted && it->is_directory(ec)) {
+                        part = name;
+                        break;
+                    }
+                }
+            }
+        }
+        out += "/" + part;
+        start = end + 1;
+    }
+    return out + "/";
+}
+
+}  // namespace
+
 std::string MapWindowsPath(const std::string& path, const DriveRoots& roots) {
     if (climbsUp(path)) refuse(path);
     std::string local;
@@ -67,7 +103,8 @@ std::string MapWindowsPath(const std::string& path, const DriveRoots& roots) {
         if (it == roots.end() || it->second.empty()) refuse(path);
         std::string root = it->second;
         while (root.size() > 1 && root.back() == '/') root.pop_back();
-        local = root + withSlashes(path.substr(2));
+        std::string rest = withSlashes(path.substr(3));
+        local = foldersAsTheyExist(root, rest);
     } else if (!path.empty() && path[0] == '/') {
         local = withSlashes(path);
     } else {

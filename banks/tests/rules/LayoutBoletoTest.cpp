@@ -87,6 +87,45 @@ TEST(DivideCodigoBoleto, RefusesACodeShorterThanTheLayoutsLastPosition) {
     EXPECT_EQ(l.ComoTexto("CARTEIRA"), "56789");
 }
 
+TEST(RecusaPosicaoLayout, ASliceMustLieInsideTheCode) {
+    using platform::Value;
+    struct Caso {
+        Value posicao, tamanho;
+        int tipo;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {Value(1), Value(44), 0, true},
+        {Value(44), Value(1), 0, true},
+        {Value(41), Value(5), 0, false},  // ends at 45
+        {Value(1), Value(48), 1, true},   // the typed line is wider
+        {Value(45), Value(4), 1, true},
+        {Value(0), Value(10), 0, false},
+        {Value(5), Value(0), 0, false},
+        {Value(-3), Value(10), 0, false},
+        {Value(2147483647), Value(2147483647), 0, false},  // would overflow an int
+        {Value(9e18), Value(9e18), 1, false},
+        {Value(1.5), Value(3), 0, false},
+        {Value(), Value(3), 0, false},
+        {Value(1), Value(std::string("10")), 0, false},
+    };
+    for (const Caso& c : casos) {
+        const std::string recusa = banks::RecusaPosicaoLayout(c.posicao, c.tamanho, c.tipo);
+        EXPECT_EQ(recusa.empty(), c.aceita) << c.posicao.toString() << " " << c.tamanho.toString() << " " << c.tipo;
+        if (!c.aceita) {
+            EXPECT_NE(recusa.find(c.tipo == 1 ? "48 posições da linha digitável" : "44 posições do código de barras"),
+                      std::string::npos)
+                << recusa;
+        }
+    }
+    // A stored row of such numbers reads as far beyond any code, never as a wrapped negative.
+    const std::vector<CampoLayoutBoleto> absurdo = {{1, "X", "CARTEIRA", 2147483647, 2147483647}};
+    EXPECT_EQ(banks::PosicaoMaxima(absurdo), 4294967293LL);
+    Linha l = LinhaPadrao();
+    EXPECT_NE(banks::DivideCodigoBoleto(CodBar, absurdo, l), "");
+    EXPECT_EQ(l.ComoTexto("CARTEIRA"), "antiga");
+}
+
 TEST(DivideCodigoBoleto, JoinsPiecesOfOneColumnInOrdemOrder) {
     // Listed out of order: ORDEM decides.
     const std::vector<CampoLayoutBoleto> layout = {{3, "Nosso número", "NOSSO_NUMERO", 30, 5},

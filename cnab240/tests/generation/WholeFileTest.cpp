@@ -91,5 +91,35 @@ TEST_F(WholeFile, GeneratesValidatesAndMarksThePaymentSent) {
     }
 }
 
+TEST_F(WholeFile, TheGenerationSendsAndWritesTheSameWithTheResultCacheOnAndOff) {
+    // What the generation sent (statements and values, in order), wrote and
+    // left in the database, with the rows of repeated readings kept or not.
+    auto generation = [&](bool cache) {
+        TearDown();
+        SetUp();
+        conn_->setResultCache(cache);
+        banco(1);
+        itens();
+        esperaSucesso();
+        conn_->clearStatementLog();
+        const std::size_t hits = conn_->resultCacheHits();
+        gera();
+        std::string seen;
+        for (const auto& s : conn_->statementLog()) {
+            seen += s.sql + "\n";
+            for (const auto& [name, value] : s.binds) seen += "  " + name + "=" + value + "\n";
+        }
+        for (const auto& l : registros()) seen += l + "\n";
+        seen += scalar("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200").toString();
+        return std::make_pair(seen, conn_->resultCacheHits() - hits);
+    };
+    const auto off = generation(false);
+    const auto on = generation(true);
+    EXPECT_EQ(off.second, 0u);
+    // The batches' items come from the check pass's reading.
+    EXPECT_GE(on.second, 4u);
+    EXPECT_EQ(on.first, off.first);
+}
+
 }  // namespace
 }  // namespace cnab240::testing

@@ -201,7 +201,7 @@ TEST_F(CriteriaTest, AReopenWithoutASearchKeepsTheOperatorTheSortAndThePagForPar
 TEST_F(CriteriaTest, AValueThatIsNoNumberOrDateAndAForgedOperatorAreRefused) {
     pesquisa(true, true, true, 9, "=", "cem");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("'CEM' is not a valid floating point value"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("'CEM' não é um valor numérico válido"), std::string::npos) << errors[0];
     EXPECT_FALSE(lista->Q_TituloPagar.Active());
     errors.clear();
     pesquisa(true, true, true, 6, "=", "31/02/2024");
@@ -221,6 +221,23 @@ TEST_F(CriteriaTest, AValueThatIsNoNumberOrDateAndAForgedOperatorAreRefused) {
     EXPECT_FALSE(lista->Q_TituloPagar.Active());
     EXPECT_EQ(lista->Q_TituloPagar.SQL().Text().find("OR 1 = 1"), std::string::npos);
     for (const auto& s : connection().statementLog()) EXPECT_EQ(s.sql.find("T.SEQUENCIAL_TITULO_PAGAR"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace payables::testing
+
+namespace payables::testing {
+namespace {
+
+// The list's filter wraps the list's own SQL with the values of its
+// parameters, today's date among them, whatever the search put in.
+TEST_F(CriteriaTest, TheFilterKeepsTheListsSqlAndParameters) {
+    pesquisa(true, true, true);
+    const std::vector<std::int64_t> todos = chaves();
+    ASSERT_FALSE(todos.empty());
+    lista->AplicaFiltro("\"SEQUENCIAL_TITULO_PAGAR\" = " + std::to_string(todos.back()));
+    EXPECT_EQ(chaves(), std::vector<std::int64_t>{todos.back()});
+    EXPECT_FALSE(lista->Q_TituloPagar.ParamByName("HOJE").Value().isNull());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct Dialect {
     TranslationVersion translationVersion;
     std::shared_ptr<BlockRunner> blockRunner;
     std::vector<ConnectionHook> connectionHooks;
+    // SQL functions the connections' handles know besides SQLite's own whose
+    // result depends on their arguments alone: a statement calling only these
+    // may be answered from the rows of an earlier opening. None: no such function.
+    std::function<bool(std::string_view name)> pureFunction;
 
     // The engine's own set: schema-qualified names mapped to single names,
     // and the simple block runner.

@@ -139,6 +139,135 @@ std::vector<std::string> quotedNames(const std::vector<SqlToken>& tokens) {
     return out;
 }
 
+bool filler(const SqlToken& t) {
+    return t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment;
+}
+
+// SELECT V.* FROM (...) V WHERE V.A = :P AND V.B IS NULL ...: the statement
+// before WHERE and the filters, when the inner select is ordered (so that
+// its rows come in one order whatever the filters) and the filters are no
+// more than these.
+std::shared_ptr<const StatementNarrowing> narrowingOf(const std::vector<SqlToken>& tokens) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (!filler(tokens[i])) at.push_back(i);
+    auto is = [&](std::size_t k, K kind, const char* text = nullptr) {
+        if (k >= at.size() || tokens[at[k]].kind != kind) return false;
+        return !text || (kind == K::Word ? utf8::upperAscii(tokens[at[k]].text) == text : tokens[at[k]].text == text);
+    };
+    if (!(is(0, K::Word, "SELECT") && is(1, K::Word) && is(2, K::Punct, ".") && is(3, K::Punct, "*") &&
+          is(4, K::Word, "FROM") && is(5, K::Punct, "(")))
+        return nullptr;
+    const std::string alias = utf8::upperAscii(tokens[at[1]].text);
+    std::size_t k = 5;
+    int depth = 0;
+    bool ordered = false;
+    for (; k < at.size(); ++k) {
+        if (is(k, K::Punct, "(")) {
+            ++depth;
+        } else if (is(k, K::Punct, ")")) {
+            if (--depth == 0) break;
+        } else if (depth == 1 && is(k, K::Word, "ORDER")) {
+            ordered = true;
+        }
+    }
+    if (k >= at.size() || !ordered || !is(k + 1, K::Word, alias.c_str())) return nullptr;
+    const std::size_t baseEnd = at[k + 1] + 1;
+    k += 2;
+    if (!is(k++, K::Word, "WHERE")) return nullptr;
+    auto n = std::make_shared<StatementNarrowing>();
+    for (;;) {
+        if (!(is(k, K::Word, alias.c_str()) && is(k + 1, K::Punct, ".") && is(k + 2, K::Word))) return nullptr;
+        StatementNarrowing::Filter f;
+        f.column = utf8::upperAscii(tokens[at[k + 2]].text);
+        k += 3;
+        if (is(k, K::Punct, "=") && is(k + 1, K::Param)) {
+            f.param = tokens[at[k + 1]].text.substr(1);
+        } else if (!(is(k, K::Word, "IS") && is(k + 1, K::Word, "NULL"))) {
+            return nullptr;
+        }
+        k += 2;
+        n->filters.push_back(std::move(f));
+        if (is(k, K::Word, "AND")) {
+            ++k;
+            continue;
+        }
+        if (is(k, K::Punct, ";")) ++k;
+        if (k != at.size()) return nullptr;
+        break;
+    }
+    n->baseSql = joinSql(std::vector<SqlToken>(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(baseEnd)));
+    return n;
+}
+
+// Whether SQLite gives a column of this declared type text affinity.
+bool textAffinity(const char* decl) {
+    if (!decl) return false;
+    const std::string d = utf8::upperAscii(decl);
+    if (d.find("INT") != std::string::npos) return false;
+    return d.find("CHAR") != std::string::npos || d.find("CLOB") != std::string::npos ||
+           d.find("TEXT") != std::string::npos;
+}
+
+void addOnce(std::vector<std::string>& names, const char* name) {
+    if (!name) return;
+    const std::string n = utf8::upperAscii(name);
+    if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+}
+
+bool changesSchema(int action) {
+    switch (action) {
+        case SQLITE_CREATE_INDEX: case SQLITE_CREATE_TABLE: case SQLITE_CREATE_TEMP_INDEX:
+        case SQLITE_CREATE_TEMP_TABLE: case SQLITE_CREATE_TEMP_TRIGGER: case SQLITE_CREATE_TEMP_VIEW:
+        case SQLITE_CREATE_TRIGGER: case SQLITE_CREATE_VIEW: case SQLITE_DROP_INDEX: case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TEMP_INDEX: case SQLITE_DROP_TEMP_TABLE: case SQLITE_DROP_TEMP_TRIGGER:
+        case SQLITE_DROP_TEMP_VIEW: case SQLITE_DROP_TRIGGER: case SQLITE_DROP_VIEW: case SQLITE_ATTACH:
+        case SQLITE_DETACH: case SQLITE_ALTER_TABLE: case SQLITE_REINDEX: case SQLITE_ANALYZE:
+        case SQLITE_CREATE_VTABLE: case SQLITE_DROP_VTABLE: return true;
+        default: return false;
+    }
+}
+
+// SQLite's own functions whose result depends on their arguments alone.
+bool pureBuiltIn(const std::string& upper) {
+    static const char* const names[] = {
+        "ABS", "AVG", "CHAR", "COALESCE", "CONCAT", "CONCAT_WS", "COUNT", "CUME_DIST", "DENSE_RANK",
+        "FIRST_VALUE", "FORMAT", "GLOB", "GROUP_CONCAT", "HEX", "IFNULL", "IIF", "INSTR", "LAG", "LAST_VALUE",
+        "LEAD", "LENGTH", "LIKE", "LOWER", "LTRIM", "MAX", "MIN", "NTH_VALUE", "NTILE", "NULLIF", "OCTET_LENGTH",
+        "PERCENT_RANK", "PRINTF", "QUOTE", "RANK", "REPLACE", "ROUND", "ROW_NUMBER", "RTRIM", "SIGN", "STRING_AGG",
+        "SUBSTR", "SUBSTRING", "SUM", "TOTAL", "TRIM", "TYPEOF", "UNICODE", "UPPER", "ZEROBLOB"};
+    for (const char* n : names)
+        if (upper == n) return true;
+    return false;
+}
+
+// PRAGMA NAME = VALUE or NAME(VALUE), save those that only describe a table.
+bool settingPragma(const char* name, const char* value) {
+    if (!name || !value) return false;
+    const std::string n = utf8::upperAscii(name);
+    return n != "TABLE_INFO" && n != "TABLE_XINFO" && n != "INDEX_LIST" && n != "INDEX_INFO" && n != "INDEX_XINFO" &&
+           n != "FOREIGN_KEY_LIST";
+}
+
+// A PRAGMA's one number; -1 when it gives none.
+std::int64_t pragmaValue(sqlite3_stmt* st) {
+    std::int64_t v = -1;
+    if (st && sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
+    if (st) sqlite3_reset(st);
+    return v;
+}
+
+// Whether the statement changes data: its first word.
+bool writes(const std::vector<SqlToken>& tokens) {
+    for (const SqlToken& t : tokens) {
+        if (t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment) continue;
+        if (t.kind != K::Word) return false;
+        const std::string w = utf8::upperAscii(t.text);
+        return w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE";
+    }
+    return false;
+}
+
 struct DepthGuard {
     int& depth;
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
@@ -162,11 +291,35 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
         throw oracleError(rc, msg, "", *database_);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A file the process may not write opens read-only without a word; said
+    // at once, it is not taken for a failure of the first update.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw DatabaseError(16000, "ORA-16000: database open for read-only access: o banco de dados " +
+                                       database_->path() + " só permite leitura");
+    }
     sqlite3_busy_timeout(db_, 5000);
+    // What each statement reads and writes, and every row this connection
+    // changes: what a kept result depends on.
+    sqlite3_set_authorizer(db_, &EmbeddedConnection::authorize, this);
+    sqlite3_update_hook(
+        db_, [](void* self, int, const char*, const char* table, sqlite3_int64) {
+            static_cast<EmbeddedConnection*>(self)->cache_.tableChanged(table);
+        },
+        this);
+    sqlite3_rollback_hook(
+        db_, [](void* self) { static_cast<EmbeddedConnection*>(self)->cache_.clear(); }, this);
+    sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr);
+    sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &schemaVersion_, nullptr);
+    lastDataVersion_ = pragmaValue(dataVersion_);
+    lastSchemaVersion_ = pragmaValue(schemaVersion_);
     try {
         for (const ConnectionHook& hook : database_->dialect().connectionHooks) hook(db_, *this);
         for (const SessionObject& object : database_->sessionObjects()) execRaw(object.ddl);
     } catch (...) {
+        sqlite3_finalize(dataVersion_);
+        sqlite3_finalize(schemaVersion_);
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw;
@@ -174,20 +327,39 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
 }
 
 EmbeddedConnection::~EmbeddedConnection() {
-    for (auto& [text, st] : kept_) sqlite3_finalize(st);
+    for (auto& [text, kept] : kept_) sqlite3_finalize(kept.statement);
+    sqlite3_finalize(dataVersion_);
+    sqlite3_finalize(schemaVersion_);
     // Closing with a transaction open rolls it back, as a lost session does.
     if (db_) sqlite3_close_v2(db_);
 }
 
-sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const char** tail) {
+sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const char** tail,
+                                                std::shared_ptr<const StatementFacts>& facts) {
     if (auto it = kept_.find(text); it != kept_.end()) {
-        sqlite3_stmt* st = it->second;
+        Kept kept = it->second;
         kept_.erase(it);
-        if (tail) *tail = nullptr;
-        return st;
+        if (kept.facts->schemaEpoch == cache_.schemaEpoch()) {
+            if (tail) *tail = nullptr;
+            facts = std::move(kept.facts);
+            return kept.statement;
+        }
+        // Prepared before a change of the schema: what it reads may differ now.
+        sqlite3_finalize(kept.statement);
     }
+    auto learnt = std::make_shared<StatementFacts>();
+    learnt->cacheable = true;
+    learnt->schemaEpoch = cache_.schemaEpoch();
     sqlite3_stmt* st = nullptr;
+    StatementFacts* outer = collecting_;
+    collecting_ = learnt.get();
     int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &st, tail);
+    collecting_ = outer;
+    if (st) {
+        learnt->readonly = sqlite3_stmt_readonly(st) != 0;
+        if (!learnt->readonly || sqlite3_column_count(st) == 0 || learnt->changesSchema) learnt->cacheable = false;
+    }
+    facts = std::move(learnt);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(st);
         throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), firstWord(tokenizeSql(text)), *database_);
@@ -195,29 +367,117 @@ sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const c
     return st;
 }
 
-void EmbeddedConnection::giveBack(const std::string& text, sqlite3_stmt* st) {
+void EmbeddedConnection::giveBack(const std::string& text, sqlite3_stmt* st,
+                                  std::shared_ptr<const StatementFacts> facts) {
     if (!st) return;
     // Reset, it holds no lock and no bound value.
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (kept_.size() >= kKeptStatementLimit || kept_.count(text)) {
+    if (kept_.size() >= kKeptStatementLimit || kept_.count(text) || !facts ||
+        facts->schemaEpoch != cache_.schemaEpoch()) {
         sqlite3_finalize(st);
         return;
     }
-    kept_.emplace(text, st);
+    kept_.emplace(text, Kept{st, std::move(facts)});
+}
+
+void EmbeddedConnection::afterRun(const StatementFacts& facts) {
+    if (facts.readonly) return;
+    for (const std::string& table : facts.writes) cache_.tableChanged(table);
+    if (facts.changesSchema) cache_.schemaChanged();
+    if (facts.rollsBack) cache_.clear();
+}
+
+std::int64_t EmbeddedConnection::dataVersion() {
+    const std::int64_t v = pragmaValue(dataVersion_);
+    if (v != lastDataVersion_ || v < 0) {
+        // Another connection committed: nothing kept is known to be current.
+        cache_.clear();
+        const std::int64_t schema = pragmaValue(schemaVersion_);
+        if (schema != lastSchemaVersion_ || schema < 0) cache_.schemaChanged();
+        lastDataVersion_ = v;
+        lastSchemaVersion_ = schema;
+    }
+    return v;
+}
+
+const ResultCache::Entry* EmbeddedConnection::cachedResult(const std::string& key) {
+    if (!cache_.has(key)) return nullptr;
+    const std::int64_t version = dataVersion();
+    return version < 0 ? nullptr : cache_.find(key, version);
+}
+
+bool EmbeddedConnection::pureFunction(const char* name) const {
+    if (!name) return false;
+    const std::string upper = utf8::upperAscii(name);
+    if (pureBuiltIn(upper)) return true;
+    const Dialect& dialect = database_->dialect();
+    return dialect.pureFunction && dialect.pureFunction(upper);
+}
+
+int EmbeddedConnection::authorize(void* self, int action, const char* a, const char* b, const char*, const char*) {
+    auto& c = *static_cast<EmbeddedConnection*>(self);
+    StatementFacts* f = c.collecting_;
+    switch (action) {
+        case SQLITE_READ: if (f) addOnce(f->reads, a); break;
+        case SQLITE_SELECT:
+        case SQLITE_RECURSIVE: break;
+        case SQLITE_FUNCTION:
+            if (f && !c.pureFunction(b)) f->cacheable = false;
+            break;
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+            // A statement prepared outside takeStatement runs at once.
+            if (f) {
+                f->cacheable = false;
+                addOnce(f->writes, a);
+            } else if (a) {
+                c.cache_.tableChanged(a);
+            }
+            break;
+        case SQLITE_TRANSACTION:
+        case SQLITE_SAVEPOINT:
+            if (f) f->cacheable = false;
+            if (a && utf8::upperAscii(a) == "ROLLBACK") {
+                if (f)
+                    f->rollsBack = true;
+                else
+                    c.cache_.clear();
+            }
+            break;
+        default:
+            // A pragma that sets a value may change what a statement reads.
+            if (f) {
+                f->cacheable = false;
+                if (action == SQLITE_PRAGMA && settingPragma(a, b)) f->rollsBack = true;
+            } else if (action == SQLITE_PRAGMA && settingPragma(a, b)) {
+                c.cache_.clear();
+            }
+            if (changesSchema(action)) {
+                if (f)
+                    f->changesSchema = true;
+                else
+                    c.cache_.schemaChanged();
+            }
+            break;
+    }
+    return SQLITE_OK;
 }
 
 void EmbeddedConnection::execKept(const std::string& text) {
-    sqlite3_stmt* st = takeStatement(text, nullptr);
+    std::shared_ptr<const StatementFacts> facts;
+    sqlite3_stmt* st = takeStatement(text, nullptr, facts);
     int rc = sqlite3_step(st);
     while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+    afterRun(*facts);
     if (rc != SQLITE_DONE) {
         const int code = sqlite3_extended_errcode(db_);
         std::string msg = sqlite3_errmsg(db_);
-        giveBack(text, st);
+        giveBack(text, st, facts);
         throw oracleError(code, msg, firstWord(tokenizeSql(text)), *database_);
     }
-    giveBack(text, st);
+    giveBack(text, st, std::move(facts));
 }
 
 void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
@@ -252,6 +512,7 @@ std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(con
     RedactedText logged = redactText(p->tokens);
     p->loggedSql = std::move(logged.sql);
     p->hideAllBinds = logged.hideAllBinds;
+    p->narrowing = narrowingOf(p->tokens);
     if (parsed_.size() >= kKeptTextLimit) parsed_.clear();
     parsed_.emplace(sql, p);
     return p;
@@ -276,6 +537,14 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
 
     DepthGuard guard(depth_);
     ensureTransaction();
+    // A statement that writes, outside a transaction, takes the write lock
+    // first: the busy timeout then waits for another session's work, where
+    // a lock taken after the statement has read fails at once.
+    const bool immediate = sqlite3_get_autocommit(db_) && (text->block || writes(tokens));
+    if (immediate) execKept("BEGIN IMMEDIATE");
+    auto endImmediate = [&](const char* how) {
+        if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
+    };
     // Every statement is atomic, an anonymous block included: a failure
     // undoes its own work and nothing before it.
     execKept(std::string("SAVEPOINT ") + kStatementSavepoint);
@@ -288,12 +557,14 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
             result = runTopStatement(sql, *text, binds, sink);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
+        if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) execKept("COMMIT");
         return result;
     } catch (...) {
         statementSavepoint_ = false;
         if (!sqlite3_get_autocommit(db_)) {
             sqlite3_exec(db_, "ROLLBACK TO torvo_statement; RELEASE torvo_statement", nullptr, nullptr, nullptr);
         }
+        endImmediate("ROLLBACK");
         if (needsOpenTransaction() && sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
         throw;
@@ -302,25 +573,134 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
 
 ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Parsed& text, const Binds& binds,
                                               const RowSink* sink) {
+    const std::shared_ptr<const Translation> kept = keptTranslation(sql, text.tokens, binds);
+    if (!kept) return runStatement(text.tokens, binds, sink);
+    ResultSet served;
+    if (text.narrowing && cache_.enabled() && serveNarrowed(*text.narrowing, *kept, binds, sink, served))
+        return served;
+    return runTranslation(*kept, binds, sink);
+}
+
+std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptTranslation(
+    const std::string& sql, const std::vector<SqlToken>& tokens, const Binds& binds) {
     const Dialect& dialect = database_->dialect();
     StatementContext ctx{*database_, this, {}, &binds};
     std::string version;
-    if (!dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version))
-        return runStatement(text.tokens, binds, sink);
+    if (!dialect.translationVersion || !dialect.translationVersion(tokens, ctx, version)) return nullptr;
     std::string key = sql;
     key += '\0';
     key += version;
-    std::shared_ptr<const Translation> kept;
-    if (auto it = translations_.find(key); it != translations_.end()) {
-        kept = it->second;
-    } else {
-        std::vector<SqlToken> translated = text.tokens;
-        for (const SqlPass& pass : dialect.passes) pass(translated, ctx);
-        kept = std::make_shared<const Translation>(translation(std::move(translated), ctx));
-        if (translations_.size() >= kKeptTextLimit) translations_.clear();
-        translations_.emplace(std::move(key), kept);
+    if (auto it = translations_.find(key); it != translations_.end()) return it->second;
+    std::vector<SqlToken> translated = tokens;
+    for (const SqlPass& pass : dialect.passes) pass(translated, ctx);
+    auto kept = std::make_shared<const Translation>(translation(std::move(translated), ctx));
+    if (translations_.size() >= kKeptTextLimit) translations_.clear();
+    translations_.emplace(std::move(key), kept);
+    return kept;
+}
+
+namespace {
+
+std::vector<const Bind*> bindSlots(const std::vector<std::string>& params, const Binds& binds) {
+    std::vector<const Bind*> slots;
+    slots.reserve(params.size());
+    for (const std::string& name : params) {
+        const Bind* bind = findBind(binds, name);
+        if (!bind) return {};
+        slots.push_back(bind);
     }
-    return runTranslation(*kept, binds, sink);
+    return slots;
+}
+
+// The rows of a kept result (those of Rows, or all), as SQLite would have
+// given them: a column typed by its values takes the type of the first
+// value it gives.
+ResultSet serveKept(const ResultCache::Entry& e, const std::vector<std::size_t>* rows, const IConnection::RowSink* sink) {
+    ResultSet result;
+    result.columns = e.columns;
+    const std::size_t count = rows ? rows->size() : e.rowCount();
+    std::vector<std::size_t> untyped;
+    if (rows)
+        for (std::size_t i = 0; i < e.columns.size(); ++i)
+            if (e.typedByValue[i]) {
+                untyped.push_back(i);
+                result.columns[i].type = DataType::Unknown;
+            }
+    std::vector<Value> row;
+    if (!sink) result.rows.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        e.decode(rows ? (*rows)[k] : k, row);
+        for (std::size_t u = 0; u < untyped.size();) {
+            const std::size_t i = untyped[u];
+            if (row[i].isNull()) {
+                ++u;
+                continue;
+            }
+            result.columns[i].type = typeOfValue(row[i]);
+            untyped[u] = untyped.back();
+            untyped.pop_back();
+        }
+        if (sink)
+            (*sink)(row);
+        else
+            result.rows.push_back(std::move(row));
+    }
+    for (std::size_t i : untyped) result.columns[i].type = DataType::String;
+    return result;
+}
+
+}  // namespace
+
+bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds,
+                                       const RowSink* sink, ResultSet& out) {
+    const std::shared_ptr<const Parsed> base = parsed(n.baseSql);
+    const std::shared_ptr<const Translation> whole = keptTranslation(n.baseSql, base->tokens, binds);
+    if (!whole || whole->columnTypes != t.columnTypes) return false;
+    const std::vector<const Bind*> slots = bindSlots(whole->params, binds);
+    if (slots.size() != whole->params.size()) return false;
+    const ResultCache::Entry* e = cachedResult(resultCacheKey(whole->text, slots));
+    if (!e) return false;
+
+    // Each filter as SQLite would judge it, or the statement runs: equal
+    // texts, a column of texts with a text affinity against a text that is
+    // not empty (Oracle's empty text is NULL); IS NULL where no empty text
+    // could stand for a NULL.
+    struct Test {
+        std::size_t column;
+        const std::string* text;  // null: IS NULL
+    };
+    std::vector<Test> tests;
+    for (const StatementNarrowing::Filter& f : n.filters) {
+        std::size_t column = e->columns.size();
+        for (std::size_t i = 0; i < e->columns.size(); ++i) {
+            if (e->columns[i].name != f.column) continue;
+            if (column != e->columns.size()) return false;  // two columns of that name
+            column = i;
+        }
+        if (column == e->columns.size()) return false;
+        if (f.param.empty()) {
+            if (e->emptyText[column]) return false;
+            tests.push_back({column, nullptr});
+            continue;
+        }
+        const Bind* b = findBind(binds, f.param);
+        if (!b || !b->value.isText() || b->value.text().empty() || b->type == DataType::Blob) return false;
+        if (!e->textAffinity[column] || !e->textOrNull[column]) return false;
+        tests.push_back({column, &b->value.text()});
+    }
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 0; r < e->rowCount(); ++r) {
+        bool pass = true;
+        for (const Test& test : tests) {
+            const Value v = e->cell(r, test.column);
+            pass = test.text ? v.isText() && v.text() == *test.text : v.isNull();
+            if (!pass) break;
+        }
+        if (pass) rows.push_back(r);
+    }
+    cache_.served(whole->text);
+    out = serveKept(*e, &rows, sink);
+    return true;
 }
 
 ResultSet EmbeddedConnection::runInBlock(const std::string& sql, const Binds& binds) {
@@ -391,18 +771,29 @@ EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlT
 }
 
 ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink) {
-    std::vector<const Bind*> slots;
-    slots.reserve(t.params.size());
-    for (const std::string& name : t.params) {
-        const Bind* bind = findBind(binds, name);
-        if (!bind) throw DatabaseError(1008, "ORA-01008: not all variables bound");
-        slots.push_back(bind);
-    }
+    const std::vector<const Bind*> slots = bindSlots(t.params, binds);
+    if (slots.size() != t.params.size()) throw DatabaseError(1008, "ORA-01008: not all variables bound");
     const std::string& verb = t.verb;
     const std::string& text = t.text;
 
+    // The same reading with the same values as before, nothing it reads
+    // changed since: its rows are those of the first reading.
+    std::string key;
+    std::int64_t version = -1;
+    if (cache_.worthFilling(text)) {
+        // Read first: a change by another connection found here drops what
+        // was kept before this statement is prepared.
+        version = dataVersion();
+        key = resultCacheKey(text, slots);
+        if (const ResultCache::Entry* e = version < 0 ? nullptr : cache_.find(key, version)) {
+            cache_.served(text);
+            return serveKept(*e, nullptr, sink);
+        }
+    }
+
     const char* tail = nullptr;
-    Statement st(takeStatement(text, &tail));
+    std::shared_ptr<const StatementFacts> facts;
+    Statement st(takeStatement(text, &tail, facts));
     if (!st) throw DatabaseError(900, "ORA-00900: invalid SQL statement");
     if (tail && !onlyFiller(tail)) throw DatabaseError(911, "ORA-00911: invalid character");
     // Kept for the next run of the same text once this one is over, whatever
@@ -411,8 +802,9 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         EmbeddedConnection& c;
         const std::string& text;
         Statement& st;
-        ~GiveBack() { c.giveBack(text, st.release()); }
-    } giveBack{*this, text, st};
+        std::shared_ptr<const StatementFacts>& facts;
+        ~GiveBack() { c.giveBack(text, st.release(), facts); }
+    } giveBack{*this, text, st, facts};
     int rc = SQLITE_OK;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         rc = bindValue(st.get(), static_cast<int>(i + 1), *slots[i]);
@@ -422,6 +814,12 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     // The columns are read after the first step: a kept statement whose
     // tables have changed since it was prepared is prepared again by it.
     const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
+    std::unique_ptr<ResultCache::Filling> filling;
+    if (!key.empty() && !facts->cacheable) cache_.neverFill(text);
+    if (!key.empty() && facts->cacheable && facts->schemaEpoch == cache_.schemaEpoch() && version >= 0) {
+        filling = std::make_unique<ResultCache::Filling>(static_cast<std::size_t>(sqlite3_column_count(st.get())));
+        cache_.snapshot(*filling->entry, *facts, version);
+    }
     rc = sqlite3_step(st.get());
 
     ResultSet result;
@@ -443,6 +841,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     std::vector<int> untyped;
     for (int i = 0; i < n; ++i)
         if (result.columns[i].type == DataType::Unknown) untyped.push_back(i);
+    const std::vector<int> typedByValue = untyped;
     std::vector<DataType> firstTypes(static_cast<std::size_t>(n), DataType::Unknown);
 
     // Streamed rows reuse one row's values: no allocation per row for them.
@@ -460,11 +859,13 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
             untyped[k] = untyped.back();
             untyped.pop_back();
         }
+        if (filling) filling->add(row);
         if (sink)
             (*sink)(row);
         else
             result.rows.push_back(std::move(row));
     }
+    afterRun(*facts);
     if (rc != SQLITE_DONE) throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), verb, *database_);
     if (n == 0) result.rowsAffected = sqlite3_total_changes64(db_) - changesBefore;
 
@@ -473,6 +874,16 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         if (c.type != DataType::Unknown) continue;
         const DataType first = firstTypes[static_cast<std::size_t>(i)];
         c.type = first == DataType::Unknown ? DataType::String : first;
+    }
+    if (filling && !filling->overLimit() && facts->schemaEpoch == cache_.schemaEpoch()) {
+        ResultCache::Entry& e = *filling->entry;
+        e.columns = result.columns;
+        e.typedByValue.assign(static_cast<std::size_t>(n), false);
+        e.textAffinity.assign(static_cast<std::size_t>(n), false);
+        for (int i : typedByValue) e.typedByValue[static_cast<std::size_t>(i)] = true;
+        for (int i = 0; i < n; ++i)
+            e.textAffinity[static_cast<std::size_t>(i)] = textAffinity(sqlite3_column_decltype(st.get(), i));
+        cache_.store(text, std::move(key), std::move(filling->entry));
     }
     return result;
 }

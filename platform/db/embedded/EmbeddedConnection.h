@@ -10,6 +10,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/embedded/Dialect.h"
+#include "platform/db/embedded/ResultCache.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,6 +18,17 @@ struct sqlite3_stmt;
 namespace platform::db::embedded {
 
 class EmbeddedDatabase;
+
+// SELECT V.* FROM (... ORDER BY ...) V WHERE V.A = :P AND V.B IS NULL: its
+// rows are those of the statement before WHERE that pass the filters.
+struct StatementNarrowing {
+    struct Filter {
+        std::string column;  // upper-case
+        std::string param;   // empty: IS NULL
+    };
+    std::string baseSql;
+    std::vector<Filter> filters;
+};
 
 class EmbeddedConnection : public IConnection {
 public:
@@ -63,6 +75,12 @@ public:
     // Runs SQLite text as it is, without passes or parameters.
     void execRaw(const std::string& sqliteSql);
 
+    // The rows of reading statements kept for a later opening of the same
+    // statement (on by default); off, every opening runs in SQLite.
+    void setResultCache(bool on) { cache_.setEnabled(on); }
+    std::size_t resultCacheBytes() const { return cache_.bytes(); }
+    std::size_t resultCacheHits() const { return cache_.hits(); }
+
 private:
     // A statement's text as the connection reads it: its tokens and what
     // they are (kept per text, as tokenizing is a function of the text).
@@ -72,6 +90,7 @@ private:
         bool block = false;   // an anonymous block
         std::string loggedSql;  // as the log shows it, secrets hidden
         bool hideAllBinds = false;
+        std::shared_ptr<const StatementNarrowing> narrowing;
     };
     // The text SQLite runs for a statement after all passes, its parameters
     // (one per name, numbered in this order) and what the passes said of
@@ -86,6 +105,15 @@ private:
     std::shared_ptr<const Parsed> parsed(const std::string& sql);
     static Translation translation(std::vector<SqlToken> tokens, StatementContext& ctx);
     ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink);
+    std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const std::vector<SqlToken>& tokens,
+                                                       const Binds& binds);
+    bool serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds, const RowSink* sink,
+                       ResultSet& out);
+    const ResultCache::Entry* cachedResult(const std::string& key);
+    std::int64_t dataVersion();
+    void afterRun(const StatementFacts& facts);
+    static int authorize(void* self, int action, const char* a, const char* b, const char* db, const char* trigger);
+    bool pureFunction(const char* name) const;
     ResultSet runTranslation(const Translation& t, const Binds& binds, const RowSink* sink);
     bool runTransactionControl(const std::string& control);
     bool runTransactionControl(const std::vector<SqlToken>& tokens);
@@ -100,8 +128,9 @@ private:
     ResultSet runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds);
     // A prepared statement for SQLite text: one kept from an earlier run of
     // the same text, or a new one. Each goes back with giveBack, reset.
-    sqlite3_stmt* takeStatement(const std::string& text, const char** tail);
-    void giveBack(const std::string& text, sqlite3_stmt* st);
+    sqlite3_stmt* takeStatement(const std::string& text, const char** tail,
+                                std::shared_ptr<const StatementFacts>& facts);
+    void giveBack(const std::string& text, sqlite3_stmt* st, std::shared_ptr<const StatementFacts> facts);
     void execKept(const std::string& text);
 
     std::shared_ptr<EmbeddedDatabase> database_;
@@ -119,7 +148,17 @@ private:
     // prepared once; one in use is out of the map, so a statement run from
     // inside itself gets its own.
     static constexpr std::size_t kKeptStatementLimit = 128;
-    std::unordered_map<std::string, sqlite3_stmt*> kept_;
+    struct Kept {
+        sqlite3_stmt* statement;
+        std::shared_ptr<const StatementFacts> facts;
+    };
+    std::unordered_map<std::string, Kept> kept_;
+    // What SQLite's authorizer reports while a statement is prepared.
+    StatementFacts* collecting_ = nullptr;
+    ResultCache cache_;
+    sqlite3_stmt* dataVersion_ = nullptr;    // PRAGMA data_version
+    sqlite3_stmt* schemaVersion_ = nullptr;  // PRAGMA schema_version
+    std::int64_t lastDataVersion_ = -1, lastSchemaVersion_ = -1;
     // Texts run before (a statement per item of a payment): their tokens, and
     // their rewrite where the dialect allows keeping it. Emptied when full;
     // texts with values written in would grow them without end.

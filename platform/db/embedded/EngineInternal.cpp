@@ -119,8 +119,18 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
         if (isSqlVerb(firstWord)) return DatabaseError(933, "ORA-00933: SQL command not properly ended");
         return DatabaseError(900, "ORA-00900: invalid SQL statement");
     }
+    // The engine's parser holds a few dozen levels of nested calls; Oracle
+    // holds more, so the statement is refused as the engine's limit.
+    if (msg.find("parser stack overflow") != std::string::npos ||
+        msg.find("Expression tree is too large") != std::string::npos)
+        return DatabaseError(0, "Construção SQL não suportada: a expressão tem mais níveis de aninhamento do que o "
+                                "banco embutido comporta (" + msg + ")");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return DatabaseError(54, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+        return DatabaseError(54, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired: "
+                                 "outra sessão está usando o banco de dados e o tempo de espera terminou");
+    if (primary == SQLITE_READONLY)
+        return DatabaseError(16000, "ORA-16000: database open for read-only access: o banco de dados só permite "
+                                    "leitura (" + msg + ")");
     return DatabaseError(20000, "ORA-20000: " + msg);
 }
 

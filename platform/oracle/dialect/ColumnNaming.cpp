@@ -1,10 +1,15 @@
 #include "platform/oracle/dialect/ColumnNaming.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <span>
 
 namespace platform::oracle::sql {
 
 using Kind = db::SqlToken::Kind;
+
+using Span = std::span<const Token>;
 
 namespace {
 
@@ -54,7 +59,7 @@ std::vector<Token> significant(const Tokens& ts, std::size_t first, std::size_t 
     return out;
 }
 
-bool isDottedChain(const std::vector<Token>& e) {
+bool isDottedChain(std::span<const Token> e) {
     if (e.size() % 2 == 0) return false;
     for (std::size_t i = 0; i < e.size(); ++i)
         if (i % 2 == 0 ? !isName(e[i]) : !isPunct(e[i], ".")) return false;
@@ -92,23 +97,25 @@ Token quotedIdent(const std::string& name) {
     return Token{Kind::QuotedIdent, s + "\""};
 }
 
-std::vector<std::vector<Token>> splitArgs(const std::vector<Token>& e, std::size_t open, std::size_t close) {
-    std::vector<std::vector<Token>> args(1);
+// The arguments of the call whose parentheses are at open and close, as
+// views of e: typing a nested call copies nothing.
+std::vector<Span> splitArgs(Span e, std::size_t open, std::size_t close) {
+    std::vector<Span> args;
     int depth = 0;
+    std::size_t from = open + 1;
     for (std::size_t i = open + 1; i < close; ++i) {
         if (isPunct(e[i], "(")) ++depth;
         else if (isPunct(e[i], ")")) --depth;
         if (depth == 0 && isPunct(e[i], ",")) {
-            args.emplace_back();
-            continue;
+            args.push_back(e.subspan(from, i - from));
+            from = i + 1;
         }
-        args.back().push_back(e[i]);
     }
-    if (args.size() == 1 && args[0].empty()) args.clear();
+    if (!args.empty() || close > open + 1) args.push_back(e.subspan(from, close - from));
     return args;
 }
 
-std::size_t closeOf(const std::vector<Token>& e, std::size_t open) {
+std::size_t closeOf(Span e, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open; i < e.size(); ++i) {
         if (isPunct(e[i], "(")) ++depth;
@@ -117,7 +124,7 @@ std::size_t closeOf(const std::vector<Token>& e, std::size_t open) {
     return npos;
 }
 
-DataType typeOf(const std::vector<Token>& e, const ColumnResolver& r);
+DataType typeOf(Span e, const ColumnResolver& r);
 
 }  // namespace
 
@@ -126,7 +133,7 @@ std::vector<std::pair<std::string, DataType>> queryColumnTypes(const Tokens& ts,
 
 namespace {
 
-DataType castType(const std::vector<Token>& args) {
+DataType castType(Span args) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
         if (isWord(args[i], "AS")) {
             const Token& t = args[i + 1];
@@ -138,7 +145,7 @@ DataType castType(const std::vector<Token>& args) {
     return DataType::Unknown;
 }
 
-DataType functionType(const std::string& fn, const std::vector<std::vector<Token>>& args, const ColumnResolver& r) {
+DataType functionType(const std::string& fn, const std::vector<Span>& args, const ColumnResolver& r) {
     static const std::set<std::string> dates{"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY", "ORA_DATE", "ORA_SYSDATE"};
     static const std::set<std::string> texts{"TO_CHAR", "SUBSTR", "UPPER", "LOWER", "LPAD", "RPAD", "TRIM",
                                              "LTRIM", "RTRIM", "REPLACE", "WM_CONCAT", "LISTAGG", "INITCAP",
@@ -149,7 +156,14 @@ DataType functionType(const std::string& fn, const std::vector<std::vector<Token
                                                "ORA_NUM", "ORA_UID", "ORA_NEXTVAL", "ORA_CURRVAL", "ROW_NUMBER",
                                                "RANK", "DENSE_RANK"};
     static const std::set<std::string> firstArg{"NVL", "COALESCE", "GREATEST", "LEAST", "MAX", "MIN", "NULLIF"};
-    auto arg = [&](std::size_t i) { return i < args.size() ? typeOf(args[i], r) : DataType::Unknown; };
+    // Each argument is typed once: asked again at every level of a nested
+    // NVL(NVL(...)), the work would double with each level.
+    std::vector<std::optional<DataType>> typed(args.size());
+    auto arg = [&](std::size_t i) {
+        if (i >= args.size()) return DataType::Unknown;
+        if (!typed[i]) typed[i] = typeOf(args[i], r);
+        return *typed[i];
+    };
     if (dates.count(fn)) return DataType::DateTime;
     if (texts.count(fn)) return DataType::String;
     if (numbers.count(fn)) return DataType::Float;
@@ -164,16 +178,16 @@ DataType functionType(const std::string& fn, const std::vector<std::vector<Token
     return DataType::Unknown;
 }
 
-DataType primaryType(const std::vector<Token>& e, const ColumnResolver& r) {
+DataType primaryType(Span e, const ColumnResolver& r) {
     if (e.empty()) return DataType::Unknown;
     const Token& t = e[0];
     if (isPunct(t, "(")) {
         std::size_t close = closeOf(e, 0);
         if (close != e.size() - 1) return DataType::Unknown;
-        std::vector<Token> inner(e.begin() + 1, e.end() - 1);
+        Span inner = e.subspan(1, e.size() - 2);
         // A scalar sub-select has the type of its column.
         if (!inner.empty() && isWord(inner[0], "SELECT")) {
-            auto columns = queryColumnTypes(inner, 0, r);
+            auto columns = queryColumnTypes(Tokens(inner.begin(), inner.end()), 0, r);
             return columns.empty() ? DataType::Unknown : columns[0].second;
         }
         return typeOf(inner, r);
@@ -184,14 +198,14 @@ DataType primaryType(const std::vector<Token>& e, const ColumnResolver& r) {
             if (isWord(e[i], "CASE")) ++depth;
             else if (isWord(e[i], "END")) --depth;
             else if (depth == 1 && isAnyWord(e[i], {"THEN", "ELSE"})) {
-                std::vector<Token> result;
+                std::size_t j = i + 1;
                 int d = 0;
-                for (std::size_t j = i + 1; j < e.size(); ++j) {
+                for (; j < e.size(); ++j) {
                     if (isWord(e[j], "CASE")) ++d;
                     if (d == 0 && isAnyWord(e[j], {"WHEN", "ELSE", "END"})) break;
                     if (isWord(e[j], "END")) --d;
-                    result.push_back(e[j]);
                 }
+                Span result = e.subspan(i + 1, j - i - 1);
                 // The first result that is not a bare NULL gives the type.
                 if (DataType type = typeOf(result, r); type != DataType::Unknown) return type;
             }
@@ -217,7 +231,7 @@ DataType primaryType(const std::vector<Token>& e, const ColumnResolver& r) {
         bool windowed = close + 1 < e.size() && isWord(e[close + 1], "OVER");
         if (close != e.size() - 1 && !windowed) return DataType::Unknown;
         std::string fn = upper(t.text);
-        if (fn == "CAST") return castType(std::vector<Token>(e.begin() + 2, e.begin() + static_cast<std::ptrdiff_t>(close)));
+        if (fn == "CAST") return castType(e.subspan(2, close - 2));
         return functionType(fn, splitArgs(e, 1, close), r);
     }
     return DataType::Unknown;
@@ -228,12 +242,13 @@ bool isOperand(const Token& t) {
            isPunct(t, ")");
 }
 
-DataType typeOf(const std::vector<Token>& e, const ColumnResolver& r) {
+DataType typeOf(Span e, const ColumnResolver& r) {
     // Operators at depth 0: || makes text; + and - follow Oracle's date rules.
-    std::vector<std::vector<Token>> operands(1);
+    std::vector<Span> operands;
     std::vector<std::string> ops;
     int depth = 0, cases = 0;
     bool arithmetic = false;
+    std::size_t from = 0;
     for (std::size_t i = 0; i < e.size(); ++i) {
         const Token& t = e[i];
         if (isPunct(t, "(")) ++depth;
@@ -245,13 +260,14 @@ DataType typeOf(const std::vector<Token>& e, const ColumnResolver& r) {
             bool binary = i > 0 && isOperand(e[i - 1]);
             if ((t.text == "+" || t.text == "-") && binary) {
                 ops.push_back(t.text);
-                operands.emplace_back();
+                operands.push_back(e.subspan(from, i - from));
+                from = i + 1;
                 continue;
             }
             if ((t.text == "*" || t.text == "/") && binary) arithmetic = true;
         }
-        operands.back().push_back(t);
     }
+    operands.push_back(e.subspan(from));
     if (arithmetic) return DataType::Float;
     if (operands.size() == 1) return primaryType(operands[0], r);
     DataType acc = typeOf(operands[0], r);
@@ -287,6 +303,10 @@ Tokens nameExpressionColumns(Tokens ts) {
             inserts.emplace_back(item.last, heading);
         }
     }
+    // From the last place backwards, so the places before stay where they
+    // are: the item of an outer select list ends after those of a scalar
+    // sub-select inside it, though its SELECT comes first.
+    std::sort(inserts.begin(), inserts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto it = inserts.rbegin(); it != inserts.rend(); ++it)
         ts.insert(ts.begin() + static_cast<std::ptrdiff_t>(it->first) + 1,
                   {space(), word("AS"), space(), quotedIdent(it->second)});
@@ -331,7 +351,7 @@ std::vector<std::pair<std::string, DataType>> queryColumnTypes(const Tokens& ts,
             }
             if (n > 0 && (k >= columns.size() || columns[k].second != DataType::Unknown)) continue;
             // A column of a UNION takes the type of the first branch that is not NULL.
-            DataType t = typeOf(std::vector<Token>(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(cut)), resolve);
+            DataType t = typeOf(Span(e).first(cut), resolve);
             if (n == 0) columns.emplace_back(name, t);
             else columns[k].second = t;
         }

@@ -875,7 +875,7 @@ std::pair<std::string, std::string> columnStartingAt(const Tokens& ts, std::size
                                            : std::pair<std::string, std::string>{};
 }
 
-// The column a bind at p is compared with; an empty name when there is none.
+// The column a bind or literal at p is compared with; an empty name when there is none.
 std::pair<std::string, std::string> comparedColumn(const Tokens& ts, std::size_t p) {
     std::size_t before = prevSignificant(ts, p);
     if (before == npos) return {};
@@ -884,7 +884,8 @@ std::pair<std::string, std::string> comparedColumn(const Tokens& ts, std::size_t
     if (isWord(ts[before], "AND")) {
         std::size_t low = prevSignificant(ts, before);
         std::size_t between = low == npos ? npos : prevSignificant(ts, low);
-        if (between != npos && ts[low].kind == Kind::Param && isWord(ts[between], "BETWEEN"))
+        if (between != npos && (ts[low].kind == Kind::Param || ts[low].kind == Kind::String) &&
+            isWord(ts[between], "BETWEEN"))
             return columnEndingAt(ts, prevSignificant(ts, between));
         return {};
     }
@@ -892,6 +893,28 @@ std::pair<std::string, std::string> comparedColumn(const Tokens& ts, std::size_t
     if (op != npos && isComparison(ts[op]) && !isPunct(ts[before], ".") && !isComparison(ts[before]))
         return columnStartingAt(ts, nextSignificant(ts, op));
     return {};
+}
+
+// The column an IN list of plain values holding the value at p belongs to
+// ("COL IN (1, 'x')", "COL NOT IN (...)"); an empty name when there is none.
+std::pair<std::string, std::string> inListColumn(const Tokens& ts, std::size_t p) {
+    std::size_t at = p;
+    for (;;) {
+        std::size_t before = prevSignificant(ts, at);
+        if (before == npos) return {};
+        if (isPunct(ts[before], ",")) {
+            at = prevSignificant(ts, before);
+            if (at == npos || !(ts[at].kind == Kind::String || ts[at].kind == Kind::Number || ts[at].kind == Kind::Param))
+                return {};
+            continue;
+        }
+        if (!isPunct(ts[before], "(")) return {};
+        std::size_t in = prevSignificant(ts, before);
+        if (in == npos || !isWord(ts[in], "IN")) return {};
+        std::size_t column = prevSignificant(ts, in);
+        if (column != npos && isWord(ts[column], "NOT")) column = prevSignificant(ts, column);
+        return columnEndingAt(ts, column);
+    }
 }
 
 }  // namespace
@@ -929,11 +952,16 @@ Tokens convertComparedBinds(Tokens ts, const ColumnResolver& resolve) {
     if (!resolve) return ts;
     std::vector<std::pair<std::size_t, const char*>> wraps;
     for (std::size_t p = 0; p < ts.size(); ++p) {
-        if (ts[p].kind != Kind::Param) continue;
+        // A text literal compared with a NUMBER column is converted as
+        // Oracle does, so a text that is no number raises ORA-01722 instead
+        // of comparing above every number.
+        const bool literal = ts[p].kind == Kind::String;
+        if (ts[p].kind != Kind::Param && !literal) continue;
         auto [qualifier, name] = comparedColumn(ts, p);
+        if (name.empty() && literal) std::tie(qualifier, name) = inListColumn(ts, p);
         if (name.empty()) continue;
         DataType t = resolve(qualifier, name);
-        if (t == DataType::Float || t == DataType::DateTime) wraps.emplace_back(p, conversionFor(t));
+        if (t == DataType::Float || (t == DataType::DateTime && !literal)) wraps.emplace_back(p, conversionFor(t));
     }
     for (auto it = wraps.rbegin(); it != wraps.rend(); ++it)
         replaceRange(ts, it->first, it->first + 1, call(it->second, {ts[it->first]}));
@@ -1001,61 +1029,119 @@ bool startsOperand(const Tokens& ts, std::size_t i) {
     return t.kind == Kind::Word && (isWord(t, "CASE") || !isExpressionKeyword(t));
 }
 
-Tokens callOf(const char* function, const Tokens& a, const Tokens& b) {
-    Tokens args = a;
-    args.insert(args.end(), {punct(","), space()});
-    args.insert(args.end(), b.begin(), b.end());
-    return call(function, args);
-}
+
+}  // namespace
+
+namespace {
+
+// The rewrite of arithmetic as edits of the statement's own tokens, made in
+// one pass at the end: the calls are put around the operands where they
+// stand, so a nested operand is never copied again for each level around
+// it and the work grows with the statement, not with its square.
+struct ArithmeticEdits {
+    explicit ArithmeticEdits(std::size_t n) : before(n), after(n), comma(n, false) {}
+    std::vector<Tokens> before, after;
+    std::vector<bool> comma;  // the operator becomes the call's ","
+
+    struct Operand {
+        std::size_t first, last;
+    };
+
+    // A call over operands[0] ops[0] operands[1] ...; opAt[i] is where
+    // ops[i] stands. Made after the calls inside its operands, so its
+    // opening goes in front of theirs and its closing after.
+    void chain(const std::vector<Operand>& operands, const std::string& ops, const std::vector<std::size_t>& opAt) {
+        if (operands.size() < 2) return;
+        for (std::size_t at : opAt) comma[at] = true;
+        Tokens& open = before[operands.front().first];
+        if (operands.size() == 2) {
+            const char o = ops[0];
+            const char* fn = o == '+' ? "ORA_ADD" : o == '-' ? "ORA_SUB" : o == '*' ? "ORA_MUL" : "ORA_DIV";
+            open.insert(open.begin(), {word(fn), punct("(")});
+            after[operands.back().last].push_back(punct(")"));
+            return;
+        }
+        // The engine takes at most 127 arguments in a call: a longer chain
+        // is a chain of calls, each the first operand of the next.
+        constexpr std::size_t kOperandsPerCall = 100;
+        for (std::size_t from = 0; from + 1 < operands.size(); from += kOperandsPerCall - 1) {
+            const std::size_t to = std::min(operands.size(), from + kOperandsPerCall);
+            open.insert(open.begin(),
+                        {word("ORA_ARITH"), punct("("), stringLiteral(ops.substr(from, to - from - 1)), punct(","), space()});
+            after[operands[to - 1].last].push_back(punct(")"));
+        }
+    }
+
+    Tokens apply(const Tokens& ts) const {
+        Tokens out;
+        out.reserve(ts.size() * 2);
+        for (std::size_t i = 0; i < ts.size(); ++i) {
+            out.insert(out.end(), before[i].begin(), before[i].end());
+            out.push_back(comma[i] ? punct(",") : ts[i]);
+            out.insert(out.end(), after[i].begin(), after[i].end());
+        }
+        return out;
+    }
+};
 
 }  // namespace
 
 Tokens rewriteArithmetic(Tokens ts) {
+    ArithmeticEdits edits(ts.size());
+    std::vector<bool> inChain(ts.size(), false);
+    bool any = false;
     for (std::size_t k = 0; k < ts.size(); ++k) {
-        if (!isArithmeticOperator(ts[k])) continue;
+        if (!isArithmeticOperator(ts[k]) || inChain[k]) continue;
         std::size_t leftEnd = prevSignificant(ts, k);
         std::size_t right = nextSignificant(ts, k);
         if (leftEnd == npos || right == npos || !endsOperand(ts, leftEnd) || !startsOperand(ts, right)) continue;
         std::size_t start = operandStart(ts, leftEnd);
         if (start == npos) continue;
-        // The chain operand (op operand)* from start, each operand rewritten
-        // on its own (a call's arguments, a parenthesis).
-        std::vector<Tokens> operands;
-        std::vector<std::string> ops;
-        std::size_t pos = start, chainEnd = npos;
+        // The chain operand (op operand)* from start; the operators inside
+        // an operand (a call's arguments, a parenthesis) make chains of
+        // their own as the walk reaches them.
+        std::vector<ArithmeticEdits::Operand> operands;
+        std::vector<std::size_t> opAt;
+        std::string ops;
+        std::size_t pos = start;
         for (;;) {
             std::size_t end = operandEnd(ts, pos);
             if (end == npos) break;
-            operands.push_back(rewriteArithmetic(slice(ts, pos, end + 1)));
-            chainEnd = end;
+            operands.push_back({pos, end});
             std::size_t op = nextSignificant(ts, end);
             std::size_t next = op == npos ? npos : nextSignificant(ts, op);
             if (op == npos || next == npos || !isArithmeticOperator(ts[op]) || !startsOperand(ts, next)) break;
-            ops.push_back(ts[op].text);
+            opAt.push_back(op);
+            ops += ts[op].text;
             pos = next;
         }
         if (ops.empty() || operands.size() != ops.size() + 1) continue;
+        for (std::size_t at : opAt) inChain[at] = true;
+        any = true;
         // Products before sums, each level left to right.
-        std::vector<Tokens> terms;
-        std::vector<std::string> termOps;
-        Tokens product = operands[0];
+        std::vector<ArithmeticEdits::Operand> terms, factors{operands[0]};
+        std::vector<std::size_t> termOpAt, factorOpAt;
+        std::string termOps, factorOps;
         for (std::size_t n = 0; n < ops.size(); ++n) {
-            if (ops[n] == "*" || ops[n] == "/") {
-                product = callOf(ops[n] == "*" ? "ORA_MUL" : "ORA_DIV", product, operands[n + 1]);
+            if (ops[n] == '*' || ops[n] == '/') {
+                factors.push_back(operands[n + 1]);
+                factorOps += ops[n];
+                factorOpAt.push_back(opAt[n]);
                 continue;
             }
-            terms.push_back(std::move(product));
-            termOps.push_back(ops[n]);
-            product = operands[n + 1];
+            edits.chain(factors, factorOps, factorOpAt);
+            terms.push_back({factors.front().first, factors.back().last});
+            termOps += ops[n];
+            termOpAt.push_back(opAt[n]);
+            factors = {operands[n + 1]};
+            factorOps.clear();
+            factorOpAt.clear();
         }
-        terms.push_back(std::move(product));
-        Tokens sum = terms[0];
-        for (std::size_t n = 0; n < termOps.size(); ++n)
-            sum = callOf(termOps[n] == "+" ? "ORA_ADD" : "ORA_SUB", sum, terms[n + 1]);
-        replaceRange(ts, start, chainEnd + 1, sum);
-        k = start + sum.size() - 1;
+        edits.chain(factors, factorOps, factorOpAt);
+        terms.push_back({factors.front().first, factors.back().last});
+        edits.chain(terms, termOps, termOpAt);
     }
-    return ts;
+    return any ? edits.apply(ts) : ts;
 }
 
 Tokens rewriteListagg(Tokens ts) {
@@ -1119,6 +1205,18 @@ Tokens rewriteDistinctWindows(Tokens ts) {
         ts[i] = word(fn);
     }
     return ts;
+}
+
+void refuseDeepNesting(const Tokens& ts) {
+    int depth = 0, deepest = 0;
+    for (const Token& t : ts) {
+        if (isPunct(t, "(") || isWord(t, "CASE")) deepest = std::max(deepest, ++depth);
+        else if (isPunct(t, ")") || isWord(t, "END")) --depth;
+    }
+    if (deepest > kMaxNestingDepth)
+        throw db::DatabaseError(0, "Construção SQL não suportada: " + std::to_string(deepest) +
+                                       " níveis de aninhamento de parênteses, funções, sub-selects ou CASE; o limite é " +
+                                       std::to_string(kMaxNestingDepth));
 }
 
 void refuseOldStyleOuterJoin(const Tokens& ts) {

@@ -89,6 +89,8 @@ ColumnResolver columnResolver(const Tokens& ts, const ColumnLookup& columnsOf);
 // A bind compared with a NUMBER or DATE column (=, <>, <, <=, >, >=,
 // BETWEEN) gets Oracle's implicit conversion to the column's type: ORA_NUM
 // or ORA_DATE, so that '12,5' finds 12.5 and '15/03/2024' finds that day.
+// A text literal compared with a NUMBER column (also in an IN list) gets
+// ORA_NUM, so that 'abc' raises ORA-01722 as on Oracle.
 Tokens convertComparedBinds(Tokens ts, const ColumnResolver& resolve);
 
 // A DATE column written as an operand of || or as the value of TO_CHAR ->
@@ -102,7 +104,8 @@ Tokens markDateBinds(Tokens ts, const std::function<bool(const std::string&)>& i
 
 // a + b * c -> ORA_ADD(a, ORA_MUL(b, c)), with SQL's precedence, for + - *
 // and / between operands: Oracle's decimal NUMBER arithmetic (0.29 * 100 is
-// 29) and its division (real, ORA-01476 on a zero divisor).
+// 29) and its division (real, ORA-01476 on a zero divisor). A chain of three
+// or more terms (or factors) is one ORA_ARITH('+-', a, b, c) call.
 Tokens rewriteArithmetic(Tokens ts);
 
 // LISTAGG(x, d) WITHIN GROUP (ORDER BY k1 [ASC|DESC], ...) ->
@@ -113,6 +116,13 @@ Tokens rewriteListagg(Tokens ts);
 // COUNT(DISTINCT x) OVER (...) and SUM(DISTINCT x) OVER (...), which SQLite
 // refuses -> ORA_COUNT_DISTINCT(x) OVER (...), ORA_SUM_DISTINCT(x) OVER (...).
 Tokens rewriteDistinctWindows(Tokens ts);
+
+// The deepest nesting of parentheses (calls, sub-selects) and CASE that a
+// statement may have: Oracle's limit of nested sub-queries. The passes walk
+// a statement's nesting recursively, so a deeper one is refused at once
+// (a DatabaseError naming the depth) instead of exhausting memory.
+inline constexpr int kMaxNestingDepth = 255;
+void refuseDeepNesting(const Tokens& ts);
 
 // The old outer join "(+)" raises a DatabaseError saying to use LEFT JOIN:
 // the engine cannot run it and SQLite's own error would not tell why.

@@ -10,6 +10,7 @@
 
 #include "platform/oracle/dialect/ColumnNaming.h"
 #include "platform/oracle/dialect/DialectPasses.h"
+#include "platform/oracle/dialect/EngineExpressions.h"
 #include "platform/oracle/dialect/SessionStatements.h"
 #include "platform/oracle/functions/OracleContext.h"
 #include "platform/oracle/functions/SettlementStandIns.h"
@@ -277,6 +278,7 @@ void rewriteUncached(std::vector<SqlToken>& tokens, StatementContext& ctx, const
     sql::ColumnLookup columnsOf;
     if (EmbeddedConnection* c = ctx.connection)
         columnsOf = [c](const std::string& table) { return tableColumns(*c, table); };
+    sql::refuseDeepNesting(tokens);
     tokens = sql::nameExpressionColumns(std::move(tokens));
     o.columns = sql::columnResolver(tokens, columnsOf);
     if (const db::Binds* binds = ctx.binds)
@@ -398,6 +400,9 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
                            [registry](std::vector<SqlToken>& t, StatementContext& ctx) {
                                rewriteOracleSql(t, ctx, *registry);
                            }});
+    // Last: NVL, NVL2 and DECODE over plain operands as the engine's own
+    // expressions, once every other pass has put its operands in place.
+    dialect.passes.push_back([](std::vector<SqlToken>& t, StatementContext&) { sql::useEngineExpressions(t); });
     // Passes added after these may have effects of their own: nothing is
     // kept then.
     const std::size_t passCount = dialect.passes.size();
@@ -406,6 +411,7 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
         return keptRewriteVersion(t, ctx, settings, *registry, passCount, version);
     };
     dialect.blockRunner = std::make_shared<OracleBlockRunner>(registry);
+    dialect.pureFunction = [](std::string_view name) { return isPureOracleFunction(name); };
     dialect.connectionHooks.push_back([registry, clock](sqlite3* handle, EmbeddedConnection& c) {
         auto session = std::make_shared<OracleSession>();
         session->state.userName = c.userName();

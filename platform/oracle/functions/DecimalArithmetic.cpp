@@ -104,19 +104,31 @@ void DecimalAccumulator::apply(double x, bool storedAsInteger, int sign) {
         inexact = true;
         return;
     }
-    // x * 10^p is an integer of at most 15 digits (or x is a large integer).
-    __int128 mantissa = static_cast<__int128>(std::nearbyint(x * kPow10[p]));
+    // x * 10^p is an integer of at most 15 digits, or x is a large integer;
+    // one beyond what the scaled sum holds goes on in the binary sum, which
+    // has carried every value from the start.
+    constexpr double kLargest = 1e36;
+    const double m = std::nearbyint(x * kPow10[p]);
+    if (!(std::fabs(m) < kLargest)) {
+        inexact = true;
+        return;
+    }
+    __int128 mantissa = static_cast<__int128>(m);
     __int128 total = scaled();
+    bool overflow = false;
     if (p > places) {
-        total *= pow10i(p - places);
+        overflow = __builtin_mul_overflow(total, pow10i(p - places), &total);
         places = p;
     } else if (p < places) {
-        mantissa *= pow10i(places - p);
+        overflow = __builtin_mul_overflow(mantissa, pow10i(places - p), &mantissa);
     }
-    total += sign * mantissa;
+    overflow = overflow || __builtin_add_overflow(total, sign * mantissa, &total);
+    constexpr __int128 limit = static_cast<__int128>(kLargest);
+    if (overflow || total > limit || total < -limit) {
+        inexact = true;
+        return;
+    }
     setScaled(total);
-    constexpr __int128 limit = static_cast<__int128>(1e36);
-    if (total > limit || total < -limit) inexact = true;
 }
 
 double DecimalAccumulator::sum() const {

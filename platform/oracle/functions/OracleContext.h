@@ -5,6 +5,7 @@
 // stand-ins run their own SQL on. One per handle, passed as the sqlite
 // user-data of every function registered by registerOracleFunctions.
 #include <functional>
+#include <string_view>
 
 #include "platform/base/DateTime.h"
 #include "platform/db/Connection.h"
@@ -24,5 +25,9 @@ struct OracleContext {
 // Registers the Oracle functions, the ORA_ helpers and the aggregates on a
 // handle. ctx must outlive the handle (or the next registration).
 void registerOracleFunctions(sqlite3* db, OracleContext* ctx);
+
+// Whether a function registerOracleFunctions registers (by its upper-case
+// name) gives a result that depends on its arguments alone.
+bool isPureOracleFunction(std::string_view upperName);
 
 }  // namespace platform::oracle

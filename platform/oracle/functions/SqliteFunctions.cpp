@@ -96,6 +96,17 @@ void trampoline(sqlite3_context* c, int argc, sqlite3_value** argv) {
 
 std::int64_t wholeArg(const Value& v) { return truncNumber(toNumberValue(v)).asInt(); }
 
+// The scale of ROUND and TRUNC: beyond NUMBER's digits on either side every
+// scale gives the same result, so an absurd one (1E300) is held there
+// instead of overflowing an integer.
+std::int64_t scaleArg(const Value& v) {
+    const Value n = toNumberValue(v);
+    constexpr double kBeyondEveryDigit = 1000;
+    const double d = n.isInt() ? static_cast<double>(n.asInt()) : n.asDouble();
+    if (std::isnan(d)) raiseOracleError(1722, "invalid number");
+    return static_cast<std::int64_t>(std::trunc(std::clamp(d, -kBeyondEveryDigit, kBeyondEveryDigit)));
+}
+
 // ---- numbers and dates -------------------------------------------------------
 
 // TRUNC and ROUND work on a date when given a unit text or a value known to
@@ -107,7 +118,7 @@ Value truncOrRound(Call& c) {
     bool unitGiven = c.has(1) && c.arg(1).isText();
     if (unitGiven || (x.isDate() && !c.has(1)))
         return OnDate(*toDateValue(x, c.nls()), unitGiven ? c.arg(1).text() : "DD");
-    return OnNumber(toNumberValue(x, c.nls()), c.has(1) ? wholeArg(c.arg(1)) : 0);
+    return OnNumber(toNumberValue(x, c.nls()), c.has(1) ? scaleArg(c.arg(1)) : 0);
 }
 
 Value fnToChar(Call& c) {
@@ -370,29 +381,78 @@ Operand operandOf(sqlite3_value* v) {
 
 enum class Op { Add, Subtract, Multiply, Divide };
 
+// NUMBER holds magnitudes below 1E126: a result beyond is Oracle's numeric
+// overflow, never an infinity or a double no column could keep; one below
+// NUMBER's smallest magnitude is zero, as Oracle rounds it.
+double withinNumberRange(double r) {
+    if (!(std::fabs(r) < 1e126)) raiseOracleError(1426, "numeric overflow");
+    return std::fabs(r) < 1e-130 ? 0.0 : r;
+}
+
+// a op b, as the operators of the dialect compute it; a.null or b.null
+// gives NULL.
+Operand combine(Op op, const Operand& a, const Operand& b) {
+    Operand r;
+    if (a.null || b.null) {
+        r.null = true;
+        return r;
+    }
+    if (op == Op::Divide) {
+        if (b.d == 0.0) raiseOracleError(1476, "divisor is equal to zero");
+        r.d = withinNumberRange(decimalQuotient(a.d, b.d));
+        return r;
+    }
+    if (a.integer && b.integer && !a.date && !b.date) {
+        bool overflow = op == Op::Add        ? __builtin_add_overflow(a.i, b.i, &r.i)
+                        : op == Op::Subtract ? __builtin_sub_overflow(a.i, b.i, &r.i)
+                                             : __builtin_mul_overflow(a.i, b.i, &r.i);
+        if (!overflow) {
+            r.integer = true;
+            r.d = static_cast<double>(r.i);
+            return r;
+        }
+        r.i = 0;
+    }
+    r.d = withinNumberRange(op == Op::Add        ? decimalSum(a.d, b.d)
+                            : op == Op::Subtract ? decimalDifference(a.d, b.d)
+                                                 : decimalProduct(a.d, b.d));
+    // date + n, n + date and date - n are dates; date - date is days.
+    r.date = op == Op::Add ? a.date != b.date : op == Op::Subtract && a.date && !b.date;
+    return r;
+}
+
+void resultOf(sqlite3_context* c, const Operand& r) {
+    if (r.null) return sqlite3_result_null(c);
+    if (r.integer) return sqlite3_result_int64(c, r.i);
+    sqlite3_result_double(c, r.d);
+    if (r.date) sqlite3_result_subtype(c, kDateSubtype);
+}
+
 template <Op op>
 void arithmetic(sqlite3_context* c, int, sqlite3_value** argv) {
     try {
-        const Operand a = operandOf(argv[0]), b = operandOf(argv[1]);
-        if (a.null || b.null) return sqlite3_result_null(c);
-        if (op == Op::Divide) {
-            if (b.d == 0.0) raiseOracleError(1476, "divisor is equal to zero");
-            return sqlite3_result_double(c, decimalQuotient(a.d, b.d));
+        resultOf(c, combine(op, operandOf(argv[0]), operandOf(argv[1])));
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
+}
+
+// ORA_ARITH('+-+', a, b, c, d): a + b - c + d, left to right. A long chain
+// of terms is one call, not one call nested in the next: the engine's
+// parser holds only a few dozen levels.
+void arithmeticChain(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    try {
+        const unsigned char* opsText = sqlite3_value_text(argv[0]);
+        const std::string ops = opsText ? reinterpret_cast<const char*>(opsText) : "";
+        if (argc < 2 || ops.size() != static_cast<std::size_t>(argc - 2))
+            raiseOracleError(909, "invalid number of arguments");
+        Operand acc = operandOf(argv[1]);
+        for (int k = 2; k < argc; ++k) {
+            const char o = ops[static_cast<std::size_t>(k - 2)];
+            const Op op = o == '+' ? Op::Add : o == '-' ? Op::Subtract : o == '*' ? Op::Multiply : Op::Divide;
+            acc = combine(op, acc, operandOf(argv[k]));
         }
-        if (a.integer && b.integer && !a.date && !b.date) {
-            std::int64_t r = 0;
-            bool overflow = op == Op::Add        ? __builtin_add_overflow(a.i, b.i, &r)
-                            : op == Op::Subtract ? __builtin_sub_overflow(a.i, b.i, &r)
-                                                 : __builtin_mul_overflow(a.i, b.i, &r);
-            if (!overflow) return sqlite3_result_int64(c, r);
-        }
-        double r = op == Op::Add        ? decimalSum(a.d, b.d)
-                   : op == Op::Subtract ? decimalDifference(a.d, b.d)
-                                        : decimalProduct(a.d, b.d);
-        sqlite3_result_double(c, r);
-        // date + n, n + date and date - n are dates; date - date is days.
-        bool date = op == Op::Add ? a.date != b.date : op == Op::Subtract && a.date && !b.date;
-        if (date) sqlite3_result_subtype(c, kDateSubtype);
+        resultOf(c, acc);
     } catch (const std::exception& e) {
         reportError(c, e.what());
     }
@@ -418,18 +478,29 @@ void sumStep(sqlite3_context* c, int, sqlite3_value** argv) {
 }
 
 void sumResult(sqlite3_context* c, const DecimalAccumulator* acc) {
-    if (!acc || acc->count == 0) return sqlite3_result_null(c);
-    double s = acc->sum();
-    if (acc->integral() && std::fabs(s) < 9.2e18) return sqlite3_result_int64(c, static_cast<std::int64_t>(acc->scaled()));
-    sqlite3_result_double(c, s);
+    try {
+        if (!acc || acc->count == 0) return sqlite3_result_null(c);
+        double s = acc->sum();
+        if (acc->integral() && std::fabs(s) < 9.2e18)
+            return sqlite3_result_int64(c, static_cast<std::int64_t>(acc->scaled()));
+        sqlite3_result_double(c, withinNumberRange(s));
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
 }
 
 void sumValue(sqlite3_context* c) { sumResult(c, accumulatorOf(c, false)); }
 
+// The average of values near NUMBER's limit is within it even when their
+// sum is not: the sum is divided in the double's wider range.
 void avgValue(sqlite3_context* c) {
-    const DecimalAccumulator* acc = accumulatorOf(c, false);
-    if (!acc || acc->count == 0) return sqlite3_result_null(c);
-    sqlite3_result_double(c, decimalQuotient(acc->sum(), static_cast<double>(acc->count)));
+    try {
+        const DecimalAccumulator* acc = accumulatorOf(c, false);
+        if (!acc || acc->count == 0) return sqlite3_result_null(c);
+        sqlite3_result_double(c, withinNumberRange(decimalQuotient(acc->sum(), static_cast<double>(acc->count))));
+    } catch (const std::exception& e) {
+        reportError(c, e.what());
+    }
 }
 
 // COUNT(DISTINCT x) OVER (...) and SUM(DISTINCT x) OVER (...), which SQLite
@@ -510,6 +581,8 @@ void distinctFinal(sqlite3_context* c) {
 // as ORA_LISTAGG(x, delimiter, 'A' or 'D', k1, ...): the texts of the
 // group's values in the order of the keys, NULLs last ascending and first
 // descending.
+constexpr std::size_t kMaxVarchar2Bytes = 4000;
+
 struct ListaggEntry {
     std::vector<Value> keys;
     std::string text;
@@ -582,8 +655,12 @@ void listaggFinal(sqlite3_context* c) {
         if (!listed.empty()) out += l.delimiter;
         out += e.text;
         listed.push_back(&e.text);
+        if (out.size() > kMaxVarchar2Bytes) break;
     }
-    if (out.empty()) sqlite3_result_null(c);
+    // As VARCHAR2 in SQL, the list ends at 4,000 bytes: Oracle refuses a
+    // longer one instead of cutting it.
+    if (out.size() > kMaxVarchar2Bytes) reportError(c, "ORA-01489: result of string concatenation is too long");
+    else if (out.empty()) sqlite3_result_null(c);
     else sqlite3_result_text(c, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
     delete *slot;
     *slot = nullptr;
@@ -793,9 +870,20 @@ const Registration kFunctions[] = {
     {"ORA_SUB", 2, 2, arithmetic<Op::Subtract>, kPure},
     {"ORA_MUL", 2, 2, arithmetic<Op::Multiply>, kPure},
     {"ORA_DIV", 2, 2, arithmetic<Op::Divide>, kPure},
+    {"ORA_ARITH", 3, -1, arithmeticChain, kPure},
 };
 
 }  // namespace
+
+bool isPureOracleFunction(std::string_view upperName) {
+    // A date's conversions are registered as volatile so that SQLite never
+    // computes them ahead of the rows (a refusal would come too early); their
+    // value still depends on the argument alone.
+    if (upperName == "ORA_DATE" || upperName == "ORA_DATE_BIND") return true;
+    for (const Registration& r : kFunctions)
+        if (r.flags == kPure && upperName == r.name) return true;
+    return false;
+}
 
 void registerOracleFunctions(sqlite3* db, OracleContext* ctx) {
     for (const Registration& r : kFunctions) {

@@ -380,6 +380,45 @@ TEST_F(QueryTest, InsertGoesBeforeTheCurrentRowAndCancelReturnsToIt) {
     EXPECT_EQ(q.RecordCount(), 5);
 }
 
+// Rows posted one by one take their place without the view being read
+// again: the order shown, the order kept and the order applied agree, also
+// around a row whose deletion waits in the cache.
+TEST_F(QueryTest, PostedRowsKeepTheirPlaceAroundPendingDeletions) {
+    editable(true);
+    auto names = [&] {
+        std::vector<std::string> n;
+        for (q.First(); !q.Eof(); q.Next()) n.push_back(q.FieldByName("NOME")->AsString());
+        return n;
+    };
+    auto add = [&](bool append, const char* name) {
+        append ? q.Append() : q.Insert();
+        q.FieldByName("NOME")->SetAsString(name);
+        q.Post();
+        EXPECT_EQ(q.FieldByName("NOME")->AsString(), name);
+    };
+    q.Last();
+    q.Delete();  // Beatriz waits as a deletion at the end of the kept rows
+    add(true, "D");
+    add(true, "E");
+    EXPECT_EQ(q.RecNo(), 4);
+    q.SetRecNo(2);
+    add(false, "C");
+    EXPECT_EQ(q.RecNo(), 2);
+    q.First();
+    add(false, "A");
+    const std::vector<std::string> expected{"A", "Ana", "C", "bruno", "D", "E"};
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(q.RecordCount(), 6);
+
+    q.ApplyUpdates();
+    std::vector<std::string> inserted;
+    for (const auto& r : conn.ran)
+        if (r.sql.rfind("insert", 0) == 0) inserted.push_back(r.find("NOME")->value.toString());
+    EXPECT_EQ(inserted, (std::vector<std::string>{"D", "E", "C", "A"}));
+    q.CommitUpdates();
+    EXPECT_EQ(names(), expected);
+}
+
 TEST_F(QueryTest, EventsRunInThePlatformsOrder) {
     std::vector<std::string> log;
     auto rec = [&](const char* name) { return [&log, name](TDataSet*) { log.push_back(name); }; };

@@ -231,6 +231,23 @@ TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {
     EXPECT_EQ(FileNameWithoutExtension("/a/b/PG1512"), "PG1512");
 }
 
+TEST(WindowsPath, FoldersMatchWithoutRegardToCaseAsOnWindows) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("torvo_path_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "PagFor" / "Remessa");
+    const DriveRoots roots{{'C', root.string()}};
+    const std::string folder = root.string() + "/PagFor/Remessa/";
+    for (const char* stored : {"c:\\pagfor\\remessa\\pg.rem", "C:\\PAGFOR\\REMESSA\\PG.REM", "C:\\PagFor\\Remessa\\pg.rem"})
+        EXPECT_EQ(MapWindowsPath(stored, roots), folder + "PG.REM") << stored;
+    // A folder that does not exist stays as written; the file's creation then says so.
+    EXPECT_EQ(MapWindowsPath("C:\\pagfor\\Novo\\pg.rem", roots), root.string() + "/PagFor/Novo/PG.REM");
+    // Written exactly, a folder is taken as it is even beside one of another case.
+    std::filesystem::create_directories(root / "PAGFOR");
+    EXPECT_EQ(MapWindowsPath("C:\\PAGFOR\\pg.rem", roots), root.string() + "/PAGFOR/PG.REM");
+    std::filesystem::remove_all(root);
+}
+
 TEST(WindowsPath, RootsComeFromTheSettingAloneAndWithoutItEveryDriveIsRefused) {
     ::setenv("TORVO_DRIVE_ROOTS", "c=/x/c;D=/y;bad", 1);
     EXPECT_EQ(DriveRootsFromEnvironment(), (DriveRoots{{'C', "/x/c"}, {'D', "/y"}}));

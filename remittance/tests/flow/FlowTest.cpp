@@ -232,9 +232,10 @@ TEST_F(Flow, AFileThatFailsTheValidationLeavesThePaymentAsItWas) {
 // bank reader would split that record in two.
 TEST_F(Flow, ARawControlByteInARecordIsRefusedAndTheFileRenamed) {
     const std::string file = path("PG151200.REM");
-    profile_.writeRecords = [this, file](Generation& g) {
+    profile_.writeRecords = [this](Generation& g) {
         writeRecords(g);
-        std::ofstream(file, std::ios::app | std::ios::binary) << "9" + std::string(150, ' ') + "\r" + std::string(162, ' ') + "000006\r\n";
+        // Where the file is being written: its staging name.
+        std::ofstream(ArquivoTextoRemessa.Path(), std::ios::app | std::ios::binary) << "9" + std::string(150, ' ') + "\r" + std::string(162, ' ') + "000006\r\n";
     };
     dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 6 (Caractere de controle).\rTente gerá-lo "
                                               "novamente!\rO arquivo recusado foi renomeado para " + file + ".RECUSADO.");
@@ -276,8 +277,9 @@ TEST_F(Flow, WhatARaisingWriterLeavesBehindFollowsItsProfile) {
         bool fileKept;
     } cases[] = {
         {WriteFailure::Propagate, true, {}, false, false},
-        // The records were complete, yet a writer that raised never marks the payment sent.
-        {WriteFailure::CloseValidateRethrow, true, {}, false, true},
+        // The records were complete, yet a writer that raised never marks the
+        // payment sent, so its file goes: the bank would pay it unregistered.
+        {WriteFailure::CloseValidateRethrow, true, {}, false, false},
         {WriteFailure::CloseValidateDrop, false, {"Arquivo " + path("PG151200.REM") + " gerado !"}, true, true},
     };
     for (const Case& c : cases) {

@@ -22,6 +22,10 @@ class FlowFixture : public platform::host::testing::HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
+        SetUpProfile();
+    }
+    // The clock and the writer, without a database of their own.
+    void SetUpProfile() {
         DefineRelogio([] { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0); });
         profile_.programTag = "/*PRG #9001*/";
         profile_.itemChecks = {checks::TituloLiquidado, checks::CnpjCpfFornecedor, checks::Modalidade};

@@ -1,0 +1,119 @@
+#pragma once
+// The rows of reading statements a connection ran, kept so that the same
+// statement with the same values, opened again while nothing it reads has
+// changed, is answered without SQLite running it again (a payment's items
+// read by the check pass and again by the batch pass).
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+namespace platform::db::embedded {
+
+// What the connection learned of a statement while SQLite prepared it.
+struct StatementFacts {
+    bool readonly = false;
+    // Reads tables only and calls no function with an effect or a result
+    // of its own (a sequence, the clock, the session, a stand-in).
+    bool cacheable = false;
+    bool changesSchema = false;
+    bool rollsBack = false;  // ROLLBACK or ROLLBACK TO
+    std::vector<std::string> reads, writes;  // table names, upper-case
+    std::uint64_t schemaEpoch = 0;           // the cache's epoch when prepared
+};
+
+class ResultCache {
+public:
+    static constexpr std::size_t kByteLimit = std::size_t{64} << 20;
+
+    // One result: its columns and its rows in one block of typed cells.
+    struct Entry {
+        std::vector<Column> columns;
+        // Per column: its type came from the first value read (no declared
+        // type), its declared type gives text affinity, every value is text
+        // or NULL, some value is empty text.
+        std::vector<bool> typedByValue, textAffinity, textOrNull, emptyText;
+        std::string block;
+        std::vector<std::uint32_t> rowStart;
+        std::int64_t dataVersion = 0;
+        std::vector<std::pair<const std::uint64_t*, std::uint64_t>> tables;  // version counters when read
+        std::size_t bytes() const { return block.size() + rowStart.size() * 4 + columns.size() * 48 + 256; }
+        std::size_t rowCount() const { return rowStart.size(); }
+        // The cells of row R, decoded; one cell of it.
+        void decode(std::size_t r, std::vector<Value>& out) const;
+        Value cell(std::size_t r, std::size_t column) const;
+    };
+
+    // A result being read: cells appended row by row; dropped once over the bound.
+    class Filling {
+    public:
+        explicit Filling(std::size_t columns);
+        void add(const std::vector<Value>& row);
+        bool overLimit() const { return over_; }
+        std::unique_ptr<Entry> entry;
+
+    private:
+        bool over_ = false;
+    };
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+    // This connection changed a table (a row, or the whole table).
+    void tableChanged(std::string_view table);
+    // Everything goes: a rollback, a schema change, another connection's commit.
+    void clear();
+    std::uint64_t schemaEpoch() const { return schemaEpoch_; }
+    void schemaChanged() {
+        ++schemaEpoch_;
+        clear();
+    }
+
+    // Whether the results of a text are worth keeping: one that keeps coming
+    // with new values and was never asked for again is no longer filled.
+    bool worthFilling(const std::string& text);
+    // A text whose statement is never kept (it writes, or calls the clock).
+    void neverFill(const std::string& text);
+    void snapshot(Entry& e, const StatementFacts& facts, std::int64_t dataVersion);
+    void store(const std::string& text, std::string key, std::unique_ptr<Entry> e);
+    // The entry of Key, or null; DataVersion: the database's data version now.
+    const Entry* find(const std::string& key, std::int64_t dataVersion);
+    // Rows of Text's statement were answered from the cache.
+    void served(const std::string& text);
+    bool has(const std::string& key) const { return index_.count(key) != 0; }
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return lru_.size(); }
+    std::size_t hits() const { return hits_; }
+
+private:
+    std::uint64_t* counter(std::string_view table);
+    struct Slot {
+        std::string key;
+        std::unique_ptr<Entry> entry;
+    };
+    struct TextStats {
+        std::uint32_t fills = 0, hits = 0;
+    };
+    bool enabled_ = true;
+    std::uint64_t schemaEpoch_ = 1;
+    std::unordered_map<std::string, std::uint64_t> versions_;
+    std::string lastTable_;
+    std::uint64_t* lastCounter_ = nullptr;
+    std::list<Slot> lru_;  // most recently used first
+    std::unordered_map<std::string, std::list<Slot>::iterator> index_;
+    std::unordered_map<std::string, TextStats> stats_;
+    std::size_t bytes_ = 0;
+    std::size_t hits_ = 0;
+};
+
+// A cache key for a statement's SQLite text and the values bound to its
+// parameters, in order.
+std::string resultCacheKey(const std::string& text, const std::vector<const Bind*>& binds);
+
+}  // namespace platform::db::embedded

@@ -1,0 +1,173 @@
+// Readings answered from the rows of an earlier opening: they must give what
+// SQLite would give now, whatever changed in between and whoever changed it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/embedded/EmbeddedConnection.h"
+#include "platform/tests/oracle/OracleFixture.h"
+
+using namespace platform;
+using namespace platform::oracle;
+using platform::oracle::testing::OracleFixture;
+
+namespace {
+
+class ResultCacheTest : public OracleFixture {
+protected:
+    void SetUp() override {
+        OracleFixture::SetUp();
+        run("CREATE TABLE TORVO.T_LIDA (A NUMBER PRIMARY KEY, S VARCHAR2(20), N NUMBER)");
+        run("CREATE SEQUENCE TORVO.SQ_LIDA");
+        for (int a = 1; a <= 4; ++a)
+            run("INSERT INTO TORVO.T_LIDA (A, S, N) VALUES (:a, :s, :n)",
+                {{"a", {}, Value(a)}, {"s", {}, a % 2 ? Value("01") : Value("02")}, {"n", {}, Value(a % 2)}});
+    }
+
+    // The rows as text, the columns' types included, one line per row.
+    static std::string image(const db::ResultSet& rs) {
+        std::string out;
+        for (const db::Column& c : rs.columns) out += c.name + ":" + std::to_string(static_cast<int>(c.type)) + " ";
+        for (const auto& row : rs.rows) {
+            out += "\n";
+            for (const Value& v : row) out += (v.isNull() ? std::string("<null>") : v.toString()) + "|";
+        }
+        return out;
+    }
+
+    // What a connection with nothing kept reads now.
+    std::string fresh(const std::string& sql, const db::Binds& binds = {}) {
+        auto other = connect("APP", 42);
+        other->setResultCache(false);
+        return image(other->run(sql, binds));
+    }
+};
+
+const char* const kSelect = "SELECT A, S, N FROM TORVO.T_LIDA WHERE A >= :de ORDER BY A";
+
+}  // namespace
+
+TEST_F(ResultCacheTest, AReadingAgainWithTheSameValuesComesFromTheFirst) {
+    const db::Binds de1{{"de", {}, Value(1)}};
+    const std::string first = image(run(kSelect, de1));
+    const std::size_t hits = conn_->resultCacheHits();
+    EXPECT_EQ(image(run(kSelect, de1)), first);
+    EXPECT_EQ(conn_->resultCacheHits(), hits + 1);
+    // Other values are another reading.
+    const std::string three = fresh(kSelect, {{"de", {}, Value(3)}});
+    EXPECT_EQ(image(run(kSelect, {{"de", {}, Value(3)}})), three);
+    EXPECT_EQ(conn_->resultCacheHits(), hits + 1);
+    // Every opening is in the log, as sent.
+    conn_->clearStatementLog();
+    run(kSelect, de1);
+    run(kSelect, de1);
+    ASSERT_EQ(conn_->statementLog().size(), 2u);
+    EXPECT_EQ(conn_->statementLog()[1].sql, kSelect);
+}
+
+TEST_F(ResultCacheTest, AChangeBetweenTwoOpeningsGivesFreshRows) {
+    auto other = connect("APP", 42);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"insert", [&] { run("INSERT INTO TORVO.T_LIDA (A, S) VALUES (10, 'novo')"); }},
+        {"update", [&] { run("UPDATE TORVO.T_LIDA SET S = 'mudou' WHERE A = 2"); }},
+        {"block", [&] { run("BEGIN UPDATE TORVO.T_LIDA SET N = 7 WHERE A = 1; END;"); }},
+        {"another connection", [&] { other->run("UPDATE TORVO.T_LIDA SET N = 8 WHERE A = 3"); }},
+        {"a table the view reads", [&] { run("UPDATE TORVO.T_LIDA SET S = 'visto' WHERE A = 4"); }},
+        {"delete of every row", [&] { run("DELETE FROM TORVO.T_LIDA"); }},
+    };
+    run("CREATE VIEW TORVO.V_LIDA AS SELECT A, S FROM TORVO.T_LIDA");
+    for (const Case& c : cases) {
+        const std::string sql = std::string(c.what) == "a table the view reads"
+                                    ? "SELECT A, S FROM TORVO.V_LIDA ORDER BY A"
+                                    : "SELECT A, S, N FROM TORVO.T_LIDA ORDER BY A";
+        run(sql);
+        const std::size_t hits = conn_->resultCacheHits();
+        run(sql);
+        ASSERT_EQ(conn_->resultCacheHits(), hits + 1) << c.what;
+        c.change();
+        EXPECT_EQ(image(run(sql)), fresh(sql)) << c.what;
+    }
+}
+
+TEST_F(ResultCacheTest, WorkUndoneAfterAReadingIsNotSeenAgain) {
+    const std::string sql = "SELECT A, S FROM TORVO.T_LIDA ORDER BY A";
+    // Rolled back as a transaction.
+    conn_->startTransaction();
+    run("UPDATE TORVO.T_LIDA SET S = 'provisório'");
+    run(sql);
+    conn_->rollback();
+    EXPECT_EQ(image(run(sql)), fresh(sql));
+    // Undone with the statement that failed, after a function inside it had read.
+    options_.registry->registerFunction("TORVO.LE_E_FALHA", [&](CallContext& c, const std::vector<Value>&) -> Value {
+        c.connection.run(sql);
+        throw db::DatabaseError(20001, "ORA-20001: recusado");
+    });
+    EXPECT_THROW(run("UPDATE TORVO.T_LIDA SET S = TORVO.LE_E_FALHA() WHERE A = 1"), db::DatabaseError);
+    EXPECT_EQ(image(run(sql)), fresh(sql));
+}
+
+TEST_F(ResultCacheTest, TheClockASequenceAndTheSessionAreNeverKept) {
+    struct Case {
+        const char* sql;
+    } cases[] = {
+        {"SELECT SYSDATE FROM DUAL"},
+        {"SELECT TORVO.SQ_LIDA.NEXTVAL FROM DUAL"},
+        {"SELECT USER, A FROM TORVO.T_LIDA WHERE A = 1"},
+    };
+    for (const Case& c : cases) {
+        run(c.sql);
+        const std::size_t hits = conn_->resultCacheHits();
+        run(c.sql);
+        EXPECT_EQ(conn_->resultCacheHits(), hits) << c.sql;
+    }
+    const Value n1 = scalar("SELECT TORVO.SQ_LIDA.NEXTVAL FROM DUAL");
+    EXPECT_NE(scalar("SELECT TORVO.SQ_LIDA.NEXTVAL FROM DUAL"), n1);
+}
+
+TEST_F(ResultCacheTest, AFilteredReadingOfAnOrderedSelectComesFromTheWholeOne) {
+    const std::string whole = "SELECT V.* FROM (SELECT A, S, N FROM TORVO.T_LIDA ORDER BY A) V";
+    run(whole);
+    struct Case {
+        std::string where;
+        db::Binds binds;
+        bool fromTheWhole;
+    } cases[] = {
+        {"WHERE V.S = :s", {{"s", {}, Value("01")}}, true},
+        {"WHERE V.S = :s AND V.N IS NULL", {{"s", {}, Value("02")}}, true},
+        {"WHERE V.S = :s", {{"s", {}, Value("zz")}}, true},
+        // A number column is compared as SQLite converts: it runs.
+        {"WHERE V.N = :n", {{"n", {}, Value("1")}}, false},
+        {"WHERE V.S = :s", {{"s", {}, Value(1)}}, false},
+        {"WHERE V.S = :s OR V.N = 1", {{"s", {}, Value("01")}}, false},
+    };
+    run("UPDATE TORVO.T_LIDA SET N = NULL WHERE A = 4");
+    run(whole);
+    for (const Case& c : cases) {
+        const std::string sql = whole + "\n" + c.where;
+        // Read first: another connection opened drops what this one keeps.
+        const std::string expected = fresh(sql, c.binds);
+        run(whole);
+        const std::size_t hits = conn_->resultCacheHits();
+        EXPECT_EQ(image(run(sql, c.binds)), expected) << c.where;
+        EXPECT_EQ(conn_->resultCacheHits(), hits + (c.fromTheWhole ? 1 : 0)) << c.where;
+    }
+}
+
+TEST_F(ResultCacheTest, TheCacheHoldsNoMoreThanItsBound) {
+    run("CREATE TABLE TORVO.T_GRANDE (A NUMBER, T CLOB)");
+    const std::string mega(1 << 20, 'x');
+    for (int a = 0; a < 70; ++a) run("INSERT INTO TORVO.T_GRANDE VALUES (:a, :t)", {{"a", {}, Value(a)}, {"t", {}, Value(mega)}});
+    // 70 MB of rows: too big to keep.
+    EXPECT_EQ(run("SELECT A, T FROM TORVO.T_GRANDE ORDER BY A").rows.size(), 70u);
+    EXPECT_LT(conn_->resultCacheBytes(), std::size_t{1} << 20);
+    // 40 MB twice: the older goes.
+    run("SELECT A, T FROM TORVO.T_GRANDE WHERE A < 40");
+    run("SELECT T, A FROM TORVO.T_GRANDE WHERE A < 40");
+    EXPECT_LE(conn_->resultCacheBytes(), std::size_t{64} << 20);
+    EXPECT_GT(conn_->resultCacheBytes(), std::size_t{40} << 20);
+}

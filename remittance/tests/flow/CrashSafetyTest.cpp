@@ -1,0 +1,245 @@
+// A generation killed at any point leaves either no bank file and an unsent
+// payment, or one complete bank file and a sent payment; the next
+// generation of the account recovers what the crash left behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/io/DurableFiles.h"
+#include "remittance/tests/flow/FlowTestSupport.h"
+
+namespace remittance {
+namespace {
+
+using platform::host::RemittanceOutcome;
+using testing::DialogKind;
+using testing::FlowFixture;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kChildDatabase = "TORVO_CRASH_CHILD_DATABASE";
+
+class CrashSafety : public FlowFixture {
+protected:
+    // The bank files (not the staged or refused ones) in the folder.
+    std::vector<std::string> bankFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(remessaDir())) {
+            const std::string name = e.path().filename().string();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".REM") == 0) out.push_back(name);
+        }
+        return out;
+    }
+    std::vector<std::string> allFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(remessaDir())) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // A complete file of this writer: header, a detail per item, trailer.
+    bool complete(const std::string& name, std::size_t details) const {
+        std::vector<std::string> recs = platform::io::ReadCp1252Records(remessaDir() + name);
+        return recs.size() == details + 2 && recs.back().size() == 320 && recs.back()[0] == '9';
+    }
+};
+
+TEST_F(CrashSafety, AStagedFileIsRecoveredByWhatThePaymentRecords) {
+    // A crash between the commit and the rename: the payment records the
+    // name, the file waits under its staging name.
+    sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E', NOME_ARQUIVO = 'PG151200' WHERE SEQUENCIAL_PAGAMENTO = 100");
+    std::ofstream(path("PG151200.REM.tmp")) << "registrado\r\n";
+    // A crash before the commit of another payment: nothing records it.
+    std::ofstream(path("PG151201.REM.tmp")) << "incomplet";
+    // Another account's sent payment recording a name proves nothing here.
+    sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, ") +
+        "DATA_PAGAMENTO, NOME_ARQUIVO, SITUACAO) VALUES (200, 11, " + kDataPagamento + ", 'PG151202', 'E')");
+    std::ofstream(path("PG151202.TXT.tmp")) << "de outra conta";
+    sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, ") +
+        "DATA_PAGAMENTO, SITUACAO) VALUES (101, 10, " + kDataPagamento + ", 'A')");
+
+    dialogs_->Expect(DialogKind::Information, "O arquivo " + path("PG151200.REM") +
+                                                  " de uma geração interrompida já estava registrado no pagamento 100 e "
+                                                  "recebeu seu nome final.");
+    dialogs_->Expect(DialogKind::Information, "O arquivo " + path("PG151201.REM.tmp") +
+                                                  " de uma geração interrompida não estava registrado em nenhum pagamento "
+                                                  "e foi excluído.");
+    dialogs_->Expect(DialogKind::Information, "O arquivo " + path("PG151202.TXT.tmp") +
+                                                  " de uma geração interrompida não estava registrado em nenhum pagamento "
+                                                  "e foi excluído.");
+    // Payment 101 has no items: the run ends quietly after the recovery.
+    EXPECT_EQ(run(101), RemittanceOutcome::Finished);
+    EXPECT_EQ(allFiles(), std::vector<std::string>{"PG151200.REM"});
+    EXPECT_EQ(platform::io::ReadBytes(path("PG151200.REM")), "registrado\r\n");
+}
+
+TEST_F(CrashSafety, TheFileIsStagedUntilThePaymentRecordsIt) {
+    // While the records are written, only the staging name exists.
+    std::vector<std::string> during;
+    beforeDetail_ = [&](Generation&) {
+        if (during.empty()) during = allFiles();
+    };
+    dialogs_->Expect(DialogKind::Information, "Arquivo " + path("PG151200.REM") + " gerado !")
+        .Do([&] {
+            // By the success message the payment records it and it has its bank name.
+            EXPECT_EQ(allFiles(), std::vector<std::string>{"PG151200.REM"});
+            EXPECT_EQ(situacao(), "E");
+        });
+    EXPECT_EQ(run(), RemittanceOutcome::Finished);
+    EXPECT_EQ(during, std::vector<std::string>{"PG151200.REM.tmp"});
+
+    // A file of the bank name that appeared meanwhile is never replaced.
+    sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
+    profile_.writeRecords = [this](Generation& g) {
+        writeRecords(g);
+        std::ofstream(path("PG151200.REM")) << "de outro";
+    };
+    fs::remove(path("PG151200.REM"));
+    EXPECT_THROW(run(), platform::io::EFileWriteError);
+    EXPECT_EQ(platform::io::ReadBytes(path("PG151200.REM")), "de outro");
+    // Registered, so the next run names it once the other file is gone.
+    EXPECT_EQ(situacao(), "E");
+    EXPECT_TRUE(fs::exists(path("PG151200.REM.tmp")));
+}
+
+TEST_F(CrashSafety, ALinkInThePickUpFolderIsNeverFollowed) {
+    // A dangling link under the staging name would send the file elsewhere.
+    const fs::path outside = dir_ / "fora.txt";
+    fs::create_symlink(outside, path("PG151200.REM.tmp"));
+    try {
+        run();
+        ADD_FAILURE() << "the link was followed";
+    } catch (const platform::io::EFileWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("já existe um arquivo ou vínculo"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(fs::is_symlink(path("PG151200.REM.tmp")));
+    EXPECT_TRUE(untouched());
+}
+
+// The generation a killed child runs: the parent's database, the fixture's
+// writer and clock, nothing else.
+TEST(CrashSafetyChild, GeneratesWhenAParentAsksForIt) {
+    const char* database = std::getenv(kChildDatabase);
+    if (!database) GTEST_SKIP() << "run by CrashSafety.AKillAtAnyPointLeavesOneCompleteFileOrNone";
+    struct Child : FlowFixture {
+        using FlowFixture::SetUpProfile;
+        using FlowFixture::profile_;
+        void TestBody() override {}
+        void Generate(const std::string& db) {
+            db_ = platform::oracle::openOracleDatabase(db);
+            conn_ = db_->connect();
+            database_ = std::make_unique<platform::db::TDatabase>("Data_Base");
+            database_->SetHandle(conn_.get());
+            platform::ui::ScriptedDialogs any;
+            for (int i = 0; i < 5; ++i) any.Expect(DialogKind::Information, "");
+            run();
+        }
+    } child;
+    child.SetUpProfile();
+    // The item checks ask the database twice an item and prove nothing
+    // here: without them the 3,000 items are written in a few seconds.
+    child.profile_.itemChecks.clear();
+    child.Generate(database);
+    std::_Exit(0);
+}
+
+TEST_F(CrashSafety, AKillAtAnyPointLeavesOneCompleteFileOrNone) {
+    constexpr int kItems = 3000, kKills = 20;
+    profile_.itemChecks.clear();  // as in the child
+    // The titles as the fixture's title() makes them, in three statements.
+    const std::string numbers = "(WITH N (I) AS (SELECT 0 FROM DUAL UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                                std::to_string(kItems - 1) + ") SELECT I FROM N)";
+    sql(std::string("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                    "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) SELECT 10000 + I, 1, "
+                    "1 + MOD(I, 2), 'NF-' || I, ") + kDataPagamento + ", " + kDataPagamento + ", 10 + I FROM " + numbers);
+    sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR) SELECT 10000 + I, 10000 + I, "
+        "409, '01', '01', '409' FROM " + numbers);
+    sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) SELECT 11000 + I + 10000, 100, 10000 + I, "
+        "10000 + I, 10 + I FROM " + numbers);
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO").asInt(), kItems + 2);
+    const std::string database = (dir_ / "torvo.db").string();
+    const std::size_t details = kItems + 3;  // two titles and a transfer of the fixture
+
+    // One child generation, killed after `delay` (never, when negative).
+    auto generateIn = [&](Clock::duration delay) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+            ::setenv(kChildDatabase, database.c_str(), 1);
+            ::setenv("GTEST_FILTER", "CrashSafetyChild.*", 1);
+            ::execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=CrashSafetyChild.*", static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        if (delay >= Clock::duration::zero()) {
+            std::this_thread::sleep_for(delay);
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    };
+    const auto start = Clock::now();
+    ASSERT_EQ(generateIn(Clock::duration(-1)), 0);
+    const Clock::duration whole = Clock::now() - start;
+    std::printf("A generation of %d items: %lld ms\n", kItems,
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(whole).count()));
+    ASSERT_EQ(bankFiles(), std::vector<std::string>{"PG151200.REM"});
+    ASSERT_TRUE(complete("PG151200.REM", details));
+
+    for (int k = 0; k < kKills; ++k) {
+        sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
+        sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
+        for (const auto& e : fs::directory_iterator(remessaDir())) fs::remove(e.path());
+        // From before the file exists to after the commit.
+        generateIn(whole * (k + 1) / (kKills - 2));
+        const std::vector<std::string> files = bankFiles();
+        const std::string state = situacao();
+        SCOPED_TRACE("kill " + std::to_string(k) + ", state " + state);
+        if (files.empty()) {
+            // The payment may be registered with its file still staged.
+            if (state == "E") {
+                EXPECT_TRUE(fs::exists(path(nomeArquivo() + ".REM.tmp")));
+            }
+        } else {
+            ASSERT_EQ(files.size(), 1u);
+            EXPECT_EQ(state, "E");
+            EXPECT_EQ(files[0], nomeArquivo() + ".REM");
+            EXPECT_TRUE(complete(files[0], details));
+        }
+        // The next generation leaves exactly one complete bank file and a sent payment.
+        if (state != "E") {
+            ASSERT_EQ(generateIn(Clock::duration(-1)), 0);
+        } else {
+            // Registered: the account's next generation (here one of a payment
+            // without items) names a staged file.
+            sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, "
+                            "DATA_PAGAMENTO, SITUACAO) VALUES (") + std::to_string(300 + k) + ", 10, " + kDataPagamento + ", 'A')");
+            platform::ui::ScriptedDialogs any;
+            if (files.empty()) any.Expect(DialogKind::Information, "recebeu seu nome final");
+            run(300 + k);
+        }
+        EXPECT_EQ(bankFiles().size(), 1u);
+        EXPECT_EQ(situacao(), "E");
+        EXPECT_EQ(bankFiles().empty() ? "" : bankFiles()[0], nomeArquivo() + ".REM");
+        if (!bankFiles().empty()) {
+            EXPECT_TRUE(complete(bankFiles()[0], details));
+        }
+        EXPECT_EQ(allFiles(), bankFiles());
+    }
+}
+
+}  // namespace
+}  // namespace remittance
