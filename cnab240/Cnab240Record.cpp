@@ -8,6 +8,7 @@
 #include "core/TextRoutines.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
+#include "remittance/GenerationFlow.h"
 #include "remittance/RemittanceServices.h"
 
 namespace cnab240 {
@@ -44,7 +45,13 @@ Fonte Inteiro(Q q, std::string coluna) {
         } catch (const std::exception&) {
             used = 0;
         }
-        if (t.empty() || used != t.size()) throw std::invalid_argument("'" + v.text() + "' is not a valid integer value");
+        if (t.empty() || used != t.size()) {
+            // Letters where the record wants a number stop the run naming
+            // the title (when the value is an item's) and the column.
+            const std::string onde = q == Q::Arquivo ? remittance::MensagemNaoNumerico(Consulta(c, q), coluna, v.text())
+                                                     : "A coluna " + coluna + " não é numérica: '" + v.text() + "'.";
+            throw std::invalid_argument(onde);
+        }
         return std::to_string(n);
     };
 }
@@ -73,7 +80,13 @@ std::string FormataCentavos(double valor, int digitos) {
 
 Fonte Data(Q q, std::string coluna) {
     return [q, coluna = std::move(coluna)](const Contexto& c) {
-        return FormataData(Consulta(c, q).FieldByName(coluna)->AsDateTime());
+        const auto* f = Consulta(c, q).FieldByName(coluna);
+        // A missing date is never written as 30/12/1899: the record stops,
+        // and with it the file, which is not left for the bank.
+        if (f->IsNull())
+            throw std::invalid_argument(q == Q::Arquivo ? remittance::MensagemNaoInformado(Consulta(c, q), coluna)
+                                                        : coluna + " não informado(a).");
+        return FormataData(f->AsDateTime());
     };
 }
 

@@ -125,7 +125,8 @@ std::string VersaoLeiauteLote(const std::string& modalidade) {
     } catch (const std::exception&) {
         usado = 0;
     }
-    if (t.empty() || usado != t.size()) throw std::invalid_argument("'" + modalidade + "' is not a valid integer value");
+    if (t.empty() || usado != t.size())
+        throw std::invalid_argument("A coluna MODALIDADE_PAGAMENTO do lote não é numérica: '" + modalidade + "'.");
     return m == 11 || (m >= 16 && m <= 20) || (m >= 22 && m <= 27) ? "010" : "030";
 }
 

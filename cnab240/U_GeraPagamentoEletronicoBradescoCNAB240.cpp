@@ -119,6 +119,11 @@ std::string MensagemQrCodeLongo(std::size_t caracteres) {
     return "O QR Code PIX tem " + std::to_string(caracteres) + " caracteres; o leiaute Bradesco aceita 30!";
 }
 
+std::string MensagemChavePixQrCodeLonga(std::size_t caracteres) {
+    return "A chave PIX do pagamento por QR Code tem " + std::to_string(caracteres) +
+           " caracteres; o leiaute Bradesco aceita 30!";
+}
+
 namespace {
 
 using remittance::Generation;
@@ -183,12 +188,15 @@ std::vector<remittance::GenerationHook> checagens() {
         generico::ChecaNumeroTitulo01,
         generico::ChecaBoleto31,
         generico::ChecaReceitaBruta18,
-        // Segment B holds the QR text in 30 positions; a longer one would
-        // widen it and the validation refuse the file without saying why.
+        // Segment B holds the QR text in 30 positions, and the QR payment's
+        // J-52 the PIX key in 30 more (a random key has 36); a longer one
+        // would widen it and the validation refuse the file without saying why.
         [](Generation& g) {
             if (modalidade(g) != "47") return;
             const std::size_t n = platform::utf8::length(coluna(g, "PIX_QRCODE"));
             if (n > kTamanhoQrCode) g.Log(MensagemQrCodeLongo(n));
+            const std::size_t chave = platform::utf8::length(coluna(g, "CHAVE_PIX"));
+            if (chave > kTamanhoChavePixQrCode) g.Log(MensagemChavePixQrCodeLonga(chave));
         },
     };
 }

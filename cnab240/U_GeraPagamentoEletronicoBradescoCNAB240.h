@@ -77,6 +77,9 @@ remittance::WriterProfile Perfil();
 // The item check of a QR code longer than segment B's field.
 std::string MensagemQrCodeLongo(std::size_t caracteres);
 inline constexpr std::size_t kTamanhoQrCode = 30;
+// The same for the PIX key that the QR payment's segment J-52 carries.
+std::string MensagemChavePixQrCodeLonga(std::size_t caracteres);
+inline constexpr std::size_t kTamanhoChavePixQrCode = 30;
 
 }  // namespace bradesco
 }  // namespace cnab240

@@ -391,7 +391,8 @@ const Registro& Detalhe30() {
             {"codigo 01", 71, 72, F::literal("01")},
             {"nosso numero", 73, 83, F::zeros(Item("NOSSO_NUMERO"), 11)},
             {"data de pagamento", 84, 89, F::zeros(DataPagamento("DDMMYY"))},
-            {"valor do documento", 90, 102, F::zeros(valorNoItem("VALOR_DOCUMENTO", 13), 13)},
+            // Not cut: an amount too wide for the field makes the record too wide.
+            {"valor do documento", 90, 102, F::zeros(valorNoItem("VALOR_DOCUMENTO", 13))},
             {"juros", 103, 115, F::zeros(valorNoItem("VALOR_MORA", 13))},
             {"zeros", 116, 128, Zeros(13)},
             {"deducoes", 129, 141, F::zeros(Centavos(13, [](const Contexto& c) { return c.Valores.Deducoes; }))},

@@ -318,6 +318,19 @@ void checkEveryItemReturned(Generation& g, const std::set<std::string>& returned
     }
 }
 
+// A NULL the records would write as zeros: the item's gross value on every
+// row (it would be a payment of 0,00), the writer's columns on title rows.
+void checkRequiredValues(Generation& g) {
+    const platform::db::TDataSet& item = g.Q_Arquivo();
+    auto exige = [&](const std::string& coluna, const std::string& descricao) {
+        const platform::db::TField* f = item.FindField(coluna);
+        if (f && f->IsNull()) g.Log(MensagemNaoInformado(item, descricao));
+    };
+    exige("VALOR_BRUTO", "valor do pagamento");
+    if (field(item, "TIPO") != "D") return;
+    for (const ValorExigido& v : g.Profile().valoresExigidos) exige(v.coluna, v.descricao);
+}
+
 void checkNegativeAmounts(Generation& g) {
     std::vector<double> amounts;
     if (g.Profile().amountsWritten) {
@@ -333,7 +346,22 @@ void checkNegativeAmounts(Generation& g) {
         }
 }
 
+std::string numeroDoTitulo(const platform::db::TDataSet& item) {
+    const platform::db::TField* numero = item.FindField("NUMERO_TITULO");
+    std::string titulo = numero && !numero->IsNull() ? trim(numero->AsString()) : std::string();
+    return titulo.empty() ? field(item, "SEQUENCIAL_TITULO_PAGAR") : titulo;
+}
+
 }  // namespace
+
+std::string MensagemNaoInformado(const platform::db::TDataSet& item, const std::string& descricao) {
+    return "Título " + numeroDoTitulo(item) + ": " + descricao + " não informado(a).";
+}
+
+std::string MensagemNaoNumerico(const platform::db::TDataSet& item, const std::string& coluna,
+                                const std::string& texto) {
+    return "Título " + numeroDoTitulo(item) + ": a coluna " + coluna + " não é numérica: '" + texto + "'.";
+}
 
 platform::DateTime Agora() { return core::AgoraLocal(); }
 void DefineRelogio(std::function<platform::DateTime()> relogio) { core::DefineRelogioLocal(std::move(relogio)); }
@@ -475,6 +503,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
             ++rows;
             if (keyed) returned.insert(field(itens, "TIPO") + ":" + field(itens, "SEQUENCIAL_ITEM_PAGAMENTO"));
             for (const GenerationHook& check : profile.itemChecks) check(g);
+            checkRequiredValues(g);
             checkNegativeAmounts(g);
         }
         checkEveryItemReturned(g, returned, rows);

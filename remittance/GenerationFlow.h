@@ -69,6 +69,18 @@ enum class CnpjCpfGate { Never, Always, Setting, SettingAsInteger };
 class Generation;
 using GenerationHook = std::function<void(Generation&)>;
 
+// A column a writer's records write for a title and that must be there: a
+// NULL would go to the bank as zeros, blanks or 30/12/1899.
+struct ValorExigido {
+    std::string coluna;
+    std::string descricao;  // what is missing, as the message names it
+};
+// "Título " + the item's title number + ": " + descricao + " não informado(a)."
+std::string MensagemNaoInformado(const platform::db::TDataSet& item, const std::string& descricao);
+// "Título " + the item's title number + ": a coluna " + coluna + " não é numérica: '" + texto + "'."
+std::string MensagemNaoNumerico(const platform::db::TDataSet& item, const std::string& coluna,
+                                const std::string& texto);
+
 struct WriterProfile {
     // Replaces "/*PRG #7326*/" in the flow's SQL.
     std::string programTag = "/*PRG #7326*/";
@@ -89,6 +101,10 @@ struct WriterProfile {
     // Run on every item row, in this order; a failed check calls Log.
     // The common ones are in namespace checks below.
     std::vector<GenerationHook> itemChecks;
+    // Checked on every "D" row after the writer's own checks; a NULL is
+    // logged with MensagemNaoInformado. VALOR_BRUTO is checked on every row
+    // of every writer.
+    std::vector<ValorExigido> valoresExigidos;
     // Every amount the writer writes for the current row; one below zero is
     // logged as "Valor negativo não pode ser enviado ao banco!" after the
     // row's checks. Empty: Acrescimos, Deducoes and ValorItem of the row.

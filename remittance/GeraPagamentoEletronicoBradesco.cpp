@@ -333,6 +333,8 @@ WriterProfile Perfil() {
     p.cnpjCpfGate = CnpjCpfGate::Setting;
     p.itemChecks = {checks::TituloLiquidado, checks::CnpjCpfFornecedor, checks::Modalidade, checagensBradesco};
     p.withoutAdditionsAndDeductions = semAcrescimosDeducoes;
+    // The detail's due date (166-173), written as zeros when missing.
+    p.valoresExigidos = {{"DATA_VENCIMENTO", "data de vencimento"}};
     // What 195-204 and 205-219 carry; 220-249 are written only above 0.
     p.amountsWritten = [](Generation& g) {
         Contexto c;

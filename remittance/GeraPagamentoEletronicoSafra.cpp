@@ -1,5 +1,7 @@
 #include "remittance/GeraPagamentoEletronicoSafra.h"
 
+#include <stdexcept>
+
 #include "core/TextRoutines.h"
 #include "platform/base/Utf8.h"
 
@@ -21,14 +23,19 @@ bool favorecido(const Contexto& c) { return !Nulo(c, Q::Arquivo, "RAZAO_SOCIAL_F
 Fonte doItem(const char* coluna) { return Coluna(Q::Arquivo, coluna); }
 Fonte parametro(const char* coluna) { return Coluna(Q::Parametro, coluna); }
 Fonte data(const char* coluna) {
-    return [coluna](const Contexto& c) { return DiaMesAno2(Consulta(c, Q::Arquivo).FieldByName(coluna)->AsDateTime()); };
-}
-// The value × 100 with thirteen digits, of which the first 13 characters go
-// (a sign would take the first place and push the last digit out).
-Fonte escalado13(std::function<double(const Contexto&)> valor) {
-    return [valor = std::move(valor)](const Contexto& c) {
-        return platform::utf8::substr(Escalado(valor(c), 13), 0, 13);
+    return [coluna](const Contexto& c) {
+        const auto& item = Consulta(c, Q::Arquivo);
+        // A missing date is never written as 301299: the record stops, and
+        // with it the file.
+        if (item.FieldByName(coluna)->IsNull()) throw std::invalid_argument(MensagemNaoInformado(item, coluna));
+        return DiaMesAno2(item.FieldByName(coluna)->AsDateTime());
     };
+}
+// The value × 100 with thirteen digits. An amount that needs more is never
+// cut to the field (that would send a tenth of it): the record grows and
+// the file's validation refuses it.
+Fonte escalado13(std::function<double(const Contexto&)> valor) {
+    return [valor = std::move(valor)](const Contexto& c) { return Escalado(valor(c), 13); };
 }
 double bruto(const Contexto& c) { return Numero(c, Q::Arquivo, "VALOR_BRUTO"); }
 Fonte nomeDaParte() {
@@ -42,7 +49,8 @@ Linhas inicio(Forma forma) {
     return {
         {"tipo de registro", 1, 1, F::literal("1")},
         {"tipo de inscricao da empresa", 2, 3, F::zeros(parametro("TIPO_INSCRICAO_EMPRESA"))},
-        {"inscricao da empresa", 4, 17, F::zeros(Primeiros(14, parametro("CNPJ_EMPRESA")))},
+        // The CNPJ's digits: its punctuation has no place in a numeric field.
+        {"inscricao da empresa", 4, 17, F::zeros(Digitos(parametro("CNPJ_EMPRESA")))},
         {"codigo da empresa", 18, 25, F::zeros(Primeiros(8, parametro("IDENTIFICACAO_EMPRESA")))},
         {"brancos", 26, 28, F::blank()},
         {"agencia da empresa", 29, 35, F::zeros(Primeiros(7, parametro("CODIGO_AGENCIA")))},
@@ -244,6 +252,9 @@ WriterProfile Perfil() {
     // Titles only; a transfer gets no check.
     p.itemChecks = {checks::TituloLiquidado, checks::CnpjCpfFornecedor, checks::ModalidadeTitulo};
     p.withoutAdditionsAndDeductions = semAcrescimosDeducoes;
+    // Every form writes both dates (121-126 and 361-366).
+    p.valoresExigidos = {{"DATA_VENCIMENTO_SEM_FORMATO", "data de vencimento"},
+                         {"DATA_PAGAMENTO_SEM_FORMATO", "data de pagamento"}};
     // What 127-139 and 367-379 carry, and in the bill form 251-263 and 348-360.
     p.amountsWritten = [](Generation& g) {
         Contexto c;

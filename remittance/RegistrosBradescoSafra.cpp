@@ -44,6 +44,10 @@ Fonte Primeiros(std::size_t n, Fonte f) {
     return [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), 0, n); };
 }
 
+Fonte Digitos(Fonte f) {
+    return [f = std::move(f)](const Contexto& c) { return core::SomenteNumeros(f(c)); };
+}
+
 Fonte Nome(std::size_t n, Fonte f) { return SemAcentos(Maiusculas(Primeiros(n, std::move(f)))); }
 
 std::string Centavos(double valor) {

@@ -53,6 +53,7 @@ Fonte Fixo(std::string texto);
 Fonte Maiusculas(Fonte f);  // letters a-z only
 Fonte SemAcentos(Fonte f);  // core::RemoveAcentos, which keeps the length
 Fonte Primeiros(std::size_t n, Fonte f);
+Fonte Digitos(Fonte f);  // core::SomenteNumeros
 // "first n, upper-cased, filled, then RemoveAcentos" (the accents go after
 // the upper-casing, so an accented letter keeps its case).
 Fonte Nome(std::size_t n, Fonte f);

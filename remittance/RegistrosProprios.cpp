@@ -104,7 +104,11 @@ std::string FormataData(platform::DateTime d, const std::string& formato) {
 
 Fonte DataDoItem(std::string nome, std::string formato) {
     return [nome = std::move(nome), formato = std::move(formato)](const Contexto& c) {
-        return FormataData(c.Arquivo->FieldByName(nome)->AsDateTime(), formato);
+        const auto* f = c.Arquivo->FieldByName(nome);
+        // A missing date is never written as zeros: the record stops, and
+        // with it the file.
+        if (f->IsNull()) throw std::invalid_argument(MensagemNaoInformado(*c.Arquivo, nome));
+        return FormataData(f->AsDateTime(), formato);
     };
 }
 

@@ -292,6 +292,12 @@ TEST_F(BradescoGeneration, ItemChecksLogEachInconsistencyAndCancel) {
          {"Receita bruta acumulada não informada para DARF Simples!"}},
         {"QR code over 30 characters", [&] { titulo(1, "47", "01", "10", pix(std::string(31, 'Q'))); },
          {"O QR Code PIX tem 31 caracteres; o leiaute Bradesco aceita 30!"}},
+        {"QR payment to a random PIX key of 36 characters",
+         [&] {
+             titulo(1, "47", "01", "10",
+                    com(pix("QRTEXTO"), {{"CHAVE_PIX", "'123e4567-e89b-12d3-a456-426614174000'"}}));
+         },
+         {"A chave PIX do pagamento por QR Code tem 36 caracteres; o leiaute Bradesco aceita 30!"}},
         {"negative amount a segment writes",
          [&] {
              titulo(1, "31", "01", "10", kBoleto);

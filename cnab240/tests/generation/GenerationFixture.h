@@ -94,6 +94,11 @@ public:
             s + ", 1, 1, 'NF-" + s + "', '99', " + kPagamento + ", " + kPagamento + ", " + valor + ")");
         std::string nomes = "ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC";
         std::string valores = s + ", " + s + ", '" + modalidade + "', " + (finalidade.empty() ? "NULL" : "'" + finalidade + "'");
+        // A bill's due date, which segment O writes, unless the case says otherwise.
+        if (!colunas.count("DATA_VENCIMENTO_BOLETO")) {
+            nomes += ", DATA_VENCIMENTO_BOLETO";
+            valores += std::string(", ") + kPagamento;
+        }
         for (const auto& [nome, v] : colunas) {
             nomes += ", " + nome;
             valores += ", " + v;

@@ -40,6 +40,24 @@ protected:
     }
 };
 
+// A date a segment writes is missing: it never goes as 30/12/1899. The
+// record stops, the file written so far is deleted and the payment stays
+// as it was.
+TEST_F(WholeFile, AMissingDateLeavesNoFileAndThePaymentUnsent) {
+    banco(1);
+    titulo(4, "11", "01", "80",
+           {{"CODIGO_BARRA_BOLETO", "'83640000001800001380001012345678901234567890'"},
+            {"DATA_VENCIMENTO_BOLETO", "NULL"}});
+    try {
+        gera();
+        ADD_FAILURE() << "generated";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Título NF-4: DATA_VENCIMENTO_BOLETO não informado(a).");
+    }
+    EXPECT_TRUE(arquivos().empty());
+    EXPECT_EQ(situacao(), "A");
+}
+
 TEST_F(WholeFile, GeneratesValidatesAndMarksThePaymentSent) {
     for (const char* codigo : {"001", "756"}) {
         SCOPED_TRACE(codigo);

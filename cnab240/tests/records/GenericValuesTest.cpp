@@ -136,3 +136,48 @@ TEST_F(Barcode, TypedPartsWhenTheDocumentValueIsSet) {
 
 }  // namespace
 }  // namespace cnab240::testing
+
+namespace cnab240::testing {
+namespace {
+
+// A value a record writes from a column, refused rather than written wrong:
+// letters where a number goes, a missing date.
+TEST(FontesDoRegistro, LettersAndMissingDatesStopTheRecordNamingTitleAndColumn) {
+    Linhas item{{{"TIPO", "D"},
+                 {"NUMERO_TITULO", "NF-7"},
+                 {"SEQUENCIAL_TITULO_PAGAR", 7.0},
+                 {"CODIGO_COMPENSACAO", "7A"},
+                 {"DATA_VENCIMENTO_BOLETO", Value()},
+                 {"DATA_PAGAMENTO_BOLETO", Value(dia(16, 12, 2026))}}};
+    Linhas parametro{{{"TIPO_INSCRICAO_EMPRESA", "J"}}};
+    Contexto c;
+    c.Arquivo = &item;
+    c.Parametro = &parametro;
+    struct Caso {
+        Fonte fonte;
+        std::string mensagem;  // empty: written
+        std::string escrito;
+    };
+    const std::vector<Caso> casos = {
+        {Inteiro(Q::Arquivo, "CODIGO_COMPENSACAO"), "Título NF-7: a coluna CODIGO_COMPENSACAO não é numérica: '7A'.", ""},
+        {Inteiro(Q::Parametro, "TIPO_INSCRICAO_EMPRESA"), "A coluna TIPO_INSCRICAO_EMPRESA não é numérica: 'J'.", ""},
+        {Data(Q::Arquivo, "DATA_VENCIMENTO_BOLETO"), "Título NF-7: DATA_VENCIMENTO_BOLETO não informado(a).", ""},
+        {Data(Q::Arquivo, "DATA_PAGAMENTO_BOLETO"), "", "16122026"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        if (k.mensagem.empty()) {
+            EXPECT_EQ(k.fonte(c), k.escrito);
+            continue;
+        }
+        try {
+            (void)k.fonte(c);
+            ADD_FAILURE() << "written";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), k.mensagem);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cnab240::testing

@@ -172,6 +172,9 @@ TEST_F(BradescoGeneration, ItemChecksFourToThirteen) {
         {"13", "31", com(kBoleto237, {{"FATOR_VENCIMENTO", "NULL"}}), {},
          {"O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         {"modality empty", " ", kContaBradesco, {}, {"Modalidade de pagamento inválida ou não preenchida!"}},
+        {"no due date, which the detail would write as zeros", "01", kContaBradesco,
+         {{"DATA_VENCIMENTO", "NULL"}, {"NUMERO_TITULO", "'12345'"}},
+         {"Título 12345: data de vencimento não informado(a)."}},
     };
     int pag = 400;
     for (const auto& caso : casos) {

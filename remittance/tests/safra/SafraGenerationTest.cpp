@@ -4,6 +4,7 @@
 // negative amounts and a failure while writing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "remittance/GeraPagamentoEletronicoSafra.h"
@@ -156,6 +157,45 @@ TEST_F(SafraGeneration, NegativeAmountIsLoggedAndZeroPasses) {
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(campo(r[1], 127, 139), zeros(13));
     EXPECT_EQ(campo(r[2], 125, 139), zeros(15));
+}
+
+// A value the records would write as zeros is missing: the item is logged,
+// the report shown, no file left and the payment not marked sent.
+TEST_F(SafraGeneration, MissingValuesAreRefusedByTheItemChecks) {
+    struct Caso {
+        const char* nome;
+        Colunas titulo;
+        std::string valor;
+        std::string mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"due date", {{"DATA_VENCIMENTO", "NULL"}}, "10.00", "201/1: Título 201-1/1: data de vencimento não informado(a)."},
+        {"gross value", {}, "NULL", "201/1: Título 201-1/1: valor do pagamento não informado(a)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("DELETE FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO");
+        sql("DELETE FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE");
+        sql("DELETE FROM TORVO_FIN.TITULO_PAGAR");
+        sql("DELETE FROM TORVO_FIN.LOG_REMESSA_PAGFOR");
+        titulo(201, 1, "TED", c.valor, {}, c.titulo);
+        esperaCancelamento();
+        EXPECT_EQ(gera(), RemittanceOutcome::Aborted);
+        EXPECT_EQ(log(), std::vector<std::string>{c.mensagem});
+        EXPECT_TRUE(arquivos().empty());
+        EXPECT_TRUE(intocado());
+    }
+}
+
+// An item of R$ 100.000.000.000,00 does not fit the 13 digits of its value:
+// the file is refused and renamed, and the payment is not marked sent.
+TEST_F(SafraGeneration, AnAmountOneDigitTooWideIsRefused) {
+    titulo(201, 1, "TED", "100000000000.00");
+    dialogs_->Expect(platform::ui::DialogKind::Information, "Arquivo com erro na linha 2 (Tamanho inválido).");
+    gera();
+    EXPECT_TRUE(intocado());
+    EXPECT_FALSE(std::filesystem::exists(caminho()));
+    EXPECT_TRUE(std::filesystem::exists(caminho() + ".RECUSADO"));
 }
 
 TEST_F(SafraGeneration, ConversionErrorWhileWritingLeavesNoFileAndReachesTheCaller) {

@@ -112,6 +112,26 @@ TEST_F(SafraRecords, BillDetail) {
     EXPECT_EQ(r.substr(126, 13), "0000000010475");
 }
 
+// The company's CNPJ goes by its digits, however the account's row writes it.
+TEST_F(SafraRecords, CompanyCnpjIsWrittenFromItsDigits) {
+    for (const char* cnpj : {"11.222.333/0001-81", "11222333000181", " 11.222.333/0001-81 "}) {
+        SCOPED_TRACE(cnpj);
+        parametro.Set("CNPJ_EMPRESA", cnpj);
+        EXPECT_EQ(sf::Detalhe(sf::Forma::Boleto).render(c).substr(3, 14), "11222333000181");
+    }
+}
+
+// An amount is never cut to its field: one digit too many widens the record,
+// which the file's validation refuses, rather than sending a tenth of it.
+TEST_F(SafraRecords, AnAmountTooWideForItsFieldIsKeptWhole) {
+    c.Valores = {0, 0, 99999999999.99};
+    EXPECT_EQ(sf::Detalhe(sf::Forma::Boleto).render(c).substr(126, 13), "9999999999999");
+    c.Valores = {0, 0, 100000000000.00};
+    const std::string r = sf::Detalhe(sf::Forma::Boleto).render(c);
+    EXPECT_EQ(r.size(), 401u);
+    EXPECT_EQ(r.substr(126, 14), "10000000000000");
+}
+
 TEST_F(SafraRecords, CreditDetailToAFavouredPerson) {
     item.Set("MODALIDADE_PAGAMENTO", "TED");
     item.Set("RAZAO_SOCIAL_FAVORECIDO", "José da Silva");

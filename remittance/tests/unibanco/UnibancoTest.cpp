@@ -3,6 +3,7 @@
 // number through the embedded engine, and a table of the cases its rules
 // decide.
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/db/TQuery.h"
@@ -523,6 +524,15 @@ const Caso<Unibanco> kCasos[] = {
          EXPECT_EQ(t.gera(unibancoWriter), RemittanceOutcome::Aborted);
          EXPECT_EQ(t.registrados(), std::vector<std::string>{"Valor negativo não pode ser enviado ao banco!"});
          EXPECT_TRUE(t.arquivos().empty());
+     }},
+    {"ValorLargoDemaisNoLayout30ERecusadoSemCortarDigito",
+     [](Unibanco& t) {
+         t.titulo(1, "30", "10",
+                  {{"NOSSO_NUMERO", "'1'"}, {"CAMPO_LIVRE", "'1'"}, {"VALOR_DOCUMENTO", "100000000000"}});
+         t.dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 2 (Tamanho inválido).");
+         t.gera(unibancoWriter);
+         EXPECT_FALSE(t.marcadoEnviado());
+         EXPECT_TRUE(std::filesystem::exists(t.caminho() + ".RECUSADO"));
      }},
     {"ConfiguracaoNulaParaDepoisDeEsvaziarOLog",
      [](Unibanco& t) {
