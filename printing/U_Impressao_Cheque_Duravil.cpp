@@ -435,6 +435,7 @@ void TF_Impressao_Cheque_Duravil::B_ModificaClick(TComponent*) {
 }
 
 void TF_Impressao_Cheque_Duravil::B_ExcluiClick(TComponent*) {
+    if (!WORK_CHEQUE.Active() || WORK_CHEQUE.IsEmpty()) return;
     if (MessageDlg("Deseja excluir o registro ?", mtConfirmation, mbYesNo) == mrYes) WORK_CHEQUE.Delete();
     ajustaBotoes();
     atualizaTotal();

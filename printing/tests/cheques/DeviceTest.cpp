@@ -263,6 +263,7 @@ TEST_F(ChequeDevice, AMovementTheListCannotHoldIsLeftOutNamedAndTheScreenWorks) 
     // Before the list is shown nothing answers a double click.
     t.UserDblClick(*t.DBGrid1);
     t.B_ModificaClick(t.B_Modifica);
+    t.B_ExcluiClick(t.B_Exclui);
     escolheConta(t);
     EXPECT_EQ(listados(t), (std::vector<std::string>{"-:A", "-:I"}));
     EXPECT_EQ(t.L_ValorTotal->Caption(), "10.000.000.009,99");
