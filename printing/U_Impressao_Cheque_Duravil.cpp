@@ -515,7 +515,9 @@ void TF_Impressao_Cheque_Duravil::texto(int linha, int coluna, const std::string
 void TF_Impressao_Cheque_Duravil::B_PrintClick(TComponent*) {
     inicial_cheque = NumeroInicial();
     const double faixa = NumeroFinal() - NumeroInicial() + 1;
-    contador = faixa > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(faixa);
+    // A range typed wider than any list still counts (and converts) soundly.
+    contador = static_cast<int>(std::clamp(faixa, static_cast<double>(std::numeric_limits<int>::min()),
+                                           static_cast<double>(std::numeric_limits<int>::max())));
     numero_cheque = NumeroInicial();
     if (NumeroInicial() == 0 || NumeroFinal() == 0) {
         MessageDlg("Número inicial e/ou final não pode ser ZERO !", mtError, mbOK);
