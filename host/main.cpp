@@ -196,11 +196,11 @@ void runBoletos(const Library& lib, const std::string& name, const fs::path& dir
     std::cout << "  páginas: " << grid.string() << "\n";
 }
 
-// The demo's own device file starts empty; the library finds the device in
-// the environment.
+// The demo's own device file starts empty (the library writes only to a
+// device that exists); the library finds the device in the environment.
 void preparePrinterDevice(const fs::path& dir) {
     if (!std::getenv("TORVO_PRINTER_DEVICE")) {
-        fs::remove(printerDevice(dir));
+        std::ofstream(printerDevice(dir), std::ios::binary | std::ios::trunc);
         ::setenv("TORVO_PRINTER_DEVICE", printerDevice(dir).c_str(), 1);
     }
 }

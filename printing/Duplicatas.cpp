@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "core/SharedDatabase.h"
 #include "platform/base/NumberFormat.h"
@@ -186,6 +187,68 @@ void printBelmontia(TF_Duplicata& s, platform::db::TQuery& q, platform::db::TQue
     p.Print(33, 29, platform::utf8::substr("REPRESENTANTE.: " + f("representante")->AsString(), 0, 52));
 }
 
+// The duplicatas of the rebuilt query into the file, each title marked after
+// its lines. The amounts in words are made first: a value beyond them stops
+// the call before any title is marked.
+void escreveQuernholde(TF_Duplicata& s, platform::io::Cp1252Writer& file) {
+    rebuild(s);
+    platform::db::TQuery& q = s.Q_Duplicata();
+    if (q.IsEmpty()) {
+        platform::db::TQuery& check = s.Q_Verifica_Romaneio();
+        check.Close();
+        check.ParamByName("SEQUENCIAL_ROMANEIO").SetValue(s.Q_Romaneio().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+        check.Open();
+        if (check.FieldByName("QUANTIDADE")->AsFloat() > 0) {
+            s.SQLDuplicata = s.Q_Duplicata_Alternativa().SQL().Text();
+            rebuild(s);
+        }
+    }
+    auto line = [&](const std::string& text) {
+        file.Write(text);
+        file.EndRecord();
+    };
+    auto codes = [&](const std::string& bytes) {
+        file.WriteCodes(bytes);
+        file.EndRecord();
+    };
+    auto field = [&](const char* name) { return q.FieldByName(name); };
+    std::vector<std::string> words;
+    for (q.First(); !q.Eof(); q.Next()) {
+        s.Extenso().SetValor(field("valor")->AsFloat());
+        words.push_back(s.Extenso().Texto());
+    }
+    std::size_t row = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++row) {
+        s.TextoExtensoDuplicata = words[row];
+        s.LinhaExtenso1 = platform::utf8::substr(s.TextoExtensoDuplicata, 0, 90);
+        s.LinhaExtenso2 = platform::utf8::substr(s.TextoExtensoDuplicata, 90, 90);
+        s.LinhaExtenso3 = platform::utf8::substr(s.TextoExtensoDuplicata, 180, 90);
+        const std::string descricao = field("descricao")->AsString();
+        const std::string uf = field("uf")->AsString();
+        codes("\x1b\x0f");
+        for (int i = 2; i <= 5; ++i) line("");
+        line(blanks(90) + dateText(*field("data_emissao")));
+        for (int i = 7; i <= 9; ++i) line("");
+        line(blanks(38) + platform::FormatFloat("000000", field("nota_saida")->AsFloat()) + blanks(17) +
+             platform::FormatFloat("###,###,##0.00", field("valor")->AsFloat()) + blanks(17) +
+             field("numero_titulo")->AsString() + blanks(9) + dateText(*field("data_vencimento")));
+        for (int i = 11; i <= 16; ++i) line("");
+        line(blanks(47) + field("razao_social")->AsString());
+        line(blanks(47) + field("endereco")->AsString());
+        line(blanks(47) + core::Trim(descricao) + blanks(54) + uf);
+        line(blanks(47) + descricao + " - " + uf + blanks(43) + field("cep")->AsString());
+        line(blanks(47) + field("endereco")->AsString());
+        line(blanks(47) + field("cgc")->AsString() + blanks(43) + field("inscricao_estadual")->AsString());
+        line("");
+        line("");
+        for (const std::string* w : {&s.LinhaExtenso1, &s.LinhaExtenso2, &s.LinhaExtenso3})
+            line(blanks(47) + platform::utf8::upperLatin(*w));
+        for (int i = 28; i <= 36; ++i) line("");
+        markPrinted(field("sequencial_titulo_receber")->Value());
+    }
+    codes("\x1b\x12");
+}
+
 }  // namespace
 
 void ImpressaoDuplicataBelmontia(platform::ui::TForm** Tela) {
@@ -210,21 +273,29 @@ void ImpressaoDuplicataBelmontia(platform::ui::TForm** Tela) {
     property.SQL().SetText(kPropriedadeSql);
     for (q.First(); !q.Eof(); q.Next()) {
         const platform::Value title = q.FieldByName("sequencial_titulo_receber")->Value();
-        s.RDprint().Open();
-        const std::string suffix = agreementSuffix(title);
-        property.Close();
-        property.ParamByName("p_sequencial_titulo_receber").SetValue(title);
-        property.Open();
-        obs.Close();
-        obs.ParamByName("sequencial_titulo_receber").SetValue(title);
-        obs.Open();
+        // The words first: a value beyond them stops before the job opens.
         s.Extenso().SetValor(q.FieldByName("valor")->AsFloat());
-        s.TextoExtensoDuplicata = core::Trim(s.Extenso().Texto() + " " + std::string(135, '*'));
-        s.LinhaExtenso1 = platform::utf8::substr(s.TextoExtensoDuplicata, 0, 43);
-        s.LinhaExtenso2 = platform::utf8::substr(s.TextoExtensoDuplicata, 43, 43);
-        s.LinhaExtenso3 = platform::utf8::substr(s.TextoExtensoDuplicata, 86, 43);
-        printBelmontia(s, q, property, suffix);
-        if (s.RDprint().SetupDialog()) markPrinted(title);
+        const std::string words = s.Extenso().Texto();
+        s.RDprint().Open();
+        try {
+            const std::string suffix = agreementSuffix(title);
+            property.Close();
+            property.ParamByName("p_sequencial_titulo_receber").SetValue(title);
+            property.Open();
+            obs.Close();
+            obs.ParamByName("sequencial_titulo_receber").SetValue(title);
+            obs.Open();
+            s.TextoExtensoDuplicata = core::Trim(words + " " + std::string(135, '*'));
+            s.LinhaExtenso1 = platform::utf8::substr(s.TextoExtensoDuplicata, 0, 43);
+            s.LinhaExtenso2 = platform::utf8::substr(s.TextoExtensoDuplicata, 43, 43);
+            s.LinhaExtenso3 = platform::utf8::substr(s.TextoExtensoDuplicata, 86, 43);
+            printBelmontia(s, q, property, suffix);
+            if (s.RDprint().SetupDialog()) markPrinted(title);
+        } catch (...) {
+            // A job broken off is never sent by halves.
+            s.RDprint().Discard();
+            throw;
+        }
         s.RDprint().Close();
     }
 }
@@ -239,59 +310,27 @@ std::string FormataCPF(std::string& Texto) {
 
 void ImpressaoDuplicataQuernholde(platform::ui::TForm** Tela) {
     TF_Duplicata& s = duplicataScreen(Tela, "ImpressaoDuplicataQuernholde");
+    // Refused before any title is marked when there is no printer to take the file.
+    const std::string device = platform::printing::RequirePrinterDevice();
     const std::string path = (std::filesystem::current_path() / "Dup.txt").string();
     platform::io::Cp1252Writer& file = s.ArquivoDuplicata;
     file.Create(path);
-    rebuild(s);
-    platform::db::TQuery& q = s.Q_Duplicata();
-    if (q.IsEmpty()) {
-        platform::db::TQuery& check = s.Q_Verifica_Romaneio();
-        check.Close();
-        check.ParamByName("SEQUENCIAL_ROMANEIO").SetValue(s.Q_Romaneio().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-        check.Open();
-        if (check.FieldByName("QUANTIDADE")->AsFloat() > 0) {
-            s.SQLDuplicata = s.Q_Duplicata_Alternativa().SQL().Text();
-            rebuild(s);
+    try {
+        escreveQuernholde(s, file);
+    } catch (...) {
+        // The file stays as far as written, closed; it is not sent.
+        try {
+            file.Close();
+        } catch (...) {
         }
+        throw;
     }
-    auto line = [&](const std::string& text) {
-        file.Write(text);
-        file.EndRecord();
-    };
-    auto field = [&](const char* name) { return q.FieldByName(name); };
-    for (q.First(); !q.Eof(); q.Next()) {
-        s.Extenso().SetValor(field("valor")->AsFloat());
-        s.TextoExtensoDuplicata = s.Extenso().Texto();
-        s.LinhaExtenso1 = platform::utf8::substr(s.TextoExtensoDuplicata, 0, 90);
-        s.LinhaExtenso2 = platform::utf8::substr(s.TextoExtensoDuplicata, 90, 90);
-        s.LinhaExtenso3 = platform::utf8::substr(s.TextoExtensoDuplicata, 180, 90);
-        const std::string descricao = field("descricao")->AsString();
-        const std::string uf = field("uf")->AsString();
-        line("\x1b\x0f");
-        for (int i = 2; i <= 5; ++i) line("");
-        line(blanks(90) + dateText(*field("data_emissao")));
-        for (int i = 7; i <= 9; ++i) line("");
-        line(blanks(38) + platform::FormatFloat("000000", field("nota_saida")->AsFloat()) + blanks(17) +
-             platform::FormatFloat("###,###,##0.00", field("valor")->AsFloat()) + blanks(17) +
-             field("numero_titulo")->AsString() + blanks(9) + dateText(*field("data_vencimento")));
-        for (int i = 11; i <= 16; ++i) line("");
-        line(blanks(47) + field("razao_social")->AsString());
-        line(blanks(47) + field("endereco")->AsString());
-        line(blanks(47) + core::Trim(descricao) + blanks(54) + uf);
-        line(blanks(47) + descricao + " - " + uf + blanks(43) + field("cep")->AsString());
-        line(blanks(47) + field("endereco")->AsString());
-        line(blanks(47) + field("cgc")->AsString() + blanks(43) + field("inscricao_estadual")->AsString());
-        line("");
-        line("");
-        for (const std::string* words : {&s.LinhaExtenso1, &s.LinhaExtenso2, &s.LinhaExtenso3})
-            line(blanks(47) + platform::utf8::upperLatin(*words));
-        for (int i = 28; i <= 36; ++i) line("");
-        markPrinted(field("sequencial_titulo_receber")->Value());
-    }
-    line("\x1b\x12");
     file.Close();
     // The file's bytes go to the printer as they are: no shell, no spooler.
-    platform::printing::SendFile(platform::printing::PrinterDevice(), path);
+    platform::printing::SendFile(device, path);
+    const std::string warning =
+        platform::io::ReplacementsWarning("Caracteres substituídos no arquivo " + path + ":", file.Replacements());
+    if (!warning.empty()) platform::ui::MessageDlg(warning, platform::ui::mtWarning, platform::ui::mbOK);
 }
 
 }  // namespace printing

@@ -156,6 +156,14 @@ void TF_Impressao_Cheque_Adiciona_Duravil::B_OKClick(TComponent*) {
         m.Open();
         if (m.IsEmpty()) return;
         auto f = [&](const char* n) { return m.FieldByName(n)->Value(); };
+        const std::string motivo =
+            MotivoForaDaLista(f("DOCUMENTO"), f("NOMINAL"), f("VALOR"), f("SEQUENCIAL_CONTA_CORRENTE"));
+        if (!motivo.empty()) {
+            MessageDlg("O movimento bancário " + std::to_string(chave) + " não pode entrar na lista de cheques: " + motivo +
+                           ".",
+                       mtError, mbOK);
+            return;
+        }
         work.InsertRow({{"SEQUENCIAL_MOVIMENTO_BANCARIO", f("SEQUENCIAL_MOVIMENTO_BANCARIO")},
                         {"SEQUENCIAL_CONTA_CORRENTE", f("SEQUENCIAL_CONTA_CORRENTE")},
                         {"DOCUMENTO", f("DOCUMENTO")},

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <set>
+#include <tuple>
 
 #include "core/SharedDatabase.h"
 #include "core/TextRoutines.h"
@@ -13,6 +16,7 @@
 #include "platform/db/TQuery.h"
 #include "platform/io/Cp1252File.h"
 #include "platform/printing/RawPrinter.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/ChequeLayout.h"
 #include "printing/U_Impressao_Cheque_Adiciona_Duravil.h"
@@ -72,6 +76,19 @@ std::vector<db::TMemColumn> ColunasWorkCheque() {
             {"SEQUENCIAL_MOVIMENTO_BANCARIO", DataType::Integer, 0, -1, true},
             {"SEQUENCIAL_CONTA_CORRENTE", DataType::Integer, 0, -1, true},
             {"DATA", DataType::DateTime}};
+}
+
+std::string MotivoForaDaLista(const Value& Documento, const Value& Nominal, const Value& Valor, const Value& Conta) {
+    if (Valor.isNull()) return "sem valor";
+    // NUMBER(12,2): ten digits before the point.
+    if (std::fabs(platform::roundHalfAway(Valor.asDouble(), 2)) >= 1e10)
+        return "valor " + platform::FormatFloat("#,##0.00", Valor.asDouble()) + " acima de 9.999.999.999,99";
+    if (Conta.isNull()) return "sem conta corrente";
+    if (Documento.isNull()) return "sem número de documento";
+    if (platform::utf8::length(Documento.toString()) > 10)
+        return "documento \"" + Documento.toString() + "\" com mais de 10 caracteres";
+    if (!Nominal.isNull() && platform::utf8::length(Nominal.toString()) > 40) return "nominal com mais de 40 caracteres";
+    return {};
 }
 
 std::string ListaChaves(const std::vector<std::int64_t>& Chaves) {
@@ -190,9 +207,11 @@ void TF_Impressao_Cheque_Duravil::montaTela() {
 void TF_Impressao_Cheque_Duravil::FormCreate(TComponent* Sender) {
     framework::TF_Single_Form::FormCreate(Sender);
     ajustaBotoes();
+    // The dialog first: a list that could not be filled leaves a screen
+    // whose buttons still work.
+    F_Modifica = Create<TF_Impressao_Cheque_Modifica_Duravil>(this, "F_Impressao_Cheque_Modifica_Duravil", *this);
     preencheLista();
     WORK_CHEQUE.SetFiltered(false);
-    F_Modifica = Create<TF_Impressao_Cheque_Modifica_Duravil>(this, "F_Impressao_Cheque_Modifica_Duravil", *this);
 }
 
 void TF_Impressao_Cheque_Duravil::preencheLista() {
@@ -204,8 +223,16 @@ void TF_Impressao_Cheque_Duravil::preencheLista() {
         "  FROM TORVO_FIN.MOVIMENTO_BANCARIO M\n"
         " WHERE M.CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND M.DOCUMENTO = '-'\n"
         " ORDER BY M.DOCUMENTO, M.NOMINAL, M.SEQUENCIAL_MOVIMENTO_BANCARIO");
+    // A movement the list cannot hold stays out of it, named to the user,
+    // rather than stop the screen.
+    std::string foraDaLista;
     for (q->First(); !q->Eof(); q->Next()) {
         auto f = [&](const char* n) { return q->FieldByName(n)->Value(); };
+        const std::string motivo = MotivoForaDaLista(f("DOCUMENTO"), f("NOMINAL"), f("VALOR"), f("SEQUENCIAL_CONTA_CORRENTE"));
+        if (!motivo.empty()) {
+            foraDaLista += "\rMovimento " + f("SEQUENCIAL_MOVIMENTO_BANCARIO").toString() + ": " + motivo;
+            continue;
+        }
         WORK_CHEQUE.InsertRow({{"SEQUENCIAL_MOVIMENTO_BANCARIO", f("SEQUENCIAL_MOVIMENTO_BANCARIO")},
                                {"SEQUENCIAL_CONTA_CORRENTE", f("SEQUENCIAL_CONTA_CORRENTE")},
                                {"DOCUMENTO", f("DOCUMENTO")},
@@ -215,6 +242,8 @@ void TF_Impressao_Cheque_Duravil::preencheLista() {
                                {"RECIBO", f("IMPRIME_RECIBO")},
                                {"DATA", f("DATA")}});
     }
+    if (!foraDaLista.empty())
+        MessageDlg("Movimentos bancários deixados fora da lista de cheques:" + foraDaLista, mtWarning, mbOK);
 }
 
 void TF_Impressao_Cheque_Duravil::FormDestroy(TComponent* Sender) {
@@ -294,19 +323,24 @@ void TF_Impressao_Cheque_Duravil::E_ContaExit(TComponent*) {
     seq_conta = static_cast<int>(q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsInteger());
     if (NumeroInicial() != 0) return;
     // The next number follows the greatest number already given, compared
-    // as a number: as a text "999" would come after "1000". Numbers with
-    // anything besides digits are no cheque numbers of this screen.
+    // as a number: as a text "999" would come after "1000".
+    const std::vector<double> emitidos = NumerosEmitidos();
+    if (!emitidos.empty()) E_Inicial->SetText(numeroTexto(emitidos.back() + 1));
+}
+
+std::vector<double> TF_Impressao_Cheque_Duravil::NumerosEmitidos() const {
     auto d = abre(
         "SELECT DOCUMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO\n"
         " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND DOCUMENTO <> '-'",
         {{"CONTA", Value(seq_conta)}});
-    double maior = -1;
+    // Numbers with anything besides digits are no cheque numbers of this screen.
+    std::set<double> numeros;
     for (d->First(); !d->Eof(); d->Next()) {
         const std::string doc = core::Trim(d->FieldByName("DOCUMENTO")->AsString());
         if (doc.empty() || doc.find_first_not_of("0123456789") != std::string::npos) continue;
-        maior = std::max(maior, std::strtod(doc.c_str(), nullptr));
+        numeros.insert(std::strtod(doc.c_str(), nullptr));
     }
-    if (maior >= 0) E_Inicial->SetText(numeroTexto(maior + 1));
+    return {numeros.begin(), numeros.end()};
 }
 
 namespace {
@@ -395,12 +429,13 @@ void TF_Impressao_Cheque_Duravil::B_AdicionaClick(TComponent*) {
 }
 
 void TF_Impressao_Cheque_Duravil::B_ModificaClick(TComponent*) {
-    if (!WORK_CHEQUE.Active() || WORK_CHEQUE.IsEmpty()) return;
+    if (!F_Modifica || !WORK_CHEQUE.Active() || WORK_CHEQUE.IsEmpty()) return;
     F_Modifica->AlteraRegistro(&WORK_CHEQUE);
     atualizaTotal();
 }
 
 void TF_Impressao_Cheque_Duravil::B_ExcluiClick(TComponent*) {
+    if (!WORK_CHEQUE.Active() || WORK_CHEQUE.IsEmpty()) return;
     if (MessageDlg("Deseja excluir o registro ?", mtConfirmation, mbYesNo) == mrYes) WORK_CHEQUE.Delete();
     ajustaBotoes();
     atualizaTotal();
@@ -479,7 +514,10 @@ void TF_Impressao_Cheque_Duravil::texto(int linha, int coluna, const std::string
 
 void TF_Impressao_Cheque_Duravil::B_PrintClick(TComponent*) {
     inicial_cheque = NumeroInicial();
-    contador = static_cast<int>(NumeroFinal() - NumeroInicial() + 1);
+    const double faixa = NumeroFinal() - NumeroInicial() + 1;
+    // A range typed wider than any list still counts (and converts) soundly.
+    contador = static_cast<int>(std::clamp(faixa, static_cast<double>(std::numeric_limits<int>::min()),
+                                           static_cast<double>(std::numeric_limits<int>::max())));
     numero_cheque = NumeroInicial();
     if (NumeroInicial() == 0 || NumeroFinal() == 0) {
         MessageDlg("Número inicial e/ou final não pode ser ZERO !", mtError, mbOK);
@@ -492,12 +530,15 @@ void TF_Impressao_Cheque_Duravil::B_PrintClick(TComponent*) {
         return;
     }
     // The run works on one set of cheques, taken once: the fronts, the
-    // numbering and the end-of-run list all use it.
+    // numbering, the backs, the copies and the end-of-run list all use it,
+    // in the order of the numbers it gives.
     chavesExecucao_ = ChavesListadas(contador);
     struct Fim {
         std::vector<std::int64_t>& chaves;
         ~Fim() { chaves.clear(); }
     } fim{chavesExecucao_};
+    if (!chavesExecucao_.empty() && !confirmaNumeros(NumeroInicial(), NumeroInicial() + chavesExecucao_.size() - 1))
+        return;
     if (MessageDlg("Deseja imprimir o(s) cheque(s) ?", mtConfirmation, mbYesNo) == mrYes) Imprime_Cheque();
     numero_cheque = NumeroInicial();
     for (std::int64_t chave : chavesExecucao_) {
@@ -507,22 +548,81 @@ void TF_Impressao_Cheque_Duravil::B_PrintClick(TComponent*) {
         numero_cheque += 1;
     }
     clausula_in_movimento = ListaChaves(chavesExecucao_);
+    // From here the run's cheques carry their numbers: they are handled
+    // whatever becomes of the backs, the copies and the list, or a later run
+    // would number and print them again.
+    auto marcaTratados = [this] {
+        const std::set<std::int64_t> numerados(chavesExecucao_.begin(), chavesExecucao_.end());
+        WORK_CHEQUE.UpdateRows(
+            [&](const db::TMemTable::Row& r) {
+                return numerados.count(WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt()) > 0;
+            },
+            {{"IMPRIME", Value(0)}});
+        MostraLista();
+    };
+    try {
+        MostraLista();
+        if (MessageDlg("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", mtConfirmation, mbYesNo) == mrYes &&
+            !chavesExecucao_.empty())
+            Impressao_Verso();
+        if (MessageDlg("Deseja imprimir a(s) cópia(s) de cheque(s) ?", mtConfirmation, mbYesNo) == mrYes &&
+            !chavesExecucao_.empty())
+            SpeedButton1Click(SpeedButton1);
+        if (MessageDlg("Deseja imprimir a relação de cheques emitidos ?", mtConfirmation, mbYesNo) == mrYes)
+            b_relacaoClick(b_relacao);
+    } catch (...) {
+        marcaTratados();
+        throw;
+    }
+    marcaTratados();
+}
+
+bool TF_Impressao_Cheque_Duravil::confirmaNumeros(double Primeiro, double Ultimo) {
+    // The work list keeps a number of up to 10 digits: a longer one would be
+    // refused after the fronts were printed.
+    if (numeroTexto(Ultimo).size() > 10) {
+        MessageDlg("O número de cheque " + numeroTexto(Ultimo) + " tem mais de 10 dígitos.", mtError, mbOK);
+        E_Final->SetFocus();
+        return false;
+    }
+    std::vector<std::string> repetidos;
+    for (double n : NumerosEmitidos())
+        if (n >= Primeiro && n <= Ultimo) repetidos.push_back(numeroTexto(n));
+    if (repetidos.empty()) return true;
+    constexpr std::size_t kMostrados = 10;
+    std::string lista;
+    for (std::size_t i = 0; i < repetidos.size() && i < kMostrados; ++i) lista += (i ? ", " : "") + repetidos[i];
+    if (repetidos.size() > kMostrados) lista += " e mais " + std::to_string(repetidos.size() - kMostrados);
+    return Application().MessageBox("Os números de cheque " + lista + " já foram emitidos para esta conta. Deseja continuar?",
+                                    Caption(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+std::vector<std::int64_t> TF_Impressao_Cheque_Duravil::chavesImpressao() {
     MostraLista();
-    if (MessageDlg("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", mtConfirmation, mbYesNo) == mrYes &&
-        !WORK_CHEQUE.IsEmpty())
-        Impressao_Verso();
-    if (MessageDlg("Deseja imprimir a(s) cópia(s) de cheque(s) ?", mtConfirmation, mbYesNo) == mrYes &&
-        !WORK_CHEQUE.IsEmpty())
-        SpeedButton1Click(SpeedButton1);
-    if (MessageDlg("Deseja imprimir a relação de cheques emitidos ?", mtConfirmation, mbYesNo) == mrYes)
-        b_relacaoClick(b_relacao);
-    const std::set<std::int64_t> numerados(chavesExecucao_.begin(), chavesExecucao_.end());
-    WORK_CHEQUE.UpdateRows(
-        [&](const db::TMemTable::Row& r) {
-            return numerados.count(WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt()) > 0;
-        },
-        {{"IMPRIME", Value(0)}});
-    MostraLista();
+    if (!chavesExecucao_.empty()) return chavesExecucao_;
+    std::vector<std::int64_t> chaves;
+    for (WORK_CHEQUE.First(); !WORK_CHEQUE.Eof(); WORK_CHEQUE.Next())
+        chaves.push_back(WORK_CHEQUE.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsInteger());
+    return chaves;
+}
+
+std::optional<db::TMemTable::Row> TF_Impressao_Cheque_Duravil::linhaDe(std::int64_t Chave) const {
+    const auto linhas = WORK_CHEQUE.Select([&](const db::TMemTable::Row& r) {
+        return WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt() == Chave;
+    });
+    if (linhas.empty()) return std::nullopt;
+    return linhas.front();
+}
+
+void TF_Impressao_Cheque_Duravil::imprime(const std::function<void()>& Trabalho) {
+    RDprint1->Open();
+    try {
+        Trabalho();
+        RDprint1->Close();
+    } catch (...) {
+        RDprint1->Discard();
+        throw;
+    }
 }
 
 void TF_Impressao_Cheque_Duravil::Imprime_Cheque() {
@@ -530,57 +630,73 @@ void TF_Impressao_Cheque_Duravil::Imprime_Cheque() {
     const Leiaute l = leiaute();
     const std::vector<std::int64_t> chaves = chavesExecucao_.empty() ? ChavesListadas(contador) : chavesExecucao_;
     if (chaves.empty() || !l.encontrado) return;
-    RDprint1->SetDevice(platform::printing::PrinterDevice());
-    RDprint1->SetPageColumns(l.largura * l.cheques);
-    RDprint1->SetPageLines(l.linhas);
-    RDprint1->SetLinesPerInch(l.oitavos == 1 ? 8 : 6);
-    RDprint1->Open();
-    // The set-up dialog cannot change the page: the settings made before
-    // the job stand.
-    RDprint1->SetupDialog();
+    // Everything a front shows is made before the job opens: a value without
+    // words stops the run with nothing printed.
+    struct Frente {
+        std::int64_t chave = 0;
+        Value nominal;
+        std::string valor, extenso1, extenso2, payee, data, ano;
+    };
     auto cidade = abre("SELECT CIDADE FROM TORVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
                        {{"EMPRESA", core::EmpresaAtual()}});
     const std::string nomeCidade = cidade->IsEmpty() ? std::string() : cidade->FieldByName("CIDADE")->AsString();
-    int k = 0;
-    bool primeiro = true;
+    std::vector<Frente> frentes;
     for (std::int64_t chave : chaves) {
-        const auto linhas = WORK_CHEQUE.Select([&](const db::TMemTable::Row& r) {
-            return WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt() == chave;
-        });
-        if (linhas.empty()) continue;
-        const auto& row = linhas.front();
-        const double valor = WORK_CHEQUE.At(row, "VALOR").asDouble();
-        const std::string nominal = WORK_CHEQUE.At(row, "NOMINAL").isNull() ? "" : WORK_CHEQUE.At(row, "NOMINAL").toString();
+        const auto row = linhaDe(chave);
+        if (!row) continue;
+        const double valor = WORK_CHEQUE.At(*row, "VALOR").asDouble();
+        const Value& nominal = WORK_CHEQUE.At(*row, "NOMINAL");
         auto p = abre(
             "SELECT P.IMPRIMIR_VALOR_EXTENSO FROM TORVO_FIN.MOVIMENTO_BANCARIO M\n"
             "  JOIN TORVO_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = M.CODIGO_EMPRESA\n"
             " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = :CHAVE",
             {{"CHAVE", Value(chave)}});
         const bool valorNoExtenso = !p->IsEmpty() && p->FieldByName("IMPRIMIR_VALOR_EXTENSO")->AsInteger() != 0;
-        const int deslocamento = l.largura * k;
-        if (k == 0 && !primeiro) RDprint1->NewPage();
-        primeiro = false;
-        const std::string v = platform::FormatFloat("###,###,##0.00", valor);
-        texto(l.linhaValor, l.colunaValor + deslocamento, "(" + v + ")");
+        Frente f;
+        f.chave = chave;
+        f.nominal = nominal;
+        f.valor = platform::FormatFloat("###,###,##0.00", valor);
         Extenso1->SetValor(valor);
-        const auto [e1, e2] = LinhasExtensoCheque(platform::utf8::upperLatin(Extenso1->Texto()), valorNoExtenso, v);
-        texto(l.linhaExtenso1, l.colunaExtenso1 + deslocamento, e1);
-        texto(l.linhaExtenso2, l.colunaExtenso2 + deslocamento, e2);
-        texto(l.linhaNominal, l.colunaNominal + deslocamento, NominalCheque(nominal));
-        const DateTime data = WORK_CHEQUE.At(row, "DATA").asDate();
-        const std::string d = data.toDateString();
-        texto(l.linhaData, l.colunaData + deslocamento,
-              nomeCidade + ", " + d.substr(0, 2) + "    " + NomeMesCheque(std::stoi(d.substr(3, 2))));
-        texto(l.linhaAno, l.colunaAno + deslocamento, d.substr(6, 4));
-        if (++k == l.cheques) k = 0;
+        std::tie(f.extenso1, f.extenso2) =
+            LinhasExtensoCheque(platform::utf8::upperLatin(Extenso1->Texto()), valorNoExtenso, f.valor);
+        f.payee = NominalCheque(nominal.isNull() ? "" : nominal.toString());
+        const std::string d = WORK_CHEQUE.At(*row, "DATA").asDate().toDateString();
+        f.data = nomeCidade + ", " + d.substr(0, 2) + "    " + NomeMesCheque(std::stoi(d.substr(3, 2)));
+        f.ano = d.substr(6, 4);
+        frentes.push_back(std::move(f));
+    }
+    RDprint1->SetDevice(platform::printing::RequirePrinterDevice());
+    RDprint1->SetPageColumns(l.largura * l.cheques);
+    RDprint1->SetPageLines(l.linhas);
+    RDprint1->SetLinesPerInch(l.oitavos == 1 ? 8 : 6);
+    imprime([&] {
+        // The set-up dialog cannot change the page: the settings made before
+        // the job stand.
+        RDprint1->SetupDialog();
+        int k = 0;
+        bool primeiro = true;
+        for (const Frente& f : frentes) {
+            const int deslocamento = l.largura * k;
+            if (k == 0 && !primeiro) RDprint1->NewPage();
+            primeiro = false;
+            texto(l.linhaValor, l.colunaValor + deslocamento, "(" + f.valor + ")");
+            texto(l.linhaExtenso1, l.colunaExtenso1 + deslocamento, f.extenso1);
+            texto(l.linhaExtenso2, l.colunaExtenso2 + deslocamento, f.extenso2);
+            texto(l.linhaNominal, l.colunaNominal + deslocamento, f.payee);
+            texto(l.linhaData, l.colunaData + deslocamento, f.data);
+            texto(l.linhaAno, l.colunaAno + deslocamento, f.ano);
+            if (++k == l.cheques) k = 0;
+        }
+    });
+    // Numbers and payees go to the movements only once the printer took the
+    // whole job: a cheque that was never printed keeps no number.
+    for (const Frente& f : frentes) {
         executa(
             "UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = :DOCUMENTO, NOMINAL = :NOMINAL\n"
             " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :CHAVE",
-            {{"DOCUMENTO", Value(numeroTexto(numero_cheque))}, {"NOMINAL", WORK_CHEQUE.At(row, "NOMINAL")},
-             {"CHAVE", Value(chave)}});
+            {{"DOCUMENTO", Value(numeroTexto(numero_cheque))}, {"NOMINAL", f.nominal}, {"CHAVE", Value(f.chave)}});
         numero_cheque += 1;
     }
-    RDprint1->Close();
 }
 
 void TF_Impressao_Cheque_Duravil::B_VersoClick(TComponent*) {
@@ -589,16 +705,10 @@ void TF_Impressao_Cheque_Duravil::B_VersoClick(TComponent*) {
 
 void TF_Impressao_Cheque_Duravil::Impressao_Verso() {
     const Leiaute l = leiaute();
-    MostraLista();
+    const std::vector<std::int64_t> chaves = chavesImpressao();
     if (!l.encontrado) return;
-    RDprint1->SetDevice(platform::printing::PrinterDevice());
-    RDprint1->SetPageColumns(l.largura * l.cheques);
-    RDprint1->SetPageLines(l.linhas);
-    RDprint1->Open();
-    RDprint1->SetupDialog();
-    int i = 0;
-    bool primeiro = true;
-    for (WORK_CHEQUE.First(); !WORK_CHEQUE.Eof(); WORK_CHEQUE.Next()) {
+    std::vector<std::string> textos;
+    for (std::int64_t chave : chaves) {
         auto q = abre(
             "SELECT TRIM(T.NUMERO_TITULO) NUMERO_TITULO, TRIM(T.NUMERO_TITULO_BANCO) NUMERO_TITULO_BANCO, "
             "TRIM(E.CODIGO_ESPECIE) CODIGO_ESPECIE\n"
@@ -608,23 +718,33 @@ void TF_Impressao_Cheque_Duravil::Impressao_Verso() {
             "  JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
             " WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = :CHAVE\n"
             " ORDER BY M.DOCUMENTO, T.SEQUENCIAL_TITULO_PAGAR",
-            {{"CHAVE", WORK_CHEQUE.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->Value()}});
+            {{"CHAVE", Value(chave)}});
+        // A movement without titles takes no place.
         if (q->IsEmpty()) continue;
         std::vector<TituloCheque> titulos;
         for (q->First(); !q->Eof(); q->Next())
             titulos.push_back({q->FieldByName("CODIGO_ESPECIE")->AsString(), q->FieldByName("NUMERO_TITULO")->AsString(),
                                q->FieldByName("NUMERO_TITULO_BANCO")->AsString()});
-        const std::string t = TextoVersoCheque(titulos);
-        if (i == 0 && !primeiro) RDprint1->NewPage();
-        primeiro = false;
-        const int c = i * l.largura + 5;
-        texto(l.linhaExtenso1, c, "Este cheque destina-se ao pagamento de: ");
-        texto(l.linhaExtenso1, c + 41, platform::utf8::substr(t, 0, 20));
-        int linha = l.linhaExtenso1;
-        for (const std::string& resto : ContinuacaoVersoCheque(t)) texto(++linha, c, resto);
-        if (++i == l.cheques) i = 0;
+        textos.push_back(TextoVersoCheque(titulos));
     }
-    RDprint1->Close();
+    RDprint1->SetDevice(platform::printing::RequirePrinterDevice());
+    RDprint1->SetPageColumns(l.largura * l.cheques);
+    RDprint1->SetPageLines(l.linhas);
+    imprime([&] {
+        RDprint1->SetupDialog();
+        int i = 0;
+        bool primeiro = true;
+        for (const std::string& t : textos) {
+            if (i == 0 && !primeiro) RDprint1->NewPage();
+            primeiro = false;
+            const int c = i * l.largura + 5;
+            texto(l.linhaExtenso1, c, "Este cheque destina-se ao pagamento de: ");
+            texto(l.linhaExtenso1, c + 41, platform::utf8::substr(t, 0, 20));
+            int linha = l.linhaExtenso1;
+            for (const std::string& resto : ContinuacaoVersoCheque(t)) texto(++linha, c, resto);
+            if (++i == l.cheques) i = 0;
+        }
+    });
 }
 
 void TF_Impressao_Cheque_Duravil::SpeedButton1Click(TComponent*) {
@@ -635,11 +755,15 @@ void TF_Impressao_Cheque_Duravil::SpeedButton1Click(TComponent*) {
     } libera{d};
     if (d->ShowModal() != mrOk) return;
     int copia = static_cast<int>(numeroDigitado(d->E_Copia));
-    MostraLista();
+    const std::vector<std::int64_t> chaves = chavesImpressao();
     const std::string caminho = (std::filesystem::current_path() / "Cheque.txt").string();
-    platform::io::Cp1252Writer arquivo(platform::io::ControlBytes::Keep);
+    // A file left open by an error is deleted: a copy half written never
+    // reaches the printer.
+    platform::io::Cp1252Writer arquivo;
     arquivo.Create(caminho);
-    for (WORK_CHEQUE.First(); !WORK_CHEQUE.Eof(); WORK_CHEQUE.Next()) {
+    for (std::int64_t chave : chaves) {
+        const auto row = linhaDe(chave);
+        if (!row) continue;
         auto q = abre(
             "SELECT M.CODIGO_ESPECIE_MOVIMENTO, M.DATA, RPAD(T.NUMERO_TITULO, 10) NUMERO_TITULO, T.CODIGO_FORNECEDOR, "
             "RPAD(TORVO_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 40) DESCRICAO, M.NOMINAL, "
@@ -661,19 +785,19 @@ void TF_Impressao_Cheque_Duravil::SpeedButton1Click(TComponent*) {
             "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P\n"
             "                    WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO)\n"
             " ORDER BY 10",
-            {{"CHAVE", WORK_CHEQUE.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->Value()},
-             {"NOME_BANCO", Value(NomeBanco())}});
+            {{"CHAVE", Value(chave)}, {"NOME_BANCO", Value(NomeBanco())}});
         if (q->IsEmpty()) continue;
         CopiaCheque c;
         c.Numero = copia++;
         c.NomeBanco = NomeBanco();
         c.Agencia = E_Agencia->Text();
-        c.Data = dataTexto(WORK_CHEQUE.FieldByName("DATA")->Value());
-        c.Documento = WORK_CHEQUE.FieldByName("DOCUMENTO")->AsString();
-        c.Valor = WORK_CHEQUE.FieldByName("VALOR")->AsFloat();
+        c.Data = dataTexto(WORK_CHEQUE.At(*row, "DATA"));
+        c.Documento = WORK_CHEQUE.At(*row, "DOCUMENTO").toString();
+        c.Valor = WORK_CHEQUE.At(*row, "VALOR").asDouble();
         Extenso1->SetValor(c.Valor);
         c.Extenso = platform::utf8::upperLatin(Extenso1->Texto());
-        c.Nominal = WORK_CHEQUE.FieldByName("NOMINAL")->AsString();
+        const Value& nominal = WORK_CHEQUE.At(*row, "NOMINAL");
+        c.Nominal = nominal.isNull() ? std::string() : nominal.toString();
         for (q->First(); !q->Eof(); q->Next())
             c.Linhas.push_back({q->FieldByName("CODIGO_ESPECIE")->AsString(), q->FieldByName("NUMERO_TITULO")->AsString(),
                                 q->FieldByName("DESCRICAO")->AsString(), q->FieldByName("VALOR_LIQUIDO")->AsFloat()});
@@ -684,7 +808,10 @@ void TF_Impressao_Cheque_Duravil::SpeedButton1Click(TComponent*) {
     }
     arquivo.Close();
     // Sent at once and checked: a failed copy is reported, never taken for printed.
-    platform::printing::SendFile(platform::printing::PrinterDevice(), caminho);
+    platform::printing::SendFile(platform::printing::RequirePrinterDevice(), caminho);
+    const std::string aviso =
+        platform::io::ReplacementsWarning("Caracteres substituídos no arquivo " + caminho + ":", arquivo.Replacements());
+    if (!aviso.empty()) MessageDlg(aviso, mtWarning, mbOK);
 }
 
 void TF_Impressao_Cheque_Duravil::SpeedButton2Click(TComponent*) {

@@ -10,7 +10,9 @@
 // its own list, and building it commits nobody's work. The dialogs and the
 // reports receive the screen that opened them.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,11 +115,25 @@ public:
     std::vector<std::int64_t> ChavesSelecionadas();
     // Shows the account's listed rows, the buttons and the total.
     void MostraLista();
+    // The whole numbers the account's cheques were given, ascending.
+    std::vector<double> NumerosEmitidos() const;
     // The initial and final numbers as typed (0 when not a number).
     double NumeroInicial() const;
     double NumeroFinal() const;
 
 private:
+    // The run's numbers from Primeiro to Ultimo: refused when they do not
+    // fit the list, asked about (No by default) when the account issued any
+    // of them already. True to go on.
+    bool confirmaNumeros(double Primeiro, double Ultimo);
+    // The cheques a back or copy job covers: those of the current print run,
+    // in the order of their numbers; else the account's listed rows as the
+    // grid shows them.
+    std::vector<std::int64_t> chavesImpressao();
+    std::optional<db::TMemTable::Row> linhaDe(std::int64_t Chave) const;
+    // Opens a job, runs Trabalho and sends the job; a job broken off by an
+    // error is discarded, never sent by halves.
+    void imprime(const std::function<void()>& Trabalho);
     void montaTela();
     void ajustaBotoes();
     void atualizaTotal();
@@ -130,6 +146,11 @@ private:
     struct Leiaute;
     Leiaute leiaute() const;
 };
+
+// Why a bank movement cannot enter the work list (no value, a value or a
+// text the list cannot hold), in the user's words; empty when it can.
+std::string MotivoForaDaLista(const platform::Value& Documento, const platform::Value& Nominal,
+                              const platform::Value& Valor, const platform::Value& Conta);
 
 // Texts of a key list: "1,2,3".
 std::string ListaChaves(const std::vector<std::int64_t>& Chaves);

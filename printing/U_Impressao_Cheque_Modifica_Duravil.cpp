@@ -21,6 +21,8 @@ TF_Impressao_Cheque_Modifica_Duravil::TF_Impressao_Cheque_Modifica_Duravil(TF_Im
         return e;
     };
     E_Nominal = campo("E_Nominal", "NOMINAL", false);
+    // The list keeps 40 characters of a payee: the edit takes no more.
+    E_Nominal->SetMaxLength(40);
     E_Documento = campo("E_Documento", "DOCUMENTO", true);
     E_Valor = campo("E_Valor", "VALOR", true);
     FirstTabField = E_Nominal;

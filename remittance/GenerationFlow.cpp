@@ -166,18 +166,9 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
 
 // One warning for every character the file could not hold as it came.
 void showReplacements(const Generation& g) {
-    const auto& all = ArquivoTextoRemessa.Replacements();
-    if (all.empty()) return;
-    constexpr std::size_t kListed = 100;
-    std::string text = "Caracteres substituídos no arquivo " + g.Path() + ":";
-    for (std::size_t i = 0; i < all.size() && i < kListed; ++i) {
-        const platform::io::Replacement& r = all[i];
-        text += "\rRegistro " + std::to_string(r.record) + ", posição " + std::to_string(r.position) + ": " + r.shown +
-                (r.written == ' ' ? " gravado como espaço" : " gravado como \"?\"");
-    }
-    if (all.size() > kListed)
-        text += "\re mais " + std::to_string(all.size() - kListed) + " substituições (todas no log).";
-    MessageDlg(text, platform::ui::mtWarning, platform::ui::mbOK);
+    const std::string text = platform::io::ReplacementsWarning(
+        "Caracteres substituídos no arquivo " + g.Path() + ":", ArquivoTextoRemessa.Replacements());
+    if (!text.empty()) MessageDlg(text, platform::ui::mtWarning, platform::ui::mbOK);
 }
 
 // A crash leaves at most a staged file behind. One whose name a sent

@@ -70,10 +70,31 @@ std::string Inteiro(std::int64_t n) {
     return s;
 }
 
+constexpr std::int64_t kLimiteReais = 1000000000000000;  // 10^15: past the trillions
+
+[[noreturn]] void acimaDoLimite(const std::string& valor) {
+    throw EValorForaDoLimite("Valor " + valor + " acima do limite do valor por extenso.");
+}
+
 }  // namespace
 
 std::string ValorPorExtenso(double valor) {
-    std::int64_t centavos = toCents(std::fabs(valor));
+    if (!(std::fabs(valor) < static_cast<double>(kLimiteReais))) {
+        acimaDoLimite(std::isnan(valor)   ? std::string("NaN")
+                      : std::isinf(valor) ? std::string(valor < 0 ? "-infinito" : "infinito")
+                                          : FormatFloat("#,##0.00", valor));
+    }
+    return ValorPorExtensoCentavos(toCents(std::fabs(valor)));
+}
+
+std::string ValorPorExtensoCentavos(std::int64_t centavos) {
+    if (centavos >= kLimiteReais * 100 || centavos <= -kLimiteReais * 100) {
+        const std::int64_t c = centavos < 0 ? -(centavos / 100) : centavos / 100;
+        const int resto = static_cast<int>(centavos < 0 ? -(centavos % 100) : centavos % 100);
+        acimaDoLimite(std::string(centavos < 0 ? "-" : "") + FormatFloat("#,##0", static_cast<double>(c)) + "," +
+                      (resto < 10 ? "0" : "") + std::to_string(resto));
+    }
+    if (centavos < 0) centavos = -centavos;
     std::int64_t reais = centavos / 100;
     int cents = static_cast<int>(centavos % 100);
     if (reais == 0 && cents == 0) return "zero reais";

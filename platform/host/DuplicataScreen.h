@@ -35,8 +35,9 @@ public:
     std::string LinhaExtenso1, LinhaExtenso2, LinhaExtenso3;
     std::string CondicoesEspeciais;
     bool CondicoesInformadas = false;
-    // "Dup.txt" carries the printer's own control codes.
-    platform::io::Cp1252Writer ArquivoDuplicata{platform::io::ControlBytes::Keep};
+    // "Dup.txt": its texts with no control byte, the printer's own codes
+    // written apart.
+    platform::io::Cp1252Writer ArquivoDuplicata;
 };
 
 }  // namespace platform::host

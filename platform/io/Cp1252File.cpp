@@ -181,6 +181,29 @@ void Cp1252Writer::Write(const std::string& utf8) {
     }
 }
 
+void Cp1252Writer::WriteCodes(const std::string& bytes) {
+    if (!file_) fail("arquivo não está aberto");
+    record_ += bytes;
+    column_ += static_cast<int>(bytes.size());
+}
+
+std::string ReplacementsWarning(const std::string& heading, const std::vector<Replacement>& all) {
+    if (all.empty()) return {};
+    constexpr std::size_t kListed = 100;
+    std::string text = heading;
+    for (std::size_t i = 0; i < all.size() && i < kListed; ++i) {
+        const Replacement& r = all[i];
+        const std::string where = r.page > 0 ? "Página " + std::to_string(r.page) + ", linha " + std::to_string(r.record) +
+                                                   ", coluna " + std::to_string(r.position)
+                                             : "Registro " + std::to_string(r.record) + ", posição " +
+                                                   std::to_string(r.position);
+        text += "\r" + where + ": " + r.shown + (r.written == ' ' ? " gravado como espaço" : " gravado como \"?\"");
+    }
+    if (all.size() > kListed)
+        text += "\re mais " + std::to_string(all.size() - kListed) + " substituições (todas no log).";
+    return text;
+}
+
 void Cp1252Writer::replaced(std::string shown, char written) {
     Replacement r{records_ + 1, column_, std::move(shown), written};
     Log("Arquivo " + path_ + ": caractere " + r.shown + " no registro " + std::to_string(r.record) + ", posição " +

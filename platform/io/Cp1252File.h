@@ -4,7 +4,9 @@
 // is converted character by character, so a record keeps its width in bytes.
 // No record of a bank file holds a control byte (below 0x20, or 0x7F): a
 // bank reader would take a CR or LF for the end of the record, so each
-// becomes a space; a file for a printer keeps them. A
+// becomes a space. A file for a printer replaces them too (an ESC or FF in
+// a name would reset the printer or feed a page) and writes its own printer
+// codes through WriteCodes. A
 // character the code page lacks, and each byte of ill-formed UTF-8, becomes
 // "?". Every replacement is reported to the log sink with its record and
 // position, and kept for the writer to show. Every write and the close are
@@ -38,18 +40,25 @@ std::string ErrorText(int err);
 
 // One character the file could not hold as it came.
 struct Replacement {
-    int record = 0;     // from 1
-    int position = 0;   // from 1, in characters
+    int record = 0;     // from 1; on a printed page, its line
+    int position = 0;   // from 1, in characters; on a printed page, its column
     std::string shown;  // the character as the user reads it ("U+000D", "\"😀\"", "byte 0xFF")
     char written = '?';
+    int page = 0;  // from 1 on a printed page; 0 in a file
 };
 
-// What a control byte in the text becomes: a space, in the bank files; kept,
-// in a file for a printer, whose codes (ESC SI, ESC DC2) are the point.
+// What a control byte in the text becomes: a space (every file the system
+// writes); kept as it is.
 enum class ControlBytes { Replace, Keep };
 
 enum class CreateMode { Replace, Exclusive };
 enum class Durability { Buffered, Synced };
+
+// The warning that lists the replacements, as the user is shown it: the
+// heading, then one line per replacement ("Registro 3, posição 12: U+000D
+// gravado como espaço"; "Página 1, linha 9, coluna 7: ..." on a printed
+// page), the first 100 only. Empty when there is none.
+std::string ReplacementsWarning(const std::string& heading, const std::vector<Replacement>& all);
 
 class Cp1252Writer {
 public:
@@ -64,6 +73,9 @@ public:
     void Create(const std::string& path, CreateMode mode = CreateMode::Replace);
     // Appends to the current record.
     void Write(const std::string& utf8);
+    // Appends a printer's control codes (ESC SI...) as they are, whatever
+    // the writer does with control bytes in the text.
+    void WriteCodes(const std::string& bytes);
     // Ends the record with CR LF and hands it to the file.
     void EndRecord();
     // Checked close; on failure the file is deleted and EFileWriteError

@@ -57,17 +57,36 @@ void TDotMatrix::SetLinesPerInch(int lpi) {
 
 void TDotMatrix::Open() {
     requireClosed("a impressão");
+    if (!device_.empty()) CheckDevice(device_);
     open_ = true;
     pages_.assign(1, PrintedPage{});
+    replacements_.clear();
     log_.push_back("Open");
 }
 
 void TDotMatrix::add(int line, int column, const std::string& text, Styles styles) {
     if (!open_) throw EDotMatrixError("Impressão não aberta");
-    pages_.back().texts.push_back(PlacedText{line, column, text, styles});
+    std::string printed = text;
+    // A control byte is never part of a longer UTF-8 sequence, so it can be
+    // replaced byte by byte; its column counts the characters before it.
+    int characters = 0;
+    for (char& c : printed) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            static const char* const hex = "0123456789ABCDEF";
+            const std::string shown = std::string("U+00") + hex[b >> 4] + hex[b & 15];
+            const int page = static_cast<int>(pages_.size());
+            replacements_.push_back({line, column + characters, shown, ' ', page});
+            io::Log("Impressão: caractere " + shown + " na página " + std::to_string(page) + ", linha " +
+                    std::to_string(line) + ", coluna " + std::to_string(column + characters) + "; impresso \" \"");
+            c = ' ';
+        }
+        if ((b & 0xC0) != 0x80) ++characters;
+    }
+    pages_.back().texts.push_back(PlacedText{line, column, printed, styles});
     std::string entry = "Print " + std::to_string(line) + "," + std::to_string(column);
     if (styles != kPlain) entry += " [" + StyleNames(styles) + "]";
-    log_.push_back(entry + " \"" + text + "\"");
+    log_.push_back(entry + " \"" + printed + "\"");
 }
 
 void TDotMatrix::Print(int line, int column, const std::string& text) { add(line, column, text, kPlain); }
@@ -97,9 +116,17 @@ void TDotMatrix::Close() {
     open_ = false;
     log_.push_back("Close");
     std::string bytes = Escp();
-    jobs_.push_back(bytes);
     if (!device_.empty()) SendBytes(device_, bytes);
+    jobs_.push_back(std::move(bytes));
     jobClosed();
+    const std::string warning = io::ReplacementsWarning("Caracteres substituídos na impressão:", replacements_);
+    if (!warning.empty()) ui::MessageDlg(warning, ui::mtWarning, ui::mbOK);
+}
+
+void TDotMatrix::Discard() {
+    if (!open_) return;
+    open_ = false;
+    log_.push_back("Discard");
 }
 
 std::vector<std::string> TDotMatrix::Grid(std::size_t page) const {

@@ -5,11 +5,15 @@
 // every page can be rendered as a character grid, so tests and people can
 // read what went to the printer. With a device set, closing the job writes
 // it as an ESC/P stream for an Epson-compatible printer to that device.
+// A control byte in a text (a CR, LF, ESC or FF in a name would move the
+// head, reset the printer or feed a page) is printed as a blank, and the
+// user is warned with the list of them when the job has gone.
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/base/Visibility.h"
+#include "platform/io/Cp1252File.h"
 
 namespace platform::printing {
 
@@ -58,8 +62,10 @@ public:
     int LinesPerInch() const { return linesPerInch_; }
     void SetLinesPerInch(int lpi);
 
-    // Where the job goes at close: a character device or a file, which
-    // receives the jobs one after the other. Empty: the job is only kept.
+    // Where the job goes at close: a character device or an existing file,
+    // which receives the jobs one after the other. Empty: the job is only
+    // kept. Open refuses a device that cannot take a job, before anything
+    // of the job is printed.
     const std::string& Device() const { return device_; }
     void SetDevice(std::string path) { device_ = std::move(path); }
 
@@ -71,8 +77,13 @@ public:
     // The printer set-up dialog, through the dialog service; true when the
     // user confirmed it.
     bool SetupDialog();
-    // Ends the job and sends it to the device.
+    // Ends the job and sends it to the device; a failed send raises
+    // EPrinterError and the job counts as not sent.
     void Close();
+    // Ends an open job without sending it (a job broken off by an error).
+    void Discard();
+    // The control bytes of the last job's texts, each printed as a blank.
+    const std::vector<platform::io::Replacement>& Replacements() const { return replacements_; }
 
     // Every call since the component was made, one line each.
     const std::vector<std::string>& Log() const { return log_; }
@@ -86,7 +97,7 @@ public:
     std::string GridText() const;
     // The last job's ESC/P stream.
     std::string Escp() const;
-    // Bytes sent by the closes so far, in order.
+    // Bytes of the jobs closed so far, in order (sent, with a device).
     const std::vector<std::string>& Jobs() const { return jobs_; }
 
 protected:
@@ -106,6 +117,7 @@ private:
     std::string device_;
     bool open_ = false;
     std::vector<PrintedPage> pages_;
+    std::vector<platform::io::Replacement> replacements_;
     std::vector<std::string> log_;
     std::vector<std::string> jobs_;
 };

@@ -19,8 +19,21 @@ std::string& device() {
     return d;
 }
 
-[[noreturn]] void fail(const std::string& dev, int err) {
-    throw EPrinterError("Erro ao enviar para a impressora " + dev + ": " + platform::io::ErrorText(err));
+[[noreturn]] void fail(const std::string& dev, const std::string& reason) {
+    throw EPrinterError("Erro ao enviar para a impressora " + dev + ": " + reason);
+}
+[[noreturn]] void fail(const std::string& dev, int err) { fail(dev, platform::io::ErrorText(err)); }
+
+// Opens the device for writing, never creating it.
+int openDevice(const std::string& dev) {
+    if (dev.empty()) throw EPrinterError(kNoPrinterMessage);
+    int fd = ::open(dev.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) fail(dev, "o dispositivo não existe");
+        fail(dev, err);
+    }
+    return fd;
 }
 }  // namespace
 
@@ -31,16 +44,26 @@ const std::string& PrinterDevice() {
 }
 void SetPrinterDevice(std::string path) { device() = std::move(path); }
 
+void CheckDevice(const std::string& dev) {
+    const int fd = openDevice(dev);
+    ::close(fd);
+}
+
+std::string RequirePrinterDevice() {
+    const std::string dev = PrinterDevice();
+    CheckDevice(dev);
+    return dev;
+}
+
 void SendBytes(const std::string& dev, const std::string& bytes) {
-    if (dev.empty()) fail(dev, ENODEV);
-    int fd = ::open(dev.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fail(dev, errno);
+    const int fd = openDevice(dev);
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A device that takes nothing would otherwise be asked forever.
+            const int err = n < 0 ? errno : EIO;
             ::close(fd);
             fail(dev, err);
         }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "platform/base/NumberFormat.h"
+
 #include "platform/ui/Extenso.h"
 
 namespace {
@@ -44,6 +50,41 @@ TEST(Extenso, TakesTheAmountToTheCentAsTheFormatterDoes) {
     EXPECT_EQ(platform::ValorPorExtenso(0.994), "noventa e nove centavos");
     EXPECT_EQ(platform::ValorPorExtenso(0.995), "um real");
     EXPECT_EQ(platform::ValorPorExtenso(-12.5), "doze reais e cinquenta centavos");
+}
+
+TEST(Extenso, ReachesTheTrillionsAndRefusesWhatLiesBeyond) {
+    const std::string noves = "novecentos e noventa e nove";
+    const std::string trilhoes =
+        noves + " trilhões " + noves + " bilhões " + noves + " milhões " + noves + " mil " + noves + " reais";
+    // A double keeps no cents near 10^15: the last amount with cents is
+    // reached in cents.
+    EXPECT_EQ(platform::ValorPorExtenso(999999999999999.0), trilhoes);
+    EXPECT_EQ(platform::ValorPorExtensoCentavos(99999999999999999), trilhoes + " e " + "noventa e nove centavos");
+    EXPECT_EQ(platform::ValorPorExtensoCentavos(-150), "um real e cinquenta centavos");
+    struct Recusa {
+        std::function<std::string()> chamada;
+        const char* mensagem;
+    } recusas[] = {
+        {[] { return platform::ValorPorExtenso(1e15); }, "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtenso(-1e15); }, "Valor -1.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        // 999.999.999.999.999,99 as a double is 10^15.
+        {[] { return platform::ValorPorExtenso(1e15 - 0.01); }, "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtenso(2e18); }, "Valor 2.000.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtensoCentavos(100000000000000000); },
+         "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtenso(std::numeric_limits<double>::quiet_NaN()); },
+         "Valor NaN acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtenso(std::numeric_limits<double>::infinity()); },
+         "Valor infinito acima do limite do valor por extenso."},
+    };
+    for (const Recusa& r : recusas) {
+        try {
+            const std::string palavras = r.chamada();
+            ADD_FAILURE() << "no refusal: " << palavras;
+        } catch (const platform::EValorForaDoLimite& e) {
+            EXPECT_EQ(std::string(e.what()), r.mensagem);
+        }
+    }
 }
 
 TEST(Extenso, TheComponentSpellsItsValue) {

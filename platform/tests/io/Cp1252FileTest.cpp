@@ -123,6 +123,24 @@ TEST_F(Cp1252File, AFileForAPrinterKeepsItsControlCodes) {
     ASSERT_EQ(w.Replacements().size(), 1u) << "only the ill-formed byte is replaced";
 }
 
+TEST_F(Cp1252File, APrintersCodesGoApartFromItsTextsWhoseControlBytesAreBlanked) {
+    Cp1252Writer w;
+    w.Create(path("dup.txt"));
+    w.WriteCodes("\x1B\x0F");
+    w.EndRecord();
+    w.Write("ACME\r\nLTDA\x1B\x0C");
+    w.EndRecord();
+    w.Close();
+    EXPECT_EQ(ReadBytes(path("dup.txt")), "\x1B\x0F\r\nACME  LTDA  \r\n");
+    EXPECT_EQ(ReplacementsWarning("Caracteres substituídos no arquivo dup.txt:", w.Replacements()),
+              "Caracteres substituídos no arquivo dup.txt:\r"
+              "Registro 2, posição 5: U+000D gravado como espaço\r"
+              "Registro 2, posição 6: U+000A gravado como espaço\r"
+              "Registro 2, posição 11: U+001B gravado como espaço\r"
+              "Registro 2, posição 12: U+000C gravado como espaço");
+    EXPECT_EQ(ReplacementsWarning("nada", {}), "");
+}
+
 TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {
     Cp1252Writer w;
     w.Create(path("full.rem"));

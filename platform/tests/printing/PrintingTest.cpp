@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/io/Cp1252File.h"
@@ -103,6 +106,7 @@ TEST_F(PrintingTest, EscpPageByteForByte) {
 
 TEST_F(PrintingTest, TheDeviceReceivesTheJobsInOrder) {
     std::string device = (dir_ / "impressora.prn").string();
+    std::ofstream(device).close();
     TDotMatrix p;
     p.SetPageLines(1);
     p.SetDevice(device);
@@ -115,6 +119,7 @@ TEST_F(PrintingTest, TheDeviceReceivesTheJobsInOrder) {
 
 TEST_F(PrintingTest, AFailingDeviceRaisesTheSystemsReason) {
     const std::string cheio = (dir_ / "cheio.prn").string();
+    std::ofstream(cheio).close();
     try {
         platform::testing::FileSizeLimit limite(4);
         SendBytes(cheio, "0123456789");
@@ -124,9 +129,134 @@ TEST_F(PrintingTest, AFailingDeviceRaisesTheSystemsReason) {
     }
     TDotMatrix p;
     p.SetDevice((dir_ / "falta" / "prn").string());
-    p.Open();
-    EXPECT_THROW(p.Close(), EPrinterError);
+    EXPECT_THROW(p.Open(), EPrinterError);
+    EXPECT_FALSE(p.IsOpen());
     EXPECT_THROW(SendFile((dir_ / "x.prn").string(), (dir_ / "none.txt").string()), EPrinterError);
+}
+
+// The environment's device setting, cleared while it lives.
+class NoDeviceSetting {
+public:
+    NoDeviceSetting() {
+        if (const char* d = std::getenv(kPrinterDeviceVariable)) saved_ = d;
+        ::unsetenv(kPrinterDeviceVariable);
+        SetPrinterDevice("");
+    }
+    ~NoDeviceSetting() {
+        if (!saved_.empty()) ::setenv(kPrinterDeviceVariable, saved_.c_str(), 1);
+        SetPrinterDevice("");
+    }
+
+private:
+    std::string saved_;
+};
+
+std::string errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EPrinterError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A device path of the test's own that fails every write: its folder holds a
+// link to /dev/full.
+std::string fullDevice(const std::filesystem::path& dir) {
+    const auto link = dir / "cheia.prn";
+    std::filesystem::create_symlink("/dev/full", link);
+    return link.string();
+}
+
+TEST_F(PrintingTest, EachDeviceProblemIsRefusedNamingTheDeviceAndNothingIsCreated) {
+    NoDeviceSetting noSetting;
+    const std::string recording = (dir_ / "impressora.prn").string();
+    std::ofstream(recording).close();
+    const std::string missing = (dir_ / "lp0").string();
+    const std::string full = fullDevice(dir_);
+    struct Case {
+        const char* what;
+        std::string device, error;
+    } cases[] = {
+        {"the recording device", recording, ""},
+        {"no device set", "", "Nenhuma impressora configurada para esta estação (TORVO_PRINTER_DEVICE)."},
+        {"a path that does not exist", missing, "Erro ao enviar para a impressora " + missing + ": o dispositivo não existe"},
+        {"a device that refuses every write", full,
+         "Erro ao enviar para a impressora " + full + ": não há espaço livre no disco"},
+        {"a folder", dir_.string(), "Erro ao enviar para a impressora " + dir_.string() + ": o caminho é uma pasta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPrinterDevice(c.device);
+        const std::string opened = errorOf([] { RequirePrinterDevice(); });
+        // Only the device that cannot take bytes at all is refused up front.
+        EXPECT_EQ(opened, c.device == full ? "" : c.error);
+        EXPECT_EQ(errorOf([&] { SendBytes(c.device, "job"); }), c.error);
+        TDotMatrix p;
+        p.SetDevice(c.device);
+        const std::string job = errorOf([&] {
+            p.Open();
+            p.Print(1, 1, "x");
+            p.Close();
+        });
+        EXPECT_EQ(job, c.device.empty() ? "" : c.error) << "a component without a device only keeps its jobs";
+        EXPECT_FALSE(p.IsOpen());
+        // A job that did not go is not counted as sent.
+        EXPECT_EQ(p.Jobs().size(), job.empty() ? 1u : 0u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(platform::io::ReadBytes(recording).substr(0, 3), "job");
+}
+
+TEST_F(PrintingTest, AShortWriteIsAFailure) {
+    const std::string device = (dir_ / "curto.prn").string();
+    std::ofstream(device).close();
+    platform::testing::FileSizeLimit limit(6);
+    EXPECT_EQ(errorOf([&] { SendBytes(device, "0123456789"); }),
+              "Erro ao enviar para a impressora " + device + ": o arquivo excede o tamanho permitido");
+}
+
+TEST_F(PrintingTest, ADiscardedJobIsNotSentAndANewOneOpens) {
+    const std::string device = (dir_ / "impressora.prn").string();
+    std::ofstream(device).close();
+    TDotMatrix p;
+    p.SetDevice(device);
+    p.Open();
+    p.Print(1, 1, "meio");
+    p.Discard();
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_TRUE(p.Jobs().empty());
+    EXPECT_EQ(platform::io::ReadBytes(device), "");
+    p.Open();
+    p.Close();
+    EXPECT_EQ(p.Jobs().size(), 1u);
+}
+
+TEST_F(PrintingTest, ControlBytesInATextArePrintedAsBlanksAndListedToTheUser) {
+    TDotMatrix p;
+    p.SetPageLines(2);
+    p.Open();
+    p.Print(1, 2, "AÇ\rB\nC");
+    p.NewPage();
+    p.Print(2, 1, "\x1b" "D\x0c\x7f", kBold);
+    dialogs_.Expect(platform::ui::DialogKind::Warning,
+                    "Caracteres substituídos na impressão:\r"
+                    "Página 1, linha 1, coluna 4: U+000D gravado como espaço\r"
+                    "Página 1, linha 1, coluna 6: U+000A gravado como espaço\r"
+                    "Página 2, linha 2, coluna 1: U+001B gravado como espaço\r"
+                    "Página 2, linha 2, coluna 3: U+000C gravado como espaço\r"
+                    "Página 2, linha 2, coluna 4: U+007F gravado como espaço");
+    p.Close();
+    EXPECT_EQ(dialogs_.Verify(), "");
+    EXPECT_EQ(p.Grid(0)[0], " AÇ B C");
+    EXPECT_EQ(p.Log()[2], "Print 1,2 \"AÇ B C\"");
+    EXPECT_EQ(p.Replacements().size(), 5u);
+    // The stream's own codes stay; the texts carry none.
+    const std::string& job = p.Jobs()[0];
+    EXPECT_NE(job.find("A\xC7 B C\r\n"), std::string::npos);
+    EXPECT_NE(job.find("\x1b" "E D  \x1b" "F"), std::string::npos);
+    EXPECT_EQ(job.find('\x0c'), std::string::npos);
+    EXPECT_EQ(job.find('\x7f'), std::string::npos);
 }
 
 }  // namespace

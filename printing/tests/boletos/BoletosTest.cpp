@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/tests/routines/RoutinesFixture.h"
 #include "platform/db/TQuery.h"
 #include "platform/host/Printing.h"
+#include "platform/printing/RawPrinter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "printing/Boletos.h"
@@ -45,12 +47,13 @@ protected:
 
     // The host's dataset: the titles with the payer's fields; `minimum` is
     // each title's VALOR_MINIMO_BOLETO.
-    void prepareDataset(const std::string& minimum = "0") {
+    void prepareDataset(const std::string& minimum = "0",
+                        const std::string& payer = "'ACME LTDA - 12.345.678/0001-90'") {
         titles_.SQL().Clear();
         titles_.SQL().Add(
             "SELECT 500 numero_primeiro_boleto, t.SEQUENCIAL_TITULO_RECEBER, t.DATA_VENCIMENTO, t.DATA_EMISSAO, "
             "t.NUMERO_TITULO, t.VALOR, 'Curitiba' CIDADE, 'Rua das Flores, 10' ENDERECO, 'Centro' BAIRRO, "
-            "'80010-000' CEP, 'PR' UF, 'ACME LTDA - 12.345.678/0001-90' NOME_CGC_CLIENTE, 'ACME LTDA' RAZAO_SOCIAL, "
+            "'80010-000' CEP, 'PR' UF, " + payer + " NOME_CGC_CLIENTE, 'ACME LTDA' RAZAO_SOCIAL, "
             "'12.345.678/0001-90' CNPJ_CLIENTE, '98.765.432/0001-10' CNPJ, 1.5 MORA_DIARIA, 0.05 MORA, "
             "12.5 VALOR_DESCONTO, t.DATA_DESCONTO, " + minimum + " VALOR_MINIMO_BOLETO, 3.2 TAXA_ADICIONAL, "
             "'Especie DM' observacao_especie, '77/5' CODIGO_CLIENTE_REPRESENTANTE, 77 CODIGO_CLIENTE, "
@@ -266,6 +269,57 @@ TEST_F(BoletosTest, ADatabaseErrorOnTheThirdTitleKeepsTheFirstTwoAndTheJobOpen) 
     EXPECT_TRUE(printer_.IsOpen());
     EXPECT_EQ(marks(), (std::vector<std::string>{"11:500I", "12:501I", "13:A"}));
     EXPECT_EQ(printer_.Pages().size(), 3u);
+}
+
+TEST_F(BoletosTest, ControlBytesInThePayersNamePrintAsBlanksAndAreListed) {
+    addTitles(1);
+    prepareDataset("0", ":NOME");
+    titles_.ParamByName("NOME").SetAsString("AC\rME\nLT\x1b" "DA\x0c");
+    dialogs_.ExpectPrint().Accept();
+    dialogs_.Expect(platform::ui::DialogKind::Warning,
+                    "Caracteres substituídos na impressão:\r"
+                    "Página 1, linha 15, coluna 8: U+000D gravado como espaço\r"
+                    "Página 1, linha 15, coluna 11: U+000A gravado como espaço\r"
+                    "Página 1, linha 15, coluna 14: U+001B gravado como espaço\r"
+                    "Página 1, linha 15, coluna 17: U+000C gravado como espaço");
+    platform::db::TDataSet* ds = &titles_;
+    platform::host::TRDprint* p = &printer_;
+    printing::ImprimeBoletosNotaSaidaBancoDoBrasil(&ds, &p);
+    EXPECT_EQ(dialogs_.Verify(), "");
+    EXPECT_EQ(printer_.Grid(0)[14], "     AC ME LT DA");
+    EXPECT_EQ(marks(), (std::vector<std::string>{"11:500I"}));
+}
+
+TEST_F(BoletosTest, AMissingDeviceIsRefusedBeforeAnyMarkAndAFailedSendIsReported) {
+    addTitles(2);
+    prepareDataset();
+    const std::string missing = (dir_ / "lp0").string();
+    const std::string full = (dir_ / "cheia.prn").string();
+    std::filesystem::create_symlink("/dev/full", full);
+    platform::db::TDataSet* ds = &titles_;
+    platform::host::TRDprint* p = &printer_;
+    printer_.SetDevice(missing);
+    try {
+        printing::ImprimeBoletosNotaSaidaBancoDoBrasil(&ds, &p);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::printing::EPrinterError& e) {
+        EXPECT_EQ(std::string(e.what()), "Erro ao enviar para a impressora " + missing + ": o dispositivo não existe");
+    }
+    EXPECT_EQ(marks(), (std::vector<std::string>{"11:A", "12:A"}));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    // A device that opens and takes no byte fails at the close: the titles,
+    // marked and committed one by one before it, keep their numbers.
+    printer_.SetDevice(full);
+    dialogs_.ExpectPrint().Accept();
+    try {
+        printing::ImprimeBoletosNotaSaidaBancoDoBrasil(&ds, &p);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::printing::EPrinterError& e) {
+        EXPECT_EQ(std::string(e.what()), "Erro ao enviar para a impressora " + full + ": não há espaço livre no disco");
+    }
+    EXPECT_EQ(marks(), (std::vector<std::string>{"11:500I", "12:501I"}));
+    EXPECT_FALSE(printer_.IsOpen());
+    EXPECT_TRUE(printer_.Jobs().empty());
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ protected:
         session().company = Value(1);
         previousDir_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
+        // The recording device: a file of the test's own that exists, as
+        // the printer's device does.
         device = (dir_ / "impressora.prn").string();
+        std::ofstream(device).close();
         platform::printing::SetPrinterDevice(device);
         framework::CriaDialogosGlobais();
         semeia();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/tests/routines/RoutinesFixture.h"
 #include "platform/host/DuplicataScreen.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/io/Cp1252File.h"
 #include "platform/printing/RawPrinter.h"
 #include "platform/ui/Application.h"
@@ -16,8 +21,9 @@ namespace {
 
 class FixedWords : public platform::host::TExtenso {
 public:
-    std::string Texto() const override { return text; }
+    std::string Texto() const override { return real ? TExtenso::Texto() : text; }
     std::string text;
+    bool real = false;  // the component's own words
 };
 
 const char* kSql =
@@ -64,6 +70,7 @@ protected:
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
         device_ = (dir_ / "impressora.prn").string();
+        std::ofstream(device_).close();
         platform::printing::SetPrinterDevice(device_);
         run("INSERT INTO TORVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, ENDERECO, CEP, "
             "CIDADE, UF) VALUES (77, 'COMERCIAL ARAUCÁRIA LTDA', '12.345.678/0001-90', '123.456', 'RUA XV, 1200', "
@@ -180,18 +187,101 @@ TEST_F(DuplicatasTest, NoRowAndAnEmptyShipmentSendsOnlyTheClosingLine) {
     EXPECT_EQ(platform::io::ReadBytes(device_), "\x1b\x12\r\n");
 }
 
-TEST_F(DuplicatasTest, AFailingDeviceReportsItAndKeepsTheMarks) {
+// The workstation's device setting, empty, with the environment's cleared.
+class NoDevice {
+public:
+    NoDevice() {
+        if (const char* d = std::getenv(platform::printing::kPrinterDeviceVariable)) saved_ = d;
+        ::unsetenv(platform::printing::kPrinterDeviceVariable);
+        platform::printing::SetPrinterDevice("");
+    }
+    ~NoDevice() {
+        if (!saved_.empty()) ::setenv(platform::printing::kPrinterDeviceVariable, saved_.c_str(), 1);
+    }
+
+private:
+    std::string saved_;
+};
+
+TEST_F(DuplicatasTest, ADeviceThatCannotTakeTheFileIsRefusedBeforeAnyMark) {
+    const std::string missing = (dir_ / "sem_pasta" / "impressora.prn").string();
+    const std::string full = (dir_ / "cheia.prn").string();
+    std::filesystem::create_symlink("/dev/full", full);
+    struct Case {
+        const char* what;
+        std::string device, error, state;
+    } cases[] = {
+        {"no device configured", "", "Nenhuma impressora configurada para esta estação (TORVO_PRINTER_DEVICE).", "G"},
+        {"a device path that does not exist", missing,
+         "Erro ao enviar para a impressora " + missing + ": o dispositivo não existe", "G"},
+        // A device that opens but takes no byte fails at the send: the marks,
+        // made title by title before it, stay in the open transaction.
+        {"a device that refuses every write", full,
+         "Erro ao enviar para a impressora " + full + ": não há espaço livre no disco", "I"},
+    };
     invoice(1, 4521, "10", "G");
-    // A device that cannot be reached: its folder does not exist.
-    const std::string ausente = (dir_ / "sem_pasta" / "impressora.prn").string();
-    platform::printing::SetPrinterDevice(ausente);
+    screen().words.text = "DEZ REAIS";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("UPDATE TORVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
+        std::filesystem::remove(dir_ / "Dup.txt");
+        std::optional<NoDevice> none;
+        if (c.device.empty())
+            none.emplace();
+        else
+            platform::printing::SetPrinterDevice(c.device);
+        try {
+            print();
+            ADD_FAILURE() << "no error";
+        } catch (const platform::printing::EPrinterError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+        EXPECT_EQ(state(1), c.state);
+        EXPECT_EQ(std::filesystem::exists(dir_ / "Dup.txt"), c.state == "I");
+        EXPECT_FALSE(std::filesystem::exists(missing));
+    }
+}
+
+TEST_F(DuplicatasTest, AnAmountBeyondTheWordsStopsBeforeAnyMarkOrSend) {
+    invoice(1, 4521, "10", "G");
+    invoice(2, 4522, "1000000000000000", "G");
+    screen().words.real = true;
     try {
         print();
-        FAIL() << "no error";
-    } catch (const platform::printing::EPrinterError& e) {
-        EXPECT_EQ(std::string(e.what()), "Erro ao enviar para a impressora " + ausente + ": a pasta não existe");
+        FAIL() << "no refusal";
+    } catch (const platform::EValorForaDoLimite& e) {
+        EXPECT_EQ(std::string(e.what()), "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso.");
     }
-    EXPECT_EQ(state(1), "I");
+    EXPECT_EQ(state(1), "G");
+    EXPECT_EQ(state(2), "G");
+    EXPECT_EQ(platform::io::ReadBytes(device_), "");
+    EXPECT_EQ(platform::io::ReadBytes((dir_ / "Dup.txt").string()), "") << "the file stays as far as written";
+    // The greatest amount with words prints.
+    run("UPDATE TORVO_FIN.TITULO_RECEBER SET VALOR = 999999999999999 WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+    print();
+    EXPECT_EQ(state(2), "I");
+    EXPECT_NE(platform::io::ReadBytes(device_).find("NOVECENTOS E NOVENTA E NOVE TRILH"), std::string::npos);
+}
+
+TEST_F(DuplicatasTest, ControlBytesInANameBecomeBlanksAndAreListed) {
+    invoice(1, 4521, "10", "G");
+    run("UPDATE TORVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N", {{"N", {}, platform::Value("AC\rME\nLT\x1b" "DA\x0c")}});
+    screen().words.text = "DEZ REAIS";
+    platform::ui::ScriptedDialogs dialogs;
+    dialogs.Expect(platform::ui::DialogKind::Warning, "Caracteres substituídos no arquivo " + (dir_ / "Dup.txt").string() +
+                                                          ":\rRegistro 17, posição 50: U+000D gravado como espaço\r"
+                                                          "Registro 17, posição 53: U+000A gravado como espaço\r"
+                                                          "Registro 17, posição 56: U+001B gravado como espaço\r"
+                                                          "Registro 17, posição 59: U+000C gravado como espaço");
+    print();
+    EXPECT_EQ(dialogs.Verify(), "");
+    const std::string bytes = platform::io::ReadBytes(device_);
+    EXPECT_NE(bytes.find(sp(47) + "AC ME LT DA \r\n"), std::string::npos);
+    // The printer's own codes stay: condensed on, and off at the end.
+    EXPECT_EQ(bytes.substr(0, 4), "\x1b\x0f\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "\x1b\x12\r\n");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\x1b'), 2);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\x0c'), 0);
 }
 
 TEST(FormataDocumentos, CnpjAndCpf) {
@@ -324,6 +414,29 @@ TEST_F(BelmontiaTest, CancelledSetUpLeavesThatTitleUnmarkedAndTheQuestionIsAsked
     printBelmontia();
     EXPECT_EQ(screen().CondicoesEspeciais, "");
     EXPECT_EQ(state(1), "I");
+}
+
+TEST_F(BelmontiaTest, ControlBytesInANameBecomeBlanksAndAnAmountBeyondTheWordsOpensNoJob) {
+    title(1, "100", "05/04/2026");
+    run("UPDATE TORVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N", {{"N", {}, platform::Value("AC\rME\nLT\x1b" "DA\x0c")}});
+    dialogs_.ExpectInput("").Answer("5,00%");
+    dialogs_.ExpectPrint().Accept();
+    dialogs_.Expect(platform::ui::DialogKind::Warning,
+                    "Caracteres substituídos na impressão:\r"
+                    "Página 1, linha 15, coluna 41: U+000D gravado como espaço\r"
+                    "Página 1, linha 15, coluna 44: U+000A gravado como espaço\r"
+                    "Página 1, linha 15, coluna 47: U+001B gravado como espaço\r"
+                    "Página 1, linha 15, coluna 50: U+000C gravado como espaço");
+    const std::vector<std::string> log = printBelmontia();
+    EXPECT_NE(std::find(log.begin(), log.end(), at(15, 39, "AC ME LT DA ")), log.end());
+    EXPECT_EQ(state(1), "I");
+    run("UPDATE TORVO_FIN.TITULO_RECEBER SET VALOR = 1000000000000000, SITUACAO_DUPLICATA = 'G'");
+    screen().words.real = true;
+    screen().printer.ClearLog();
+    EXPECT_THROW(printBelmontia(), platform::EValorForaDoLimite);
+    EXPECT_TRUE(screen().printer.Log().empty());
+    EXPECT_FALSE(screen().printer.IsOpen());
+    EXPECT_EQ(state(1), "G");
 }
 
 }  // namespace
