@@ -76,6 +76,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preparaLeitor() {
     ComPortLeitor->AddConnectionListener([this](bool ligado) {
         for (const LuzLeitor& l : LuzesLeitor()) C<TComLed>(l.Luz).SetState(ligado ? lsOn : lsOff);
     });
+    // A reader unplugged or failing while open: the port is closed (the
+    // lights go off with it) and the user is told how to get it back.
+    ComPortLeitor->OnLost = [](const std::string&) {
+        MessageDlg("Leitor de CodBar desconectado!\rVerifique o cabo do leitor e use o botão \"Leitor\" desta Tela "
+                   "para reconectá-lo.",
+                   mtWarning, mbOK);
+    };
     TSpeedButton& botao = C<TSpeedButton>("B_Leitor");
     botao.SetHint("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)");
     botao.OnClick = [this](TComponent* s) { B_LeitorClick(s); };

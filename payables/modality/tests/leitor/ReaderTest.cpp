@@ -202,6 +202,29 @@ TEST_F(ReaderTest, APortThatCannotOpenIsReportedAndTheScreenGoesOnWithoutIt) {
     });
 }
 
+TEST_F(ReaderTest, AReaderUnpluggedWhileOpenClosesThePortPutsTheLightsOutAndSaysSo) {
+    parametrosComuns();
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(33)}, {"MODALIDADE_PAGAMENTO", Value("31")}});
+    abre();
+    mostra(false, [&](Tela& t) {
+        ASSERT_TRUE(porta().Connected());
+        script.Expect(DialogKind::Warning,
+                      "Leitor de CodBar desconectado!\rVerifique o cabo do leitor e use o botão \"Leitor\" desta "
+                      "Tela para reconectá-lo.");
+        porta().Unplug("Input/output error");
+        EXPECT_FALSE(porta().Connected());
+        for (const LuzLeitor& l : LuzesLeitor()) {
+            SCOPED_TRACE(l.Luz);
+            EXPECT_EQ(t.C<ui::TComLed>(l.Luz).State(), ui::lsOff);
+            EXPECT_EQ(t.C<ui::TLabel>(l.Rotulo).Caption(), "Leitor CodBar desativado");
+        }
+        // Nothing more arrives from it; the button opens it again.
+        porta().Receive(std::string(kCodigo) + "\r\n");
+        EXPECT_EQ(t.C<ui::TEdit>("edtCodBarSantander").Text(), "");
+        EXPECT_EQ(script.Verify(), "");
+    });
+}
+
 TEST_F(ReaderTest, SettingsChosenWithTheLeitorButtonHoldUntilTheNextShowing) {
     parametrosComuns();
     linha({{"CODIGO_BANCO_MODALIDADE", Value(33)}});
