@@ -42,7 +42,7 @@ const CodigoGps kCodigosGps[] = {
     {1104, "Contribuinte Individual - Recolhimento Trimestral - NIT/PIS/PASEP", 7},
     {1120, "Contribuinte Individual - Recolhimento Mensal - Com dedução de 45% (Lei 9.876/99) - NIT/PIS/PASEP", 7},
     {1147, "Contribuinte Individual - Recolhimento Trimestral - Com dedução de 45% (Lei 9.876/99) - NIT/PIS/PASEP", 7},
-    {1201, "Contribuinte Individual - GRC Contribuição de Pessoa Física (DEBCAD)", 1},
+    {1201, "GRC Contribuinte Individual - DEBCAD (Preenchimento exclusivo pelo INSS)", 1},
     {1406, "Segurado Facultativo - Recolhimento Mensal - NIT/PIS/PASEP", 7},
     {1457, "Segurado Facultativo - Recolhimento Trimestral - NIT/PIS/PASEP", 7},
     {1503, "Segurado Especial - Recolhimento Mensal - NIT/PIS/PASEP", 7},
@@ -50,7 +50,7 @@ const CodigoGps kCodigosGps[] = {
     {1600, "Empregado Doméstico - Recolhimento Mensal - NIT/PIS/PASEP", 7},
     {1651, "Empregado Doméstico - Recolhimento Trimestral - NIT/PIS/PASEP", 7},
     {1708, "Reclamatória Trabalhista - NIT/PIS/PASEP", 7},
-    {2003, "Simples - CNPJ", 3},
+    {2003, "Empresas Optantes pelo Simples CNPJ", 3},
     {2011, "Simples - Reclamatória Trabalhista - CNPJ", 3},
     {2100, "Empresas em Geral CNPJ", 3},
     {2119, "Empresas em Geral - Reclamatória Trabalhista - CNPJ", 3},
@@ -156,9 +156,12 @@ bool em(const std::string& s, std::initializer_list<const char*> lista) {
     return std::any_of(lista.begin(), lista.end(), [&](const char* x) { return s == x; });
 }
 
-// Whether the stored code is a substring of "45" (only "45" among two-digit
-// codes; the empty code too).
-bool contidoEm45(const std::string& codigo) { return std::string("45").find(codigo) != std::string::npos; }
+// Whether the stored code is a non-empty piece of "45" (only "45" among
+// two-digit codes).
+bool contidoEm45(const std::string& codigo) {
+    // An empty code is no piece of the text: it is no PIX transfer.
+    return !codigo.empty() && std::string("45").find(codigo) != std::string::npos;
+}
 
 const char* const kCaptionBanrisul = ".:: Opção Não Disponível ::.";
 
@@ -323,9 +326,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
         C<TDBEdit>(nome).OnExit = [this](TComponent*) {
             if (!texto("RAZAO_SOCIAL_FAVORECIDO").empty()) poe("TIPO_PESSOA_FAVORECIDO", Value("F"));
         };
-    C<TDBRadioGroup>("rgpBanrisulCamaraCompensacao").OnClick = [this](TComponent* s) {
-        rgpBanrisulCamaraCompensacaoClick(s);
-    };
+    // Safra's clearing choice runs the same handling, on the Banrisul choice.
+    for (const char* camara : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"})
+        C<TDBRadioGroup>(camara).OnClick = [this](TComponent* s) { rgpBanrisulCamaraCompensacaoClick(s); };
     C<TDBEdit>("DBEdit11").OnExit = [this](TComponent* s) { DBEdit11Exit(s); };
     clique("SpeedButton9", [this](TComponent* s) { SpeedButton9Click(s); });
     auto saida = [this](const char* nome, void (TF_Titulo_Pagar_Detalhe_Modalidade::*f)(TComponent*)) {

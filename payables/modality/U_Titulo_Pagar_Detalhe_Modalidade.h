@@ -116,10 +116,14 @@ public:
 
 protected:
     // The supplier-bank exit of the named field of these pages; a bank the
-    // register does not know aborts there, which ends the whole display.
+    // register does not know aborts there.
     virtual void SaiBancoFornecedor(const std::string& campo);
 
 private:
+    // The same exit while a row is shown: a stored bank the register does
+    // not know is shown as unknown and the exit does not run, so the row
+    // opens as it is and the refusal comes when the user leaves the field.
+    void exibeBancoFornecedor(const std::string& campo);
     enum class BancoRegional { Banrisul, Safra, Sofisa, Sicoob };
     void inicioPaginaRegional(BancoRegional banco);
     void mostraSubPaginaRegional(const char* paginas, const char* aba);

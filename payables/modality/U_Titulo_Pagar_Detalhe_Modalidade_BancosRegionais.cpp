@@ -242,7 +242,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::creditoComCamaraRegional(BancoRegional 
     mostraSubPaginaRegional(p.paginas, p.abaCredito);
     TControl& camara = C<TControl>(p.camara);
     camara.SetEnabled(true);
-    if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0) SaiBancoFornecedor(p.bancoCredito);
+    if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0) exibeBancoFornecedor(p.bancoCredito);
     if (na(m, p.comCamara)) {
         camara.SetEnabled(false);
         // A new row gets its chamber from the adjustment.
@@ -257,7 +257,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::paginasCobrancaRegional(BancoRegional b
     if (na(m, p.boleto)) {
         mostraSubPaginaRegional(p.paginas, p.abaBoleto);
         MontaGridCamposBoleto();
-        if (!core::Trim(C<TDBEdit>(p.bancoBoleto).Text()).empty()) SaiBancoFornecedor(p.bancoBoleto);
+        if (!core::Trim(C<TDBEdit>(p.bancoBoleto).Text()).empty()) exibeBancoFornecedor(p.bancoBoleto);
     } else if (p.abaContas && m == "11") {
         mostraSubPaginaRegional(p.paginas, p.abaContas);
         ConfiguraLayoutTributo(C<TRadioGroup>(p.layoutContas).ItemIndex() == 1 ? "L" : "B");
@@ -286,7 +286,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
                               "edtBanrisulDigitoContaCorrenteFornecedor"})
             core::AjustaControleEdicao(&C<TControl>(e), true);
         C<TSpeedButton>("btnBanrisulBancoFornecedor").SetEnabled(true);
-        if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0) SaiBancoFornecedor("edtBanrisulBancoFornecedor");
+        if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0) exibeBancoFornecedor("edtBanrisulBancoFornecedor");
         camara.SetEnabled(!na(m, "03, 05, 41, 43, 45"));
         if (na(m, "01, 03, 05, 41, 43") && emEdicao()) {
             if (na(m, "03, 05")) poe("CODIGO_COMPENSACAO", Value("700"));
@@ -324,7 +324,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSafra() {
                               "edtSafraContaCorrenteFornecedor", "edtSafraDigitoContaCorrenteFornecedor"})
             core::AjustaControleEdicao(&C<TControl>(e), true);
         C<TSpeedButton>("btnSafraBancoFornecedor").SetEnabled(true);
-        if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0) SaiBancoFornecedor("edtSafraBancoFornecedor");
+        if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0) exibeBancoFornecedor("edtSafraBancoFornecedor");
         // A stored document kind or occurrence (an exclusion, say) is kept:
         // the defaults go only into a new row or a choice left empty.
         if (inserindo() || C<TDBRadioGroup>("rgSafraTipoDocumento").ItemIndex() < 0)

@@ -192,6 +192,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::codigoBoletoExit(const Pagina& p) {
     const bool validada = banks::ModalidadeValidadaNaPagina(p.banco, leiaute_pagfor, texto("MODALIDADE_PAGAMENTO"));
     const std::string recusa = banks::RecusaCodigoBoleto(codigo.Text(), layout, validada);
     if (!recusa.empty()) {
+        // What an earlier code left in the row goes with the refused one, so
+        // the row cannot be saved with pieces of a code the screen refused.
+        if (emEdicao()) {
+            limpa({"FATOR_VENCIMENTO", "VALOR_DOCUMENTO", "CAMPO_LIVRE"});
+            if (p.banco == 33) limpa({"CODIGO_BARRA_BOLETO"});
+            MontaGridCamposBoleto();
+        }
         MessageDlg(recusa, mtError, mbOK);
         focaSePuder(codigo);
         Abort();

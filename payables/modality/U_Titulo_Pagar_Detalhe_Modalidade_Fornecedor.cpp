@@ -168,6 +168,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::pesquisaBancoFornecedor(const std::stri
     CampoBancoFornecedorExit(campo);
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::exibeBancoFornecedor(const std::string& nome) {
+    const Value codigo = valor("CODIGO_BANCO_FORNECEDOR");
+    if (!vazio(codigo) && nomeBanco(codigo).empty()) {
+        const CampoBanco* c = campoBanco(nome);
+        if (c && c->rotulo) C<TLabel>(c->rotulo).SetCaption("");
+        return;
+    }
+    SaiBancoFornecedor(nome);
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBancoFornecedorExit(const std::string& nome) {
     const CampoBanco* c = campoBanco(nome);
     if (!c || !MainTable || !MainTable->Active()) return;

@@ -268,8 +268,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaPagfor(const std::string
         C<TPanel>("Panel14").SetVisible(!banco.isNull() && !texto("CODIGO_BANCO_FORNECEDOR").empty() &&
                                         banco.asDouble() != 237);
     }
+    // The boleto sub-page's own bank field: its exit names the bank and
+    // proposes the bank's barcode type, as on every boleto page.
     if (escolhido && codigo == "31" && valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0)
-        CampoBancoFornecedorExit("DBEdit19");
+        CampoBancoFornecedorExit("edBanco");
 }
 
 // The HSBC sub-pages: account payments and boletos, captioned per code.
@@ -332,7 +334,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaHSBC(const std::string& 
         poe("TIPO_CONTA", Value("1"));
         poe("FINALIDADE_DOC", Value("1"));
     }
-    if (codigo == "30") banco399();
+    // The boleto bank is the boleto sub-page's field, whose exit also
+    // proposes the barcode type.
+    if (codigo == "30" && valor("CODIGO_BANCO_FORNECEDOR").isNull()) {
+        poe("CODIGO_BANCO_FORNECEDOR", Value(399));
+        CampoBancoFornecedorExit("DBEdit13");
+    }
     if (codigo == "31" && valor("CODIGO_BANCO_FORNECEDOR").asDouble() == 399) limpa({"CODIGO_BANCO_FORNECEDOR"});
 }
 

@@ -153,6 +153,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarraTributoExit(const std::string& 
     const banks::ResultadoCodBarFEBRABAN r =
         banks::DecodificaCodBarFEBRABAN(codigo, tituloAtual("DATA_EMISSAO").asDate());
     if (!r.Codigo) {
+        // A refused code is not kept: the row cannot be saved with it.
+        if (emEdicao()) limpa({"CODIGO_BARRA_BOLETO"});
         MessageDlg(r.Recusa, mtError, mbOK);
         Abort();
     }
@@ -179,6 +181,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelTributoExit(const std::st
     TDBEdit& bloco1 = C<TDBEdit>(p->blocos[0]);
     const std::string recusa = banks::RecusaBlocoLinhaDigitavel(texto, bloco1.Text());
     if (!recusa.empty()) {
+        // The barcode of the blocks as they were goes with a refused block.
+        if (emEdicao()) limpa({"CODIGO_BARRA_BOLETO"});
         if (recusa == kBlocoIncompleto) {
             MessageDlg(recusa, mtWarning, mbOK);
             foca(bloco);

@@ -71,6 +71,60 @@ TEST_F(SplitTest, ACodeAsLongAsTheLayoutIsSplitAndOneShorterIsRefusedWithBothLen
     });
 }
 
+TEST_F(SplitTest, NoPieceOfARefusedCodeIsLeftInTheRowThatIsSaved) {
+    const std::string digitos =
+        "Atenção! Código de Barra Incorreto!\rO fator de vencimento e o valor do código devem conter somente dígitos.";
+    const std::string dv = "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
+    std::string letra = kBarra, sinal = kBarra, errado = kBarra;
+    letra[11] = 'A';   // in the value
+    sinal[9] = '-';    // in the value
+    errado[4] = kBarra[4] == '1' ? '2' : '1';  // the general check digit
+    struct Caso {
+        const char* nome;
+        const char* modalidade;  // "01": codes unchecked on leaving; "31": checked
+        std::string codigo;
+        bool sai;                // left the edit rather than pressed Enter
+        std::string erro;
+        const char* valor;       // VALOR_DOCUMENTO afterwards
+        const char* livre;       // CAMPO_LIVRE afterwards
+    };
+    const std::vector<Caso> casos = {
+        {"a letter in the value, split by Enter", "01", letra, false, digitos, "10", "<null>"},
+        {"a sign in the value, split by Enter", "01", sinal, false, digitos, "10", "<null>"},
+        {"a wrong check digit left, after a good code", "31", errado, true, dv, "<null>", "<null>"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        itau(Value(20), [&](Tela& t) {
+            q_.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(c.modalidade);
+            if (c.sai) {
+                // A good code first: its pieces are in the row.
+                entra(t, "edtCodBarItau", kBarra);
+                t.UserFocus("DBEdit2");
+                EXPECT_EQ(campo("CAMPO_LIVRE"), "1091234567890123456789012");
+            }
+            script.Expect(DialogKind::Error, c.erro);
+            if (c.sai) {
+                t.UserType("edtCodBarItau", c.codigo);
+                t.UserFocus("DBEdit2");
+            } else {
+                entra(t, "edtCodBarItau", c.codigo);
+            }
+            EXPECT_EQ(campo("VALOR_DOCUMENTO"), c.valor);
+            EXPECT_EQ(campo("CAMPO_LIVRE"), c.livre);
+            EXPECT_EQ(campo("FATOR_VENCIMENTO"), c.sai ? "<null>" : campo("FATOR_VENCIMENTO"));
+            if (!c.sai) {
+                // The save after the refusal posts the row without the code.
+                q_.Post();
+                EXPECT_EQ(q_.State(), db::dsBrowse);
+                EXPECT_EQ(campo("CAMPO_LIVRE"), "<null>");
+                script.Expect(DialogKind::Confirmation, "Dados alterados").Answer(ui::mrNo);
+            }
+        });
+        EXPECT_EQ(script.Verify(), "");
+    }
+}
+
 TEST_F(SplitTest, PiecesOfOneColumnAreJoinedInOrderAndAFloatingColumnParsesTheJoinedText) {
     std::string codigo(44, '0');
     codigo.replace(9, 4, "1250");

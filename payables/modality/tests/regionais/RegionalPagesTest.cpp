@@ -446,55 +446,70 @@ TEST_F(RegionalPagesTest, NewBoletoTaxAndPixRowsClearWhatTheirKindDoesNotSend) {
                 });
 }
 
-TEST_F(RegionalPagesTest, ASupplierBankTheRegisterDoesNotKnowEndsTheDisplayAtItsExit) {
+TEST_F(RegionalPagesTest, ASupplierBankTheRegisterDoesNotKnowIsShownUnknownAndRefusedOnLeavingItsField) {
     struct Caso {
         int banco;
         const char* modalidade;
-        const char* campoBanco;  // the field whose exit runs
-        const char* saida;
+        const char* campoBanco;  // the column the bank is stored in
+        const char* saida;       // the field whose exit runs
+        const char* rotulo;      // the bank-name label of a boleto page
     };
     const std::vector<Caso> casos = {
-        {41, "03", "CODIGO_BANCO_FORNECEDOR", "edtBanrisulBancoFornecedor"},
-        {41, "30", "CODIGO_BANCO_FORNECEDOR", "edtBanrisulBancoFornecedorTT"},
-        {422, "TED", "CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedor"},
-        {422, "COB", "CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedorTT"},
-        {637, "41", "CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedor"},
-        {637, "31", "CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedorTT"},
-        {756, "03", "CODIGO_BANCO_FORNECEDOR", "DBEdit156"},
-        {756, "30", "CODIGO_BANCO_FORNECEDOR", "DBEdtCodBancoFornSicoob"},
+        {41, "03", "CODIGO_BANCO_FORNECEDOR", "edtBanrisulBancoFornecedor", nullptr},
+        {41, "30", "CODIGO_BANCO_FORNECEDOR", "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul"},
+        {422, "TED", "CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedor", nullptr},
+        {422, "COB", "CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedorTT", "LblBancoFornSafra"},
+        {637, "41", "CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedor", nullptr},
+        {637, "31", "CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa"},
+        {756, "03", "CODIGO_BANCO_FORNECEDOR", "DBEdit156", nullptr},
+        {756, "30", "CODIGO_BANCO_FORNECEDOR", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob"},
     };
     for (const Caso& c : casos) {
         for (const char* fornecedor : {"341", "998"}) {
             SCOPED_TRACE(std::to_string(c.banco) + " " + c.modalidade + " bank " + fornecedor);
-            const bool recusa = std::string(fornecedor) == "998";
+            const bool desconhecido = std::string(fornecedor) == "998";
+            // Stored with the bank: the showing itself meets it.
+            bool aberta = false;
             mostraLinha(c.banco, false,
-                        {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)}, {c.campoBanco, Value()},
+                        {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)}, {c.campoBanco, Value(fornecedor)},
                          {"CODIGO_COMPENSACAO", Value("555")}, {"TIPO_DOCUMENTO", Value()}},
                         [&](Tela& t) {
-                            // The bank is given once the screen is up, so the
-                            // showing itself is not the display refused.
-                            poe(c.campoBanco, Value(fornecedor));
+                            aberta = true;
+                            EXPECT_EQ(campo(c.campoBanco), fornecedor);
+                            if (c.rotulo && desconhecido) EXPECT_EQ(t.C<ui::TLabel>(c.rotulo).Caption(), "");
+                            // Shown again: an unknown bank never runs its exit
+                            // there, and the rest of the display goes on.
                             poe("CODIGO_COMPENSACAO", Value("555"));
                             poe("TIPO_DOCUMENTO", Value());
                             regional->saidas.clear();
-                            bool abortou = false;
-                            try {
-                                mostraPagina(t, c.banco);
-                            } catch (const ui::EAbort&) {
-                                abortou = true;
-                            }
-                            EXPECT_EQ(abortou, recusa);
-                            EXPECT_EQ(regional->saidas, std::vector<std::string>{c.saida});
-                            // What follows the exit did not run: Safra's
-                            // document kind, the others' chamber code.
-                            const bool credito = std::string(c.saida).find("TT") == std::string::npos &&
-                                                 std::string(c.saida) != "DBEdtCodBancoFornSicoob";
+                            EXPECT_NO_THROW(mostraPagina(t, c.banco));
+                            EXPECT_EQ(regional->saidas,
+                                      desconhecido ? std::vector<std::string>{} : std::vector<std::string>{c.saida});
+                            const bool credito = c.rotulo == nullptr;
                             if (c.banco == 422) {
-                                EXPECT_EQ(campo("TIPO_DOCUMENTO"), recusa ? "<null>" : "OUT");
+                                EXPECT_EQ(campo("TIPO_DOCUMENTO"), "OUT");
                             } else if (credito) {
-                                EXPECT_EQ(campo("CODIGO_COMPENSACAO") == "555", recusa);
+                                EXPECT_NE(campo("CODIGO_COMPENSACAO"), "555");
                             }
+                            EXPECT_EQ(campo(c.campoBanco), fornecedor);
+                            // Leaving the field: the credit pages refuse the
+                            // unknown bank, the boleto pages show no name.
+                            if (!desconhecido) return;
+                            auto& f = t.C<ui::TDBEdit>(c.saida);
+                            if (credito)
+                                script.Expect(ui::DialogKind::Error,
+                                              "Banco do Fornecedor não Localizado! Por favor, verifique!");
+                            bool recusou = false;
+                            try {
+                                ASSERT_TRUE(f.OnExit);
+                                f.OnExit(&f);
+                            } catch (const ui::EAbort&) {
+                                recusou = true;
+                            }
+                            EXPECT_EQ(recusou, credito);
+                            if (c.rotulo) EXPECT_EQ(t.C<ui::TLabel>(c.rotulo).Caption(), "");
                         });
+            EXPECT_TRUE(aberta);
         }
     }
     // No supplier bank: no exit.
