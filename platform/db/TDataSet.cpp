@@ -880,69 +880,24 @@ void TDataSet::RefreshRecord(const std::vector<Value>& values) {
     dataEvent(TDataEvent::RecordChange);
 }
 
-namespace {
-
-// A stored value and the one the dataset read of it, as the same: empty
-// texts are Null as in Oracle, numbers and dates by their value.
-bool sameStoredValue(const Value& stored, const Value& read) {
-    auto empty = [](const Value& v) { return v.isNull() || (v.isText() && v.text().empty()); };
-    if (empty(stored) || empty(read)) return empty(stored) && empty(read);
-    auto number = [](const Value& v, double& out) {
-        if (v.isDate()) out = v.asDate().days();
-        else if (v.isInt() || v.isDouble()) out = v.asDouble();
-        else return false;
-        return true;
-    };
-    double a = 0, b = 0;
-    if (number(stored, a) && number(read, b)) return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
-    return stored.toString() == read.toString();
-}
-
-}  // namespace
-
 void TDataSet::applyRecord(TUpdateKind kind, const std::vector<Value>& values, const std::vector<Value>& old) {
     if (!updateObject_) error(kReadOnly);
     const std::string sql = updateObject_->SQL(kind).Text();
     if (sql.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    auto bindsOf = [&](const std::string& text) {
-        Binds binds;
-        for (const std::string& name : sqlParameterNames(text)) {
-            const bool isOld = startsWithText(name, "OLD_");
-            const TField* f = FindField(isOld ? std::string_view(name).substr(4) : std::string_view(name));
-            Bind b{name, platform::DataType::Unknown, Value()};
-            if (f) {
-                const auto& from = isOld ? old : values;
-                const auto i = static_cast<std::size_t>(f->Index());
-                b.type = f->DataType();
-                if (i < from.size()) b.value = from[i];
-            }
-            binds.push_back(std::move(b));
+    Binds binds;
+    for (const std::string& name : sqlParameterNames(sql)) {
+        const bool isOld = startsWithText(name, "OLD_");
+        const TField* f = FindField(isOld ? std::string_view(name).substr(4) : std::string_view(name));
+        Bind b{name, platform::DataType::Unknown, Value()};
+        if (f) {
+            const auto& from = isOld ? old : values;
+            const auto i = static_cast<std::size_t>(f->Index());
+            b.type = f->DataType();
+            if (i < from.size()) b.value = from[i];
         }
-        return binds;
-    };
-    if (kind == ukModify) {
-        // Long values cannot be compared in Oracle: they are written unchecked.
-        const TUpdateSQL::ModifyCheck check = updateObject_->CheckOfModify([this](const std::string& name) {
-            const TField* f = FindField(name);
-            return f && f->DataType() != platform::DataType::Blob && f->DataType() != platform::DataType::Memo;
-        });
-        if (!check.sql.empty()) {
-            const ResultSet stored = updateConnection().run(check.sql, bindsOf(check.sql));
-            // A connection that answers no columns cannot tell; the engine always does.
-            if (!stored.columns.empty()) {
-                bool same = stored.rows.size() == 1 && stored.rows[0].size() >= 3 * check.columns.size();
-                for (std::size_t i = 0; same && i < check.columns.size(); ++i) {
-                    const TField* f = FindField(check.columns[i]);
-                    const auto k = static_cast<std::size_t>(f->Index());
-                    const std::vector<Value>& r = stored.rows[0];
-                    same = sameStoredValue(r[3 * i], k < old.size() ? old[k] : Value()) ||
-                           sameStoredValue(r[3 * i], r[3 * i + 1]) || sameStoredValue(r[3 * i], r[3 * i + 2]);
-                }
-                if (!same) throw EDatabaseError(kRegistroAlterado);
-            }
-        }
+        binds.push_back(std::move(b));
     }
-    updateConnection().run(sql, bindsOf(sql));
+    updateConnection().run(sql, binds);
 }
 
 }  // namespace platform::db

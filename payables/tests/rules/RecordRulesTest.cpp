@@ -39,65 +39,6 @@ protected:
     }
 };
 
-TEST_F(RecordRulesTest, ASecondUsersSaveOfATitleTheFirstChangedIsRefusedAndWritesNothing) {
-    novo();
-    grava();
-    const auto chave = q().FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger();
-    ASSERT_EQ(errors, std::vector<std::string>{});
-    const std::string alterado = "O registro foi alterado por outro usuário. Feche e abra o título novamente.";
-    struct Caso {
-        const char* nome;
-        const char* outro;  // what the other user saved after this one read the title
-        bool recusado;
-    } casos[] = {
-        {"nothing", "", false},
-        {"the value", "UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR = 350 WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
-        {"the due date", "UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1 "
-                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
-        {"the remark", "UPDATE TORVO_FIN.TITULO_PAGAR SET OBSERVACAO = 'DA BIA' WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-         true},
-        // A column the title's save does not write is no conflict.
-        {"the approval", "UPDATE TORVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'V' "
-                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K", false},
-        {"the title deleted", "DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
-    };
-    auto bia = outraSessao();
-    double valor = 300;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        errors.clear();
-        abreComoABaixa(0, chave);
-        ASSERT_FALSE(q().IsEmpty());
-        q().Edit();
-        q().FieldByName("VALOR")->SetAsFloat(valor + 1);
-        if (*c.outro) bia->run(c.outro, {{"K", {}, Value(chave)}});
-        const auto dela = bia->run("SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
-                                   "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                   {{"K", {}, Value(chave)}});
-        try {
-            grava();
-        } catch (const std::exception& e) {
-            errors.push_back(e.what());
-        }
-        const auto depois = bia->run("SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
-                                     "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                     {{"K", {}, Value(chave)}});
-        if (c.recusado) {
-            EXPECT_EQ(errors, std::vector<std::string>{alterado});
-            // The other user's values are as that user saved them.
-            EXPECT_EQ(depois.rows, dela.rows);
-        } else {
-            EXPECT_EQ(errors, std::vector<std::string>{});
-            valor += 1;
-            ASSERT_EQ(depois.rows.size(), 1u);
-            EXPECT_DOUBLE_EQ(depois.rows[0][0].asDouble(), valor);
-        }
-        if (q().State() != db::dsBrowse) q().Cancel();
-        if (q().UpdatesPending()) q().CancelUpdates();
-        if (std::string(c.nome) == "the title deleted") break;
-    }
-}
-
 TEST_F(RecordRulesTest, TheDefaultsOfANewTitle) {
     parametros(1, "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", Value(2));
     run("UPDATE TORVO_FIS.EMPRESA SET CODIGO_INDICE = 2 WHERE CODIGO_EMPRESA = 2");

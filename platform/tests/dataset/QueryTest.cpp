@@ -255,12 +255,7 @@ TEST_F(QueryTest, PostWithoutCacheRunsTheModifyStatementAtOnce) {
     q.FieldByName("ID")->SetAsFloat(20);
     EXPECT_EQ(q.FieldByName("NOME")->OldValue(), Value("bruno"));
     q.Post();
-    // The stored row is read first (this connection answers no columns, so
-    // it cannot tell), then the row is written.
-    ASSERT_EQ(conn.ran.size(), 2u);
-    EXPECT_EQ(conn.ran[0].sql, "SELECT ID, ( :OLD_ID), ( :ID), NOME, ( :OLD_NOME ), ( :NOME ) FROM titulo WHERE id = :OLD_ID");
-    EXPECT_EQ(conn.ran[0].find("OLD_ID")->value, Value(2.0));
-    conn.ran.erase(conn.ran.begin());
+    ASSERT_EQ(conn.ran.size(), 1u);
     EXPECT_EQ(conn.ran[0].sql, "update titulo set id = :ID, nome = :NOME where id = :OLD_ID\r\n");
     EXPECT_EQ(conn.ran[0].find("NOME")->value, Value("Bruna"));
     EXPECT_EQ(conn.ran[0].find("ID")->value, Value(20.0));
@@ -305,10 +300,7 @@ TEST_F(QueryTest, CachedChangesApplyInTheirOrderWithNewAndOldValues) {
     EXPECT_TRUE(q.FieldByName("NOME")->OldValue().isNull());
 
     q.ApplyUpdates();
-    // The modified row's stored values are read before it is written.
-    ASSERT_EQ(conn.ran.size(), 4u);
-    EXPECT_EQ(conn.ran[1].sql.rfind("SELECT ", 0), 0u);
-    conn.ran.erase(conn.ran.begin() + 1);
+    ASSERT_EQ(conn.ran.size(), 3u);
     EXPECT_EQ(conn.ran[0].sql.rfind("delete", 0), 0u);
     EXPECT_EQ(conn.ran[0].find("old_id")->value, Value(3.5));
     EXPECT_EQ(conn.ran[1].find("NOME")->value, Value("Ana Maria"));
@@ -342,7 +334,7 @@ TEST_F(QueryTest, FailedApplyKeepsTheCacheAndCancelRestoresTheRowsAsRead) {
     failWrites = false;
     conn.ran.clear();
     q.ApplyUpdates();
-    EXPECT_EQ(conn.ran.size(), 4u);  // the modified row is read first
+    EXPECT_EQ(conn.ran.size(), 3u);
 
     q.CancelUpdates();
     EXPECT_FALSE(q.UpdatesPending());
