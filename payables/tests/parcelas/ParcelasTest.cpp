@@ -142,6 +142,8 @@ TEST_F(Parcelas, DueDatesByMode) {
         dlg->B_OKClick(nullptr);
         EXPECT_EQ(vencimentos(k), c.esperado);
         run("DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > :K", {{"K", {}, Value(k)}});
+        // The key taken stays taken only for its own round.
+        run("DELETE FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = -1");
     }
 }
 
@@ -225,6 +227,8 @@ TEST_F(Parcelas, AnInstalmentWhoseCostLinesFailToCopyIsNotLeftBehind) {
                       .asInt(),
                   c.falha - 1);
         run("DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > :K", {{"K", {}, Value(k)}});
+        // The key taken stays taken only for its own round.
+        run("DELETE FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = -1");
     }
 }
 
