@@ -16,6 +16,16 @@ std::string TextoDoCampo(const CamposModalidade& Linha, const std::string& Nome)
     return Linha.ComoTexto(Nome);
 }
 
+// The piece of the code a layout row reads: TAMANHO characters from POSICAO.
+std::string Pedaco(const std::string& Codigo, const CampoLayoutBoleto& c) {
+    return platform::utf8::substr(Codigo, static_cast<std::size_t>(std::max(static_cast<long long>(c.Posicao) - 1, 0LL)),
+                                  static_cast<std::size_t>(std::max(c.Tamanho, 0)));
+}
+
+bool SoDigitos(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 }  // namespace
 
 bool CampoChaveModalidade(const std::string& NomeCampo) {
@@ -59,22 +69,29 @@ std::string DivideCodigoBoleto(const std::string& Codigo, std::vector<CampoLayou
                " posições.";
     std::stable_sort(Layout.begin(), Layout.end(),
                      [](const CampoLayoutBoleto& a, const CampoLayoutBoleto& b) { return a.Ordem < b.Ordem; });
+    // The due-date factor and the amount are digits in every boleto: a code
+    // with anything else there is refused before the row changes, so no
+    // piece of a wrong code is left in the row.
+    for (const auto& c : Layout) {
+        if (c.NomeCampo != "FATOR_VENCIMENTO" && c.NomeCampo != "VALOR_DOCUMENTO") continue;
+        if (!SoDigitos(Pedaco(Codigo, c)))
+            return "Atenção! Código de Barra Incorreto!\r"
+                   "O fator de vencimento e o valor do código devem conter somente dígitos.";
+    }
     // A split that wrote a key column would move the cached row to another
     // title's key.
     std::erase_if(Layout, [](const CampoLayoutBoleto& c) { return CampoChaveModalidade(c.NomeCampo); });
     for (const auto& c : Layout) Linha.Limpa(c.NomeCampo);
     for (const auto& c : Layout) {
-        const std::string Pedaco =
-            platform::utf8::substr(Codigo, static_cast<std::size_t>(std::max(static_cast<long long>(c.Posicao) - 1, 0LL)),
-                                   static_cast<std::size_t>(std::max(c.Tamanho, 0)));
+        const std::string Parte = Pedaco(Codigo, c);
         std::string Texto;
         if (Linha.Nulo(c.NomeCampo)) {
             if (c.NomeCampo == "VALOR_DOCUMENTO")
-                Texto = platform::formatFloat(platform::Value(Pedaco).asDouble() / 100);
+                Texto = platform::formatFloat(platform::Value(Parte).asDouble() / 100);
             else
-                Texto = Pedaco;
+                Texto = Parte;
         } else {
-            Texto = TextoDoCampo(Linha, c.NomeCampo) + Pedaco;
+            Texto = TextoDoCampo(Linha, c.NomeCampo) + Parte;
         }
         Linha.AtribuiTexto(c.NomeCampo, Texto);
     }

@@ -48,8 +48,9 @@ int LarguraCodigo(int Tipo);
 std::string RecusaPosicaoLayout(const platform::Value& Posicao, const platform::Value& Tamanho, int Tipo);
 
 // Splits Codigo into the row. Returns the refusal text when the code is
-// shorter than the layout's last position (the row is then unchanged), empty
-// otherwise. Every named column is cleared before any piece is written, and
+// shorter than the layout's last position, or when a piece for the due-date
+// factor or the amount holds anything but digits (the row is then
+// unchanged), empty otherwise. Every named column is cleared before any piece is written, and
 // rows naming a key column are skipped. Conversion and field-not-found errors
 // raise, leaving what was written so far.
 std::string DivideCodigoBoleto(const std::string& Codigo, std::vector<CampoLayoutBoleto> Layout,

@@ -73,10 +73,27 @@ void RecusaTipoOcorrencia(const std::string& Descricao) {
            mtError);
 }
 
+void VerificaComplementoNumerico(const TipoOcorrencia& Tipo, const Value& Complemento) {
+    if (Tipo.tipoComplemento != "N" || Complemento.isNull() || Complemento.toString().empty()) return;
+    bool numero = true;
+    try {
+        // The server's own conversion, the one the rebate sum makes.
+        Consulta("SELECT TO_NUMBER(:complemento) FROM DUAL", {{"complemento", Value(Complemento.toString())}});
+    } catch (const platform::db::DatabaseError& e) {
+        if (e.code() != 1722) throw;
+        numero = false;
+    }
+    if (!numero)
+        recusa("O Complemento desta ocorrência deve ser um número! Valor informado: " + Q + Complemento.toString() + Q +
+                   ".",
+               mtWarning);
+}
+
 void VerificaOcorrenciaAntesGravar(const Value& IdOcorrenciaPagar, const Value& Complemento) {
     const auto tipo = LeTipoOcorrencia(IdOcorrenciaPagar);
     if (tipo && tipo->permissao == 0) RecusaTipoOcorrencia(tipo->descricao);
     if (Complemento.isNull() || Complemento.toString().empty()) recusa("Por Favor informe o Complemento!", mtWarning);
+    if (tipo) VerificaComplementoNumerico(*tipo, Complemento);
 }
 
 void VerificaPermissaoExcluirOcorrencia(const Value& IdOcorrenciaPagar) {

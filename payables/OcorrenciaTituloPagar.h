@@ -16,7 +16,7 @@ namespace payables {
 // The occurrence type as its exit reads it.
 struct TipoOcorrencia {
     std::string descricao;
-    std::string tipoComplemento;   // "D", "C", "V" or "U"
+    std::string tipoComplemento;   // "D", "C", "V", "U" or "N" (a number)
     std::string campoModificacao;  // "U", "R" or "G"
     platform::Value complemento;   // 1: the type takes a complement
     std::int64_t permissao = 1;    // PERMISSAO_USUARIO of the session user
@@ -40,8 +40,13 @@ EstadoComplemento RegraComplemento(const TipoOcorrencia& Tipo, const std::string
 // The refusal of a type the user may not use (exit and before posting).
 [[noreturn]] void RecusaTipoOcorrencia(const std::string& Descricao);
 
+// A complement of a numeric type ("N", the rebates the title's save adds up)
+// must be a number as the server reads it: refused with a warning otherwise,
+// so that no later save of the title fails on it.
+void VerificaComplementoNumerico(const TipoOcorrencia& Tipo, const platform::Value& Complemento);
+
 // The checks before an occurrence is posted: the type's permission, then a
-// complement (empty or null refused).
+// complement (empty or null refused, and a number for a numeric type).
 void VerificaOcorrenciaAntesGravar(const platform::Value& IdOcorrenciaPagar, const platform::Value& Complemento);
 
 // The user's right to delete the occurrence of that type.

@@ -319,7 +319,9 @@ void AntesDeGravarModalidade(db::TDataSet& l, const AmbienteModalidade& a) {
         const Value antigo = valor->OldValue();
         total -= antigo.isNull() ? 0.0 : antigo.asDouble();
     }
-    if (ArredondaValor(2, a.ValorLiquido) < ArredondaValor(2, total)) {
+    // Both sides in cents as the screen shows them: a net value of 101.005
+    // shows as 101,01 and the amount proposed from it must pass its own cap.
+    if (ValorEmCentavos(a.ValorLiquido) < ValorEmCentavos(total)) {
         MessageDlg("O valor a pagar não pode ser maior que o valor do título!", mtWarning, mbOK);
         focaSePuder(a.CampoValor);
         Abort();

@@ -21,6 +21,25 @@ TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
 
 namespace {
 
+// The copy of the source's cost lines into an instalment, then one
+// adjustment of the copied line with the greatest new key, so the
+// instalment's lines add up to its value. Set-based, without a commit: the
+// caller's block commits it with whatever goes with it.
+const char* const kCopiaRateio =
+    "  INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
+    "    CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO)\n"
+    "  SELECT TORVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :NOVO_TITULO, C.CODIGO_OBJETO_CUSTO, C.VALOR, C.CODIGO_EMPENHO,\n"
+    "    C.ORIGEM, C.ID_HISTORICO\n"
+    "  FROM TORVO_FIN.CUSTO_TITULO_PAGAR C\n"
+    "  WHERE C.SEQUENCIAL_TITULO_PAGAR = :TITULO_ORIGEM\n"
+    "    AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.CUSTO_TITULO_PAGAR X WHERE X.SEQUENCIAL_TITULO_PAGAR = :NOVO_TITULO);\n"
+    "  UPDATE TORVO_FIN.CUSTO_TITULO_PAGAR\n"
+    "     SET VALOR = NVL(VALOR,0) + (:TOTAL_PARCELA - (SELECT SUM(NVL(S.VALOR,0)) FROM TORVO_FIN.CUSTO_TITULO_PAGAR S\n"
+    "                                           WHERE S.SEQUENCIAL_TITULO_PAGAR = :NOVO_TITULO))\n"
+    "   WHERE ID_CUSTO_TITULO_PAGAR = (SELECT MAX(M.ID_CUSTO_TITULO_PAGAR) FROM TORVO_FIN.CUSTO_TITULO_PAGAR M\n"
+    "                                   WHERE M.SEQUENCIAL_TITULO_PAGAR = :NOVO_TITULO);\n";
+
+
 // The database's TRIM: spaces only.
 std::string semEspacos(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -304,6 +323,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
             "DIGITO_AGENCIA_FORNECEDOR, CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR, "
             "TIPO_DOCUMENTO, FINALIDADE_DOC, TIPO_CONTA, INSTRUCAO, CARTEIRA, FATOR_VENCIMENTO, DIGITO_CODIGO_BARRA, "
             "NOSSO_NUMERO";
+        // The instalment and its cost lines are one block with one commit:
+        // a copy that fails takes its instalment with it.
         try {
             Executa(
                 "BEGIN\n"
@@ -313,9 +334,10 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
                 "  SELECT :SEQUENCIAL_TITULO_PAGAR, :PARCELA, TO_DATE(:DATA_VENCIMENTO,'DD/MM/YYYY'),\n"
                 "    TO_DATE(:DATA_VENCIMENTO,'DD/MM/YYYY'), :VALOR, :ORIGEM, :DATA_EMISSAO, :CODIGO_EMPRESA_LOCAL, UID, USER,\n"
                 "    " + copiadas + "\n"
-                "  FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL;\n"
-                "  COMMIT;\n"
-                "END;",
+                "  FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL;\n" +
+                    kCopiaRateio +
+                    "  COMMIT;\n"
+                    "END;",
                 {{"SEQUENCIAL", Value(SequencialOrigem)},
                  {"SEQUENCIAL_TITULO_PAGAR", Value(v_new_sequencial)},
                  {"PARCELA", Value(v_numero_titulo)},
@@ -323,8 +345,10 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
                  {"VALOR", Value(valor)},
                  {"ORIGEM", Value(origem)},
                  {"DATA_EMISSAO", emissao},
-                 {"CODIGO_EMPRESA_LOCAL", local}});
-            CopiaRateioParcela(valor, v_new_sequencial, static_cast<double>(SequencialOrigem));
+                 {"CODIGO_EMPRESA_LOCAL", local},
+                 {"TOTAL_PARCELA", Value(valor)},
+                 {"NOVO_TITULO", Value(v_new_sequencial)},
+                 {"TITULO_ORIGEM", Value(SequencialOrigem)}});
         } catch (...) {
             v_new_sequencial = 0;
             throw;
@@ -335,25 +359,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
 }
 
 void TF_GerarParcelasContasPagar::CopiaRateioParcela(double Total, double NovoSequencial, double Origem) {
-    // Set-based: the copy, then one adjustment of the copied line with the
-    // greatest new key, so the instalment's lines add up to its value.
-    Executa(
-        "BEGIN\n"
-        "  INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
-        "    CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO)\n"
-        "  SELECT TORVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :NOVO, C.CODIGO_OBJETO_CUSTO, C.VALOR, C.CODIGO_EMPENHO,\n"
-        "    C.ORIGEM, C.ID_HISTORICO\n"
-        "  FROM TORVO_FIN.CUSTO_TITULO_PAGAR C\n"
-        "  WHERE C.SEQUENCIAL_TITULO_PAGAR = :ORIGEM\n"
-        "    AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.CUSTO_TITULO_PAGAR X WHERE X.SEQUENCIAL_TITULO_PAGAR = :NOVO);\n"
-        "  UPDATE TORVO_FIN.CUSTO_TITULO_PAGAR\n"
-        "     SET VALOR = NVL(VALOR,0) + (:TOTAL - (SELECT SUM(NVL(S.VALOR,0)) FROM TORVO_FIN.CUSTO_TITULO_PAGAR S\n"
-        "                                           WHERE S.SEQUENCIAL_TITULO_PAGAR = :NOVO))\n"
-        "   WHERE ID_CUSTO_TITULO_PAGAR = (SELECT MAX(M.ID_CUSTO_TITULO_PAGAR) FROM TORVO_FIN.CUSTO_TITULO_PAGAR M\n"
-        "                                   WHERE M.SEQUENCIAL_TITULO_PAGAR = :NOVO);\n"
-        "  COMMIT;\n"
-        "END;",
-        {{"TOTAL", Value(Total)}, {"NOVO", Value(NovoSequencial)}, {"ORIGEM", Value(Origem)}});
+    Executa(std::string("BEGIN\n") + kCopiaRateio + "  COMMIT;\nEND;",
+            {{"TOTAL_PARCELA", Value(Total)}, {"NOVO_TITULO", Value(NovoSequencial)}, {"TITULO_ORIGEM", Value(Origem)}});
 }
 
 }  // namespace payables

@@ -10,7 +10,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/db/TDatabase.h"

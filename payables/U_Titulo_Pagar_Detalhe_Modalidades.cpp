@@ -7,7 +7,7 @@
 #include "payables/RegrasTituloModalidade.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 namespace payables {
 

@@ -39,6 +39,7 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(std::stri
     DBEdit1->OnExit = [this](TComponent* s) { DBEdit1Exit(s); };
     DBEdit1->OnKeyDown = [this](TComponent* s, std::uint16_t& k, TShiftState sh) { DBEdit1KeyDown(s, k, sh); };
     AdrockMaskEdit1->OnChange = [this](TComponent* s) { AdrockMaskEdit1Change(s); };
+    AdrockMaskEdit1->OnExit = [this](TComponent* s) { AdrockMaskEdit1Exit(s); };
 }
 
 TF_Titulo_Pagar_Detalhe_Ocorrencia::~TF_Titulo_Pagar_Detalhe_Ocorrencia() {
@@ -124,6 +125,20 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1KeyDown(TComponent*, std::uint16
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::AdrockMaskEdit1Change(TComponent*) {
     if (!emEdicao()) return;
     MainTable->FieldByName("COMPLEMENTO")->SetAsString(AdrockMaskEdit1->Text());
+}
+
+// A rebate is a number: letters are refused here, before the title's save
+// adds the complements up.
+void TF_Titulo_Pagar_Detalhe_Ocorrencia::AdrockMaskEdit1Exit(TComponent*) {
+    if (!emEdicao()) return;
+    const auto tipo = LeTipoOcorrencia(MainTable->FieldByName("ID_OCORRENCIA_PAGAR")->Value());
+    if (!tipo) return;
+    try {
+        VerificaComplementoNumerico(*tipo, Value(AdrockMaskEdit1->Text()));
+    } catch (const EAbort&) {
+        if (AdrockMaskEdit1->CanFocus()) AdrockMaskEdit1->SetFocus();
+        throw;
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::B_NovoClick(TComponent* Sender) {

@@ -37,6 +37,7 @@ public:
     void DBEdit1Exit(platform::ui::TComponent* Sender);
     void DBEdit1KeyDown(platform::ui::TComponent* Sender, std::uint16_t& Key, platform::ui::TShiftState Shift);
     void AdrockMaskEdit1Change(platform::ui::TComponent* Sender);
+    void AdrockMaskEdit1Exit(platform::ui::TComponent* Sender);
     void B_NovoClick(platform::ui::TComponent* Sender) override;
 
     // Focus on the type edit when it can take it (after a refusal).

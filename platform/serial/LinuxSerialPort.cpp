@@ -193,6 +193,11 @@ std::size_t LinuxSerialPort::readAvailable() {
     while (fd_ >= 0) {
         const ssize_t n = ::read(fd_, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            // An unplugged adapter answers EIO: the port is gone.
+            Lose(std::string(std::strerror(errno)));
+            break;
+        }
         if (n <= 0) break;
         total += static_cast<std::size_t>(n);
         // The packet handler may close this port; the loop then stops.
@@ -214,11 +219,14 @@ std::size_t PumpSerialPorts(int timeoutMs) {
     if (ready <= 0) return 0;
     std::size_t total = 0;
     for (std::size_t i = 0; i < ports.size(); ++i) {
-        if (!(fds[i].revents & POLLIN)) continue;
+        if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) continue;
         // A handler run for an earlier port may have closed this one.
         const auto& still = openPorts();
         if (std::find(still.begin(), still.end(), ports[i]) == still.end() || ports[i]->fd_ != fds[i].fd) continue;
-        total += ports[i]->readAvailable();
+        if (fds[i].revents & POLLIN) total += ports[i]->readAvailable();
+        // Whatever came before the hang-up was read first.
+        if (ports[i]->fd_ == fds[i].fd && (fds[i].revents & (POLLHUP | POLLERR | POLLNVAL)))
+            ports[i]->Lose(fds[i].revents & POLLHUP ? "o dispositivo foi desconectado" : "erro no dispositivo");
     }
     return total;
 }

@@ -20,6 +20,8 @@ public:
     // Bytes as the device sent them, in chunks as they came; dropped while
     // the port is closed.
     void Receive(std::string_view bytes) { Deliver(bytes); }
+    // The device goes away while open, as an unplugged reader.
+    void Unplug(const std::string& reason) { Lose(reason); }
 
     // The settings of each successful open, in order.
     const std::vector<SerialSettings>& Opened() const { return opened_; }

@@ -72,6 +72,12 @@ void SerialPort::Close() {
     notify(false);
 }
 
+void SerialPort::Lose(const std::string& reason) {
+    if (!connected_) return;
+    Close();
+    if (OnLost) OnLost(reason);
+}
+
 void SerialPort::Deliver(std::string_view bytes) {
     if (connected_ && !bytes.empty()) packets_.Feed(bytes);
 }

@@ -79,7 +79,13 @@ public:
     // The framer the received bytes go through; reset at open and close.
     PacketFramer& Packets() { return packets_; }
 
+    // Told when the device went away while open (unplugged, a read error or
+    // a hang-up), after the port has been closed and its listeners told.
+    std::function<void(const std::string& reason)> OnLost;
+
 protected:
+    // The device failed while open: the port closes and OnLost is told.
+    void Lose(const std::string& reason);
     // Opens the device with these settings or raises ESerialError.
     virtual void DoOpen(const SerialSettings& settings) = 0;
     virtual void DoClose() = 0;

@@ -121,7 +121,14 @@ public:
 
 protected:
     bool CanModify() override { return !this->ReadOnly() && DataLink().Edit(); }
-    void LoadFromField(db::TField* field) override { this->SetText(field ? field->AsString() : std::string()); }
+    void LoadFromField(db::TField* field) override {
+        // The database refuses a text longer than its column: the edit takes
+        // no more than the field holds (a smaller limit of its own stays).
+        if (field && field->DataType() == DataType::String && field->Size() > 0 &&
+            (this->MaxLength() == 0 || this->MaxLength() > field->Size()))
+            this->SetMaxLength(field->Size());
+        this->SetText(field ? field->AsString() : std::string());
+    }
     void StoreIntoField(db::TField& field) override { field.SetAsString(this->Text()); }
 };
 

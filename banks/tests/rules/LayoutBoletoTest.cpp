@@ -180,15 +180,42 @@ TEST(DivideCodigoBoleto, AnUnknownColumnFailsWhileClearingBeforeAnyPieceIsWritte
     EXPECT_TRUE(l.Nulo("CARTEIRA"));
 }
 
-TEST(DivideCodigoBoleto, AValuePieceThatIsNotANumberRaisesAfterTheEarlierPieces) {
+TEST(DivideCodigoBoleto, AFactorOrValuePieceWithAnythingButDigitsIsRefusedWithTheRowUnchanged) {
     const std::vector<CampoLayoutBoleto> layout = {{1, "Carteira", "CARTEIRA", 1, 3},
-                                                   {2, "Valor", "VALOR_DOCUMENTO", 4, 2},
-                                                   {3, "Nosso número", "NOSSO_NUMERO", 6, 2}};
-    Linha l = LinhaPadrao();
-    l.Texto("NOSSO_NUMERO", "x");
-    EXPECT_THROW(banks::DivideCodigoBoleto("123AB67", layout, l), std::invalid_argument);
-    EXPECT_EQ(l.ComoTexto("CARTEIRA"), "123");
-    EXPECT_TRUE(l.Nulo("NOSSO_NUMERO"));
+                                                   {2, "Fator", "FATOR_VENCIMENTO", 4, 2},
+                                                   {3, "Valor", "VALOR_DOCUMENTO", 6, 4},
+                                                   {4, "Nosso número", "NOSSO_NUMERO", 10, 2}};
+    const std::string recusa =
+        "Atenção! Código de Barra Incorreto!\rO fator de vencimento e o valor do código devem conter somente dígitos.";
+    struct Caso {
+        const char* codigo;
+        bool recusado;
+    };
+    const Caso casos[] = {
+        {"123451234xy", false},  // letters outside the factor and the value are the bank's own
+        {"123AB1234xy", true},   // letters in the factor
+        {"12345AB34xy", true},   // letters in the value
+        {"12345 1234xy", true},  // a blank in the value
+        {"12345-123xy", true},   // a sign
+        {"123451.23xy", true},   // a decimal point
+        {"12345e234xy", true},   // an exponent
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Linha l = LinhaPadrao();
+        l.Texto("FATOR_VENCIMENTO", "velho");
+        l.Numero("VALOR_DOCUMENTO", 7.5);
+        EXPECT_EQ(banks::DivideCodigoBoleto(c.codigo, layout, l), c.recusado ? recusa : "");
+        if (c.recusado) {
+            EXPECT_EQ(l.ComoTexto("CARTEIRA"), "antiga");
+            EXPECT_EQ(l.ComoTexto("FATOR_VENCIMENTO"), "velho");
+            EXPECT_DOUBLE_EQ(l.ComoFlutuante("VALOR_DOCUMENTO"), 7.5);
+        } else {
+            EXPECT_EQ(l.ComoTexto("FATOR_VENCIMENTO"), "45");
+            EXPECT_DOUBLE_EQ(l.ComoFlutuante("VALOR_DOCUMENTO"), 12.34);
+            EXPECT_EQ(l.ComoTexto("NOSSO_NUMERO"), "xy");
+        }
+    }
 }
 
 TEST(MontaLinhasGridBoleto, OneRowPerPairWithTheRowsValues) {

@@ -1,6 +1,6 @@
 // The detail's own commands: the save's refusals, the modality page's
 // buttons and double click, and the page change.
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/tests/DetailFixture.h"
 
 namespace payables::testing {

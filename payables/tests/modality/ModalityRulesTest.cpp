@@ -375,6 +375,37 @@ TEST_F(ModalityRulesTest, TheAmountCapAgainstTheTitlesNetValue) {
     }
 }
 
+TEST_F(ModalityRulesTest, TheAmountShownForALateTitleNeverExceedsItsOwnCap) {
+    // A title of 100.00 with a daily interest of 0.005 for 1 to 1995 days:
+    // every other day the net value ends in half a cent (101.005 after 201
+    // days), which the amount field shows, and hands back, rounded up.
+    db::TQuery& q = abre();
+    AmbienteModalidade a = ambiente();
+    a.Totais = [] { return TotaisModalidade{}; };
+    int recusados = 0;
+    for (int dias = 1; dias <= 1995; ++dias) {
+        a.ValorLiquido = 100 + 0.005 * dias;
+        q.Append();
+        q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetAsInteger(titulo_);
+        q.FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsInteger(341);
+        q.FieldByName("VALOR")->SetAsFloat(ValorEmCentavos(a.ValorLiquido));
+        if (!grava(q, a)) {
+            ++recusados;
+            ADD_FAILURE() << "refused after " << dias << " days";
+        }
+        q.Cancel();
+        if (recusados > 3) break;
+    }
+    // A cent above the amount shown is still refused.
+    a.ValorLiquido = 101.005;
+    q.Append();
+    q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetAsInteger(titulo_);
+    q.FieldByName("VALOR")->SetAsFloat(101.02);
+    script.Expect(DialogKind::Warning, "O valor a pagar não pode ser maior que o valor do título!");
+    EXPECT_FALSE(grava(q, a));
+    q.Cancel();
+}
+
 TEST_F(ModalityRulesTest, TheBoletoValueMustBeOneOfTheTitlesValues) {
     const std::string aviso =
         "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!";

@@ -142,6 +142,8 @@ TEST_F(Parcelas, DueDatesByMode) {
         dlg->B_OKClick(nullptr);
         EXPECT_EQ(vencimentos(k), c.esperado);
         run("DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > :K", {{"K", {}, Value(k)}});
+        // The key taken stays taken only for its own round.
+        run("DELETE FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = -1");
     }
 }
 
@@ -185,6 +187,49 @@ TEST_F(Parcelas, ADuplicateStopsAfterTheInstalmentsAlreadyMade) {
                   .asInt(),
               1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = '77-4'").asInt(), 0);
+}
+
+TEST_F(Parcelas, AnInstalmentWhoseCostLinesFailToCopyIsNotLeftBehind) {
+    // The copy of instalment "falha" draws a line key that is already taken.
+    struct Caso {
+        const char* parcelas;
+        int falha;
+    } casos[] = {{"1", 1}, {"3", 2}, {"3", 3}};
+    int rodada = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.parcelas) + " / " + std::to_string(c.falha));
+        Titulo t;
+        t.numero = std::to_string(500 + ++rodada) + "-1";
+        const std::int64_t k = titulo(t);
+        linha(k, 100, 11);
+        const std::int64_t proxima = scalar("SELECT TORVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL FROM DUAL").asInt();
+        run("INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR) "
+            "VALUES (:I, -1, 0)",
+            {{"I", {}, Value(proxima + c.falha)}});
+        prepara(k, c.parcelas, 2, Hoje());
+        confirma();
+        EXPECT_THROW(dlg->B_OKClick(nullptr), db::DatabaseError);
+        EXPECT_EQ(dlg->v_new_sequencial, 0);
+        // The instalments before the failing one stay, each with its line.
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > " +
+                            std::to_string(k))
+                      .asInt(),
+                  c.falha - 1);
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.CUSTO_TITULO_PAGAR C JOIN TORVO_FIN.TITULO_PAGAR T "
+                            "ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR "
+                            "WHERE T.SEQUENCIAL_TITULO_PAGAR > " +
+                            std::to_string(k))
+                      .asInt(),
+                  c.falha - 1);
+        // Nothing of the failed one waits in the session either.
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > " +
+                         std::to_string(k))
+                      .asInt(),
+                  c.falha - 1);
+        run("DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > :K", {{"K", {}, Value(k)}});
+        // The key taken stays taken only for its own round.
+        run("DELETE FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = -1");
+    }
 }
 
 TEST_F(Parcelas, TheLastInstalmentOfAnInvoiceTitleTakesWhatTheInvoiceLacks) {

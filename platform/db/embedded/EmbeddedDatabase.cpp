@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/base/Utf8.h"
+#include "platform/db/embedded/ColumnSizes.h"
 #include "platform/db/embedded/EmbeddedConnection.h"
 #include "platform/db/embedded/EngineInternal.h"
 #include "torvo_source_dir.h"
@@ -186,6 +187,7 @@ void EmbeddedDatabase::create(const std::string& schemaDir) {
         loader.execRaw("BEGIN");
         loader.execRaw(kCatalogDdl);
         for (const fs::path& f : files) loadSchemaFile(loader, f.string());
+        enforceDeclaredSizes(loader.handle());
         for (const std::string& s : schemas_)
             loader.execRaw("INSERT INTO TORVO_ENGINE_SCHEMA (NAME) VALUES (" + sqlQuote(s) + ")");
         for (const SessionObject& o : sessionObjects_)

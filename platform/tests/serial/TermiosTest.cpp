@@ -113,6 +113,28 @@ TEST_F(PtyPair, APacketFromTheOtherSideArrivesThroughThePump) {
     EXPECT_EQ(packets.size(), 2u);
 }
 
+TEST_F(PtyPair, AHangUpOfTheOtherSideClosesThePortAndTellsWhy) {
+    LinuxSerialPort port(com7());
+    port.Packets().SetStopString("\r\n");
+    std::vector<std::string> packets, lost;
+    std::vector<bool> lights;
+    port.Packets().OnPacket = [&packets](const std::string& p) { packets.push_back(p); };
+    port.AddConnectionListener([&lights](bool on) { lights.push_back(on); });
+    port.OnLost = [&lost](const std::string& why) { lost.push_back(why); };
+    port.Open();
+    send("0001\r\n");
+    pumpAll();
+    EXPECT_EQ(packets, std::vector<std::string>{"0001"});
+    ::close(master_);  // the device goes away
+    master_ = -1;
+    pumpAll();
+    // The port is closed once, its lights told.
+    EXPECT_FALSE(port.Connected());
+    EXPECT_EQ(lights, (std::vector<bool>{true, false}));
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(PumpSerialPorts(0), 0u);
+}
+
 struct FlagCase {
     const char* what;
     SerialSettings settings;

@@ -48,6 +48,37 @@ TEST_F(DataAwareTest, ShowsTheFieldAndFollowsTheRecord) {
     EXPECT_EQ(name->Text(), "");
 }
 
+TEST_F(DataAwareTest, TypingStopsAtTheSizeOfTheTextField) {
+    auto* ativo = Place<TDBEdit>(form, "E_Ativo");
+    ativo->SetDataSource(&source);
+    ativo->SetDataField("ATIVO");
+    auto* curto = Place<TDBMemo>(form, "M_Nome");
+    curto->SetMaxLength(3);
+    curto->SetDataSource(&source);
+    curto->SetDataField("NOME");
+    auto* data_ = Place<TDBEdit>(form, "E_Venc");
+    data_->SetDataSource(&source);
+    data_->SetDataField("VENCIMENTO");
+    form->Show();
+    struct Caso {
+        TCustomEdit* edit;
+        std::string typed, kept;
+        int max;
+    } casos[] = {
+        {name, std::string(45, 'x'), std::string(40, 'x'), 40},
+        {ativo, "SN", "S", 1},
+        {curto, "Pereira", "Per", 3},  // a smaller limit of its own stays
+        {data_, "01/02/2024", "01/02/2024", 0},  // no size for other fields
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.edit->Name());
+        EXPECT_EQ(c.edit->MaxLength(), c.max);
+        form->UserType(*c.edit, c.typed);
+        EXPECT_EQ(c.edit->Text(), c.kept);
+    }
+    data.Cancel();
+}
+
 TEST_F(DataAwareTest, TheFieldIsWrittenBeforeTheExitHandlerRuns) {
     std::string seenByExit;
     name->OnExit = [&](TComponent*) { seenByExit = data.FieldByName("NOME")->AsString(); };
