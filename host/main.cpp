@@ -613,10 +613,12 @@ void writeRemittanceDemoData(IConnection& conn, const fs::path& dir) {
 std::string schemaStamp() {
     std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql",
                                 fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "impressao_demo.sql",
-                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "cheque_demo.sql"};
+                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "cheque_demo.sql",
+                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "settlement_demo.sql"};
+    const auto fixed = static_cast<std::ptrdiff_t>(files.size());
     for (const auto& e : fs::directory_iterator(fs::path(TORVO_SOURCE_DIR) / "schema"))
         if (e.path().extension() == ".sql") files.push_back(e.path());
-    std::sort(files.begin() + 3, files.end());
+    std::sort(files.begin() + fixed, files.end());
     std::string all;
     for (const auto& f : files) {
         std::ifstream in(f, std::ios::binary);

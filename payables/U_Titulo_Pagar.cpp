@@ -13,6 +13,7 @@
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
+#include "platform/base/Value.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -50,11 +51,9 @@ double numeroDaPesquisa(const std::string& texto) {
     std::string c;
     for (char ch : t)
         if (ch != '.') c += ch == ',' ? '.' : ch;
-    char* fim = nullptr;
-    const double v = c.empty() ? 0 : std::strtod(c.c_str(), &fim);
-    if (c.empty() || *fim != '\0' || !std::isfinite(v))
-        throw std::runtime_error("'" + texto + "' is not a valid floating point value");
-    return v;
+    const auto v = platform::parseFloat(c);
+    if (!v) throw std::runtime_error(platform::notANumberMessage(texto));
+    return *v;
 }
 
 DateTime dataDaPesquisa(const std::string& texto) {

@@ -234,7 +234,7 @@ void TF_Pagamento_Titulo_Novo::Q_Pagamento_TituloBeforePost(db::TDataSet* DataSe
     Q_ContaContabil.ParamByName("EMPRESA").SetAsFloat(local());
     for (const Balde& b : kBaldes) {
         const std::string numero = core::Trim(DataSet->FieldByName(b.numero)->AsString());
-        if (numero.empty() || interno::Numero(Value(numero)) == 0 && numero.find_first_not_of("0.,") == std::string::npos) {
+        if (numero.empty() || (interno::Numero(Value(numero)) == 0 && numero.find_first_not_of("0.,") == std::string::npos)) {
             DataSet->FieldByName(b.chave)->Clear();
             continue;
         }

@@ -102,7 +102,9 @@ TEST_F(MisreadFiles, ARemittanceFileIsRefusedBeforeAnyRowInEveryLayout) {
         EXPECT_THROW(le(l.leitor, arquivo({l.remessa, l.registro, l.trailer}, "b.ret")), platform::ui::EAbort);
         EXPECT_EQ(dialogs_->Verify(), "");
         EXPECT_EQ(tela_->Q_Retorno().RecordCount(), 0);
-        if (!l.aviso) EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
+        if (!l.aviso) {
+            EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
+        }
     }
 }
 

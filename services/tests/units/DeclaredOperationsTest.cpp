@@ -118,7 +118,9 @@ TEST(DeclaredOperations, EachInterfaceHoldsEveryOperationAndParameterItDeclares)
         std::vector<std::string> declared, registered;
         for (const auto& op : e.operations) declared.push_back(op.name);
         for (const auto& m : e.methods) registered.push_back(m.name);
-        if (!registered.empty()) EXPECT_EQ(registered, declared);
+        if (!registered.empty()) {
+            EXPECT_EQ(registered, declared);
+        }
         if (registered.empty()) {
             registrationOnlyOps += e.operations.size();
             registrationOnlyParams += params;

@@ -243,7 +243,9 @@ TEST_F(BaixarTest, RefusalsAndTheCleanUpOfTheTransaction) {
         // work row; before, there is no transaction.
         EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO"), 0);
         EXPECT_EQ(contagem("TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"), 0);
-        if (c.transacao) EXPECT_GT(tela->seqTransacaoPag, 0);
+        if (c.transacao) {
+            EXPECT_GT(tela->seqTransacaoPag, 0);
+        }
     }
 }
 

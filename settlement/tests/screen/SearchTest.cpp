@@ -102,8 +102,9 @@ TEST_F(SearchTest, SelectionRulesDecideWhichTitlesAreListed) {
         tela->b_executaClick(nullptr);
         const auto l = listadas();
         EXPECT_EQ(l.size(), c.listado ? 1u : 0u);
-        if (c.listado && !l.empty())
+        if (c.listado && !l.empty()) {
             EXPECT_DOUBLE_EQ(tela->Q_Titulo_Aberto.FieldByName("VALOR_ABERTO")->AsFloat(), c.valorAberto);
+        }
     }
 }
 

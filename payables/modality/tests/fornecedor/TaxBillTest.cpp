@@ -152,7 +152,7 @@ TEST_F(TaxBillTest, TheBarcodeExitDecodesEachKindOfCode) {
     });
 }
 
-TEST_F(TaxBillTest, ACodeOfAnotherLengthOrWithLettersOrAWrongCheckDigitIsRefusedAndChangesNothing) {
+TEST_F(TaxBillTest, ACodeOfAnotherLengthOrWithLettersOrAWrongCheckDigitIsRefusedAndClearedAndChangesNothingElse) {
     std::string letra = kComData;
     letra[30] = 'A';
     std::string digito = kComData;
@@ -175,7 +175,8 @@ TEST_F(TaxBillTest, ACodeOfAnotherLengthOrWithLettersOrAWrongCheckDigitIsRefused
             EXPECT_EQ(script.Verify(), "");
             EXPECT_EQ(campo("LINHA_DIGITAVEL_BOLETO"), "ANTES");
             EXPECT_DOUBLE_EQ(q_.FieldByName("VALOR")->AsFloat(), 7.0);
-            EXPECT_EQ(campo("CODIGO_BARRA_BOLETO"), codigo);
+            // The refused code itself is cleared, so the row cannot be saved with it.
+            EXPECT_EQ(campo("CODIGO_BARRA_BOLETO"), "<null>");
         }
         // An empty code is left alone.
         poe("CODIGO_BARRA_BOLETO", Value());

@@ -476,7 +476,9 @@ TEST_F(RegionalPagesTest, ASupplierBankTheRegisterDoesNotKnowIsShownUnknownAndRe
                         [&](Tela& t) {
                             aberta = true;
                             EXPECT_EQ(campo(c.campoBanco), fornecedor);
-                            if (c.rotulo && desconhecido) EXPECT_EQ(t.C<ui::TLabel>(c.rotulo).Caption(), "");
+                            if (c.rotulo && desconhecido) {
+                                EXPECT_EQ(t.C<ui::TLabel>(c.rotulo).Caption(), "");
+                            }
                             // Shown again: an unknown bank never runs its exit
                             // there, and the rest of the display goes on.
                             poe("CODIGO_COMPENSACAO", Value("555"));
@@ -507,7 +509,9 @@ TEST_F(RegionalPagesTest, ASupplierBankTheRegisterDoesNotKnowIsShownUnknownAndRe
                                 recusou = true;
                             }
                             EXPECT_EQ(recusou, credito);
-                            if (c.rotulo) EXPECT_EQ(t.C<ui::TLabel>(c.rotulo).Caption(), "");
+                            if (c.rotulo) {
+                                EXPECT_EQ(t.C<ui::TLabel>(c.rotulo).Caption(), "");
+                            }
                         });
             EXPECT_TRUE(aberta);
         }
