@@ -24,7 +24,7 @@ constexpr std::uint16_t VK_F3 = 114;
 
 // A history with the species' kind; flags read as 0 when null.
 const char* const kHistorico =
-    "SELECT H.CODIGO_HISTORICO_BANCARIO, H.DESCRICAO, H.CODIGO_ESPECIE_MOVIMENTO, NVL(H.PERMITE_ALTERAR_ESPECIE, 0) "
+    "SELECT H.CODIGO_HISTORICO_BANCARIO, H.DESCRICAO, EM.CODIGO_ESPECIE, NVL(H.PERMITE_ALTERAR_ESPECIE, 0) "
     "PERMITE_ALTERAR_ESPECIE,\n"
     "       NVL(H.GERAR_MOVIMENTO_BANCARIO, 0) GERAR_MOVIMENTO_BANCARIO, NVL(H.TRANSFERENCIA, 0) TRANSFERENCIA,\n"
     "       NVL(H.TRANSFERENCIA_AUTOMATICA, 0) TRANSFERENCIA_AUTOMATICA,\n"
@@ -94,7 +94,7 @@ void TF_Pagamento_Titulo_Novo_Estornar::b_historicoClick(TComponent*) {
     if (NumEdit1->CanFocus()) NumEdit1->SetFocus();
     const Value v = framework::F_PesquisaGlobal2->Open(
         "/*PRG # 8076 */ SELECT H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\",\n"
-        "       H.CODIGO_ESPECIE_MOVIMENTO \"Espécie\"\n"
+        "       EM.CODIGO_ESPECIE \"Espécie\"\n"
         "  FROM TORVO_FIN.HISTORICO_BANCARIO H\n"
         "  JOIN TORVO_FIN.ESPECIE_MOVIMENTO EM ON EM.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO\n"
         " WHERE EM.TIPO IN ('C', 'M') AND NVL(H.GERAR_MOVIMENTO_BANCARIO, 0) = 0 AND NVL(H.TRANSFERENCIA, 0) = 0\n"
@@ -115,7 +115,7 @@ void TF_Pagamento_Titulo_Novo_Estornar::NumEdit1Exit(TComponent*) {
         Abort();
     }
     lbhistorico->SetCaption(q->FieldByName("DESCRICAO")->AsString());
-    EdtEspecie->SetText(q->FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString());
+    EdtEspecie->SetText(q->FieldByName("CODIGO_ESPECIE")->AsString());
     const bool altera = q->FieldByName("PERMITE_ALTERAR_ESPECIE")->AsFloat() == 1;
     EdtEspecie->SetEnabled(altera);
     EdtEspecie->SetColor(altera ? clWindow : clMenu);
@@ -125,7 +125,7 @@ void TF_Pagamento_Titulo_Novo_Estornar::NumEdit1Exit(TComponent*) {
 void TF_Pagamento_Titulo_Novo_Estornar::B_EspecieClick(TComponent*) {
     if (EdtEspecie->CanFocus()) EdtEspecie->SetFocus();
     const Value v = framework::F_PesquisaGlobal2->Open(
-        "SELECT EM.CODIGO_ESPECIE_MOVIMENTO \"Espécie\", EM.TIPO \"Tipo\"\n"
+        "SELECT EM.CODIGO_ESPECIE \"Espécie\", EM.TIPO \"Tipo\"\n"
         "  FROM TORVO_FIN.ESPECIE_MOVIMENTO EM WHERE EM.TIPO IN ('C', 'M')",
         1, framework::pgWordSearch, 1, 1);
     if (v.isNull()) return;
@@ -136,7 +136,7 @@ void TF_Pagamento_Titulo_Novo_Estornar::B_EspecieClick(TComponent*) {
 void TF_Pagamento_Titulo_Novo_Estornar::EdtEspecieExit(TComponent*) {
     const std::string e = especie();
     if (e.empty()) return;
-    auto q = interno::Abre("SELECT EM.TIPO FROM TORVO_FIN.ESPECIE_MOVIMENTO EM WHERE EM.CODIGO_ESPECIE_MOVIMENTO = :E",
+    auto q = interno::Abre("SELECT EM.TIPO FROM TORVO_FIN.ESPECIE_MOVIMENTO EM WHERE EM.CODIGO_ESPECIE = :E",
                            {{"E", Value(e)}});
     if (q->IsEmpty()) {
         MessageDlg("Espécie " + e + " não cadastrada!", mtWarning, mbOK);

@@ -46,7 +46,8 @@ std::string sqlCheque() {
     // The received cheques and the compensations: one row per transaction
     // and title description, the description's titles summed per title
     // first and then added up, so that two titles of equal sums both count.
-    auto porTransacao = [&](const std::string& tipo, const std::string& valor, const std::string& chave) {
+    auto porTransacao = [&](const std::string& tipo, const std::string& valor, const std::string& chave,
+                            bool chavePorTitulo) {
         return "SELECT 0 SEQUENCIAL_MOVIMENTO_BANCARIO, 0 SEQUENCIAL_CONTA_CORRENTE, MIN(X.DATA) DATA,\n"
                "       'TIT' CODIGO_ESPECIE, X.CODIGO_TIPO_BAIXA, X.DESCRICAO_BAIXA, X.TIPO,\n"
                "       SUBSTR(TO_CHAR(X.ID_TRANSACAO_PAGAMENTO), 1, 10) DOCUMENTO, X.NOMINAL,\n"
@@ -70,7 +71,8 @@ std::string sqlCheque() {
                "                  TB.DESCRICAO, TB.TIPO, SUBSTR(TORVO_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40),\n"
                "                  " + kCifraTitulo + ", PF.ORIGEM_LANCAMENTO) X\n"
                " GROUP BY X.ID_TRANSACAO_PAGAMENTO, X.CODIGO_TIPO_BAIXA, X.DESCRICAO_BAIXA, X.TIPO, X.NOMINAL,\n"
-               "          X.CIFRA, X.ORIGEM_LANCAMENTO /*CHAVE(I)*/, " + chave + " /*CHAVE(F)*/\n";
+               "          X.CIFRA, X.ORIGEM_LANCAMENTO" +
+               (chavePorTitulo ? " /*CHAVE(I)*/, " + chave + " /*CHAVE(F)*/" : std::string()) + "\n";
     };
     const std::string movimentos =
         "SELECT M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.SEQUENCIAL_CONTA_CORRENTE, M.DATA,\n"
@@ -113,8 +115,8 @@ std::string sqlCheque() {
                         "(SELECT SUM(PF2.VALOR_LIQUIDO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE2\n"
                         "          JOIN TORVO_FIN.PAGAMENTO_FATURA PF2 ON PF2.ID_PAGAMENTO_FATURA = TPE2.ID_PAGAMENTO_FATURA\n"
                         "         WHERE TPE2.ID_TRANSACAO_PAGAMENTO = X.ID_TRANSACAO_PAGAMENTO)",
-                        "X.SEQUENCIAL_TITULO_PAGAR") +
-           "UNION ALL\n" + porTransacao("CD", "SUM(X.VALOR_TITULO)", "0") +
+                        "X.SEQUENCIAL_TITULO_PAGAR", true) +
+           "UNION ALL\n" + porTransacao("CD", "SUM(X.VALOR_TITULO)", "0", false) +
            ") L\n"
            " ORDER BY L.DATA, L.SEQUENCIAL_MOVIMENTO_BANCARIO, L.ID_PAGAMENTO_FATURA";
 }
