@@ -103,8 +103,8 @@ void TF_Pagamento_Titulo_Novo::verificaDireitoCancelar(TSpeedButton* botao) {
 // without any settlement row loses them.
 void TF_Pagamento_Titulo_Novo::limpaTransacaoTitulo(double titulo) {
     interno::Executa(
-        "DELETE FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR TTP\n"
-        " WHERE TTP.SEQUENCIAL_TITULO_PAGAR = :T\n"
+        "DELETE FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR\n"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :T\n"
         "   AND EXISTS (SELECT 1 FROM TORVO_FIN.TITULO_PAGAR T\n"
         "                WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND T.DATA_BAIXA IS NULL)\n"
         "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :T)\n"
