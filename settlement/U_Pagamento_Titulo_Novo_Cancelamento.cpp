@@ -37,6 +37,14 @@ void recusaEletronico(const std::string& condicao, const interno::Parametros& p,
     if (eletronicoPendente(condicao, p, carteira)) interno::Recusa(kPagamentoEletronico);
 }
 
+void recusaConciliado(TF_Pagamento_Titulo_Novo& tela, double movimento) {
+    if (!tela.MovimentoConciliado(movimento)) return;
+    MessageDlg("ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para cancelar o "
+               "pagamento é necessário desfazer a conciliação.",
+               mtError, mbOK);
+    Abort();
+}
+
 double campo(db::TQuery& q, const char* nome) {
     return q.Active() && !q.IsEmpty() ? q.FieldByName(nome)->AsFloat() : 0;
 }
@@ -162,12 +170,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
         return;
     }
     const double movimento = Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
-    if (MovimentoConciliado(movimento)) {
-        MessageDlg("ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para cancelar o "
-                   "pagamento é necessário desfazer a conciliação.",
-                   mtError, mbOK);
-        Abort();
-    }
+    recusaConciliado(*this, movimento);
     double titulo = 0;
     if (movimento != 0) {
         // Every settlement of the movement counts, also those of titles the
@@ -181,6 +184,9 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                        mtError, mbOK);
             Abort();
         }
+        // Titles all hidden from the user by their species: nothing here
+        // is the user's to cancel.
+        if (!Q_Titulo.Active() || Q_Titulo.IsEmpty()) Abort();
         titulo = campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR");
     } else {
         titulo = campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
@@ -194,6 +200,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
     interno::EmTransacaoCancelavel(
         [&] {
             const bool comTitulos = Q_Titulo.Active() && !Q_Titulo.IsEmpty();
+            // The call runs as a block: a bare procedure call is no statement.
             if (Q_Titulo.Active())
                 interno::Executa("BEGIN torvo_fis.pkg_comprovante_retencao_iva.cancela_comprovante_retencao("
                                  ":p_sequencial_titulo_pagar); END;",
@@ -285,12 +292,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton4Click(TComponent*) {
     verificaDireitoCancelar(SpeedButton4);
     verificaConversaoDetalhes(true);
     const double movimento = Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
-    if (MovimentoConciliado(movimento)) {
-        MessageDlg("ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para cancelar o "
-                   "pagamento é necessário desfazer a conciliação.",
-                   mtError, mbOK);
-        Abort();
-    }
+    recusaConciliado(*this, movimento);
     db::TQuery& detalhes = movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
     if (!detalhes.Active() || detalhes.IsEmpty()) Abort();
     const double titulo = detalhes.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();

@@ -84,6 +84,14 @@ TEST_F(CancelamentoTest, ATitleTheUserDoesNotSeeStillCountsForTheWholeRow) {
     script.Expect(ui::DialogKind::Error, "ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos");
     EXPECT_THROW(tela->SpeedButton2Click(nullptr), ui::EAbort);
     EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_TITULO"), 2);
+    // A movement of hidden titles only leaves the user nothing to cancel.
+    const std::int64_t m = liquida({{novo(30, 2), 30}}, "DEP", "D-2", Dia(-1));
+    periodo(Dia(-1), Dia(-1));
+    EXPECT_TRUE(detalhes().empty());
+    confirma();
+    EXPECT_THROW(tela->SpeedButton2Click(nullptr), ui::EAbort);
+    EXPECT_EQ(ligacoes(m), 1);
+    EXPECT_DOUBLE_EQ(valorMovimento(m).asDouble(), 30);
 }
 
 TEST_F(CancelamentoTest, APartlyReversedMovementStaysWithTheReversedNet) {
