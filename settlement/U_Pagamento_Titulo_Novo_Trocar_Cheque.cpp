@@ -109,7 +109,6 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick(TComponent*) {
         });
         m.Close();
         m.Open();
-        m.Locate("SEQUENCIAL_MOVIMENTO_BANCARIO", Value(movimento));
         PerguntaImpressaoCheque(movimento);
     }
     Close();

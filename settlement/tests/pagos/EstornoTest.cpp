@@ -124,6 +124,15 @@ TEST_F(EstornoTest, TheHistoryAndSpeciesFields) {
     }
     d->EdtEspecie->SetText("ext");
     d->EdtEspecieExit(nullptr);
+    // The species lookup offers the credit and statement species only.
+    script.OnModal("F_PesquisaGlobal2", [](ui::TForm& p) {
+        auto& l = static_cast<framework::TF_PesquisaGlobal2&>(p).Query;
+        EXPECT_EQ(l.RecordCount(), 2);
+        ASSERT_TRUE(l.Locate("Espécie", Value("DEP")));
+        p.UserClick("B_OK");
+    });
+    d->B_EspecieClick(nullptr);
+    EXPECT_EQ(d->EdtEspecie->Text(), "DEP");
     d->Free();
 }
 

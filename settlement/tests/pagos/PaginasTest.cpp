@@ -140,6 +140,24 @@ TEST_F(PaginasTest, CompensationRowsAddUpEveryTitleOfADescription) {
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 165);
 }
 
+TEST_F(PaginasTest, TheCompensationDetailIsShownForTheRowsTransaction) {
+    const std::int64_t a = novo(100);
+    const std::int64_t f = fatura(a, 100, 1, Value("LTP"));
+    pagos();
+    ASSERT_TRUE(tela->b_DetalheLiquidacao->Visible());
+    script.Expect(ui::DialogKind::Error, "Atenção! O detalhe da compensação financeira não está disponível");
+    EXPECT_THROW(tela->b_DetalheLiquidacaoClick(nullptr), ui::EAbort);
+    std::vector<double> mostrados;
+    TelasDosPagos t;
+    t.DetalheCompensacao = [&](TF_Pagamento_Titulo_Novo& tl, double id) {
+        EXPECT_EQ(&tl, tela);
+        mostrados.push_back(id);
+    };
+    DefineTelasDosPagos(t);
+    tela->b_DetalheLiquidacaoClick(nullptr);
+    EXPECT_EQ(mostrados, std::vector<double>{static_cast<double>(f)});
+}
+
 TEST_F(PaginasTest, TheReversalsListedAreEachTitlesLatestWhileItStaysOpen) {
     const std::int64_t a = novo(100), b = novo(80);
     auto estorna = [&](std::int64_t movimento) {
