@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/demo_pagos.h"
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/BankAnswers.h"
@@ -678,6 +679,8 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
+            runPaidSettlementsDemo(*conn, dialogs, lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"),
+                                   [&] { runExport(lib, "ex_pagamento_titulo"); });
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,

@@ -120,6 +120,7 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo() : framework::TF_Single_Form
     montaConsultas();
     montaTrabalho();
     montaTela();
+    montaPagos();
     OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyDown = [this](TComponent* s, std::uint16_t& k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
@@ -382,6 +383,7 @@ void TF_Pagamento_Titulo_Novo::FormCreate(TComponent* Sender) {
 void TF_Pagamento_Titulo_Novo::FormShow(TComponent* Sender) {
     framework::TF_Single_Form::FormShow(Sender);
     existe_retencao = 0;
+    core::AlternaBlocosSQL(Q_Cheque, {"CHAVE"}, false);
     core::LimpaClausulaIn(1);
     vParametrizacaoImpressoraCheque = core::LeParametrizacaoImpressoraCheque(core::NomeEstacao());
     esvaziaMoedas();
@@ -518,14 +520,17 @@ void TF_Pagamento_Titulo_Novo::Q_Titulo_AbertoAfterOpen(db::TDataSet* DataSet) {
     cifra_estrangeira1 = DataSet->FieldByName("CIFRA_ESTRANG1")->AsString();
 }
 
-void TF_Pagamento_Titulo_Novo::gravaMoedas() {
+void TF_Pagamento_Titulo_Novo::gravaMoedas(bool entradaChave) {
     Q_Auxiliar.Close();
     Q_Auxiliar.Open();
-    for (Q_Auxiliar.First(); !Q_Auxiliar.Eof(); Q_Auxiliar.Next())
+    // A caller closing a trip settles only titles of species its user has.
+    const bool especie = entradaChave && FBaixarPeloFechamentoViagem == 1;
+    for (Q_Auxiliar.First(); !Q_Auxiliar.Eof(); Q_Auxiliar.Next()) {
+        if (especie)
+            VerificaEspecieUsuario(parametroUsuario(), Q_Auxiliar.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
         AtualizaMoeda(Q_Auxiliar.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat(),
                       Q_Auxiliar.FieldByName("CODIGO_INDICE")->AsFloat());
-    // The trip-closing check of each title found comes with the automation
-    // interface that sets BaixarPeloFechamentoViagem.
+    }
 }
 
 void TF_Pagamento_Titulo_Novo::abreLista() {
@@ -705,7 +710,7 @@ void TF_Pagamento_Titulo_Novo::insereNumero(const std::string& texto) {
 
 void TF_Pagamento_Titulo_Novo::aposEntrada(TEdit* campo) {
     parametrosPesquisa(Q_Auxiliar, true, false);
-    gravaMoedas();
+    gravaMoedas(campo == Edit1);
     parametrosPesquisa(Q_Titulo_Aberto, true, false);
     parametrosLista();
     abreLista();
@@ -1003,7 +1008,8 @@ void TF_Pagamento_Titulo_Novo::PageControl1Change(TComponent*) {
         b_detalhes->SetEnabled(listaTemLinhas());
     else
         b_detalhes->SetEnabled(false);
-    // The paid and reversed lists come with their own pages.
+    if (PageControl1->ActivePage() == TabSheet2) entraPaginaPagos();
+    if (PageControl1->ActivePage() == TabSheet3) entraPaginaEstornos();
 }
 
 // ---- refresh and currency services ----

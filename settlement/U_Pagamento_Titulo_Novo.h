@@ -196,6 +196,56 @@ public:
     // The account lookup of the posting rules.
     db::TQuery Q_ContaContabil;
 
+    // ---- the paid and reversed pages (U_Pagamento_Titulo_Novo_Pagos.cpp) ----
+    ui::TDBDateEdit* dDataInicial = nullptr;
+    ui::TDBDateEdit* dDataFinal = nullptr;
+    ui::TSpeedButton* b_ExecutaTit = nullptr;
+    ui::TSpeedButton* SpeedButton2 = nullptr;         // the movement's "C&ancelar"
+    ui::TSpeedButton* b_trocar = nullptr;             // "&Trocar"
+    ui::TSpeedButton* b_DetalheLiquidacao = nullptr;  // "&Detalhe"
+    ui::TDBGrid* grdMovimento = nullptr;
+    ui::TDBText* DBText_Quantidade = nullptr;
+    ui::TDBText* DBText_ValorTotal = nullptr;
+    ui::TSpeedButton* b_modifica = nullptr;    // "&Modifica"
+    ui::TSpeedButton* SpeedButton4 = nullptr;  // the title's "C&ancelar"
+    ui::TSpeedButton* b_estornar = nullptr;    // "Estorna&r"
+    ui::TDBGrid* grdTitulos = nullptr;
+    ui::TPanel* Pn_Cheques = nullptr;
+    ui::TDBGrid* grdCheques = nullptr;
+    ui::TDBDateEdit* Edt_DataInicial = nullptr;
+    ui::TDBDateEdit* Edt_DataFinal = nullptr;
+    ui::TSpeedButton* SpB_BaixasEstornadas = nullptr;
+    ui::TSpeedButton* SpdB_DesfazerBaixa = nullptr;  // "&Desfazer"
+    ui::TDBGrid* grdEstorno = nullptr;
+    ui::TDBGrid* grdTitulosEstornos = nullptr;
+    db::TQuery Q_Cheque, Q_Titulo, Q_Pagamento_Fatura, Q_ChequeMovimento, Qr_Estorno, Qr_TitulosEstornos,
+        Q_Soma_Liquido;
+    db::TDataSource DS_Cheque, DS_Titulo, DS_Pagamento_Fatura, DS_ChequeMovimento, DS_Estorno, DS_TitulosEstornos;
+
+    void b_ExecutaTitClick(ui::TComponent* Sender);
+    void SpB_BaixasEstornadasClick(ui::TComponent* Sender);
+    bool MovimentoConciliado(double movimento);
+    void VerificaBaixaConversao(double sequencial_titulo_pagar);
+    void validaCancelamentoPagamentoRetencao(double Sequencial_Titulo_Pagar);
+    void HabilitaTrocaCheque(const std::string& especie, double tipo_baixa);
+    bool PermissaoTipoBaixa(double tipo_baixa);
+    void b_DetalheLiquidacaoClick(ui::TComponent* Sender);
+    // Cancellation (U_Pagamento_Titulo_Novo_Cancelamento.cpp), reversal and
+    // cheque replacement.
+    void SpeedButton2Click(ui::TComponent* Sender);
+    void SpeedButton4Click(ui::TComponent* Sender);
+    void b_estornarClick(ui::TComponent* Sender);
+    void SpdB_DesfazerBaixaClick(ui::TComponent* Sender);
+    void b_trocarClick(ui::TComponent* Sender);
+    // The automation interface (U_Pagamento_Titulo_Novo_Automacao.cpp).
+    bool InicializaDados(double empresaLocal, double empresa, double sequencialTitulo, double codigoTipoBaixa,
+                         double Desconto, platform::DateTime dataBase, const std::string& Tipo);
+    bool executarBaixa(double sequencialTitulo);
+    bool executarCancelamento(double sequencialTitulo);
+    void validaSelecaoTitulosExterior();
+    void SelectAll(ui::TDBGrid* Grid);
+    void VerificaEspecieUsuario(const std::string& usuario, double sequencial_titulo_pagar);
+
     // ---- services of the settlement dialogs ----
     double ValorIndice(int codigo_indice, platform::DateTime data_base);
     double ConversaoMoedas(int indice_titulo, int indice_conta, platform::DateTime data_base);
@@ -255,7 +305,7 @@ private:
     void parametrosPesquisa(db::TQuery& q, bool chave, bool vencimento);
     void parametrosLista();
     // Runs the auxiliary query and writes one currency row per title.
-    void gravaMoedas();
+    void gravaMoedas(bool entradaChave = false);
     void abreLista();
     void esvaziaMoedas();
     void abreParametrosFinanceiros(double codigoEmpresa);
@@ -273,6 +323,18 @@ private:
     // The settlement start's clean-up of a transaction it gives up.
     void abandonaTransacao();
     std::string parametroUsuario() const;
+    // The paid and reversed pages.
+    void montaPagos();
+    void entraPaginaPagos();
+    void entraPaginaEstornos();
+    void Q_ChequeAfterScroll();
+    void estadoFinalBotoes();
+    // The cancellation's steps.
+    void verificaDireitoCancelar(ui::TSpeedButton* botao);
+    void verificaConversaoDetalhes(bool soAtual);
+    bool justificaCheque();
+    void valorDoMovimento(double movimento, bool linhaInteira, bool apagaSemTitulos, bool situacaoConciliada);
+    void limpaTransacaoTitulo(double titulo);
 
     std::string sql_anterior_titulo;
     int FBaixarPeloFechamentoViagem = 0;

@@ -1,0 +1,34 @@
+#pragma once
+// The justification asked before a cheque's settlement is cancelled: its OK
+// records the cheque as cancelled with the text typed, in the caller's
+// transaction, so that a later failure of the cancellation takes the row
+// back with everything else. Created for one question and released.
+#include "framework/C_Filter5.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace settlement {
+
+namespace ui = platform::ui;
+
+class TF_Pagamento_Titulo_Novo;
+
+class TF_Pagamento_Titulo_Novo_Cancelar_Cheque : public framework::TFilter5 {
+public:
+    explicit TF_Pagamento_Titulo_Novo_Cancelar_Cheque(TF_Pagamento_Titulo_Novo& Tela);
+
+    ui::TLabel* Label1 = nullptr;
+    ui::TMemo* Memo1 = nullptr;
+
+    void SpeedButton2Click(ui::TComponent* Sender) override;
+
+private:
+    TF_Pagamento_Titulo_Novo& tela_;
+};
+
+// The cancelled-cheque row: the movement's account, number and value with
+// the justification, trimmed and cut to 200 characters. Shared by the
+// cancellation and the cheque replacement.
+void GravaChequeCancelado(double SequencialContaCorrente, const std::string& NumeroCheque, double Valor,
+                          const std::string& Justificativa);
+
+}  // namespace settlement
