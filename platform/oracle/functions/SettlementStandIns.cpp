@@ -160,7 +160,7 @@ void liquidacaoTitulos(CallContext& c, const Value& id) {
 void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
     const Transacao t = leTransacao(c, id);
     const db::ResultSet titulos = titulosDaTransacao(c, id);
-    const db::ResultSet cheques = daTransacao(c, "VALOR, DOCUMENTO, DATA_VENCIMENTO", "TEMP_PAG_CHEQUES", id, "SEQUENCIA");
+    const db::ResultSet cheques = daTransacao(c, "VALOR, DOCUMENTO, DATA_VENCIMENTO", "TEMP_PAG_CHEQUES", id, "NVL(ID_TEMP_PAG_CHEQUES, SEQUENCIA)");
     if (cheques.rows.empty()) {
         liquidacaoTitulos(c, id);
         return;
@@ -178,12 +178,15 @@ void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
 
 // Settles against the supplier's advance titles of TEMP_PAG_ADIANTAMENTOS:
 // no movement; each title gets an invoice settlement and the advances used
-// are recorded against it, in order, up to its net value.
+// are recorded against it, in order, up to its net value. A row names its
+// advance in SEQUENCIAL_TITULO_ADIANTAMENTO (the settlement dialog's rows),
+// or, without one, in SEQUENCIAL_TITULO_PAGAR.
 void liquidacaoAdiantamento(CallContext& c, const Value& id) {
     const Transacao t = leTransacao(c, id);
     const db::ResultSet titulos = titulosDaTransacao(c, id);
     const db::ResultSet adiantamentos =
-        daTransacao(c, "SEQUENCIAL_TITULO_PAGAR, NVL(VALOR, 0)", "TEMP_PAG_ADIANTAMENTOS", id, "SEQUENCIAL_TITULO_PAGAR");
+        daTransacao(c, "NVL(SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR), NVL(VALOR, 0)",
+                    "TEMP_PAG_ADIANTAMENTOS", id, "NVL(ID_TEMP_PAG_ADIANTAMENTOS, SEQUENCIAL_TITULO_PAGAR)");
     if (cents(soma(adiantamentos, 1)) < cents(somaLiquido(titulos)))
         refuse("O saldo dos adiantamentos não cobre o valor líquido dos títulos.");
     std::size_t k = 0;
