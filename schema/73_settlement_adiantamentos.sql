@@ -1,0 +1,39 @@
+-- Split cheques, advances, credits offered, IVA withholding receipts and
+-- the identification of supplier credits.
+
+-- ---- supplier credits ----
+-- The settlement type a credit settles titles with.
+ALTER TABLE TORVO_FIN.CREDITO_PAGAR ADD CODIGO_TIPO_BAIXA NUMBER;
+-- The outbound invoice of a return: its number, currency and company.
+ALTER TABLE TORVO_MAT.NOTA_SAIDA ADD NUMERO_NOTA_SAIDA NUMBER;
+ALTER TABLE TORVO_MAT.NOTA_SAIDA ADD CODIGO_INDICE NUMBER;
+ALTER TABLE TORVO_MAT.NOTA_SAIDA ADD CODIGO_EMPRESA NUMBER;
+
+-- ---- IVA withholding receipts (country 5860) ----
+ALTER TABLE TORVO_FIS.COMPROVANTE_RETENCAO_IVA ADD NUMERO_COMPROVANTE_RETENCAO VARCHAR2(30);
+ALTER TABLE TORVO_FIS.COMPROVANTE_RETENCAO_IVA ADD VALOR_TRANSACAO NUMBER;
+ALTER TABLE TORVO_FIS.COMPROVANTE_RETENCAO_IVA ADD USUARIO_CRIACAO VARCHAR2(30);
+-- A receipt linked to the payment transaction it was handed for.
+CREATE TABLE TORVO_FIS.RELACIONAMENTO_COMPROVANTE (
+    ID_RELACIONAMENTO       NUMBER NOT NULL PRIMARY KEY,
+    ID_COMPROVANTE_RETENCAO NUMBER,
+    ID_TRANSACAO_PAGAMENTO  NUMBER
+);
+-- A company's withholding parameters: the receipt's layout and the rates.
+CREATE TABLE TORVO_FIS.PARAMETRO_RETENCAO_IVA (
+    CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
+    ID_LAYOUT_COMPROVANTE_RETENCAO NUMBER,
+    RETENCAO_ALIQUOTA_5            NUMBER,
+    RETENCAO_ALIQUOTA_10           NUMBER
+);
+-- Report templates kept in the database, found by their description.
+CREATE TABLE TORVO_FIS.LAYOUT_NOTA_FISCAL (
+    ID_LAYOUT_NOTA_FISCAL NUMBER NOT NULL PRIMARY KEY,
+    DESCRICAO             VARCHAR2(100),
+    LAYOUT                CLOB
+);
+-- The edit mask of document numbers a company types.
+CREATE TABLE TORVO_MAT.NOTA_ENTRADA_PARAMETROS (
+    CODIGO_EMPRESA           NUMBER NOT NULL PRIMARY KEY,
+    MASCARA_NUMERO_DOCUMENTO VARCHAR2(40)
+);
