@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa_Rateio.h"
-#include "settlement/tests/ScreenFixture.h"
+#include "settlement/tests/adiantamentos/LiquidacaoFixture.h"
 
 namespace settlement::testing {
 namespace {
@@ -45,13 +45,13 @@ TEST(Rateio, ReadsShownAmounts) {
     for (const char* t : {"", "abc", "nan", "inf", "0x10", "1,2,3"}) EXPECT_FALSE(CentavosDoTexto(t)) << t;
 }
 
-class RateioPainelTest : public ScreenFixture {
+class RateioPainelTest : public LiquidacaoFixture {
 protected:
     RateioPainelTest() {
         dialogo = ui::Create<ui::TForm>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa");
         painel = std::make_unique<TPainelChequesRateio>(
             *dialogo, DadosDoRateio{[this] { return total; }, [this] { return documento; }, [] { return "ACME LTDA"; },
-                                    [this] { return preDatado; }, [this] { return vencimento; }, [] { return 77.0; }});
+                                    [this] { return preDatado; }, [this] { return vencimento; }, [this] { return transacaoId; }});
     }
     ~RateioPainelTest() override {
         painel.reset();
@@ -74,7 +74,7 @@ protected:
                                  "ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TEMP_PAG_CHEQUES ORDER BY 1")
                                 .rows) {
             EXPECT_EQ(r[4].text(), "ACME LTDA");
-            EXPECT_EQ(r[5].asInt(), 77);
+            EXPECT_EQ(r[5].asDouble(), transacaoId);
             out.push_back({r[0].asInt(), r[1].asDouble(), r[2].text(), !r[3].isNull()});
         }
         return out;
@@ -85,6 +85,7 @@ protected:
     std::string total = "1.000,00", documento = "500";
     bool preDatado = false;
     Value vencimento;
+    double transacaoId = 77;
 };
 
 TEST_F(RateioPainelTest, ListsTheSplitWithTheLastAmountFirst) {
@@ -163,6 +164,32 @@ TEST_F(RateioPainelTest, AnEditedChequeThatBreaksTheSumIsRefused) {
                   "A somatória dos Cheques 1.050,00 deve ser igual ao valor total do Pagamento 1.000,00 . Por Favor verifique!");
     EXPECT_FALSE(painel->ConfereCheques());
     EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM TORVO_FIN.TEMP_PAG_CHEQUES WHERE ID_TEMP_PAG_CHEQUES = 1").asDouble(), 150);
+}
+
+// The split on the server: one bank movement per listed cheque, with its
+// amount and number; then the cheque settlement's closing cancel block.
+TEST_F(RateioPainelTest, ASplitChequeSettlementEndToEnd) {
+    Titulo t;
+    t.valor = 1000;
+    const std::int64_t k = aberto(t);
+    transacaoId = static_cast<double>(transacao(1, {{k, 1000}}));
+    const auto id = static_cast<std::int64_t>(transacaoId);
+    valor("300");
+    ASSERT_TRUE(painel->ConfereCheques());
+    confirma(id, "LIQUIDACAO_TITULOS_CHEQUES");
+    bloco("CANCELA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento)", id);
+    db::ResultSet m = run("SELECT DOCUMENTO, VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ID_TRANSACAO_PAGAMENTO = :I "
+                          "ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO",
+                          {{"I", {}, Value(id)}});
+    ASSERT_EQ(m.rows.size(), 4u);
+    EXPECT_EQ(m.rows[0][0].text(), "503");
+    EXPECT_DOUBLE_EQ(m.rows[0][1].asDouble(), 100);
+    EXPECT_EQ(m.rows[3][0].text(), "500");
+    EXPECT_DOUBLE_EQ(m.rows[3][1].asDouble(), 300);
+    EXPECT_FALSE(baixaDe(k).isNull());
+    // The settled transaction stays; its scratch cheques are gone.
+    EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO", "SITUACAO = 'L'"), 1);
+    EXPECT_EQ(contagem("TORVO_FIN.TEMP_PAG_CHEQUES"), 0);
 }
 
 }  // namespace
