@@ -130,6 +130,12 @@ void TF_Pagamento_Titulo_Novo_Baixa_Adiantamento::AbreCompensacao(const std::str
     Q_TitulosAdiantamento.Open();
 }
 
+bool TF_Pagamento_Titulo_Novo_Baixa_Adiantamento::AbreAlerta() {
+    Q_Titulo.Close();
+    Q_Titulo.Open();
+    return !Q_Titulo.IsEmpty();
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa_Adiantamento::FormShow(TComponent*) {
     const bool compensacao = CompensacaoDeAdiantamentos;
     GridCompensacao->SetVisible(compensacao);
@@ -140,8 +146,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_Adiantamento::FormShow(TComponent*) {
         Q_Titulo.Close();
     } else {
         Q_TitulosAdiantamento.Close();
-        Q_Titulo.Close();
-        Q_Titulo.Open();
+        if (!Q_Titulo.Active()) Q_Titulo.Open();
     }
 }
 

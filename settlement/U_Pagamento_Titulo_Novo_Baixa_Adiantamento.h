@@ -45,6 +45,9 @@ public:
     // Opens the compensation query for a supplier CGC and a company.
     void AbreCompensacao(const std::string& CgcFornecedor, double CodigoEmpresa);
 
+    // Reopens the alert query; true when it has titles.
+    bool AbreAlerta();
+
     void FormShow(platform::ui::TComponent* Sender);
     void b_detalhesClick(platform::ui::TComponent* Sender);
 };

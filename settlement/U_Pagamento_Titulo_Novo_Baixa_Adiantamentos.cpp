@@ -132,13 +132,24 @@ void TCaixaAdiantamentos::Q_AdiantamentosAfterPost(db::TDataSet* DataSet) {
     DataSet->CommitUpdates();
 }
 
-bool TCaixaAdiantamentos::ConfereAdiantamentos() {
+void TCaixaAdiantamentos::GravaAdiantamentos() {
     if (Q_Adiantamentos.State() == db::dsEdit) Q_Adiantamentos.Post();
     if (Q_Adiantamentos.UpdatesPending()) {
         Q_Adiantamentos.ApplyUpdates();
         Q_Adiantamentos.CommitUpdates();
     }
     Reabre();
+}
+
+bool TCaixaAdiantamentos::AbreAlerta() { return Picker->AbreAlerta(); }
+
+void TCaixaAdiantamentos::MostraSeletor() {
+    Picker->CompensacaoDeAdiantamentos = false;
+    Picker->ShowModal();
+}
+
+bool TCaixaAdiantamentos::ConfereAdiantamentos() {
+    GravaAdiantamentos();
     if (platform::toCents(TotalAdiantamento(), true) != platform::toCents(dados_.TotalLiquidoTitulos(), true)) {
         MessageDlg("ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.",
                    mtWarning, mbOK);

@@ -55,10 +55,16 @@ public:
     void Reabre();
     void b_add_receberClick(platform::ui::TComponent* Sender);
     void b_exclui_receberClick(platform::ui::TComponent* Sender);
-    // The confirmation's check: the list's edits written, the advances'
-    // total equal to the titles' net total (both to the cent, halves to
-    // even); false after its warning.
+    // The confirmation's check: the list's edits written (GravaAdiantamentos),
+    // the advances' total equal to the titles' net total (both to the cent,
+    // halves to even); false after its warning.
     bool ConfereAdiantamentos();
+    // The list's edits applied and committed, and the list reopened.
+    void GravaAdiantamentos();
+    // The alert picker: its settled advances reopened (true when any), and
+    // shown modally ("Existem Adiantamentos...").
+    bool AbreAlerta();
+    void MostraSeletor();
     // The footer: the sum of "Valor" and the count of titles.
     double TotalAdiantamento() const;
     int QuantidadeTitulos() const;

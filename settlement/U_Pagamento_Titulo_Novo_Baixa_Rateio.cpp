@@ -109,6 +109,20 @@ TPainelChequesRateio::TPainelChequesRateio(TWinControl& Dono, DadosDoRateio Dado
 
 bool TPainelChequesRateio::ListaVisivel() const { return GroupBoxCheques->Visible(); }
 
+bool TPainelChequesRateio::PainelVisivel() const { return PanelRateio->Visible(); }
+
+void TPainelChequesRateio::MostraPainel(const std::string& ValorCheque) {
+    PanelRateio->SetVisible(true);
+    EdtValor->SetText(ValorCheque);
+    lblQtdCheques->SetCaption("1");
+    GroupBoxCheques->SetVisible(false);
+}
+
+void TPainelChequesRateio::OcultaPainel() {
+    PanelRateio->SetVisible(false);
+    GroupBoxCheques->SetVisible(false);
+}
+
 void TPainelChequesRateio::EdtValorExit(TComponent*) {
     const std::optional<std::int64_t> valor = CentavosDoTexto(EdtValor->Text());
     // A value of nothing or less would split into no cheque, or into a

@@ -79,6 +79,12 @@ public:
     bool ConfereCheques();
     // The cheque list is in use (the dialog then settles by cheques).
     bool ListaVisivel() const;
+    // The panel shown for a cheque species: the value per cheque starts as
+    // the total (one cheque) and the count shows "1".
+    void MostraPainel(const std::string& ValorCheque);
+    // The panel and the cheque list hidden.
+    void OcultaPainel();
+    bool PainelVisivel() const;
 
     void Q_ChequesAfterOpen(platform::db::TDataSet* DataSet);
     void Q_ChequesBeforePost(platform::db::TDataSet* DataSet);

@@ -109,10 +109,14 @@ void TPainelRetencao::Mostra() {
     const bool mostra = PaisRetencaoIva() && dados_.ExisteRetencao() == 1;
     PanelRetencao->SetVisible(mostra);
     if (!mostra) return;
+    AbreComprovante();
+    AtualizaTotalRetencao();
+}
+
+void TPainelRetencao::AbreComprovante() {
     Q_ComprovanteRetencao.Close();
     Q_ComprovanteRetencao.Open();
     Q_ComprovanteRetencao.Insert();
-    AtualizaTotalRetencao();
 }
 
 void TPainelRetencao::Q_ComprovanteRetencaoAfterOpen(db::TDataSet* DataSet) {
@@ -134,15 +138,22 @@ void TPainelRetencao::AtualizaTotalRetencao() {
     lblRetencion->SetCaption(platform::FormatFloat("#,###,###,##0.00", q->FieldByName("VALOR")->AsFloat()));
 }
 
+bool TPainelRetencao::NumeroVazio() const {
+    return core::Trim(numero_comprovante_retencao->Text()).empty() &&
+           (!Q_ComprovanteRetencao.Active() || Q_ComprovanteRetencao.IsEmpty() ||
+            core::Trim(Q_ComprovanteRetencao.FieldByName("NUMERO_COMPROVANTE_RETENCAO")->AsString()).empty());
+}
+
+void TPainelRetencao::FocaNumero() {
+    if (numero_comprovante_retencao->CanFocus()) numero_comprovante_retencao->SetFocus();
+}
+
 bool TPainelRetencao::ConfereNumero() {
-    if (!Visivel()) return true;
-    if (!core::Trim(numero_comprovante_retencao->Text()).empty() ||
-        !core::Trim(Q_ComprovanteRetencao.FieldByName("NUMERO_COMPROVANTE_RETENCAO")->AsString()).empty())
-        return true;
+    if (!Visivel() || !NumeroVazio()) return true;
     MessageDlg("ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é obrigatório "
                "informar o comprovante de retenção!",
                mtWarning, mbOK);
-    if (numero_comprovante_retencao->CanFocus()) numero_comprovante_retencao->SetFocus();
+    FocaNumero();
     return false;
 }
 
@@ -157,7 +168,7 @@ double TPainelRetencao::ValorRetencao(db::TDataSet& TitulosSelecionados, const s
 }
 
 void TPainelRetencao::PreparaComprovante(double valor_retencao, double codigo_fornecedor) {
-    if (!Visivel() || valor_retencao <= 0) return;
+    if (valor_retencao <= 0 || !Q_ComprovanteRetencao.Active()) return;
     db::TQuery& q = Q_ComprovanteRetencao;
     if (q.State() != db::dsInsert && q.State() != db::dsEdit) q.Edit();
     q.FieldByName("VALOR_TRANSACAO")->SetAsFloat(valor_retencao);
@@ -165,7 +176,7 @@ void TPainelRetencao::PreparaComprovante(double valor_retencao, double codigo_fo
 }
 
 void TPainelRetencao::GravaComprovante() {
-    if (!Visivel()) return;
+    if (!Q_ComprovanteRetencao.Active()) return;
     db::TQuery& q = Q_ComprovanteRetencao;
     if (q.State() == db::dsInsert || q.State() == db::dsEdit) q.Post();
     if (q.UpdatesPending()) {
@@ -175,7 +186,6 @@ void TPainelRetencao::GravaComprovante() {
 }
 
 void TPainelRetencao::VinculaComprovante(bool ListaChequesVisivel, double codigo_fornecedor) {
-    if (!Visivel()) return;
     const Value chave = ChaveComprovante();
     const Value transacao(dados_.Transacao());
     if (!ListaChequesVisivel)
@@ -202,14 +212,17 @@ void TPainelRetencao::VinculaComprovante(bool ListaChequesVisivel, double codigo
 }
 
 void TPainelRetencao::CancelaComprovante() {
-    const Value chave = ChaveComprovante();
-    if (Q_ComprovanteRetencao.Active() && Q_ComprovanteRetencao.State() == db::dsInsert) Q_ComprovanteRetencao.Cancel();
-    if (!PaisRetencaoIva()) return;
+    db::TQuery& q = Q_ComprovanteRetencao;
+    if (q.Active() && (q.State() == db::dsInsert || q.State() == db::dsEdit)) q.Cancel();
+}
+
+void TPainelRetencao::ExcluiComprovantes(double IdTransacaoPagamento) {
     // The dialog's own receipt is written before the settlement without its
     // transaction: deleted by its key too, none is left behind.
+    const Value chave = ChaveComprovante();
     interno::Executa("DELETE FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_TRANSACAO_PAGAMENTO = :TRANSACAO"
                      " OR ID_RELACIONAMENTO_RETENCAO_IVA = :CHAVE",
-                     {{"TRANSACAO", Value(dados_.Transacao())}, {"CHAVE", chave}});
+                     {{"TRANSACAO", Value(IdTransacaoPagamento)}, {"CHAVE", chave}});
 }
 
 void TPainelRetencao::OfereceImpressao() {

@@ -50,6 +50,8 @@ public:
     // a new receipt row is started.
     void Mostra();
     bool Visivel() const;
+    // The receipt dataset opened over a new row (key from its sequence, "D").
+    void AbreComprovante();
     // "Retencion": the transaction's retention total on the base date.
     void AtualizaTotalRetencao();
     // The key of the dialog's receipt row (ID_RELACIONAMENTO_RETENCAO_IVA).
@@ -57,21 +59,26 @@ public:
 
     // ---- the confirmation's steps ----
     // Step 2: the number is required while the panel shows; false after the
-    // warning.
+    // warning (NumeroVazio, then FocaNumero).
     bool ConfereNumero();
+    bool NumeroVazio() const;
+    void FocaNumero();
     // Step 5: the retention of the selected titles (their DESCONTOS), counted
     // from nothing on every pass so that a second OK counts it once.
     static double ValorRetencao(platform::db::TDataSet& TitulosSelecionados, const std::string& CampoSelecao);
-    // Step 6: the amount and the supplier on the receipt row.
+    // The steps below the dialog runs while its panel shows.
+    // Step 6: the amount and the supplier on the receipt row (amount above 0).
     void PreparaComprovante(double valor_retencao, double codigo_fornecedor);
     // Step a: the receipt row posted and written, before the transaction.
     void GravaComprovante();
     // Step f (inside the transaction): the link row when the cheque list is
     // hidden, then the server's generator for the transaction of the receipt.
     void VinculaComprovante(bool ListaChequesVisivel, double codigo_fornecedor);
-    // The cancel: a receipt row being inserted is dropped, and in country
-    // 5860 the transaction's receipts and the dialog's own are deleted.
+    // The cancel: a receipt row being inserted is dropped (CancelaComprovante);
+    // in country 5860 the transaction's receipts and the dialog's own row are
+    // deleted (ExcluiComprovantes).
     void CancelaComprovante();
+    void ExcluiComprovantes(double IdTransacaoPagamento);
     // The closing question; Yes prints.
     void OfereceImpressao();
 

@@ -21,6 +21,17 @@ std::string SqlSaldoFornecedorAdiantamento() {
            " ORDER BY S.RAZAO_SOCIAL";
 }
 
+std::vector<SaldoFornecedorAdiantamento> SaldosFornecedoresAdiantamento() {
+    platform::db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(SqlSaldoFornecedorAdiantamento());
+    q.Open();
+    std::vector<SaldoFornecedorAdiantamento> out;
+    for (; !q.Eof(); q.Next())
+        out.push_back({q.FieldByName("RAZAO_SOCIAL")->AsString(), q.FieldByName("VALOR_ABERTO")->AsFloat()});
+    return out;
+}
+
 std::string LinhaSaldoAdiantamento(const std::string& NomePreenchido, const std::string& ValorTexto) {
     return "  " + NomePreenchido + "Saldo: R$ " + ValorTexto;
 }

@@ -4,6 +4,7 @@
 // line per supplier; the user goes on ("&Prosseguir") or stops.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/TQuery.h"
 #include "platform/ui/Forms.h"
@@ -18,6 +19,14 @@ namespace settlement {
 // trimmed, padded to 40) and DESCRICAO_VALOR_ABERTO (the sum with the
 // database's separators, left-padded to 12).
 std::string SqlSaldoFornecedorAdiantamento();
+
+// One supplier's open advance balance, as the settlement dialog lists them.
+struct SaldoFornecedorAdiantamento {
+    std::string RazaoSocial;
+    double ValorAberto = 0;
+};
+// The balances of the suppliers staged under key 9, by name.
+std::vector<SaldoFornecedorAdiantamento> SaldosFornecedoresAdiantamento();
 
 // A warning line: two blanks, the padded name, "Saldo: R$ " and the amount.
 std::string LinhaSaldoAdiantamento(const std::string& NomePreenchido, const std::string& ValorTexto);

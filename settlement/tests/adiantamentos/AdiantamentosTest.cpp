@@ -119,6 +119,11 @@ TEST_F(AdiantamentosTest, TheWarningListsEachSupplierBalanceOnItsLine) {
     });
     EXPECT_EQ(f->ShowModal(), ui::mrOk);
     EXPECT_TRUE(visto);
+    // The dialog's balance panel reads the same balances as values.
+    const auto saldos = SaldosFornecedoresAdiantamento();
+    ASSERT_EQ(saldos.size(), 2u);
+    EXPECT_EQ(saldos[0].RazaoSocial, "ACME LTDA");
+    EXPECT_DOUBLE_EQ(saldos[0].ValorAberto, 1234.5);
     // No balance left: no warning to show.
     core::LimpaClausulaIn(9);
     core::InsereClausulaIn(9, Value("Z"));
@@ -255,6 +260,41 @@ TEST_F(CaixaAdiantamentosTest, AnAdvanceSettlementEndToEnd) {
     EXPECT_EQ(contagem("TORVO_FIN.TEMP_PAG_ADIANTAMENTOS"), 0);
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO", "ID_TRANSACAO_PAGAMENTO = " + std::to_string(segunda)), 0);
     EXPECT_TRUE(baixaDe(outro).isNull());
+}
+
+// "Existem Adiantamentos...": the settled advances of the suppliers being
+// paid that the company's advance occurrence has not yet marked.
+TEST_F(CaixaAdiantamentosTest, TheAlertListsSettledAdvancesNotYetMarked) {
+    parametros(1, "OCORRENCIA_ADIANTAMENTO", Value(33));
+    Titulo liquidado;
+    liquidado.origem = "A";
+    liquidado.numero = "AD-LIQ";
+    liquidado.baixa = Value(Dia(-2));
+    const std::int64_t k = aberto(liquidado);
+    liquidado.numero = "AD-MARCADO";
+    const std::int64_t marcado = aberto(liquidado);
+    run("INSERT INTO TORVO_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, "
+        "SEQUENCIAL_TITULO_PAGAR) VALUES (1, 33, :K)",
+        {{"K", {}, Value(marcado)}});
+    ASSERT_TRUE(caixa->AbreAlerta());
+    EXPECT_EQ(caixa->Picker->Q_Titulo.RecordCount(), 1);
+    bool detalhe = false;
+    script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm& f) {
+        detalhe = true;
+        // The payables detail asks about the changes its showing made.
+        script.Expect(ui::DialogKind::Confirmation, "Dados alterados").Answer(ui::mrNo);
+        f.UserClick("B_Sair");
+    });
+    script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Adiantamento", [&](ui::TForm& f) {
+        auto& p = static_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(f);
+        EXPECT_TRUE(p.GridAlerta->Visible());
+        EXPECT_FALSE(p.b_adicionar->Visible());
+        EXPECT_EQ(p.Q_Titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), k);
+        p.UserClick("b_detalhes");
+        p.UserClick("B_Sair");
+    });
+    caixa->MostraSeletor();
+    EXPECT_TRUE(detalhe);
 }
 
 TEST_F(CaixaAdiantamentosTest, OnlyTypeAArrangesTheDialogForAdvances) {

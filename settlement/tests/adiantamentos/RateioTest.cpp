@@ -114,6 +114,15 @@ TEST_F(RateioPainelTest, ListsTheSplitWithTheLastAmountFirst) {
     total = "100,00";
     valor("100");
     EXPECT_FALSE(painel->ListaVisivel());
+
+    // Shown again for a cheque species: one cheque of the total.
+    painel->MostraPainel("1.000,00");
+    EXPECT_TRUE(painel->PainelVisivel());
+    EXPECT_EQ(painel->EdtValor->Text(), "1.000,00");
+    EXPECT_EQ(painel->lblQtdCheques->Caption(), "1");
+    painel->OcultaPainel();
+    EXPECT_FALSE(painel->PainelVisivel());
+    EXPECT_FALSE(painel->ListaVisivel());
 }
 
 TEST_F(RateioPainelTest, RefusesValuesThatCannotSplit) {

@@ -149,7 +149,9 @@ TEST_F(RetencaoIvaTest, AFailedSettlementThenCancelLeavesNoReceipt) {
     EXPECT_ANY_THROW(confirmaComRetencao(false));
     // Written before the transaction, so still there after the rollback.
     EXPECT_EQ(contagem("TORVO_FIS.COMPROVANTE_RETENCAO_IVA"), 1);
+    // The dialog's cancel: the pending row dropped, then the receipts deleted.
     painel->CancelaComprovante();
+    if (PaisRetencaoIva()) painel->ExcluiComprovantes(double(id));
     EXPECT_EQ(contagem("TORVO_FIS.COMPROVANTE_RETENCAO_IVA"), 0);
     EXPECT_TRUE(geradoPara.empty());
 }
