@@ -109,6 +109,69 @@ TEST_F(IdentificacaoCreditoTest, TitlesThatCannotSettleTheCreditAreRefusedAndLea
     EXPECT_EQ(contagem("TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO"), 0);
 }
 
+// "Baixar(&Detalhes)": the editor opens on the new row with the charges the
+// parameters distribute; an account that is not of the last level is
+// refused on saving; the saved row is linked in the same save.
+TEST_F(IdentificacaoCreditoTest, SettlingThroughTheEditorWithItsBucketsAndAccounts) {
+    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA) "
+        "VALUES (10, '3.1', 'MULTAS', 1)");
+    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, "
+        "CODIGO_CONTA_PAI) VALUES (11, '3.1.1', 'MULTAS PAGAS', 1, 10)");
+    parametros(1, "PAG_ACRESCIMO1", Value(10));
+    parametros(1, "PAG_ACRESCIMO1_PERMITE_CONTA", Value(1));
+    parametros(1, "PAG_ACRESCIMO1_PERMITE_VALOR", Value(1));
+    const std::int64_t c = credito(150);
+    Titulo t;
+    t.vencimento = Dia(-5);
+    t.multa = 5;
+    const std::int64_t k = aberto(t);
+    bool editado = false;
+    script.OnModal("F_IdentificacaoCreditoPagarDetalheTitulo", [&](ui::TForm& f) {
+        auto& e = static_cast<TF_IdentificacaoCreditoPagarDetalheTitulo&>(f);
+        editado = true;
+        db::TQuery& q = *e.MainTable;
+        EXPECT_EQ(q.State(), db::dsInsert);
+        EXPECT_TRUE(e.DBEdit_Bruto->Enabled());
+        EXPECT_TRUE(e.Baldes[0].Valor->Enabled());
+        EXPECT_TRUE(e.Baldes[0].Botao->Enabled());
+        EXPECT_FALSE(e.Baldes[2].Valor->Enabled());  // no permission for discount 1
+        EXPECT_FALSE(e.B_Novo->Enabled());
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_BRUTO")->AsFloat(), 100);
+        EXPECT_DOUBLE_EQ(q.FieldByName("ACRESCIMO1")->AsFloat(), 5);
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_LIQUIDO")->AsFloat(), 105);
+        EXPECT_EQ(q.FieldByName("CONTA_CA1")->AsString(), "3.1");
+        // A second addition: the net follows and the account stays.
+        q.FieldByName("ACRESCIMO1")->SetAsFloat(8);
+        e.Atualiza_Valor();
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_LIQUIDO")->AsFloat(), 108);
+        script.Expect(ui::DialogKind::Error, "A conta acréscimo 1 não é do último nível !");
+        e.UserClick("B_Grava");
+        EXPECT_EQ(q.State(), db::dsInsert);
+        q.FieldByName("CONTA_CA1")->SetAsString("3.1.1");
+        e.ContaExit(0);
+        EXPECT_EQ(q.FieldByName("DESCRICAO_CONTA_CA1")->AsString(), "MULTAS PAGAS");
+        e.UserClick("B_Grava");
+    });
+    detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        d.ComboBox1->SetItemIndex(0);
+        d.edPesquisa->SetText(std::to_string(k));
+        d.edPesquisaChange(d.edPesquisa);
+        d.UserClick("b_baixar_detalhes");
+        EXPECT_DOUBLE_EQ(d.CreditoDaLista->FieldByName("VALOR_PENDENTE")->AsFloat(), 42);
+        d.UserClick("B_Sair");
+    });
+    EXPECT_TRUE(editado);
+    db::ResultSet r = run("SELECT PF.VALOR_BRUTO, PF.ACRESCIMO1, PF.VALOR_LIQUIDO, PF.CONTA_ACRESCIMO1, PF.CODIGO_TIPO_BAIXA "
+                          "FROM TORVO_FIN.PAGAMENTO_FATURA PF JOIN TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI ON "
+                          "CI.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA WHERE CI.ID_CREDITO_PAGAR = :C",
+                          {{"C", {}, Value(c)}});
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.rows[0][1].asDouble(), 8);
+    EXPECT_DOUBLE_EQ(r.rows[0][2].asDouble(), 108);
+    EXPECT_EQ(r.rows[0][3].asInt(), 11);
+    EXPECT_EQ(r.rows[0][4].asInt(), 1);
+}
+
 // The settlement row and its link are one save: a link that cannot be
 // written leaves neither, and the title stays open.
 TEST_F(IdentificacaoCreditoTest, ADirectSettlementFailingAtTheLinkLeavesNeitherRow) {
