@@ -219,8 +219,14 @@ void TF_IdentificacaoCreditoPagarDetalhe::b_baixarClick(TComponent*) {
     e.MainTable = &Q_Titulo;
     e.OnCommit = [&e](std::uint8_t op) { e.GravaCreditoIdentificado(op); };
     // The row and its link are written in the editor's one transaction: a
-    // failure at the link leaves neither.
-    e.Grava();
+    // failure at the link leaves neither, and the row is dropped here too.
+    try {
+        e.Grava();
+    } catch (...) {
+        if (editando(Q_Titulo)) Q_Titulo.Cancel();
+        Q_Titulo.CancelUpdates();
+        throw;
+    }
     AtualizaTotal();
     AtualizaDataIdentificacao();
     edPesquisa->SetText("");

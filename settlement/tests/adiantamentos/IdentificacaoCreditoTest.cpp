@@ -185,7 +185,8 @@ TEST_F(IdentificacaoCreditoTest, ADirectSettlementFailingAtTheLinkLeavesNeitherR
         d.ComboBox1->SetItemIndex(0);
         d.edPesquisa->SetText(std::to_string(ka));
         EXPECT_ANY_THROW(d.b_baixarClick(&d));
-        d.Q_Titulo.CancelUpdates();
+        EXPECT_EQ(d.Q_Titulo.State(), db::dsBrowse);
+        EXPECT_EQ(d.Q_Titulo.RecordCount(), 0);
         d.UserClick("B_Sair");
     });
     EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA"), 0);
