@@ -217,18 +217,23 @@ void TF_IdentificacaoCreditoPagar::DBGrid1DrawColumnCell(TCustomDBGrid* Sender, 
     Canvas.FontColor = d->FieldByName("DATA_IDENTIFICACAO")->IsNull() ? clRed : clBlue;
 }
 
-void TF_IdentificacaoCreditoPagar::B_PrintClick(TComponent* Sender) {
-    framework::TF_EntryGrid2::B_PrintClick(Sender);
-    db::TQuery resumo;
-    resumo.SetDatabaseName("Data_Base");
-    resumo.SQL().SetText("select v.cifra_indice, sum(v.valor) valor, sum(v.valor_pendente) valor_pendente FROM (" +
-                         Q_Credito.SQL().Text() + " ) v GROUP BY v.cifra_indice");
+std::unique_ptr<db::TQuery> TF_IdentificacaoCreditoPagar::ResumoPorMoeda() {
+    auto resumo = std::make_unique<db::TQuery>();
+    resumo->SetDatabaseName("Data_Base");
+    resumo->SQL().SetText("select v.cifra_indice, sum(v.valor) valor, sum(v.valor_pendente) valor_pendente FROM (" +
+                          Q_Credito.SQL().Text() + " ) v GROUP BY v.cifra_indice");
     for (int i = 0; i < Q_Credito.Params().Count(); ++i) {
         db::TParam& p = Q_Credito.Params()[i];
-        resumo.ParamByName(p.Name()).SetValue(p.Value());
+        resumo->ParamByName(p.Name()).SetValue(p.Value());
     }
-    resumo.Open();
-    std::unique_ptr<rpt::TReport> r = MontaRelatorio(resumo);
+    resumo->Open();
+    return resumo;
+}
+
+void TF_IdentificacaoCreditoPagar::B_PrintClick(TComponent* Sender) {
+    framework::TF_EntryGrid2::B_PrintClick(Sender);
+    std::unique_ptr<db::TQuery> resumo = ResumoPorMoeda();
+    std::unique_ptr<rpt::TReport> r = MontaRelatorio(*resumo);
     framework::F_Preview = Create<framework::TF_Preview>(this, "");
     struct Libera {
         ~Libera() {

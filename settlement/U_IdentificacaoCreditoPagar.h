@@ -60,6 +60,9 @@ public:
     void DBGrid1DrawColumnCell(platform::ui::TCustomDBGrid* Sender, platform::ui::TGridCellCanvas& Canvas, int DataCol,
                                platform::ui::TColumn* Column, platform::ui::TGridDrawState State);
 
+    // The sums of VALOR and VALOR_PENDENTE per currency of the list as it
+    // stands (its filter included), with the list's parameter values.
+    std::unique_ptr<platform::db::TQuery> ResumoPorMoeda();
     // The print, over the list's rows and their per-currency summary.
     std::unique_ptr<platform::report::TReport> MontaRelatorio(platform::db::TQuery& Resumo);
 

@@ -229,14 +229,8 @@ TEST_F(IdentificacaoCreditoTest, TheListFiltersBySituationAndPrintsPerSupplierAn
     EXPECT_EQ(l.Q_Credito.FieldByName("SITUACAO")->AsString(), "Pendente");
     EXPECT_EQ(l.DBGrid1->DrawCell(2, 0).FontColor, ui::clBlue);
 
-    db::TQuery resumo;
-    resumo.SetDatabaseName("Data_Base");
-    resumo.SQL().SetText("select v.cifra_indice, sum(v.valor) valor, sum(v.valor_pendente) valor_pendente FROM (" +
-                         l.Q_Credito.SQL().Text() + " ) v GROUP BY v.cifra_indice");
-    for (int i = 0; i < l.Q_Credito.Params().Count(); ++i)
-        resumo.ParamByName(l.Q_Credito.Params()[i].Name()).SetValue(l.Q_Credito.Params()[i].Value());
-    resumo.Open();
-    auto r = l.MontaRelatorio(resumo);
+    auto resumo = l.ResumoPorMoeda();
+    auto r = l.MontaRelatorio(*resumo);
     const platform::report::TPreparedReport p = r->Prepare();
     ASSERT_EQ(p.PageCount(), 1);
     const auto& pagina = p.Pages[0];
