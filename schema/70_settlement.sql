@@ -386,6 +386,7 @@ CREATE TABLE TORVO_FIN.TEMP_MOEDA_LIQUIDACAO (
 );
 -- The cheques of a payment split into several.
 CREATE TABLE TORVO_FIN.TEMP_PAG_CHEQUES (
+    ID_TEMP_PAG_CHEQUES    NUMBER,
     ID_TRANSACAO_PAGAMENTO NUMBER,
     SEQUENCIA              NUMBER,
     VALOR                  NUMBER,
@@ -394,10 +395,14 @@ CREATE TABLE TORVO_FIN.TEMP_PAG_CHEQUES (
     NOMINAL                VARCHAR2(40)
 );
 -- The advance titles a settlement against advances uses.
+-- (the title settled and, once the dialog names it, the advance used for it)
 CREATE TABLE TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (
-    ID_TRANSACAO_PAGAMENTO  NUMBER,
-    SEQUENCIAL_TITULO_PAGAR NUMBER,
-    VALOR                   NUMBER
+    ID_TEMP_PAG_ADIANTAMENTOS      NUMBER,
+    ID_TRANSACAO_PAGAMENTO         NUMBER,
+    SEQUENCIAL_TITULO_PAGAR        NUMBER,
+    SEQUENCIAL_TITULO_ADIANTAMENTO NUMBER,
+    VALOR_ABERTO_ADIANTAMENTO      NUMBER,
+    VALOR                          NUMBER
 );
 
 -- The titles of the settlement this session is preparing: those of its

@@ -15,6 +15,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Application.h"
 #include "settlement/RegrasLiquidacao.h"
+#include "settlement/TituloSomenteLeitura.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
 namespace settlement {
@@ -1058,39 +1059,8 @@ double TF_Pagamento_Titulo_Novo::Redonda(double VR, std::uint8_t casas) const { 
 void TF_Pagamento_Titulo_Novo::b_detalhesClick(TComponent*) {
     if (!listaTemLinhas()) return;
     esvaziaMoedas();
-    auto* lista = Create<payables::TF_Titulo_Pagar>(&Application(), "");
-    try {
-        payables::F_Titulo_Pagar = lista;
-        lista->ConsultaDaBaixa = true;
-        db::TQuery& q = lista->Q_TituloPagar;
-        q.Close();
-        q.ParamByName("EMPRESA").SetAsFloat(Q_Titulo_Aberto.FieldByName("CODIGO_EMPRESA")->AsFloat());
-        q.ParamByName("USUARIO").SetAsString(core::UsuarioBancoDados());
-        q.ParamByName("CHAVE").SetAsFloat(Q_Titulo_Aberto.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
-        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(p).SetAsString("S");
-        q.Open();
-        payables::TF_Titulo_Pagar_Detalhe& d = *payables::F_Titulo_Pagar_Detalhe;
-        core::HabilitaControles(&d, false);
-        d.B_Sair->SetEnabled(true);
-        d.Novo1->SetVisible(false);
-        d.AdrockDBCalcEdit4->SetReadOnly(true);
-        d.Grava1->SetVisible(false);
-        d.Grava1->SetEnabled(false);
-        for (TDBMemo* m : {d.edmObservacao, d.edmObservacaoPagEletronico}) {
-            m->SetEnabled(true);
-            m->SetReadOnly(true);
-            m->SetColor(clBtnFace);
-        }
-        d.AtivaOuDesativa = q.IsEmpty() || q.FieldByName("EXISTE_APROVACAO")->AsFloat() == 0 ||
-                            q.FieldByName("EXISTE_VISTO")->AsFloat() == 0;
-        d.ShowModal();
-    } catch (...) {
-        if (payables::F_Titulo_Pagar == lista) payables::F_Titulo_Pagar = nullptr;
-        lista->Free();
-        throw;
-    }
-    if (payables::F_Titulo_Pagar == lista) payables::F_Titulo_Pagar = nullptr;
-    lista->Free();
+    MostraTituloSomenteLeitura(Q_Titulo_Aberto.FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                               Q_Titulo_Aberto.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
 }
 
 }  // namespace settlement

@@ -160,7 +160,7 @@ void liquidacaoTitulos(CallContext& c, const Value& id) {
 void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
     const Transacao t = leTransacao(c, id);
     const db::ResultSet titulos = titulosDaTransacao(c, id);
-    const db::ResultSet cheques = daTransacao(c, "VALOR, DOCUMENTO, DATA_VENCIMENTO", "TEMP_PAG_CHEQUES", id, "SEQUENCIA");
+    const db::ResultSet cheques = daTransacao(c, "VALOR, DOCUMENTO, DATA_VENCIMENTO", "TEMP_PAG_CHEQUES", id, "NVL(ID_TEMP_PAG_CHEQUES, SEQUENCIA)");
     if (cheques.rows.empty()) {
         liquidacaoTitulos(c, id);
         return;
@@ -178,12 +178,15 @@ void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
 
 // Settles against the supplier's advance titles of TEMP_PAG_ADIANTAMENTOS:
 // no movement; each title gets an invoice settlement and the advances used
-// are recorded against it, in order, up to its net value.
+// are recorded against it, in order, up to its net value. A row names its
+// advance in SEQUENCIAL_TITULO_ADIANTAMENTO (the settlement dialog's rows),
+// or, without one, in SEQUENCIAL_TITULO_PAGAR.
 void liquidacaoAdiantamento(CallContext& c, const Value& id) {
     const Transacao t = leTransacao(c, id);
     const db::ResultSet titulos = titulosDaTransacao(c, id);
     const db::ResultSet adiantamentos =
-        daTransacao(c, "SEQUENCIAL_TITULO_PAGAR, NVL(VALOR, 0)", "TEMP_PAG_ADIANTAMENTOS", id, "SEQUENCIAL_TITULO_PAGAR");
+        daTransacao(c, "NVL(SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR), NVL(VALOR, 0)",
+                    "TEMP_PAG_ADIANTAMENTOS", id, "NVL(ID_TEMP_PAG_ADIANTAMENTOS, SEQUENCIAL_TITULO_PAGAR)");
     if (cents(soma(adiantamentos, 1)) < cents(somaLiquido(titulos)))
         refuse("O saldo dos adiantamentos não cobre o valor líquido dos títulos.");
     std::size_t k = 0;
@@ -390,9 +393,15 @@ void registerSettlementStandIns(ServerRegistry& r) {
     });
     r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS",
                         [](CallContext& c, std::vector<Value>& a) { liquidacaoTitulos(c, arg(a, 0)); });
-    // The optional receipt and keep-values arguments change nothing here.
-    r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES",
-                        [](CallContext& c, std::vector<Value>& a) { liquidacaoTitulosCheques(c, arg(a, 0)); });
+    // An IVA receipt given as second argument is the transaction's from then
+    // on; the keep-values argument changes nothing here.
+    r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES", [](CallContext& c, std::vector<Value>& a) {
+        liquidacaoTitulosCheques(c, arg(a, 0));
+        if (!arg(a, 1).isNull())
+            c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET ID_TRANSACAO_PAGAMENTO = :I "
+                             "WHERE ID_RELACIONAMENTO_RETENCAO_IVA = :R",
+                             {{"I", {}, arg(a, 0)}, {"R", {}, arg(a, 1)}});
+    });
     r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULO_ADIANTAMENTO",
                         [](CallContext& c, std::vector<Value>& a) { liquidacaoAdiantamento(c, arg(a, 0)); });
     for (const char* nome : {"CANCELA_TRANSACAO_PAGAMENTO", "CANCELA_TRANSACAO_PAGAMENTO_CH",
@@ -488,10 +497,11 @@ void registerSettlementStandIns(ServerRegistry& r) {
                                   "WHERE W.ID_TRANSACAO_PAGAMENTO = :I",
                                   {{"I", {}, arg(a, 0)}})));
     });
-    // Links the supplier's open receipts to the transaction, with its total.
+    // Links the supplier's open receipts to the transaction, with the net
+    // total of its settled title rows.
     r.registerProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA", [](CallContext& c, std::vector<Value>& a) {
         c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET ID_TRANSACAO_PAGAMENTO = :I, IVA_INCLUIDO = 1, "
-                         "VALOR_TOTAL_TRANSACAO = (SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
+                         "VALOR_TOTAL_TRANSACAO = (SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR "
                          "WHERE ID_TRANSACAO_PAGAMENTO = :I) "
                          "WHERE CODIGO_FORNECEDOR = :F AND ID_TRANSACAO_PAGAMENTO IS NULL",
                          {{"I", {}, arg(a, 0)}, {"F", {}, arg(a, 1)}});
@@ -501,11 +511,14 @@ void registerSettlementStandIns(ServerRegistry& r) {
         c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                          {{"T", {}, arg(a, 0)}});
     });
-    // The numbers of the receipt's titles, joined by ", ".
+    // The numbers of the receipt's titles (its own, or its transaction's), joined by ", ".
     r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE", [](CallContext& c, const std::vector<Value>& a) {
         db::ResultSet rs = c.connection.run(
-            "SELECT T.NUMERO_TITULO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA C JOIN TORVO_FIN.TITULO_PAGAR T ON "
-            "T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR WHERE C.ID_RELACIONAMENTO_RETENCAO_IVA = :R "
+            "SELECT DISTINCT T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA C "
+            "JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR "
+            "OR T.SEQUENCIAL_TITULO_PAGAR IN (SELECT W.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR W "
+            "WHERE W.ID_TRANSACAO_PAGAMENTO = C.ID_TRANSACAO_PAGAMENTO) "
+            "WHERE C.ID_RELACIONAMENTO_RETENCAO_IVA = :R "
             "OR C.ID_COMPROVANTE_RETENCAO_IVA = :R ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
             {{"R", {}, arg(a, 0)}});
         std::string out;
