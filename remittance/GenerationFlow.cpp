@@ -150,7 +150,8 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
         platform::ui::Abort();
     }
     // Directory and name are joined as stored, with no separator between them.
-    path = platform::io::MapWindowsPath(dir + nome + g.Profile().extension);
+    // The stored directory is a Windows one; a local one is refused.
+    path = platform::io::MapStoredWindowsPath(dir + nome + g.Profile().extension);
     // A name chosen in the dialog is asked about again while it exists,
     // whatever the writer's prompt: the file would replace one that may be
     // waiting for the bank or already sent.
@@ -183,7 +184,7 @@ void recoverStagedFiles(Generation& g) {
     // are those whose local path starts as a mapped name of it does.
     std::string prefix;
     try {
-        prefix = platform::io::MapWindowsPath(dir + "X");
+        prefix = platform::io::MapStoredWindowsPath(dir + "X");
     } catch (const platform::io::EPathNotMapped&) {
         return;  // the run stops on the same path when it names its file
     }
