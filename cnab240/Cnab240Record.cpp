@@ -15,6 +15,18 @@ namespace cnab240 {
 
 using platform::db::TDataSet;
 
+namespace {
+
+// The item's missing value names its title; one of the payment or the
+// account is the same for every item, and the message names the item read
+// with it when there is one.
+[[noreturn]] void naoInformado(const Contexto& c, const std::string& coluna) {
+    if (c.Arquivo) remittance::RecusaNaoInformado(*c.Arquivo, coluna);
+    throw remittance::EValorNaoInformado(remittance::DescricaoDaColuna(coluna) + " não informado(a).");
+}
+
+}  // namespace
+
 const TDataSet& Consulta(const Contexto& c, Q q) {
     const TDataSet* d = nullptr;
     switch (q) {
@@ -83,10 +95,17 @@ Fonte Data(Q q, std::string coluna) {
         const auto* f = Consulta(c, q).FieldByName(coluna);
         // A missing date is never written as 30/12/1899: the record stops,
         // and with it the file, which is not left for the bank.
-        if (f->IsNull())
-            throw std::invalid_argument(q == Q::Arquivo ? remittance::MensagemNaoInformado(Consulta(c, q), coluna)
-                                                        : coluna + " não informado(a).");
+        if (f->IsNull()) naoInformado(c, coluna);
         return FormataData(f->AsDateTime());
+    };
+}
+
+Fonte Exigido(Q q, std::string coluna) {
+    return [q, coluna = std::move(coluna)](const Contexto& c) {
+        const auto* f = Consulta(c, q).FieldByName(coluna);
+        const std::string t = f->AsString();
+        if (f->IsNull() || core::RetiraEspacos(t).empty()) naoInformado(c, coluna);
+        return t;
     };
 }
 

@@ -55,8 +55,12 @@ Fonte Texto(Q q, std::string coluna);
 // A column's text read as a whole number and written in decimal ("02" gives
 // "2"); a text that is no whole number raises std::invalid_argument.
 Fonte Inteiro(Q q, std::string coluna);
-// A column's date as "DDMMYYYY".
+// A column's date as "DDMMYYYY". A NULL raises remittance::EValorNaoInformado
+// naming the item's title: it is never written as 30/12/1899.
 Fonte Data(Q q, std::string coluna);
+// A column's text that the record cannot go without (a destination account,
+// a PIX key): NULL or blank raises remittance::EValorNaoInformado.
+Fonte Exigido(Q q, std::string coluna);
 // A number as whole cents (rounded on its decimal image, halves away from zero).
 Fonte Centavos(std::function<double(const Contexto&)> valor);
 Fonte Centavos(Q q, std::string coluna);

@@ -174,6 +174,28 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
     }
 }
 
+std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, remittance::Generation& g) {
+    Contadores contadores;
+    ValoresItemCnab item;
+    Contexto c;
+    c.Pagamento = &g.Q_Pagamento();
+    c.Parametro = &g.Q_Parametro();
+    c.Lote = &g.Q_Arquivo();
+    c.Arquivo = &g.Q_Arquivo();
+    c.Frame = &contadores;
+    c.Item = &item;
+    c.Agora = remittance::Agora();
+    std::vector<const Registro*> segmentos;
+    try {
+        c.CodigoBanco = leiaute.CodigoBanco(c);
+        item = leiaute.ValoresItem(c);
+        segmentos = leiaute.Segmentos(g.Q_Arquivo().FieldByName("MODALIDADE_PAGAMENTO")->AsString(), c);
+    } catch (const std::exception&) {
+        return {};  // an item the checks refuse already, or the writing stops on
+    }
+    return remittance::ValoresAusentes(segmentos, c);
+}
+
 void ZeraTotaisArquivo(remittance::Generation& g) {
     remittance::QtdeDetalhesRemessa = 0;
     g.Senha().SetQtdeRegistrosGravados(0);

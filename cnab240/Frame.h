@@ -69,6 +69,13 @@ void RestringeItensAoLote(platform::db::TQuery& arquivo, const std::string& moda
 // halfway is never validated or marked sent.
 void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation& g);
 
+// The messages of the values the current item's segments need and lack, as
+// the item checks ask them (remittance::WriterProfile::valoresAusentes):
+// the segments the layout gives the item's modality, read with the item's
+// row in the place of its batch. A layout that keeps host totals is given
+// here without the host's screen, so the probe moves none of them.
+std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, remittance::Generation& g);
+
 // The host totals most CNAB 240 writers start their file with: no detail,
 // no record written, nothing summed (the control count stays as the host
 // handed it).

@@ -100,6 +100,8 @@ const Registro& segmentoA() {
     static const Registro r = ComTrocas(generico::Tabelas().A, "segmento A",
                                         {
                                             {"camara de compensacao", 18, 20, F::zeros(CamaraCompensacao)},
+                                            // A credit without its account would go as account zero.
+                                            {"conta favorecido", 30, 41, F::zeros(Exigido(Q::Arquivo, "CONTA_CORRENTE"))},
                                             {"seu numero", 74, 93, F::spaces(Aparado(Coluna("SEQUENCIAL_ITEM_PAGAMENTO")))},
                                             {"brancos", 178, 229, F::blank()},
                                         });
@@ -276,6 +278,8 @@ remittance::WriterProfile Perfil() {
     // A negative amount goes to the file as the records write it: its minus
     // sign widens the field and the validation refuses the file.
     p.amountsWritten = [](Generation&) { return std::vector<double>{}; };
+    p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(Leiaute(), g); };
     p.writeRecords = [](Generation& g) { GravaRegistrosCnab240(Leiaute(), g); };
     return p;
 }

@@ -635,6 +635,8 @@ remittance::WriterProfile Perfil() {
     };
     p.beforeChecks = [](Generation& g) { g.Senha().SetValorTotalRemessa(0); };
     p.onFileCreated = ZeraTotaisArquivo;
+    p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(Leiaute(), g); };
     p.writeRecords = [](Generation& g) { GravaRegistrosCnab240(Leiaute(), g); };
     return p;
 }

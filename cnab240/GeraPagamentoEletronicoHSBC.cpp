@@ -179,7 +179,8 @@ const Registro& SegmentoA() {
                 {"branco", 29, 29, F::blank()},
                 {"conta favorecido", 30, 41,
                  F::zeros(PorModalidade({"02", "34"}, Fixo(std::string(12, '0')),
-                                        PorModalidade({"07"}, Fixo(std::string(12, '1')), Coluna("CONTA_CORRENTE_HSBC"))))},
+                                        PorModalidade({"07"}, Fixo(std::string(12, '1')),
+                                                      Exigido(Q::Arquivo, "CONTA_CORRENTE_HSBC"))))},
                 {"digito conta favorecido", 42, 42,
                  F::spaces(PorModalidade({"02", "34"}, Fixo("0"),
                                          PorModalidade({"07"}, Fixo("1"),
@@ -447,6 +448,8 @@ remittance::WriterProfile Perfil() {
         remittance::QtdeDetalhesRemessa = 0;
         g.Senha().SetSomaValoresRemessa(0);
     };
+    p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(LeiauteHSBC(nullptr), g); };
     p.writeRecords = [](Generation& g) {
         const LeiauteHSBC leiaute(&g.Senha());
         GravaRegistrosCnab240(leiaute, g);

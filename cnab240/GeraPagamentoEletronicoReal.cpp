@@ -190,6 +190,8 @@ remittance::WriterProfile Perfil() {
         g.Senha().SetQtdeRegistrosControle(0);
         g.Senha().SetSomaValoresRemessa(0);
     };
+    p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(LeiauteReal(nullptr), g); };
     p.writeRecords = [](Generation& g) {
         const LeiauteReal leiaute(&g.Senha());
         GravaRegistrosCnab240(leiaute, g);

@@ -211,7 +211,7 @@ const Registro& SegmentoA() {
                 {"banco favorecido", 21, 23, F::zeros(Coluna("CODIGO_BANCO_FORNECEDOR"))},
                 {"agencia favorecido", 24, 28, F::zeros(Coluna("CODIGO_AGENCIA_FORNECEDOR"), 5)},
                 {"branco", 29, 29, F::blank()},
-                {"conta favorecido", 30, 41, F::zeros(Coluna("CONTA_CORRENTE"), 12)},
+                {"conta favorecido", 30, 41, F::zeros(Exigido(Q::Arquivo, "CONTA_CORRENTE"), 12)},
                 {"digito conta favorecido", 42, 42, F::spaces(Caractere(1, Aparado(Coluna("DIGITO_CONTA_CORRENTE"))))},
                 {"digito agencia e conta favorecido", 43, 43,
                  F::spaces(Caractere(2, Aparado(Coluna("DIGITO_CONTA_CORRENTE"))))},
@@ -523,6 +523,8 @@ remittance::WriterProfile Perfil() {
         remittance::ErroRemessa = 0;
     };
     p.onFileCreated = ZeraTotaisArquivo;
+    p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(LeiauteSantander(nullptr), g); };
     p.writeRecords = [](Generation& g) {
         const LeiauteSantander leiaute(&g.Senha());
         GravaRegistrosCnab240(leiaute, g);

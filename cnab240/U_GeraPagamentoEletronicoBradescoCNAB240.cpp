@@ -243,6 +243,8 @@ remittance::WriterProfile Perfil() {
         remittance::ErroRemessa = 0;
     };
     p.onFileCreated = ZeraTotaisArquivo;
+    p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(LeiauteBradesco(nullptr), g); };
     p.writeRecords = [](Generation& g) {
         const LeiauteBradesco leiaute(&g.Senha());
         GravaRegistrosCnab240(leiaute, g);

@@ -444,6 +444,8 @@ remittance::WriterProfile Perfil() {
         remittance::ErroRemessa = 0;
     };
     p.onFileCreated = ZeraTotaisArquivo;
+    p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(LeiauteItau(nullptr), g); };
     p.writeRecords = [](Generation& g) {
         const LeiauteItau leiaute(&g.Senha());
         GravaRegistrosCnab240(leiaute, g);

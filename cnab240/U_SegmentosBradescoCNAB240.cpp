@@ -20,6 +20,9 @@ bool ted(const std::string& m) { return m == "41" || m == "43" || m == "44"; }
 
 // A PIX text written whole: a longer one widens its record.
 Fonte Pix(const char* nome) { return Texto(Q::Arquivo, nome); }
+// What a PIX payment is paid to, its key or its QR text: without it the
+// bank would get blanks.
+Fonte PixExigido(const char* nome) { return Exigido(Q::Arquivo, nome); }
 
 // The item's finality zero-filled to `largura` for the modalities that carry
 // it there; blank for the others.
@@ -81,14 +84,19 @@ const Registro& SegmentoBPixChave() {
                                       {
                                           {"tipo de chave", 15, 17, F::spaces(Pix("TIPO_CHAVE"))},
                                           {"informacao pix", 63, 127, F::spaces(Pix("INFORMACAO_PIX"))},
-                                          {"chave pix", 128, 226, F::spaces(Pix("CHAVE_PIX"))},
+                                          {"chave pix", 128, 226, F::spaces(PixExigido("CHAVE_PIX"))},
                                       }));
     return r;
 }
 
 const Registro& SegmentoBPixQrCode() {
     static const Registro r("segmento B PIX por QR Code", 240,
-                            Substitui(LinhasDe(SegmentoBPixChave()), {{"qr code", 33, 62, F::spaces(Pix("PIX_QRCODE"))}}));
+                            Substitui(LinhasDe(SegmentoBPixChave()),
+                                      {
+                                          {"qr code", 33, 62, F::spaces(PixExigido("PIX_QRCODE"))},
+                                          // The QR text says where the money goes; the key may be left out.
+                                          {"chave pix", 128, 226, F::spaces(Pix("CHAVE_PIX"))},
+                                      }));
     return r;
 }
 
@@ -113,7 +121,7 @@ const Registro& SegmentoJ52PixQrCode() {
     static const Registro r("segmento J-52 PIX por QR Code", 240,
                             Substitui(LinhasDe(SegmentoJ52PixChave()),
                                       {
-                                          {"qr code", 132, 210, F::spaces(Pix("PIX_QRCODE"))},
+                                          {"qr code", 132, 210, F::spaces(PixExigido("PIX_QRCODE"))},
                                           {"chave pix", 211, 240, F::spaces(Pix("CHAVE_PIX"))},
                                       }));
     return r;

@@ -1,6 +1,7 @@
 #include "remittance/GenerationFlow.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "core/LocalClock.h"
@@ -149,7 +150,8 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
         platform::ui::Abort();
     }
     // Directory and name are joined as stored, with no separator between them.
-    path = platform::io::MapWindowsPath(dir + nome + g.Profile().extension);
+    // The stored directory is a Windows one; a local one is refused.
+    path = platform::io::MapStoredWindowsPath(dir + nome + g.Profile().extension);
     // A name chosen in the dialog is asked about again while it exists,
     // whatever the writer's prompt: the file would replace one that may be
     // waiting for the bank or already sent.
@@ -182,7 +184,7 @@ void recoverStagedFiles(Generation& g) {
     // are those whose local path starts as a mapped name of it does.
     std::string prefix;
     try {
-        prefix = platform::io::MapWindowsPath(dir + "X");
+        prefix = platform::io::MapStoredWindowsPath(dir + "X");
     } catch (const platform::io::EPathNotMapped&) {
         return;  // the run stops on the same path when it names its file
     }
@@ -320,6 +322,20 @@ void checkRequiredValues(Generation& g) {
     exige("VALOR_BRUTO", "valor do pagamento");
     if (field(item, "TIPO") != "D") return;
     for (const ValorExigido& v : g.Profile().valoresExigidos) exige(v.coluna, v.descricao);
+    if (g.Profile().valoresAusentes)
+        for (const std::string& ausente : g.Profile().valoresAusentes(g)) g.Log(ausente);
+}
+
+// The paying company's inscription and account as the writer's records
+// write them: without them the bank gets zeros. Logged with no title, so the
+// report shows them with the items' inconsistencies and no file is written.
+void checkCompanyAccount(Generation& g) {
+    const platform::db::TDataSet& conta = g.Q_Parametro();
+    for (const ValorExigido& v : g.Profile().contaExigida) {
+        const platform::db::TField* f = conta.FindField(v.coluna);
+        if (f && (f->IsNull() || trim(f->AsString()).empty()))
+            GravaLogRemessa(MensagemContaNaoInformada(v.descricao, v.coluna), 0, 0);
+    }
 }
 
 void checkNegativeAmounts(Generation& g) {
@@ -349,9 +365,47 @@ std::string MensagemNaoInformado(const platform::db::TDataSet& item, const std::
     return "Título " + numeroDoTitulo(item) + ": " + descricao + " não informado(a).";
 }
 
+std::string MensagemContaNaoInformada(const std::string& descricao, const std::string& coluna) {
+    return "Parâmetros da conta: " + descricao + " (" + coluna + ") não informado(a).";
+}
+
 std::string MensagemNaoNumerico(const platform::db::TDataSet& item, const std::string& coluna,
                                 const std::string& texto) {
     return "Título " + numeroDoTitulo(item) + ": a coluna " + coluna + " não é numérica: '" + texto + "'.";
+}
+
+std::string DescricaoDaColuna(const std::string& coluna) {
+    static const std::pair<const char*, const char*> kDescricoes[] = {
+        {"DATA_VENCIMENTO", "data de vencimento"},
+        {"DATA_VENCIMENTO_SEM_FORMATO", "data de vencimento"},
+        {"DATA_VENCIMENTO_ORIGINAL", "data de vencimento original"},
+        {"DATA_VENCIMENTO_BOLETO", "data de vencimento do boleto"},
+        {"DATA_PAGAMENTO", "data de pagamento"},
+        {"DATA_PAGAMENTO_SEM_FORMATO", "data de pagamento"},
+        {"DATA_PAGAMENTO_BOLETO", "data de pagamento do boleto"},
+        {"VALOR_BRUTO", "valor do pagamento"},
+        {"CONTA_CORRENTE", "conta do favorecido"},
+        {"CONTA_CORRENTE_HSBC", "conta do favorecido"},
+        {"CHAVE_PIX", "chave PIX"},
+        {"PIX_QRCODE", "QR Code PIX"},
+    };
+    for (const auto& [c, d] : kDescricoes)
+        if (coluna == c) return d;
+    return coluna;
+}
+
+void RecusaNaoInformado(const platform::db::TDataSet& item, const std::string& coluna) {
+    throw EValorNaoInformado(MensagemNaoInformado(item, DescricaoDaColuna(coluna)));
+}
+
+double NumeroDaColuna(const platform::db::TDataSet& item, const std::string& coluna) {
+    const platform::Value v = item.FieldByName(coluna)->Value();
+    if (v.isNull()) return 0;
+    if (!v.isText()) return v.asDouble();
+    if (trim(v.text()).empty()) return 0;
+    const std::optional<double> n = platform::parseFloat(v.text());
+    if (!n) throw std::invalid_argument(MensagemNaoNumerico(item, coluna, v.text()));
+    return *n;
 }
 
 platform::DateTime Agora() { return core::AgoraLocal(); }
@@ -498,6 +552,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
             checkNegativeAmounts(g);
         }
         checkEveryItemReturned(g, returned, rows);
+        if (rows > 0) checkCompanyAccount(g);
     });
 
     // Any inconsistency, of this run or left by an earlier one, stops here.

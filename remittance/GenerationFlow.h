@@ -11,13 +11,16 @@
 // Generation, through which they reach the host's screens, the log, the item
 // amounts and the file's names.
 #include <exception>
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Value.h"
 #include "platform/io/WindowsPath.h"
+#include "remittance/RecordLayout.h"
 #include "remittance/RemittanceServices.h"
 
 namespace remittance {
@@ -75,11 +78,57 @@ struct ValorExigido {
     std::string coluna;
     std::string descricao;  // what is missing, as the message names it
 };
+// The paying account's columns as the company-account check names them.
+inline const ValorExigido kCnpjEmpresa{"CNPJ_EMPRESA", "CNPJ da empresa"};
+inline const ValorExigido kAgenciaEmpresa{"CODIGO_AGENCIA", "agência da empresa"};
+inline const ValorExigido kContaEmpresa{"NUMERO_CONTA", "conta corrente da empresa"};
 // "Título " + the item's title number + ": " + descricao + " não informado(a)."
 std::string MensagemNaoInformado(const platform::db::TDataSet& item, const std::string& descricao);
+// "Parâmetros da conta: " + descricao + " (" + coluna + ") não informado(a).":
+// the paying account's CNPJ_EMPRESA, CODIGO_AGENCIA or NUMERO_CONTA is
+// missing; logged without a title before any file.
+std::string MensagemContaNaoInformada(const std::string& descricao, const std::string& coluna);
 // "Título " + the item's title number + ": a coluna " + coluna + " não é numérica: '" + texto + "'."
 std::string MensagemNaoNumerico(const platform::db::TDataSet& item, const std::string& coluna,
                                 const std::string& texto);
+
+// A value a record needs and the item lacks. The record sources raise it;
+// the item checks ask the item's records for it first (see
+// WriterProfile::valoresAusentes), so it is logged before any file exists.
+class EValorNaoInformado : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+// What a column holds, as the messages name it ("data de vencimento"); the
+// column's own name for a column without a description.
+std::string DescricaoDaColuna(const std::string& coluna);
+// Raises EValorNaoInformado with MensagemNaoInformado(item, DescricaoDaColuna(coluna)).
+[[noreturn]] void RecusaNaoInformado(const platform::db::TDataSet& item, const std::string& coluna);
+// The item's column read as a number; a text that is no number raises
+// std::invalid_argument with MensagemNaoNumerico (never a database error),
+// NULL reads as 0.
+double NumeroDaColuna(const platform::db::TDataSet& item, const std::string& coluna);
+
+// The messages of the values the given records need and the context's item
+// lacks: each field is rendered alone and the EValorNaoInformado it raises
+// kept, once per message. Any other failure is left to the writing, which
+// meets it again.
+template <class Ctx>
+std::vector<std::string> ValoresAusentes(const std::vector<const RecordLayout<Ctx>*>& registros, const Ctx& c) {
+    std::vector<std::string> ausentes;
+    for (const RecordLayout<Ctx>* r : registros)
+        for (const Field<Ctx>& f : r->fields()) {
+            if (!f.source) continue;
+            try {
+                f.source(c);
+            } catch (const EValorNaoInformado& e) {
+                if (std::find(ausentes.begin(), ausentes.end(), e.what()) == ausentes.end())
+                    ausentes.push_back(e.what());
+            } catch (const std::exception&) {
+            }
+        }
+    return ausentes;
+}
 
 struct WriterProfile {
     // Replaces "/*PRG #7326*/" in the flow's SQL.
@@ -105,6 +154,14 @@ struct WriterProfile {
     // logged with MensagemNaoInformado. VALOR_BRUTO is checked on every row
     // of every writer.
     std::vector<ValorExigido> valoresExigidos;
+    // The paying account's columns (Q_Parametro) the writer's records write:
+    // a NULL or blank one is logged once with MensagemContaNaoInformada after
+    // the items' checks, so the run stops before any file.
+    std::vector<ValorExigido> contaExigida;
+    // The messages of the values the current item's records need and lack
+    // (ValoresAusentes over the records the item would get); logged after
+    // the required values. Empty: none asked.
+    std::function<std::vector<std::string>(Generation&)> valoresAusentes;
     // Every amount the writer writes for the current row; one below zero is
     // logged as "Valor negativo não pode ser enviado ao banco!" after the
     // row's checks. Empty: Acrescimos, Deducoes and ValorItem of the row.

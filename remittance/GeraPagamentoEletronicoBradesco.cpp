@@ -344,6 +344,7 @@ WriterProfile Perfil() {
             escritos.push_back(modalidade(c) == "31" ? Numero(c, Q::Arquivo, "VALOR_DOCUMENTO") : g.ItemAmounts().ValorItem);
         return escritos;
     };
+    p.contaExigida = {kCnpjEmpresa};
     p.writeRecords = [](Generation& g) {
         static const Leiaute leiaute{[](const Contexto&) -> const Registro& { return Header(); },
                                      [](const Contexto&) -> const Registro& { return Detalhe(); },

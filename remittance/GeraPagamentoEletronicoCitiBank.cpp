@@ -144,6 +144,8 @@ WriterProfile Perfil() {
         g.Senha().SetQtdeRegistrosGravados(0);
         g.Senha().SetQtdeRegistrosControle(0);
     };
+    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(g, {&Pay()}); };
+    p.contaExigida = {kContaEmpresa};
     p.writeRecords = gravaRegistros;
     return p;
 }

@@ -27,7 +27,7 @@ Fonte data(const char* coluna) {
         const auto& item = Consulta(c, Q::Arquivo);
         // A missing date is never written as 301299: the record stops, and
         // with it the file.
-        if (item.FieldByName(coluna)->IsNull()) throw std::invalid_argument(MensagemNaoInformado(item, coluna));
+        if (item.FieldByName(coluna)->IsNull()) RecusaNaoInformado(item, coluna);
         return DiaMesAno2(item.FieldByName(coluna)->AsDateTime());
     };
 }
@@ -268,6 +268,7 @@ WriterProfile Perfil() {
         }
         return escritos;
     };
+    p.contaExigida = {kCnpjEmpresa, kAgenciaEmpresa};
     p.writeRecords = [](Generation& g) {
         static const Leiaute leiaute{[](const Contexto&) -> const Registro& { return Header(); },
                                      [](const Contexto& c) -> const Registro& { return Detalhe(formaDoItem(c)); },

@@ -26,12 +26,14 @@ bool vazioOuPonto(const std::string& s) {
 void checagensDaModalidade(Generation& g) {
     const auto& item = g.Q_Arquivo();
     if (texto(item, "TIPO") != "D") return;
+    // The records and the control number read both codes as numbers: letters
+    // stop the run here, naming the title and the column, before any file.
+    const double banco = NumeroDaColuna(item, "CODIGO_BANCO_FORNECEDOR");
+    const double camara = NumeroDaColuna(item, "CODIGO_COMPENSACAO");
     const std::string m = texto(item, "MODALIDADE_PAGAMENTO");
     const std::string descricao = texto(item, "DESCRICAO_MODALIDADE");
-    if ((m == "02" || m == "03" || m == "04") && item.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsFloat() != 409)
-        g.Log(MensagemBancoUnibanco(descricao));
+    if ((m == "02" || m == "03" || m == "04") && banco != 409) g.Log(MensagemBancoUnibanco(descricao));
     if (m == "02") {
-        const auto camara = item.FieldByName("CODIGO_COMPENSACAO")->AsInteger();
         if (camara != 5 && camara != 7) g.Log(MensagemCamaraCompensacao(descricao));
     }
     if (m == "03" && vazioOuPonto(texto(item, "NUMERO_TITULO_BANCO"))) g.Log(kNumeroOc);
@@ -177,6 +179,11 @@ WriterProfile Perfil() {
     p.amountsWritten = [](Generation& g) {
         return ValoresEscritos(texto(g.Q_Arquivo(), "MODALIDADE_PAGAMENTO"), g.Q_Arquivo(), g.ItemAmounts());
     };
+    p.valoresAusentes = [](Generation& g) {
+        const Registro* detalhe = Detalhe(texto(g.Q_Arquivo(), "MODALIDADE_PAGAMENTO"));
+        return detalhe ? ValoresAusentesDoItem(g, {detalhe}) : std::vector<std::string>{};
+    };
+    p.contaExigida = {kAgenciaEmpresa, kContaEmpresa};
     p.writeRecords = gravaRegistros;
     return p;
 }

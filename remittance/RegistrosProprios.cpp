@@ -44,6 +44,14 @@ Contexto ContextoDe(const Generation& g) {
     return c;
 }
 
+std::vector<std::string> ValoresAusentesDoItem(Generation& g, const std::vector<const Registro*>& registros) {
+    Contexto c = ContextoDe(g);
+    c.Valores = g.ItemAmounts();
+    const std::string escrito;
+    c.Escrito = &escrito;
+    return ValoresAusentes(registros, c);
+}
+
 Fonte Item(std::string nome) { return coluna(&Contexto::Arquivo, std::move(nome)); }
 Fonte Conta(std::string nome) { return coluna(&Contexto::Parametro, std::move(nome)); }
 Fonte Pagamento(std::string nome) { return coluna(&Contexto::Pagamento, std::move(nome)); }
@@ -107,14 +115,16 @@ Fonte DataDoItem(std::string nome, std::string formato) {
         const auto* f = c.Arquivo->FieldByName(nome);
         // A missing date is never written as zeros: the record stops, and
         // with it the file.
-        if (f->IsNull()) throw std::invalid_argument(MensagemNaoInformado(*c.Arquivo, nome));
+        if (f->IsNull()) RecusaNaoInformado(*c.Arquivo, nome);
         return FormataData(f->AsDateTime(), formato);
     };
 }
 
 Fonte DataPagamento(std::string formato) {
     return [formato = std::move(formato)](const Contexto& c) {
-        return FormataData(c.Pagamento->FieldByName("DATA_PAGAMENTO")->AsDateTime(), formato);
+        const auto* f = c.Pagamento->FieldByName("DATA_PAGAMENTO");
+        if (f->IsNull()) RecusaNaoInformado(*c.Arquivo, "DATA_PAGAMENTO");
+        return FormataData(f->AsDateTime(), formato);
     };
 }
 

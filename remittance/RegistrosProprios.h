@@ -43,6 +43,9 @@ WriterProfile PerfilProprio(std::string programTag);
 
 // The generation's rows, with today from the flow's clock.
 Contexto ContextoDe(const Generation& g);
+// The messages of the values the given records need and the current item
+// lacks, as the item checks ask them (WriterProfile::valoresAusentes).
+std::vector<std::string> ValoresAusentesDoItem(Generation& g, const std::vector<const Registro*>& registros);
 
 // A column's text ("" for null) of the item, the paying account or the payment.
 Fonte Item(std::string coluna);

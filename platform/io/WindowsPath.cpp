@@ -114,6 +114,15 @@ std::string MapWindowsPath(const std::string& path, const DriveRoots& roots) {
     return local.substr(0, slash + 1) + platform::utf8::upperAscii(local.substr(slash + 1));
 }
 
+std::string MapStoredWindowsPath(const std::string& path, const DriveRoots& roots) {
+    if (!path.empty() && path[0] == '/')
+        throw EPathNotMapped("O caminho " + path +
+                             " gravado no banco de dados é um caminho local desta estação, não um caminho do Windows. "
+                             "Informe o diretório do arquivo de remessa com a unidade (por exemplo C:\\PAGFOR\\), "
+                             "que a configuração TORVO_DRIVE_ROOTS mapeia.");
+    return MapWindowsPath(path, roots);
+}
+
 std::string FileNameWithoutExtension(const std::string& path) {
     std::string p = withSlashes(path);
     std::size_t slash = p.rfind('/');

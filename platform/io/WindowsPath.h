@@ -30,6 +30,15 @@ DriveRoots DriveRootsFromEnvironment();
 std::string MapWindowsPath(const std::string& path, const DriveRoots& roots);
 inline std::string MapWindowsPath(const std::string& path) { return MapWindowsPath(path, DriveRootsFromEnvironment()); }
 
+// A path whose directory the database keeps. Only a Windows drive path maps
+// (as MapWindowsPath maps it); an absolute local path is refused with
+// EPathNotMapped, so a stored directory reaches the disk only under a
+// configured drive root.
+std::string MapStoredWindowsPath(const std::string& path, const DriveRoots& roots);
+inline std::string MapStoredWindowsPath(const std::string& path) {
+    return MapStoredWindowsPath(path, DriveRootsFromEnvironment());
+}
+
 // The name without directory and extension ("/a/PG1512.REM" -> "PG1512").
 std::string FileNameWithoutExtension(const std::string& path);
 

@@ -131,7 +131,7 @@ protected:
             ", '1234', '5', '456789', '5')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, DIRETORIO_ARQUIVO_REMESSA, "
             "LEIAUTE_PAGFOR, SEQUENCIAL_PAGA_ELETRONICO, IDENTIFICACAO_EMPRESA, CONTA_COMPLEMENTAR, "
-            "TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA) VALUES (30, '" + remessaDir() + "', '" + leiaute +
+            "TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA) VALUES (30, '" + remessaDirWindows() + "', '" + leiaute +
             "', 3, '12345', '1234567', '02', '12345678000195')");
     }
     void pagamento(int id = 300) {

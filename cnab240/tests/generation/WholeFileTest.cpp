@@ -41,19 +41,18 @@ protected:
 };
 
 // A date a segment writes is missing: it never goes as 30/12/1899. The
-// record stops, the file written so far is deleted and the payment stays
-// as it was.
-TEST_F(WholeFile, AMissingDateLeavesNoFileAndThePaymentUnsent) {
+// item checks log it, the report is shown, no file is written and the
+// payment stays as it was.
+TEST_F(WholeFile, AMissingDateIsLoggedByTheItemChecks) {
     banco(1);
     titulo(4, "11", "01", "80",
            {{"CODIGO_BARRA_BOLETO", "'83640000001800001380001012345678901234567890'"},
             {"DATA_VENCIMENTO_BOLETO", "NULL"}});
-    try {
-        gera();
-        ADD_FAILURE() << "generated";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Título NF-4: DATA_VENCIMENTO_BOLETO não informado(a).");
-    }
+    dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+    EXPECT_THROW(gera(), platform::ui::EAbort);
+    const auto rs = conn_->run("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR", {});
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_EQ(rs.rows[0][0].toString(), "Título NF-4: data de vencimento do boleto não informado(a).");
     EXPECT_TRUE(arquivos().empty());
     EXPECT_EQ(situacao(), "A");
 }

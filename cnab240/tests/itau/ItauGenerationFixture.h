@@ -36,7 +36,7 @@ protected:
             "CODIGO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, 341, '0555', '12345', '6')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, DIRETORIO_ARQUIVO_REMESSA, "
             "SEQUENCIAL_PAGA_ELETRONICO, TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) "
-            "VALUES (30, '" + remessaDir() + "', 3, '2', '11.222.333/0001-81', 'Rua Direita, 10', 'Campinas', '13010', "
+            "VALUES (30, '" + remessaDirWindows() + "', 3, '2', '11.222.333/0001-81', 'Rua Direita, 10', 'Campinas', '13010', "
             "'100', 'SP')");
     }
     void pagamento(int id) {

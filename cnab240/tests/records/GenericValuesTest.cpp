@@ -161,7 +161,7 @@ TEST(FontesDoRegistro, LettersAndMissingDatesStopTheRecordNamingTitleAndColumn) 
     const std::vector<Caso> casos = {
         {Inteiro(Q::Arquivo, "CODIGO_COMPENSACAO"), "Título NF-7: a coluna CODIGO_COMPENSACAO não é numérica: '7A'.", ""},
         {Inteiro(Q::Parametro, "TIPO_INSCRICAO_EMPRESA"), "A coluna TIPO_INSCRICAO_EMPRESA não é numérica: 'J'.", ""},
-        {Data(Q::Arquivo, "DATA_VENCIMENTO_BOLETO"), "Título NF-7: DATA_VENCIMENTO_BOLETO não informado(a).", ""},
+        {Data(Q::Arquivo, "DATA_VENCIMENTO_BOLETO"), "Título NF-7: data de vencimento do boleto não informado(a).", ""},
         {Data(Q::Arquivo, "DATA_PAGAMENTO_BOLETO"), "", "16122026"},
     };
     for (const auto& k : casos) {

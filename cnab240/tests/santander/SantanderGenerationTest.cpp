@@ -123,7 +123,7 @@ TEST_F(SantanderGeneration, ItemChecksLogEachInconsistency) {
         {"transfer without modality", [this] { transferencia(77, " ", "01", "10.00"); },
          {"Modalidade de pagamento inválida ou não preenchida!"}},
         {"title without service type", [this] { titulo(1, "01", "", "10.00"); },
-         {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+         {"\"Tipo de Serviço\" inválido ou não preenchido!", "Título NF-1: conta do favorecido não informado(a)."}},
         {"transfer without service type", [this] { transferencia(77, "01", "", "10.00"); },
          {"Tipo de Serviço \"\" inválido ou não preenchido!"}},
         {"bill without its typed line", [this] { titulo(1, "19", "01", "10.00"); },

@@ -41,6 +41,8 @@ protected:
     void SetUp() override {
         RemittanceHostTest::SetUp();
         fs::create_directories(remessa());
+        // The database keeps Windows directories: drive C is the test's folder.
+        ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
         fs::create_directories(dir_ / "relatorios");
         const char* tmpdir = std::getenv("TMPDIR");
         tmpdirBefore_ = tmpdir ? std::optional<std::string>(tmpdir) : std::nullopt;
@@ -68,7 +70,7 @@ protected:
                      "INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
                      "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO, CODIGO_CONVENIO_PAGAMENTO, "
                      "TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (" + conta +
-                         ", '" + remessa() + "', 3, '998877', '2', '11.222.333/0001-81', 'RUA DIREITA, 10', 'CAMPINAS', "
+                         ", '" + remessaWindows() + "', 3, '998877', '2', '11.222.333/0001-81', 'RUA DIREITA, 10', 'CAMPINAS', "
                          "'13010', '100', 'SP')",
                      "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
                      "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO, REMESSA_PIX) VALUES (" + pag + ", 1, 1, " + conta +
@@ -92,11 +94,13 @@ protected:
         LoadForRemittance();
     }
     void TearDown() override {
+        ::unsetenv("TORVO_DRIVE_ROOTS");
         if (tmpdirBefore_) ::setenv("TMPDIR", tmpdirBefore_->c_str(), 1); else ::unsetenv("TMPDIR");
         RemittanceHostTest::TearDown();
     }
 
     std::string remessa() const { return (dir_ / "remessa").string() + "/"; }
+    static std::string remessaWindows() { return "C:\\remessa\\"; }
     void Gera(const Writer& w) {
         platform::host::THostEnviarPagamento envio(w.payment);
         platform::host::THostConfirmacao senha(true);
@@ -392,7 +396,7 @@ TEST_F(Hardening, FaultsWhileNamingTheFileOrReadingTheDatabaseNameTheStep) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("ORA-12899"), std::string::npos) << e.what();
     }
-    Bind("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :1", remessa());
+    Bind("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :1", remessaWindows());
     struct Case {
         const char* failOn;
         const char* step;
@@ -432,11 +436,11 @@ TEST_F(Hardening, AStoredDirectoryThatClimbsOrNoMappingIsRefusedBeforeAnyFile) {
             } catch (const std::runtime_error& e) {
                 EXPECT_NE(std::string(e.what()).find("não corresponde a nenhum diretório"), std::string::npos) << e.what();
             }
-            ::unsetenv("TORVO_DRIVE_ROOTS");
+            ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
             EXPECT_FALSE(fs::exists(dir_ / "x"));
             EXPECT_EQ(Registro(w), "A//3");
         }
-        Bind("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :1", remessa());
+        Bind("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :1", remessaWindows());
     }
 }
 

@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         RemittanceHostTest::SetUp();
         fs::create_directories(remessa());
+        // The database keeps Windows directories: drive C is the test's folder.
+        ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
         const std::string data = "TO_DATE('17/12/2026','DD/MM/YYYY')";
         for (const std::string& s : {
                  std::string("INSERT INTO TORVO.CONFIG_TORVO (VALIDAR_CNPJ_CPF) VALUES (1)"),
@@ -39,7 +41,7 @@ protected:
                  "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, " + banco_ + ", '0555', '1', '12345', '6')",
                  "INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
                  "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO, TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA) VALUES (30, '" +
-                     remessa() + "', 3, '2', '11.222.333/0001-81')",
+                     remessaWindows() + "', 3, '2', '11.222.333/0001-81')",
                  "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
                  "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (300, 1, 1, 30, " + data + ", 'A')",
                  std::string("INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC) "
@@ -62,6 +64,7 @@ protected:
     }
 
     std::string remessa() const { return (dir_ / "remessa").string() + "/"; }
+    static std::string remessaWindows() { return "C:\\remessa\\"; }
     // One call of the export with the host's screens made anew.
     void Gera() {
         platform::host::THostEnviarPagamento envio(300);

@@ -38,6 +38,8 @@ protected:
     void SetUp() override {
         LibraryTest::SetUp();
         fs::create_directories(remessa());
+        // The database keeps Windows directories: drive C is the test's folder.
+        ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
         const std::string b = GetParam().banco;
         const std::string data = "TO_DATE('17/12/2026','DD/MM/YYYY')";
         std::vector<std::string> sql = {
@@ -51,7 +53,7 @@ protected:
             "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (31, 1, " + b + ", '0555', '1', '54321', '0')",
             "INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
             "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO, TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, "
-            "CODIGO_CONVENIO_PAGAMENTO, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (30, '" + remessa() +
+            "CODIGO_CONVENIO_PAGAMENTO, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (30, '" + remessaWindows() +
                 "', 3, '2', '11.222.333/0001-81', '998877', 'Rua Direita, 10', 'Campinas', '13010', '100', 'SP')",
             "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
             "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (300, 1, 1, 30, " + data + ", 'A')",
@@ -86,11 +88,13 @@ protected:
         platform::ui::Application().SetDialogs(&script);
     }
     void TearDown() override {
+        ::unsetenv("TORVO_DRIVE_ROOTS");
         platform::ui::Application().SetDialogs(nullptr);
         hostDatabase_.reset();
         LibraryTest::TearDown();
     }
     std::string remessa() const { return (dir_ / "remessa").string() + "/"; }
+    static std::string remessaWindows() { return "C:\\remessa\\"; }
 
     std::unique_ptr<platform::db::TDatabase> hostDatabase_;
 };

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,9 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "remessa");
+        // The database keeps Windows directories: drive C is the test's folder.
+        if (const char* antes = std::getenv("TORVO_DRIVE_ROOTS")) raizesAntes_ = antes;
+        ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
         db_ = platform::oracle::openOracleDatabase((dir_ / "torvo.db").string());
         conn_ = db_->connect();
         database_ = std::make_unique<platform::db::TDatabase>("Data_Base");
@@ -34,6 +39,8 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(dialogs_->Verify(), "");
+        if (raizesAntes_) ::setenv("TORVO_DRIVE_ROOTS", raizesAntes_->c_str(), 1); else ::unsetenv("TORVO_DRIVE_ROOTS");
+        raizesAntes_.reset();
         dialogs_.reset();
         database_.reset();
         conn_.reset();
@@ -47,6 +54,8 @@ protected:
         return rs.rows.empty() || rs.rows[0].empty() ? platform::Value() : rs.rows[0][0];
     }
     std::string remessaDir() const { return (dir_ / "remessa").string() + "/"; }
+    // The same folder as the database keeps it, through drive C.
+    static std::string remessaDirWindows() { return "C:\\remessa\\"; }
 
     // 16/12/2026, the payment date of payment 100.
     static constexpr const char* kDataPagamento = "TO_DATE('16/12/2026','DD/MM/YYYY')";
@@ -60,9 +69,9 @@ protected:
         sql("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (11, 1, 409, '0123', '999999', '1')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
-            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (10, '" + remessaDir() + "', NULL)");
+            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (10, '" + remessaDirWindows() + "', NULL)");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
-            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (11, '" + remessaDir() + "', 5)");
+            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (11, '" + remessaDirWindows() + "', 5)");
         sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
                         "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (100, 7, 1, 10, ") +
             kDataPagamento + ", 'A')");
@@ -99,6 +108,7 @@ protected:
     std::shared_ptr<platform::db::embedded::EmbeddedConnection> conn_;
     std::unique_ptr<platform::db::TDatabase> database_;
     std::unique_ptr<platform::ui::ScriptedDialogs> dialogs_;
+    std::optional<std::string> raizesAntes_;
 };
 
 }  // namespace platform::host::testing

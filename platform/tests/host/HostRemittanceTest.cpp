@@ -55,7 +55,7 @@ TEST_F(HostScreens, ItemsComeTitlesFirstThenTransfersWithTheirTotals) {
     THostEnviarPagamento envio(100);
     EXPECT_EQ(envio.Q_Pagamento().FieldByName("DATA_PAGAMENTO_ARQUIVO")->AsString(), "20261216");
     EXPECT_EQ(envio.Q_Pagamento().FieldByName("CODIGO_BANCO")->AsInteger(), 409);
-    EXPECT_EQ(envio.Q_Parametro().FieldByName("DIRETORIO_ARQUIVO_REMESSA")->AsString(), remessaDir());
+    EXPECT_EQ(envio.Q_Parametro().FieldByName("DIRETORIO_ARQUIVO_REMESSA")->AsString(), remessaDirWindows());
 
     db::TQuery& q = envio.Q_Arquivo();
     q.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(100);

@@ -246,6 +246,18 @@ TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {
         }
     }
     EXPECT_EQ(FileNameWithoutExtension("C:\\PAGFOR\\pg151212.rem"), "pg151212");
+
+    // A directory kept in the database maps only through a drive: a local
+    // one is refused, naming it; a drive path maps as above.
+    EXPECT_EQ(MapStoredWindowsPath("C:\\PAGFOR\\PG1512.REM", roots), "/srv/c/PAGFOR/PG1512.REM");
+    try {
+        MapStoredWindowsPath("/var/remessa/PG1512.REM", roots);
+        ADD_FAILURE() << "mapped a local directory";
+    } catch (const EPathNotMapped& e) {
+        EXPECT_NE(std::string(e.what()).find("O caminho /var/remessa/PG1512.REM gravado no banco de dados é um caminho local"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(FileNameWithoutExtension("/a/b/PG1512"), "PG1512");
 }
 

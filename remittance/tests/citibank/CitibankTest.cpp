@@ -143,6 +143,39 @@ TEST_F(Citibank, PayRecordsForAnotherBankAndForCitibankAndTheTrailer) {
               "TRL000000000000003000000000035375000000000000000000000000000003" + brancos(37));
 }
 
+// What the PAY record would write as zeros is missing: the item checks log
+// it, no file is left and the payment stays unsent. An amount one digit
+// wider than the PAY value field makes the file refused and renamed.
+TEST_F(Citibank, AMissingValueIsRefusedAndAnAmountTooWideRenamesTheFile) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"UPDATE TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET VALOR_BRUTO = NULL",
+         "Título NF-1: valor do pagamento não informado(a)."},
+        {"UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = NULL",
+         "Item 1001 do pagamento não foi incluído no arquivo: o pagamento não tem data de pagamento!"},
+        {"UPDATE TORVO_FIN.CONTA_CORRENTE SET NUMERO_CONTA = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 30",
+         "Parâmetros da conta: conta corrente da empresa (NUMERO_CONTA) não informado(a)."},
+    };
+    for (const auto& [ajuste, mensagem] : casos) {
+        SCOPED_TRACE(ajuste);
+        TearDown();
+        SetUp();
+        titulo(1, "071", "10");
+        sql(ajuste);
+        dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+        EXPECT_EQ(gera(citibank), RemittanceOutcome::Aborted);
+        EXPECT_EQ(registrados(), std::vector<std::string>{mensagem});
+        EXPECT_TRUE(arquivos().empty());
+        EXPECT_TRUE(intocado());
+    }
+    TearDown();
+    SetUp();
+    titulo(1, "071", "10000000000000.00");
+    dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 1 (Tamanho inválido).");
+    EXPECT_EQ(gera(citibank), RemittanceOutcome::Finished);
+    EXPECT_EQ(arquivos(), std::vector<std::string>{caminho() + ".RECUSADO"});
+    EXPECT_TRUE(intocado());
+}
+
 TEST_F(Citibank, AWholeFilePassesTheValidationAndMarksThePaymentSent) {
     naCitibank(1, "745", "200");
     atrasado(2, 0);

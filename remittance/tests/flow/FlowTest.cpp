@@ -149,6 +149,21 @@ TEST_F(Flow, AnUnmappedDirectoryIsRefusedBeforeAnyFile) {
     EXPECT_TRUE(untouched());
 }
 
+// The database keeps Windows directories: a local one would put the file
+// outside every configured drive root, so it is refused before any file.
+TEST_F(Flow, AnAbsoluteLocalDirectoryIsRefusedBeforeAnyFile) {
+    sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + remessaDir() + "'");
+    try {
+        run();
+        ADD_FAILURE() << "generated";
+    } catch (const platform::io::EPathNotMapped& e) {
+        EXPECT_NE(std::string(e.what()).find("gravado no banco de dados é um caminho local"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(untouched());
+    EXPECT_TRUE(fs::is_empty(dir_ / "remessa"));
+}
+
 TEST_F(Flow, AStoredWindowsDirectoryIsMappedAndGluedToTheName) {
     ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
     sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = 'C:\\remessa\\envio'");
@@ -330,7 +345,7 @@ TEST_F(Flow, AnEmptyPaymentEndsQuietlyWhereItsWriterTestsIt) {
     dialogs_->Expect(DialogKind::Error, "É necessário parametrizar");
     EXPECT_EQ(run(), RemittanceOutcome::Aborted);
 
-    sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + remessaDir() + "'");
+    sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + remessaDirWindows() + "'");
     EXPECT_EQ(run(), RemittanceOutcome::Finished);
     EXPECT_TRUE(fs::is_empty(remessaDir()));
     // Without the test a header-and-trailer file would be marked sent with

@@ -386,6 +386,43 @@ TEST_F(Unibanco, AWholeFileWithEveryLayoutPassesTheValidationAndMarksThePaymentS
     EXPECT_TRUE(apagou);
 }
 
+// The records and the control number read the bank and chamber codes as
+// numbers: letters stop the run before any file, naming the title and the
+// column, never as a database error.
+TEST_F(Unibanco, LettersInTheBankOrChamberCodeStopTheRunNamingTheTitle) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"CODIGO_BANCO_FORNECEDOR", "Título NF-1: a coluna CODIGO_BANCO_FORNECEDOR não é numérica: '4O9'."},
+        {"CODIGO_COMPENSACAO", "Título NF-1: a coluna CODIGO_COMPENSACAO não é numérica: '7A'."},
+    };
+    for (const auto& [coluna, mensagem] : casos) {
+        SCOPED_TRACE(coluna);
+        TearDown();
+        SetUp();
+        titulo(1, "02", "150", com(kContaUnibanco, {{"CODIGO_COMPENSACAO", "'7'"}, {"FINALIDADE_DOC", "'3'"}}));
+        sql(std::string("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET ") + coluna + " = " +
+            (std::string(coluna) == "CODIGO_COMPENSACAO" ? "'7A'" : "'4O9'"));
+        try {
+            gera(unibancoWriter);
+            ADD_FAILURE() << "generated";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), mensagem);
+        }
+        EXPECT_TRUE(arquivos().empty());
+        EXPECT_TRUE(intocado());
+    }
+}
+
+// A due date the detail writes is missing: logged, no file, nothing sent.
+TEST_F(Unibanco, AMissingDueDateIsRefusedByTheItemChecks) {
+    titulo(3, "03", "80", com(kContaUnibanco, {{"FINALIDADE_DOC", "'2'"}, {"NUMERO_TITULO_BANCO", "'OC-1234'"}}),
+           {{"DATA_VENCIMENTO_ORIGINAL", "NULL"}});
+    dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+    EXPECT_EQ(gera(unibancoWriter), RemittanceOutcome::Aborted);
+    EXPECT_EQ(registrados(), std::vector<std::string>{"Título NF-3: data de vencimento original não informado(a)."});
+    EXPECT_TRUE(arquivos().empty());
+    EXPECT_TRUE(intocado());
+}
+
 TEST_F(Unibanco, TheControlNumberThroughTheEmbeddedEngine) {
     EXPECT_EQ(NumeroControle("040900011234567890", "0000000010000", "5"), "204500056172889450");
     EXPECT_EQ(NumeroControle("040900011234567890", "0000000010000", "0"), zeros(18));
