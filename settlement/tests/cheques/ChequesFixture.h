@@ -3,6 +3,7 @@
 // with its agency and the company's account, companies with their cities,
 // bank movements, received cheques of customers, and receivables.
 #include <string>
+#include <vector>
 
 #include "platform/printing/ChequeDrivers.h"
 #include "settlement/tests/ScreenFixture.h"
@@ -44,6 +45,60 @@ protected:
         run("INSERT INTO TORVO_FIN.PARAMETRO_IMPRESSAO_CHEQUE (ESTACAO_TRABALHO, MARCA_IMPRESSORA, PORTA_IMPRESSAO) "
             "VALUES (:E, :M, :P)",
             {{"E", {}, Value(core::NomeEstacao())}, {"M", {}, Value(marca)}, {"P", {}, Value(porta)}});
+    }
+
+    void cliente(std::int64_t codigo, const std::string& nome) {
+        run("INSERT INTO TORVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (:C, :N)",
+            {{"C", {}, Value(codigo)}, {"N", {}, Value(nome)}});
+    }
+    struct Cheque {
+        std::int64_t chave = 0;
+        std::int64_t empresa = 1, local = 1;
+        std::int64_t cliente = 500;
+        std::int64_t banco = 1;
+        Value agencia = Value("4567"), conta = Value("11111");
+        std::string numero = "000101";
+        double vencimento = Dia(10);
+        double valor = 100;
+        Value barra;
+        Value baixa;
+    };
+    std::int64_t cheque(Cheque c) {
+        run("INSERT INTO TORVO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+            "CODIGO_CLIENTE, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, NUMERO_CHEQUE, DATA_VENCIMENTO, VALOR, "
+            "CODIGO_BARRA, DATA_BAIXA) VALUES (:K, :E, :L, :CL, :B, :A, :C, :N, :V, :VA, :BA, :DB)",
+            {{"K", {}, Value(c.chave)},
+             {"E", {}, Value(c.empresa)},
+             {"L", {}, Value(c.local)},
+             {"CL", {}, Value(c.cliente)},
+             {"B", {}, Value(c.banco)},
+             {"A", {}, c.agencia},
+             {"C", {}, c.conta},
+             {"N", {}, Value(c.numero)},
+             {"V", platform::DataType::DateTime, Value(platform::DateTime(c.vencimento))},
+             {"VA", {}, Value(c.valor)},
+             {"BA", {}, c.barra},
+             {"DB", platform::DataType::DateTime, c.baixa.isNull() ? Value() : Value(platform::DateTime(c.baixa.asDouble()))}});
+        return c.chave;
+    }
+    // The numbers staged under a scratch key, in order.
+    std::vector<std::int64_t> chave(int k) {
+        std::vector<std::int64_t> out;
+        for (const auto& r : run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = :K AND NUMERO IS NOT NULL "
+                                 "ORDER BY NUMERO",
+                                 {{"K", {}, Value(k)}})
+                                 .rows)
+            out.push_back(r[0].asInt());
+        return out;
+    }
+    std::vector<std::string> textos(int k) {
+        std::vector<std::string> out;
+        for (const auto& r : run("SELECT CARACTER FROM TORVO.CLAUSULA_IN WHERE CHAVE = :K AND CARACTER IS NOT NULL "
+                                 "ORDER BY CARACTER",
+                                 {{"K", {}, Value(k)}})
+                                 .rows)
+            out.push_back(r[0].toString());
+        return out;
     }
 
     platform::printing::RecordingChequeDrivers drivers;
