@@ -1,5 +1,6 @@
 #include "settlement/U_Pagamento_Titulo_Novo_Impressao_Cheque.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/SharedDatabase.h"
@@ -8,6 +9,7 @@
 #include "platform/io/Cp1252File.h"
 #include "platform/printing/ChequeDrivers.h"
 #include "platform/printing/RawPrinter.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 
@@ -137,6 +139,54 @@ void Impressao_Cheque(double seqMovimentoBancario, const core::TParametrizacaoIm
         imprimeBematech(*cheque, Impressora.PortaImpressao, CidadeLocal);
     else if (marca == "SCHALTER")
         imprimeSchalter(*cheque, Impressora.PortaImpressao, CidadeLocal);
+}
+
+// ---- the cheques of a settlement ----
+
+int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<void(double)>& Imprime) {
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT DISTINCT M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.DOCUMENTO\n"
+        "  FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E\n"
+        "  JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = E.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+        " WHERE (E.ID_TRANSACAO_PAGAMENTO = :ID_TRANSACAO_PAGAMENTO\n"
+        "        AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR R\n"
+        "                         WHERE R.ID_TRANSACAO_TITULO_PAGAR_ORIG = E.ID_TRANSACAO_TITULO_PAGAR))\n"
+        "    OR E.ID_TRANSACAO_TITULO_PAGAR IN (SELECT R.ID_TRANSACAO_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR R\n"
+        "         JOIN TORVO_FIN.TRANSACAO_TITULO_PAGAR O ON O.ID_TRANSACAO_TITULO_PAGAR = R.ID_TRANSACAO_TITULO_PAGAR_ORIG\n"
+        "        WHERE O.ID_TRANSACAO_PAGAMENTO = :ID_TRANSACAO_PAGAMENTO)");
+    q.ParamByName("ID_TRANSACAO_PAGAMENTO").SetAsFloat(IdTransacaoPagamento);
+    q.Open();
+    struct Cheque {
+        double movimento;
+        std::string documento;
+    };
+    std::vector<Cheque> cheques;
+    for (; !q.Eof(); q.Next())
+        cheques.push_back({q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat(), q.FieldByName("DOCUMENTO")->AsString()});
+    // By the document as a twelve-digit number; one that is no number
+    // (the "-" of a movement without a document) after the numbered ones.
+    const auto chave = [](const std::string& d) {
+        std::string digitos = d;
+        const bool numero = !d.empty() && d.size() <= 12 && d.find_first_not_of("0123456789") == std::string::npos;
+        if (numero) digitos.insert(0, 12 - d.size(), '0');
+        return std::make_pair(!numero, digitos);
+    };
+    std::stable_sort(cheques.begin(), cheques.end(),
+                     [&](const Cheque& a, const Cheque& b) { return chave(a.documento) < chave(b.documento); });
+    int impressos = 0;
+    for (std::size_t i = 0; i < cheques.size(); ++i) {
+        Imprime(cheques[i].movimento);
+        ++impressos;
+        if (i + 1 == cheques.size()) break;
+        const int resposta = platform::ui::Application().MessageBox(
+            "Cheque n°" + cheques[i].documento + " impresso!\rPressione \"OK\" para imprimir o próximo ou "
+            "\"Cancelar\" para interromper a impressão.",
+            "", platform::ui::MB_ICONINFORMATION | platform::ui::MB_OKCANCEL);
+        if (resposta != platform::ui::IDOK) break;
+    }
+    return impressos;
 }
 
 // ---- on the settlement screen ----

@@ -4,6 +4,7 @@
 // "BEMATECH" and "SCHALTER" through their driver libraries. The settlement
 // screen and its dialogs call it with the printer of the screen's
 // configuration and the cities of the company and local chosen there.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,5 +40,14 @@ std::vector<std::string> ComandosTSP(const DadosCheque& Cheque, const std::strin
 // the caller.
 void Impressao_Cheque(double seqMovimentoBancario, const core::TParametrizacaoImpressoraCheque& Impressora,
                       const std::string& CidadeEmpresa, const std::string& CidadeLocal);
+
+// The cheques of a settled payment transaction, printed one after the other
+// after the settlement's commit: the distinct movements of its effected
+// payments whose settlement row was not replaced, and of those whose row
+// replaces one of its rows, in the order of their document numbers; after
+// each cheque but the last the user confirms the next one ("OK") or stops
+// ("Cancelar"). Imprime prints one movement (the screen's Impressao_Cheque);
+// the number of cheques printed is returned.
+int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<void(double)>& Imprime);
 
 }  // namespace settlement

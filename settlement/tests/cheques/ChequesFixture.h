@@ -2,6 +2,8 @@
 // The settlement screen's fixture with what the cheque parts read: bank 237
 // with its agency and the company's account, companies with their cities,
 // bank movements, received cheques of customers, and receivables.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,42 @@ protected:
             "CODIGO_AGENCIA, NUMERO_CONTA, SEQUENCIAL_AGENCIA) VALUES (61, 1, 1, '4567', '11111', 51)");
         run("UPDATE TORVO_FIS.EMPRESA SET CIDADE = 'SAO PAULO' WHERE CODIGO_EMPRESA = 1");
         run("UPDATE TORVO_FIS.EMPRESA SET CIDADE = 'SAO JOSE DOS CAMPOS DO NORTE' WHERE CODIGO_EMPRESA = 2");
+        tipoBaixa(3, "CHEQUE DE TERCEIRO", "T");
+        tipoBaixa(4, "COMPENSACAO FINANCEIRA", "CD");
+        parametros(1, "UTILIZA_COMPENSACAO_FINANCEIRA", Value(1));
+        for (int e : {1, 2}) parametros(e, "PERMITE_PAGAMENTO_ANTECIPADO", Value(1));
+        TelasDaBaixa t;
+        t.Dialogo = [this](TF_Pagamento_Titulo_Novo&) { return std::make_unique<DialogoRoteiro>(naBaixa); };
+        DefineTelasDaBaixa(t);
     }
+
+    // The settlement dialog as the start reaches it: its showing runs the
+    // test's steps on the prepared settlement.
+    class DialogoRoteiro : public IDialogoBaixa {
+    public:
+        explicit DialogoRoteiro(std::function<void()>& acao) : acao_(acao) {}
+        void DefineTotalLiquido(const std::string&) override {}
+        void AbreDescIndice(int) override {}
+        void DefineOperacao(const std::string&) override {}
+        ui::TModalResult ShowModal() override {
+            if (acao_) acao_();
+            return ui::mrOk;
+        }
+
+    private:
+        std::function<void()>& acao_;
+    };
+    // The titles listed by key, the type typed, "&Baixar": the dialog's
+    // showing runs Acao.
+    void baixa(const std::vector<std::int64_t>& chaves, const std::string& tipo, std::function<void()> acao) {
+        if (!tela) abre();
+        for (std::int64_t k : chaves) chave(k);
+        tela->Edit2->SetText(tipo);
+        tela->Edit2Exit(tela->Edit2);
+        naBaixa = std::move(acao);
+        tela->SpeedButton3Click(nullptr);
+    }
+    std::function<void()> naBaixa;
 
     // A cheque movement on an account; the key is returned.
     std::int64_t movimento(std::int64_t chave, double valor, const std::string& nominal = "FORNECEDOR X",
@@ -82,7 +119,7 @@ protected:
         return c.chave;
     }
     // The numbers staged under a scratch key, in order.
-    std::vector<std::int64_t> chave(int k) {
+    std::vector<std::int64_t> emChave(int k) {
         std::vector<std::int64_t> out;
         for (const auto& r : run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = :K AND NUMERO IS NOT NULL "
                                  "ORDER BY NUMERO",

@@ -86,7 +86,7 @@ TEST_F(ChequesTerceirosTest, ByKeyAChequeIsListedOnceFoundAndReportedWhenChosenO
     EXPECT_EQ(picker->Q_ChequesTerceiro.FieldByName("FLAG")->AsInteger(), 1) << "selected from the start";
     // Staged in key 1 but not shown: nothing open.
     porChave(16);
-    EXPECT_EQ(chave(1), (std::vector<std::int64_t>{11, 16}));
+    EXPECT_EQ(emChave(1), (std::vector<std::int64_t>{11, 16}));
     EXPECT_EQ(listados(), (std::vector<std::int64_t>{11}));
     core::InsereClausulaIn(9, Value(12));
     script.Expect(DialogKind::Information, "A Chave 12 já foi selecionado pra esta liquidação.!").Answer(ui::mrOk);
@@ -94,7 +94,7 @@ TEST_F(ChequesTerceirosTest, ByKeyAChequeIsListedOnceFoundAndReportedWhenChosenO
     // The key search asks nothing of the value or settlement: a settled
     // cheque is staged but not listed.
     porChave(15);
-    EXPECT_EQ(chave(1), (std::vector<std::int64_t>{11, 15, 16}));
+    EXPECT_EQ(emChave(1), (std::vector<std::int64_t>{11, 15, 16}));
     for (std::int64_t k : {14, 99}) {
         script.Expect(DialogKind::Information, "A Chave " + std::to_string(k) + " inexistente ou já foi liquidado.!")
             .Answer(ui::mrOk);
@@ -167,7 +167,7 @@ TEST_F(ChequesTerceirosTest, ByCustomerAndPeriodNothingIsSelectedUntilTicked) {
     picker->Q_ChequesTerceiro.Last();
     picker->View_ChequesFLAGPropertiesEditValueChanged(nullptr);
     picker->B_OK->Click();
-    EXPECT_EQ(chave(9), (std::vector<std::int64_t>{12}));
+    EXPECT_EQ(emChave(9), (std::vector<std::int64_t>{12}));
     EXPECT_EQ(textos(9), (std::vector<std::string>{"12345678000199"})) << "the start's CNPJs stay";
     EXPECT_EQ(reaberturas, 1);
 
@@ -212,22 +212,22 @@ TEST_F(ChequesTerceirosTest, ThePanelAddsThroughThePickerAndRemovesOnlyTheRemove
         p.B_OK->Click();
     });
     painel.btn_AdicionaCheque->Click();
-    EXPECT_EQ(chave(9), (std::vector<std::int64_t>{11, 13}));
+    EXPECT_EQ(emChave(9), (std::vector<std::int64_t>{11, 13}));
     EXPECT_EQ(painel.ChequesSelecionados(), (std::vector<double>{11, 13}));
     EXPECT_DOUBLE_EQ(painel.TotalValor(), 170.25);
     EXPECT_EQ(painel.Q_ChequesSelecionados.FieldByName("VALOR_ATUALIZADO")->DisplayFormat(), "##,###,##0.00");
     painel.Q_ChequesSelecionados.First();
     script.Expect(DialogKind::Confirmation, "Deseja excluir registro?").Answer(ui::mrNo);
     painel.btn_ExcluiCheque->Click();
-    EXPECT_EQ(chave(9), (std::vector<std::int64_t>{11, 13}));
+    EXPECT_EQ(emChave(9), (std::vector<std::int64_t>{11, 13}));
     script.Expect(DialogKind::Confirmation, "Deseja excluir registro?").Answer(ui::mrYes);
     painel.btn_ExcluiCheque->Click();
-    EXPECT_EQ(chave(9), (std::vector<std::int64_t>{13}));
+    EXPECT_EQ(emChave(9), (std::vector<std::int64_t>{13}));
     EXPECT_EQ(textos(9), (std::vector<std::string>{"12345678000199"})) << "the start's CNPJs stay";
     EXPECT_DOUBLE_EQ(painel.TotalValor(), 70.25);
     script.Expect(DialogKind::Confirmation, "Deseja excluir registro?").Answer(ui::mrYes);
     painel.btn_ExcluiCheque->Click();
-    EXPECT_TRUE(chave(9).empty());
+    EXPECT_TRUE(emChave(9).empty());
     EXPECT_TRUE(painel.Q_ChequesSelecionados.IsEmpty());
     EXPECT_DOUBLE_EQ(painel.TotalValor(), 0);
     painel.btn_ExcluiCheque->Click();  // nothing to remove: no question
