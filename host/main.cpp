@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_cheques.h"
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/BankAnswers.h"
@@ -678,6 +679,7 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
+            demo_steps::runSettlementCheques(*conn, opt.dir, lib.entry<decltype(torvo_imprime_cheque)>("torvo_imprime_cheque"));
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,
