@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/SharedDatabase.h"
+#include "framework/C_Global_Form.h"
 #include "platform/ui/Dialogs.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
@@ -60,6 +61,12 @@ TPainelChequesSelecionados::TPainelChequesSelecionados(TForm& Dialogo, TWinContr
     btn_ExcluiCheque->SetParent(Pai);
     btn_ExcluiCheque->SetCaption("Exclui");
     btn_ExcluiCheque->OnClick = [this](TComponent* s) { btn_ExcluiChequeClick(s); };
+    PopupMenu_Cheques = Create<TPopupMenu>(&Dialogo, "PopupMenu_Cheques");
+    Adcionar1 = framework::AddMenuEntry(Dialogo, *PopupMenu_Cheques, "Adcionar1", "&Adcionar", "");
+    Adcionar1->OnClick = [this](TComponent* s) { btn_AdicionaChequeClick(s); };
+    Exclui1 = framework::AddMenuEntry(Dialogo, *PopupMenu_Cheques, "Exclui1", "&Exclui", "");
+    Exclui1->OnClick = [this](TComponent* s) { btn_ExcluiChequeClick(s); };
+    Grid_ChequesSelecionados->SetPopupMenu(PopupMenu_Cheques);
 }
 
 void TPainelChequesSelecionados::Q_ChequesSelecionadosBeforeOpen(db::TDataSet*) {

@@ -12,6 +12,7 @@
 #include "platform/db/TQuery.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace settlement {
@@ -32,6 +33,9 @@ public:
     ui::TcxGridDBTableView* View_ChequesSelecionados = nullptr;
     ui::TButton* btn_AdicionaCheque = nullptr;  // "Adicionar"
     ui::TButton* btn_ExcluiCheque = nullptr;    // "Exclui"
+    ui::TPopupMenu* PopupMenu_Cheques = nullptr;
+    ui::TMenuItem* Adcionar1 = nullptr;  // "&Adcionar"
+    ui::TMenuItem* Exclui1 = nullptr;    // "&Exclui"
 
     // Reopens the list of the chosen cheques.
     void Reabre();

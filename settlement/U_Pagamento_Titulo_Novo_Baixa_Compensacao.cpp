@@ -113,9 +113,8 @@ void TPainelCompensacao::btn_AdicionaCompensacaoClick(TComponent*) {
     picker->vValorTotalTituloSelecionados = total;
     // The customer whose receivables are offered has the supplier's code.
     db::TQuery& aberto = tela_.Q_Titulo_Aberto;
-    picker->Abre(aberto.FieldByName("CODIGO_FORNECEDOR")->AsFloat(), aberto.FieldByName("CODIGO_EMPRESA")->AsFloat(),
-                 aberto.FieldByName("CODIGO_INDICE")->AsFloat());
-    if (!picker->Q_Titulo_Compensacao.IsEmpty())
+    if (picker->Abre(aberto.FieldByName("CODIGO_FORNECEDOR")->AsFloat(), aberto.FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                     aberto.FieldByName("CODIGO_INDICE")->AsFloat()))
         picker->ShowModal();
     else
         MessageDlg("Não há títulos a receber desse fornecedor para realizar a compensação financeira!", mtInformation,

@@ -106,12 +106,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::FormShow(TComponent* Se
     core::OrganizaBotoesBarra(ToolBar1);
 }
 
-void TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::Abre(double CodigoCliente, double CodigoEmpresa, double Moeda) {
+bool TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::Abre(double CodigoCliente, double CodigoEmpresa, double Moeda) {
     Q_Titulo_Compensacao.Close();
     Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE").SetAsFloat(CodigoCliente);
     Q_Titulo_Compensacao.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
     Q_Titulo_Compensacao.ParamByName("MOEDA").SetAsFloat(Moeda);
     Q_Titulo_Compensacao.Open();
+    return !Q_Titulo_Compensacao.IsEmpty();
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::Q_Titulo_CompensacaoAfterOpen(db::TDataSet*) {

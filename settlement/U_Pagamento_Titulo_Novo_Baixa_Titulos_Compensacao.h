@@ -44,8 +44,8 @@ public:
     db::TUpdateSQL UpdateTituloCompensacao;
     db::TDataSource DS_Titulo_Compensacao;
 
-    // Opens the list of the customer's receivables.
-    void Abre(double CodigoCliente, double CodigoEmpresa, double Moeda);
+    // Opens the list of the customer's receivables; true when it has rows.
+    bool Abre(double CodigoCliente, double CodigoEmpresa, double Moeda);
 
     void FormCreate(ui::TComponent* Sender) override;
     void FormShow(ui::TComponent* Sender) override;

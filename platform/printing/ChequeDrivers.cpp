@@ -1,6 +1,8 @@
 #include "platform/printing/ChequeDrivers.h"
 
 #include <stdexcept>
+
+#include "platform/printing/RawPrinter.h"
 #include <utility>
 
 namespace platform::printing {
@@ -99,7 +101,13 @@ std::int32_t RecordingChequeDrivers::cmdsSendValor(const std::string& Valor) { r
 
 // ---- paper forms ----
 
-PrinterForms* DefaultPrinterForms() { return defaultPrinter(); }
+PrinterForms* DefaultPrinterForms() {
+    if (defaultPrinter()) return defaultPrinter();
+    // The workstation's printer, once a device is set for it: its forms are
+    // kept here, with every call, for the host to read.
+    static MemoryPrinterForms workstation;
+    return PrinterDevice().empty() ? nullptr : &workstation;
+}
 PrinterForms* SetDefaultPrinterForms(PrinterForms* printer) { return std::exchange(defaultPrinter(), printer); }
 
 bool MemoryPrinterForms::DeleteForm(const std::string& Name) {

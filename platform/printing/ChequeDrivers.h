@@ -115,8 +115,10 @@ public:
     virtual ~PrinterForms() = default;
 };
 
-// The printer the platform knows as the default one; nullptr when it knows
-// no printer at all. The setter returns the previous one.
+// The printer the platform knows as the default one: the one set, else,
+// once the workstation names a printer device (TORVO_PRINTER_DEVICE), a
+// printer object kept in memory that records every call; nullptr when it
+// knows no printer at all. The setter returns the previous one.
 PrinterForms* DefaultPrinterForms();
 PrinterForms* SetDefaultPrinterForms(PrinterForms* printer);
 

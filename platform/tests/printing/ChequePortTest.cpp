@@ -166,7 +166,18 @@ TEST(ChequeDrivers, TheRecordingDoubleKeepsTheCallsAndAnswersFromItsScript) {
 }
 
 TEST(PaperForms, TheSameNameTwiceLeavesOneFormOfTheLaterSizeSelected) {
+    const std::string device = PrinterDevice();
+    SetPrinterDevice("");
+    EXPECT_EQ(DefaultPrinterForms(), nullptr);
     DefineFormularioPapel("Custom", 18, 18);  // no printer known: nothing happens
+    // With a device, the workstation's printer object records the form.
+    SetPrinterDevice("/dev/null");
+    ASSERT_NE(DefaultPrinterForms(), nullptr);
+    DefineFormularioPapel("Custom", 18, 18);
+    auto* workstation = dynamic_cast<MemoryPrinterForms*>(DefaultPrinterForms());
+    ASSERT_NE(workstation, nullptr);
+    EXPECT_EQ(workstation->SelectedName(), "Custom");
+    SetPrinterDevice(device);
     MemoryPrinterForms printer;
     printer.AddForm({"A4", 210000, 297000, false});
     PrinterForms* previous = SetDefaultPrinterForms(&printer);

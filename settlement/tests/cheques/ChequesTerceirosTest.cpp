@@ -211,7 +211,7 @@ TEST_F(ChequesTerceirosTest, ThePanelAddsThroughThePickerAndRemovesOnlyTheRemove
         }
         p.B_OK->Click();
     });
-    painel.btn_AdicionaCheque->Click();
+    painel.Adcionar1->Click();
     EXPECT_EQ(emChave(9), (std::vector<std::int64_t>{11, 13}));
     EXPECT_EQ(painel.ChequesSelecionados(), (std::vector<double>{11, 13}));
     EXPECT_DOUBLE_EQ(painel.TotalValor(), 170.25);
