@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/demo_pagos.h"
+#include "demo_cheques.h"
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/BankAnswers.h"
@@ -679,6 +680,7 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
+            demo_steps::runSettlementCheques(*conn, opt.dir, lib.entry<decltype(torvo_imprime_cheque)>("torvo_imprime_cheque"));
             runPaidSettlementsDemo(*conn, dialogs, lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"),
                                    [&] { runExport(lib, "ex_pagamento_titulo"); });
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);

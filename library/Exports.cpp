@@ -30,6 +30,7 @@
 #include "remittance/GeraPagamentoEletronicoSafra.h"
 #include "remittance/GeraPagamentoEletronicoUnibanco.h"
 #include "returns/ProcessarRetornoBradesco.h"
+#include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "returns/ProcessarRetornoCNAB240.h"
 #include "returns/ProcessarRetornoSafra.h"
 #include "returns/ProcessarRetornoUnibanco.h"
@@ -361,6 +362,18 @@ platform::ui::TForm* torvo_screen_global(const char* exportName) {
     if (name == "ex_pagamento_titulo") return F_Pagamento_Titulo_Novo;
     if (name == "ex_impressao_cheque_duravil") return F_Impressao_Cheque_Duravil;
     return nullptr;
+}
+
+int torvo_imprime_cheque(double seqMovimentoBancario) {
+    auto* tela = dynamic_cast<settlement::TF_Pagamento_Titulo_Novo*>(F_Pagamento_Titulo_Novo);
+    if (!tela) return 0;
+    tela->Show();
+    struct Fecha {
+        settlement::TF_Pagamento_Titulo_Novo* tela;
+        ~Fecha() { tela->Close(); }
+    } fecha{tela};
+    tela->Impressao_Cheque(seqMovimentoBancario);
+    return 1;
 }
 
 }  // extern "C"

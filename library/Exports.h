@@ -149,5 +149,10 @@ TORVO_VISIBLE void torvo_setup_screen(const char* exportName, void (*prepare)(pl
 TORVO_VISIBLE platform::ui::TApplication* torvo_application();
 TORVO_VISIBLE core::TDataModule_Library* torvo_data_module();
 TORVO_VISIBLE platform::ui::TForm* torvo_screen_global(const char* exportName);
+// The cheque of a bank movement printed by the settlement screen the global
+// designates, shown again so that it reads the workstation's printer as a
+// showing does, and closed afterwards; 0 when there is no such screen. A
+// failure of the printer's port raises platform::printing::EPrinterError.
+TORVO_VISIBLE int torvo_imprime_cheque(double seqMovimentoBancario);
 
 }  // extern "C"

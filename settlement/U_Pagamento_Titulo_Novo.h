@@ -255,6 +255,10 @@ public:
     void preencheFiltroCriterio();
     void MarcaTitulos(int Operacao);
     bool ContaContabilAtiva(const std::string& Conta);
+    // The cheque of the bank movement on the workstation's cheque printer,
+    // with the cities of the company and local chosen
+    // (U_Pagamento_Titulo_Novo_Impressao_Cheque.h).
+    void Impressao_Cheque(double seqMovimentoBancario);
     // The liquidation report over the work rows; built on demand.
     platform::report::TReport& ppRelatorio();
 

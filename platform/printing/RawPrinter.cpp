@@ -1,13 +1,17 @@
 #include "platform/printing/RawPrinter.h"
 
 #include "platform/io/Cp1252File.h"
+#include "platform/serial/LinuxSerialPort.h"
+#include "platform/serial/PortMap.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +88,68 @@ void SendFile(const std::string& dev, const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     SendBytes(dev, bytes.str());
+}
+
+std::string PortaNaoConfigurada(const std::string& port) {
+    return "Porta de impressão " + port + " não configurada nesta estação. Verifique!";
+}
+
+std::string ResolvePrinterPort(const std::string& port) {
+    try {
+        if (port.compare(0, 3, "COM") == 0 && !platform::serial::PortMapVariable(port).empty())
+            return platform::serial::ResolveSerialPortName(port);
+        if (std::optional<std::string> mapped = platform::serial::MappedPort(port)) return *mapped;
+    } catch (const platform::serial::ESerialError&) {
+        // A variable holding a relative path maps nothing.
+    }
+    throw EPrinterError(PortaNaoConfigurada(port));
+}
+
+RawPrinterPort::RawPrinterPort(const std::string& port) : device_(ResolvePrinterPort(port)) {
+    // Not blocking at the open: a FIFO nobody reads, or a serial line
+    // without carrier, is refused instead of holding the screen.
+    const int fd = ::open(device_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) fail(device_, "o dispositivo não existe");
+        if (err == ENXIO) fail(device_, "o dispositivo não está pronto");
+        fail(device_, err);
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int err = errno;
+        ::close(fd);
+        fail(device_, err);
+    }
+    fd_ = fd;
+}
+
+RawPrinterPort::~RawPrinterPort() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void RawPrinterPort::Write(std::string_view bytes) {
+    if (fd_ < 0) fail(device_, EBADF);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            ::close(fd_);
+            fd_ = -1;
+            fail(device_, err);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void RawPrinterPort::Close() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail(device_, errno);
 }
 
 }  // namespace platform::printing

@@ -7,6 +7,7 @@
 // them printed.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Visibility.h"
 
@@ -42,5 +43,45 @@ void CheckDevice(const std::string& device);
 void SendBytes(const std::string& device, const std::string& bytes);
 // Writes the bytes of the file to the device.
 void SendFile(const std::string& device, const std::string& path);
+
+// ---- a printer named by a Windows port ----
+//
+// A cheque printer's port is stored as the workstation's Windows name: a
+// device such as "LPT1" or "COM1", or a shared printer "\\host\printer".
+// None of them names a Linux device, and opening the bare name would make a
+// file in the current folder and report a print that never happened. The
+// name goes through the port map of the serial-port interface instead
+// (platform/serial/PortMap.h): "COMn" resolves as for a serial port, "LPTn"
+// and a shared printer only by their variable.
+
+// The refusal of a port the map does not resolve.
+std::string PortaNaoConfigurada(const std::string& port);
+
+// The device the port name stands for on this workstation; raises
+// EPrinterError with PortaNaoConfigurada when nothing maps it.
+std::string ResolvePrinterPort(const std::string& port);
+
+// One job written straight to the port: every Write goes to the device at
+// once (nothing is buffered) and is checked; the first failure raises
+// EPrinterError and the port is closed. The device is opened for writing,
+// never created; a regular file standing for it is emptied first, so that
+// it holds this job alone.
+class RawPrinterPort {
+public:
+    // Resolves and opens the port; raises EPrinterError.
+    explicit RawPrinterPort(const std::string& port);
+    ~RawPrinterPort();  // closes without checking
+    RawPrinterPort(const RawPrinterPort&) = delete;
+    RawPrinterPort& operator=(const RawPrinterPort&) = delete;
+
+    void Write(std::string_view bytes);
+    // Checked close; closing twice does nothing.
+    void Close();
+    const std::string& Device() const { return device_; }
+
+private:
+    std::string device_;
+    int fd_ = -1;
+};
 
 }  // namespace platform::printing

@@ -3,6 +3,8 @@
 // speed, 14400 bit/s included, can be set through BOTHER.
 #include "platform/serial/LinuxSerialPort.h"
 
+#include "platform/serial/PortMap.h"
+
 #include <asm/termbits.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform::serial {
@@ -136,11 +139,7 @@ TerminalFlags TerminalFlagsFor(const SerialSettings& s) {
 
 std::string ResolveSerialPortName(const std::string& name) {
     if (const int n = comNumber(name)) {
-        const std::string variable = "TORVO_COM" + std::to_string(n);
-        if (const char* mapped = std::getenv(variable.c_str()); mapped && *mapped) {
-            if (mapped[0] != '/') fail("Caminho da porta inválido em " + variable, mapped);
-            return mapped;
-        }
+        if (std::optional<std::string> mapped = MappedPort(name)) return *mapped;
         return "/dev/ttyS" + std::to_string(n - 1);
     }
     constexpr std::string_view prefix = "/dev/tty";

@@ -206,21 +206,47 @@ TcxGridColumn* TcxCustomGridTableView::CreateColumn() {
     return c;
 }
 
+namespace {
+// While it lives the dataset's controls are not told of moves; it puts the
+// dataset back on its row when it goes.
+class RowKept {
+public:
+    explicit RowKept(db::TDataSet& ds) : ds_(ds), own_(ds.RecNo()) { ds_.DisableControls(); }
+    ~RowKept() {
+        if (ds_.RecNo() != own_) ds_.SetRecNo(own_);
+        ds_.EnableControls();
+    }
+    RowKept(const RowKept&) = delete;
+    RowKept& operator=(const RowKept&) = delete;
+
+private:
+    db::TDataSet& ds_;
+    int own_;
+};
+}  // namespace
+
 platform::Value TcxGridDataController::RecordValue(int recordIndex, const std::string& fieldName) const {
     db::TDataSet* ds = DataSet();
     if (!ds || !ds->Active() || recordIndex < 0 || recordIndex >= ds->RecordCount()) return platform::Value();
-    const int own = ds->RecNo();
-    ds->DisableControls();
-    struct Back {
-        db::TDataSet* ds;
-        int own;
-        ~Back() {
-            if (ds->RecNo() != own) ds->SetRecNo(own);
-            ds->EnableControls();
-        }
-    } back{ds, own};
-    if (own != recordIndex + 1) ds->SetRecNo(recordIndex + 1);
+    const RowKept kept(*ds);
+    if (ds->RecNo() != recordIndex + 1) ds->SetRecNo(recordIndex + 1);
     return ds->FieldByName(fieldName)->Value();
+}
+
+std::vector<int> TcxGridDataController::FilteredRecords() const {
+    std::vector<int> shown;
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return shown;
+    const int n = ds->RecordCount();
+    if (!filter_) {
+        for (int i = 0; i < n; ++i) shown.push_back(i);
+        return shown;
+    }
+    const RowKept kept(*ds);
+    int i = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++i)
+        if (filter_(*ds)) shown.push_back(i);
+    return shown;
 }
 
 TcxGridColumn* TcxCustomGridTableView::GroupingColumn() const {

@@ -252,6 +252,16 @@ public:
     // The value of a field in record RecordIndex (from 0), read with the
     // dataset back on its own row afterwards; Null without such a record.
     platform::Value RecordValue(int recordIndex, const std::string& fieldName) const;
+    // The grid's row filter, as the user sets it in the filter box: the
+    // rows shown are the records it accepts, judged on the dataset's row
+    // as current; without one every record is shown.
+    using RowFilter = std::function<bool(db::TDataSet& row)>;
+    void SetFilter(RowFilter filter) { filter_ = std::move(filter); }
+    bool Filtered() const { return static_cast<bool>(filter_); }
+    // The records the grid shows, as record indexes (from 0) in the
+    // dataset's order; read with the dataset back on its own row afterwards.
+    std::vector<int> FilteredRecords() const;
+    int FilteredRecordCount() const { return static_cast<int>(FilteredRecords().size()); }
     // Group rows open or closed: every group closes when the dataset opens
     // or closes, as the pack's grid draws a grouped view afresh.
     void FullExpand() { expanded_ = true; }
@@ -271,6 +281,7 @@ private:
     };
     Link link_{*this};
     bool expanded_ = false;
+    RowFilter filter_;
 };
 
 struct TcxCustomDrawCell {

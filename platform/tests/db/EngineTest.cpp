@@ -233,11 +233,11 @@ TEST_F(EngineTest, AFailingStatementUndoesOnlyItsOwnWork) {
     conn_->startTransaction();
     conn_->run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (1, 1)");
     // The block's first insert goes with it; the committed part of a block stays.
-    EXPECT_THROW(conn_->run("BEGIN INSERT INTO TORVO_VEN.ENTIDADE VALUES (2, 1); INSERT INTO TORVO_VEN.ENTIDADE VALUES (1, 1); END;"),
+    EXPECT_THROW(conn_->run("BEGIN INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (2, 1); INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (1, 1); END;"),
                  DatabaseError);
     EXPECT_TRUE(conn_->inTransaction());
     EXPECT_EQ(count(*conn_, "TORVO_VEN.ENTIDADE"), 1);
-    EXPECT_THROW(conn_->run("BEGIN INSERT INTO TORVO_VEN.ENTIDADE VALUES (5, 1); COMMIT; INSERT INTO NADA VALUES (1); END;"),
+    EXPECT_THROW(conn_->run("BEGIN INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (5, 1); COMMIT; INSERT INTO NADA VALUES (1); END;"),
                  DatabaseError);
     conn_->rollback();
     EXPECT_EQ(count(*second(), "TORVO_VEN.ENTIDADE"), 2);  // rows 1 and 5, committed by the block

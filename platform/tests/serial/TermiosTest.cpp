@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/serial/LinuxSerialPort.h"
+#include "platform/tests/io/EnvVar.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -21,15 +22,7 @@
 namespace platform::serial {
 namespace {
 
-// Sets an environment variable for the life of the object.
-class EnvVar {
-public:
-    EnvVar(std::string name, const std::string& value) : name_(std::move(name)) { ::setenv(name_.c_str(), value.c_str(), 1); }
-    ~EnvVar() { ::unsetenv(name_.c_str()); }
-
-private:
-    std::string name_;
-};
+using platform::testing::EnvVar;
 
 class PtyPair : public ::testing::Test {
 protected:

@@ -115,5 +115,26 @@ TEST_F(GridAndPackTest, AViewSumsItsFooterAndLosesColumnsThatAreFreed) {
     EXPECT_EQ(grid->LevelCount(), 0);
 }
 
+TEST_F(GridAndPackTest, AFilteredViewShowsOnlyTheRowsItsFilterAccepts) {
+    auto* view = Create<TcxGridDBTableView>(form, "cxGrid1DBTableView1");
+    TcxGridDataController& data = view->DataController();
+    EXPECT_TRUE(data.FilteredRecords().empty()) << "no dataset, no rows";
+    data.SetDataSource(&source);
+    EXPECT_FALSE(data.Filtered());
+    EXPECT_EQ(data.FilteredRecords(), (std::vector<int>{0, 1, 2}));
+    titles.Next();
+    titles.Next();
+    data.SetFilter([](db::TDataSet& row) { return !row.FieldByName("VALOR")->IsNull(); });
+    EXPECT_EQ(data.FilteredRecords(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(data.FilteredRecordCount(), 2);
+    EXPECT_EQ(titles.RecNo(), 3) << "the current row stays, even when the filter hides it";
+    data.SetFilter([](db::TDataSet&) { return false; });
+    EXPECT_EQ(data.FilteredRecordCount(), 0);
+    data.SetFilter({});
+    EXPECT_EQ(data.FilteredRecordCount(), 3);
+    titles.Close();
+    EXPECT_EQ(data.FilteredRecordCount(), 0);
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
