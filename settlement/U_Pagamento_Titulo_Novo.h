@@ -205,6 +205,11 @@ public:
     void preencheFiltroCriterio();
     void MarcaTitulos(int Operacao);
     bool ContaContabilAtiva(const std::string& Conta);
+    // The distribution flags of the additions and discounts, as the start read them.
+    DistribuicaoAcrescimos Distribuicao() const;
+    // The components of the open-title row the list stands on, each (not
+    // DESCONTO) times Fator; the gross value is the caller's.
+    ComponentesTitulo ComponentesAbertos(double Fator) const;
     // The liquidation report over the work rows; built on demand.
     platform::report::TReport& ppRelatorio();
 
