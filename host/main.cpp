@@ -34,6 +34,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "torvo_source_dir.h"
 
+// The settlement dialog's demo step (demo_baixa.cpp).
+void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)>& setupDialogs, const std::function<void()>& openScreen, platform::ui::IDialogService& hostDialogs, platform::db::IConnection& conn);
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -678,6 +681,7 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
+            runSettlementDialog([&lib](platform::ui::IDialogService* d) { lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(d); }, [&lib] { runExport(lib, "ex_pagamento_titulo"); }, dialogs, *conn);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,

@@ -365,10 +365,14 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
         "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = TBCD.SEQUENCIAL_CONTA_CORRENTE\n"
         " WHERE TBCD.CODIGO_TIPO_BAIXA = :TIPO AND (TBCD.CODIGO_EMPRESA IS NULL OR TBCD.CODIGO_EMPRESA = :EMPRESA)",
         {{"TIPO", tela_.Q_Tipo_Baixa.FieldByName("CODIGO_TIPO_BAIXA")->Value()}, {"EMPRESA", Value(localEmpresa)}});
-    const bool alteraConta =
-        direitos->IsEmpty() || numero(direitos->FieldByName("PERMITE_ALTERAR_CONTA")->Value()) == 1;
-    const bool alteraHistorico =
-        direitos->IsEmpty() || numero(direitos->FieldByName("PERMITE_ALTERAR_HISTORICO")->Value()) == 1;
+    // Only a 0 locks: a row that does not say (null) leaves the field as
+    // free as no row does.
+    auto permite = [&direitos](const char* coluna) {
+        return direitos->IsEmpty() || direitos->FieldByName(coluna)->IsNull() ||
+               numero(direitos->FieldByName(coluna)->Value()) != 0;
+    };
+    const bool alteraConta = permite("PERMITE_ALTERAR_CONTA");
+    const bool alteraHistorico = permite("PERMITE_ALTERAR_HISTORICO");
     dbNumeroConta->SetReadOnly(!alteraConta);
     dbNumeroConta->SetColor(alteraConta ? clWindow : clBtnFace);
     dbHistBanc->SetReadOnly(!alteraHistorico);
