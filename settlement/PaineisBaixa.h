@@ -225,6 +225,9 @@ struct PaineisBaixa {
     FabricaPainel<IDetalheBaixa> Detalhe;
     FabricaPainel<IReciboPagamento> Recibo;
 };
+// Replaces every maker: a unit that brings its part adds it to those set,
+//   PaineisBaixa p = PaineisDefinidos(); p.Recibo = ...; DefinePaineisBaixa(p);
+// where the library sets its screens up (InicializaBiblioteca).
 void DefinePaineisBaixa(PaineisBaixa Paineis);
 const PaineisBaixa& PaineisDefinidos();
 

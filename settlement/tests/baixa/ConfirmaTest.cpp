@@ -23,6 +23,14 @@ TEST_F(ConfirmaTest, BankSettlementWritesItsRowsAndCallsTheServerOnce) {
     script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes).WithButtons(ui::mbYesNo);
     baixa([](TF_Pagamento_Titulo_Novo_Baixa& d) {
         pagaPeloBanco(d);
+        // A work row without currency and rate settles with 1 for both.
+        db::TQuery& q = d.Tela().Q_Pagamento_Titulo;
+        q.Last();
+        q.Edit();
+        q.FieldByName("MOEDA_PAGAMENTO")->Clear();
+        q.FieldByName("VALOR_COTACAO")->Clear();
+        q.Post();
+        q.First();
         EXPECT_EQ(d.Total.Valor(), 605);
         EXPECT_EQ(d.Label9->Caption(), "605,00");
         d.UserClick("B_OK");
@@ -251,6 +259,73 @@ TEST_F(ConfirmaTest, ReceiptOfferedOnlyForASettlementCarriedOut) {
         d.UserClick("B_OK");
     });
     EXPECT_EQ(g.de("Recibo").size(), 1u);
+}
+
+}  // namespace
+}  // namespace settlement::testing
+
+namespace settlement::testing {
+namespace {
+
+TEST_F(ConfirmaTest, ReceivedChequesSettleTitleByTitleAndAFailureIsCleanedUp) {
+    lista({de(100, "NF-A"), de(200, "NF-B")}, 4);
+    script.Expect(ui::DialogKind::Error,
+                  "Operação não permitida! O valor líquido total do(s) título(s) R$300,00 não confere com o valor total "
+                  "R$ 250,00 do(s) cheque(s).");
+    script.ExpectMessageBox("Cheque já liquidado.").WithCaption(".:: Advertência ::.");
+    baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        terceiros->cheques = {11, 12};
+        terceiros->total = 250;
+        d.UserClick("B_OK");
+        // The cheques add up; the liquidation fails after the titles were
+        // settled one by one: all of it goes.
+        terceiros->total = 300;
+        g.falhas["Terceiros.liquidacao_Cheques"] = "Cheque já liquidado.";
+        d.UserClick("B_OK");
+        EXPECT_TRUE(d.Visible());
+        for (const char* t : {"TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
+                              "TORVO_FIN.TRANSACAO_TITULO_PAGAR"})
+            EXPECT_EQ(contagem(t), 0) << t;
+        EXPECT_EQ(contagem("TORVO.CLAUSULA_IN", "CHAVE IN (2, 10)"), 0);
+        EXPECT_EQ(g.de("Terceiros").back(), "Terceiros.cancel_transacaoliquidacao_chq(" + Num(d.v_id_transacao_liquidacao) + ")");
+        // Again, with the liquidation going through.
+        g.falhas.clear();
+        d.UserClick("B_OK");
+    });
+    const std::string id = Num(scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAMENTO").asDouble());
+    const std::vector<std::string> terceirosChamadas = g.de("Terceiros");
+    ASSERT_GE(terceirosChamadas.size(), 3u);
+    const std::vector<std::string> ultimas(terceirosChamadas.end() - 3, terceirosChamadas.end());
+    EXPECT_EQ(ultimas[0].rfind("Terceiros.gera_transacao_liquidacao_chq(", 0), 0u);
+    EXPECT_EQ(ultimas[2].rfind("Terceiros.liquidacao_Cheques(", 0), 0u);
+    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA"), 2);
+    EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", "ID_PAGAMENTO_FATURA IS NOT NULL"), 2);
+    EXPECT_EQ(contagem("TORVO_FIN.TITULO_PAGAR", "DATA_BAIXA IS NULL"), 0);
+    EXPECT_EQ(contagem("TORVO.CLAUSULA_IN", "CHAVE = 2"), 2);
+    EXPECT_EQ(contagem("TORVO.CLAUSULA_IN", "CHAVE = 10 AND NUMERO = " + id), 1);
+    // No bank settlement for received cheques.
+    EXPECT_TRUE(servidor.empty());
+}
+
+TEST_F(ConfirmaTest, RetentionCountedOnceWhenOKIsPressedAgain) {
+    configura("CODIGO_PAIS_EMPRESA", Value(5860));
+    run("INSERT INTO TORVO_FIS.RETENCAO_IVA_FORNECEDOR (CODIGO_FORNECEDOR, PERCENTUAL) VALUES (100, 10)");
+    lista({de(100)});
+    script.Expect(ui::DialogKind::Error, "É necessário informar o Documento !");
+    script.Expect(ui::DialogKind::Error, "É necessário informar o Documento !");
+    baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        pagaPeloBanco(d);
+        tela->Q_TransacaoPag.FieldByName("DOCUMENTO")->SetAsString(" ");
+        d.UserClick("B_OK");
+        d.UserClick("B_OK");
+        d.UserClick("B_Cancela");
+    });
+    std::vector<std::string> valores;
+    for (const std::string& c : g.de("IVA"))
+        if (c.rfind("IVA.DefineValores", 0) == 0) valores.push_back(c);
+    ASSERT_EQ(valores.size(), 2u);
+    EXPECT_EQ(valores[0], valores[1]);
+    EXPECT_EQ(valores[0], "IVA.DefineValores(10,100)");
 }
 
 }  // namespace
