@@ -442,8 +442,13 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
         adiantamentos_->AjustaTelaAdiantamento();
     }
     // The history exit of the default-account rights, now that the
-    // advances box follows the type, so its rules are the type's.
-    dbHistBancExit(nullptr);
+    // advances box follows the type, so its rules are the type's. A history
+    // the type refuses is told and left for the user to change: the
+    // prepared settlement still shows.
+    try {
+        dbHistBancExit(nullptr);
+    } catch (const EAbort&) {
+    }
     // 14.
     if (pais5860 && existe_retencao == 1) {
         pnlRetencao->SetVisible(true);

@@ -122,6 +122,8 @@ TEST_F(ConfirmaTest, DecliningOrCancellingCallsTheCancelOfTheVisibleBoxes) {
         {"Cancel, plain", 1, false, true, {"CANCELA_TRANSACAO_PAGAMENTO"}},
         {"Cancel, cheque list", 1, true, true,
          {"CANCELA_TRANSACAO_PAGAMENTO_CH", "CANCELA_TRANSACAO_PAG_COMP", "CANCELA_TRANSACAO_PAGAMENTO"}},
+        {"No, advances", 3, false, false, {"CANCELA_TRANSACAO_PAGTO_ADTO"}},
+        {"Cancel, advances", 3, false, true, {"CANCELA_TRANSACAO_PAGTO_ADTO"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -130,10 +132,22 @@ TEST_F(ConfirmaTest, DecliningOrCancellingCallsTheCancelOfTheVisibleBoxes) {
             tela->Free();
             tela = nullptr;
         }
+        if (c.tipo == 3) {
+            Titulo a = de(1000, "AD-1");
+            a.origem = "A";
+            aberto(a);
+            preparaAdiantamentos = [](AdiantamentosGravado& d) { d.total = 100; };
+        }
         lista({de(100)}, c.tipo);
         if (!c.botaoCancela) script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrNo);
         baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
             if (c.tipo == 1) pagaPeloBanco(d);
+            if (c.tipo == 3) {
+                // Advances are settled with a statement history.
+                d.UserType("dbHistBanc", "802");
+                d.UserType("dbNumeroConta", "80100");
+                d.UserFocus("dbDocumento");
+            }
             rateio->lista = c.listaCheques;
             if (c.botaoCancela)
                 d.UserClick("B_Cancela");

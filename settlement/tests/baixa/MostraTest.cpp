@@ -148,6 +148,25 @@ TEST_F(MostraTest, DefaultAccountRights) {
     }
 }
 
+TEST_F(MostraTest, AHistoryTheTransactionCarriesIsReadByTheRulesOfTheType) {
+    // The server's transaction comes with the cheque history.
+    gravaProcedimento("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO");
+    depoisServidor["GERA_TRANSACAO_PAGAMENTO"] = [this] {
+        run("UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET CODIGO_HISTORICO_BANCARIO = 801");
+    };
+    lista({de(100)});
+    baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        // A bank settlement takes a debit history: its description and
+        // species are there, and the species may be changed.
+        db::TQuery& t = tela->Q_TransacaoPag;
+        EXPECT_EQ(t.FieldByName("DESCRICAO_HISTORICO")->AsString(), "PAGAMENTO FORNECEDOR");
+        EXPECT_EQ(t.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString(), "CHE");
+        EXPECT_FALSE(d.dbEspMov->ReadOnly());
+        EXPECT_TRUE(d.b_especie->Enabled());
+        d.UserClick("B_Cancela");
+    });
+}
+
 TEST_F(MostraTest, CompensationOfferedForTheSuppliersReceivables) {
     parametros(1, "UTILIZA_COMPENSACAO_FINANCEIRA", Value(1));
     receber(150);
