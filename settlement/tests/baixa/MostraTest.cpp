@@ -270,3 +270,31 @@ TEST_F(MostraTest, ModifyOnTheThirdTitleRestoresOnlyItsCalculatedNet) {
 
 }  // namespace
 }  // namespace settlement::testing
+
+namespace settlement::testing {
+namespace {
+
+TEST_F(MostraTest, AddHandsTheDetailTheSettlementsTitles) {
+    const auto k = lista({de(100, "NF-A"), de(200, "NF-B")});
+    baixa([this, &k](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        // The detail adds a third title's work row.
+        detalhe->aoIncluir = [this] {
+            run("UPDATE TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR SET VALOR_LIQUIDO = 150 WHERE VALOR_LIQUIDO = 200");
+            tela->Q_Pagamento_Titulo.Close();
+            tela->Q_Pagamento_Titulo.Open();
+        };
+        d.UserClick("b_adiciona");
+        const IDetalheBaixa::Inclusao& i = detalhe->inclusao;
+        EXPECT_EQ(i.v_filtro_titulo_pagar, std::to_string(k[0]) + "," + std::to_string(k[1]) + ",");
+        EXPECT_EQ(i.v_cgc_fornecedor, "12345678000199");
+        EXPECT_EQ(i.v_codigoFornecedorAnterior, 100);
+        EXPECT_EQ(i.v_Indice_titulo, 1);
+        // The totals follow the list.
+        EXPECT_EQ(d.Label9->Caption(), "250,00");
+        EXPECT_EQ(d.lblLiquidoValor->Caption(), "250,00");
+        d.UserClick("B_Cancela");
+    });
+}
+
+}  // namespace
+}  // namespace settlement::testing
