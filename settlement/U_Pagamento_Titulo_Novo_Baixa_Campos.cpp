@@ -7,7 +7,6 @@
 #include "core/SharedDatabase.h"
 #include "core/TextRoutines.h"
 #include "framework/C_PesquisaGlobal.h"
-#include "framework/GlobalDialogs.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "settlement/AcrescimosDescontos.h"
@@ -34,16 +33,6 @@ void foca(TForm& form, TWinControl* campo) {
         form.SetActiveControl(campo);
     } catch (const std::exception&) {
     }
-}
-
-Value lookup(const std::string& sql, int coluna, bool palavra) {
-    framework::TF_PesquisaGlobal& p = *framework::F_PesquisaGlobal;
-    p.Query.Close();
-    p.Query.SQL().Clear();
-    p.Query.SQL().Add(sql);
-    p.ResultField = coluna;
-    p.WordSearch = palavra;
-    return p.Open();
 }
 
 }  // namespace
@@ -106,7 +95,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::b_contaClick(TComponent*) {
     if (variasCifras && m.Estrangeira1 == 0 && m.Estrangeira2 == 0)
         sql += "   AND CC.CODIGO_INDICE = " + literal(m.Nacional) + "\n";
     sql += condicoesConta(tela_, literal(empresaDaConta(tela_)), literal(tipo));
-    const Value chave = lookup(sql, 6, true);
+    const Value chave = framework::PesquisaSimples(sql, 6, true);
     if (chave.isNull() || chave.toString().empty()) return;
     v_sequencialConta = Value();
     auto conta = interno::Abre(
@@ -298,7 +287,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::b_historicoClick(TComponent*) {
     foca(*this, dbHistBanc);
     const std::string especie = AdiantamentosVisivel() ? "(EM.CODIGO_ESPECIE_MOVIMENTO IS NULL OR EM.TIPO = 'M')"
                                                        : "EM.TIPO = 'D'";
-    const Value codigo = lookup(
+    const Value codigo = framework::PesquisaSimples(
         "SELECT /*PRG# 3740*/ HB.DESCRICAO \"Descrição\", HB.CODIGO_HISTORICO_BANCARIO \"Código\"\n"
         "  FROM TORVO_FIN.HISTORICO_BANCARIO HB\n"
         "  LEFT JOIN TORVO_FIN.ESPECIE_MOVIMENTO EM ON EM.CODIGO_ESPECIE_MOVIMENTO = HB.CODIGO_ESPECIE_MOVIMENTO\n"
@@ -363,7 +352,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(TComponent* Sender) {
 
 void TF_Pagamento_Titulo_Novo_Baixa::b_especieClick(TComponent*) {
     foca(*this, dbEspMov);
-    const Value codigo = lookup(std::string("SELECT /*PRG# 3740*/ CODIGO_ESPECIE \"Espécie\", TIPO \"Tipo\"\n"
+    const Value codigo = framework::PesquisaSimples(std::string("SELECT /*PRG# 3740*/ CODIGO_ESPECIE \"Espécie\", TIPO \"Tipo\"\n"
                                             "  FROM TORVO_FIN.ESPECIE_MOVIMENTO WHERE TIPO = ") +
                                     (AdiantamentosVisivel() ? "'M'" : "'D'"),
                                 1, false);
