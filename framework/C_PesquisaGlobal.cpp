@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/GlobalDialogs.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
 
@@ -147,6 +148,16 @@ platform::Value TF_PesquisaGlobal::GetResults(int index) const {
     if (index < 1 || index > static_cast<int>(Results.size()))
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
     return Results[static_cast<std::size_t>(index - 1)];
+}
+
+platform::Value PesquisaSimples(const std::string& SQL, int ResultField, bool WordSearch) {
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    p.Query.Close();
+    p.Query.SQL().Clear();
+    p.Query.SQL().Add(SQL);
+    p.ResultField = ResultField;
+    p.WordSearch = WordSearch;
+    return p.Open();
 }
 
 }  // namespace framework

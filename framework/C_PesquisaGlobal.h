@@ -17,6 +17,11 @@ void OrdenaGridPorTitulo(platform::ui::TDBGrid& grid, platform::ui::TColumn& col
 // The SQL text the title sort makes of Texto for a click on Campo.
 std::string TextoOrdenadoPorTitulo(const std::string& texto, const std::string& campo);
 
+// The shared lookup dialog over SQL, which compares a column with
+// :wordsearch when WordSearch; the column ResultField of the row chosen, or
+// null when none was.
+platform::Value PesquisaSimples(const std::string& SQL, int ResultField, bool WordSearch);
+
 class TF_PesquisaGlobal : public TPesquisaBase {
 public:
     TF_PesquisaGlobal();

@@ -36,6 +36,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "torvo_source_dir.h"
 
+// The settlement dialog's demo step (demo_baixa.cpp).
+void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)>& setupDialogs, const std::function<void()>& openScreen, platform::ui::IDialogService& hostDialogs, platform::db::IConnection& conn);
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -680,6 +683,7 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
+            runSettlementDialog([&lib](platform::ui::IDialogService* d) { lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(d); }, [&lib] { runExport(lib, "ex_pagamento_titulo"); }, dialogs, *conn);
             demo_steps::runSettlementCheques(*conn, opt.dir, lib.entry<decltype(torvo_imprime_cheque)>("torvo_imprime_cheque"));
             runPaidSettlementsDemo(*conn, dialogs, lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"),
                                    [&] { runExport(lib, "ex_pagamento_titulo"); });

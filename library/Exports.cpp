@@ -20,6 +20,7 @@
 #include "framework/GlobalDialogs.h"
 #include "library/Library.h"
 #include "library/ScreenRegistry.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -158,6 +159,7 @@ void InicializaBiblioteca() {
     // The grid pack's deferred start-up has nothing to do here.
     framework::CriaDialogosGlobais();
     core::CriaNucleo();
+    settlement::InstalaDialogoBaixa();
 }
 
 void FinalizaBiblioteca() {

@@ -41,17 +41,6 @@ const char* const kEmpresasPermitidas =
     "select /*PRG #4044*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from torvo_fis.empresa "
     "where codigo_empresa in (select * from torvo.empresas_permitidas)";
 
-// A lookup through the global dialog of the first generation.
-Value pesquisaSimples(const std::string& sql, int coluna, bool palavra) {
-    framework::TF_PesquisaGlobal& p = *framework::F_PesquisaGlobal;
-    p.Query.Close();
-    p.Query.SQL().Clear();
-    p.Query.SQL().Add(sql);
-    p.ResultField = coluna;
-    p.WordSearch = palavra;
-    return p.Open();
-}
-
 }  // namespace
 
 // ---- net value ----
@@ -146,7 +135,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(TComponent*) {
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TComponent*) {
     focaSePuder(DBEdit15);
     const std::string usuario = aspasDobradas(platform::utf8::upperLatin(core::Trim(core::UsuarioBancoDados())));
-    const Value v = pesquisaSimples(
+    const Value v = framework::PesquisaSimples(
         "SELECT /*PRG #4044*/ E.descricao \"Descrição\", E.Codigo_especie \"Código\"\n"
         "  FROM TORVO_FIN.ESPECIE_TITULO E\n"
         " WHERE EXISTS (SELECT 1 FROM torvo_fin.especie_titulo_usuario eu\n"
@@ -240,7 +229,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TComponent*) {
 
 void TF_Titulo_Pagar_Detalhe::b_BancoClick(TComponent*) {
     focaSePuder(DBEdit10);
-    const Value v = pesquisaSimples(
+    const Value v = framework::PesquisaSimples(
         "SELECT /*PRG #4044*/ Nome \"Banco\", Codigo_Banco \"Código\" \n  FROM TORVO_FIN.Banco \n WHERE nome like "
         ":wordsearch ",
         2, true);

@@ -259,6 +259,11 @@ public:
     // with the cities of the company and local chosen
     // (U_Pagamento_Titulo_Novo_Impressao_Cheque.h).
     void Impressao_Cheque(double seqMovimentoBancario);
+    // The distribution flags of the additions and discounts, as the start read them.
+    DistribuicaoAcrescimos Distribuicao() const;
+    // The components of the open-title row the list stands on, each (not
+    // DESCONTO) times Fator; the gross value is the caller's.
+    ComponentesTitulo ComponentesAbertos(double Fator) const;
     // The liquidation report over the work rows; built on demand.
     platform::report::TReport& ppRelatorio();
 

@@ -378,33 +378,9 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                 w("CONTA_CA2")->SetAsString(contas[1]);
                 w("CONTA_CD1")->SetAsString(contas[2]);
                 w("CONTA_CD2")->SetAsString(contas[3]);
-                ComponentesTitulo c;
-                c.Despesas = n("DESPESAS") * fator;
-                c.ValorJuros = n("VALOR_JUROS") * fator;
-                c.Multa = n("MULTA") * fator;
-                c.ValorMora = n("VALOR_MORA") * fator;
-                c.Abatimento = n("ABATIMENTO") * fator;
-                c.DescontoDiario = n("DESCONTO_DIARIO") * fator;
-                c.TaxaBoleto = n("TAXA_BOLETO") * fator;
-                c.Desconto = n("DESCONTO");
-                c.TipoDesconto = lista.FieldByName("TIPO_DESCONTO")->AsString();
-                if (!valor("DATA_DESCONTO").isNull()) c.DataDesconto = n("DATA_DESCONTO");
-                if (!valor("DATA_VENCIMENTO_ORIGINAL").isNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
-                c.DiasAtraso = n("DIAS_ATRASO");
+                ComponentesTitulo c = ComponentesAbertos(fator);
                 c.ValorBruto = bruto;
-                DistribuicaoAcrescimos d;
-                d.Acrescimo1Multa = multa1;
-                d.Acrescimo1Mora = mora1;
-                d.Acrescimo1Outros = outros1;
-                d.Acrescimo2Multa = multa2;
-                d.Acrescimo2Mora = mora2;
-                d.Acrescimo2Outros = outros2;
-                d.Desconto1DescontoAte = desconto_ate1;
-                d.Desconto1Abatimento = abatimento1;
-                d.Desconto1DescontoDiario = desconto_diario1;
-                d.Desconto2DescontoAte = desconto_ate2;
-                d.Desconto2Abatimento = abatimento2;
-                d.Desconto2DescontoDiario = desconto_diario2;
+                const DistribuicaoAcrescimos d = Distribuicao();
                 // The "greater than 0" test of the daily discount looks at
                 // the value before conversion, which the routine receives
                 // converted: a positive factor keeps its sign.
@@ -491,6 +467,42 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
     transacaoCriada_ = false;
     // 14. The list follows what was settled.
     Reativa_Sql();
+}
+
+DistribuicaoAcrescimos TF_Pagamento_Titulo_Novo::Distribuicao() const {
+    DistribuicaoAcrescimos d;
+    d.Acrescimo1Multa = multa1;
+    d.Acrescimo1Mora = mora1;
+    d.Acrescimo1Outros = outros1;
+    d.Acrescimo2Multa = multa2;
+    d.Acrescimo2Mora = mora2;
+    d.Acrescimo2Outros = outros2;
+    d.Desconto1DescontoAte = desconto_ate1;
+    d.Desconto1Abatimento = abatimento1;
+    d.Desconto1DescontoDiario = desconto_diario1;
+    d.Desconto2DescontoAte = desconto_ate2;
+    d.Desconto2Abatimento = abatimento2;
+    d.Desconto2DescontoDiario = desconto_diario2;
+    return d;
+}
+
+ComponentesTitulo TF_Pagamento_Titulo_Novo::ComponentesAbertos(double Fator) const {
+    const db::TQuery& lista = Q_Titulo_Aberto;
+    auto n = [&lista](const char* f) { return lista.FieldByName(f)->AsFloat(); };
+    ComponentesTitulo c;
+    c.Despesas = n("DESPESAS") * Fator;
+    c.ValorJuros = n("VALOR_JUROS") * Fator;
+    c.Multa = n("MULTA") * Fator;
+    c.ValorMora = n("VALOR_MORA") * Fator;
+    c.Abatimento = n("ABATIMENTO") * Fator;
+    c.DescontoDiario = n("DESCONTO_DIARIO") * Fator;
+    c.TaxaBoleto = n("TAXA_BOLETO") * Fator;
+    c.Desconto = n("DESCONTO");
+    c.TipoDesconto = lista.FieldByName("TIPO_DESCONTO")->AsString();
+    if (!lista.FieldByName("DATA_DESCONTO")->IsNull()) c.DataDesconto = n("DATA_DESCONTO");
+    if (!lista.FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
+    c.DiasAtraso = n("DIAS_ATRASO");
+    return c;
 }
 
 }  // namespace settlement
