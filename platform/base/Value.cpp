@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/base/ConversionMessages.h"
+
 namespace platform {
 
 const char* dataTypeName(DataType t) {
@@ -106,6 +108,12 @@ std::string notANumberMessage(std::string_view text) {
     return "'" + std::string(text) + "' não é um valor numérico válido";
 }
 
+std::string notADateMessage(std::string_view text) { return "'" + std::string(text) + "' não é uma data válida"; }
+
+std::string notAnIntegerMessage(std::string_view text) {
+    return "'" + std::string(text) + "' não é um valor inteiro válido";
+}
+
 double textToFloat(std::string_view text) {
     auto r = parseFloat(text);
     if (!r) throw std::invalid_argument(notANumberMessage(text));
@@ -147,7 +155,7 @@ DateTime Value::asDate() const {
         case 3: return DateTime(asDouble());
         case 4: {
             auto d = DateTime::parse(text());
-            if (!d) throw std::invalid_argument("'" + text() + "' is not a valid date");
+            if (!d) throw std::invalid_argument(notADateMessage(text()));
             return *d;
         }
         case 5: return std::get<DateTime>(v_);
