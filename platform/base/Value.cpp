@@ -12,6 +12,11 @@
 
 namespace platform {
 
+namespace {
+// A long value (a picture, a file) read as a number or a date.
+const char* const kConversaoInvalida = "Conversão de tipo de variante inválida";
+}  // namespace
+
 const char* dataTypeName(DataType t) {
     switch (t) {
         case DataType::Unknown: return "Unknown";
@@ -132,7 +137,7 @@ std::int64_t Value::asInt() const {
             return *r;
         }
         case 5: return doubleToInt(std::get<DateTime>(v_).days());
-        default: throw std::invalid_argument("Invalid variant type conversion");
+        default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 
@@ -144,7 +149,7 @@ double Value::asDouble() const {
         case 3: return std::get<double>(v_);
         case 4: return textToFloat(text());
         case 5: return std::get<DateTime>(v_).days();
-        default: throw std::invalid_argument("Invalid variant type conversion");
+        default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 
@@ -159,7 +164,7 @@ DateTime Value::asDate() const {
             return *d;
         }
         case 5: return std::get<DateTime>(v_);
-        default: throw std::invalid_argument("Invalid variant type conversion");
+        default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 

@@ -953,10 +953,14 @@ void TDataSet::applyRecord(TUpdateKind kind, const std::vector<Value>& values, c
         const ResultSet now = updateConnection().run(stored.sql, bindsOf(stored.sql, old));
         // A connection that answers no columns cannot tell; the engine always does.
         if (!now.columns.empty()) {
+            // A column that already holds what this save writes loses
+            // nothing: this session's own write by another statement, or
+            // another user's same change.
             bool same = oneRow(now);
             for (std::size_t i = 0; same && i < stored.columns.size(); ++i) {
                 const auto k = static_cast<std::size_t>(FindField(stored.columns[i])->Index());
-                same = sameStoredValue(now.rows[0][i], k < old.size() ? old[k] : Value());
+                same = sameStoredValue(now.rows[0][i], k < old.size() ? old[k] : Value()) ||
+                       sameStoredValue(now.rows[0][i], k < values.size() ? values[k] : Value());
             }
             if (!same) throw EDatabaseError(kRegistroAlterado);
         }

@@ -7,7 +7,8 @@
 //
 // A save by key (a modify statement UPDATE ... SET ... WHERE) writes only
 // while the stored row still holds what was read: each column it sets whose
-// field the dataset has must still hold that field's old value. A row that
+// field the dataset has must still hold that field's old value, or already
+// hold the value the save writes (then nothing is lost). A row that
 // another session changed or deleted in the meantime is refused with
 // kRegistroAlterado and nothing of it is written, so one user's save never
 // silently overwrites another's.

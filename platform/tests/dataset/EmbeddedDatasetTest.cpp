@@ -237,6 +237,7 @@ TEST_F(EmbeddedDatasetTest, ASaveByKeyRefusesARowAnotherSessionChangedAndWritesN
         {"a name cleared", "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = NULL WHERE ID = 2", true},
         {"the row deleted", "DELETE FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2", true},
         {"the same name written again", "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = 'T2' WHERE ID = 2", false},
+        {"the name this save writes", "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = 'Ana' WHERE ID = 2", false},
         {"a long value only", "UPDATE TORVO_FIN.TITULO_TESTE SET OBS = 'nota' WHERE ID = 2", false},
     };
     for (const Caso& c : casos) {
