@@ -251,6 +251,9 @@ void MontaAtualizacaoTituloPagar(db::TUpdateSQL& u) {
     u.ModifySQL().SetText("UPDATE TORVO_FIN.TITULO_PAGAR\n   SET " + sets +
                           "\n WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
     u.DeleteSQL().SetText("DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
+    // The list reads the remark cut: another user's change is told from
+    // what was read in the same form.
+    u.SetReadForm("OBSERVACAO", "SUBSTR(OBSERVACAO, 1, 255)");
 }
 
 const std::vector<CampoPesquisa>& CamposPesquisa() {

@@ -6,6 +6,7 @@
 #include "core/SharedDatabase.h"
 #include "core/TextRoutines.h"
 #include "payables/Consultas.h"
+#include "platform/base/ConversionMessages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Dialogs.h"
@@ -64,7 +65,7 @@ bool inteiro(const std::string& s, long long& v) {
 // platform's conversion does.
 long long quantidade(const std::string& texto) {
     long long v = 0;
-    if (!inteiro(core::Trim(texto), v)) throw std::runtime_error("'" + texto + "' is not a valid integer value");
+    if (!inteiro(core::Trim(texto), v)) throw std::runtime_error(platform::notAnIntegerMessage(texto));
     return v;
 }
 
@@ -240,7 +241,7 @@ DateTime TF_GerarParcelasContasPagar::vencimento(int i, DateTime base, DateTime 
                 "select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento from dual",
                 {{"data", Value(base.toDateString())}, {"parcela", Value(static_cast<std::int64_t>(i))}});
             const auto d = DateTime::parse(v.toString());
-            if (!d) throw std::runtime_error("'" + v.toString() + "' is not a valid date");
+            if (!d) throw std::runtime_error(platform::notADateMessage(v.toString()));
             return *d;
         }
         default:

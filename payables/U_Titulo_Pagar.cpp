@@ -11,6 +11,7 @@
 #include "framework/U_Preview.h"
 #include "payables/SqlTituloPagar.h"
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "platform/base/ConversionMessages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/Value.h"
@@ -58,7 +59,7 @@ double numeroDaPesquisa(const std::string& texto) {
 
 DateTime dataDaPesquisa(const std::string& texto) {
     auto d = DateTime::parse(core::Trim(texto));
-    if (!d || d->days() != std::floor(d->days())) throw std::runtime_error("'" + texto + "' is not a valid date");
+    if (!d || d->days() != std::floor(d->days())) throw std::runtime_error(platform::notADateMessage(texto));
     return *d;
 }
 

@@ -47,6 +47,12 @@ void montaAtualizacao(db::TUpdateSQL& u) {
     u.ModifySQL().Add(" WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
     u.DeleteSQL().Add("DELETE FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE");
     u.DeleteSQL().Add(" WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
+    // These are read with the supplier's data where the row has none: an
+    // empty stored value stands for whatever was shown in its place.
+    for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                          "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_PESSOA_FAVORECIDO",
+                          "TIPO_CHAVE", "CHAVE_PIX"})
+        u.SetReadForm(c, std::string("NVL(") + c + ", :OLD_" + c + ")");
 }
 
 }  // namespace

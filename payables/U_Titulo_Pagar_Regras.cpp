@@ -11,6 +11,7 @@
 #include "core/TextRoutines.h"
 #include "payables/Consultas.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "platform/base/ConversionMessages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
@@ -55,7 +56,7 @@ std::int64_t inteiroDe(const std::string& texto) {
     } catch (...) {
         usado = 0;
     }
-    if (t.empty() || usado != t.size()) throw std::runtime_error("'" + texto + "' is not a valid integer value");
+    if (t.empty() || usado != t.size()) throw std::runtime_error(platform::notAnIntegerMessage(texto));
     return v;
 }
 

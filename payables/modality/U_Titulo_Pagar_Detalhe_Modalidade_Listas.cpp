@@ -317,6 +317,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaHSBC(const std::string& 
             pintaEdicao("edtContaHSBC", e.conta);
             pintaEdicao("edtTipoServicoHSBC", !tributos);
         }
+    // A savings credit takes no document kind: the page's choice of it is
+    // the one the Bradesco Pagfor credit shows.
+    if (codigo == "05") C<TControl>("cxDBRadioGroup18").SetVisible(false);
     if (mostrando) return;
     poe("MODALIDADE_PAGAMENTO", Value(codigo));
     if (codigo != "34") limpa({"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"});

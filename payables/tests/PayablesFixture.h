@@ -103,6 +103,10 @@ protected:
         return rs.rows.empty() ? Value() : rs.rows[0][0];
     }
     db::IConnection& connection() { return *conn_; }
+    // A second user's session on the same database.
+    std::shared_ptr<db::IConnection> outraSessao() {
+        return engine_->connect(platform::TStrings{"USER NAME=BIA", "USER ID=8"});
+    }
     platform::oracle::ServerRegistry& server() { return *options_.registry; }
 
     // ---- the fixture builder ----

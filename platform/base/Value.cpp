@@ -8,7 +8,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/base/ConversionMessages.h"
+
 namespace platform {
+
+namespace {
+// A long value (a picture, a file) read as a number or a date.
+const char* const kConversaoInvalida = "Conversão de tipo de variante inválida";
+}  // namespace
 
 const char* dataTypeName(DataType t) {
     switch (t) {
@@ -106,6 +113,12 @@ std::string notANumberMessage(std::string_view text) {
     return "'" + std::string(text) + "' não é um valor numérico válido";
 }
 
+std::string notADateMessage(std::string_view text) { return "'" + std::string(text) + "' não é uma data válida"; }
+
+std::string notAnIntegerMessage(std::string_view text) {
+    return "'" + std::string(text) + "' não é um valor inteiro válido";
+}
+
 double textToFloat(std::string_view text) {
     auto r = parseFloat(text);
     if (!r) throw std::invalid_argument(notANumberMessage(text));
@@ -124,7 +137,7 @@ std::int64_t Value::asInt() const {
             return *r;
         }
         case 5: return doubleToInt(std::get<DateTime>(v_).days());
-        default: throw std::invalid_argument("Invalid variant type conversion");
+        default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 
@@ -136,7 +149,7 @@ double Value::asDouble() const {
         case 3: return std::get<double>(v_);
         case 4: return textToFloat(text());
         case 5: return std::get<DateTime>(v_).days();
-        default: throw std::invalid_argument("Invalid variant type conversion");
+        default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 
@@ -147,11 +160,11 @@ DateTime Value::asDate() const {
         case 3: return DateTime(asDouble());
         case 4: {
             auto d = DateTime::parse(text());
-            if (!d) throw std::invalid_argument("'" + text() + "' is not a valid date");
+            if (!d) throw std::invalid_argument(notADateMessage(text()));
             return *d;
         }
         case 5: return std::get<DateTime>(v_);
-        default: throw std::invalid_argument("Invalid variant type conversion");
+        default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 

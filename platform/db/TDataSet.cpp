@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -420,6 +422,7 @@ void TDataSet::loadRows(Records&& rows) {
 }
 
 void TDataSet::clearData() {
+    readBacks_.clear();
     cachedRecord_ = nullptr;
     cache_.clear();
     cachedAt_.clear();
@@ -715,8 +718,8 @@ void TDataSet::Post() {
     if (state_ == dsEdit) {
         Record& rec = *view_[static_cast<std::size_t>(cur_)];
         if (!cachedUpdates_) {
-            applyRecord(ukModify, buffer_, rec.values.unpack());
-            setValues(rec, buffer_);
+            auto back = write(ukModify, buffer_, rec.values.unpack());
+            setValues(rec, back ? *back : buffer_);
         } else {
             if (rec.status == usUnmodified && !rec.hasOld) {
                 rec.old = rec.values;
@@ -727,7 +730,7 @@ void TDataSet::Post() {
         }
     } else {
         if (!cachedUpdates_) {
-            applyRecord(ukInsert, buffer_, {});
+            if (auto back = write(ukInsert, buffer_, {})) buffer_ = std::move(*back);
             inserting_->status = usUnmodified;
         } else {
             markChanged(*inserting_, usInserted);
@@ -772,7 +775,7 @@ void TDataSet::Delete() {
     fire(BeforeDelete);
     fire(BeforeScroll);
     Record* rec = view_[static_cast<std::size_t>(cur_)];
-    if (!cachedUpdates_) applyRecord(ukDelete, rec->values, rec->values);
+    if (!cachedUpdates_) write(ukDelete, rec->values.unpack(), rec->values.unpack());
     if (!cachedUpdates_ || rec->status == usInserted) {
         // A row inserted in the cache and deleted again never reaches the database.
         records_.erase(std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r.get() == rec; }));
@@ -833,18 +836,25 @@ void TDataSet::ApplyUpdates() {
     checkActive();
     if (!cachedUpdates_) error("Must be in cached updates mode");
     CheckBrowseMode();
+    readBacks_.clear();
     for (Record* rec : pendingRecords()) {
+        std::optional<std::vector<Value>> back;
         switch (rec->status) {
-            case usModified: applyRecord(ukModify, rec->values, rec->original()); break;
-            case usInserted: applyRecord(ukInsert, rec->values.unpack(), {}); break;
-            case usDeleted: applyRecord(ukDelete, rec->values, rec->original()); break;
+            case usModified: back = write(ukModify, rec->values.unpack(), rec->original().unpack()); break;
+            case usInserted: back = write(ukInsert, rec->values.unpack(), {}); break;
+            case usDeleted: write(ukDelete, rec->values.unpack(), rec->original().unpack()); break;
             case usUnmodified: break;
         }
+        if (back) readBacks_.emplace_back(rec, std::move(*back));
     }
 }
 
 void TDataSet::CommitUpdates() {
     checkActive();
+    // Rows read back after their write hold what the database made of them.
+    for (auto& [rec, values] : readBacks_)
+        if (rec->status == usModified || rec->status == usInserted) setValues(*rec, values);
+    readBacks_.clear();
     std::erase_if(records_, [](const auto& r) { return r->status == usDeleted; });
     for (auto& r : records_) r->settle();
     rebuildView();
@@ -853,6 +863,7 @@ void TDataSet::CommitUpdates() {
 void TDataSet::CancelUpdates() {
     checkActive();
     Cancel();
+    readBacks_.clear();
     Record* current = cur_ >= 0 ? view_[static_cast<std::size_t>(cur_)] : nullptr;
     std::erase_if(records_, [](const auto& r) { return r->status == usInserted; });
     for (auto& r : records_) {
@@ -883,24 +894,89 @@ void TDataSet::RefreshRecord(const std::vector<Value>& values) {
     dataEvent(TDataEvent::RecordChange);
 }
 
+namespace {
+
+// A stored value and the one the dataset read of it, as the same: empty
+// texts are Null as in Oracle, numbers and dates by their value.
+bool sameStoredValue(const Value& stored, const Value& read) {
+    auto empty = [](const Value& v) { return v.isNull() || (v.isText() && v.text().empty()); };
+    if (empty(stored) || empty(read)) return empty(stored) && empty(read);
+    auto number = [](const Value& v, double& out) {
+        if (v.isDate()) out = v.asDate().days();
+        else if (v.isInt() || v.isDouble()) out = v.asDouble();
+        else return false;
+        return true;
+    };
+    double a = 0, b = 0;
+    if (number(stored, a) && number(read, b)) return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+    return stored.toString() == read.toString();
+}
+
+}  // namespace
+
+std::optional<std::vector<Value>> TDataSet::write(TUpdateKind kind, const std::vector<Value>& values,
+                                                  const std::vector<Value>& old) {
+    readBack_.reset();
+    applyRecord(kind, values, old);
+    return std::exchange(readBack_, std::nullopt);
+}
+
 void TDataSet::applyRecord(TUpdateKind kind, const std::vector<Value>& values, const std::vector<Value>& old) {
     if (!updateObject_) error(kReadOnly);
     const std::string sql = updateObject_->SQL(kind).Text();
     if (sql.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    Binds binds;
-    for (const std::string& name : sqlParameterNames(sql)) {
-        const bool isOld = startsWithText(name, "OLD_");
-        const TField* f = FindField(isOld ? std::string_view(name).substr(4) : std::string_view(name));
-        Bind b{name, platform::DataType::Unknown, Value()};
-        if (f) {
-            const auto& from = isOld ? old : values;
-            const auto i = static_cast<std::size_t>(f->Index());
-            b.type = f->DataType();
-            if (i < from.size()) b.value = from[i];
+    // ":OLD_X" takes X's value from OldValues, ":X" from the new values.
+    auto bindsOf = [&](const std::string& text, const std::vector<Value>& oldValues) {
+        Binds binds;
+        for (const std::string& name : sqlParameterNames(text)) {
+            const bool isOld = startsWithText(name, "OLD_");
+            const TField* f = FindField(isOld ? std::string_view(name).substr(4) : std::string_view(name));
+            Bind b{name, platform::DataType::Unknown, Value()};
+            if (f) {
+                const auto& from = isOld ? oldValues : values;
+                const auto i = static_cast<std::size_t>(f->Index());
+                b.type = f->DataType();
+                if (i < from.size()) b.value = from[i];
+            }
+            binds.push_back(std::move(b));
         }
-        binds.push_back(std::move(b));
+        return binds;
+    };
+    // Long values cannot be compared in Oracle: they are neither checked nor read back.
+    const TUpdateSQL::StoredRow stored =
+        kind == ukDelete ? TUpdateSQL::StoredRow{} : updateObject_->StoredRowQuery([this](const std::string& name) {
+            const TField* f = FindField(name);
+            return f && f->DataType() != platform::DataType::Blob && f->DataType() != platform::DataType::Memo;
+        });
+    auto oneRow = [&](const ResultSet& rs) { return rs.rows.size() == 1 && rs.rows[0].size() >= stored.columns.size(); };
+    if (kind == ukModify && !stored.sql.empty()) {
+        const ResultSet now = updateConnection().run(stored.sql, bindsOf(stored.sql, old));
+        // A connection that answers no columns cannot tell; the engine always does.
+        if (!now.columns.empty()) {
+            // A column that already holds what this save writes loses
+            // nothing: this session's own write by another statement, or
+            // another user's same change.
+            bool same = oneRow(now);
+            for (std::size_t i = 0; same && i < stored.columns.size(); ++i) {
+                const auto k = static_cast<std::size_t>(FindField(stored.columns[i])->Index());
+                same = sameStoredValue(now.rows[0][i], k < old.size() ? old[k] : Value()) ||
+                       sameStoredValue(now.rows[0][i], k < values.size() ? values[k] : Value());
+            }
+            if (!same) throw EDatabaseError(kRegistroAlterado);
+        }
     }
-    updateConnection().run(sql, binds);
+    updateConnection().run(sql, bindsOf(sql, old));
+    if (stored.sql.empty()) return;
+    // The row as now written is found by its new values, key included.
+    const ResultSet now = updateConnection().run(stored.sql, bindsOf(stored.sql, values));
+    if (!oneRow(now)) return;
+    std::vector<Value> back = values;
+    back.resize(static_cast<std::size_t>(FieldCount()));
+    for (std::size_t i = 0; i < stored.columns.size(); ++i) {
+        const TField* f = FindField(stored.columns[i]);
+        back[static_cast<std::size_t>(f->Index())] = f->Convert(now.rows[0][i]);
+    }
+    readBack_ = std::move(back);
 }
 
 }  // namespace platform::db

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Value.h"
@@ -170,7 +172,8 @@ protected:
     virtual IConnection& updateConnection() = 0;
     virtual void afterCloseCursor() {}
     // Writes one posted or deleted row where the rows live; the default runs
-    // the update object's statement.
+    // the update object's statement, a save by key checked against the stored
+    // row first and read back after (see TUpdateSQL).
     virtual void applyRecord(TUpdateKind kind, const std::vector<platform::Value>& values,
                              const std::vector<platform::Value>& old);
     void dataEvent(TDataEvent event, TField* field = nullptr);
@@ -223,10 +226,10 @@ private:
     void checkCanModify() const;
     void checkEditing() const;
     void beginInsertAppend(bool append);
-    // Rows are kept packed; the hook takes them as values.
-    void applyRecord(TUpdateKind kind, const PackedRow& values, const PackedRow& old) {
-        applyRecord(kind, values.unpack(), old.unpack());
-    }
+    // Writes one row through applyRecord; the row as the database holds it
+    // afterwards, when it was read back.
+    std::optional<std::vector<platform::Value>> write(TUpdateKind kind, const std::vector<platform::Value>& values,
+                                                      const std::vector<platform::Value>& old);
 
     void markChanged(Record& rec, TUpdateStatus status);
     // Leaves edit or insert state once the row was posted, cancelled or deleted.
@@ -255,6 +258,10 @@ private:
     bool closedWhileDisabled_ = false;
     bool cachedUpdates_ = false;
     TUpdateSQL* updateObject_ = nullptr;
+    // Set by applyRecord when it read the written row back.
+    std::optional<std::vector<platform::Value>> readBack_;
+    // The rows applied and read back, until CommitUpdates makes them the rows as read.
+    std::vector<std::pair<Record*, std::vector<platform::Value>>> readBacks_;
     std::uint64_t changeCounter_ = 0;
     std::vector<TDataSource*> sources_;
     std::uint64_t versionCounter_ = 0;

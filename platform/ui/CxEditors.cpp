@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/ConversionMessages.h"
 #include "platform/base/Utf8.h"
 
 namespace platform::ui {
@@ -92,7 +93,7 @@ platform::Value TcxCustomSpinEdit::ParseText(const std::string& text) const {
     } catch (const std::exception&) {
         fim = 0;
     }
-    if (fim != text.size()) throw std::runtime_error("'" + text + "' is not a valid integer value");
+    if (fim != text.size()) throw std::runtime_error(platform::notAnIntegerMessage(text));
     return platform::Value(static_cast<std::int64_t>(limita(v)));
 }
 

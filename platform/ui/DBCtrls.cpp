@@ -1,5 +1,6 @@
 #include "platform/ui/DBCtrls.h"
 
+#include "platform/base/ConversionMessages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/TDataSet.h"
@@ -104,7 +105,7 @@ DateTime TCustomDateEdit::Date() const {
     const std::string text = Text();
     if (text.empty()) return DateTime();
     auto d = DateTime::parse(text);
-    if (!d) throw std::runtime_error("'" + text + "' is not a valid date");
+    if (!d) throw std::runtime_error(platform::notADateMessage(text));
     return *d;
 }
 

@@ -107,10 +107,11 @@ TEST_F(ClosingTest, TheMinimumTermHoldsOnlyAChangeTheUserKept) {
 
 TEST_F(ClosingTest, AShortTermClosesWhenOnlyTheOpeningItselfChangedTheTitle) {
     parametros(1, "DIAS_MINIMO_VENCIMENTO", Value(30));
-    // National currency: the opening clears the exchange closing by itself.
+    // National currency: the opening clears the exchange closing by itself;
+    // the opening's own save of the wallet value already stored it as 0, so
+    // nothing is left to ask about.
     const auto k = titulo(Titulo{});
     mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
-        script.Expect(ui::DialogKind::Confirmation, "Dados alterados").Answer(ui::mrYes);
         d.UserClick("B_Sair");
     });
     EXPECT_FALSE(detalhe().Visible());

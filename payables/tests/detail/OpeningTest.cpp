@@ -158,7 +158,8 @@ TEST_F(OpeningTest, AForecastBeingChangedGetsItsFieldsAndOnlyOtherExpensesBack) 
         EXPECT_TRUE(d.RG_Origem->Enabled());
         for (int i = 0; i <= 6; ++i) EXPECT_EQ(d.RG_Origem->ItemEnabled(i), i == 3) << i;
         EXPECT_FALSE(d.TabSheet6->TabVisible());
-        script.Expect(ui::DialogKind::Confirmation, "Dados alterados").Answer(ui::mrNo);
+        // The opening saved the wallet value, and the cleared exchange
+        // closing with it: the title as shown is the title as stored.
         d.UserClick("B_Sair");
     });
     EXPECT_EQ(errors, std::vector<std::string>{});

@@ -204,11 +204,14 @@ TEST_F(CriteriaTest, AValueThatIsNoNumberOrDateAndAForgedOperatorAreRefused) {
     EXPECT_NE(errors[0].find("'CEM' não é um valor numérico válido"), std::string::npos) << errors[0];
     EXPECT_FALSE(lista->Q_TituloPagar.Active());
     errors.clear();
-    pesquisa(true, true, true, 6, "=", "31/02/2024");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("is not a valid date"), std::string::npos);
-    EXPECT_TRUE(chaves().empty());
-    errors.clear();
+    for (const char* data : {"31/02/2024", "31122024", "01/01/2024 10:30"}) {
+        SCOPED_TRACE(data);
+        pesquisa(true, true, true, 6, "=", data);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("'") + data + "' não é uma data válida"), std::string::npos) << errors[0];
+        EXPECT_TRUE(chaves().empty());
+        errors.clear();
+    }
     // An operator text that is none of the list's items runs no SQL.
     script.Expect(ui::DialogKind::Error, "Operador de pesquisa inválido!");
     connection().clearStatementLog();

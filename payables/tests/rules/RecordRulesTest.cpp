@@ -39,6 +39,115 @@ protected:
     }
 };
 
+TEST_F(RecordRulesTest, ASecondUsersSaveOfATitleTheFirstChangedIsRefusedAndWritesNothing) {
+    novo();
+    grava();
+    const auto chave = q().FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger();
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    const std::string alterado = "O registro foi alterado por outro usuário. Feche e abra o título novamente.";
+    struct Caso {
+        const char* nome;
+        const char* outro;  // what the other user saved after this one read the title
+        bool recusado;
+    } casos[] = {
+        {"nothing", "", false},
+        {"the value", "UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR = 350 WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
+        {"the due date", "UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1 "
+                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
+        {"the remark", "UPDATE TORVO_FIN.TITULO_PAGAR SET OBSERVACAO = 'DA BIA' WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+         true},
+        // A column the title's save does not write is no conflict.
+        {"the approval", "UPDATE TORVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'V' "
+                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K", false},
+        {"the title deleted", "DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
+    };
+    auto bia = outraSessao();
+    double valor = 300;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        errors.clear();
+        abreComoABaixa(0, chave);
+        ASSERT_FALSE(q().IsEmpty());
+        q().Edit();
+        q().FieldByName("VALOR")->SetAsFloat(valor + 1);
+        if (*c.outro) bia->run(c.outro, {{"K", {}, Value(chave)}});
+        const auto dela = bia->run("SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
+                                   "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                                   {{"K", {}, Value(chave)}});
+        try {
+            grava();
+        } catch (const std::exception& e) {
+            errors.push_back(e.what());
+        }
+        const auto depois = bia->run("SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
+                                     "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                                     {{"K", {}, Value(chave)}});
+        if (c.recusado) {
+            EXPECT_EQ(errors, std::vector<std::string>{alterado});
+            // The other user's values are as that user saved them.
+            EXPECT_EQ(depois.rows, dela.rows);
+        } else {
+            EXPECT_EQ(errors, std::vector<std::string>{});
+            valor += 1;
+            ASSERT_EQ(depois.rows.size(), 1u);
+            EXPECT_DOUBLE_EQ(depois.rows[0][0].asDouble(), valor);
+        }
+        if (q().State() != db::dsBrowse) q().Cancel();
+        if (q().UpdatesPending()) q().CancelUpdates();
+        if (std::string(c.nome) == "the title deleted") break;
+    }
+}
+
+// The save's own rewrites (zeros for empty values, "." for no bank number,
+// the remark kept when unchanged) are no other user's change: a new title
+// saved is edited and saved again and again, and a stored long remark with it.
+TEST_F(RecordRulesTest, TheSameUserSavesANewTitleAgainAndAgainWithoutReopeningIt) {
+    novo();
+    grava();
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    const auto chave = q().FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger();
+    // The title shows what its save stored.
+    EXPECT_EQ(q().FieldByName("NUMERO_TITULO_BANCO")->AsString(), ".");
+    EXPECT_EQ(q().FieldByName("MULTA")->Value(), gravado("MULTA", chave));
+    struct Passo {
+        const char* nome;
+        std::function<void()> altera;
+    } passos[] = {
+        {"the value", [&] { q().FieldByName("VALOR")->SetAsFloat(310); }},
+        {"the remark", [&] { q().FieldByName("OBSERVACAO")->SetAsString("PRIMEIRA"); }},
+        {"the due date", [&] { q().FieldByName("DATA_VENCIMENTO")->SetAsDateTime(DateTime(Dia(12))); }},
+        {"nothing", [] {}},
+        {"the value again", [&] { q().FieldByName("VALOR")->SetAsFloat(320); }},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        if (q().State() == db::dsBrowse) q().Edit();
+        p.altera();
+        try {
+            grava();
+        } catch (const std::exception& e) {
+            errors.push_back(e.what());
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+    EXPECT_DOUBLE_EQ(gravado("VALOR", chave).asDouble(), 320);
+    EXPECT_EQ(gravado("OBSERVACAO", chave).toString(), "PRIMEIRA");
+    // A remark longer than the list reads is kept whole by the next saves.
+    const std::string longa(300, 'x');
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET OBSERVACAO = :O WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"O", {}, Value(longa)}, {"K", {}, Value(chave)}});
+    if (q().State() != db::dsBrowse) q().Cancel();
+    abreComoABaixa(0, chave);
+    for (double valor : {330.0, 340.0}) {
+        q().Edit();
+        q().FieldByName("VALOR")->SetAsFloat(valor);
+        grava();
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+    EXPECT_EQ(gravado("OBSERVACAO", chave).toString(), longa);
+    EXPECT_DOUBLE_EQ(gravado("VALOR", chave).asDouble(), 340);
+}
+
 TEST_F(RecordRulesTest, TheDefaultsOfANewTitle) {
     parametros(1, "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", Value(2));
     run("UPDATE TORVO_FIS.EMPRESA SET CODIGO_INDICE = 2 WHERE CODIGO_EMPRESA = 2");

@@ -126,7 +126,7 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
         return DatabaseError(0, "Construção SQL não suportada: a expressão tem mais níveis de aninhamento do que o "
                                 "banco embutido comporta (" + msg + ")");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return DatabaseError(54, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired: "
+        return DatabaseError(54, "ORA-00054: recurso ocupado: "
                                  "outra sessão está usando o banco de dados e o tempo de espera terminou");
     if (primary == SQLITE_READONLY)
         return DatabaseError(16000, "ORA-16000: database open for read-only access: o banco de dados só permite "

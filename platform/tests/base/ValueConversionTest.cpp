@@ -104,3 +104,16 @@ TEST(ValueConversion, FieldConversionRaisesTheSameMessage) {
                  platform::db::EDatabaseError);
     EXPECT_EQ(platform::db::convertValue(Value("-1,5"), platform::DataType::Float), Value(-1.5));
 }
+
+TEST(ValueConversion, TextsThatAreNoDateRaiseThePortugueseMessage) {
+    for (const char* text : {"31/02/2024", "abc", "32/01/2024"}) {
+        SCOPED_TRACE(text);
+        try {
+            (void)Value(text).asDate();
+            ADD_FAILURE() << "converted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' não é uma data válida");
+        }
+    }
+    EXPECT_EQ(Value("29/02/2024").asDate().days(), platform::DateTime::fromDate(2024, 2, 29).days());
+}

@@ -100,7 +100,11 @@ TEST_F(DataSourceTest, PendingTextOfAControlIsWrittenBeforeBeforePost) {
     link.pending = "digitado";
     q.Post();
     EXPECT_EQ(seenInBeforePost, "digitado");
-    EXPECT_EQ(conn.ran.back().find("NOME")->value, Value("digitado"));
+    // The row is written, then read back (this connection answers nothing to that).
+    ASSERT_GE(conn.ran.size(), 2u);
+    const auto& gravou = conn.ran[conn.ran.size() - 2];
+    ASSERT_EQ(gravou.sql.rfind("update", 0), 0u);
+    EXPECT_EQ(gravou.find("NOME")->value, Value("digitado"));
 }
 
 TEST_F(DataSourceTest, DisabledControlsGetOneRefreshOnTheLastEnable) {

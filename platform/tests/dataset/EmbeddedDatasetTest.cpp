@@ -222,3 +222,175 @@ TEST_F(EmbeddedDatasetTest, AttachDetachAndAttachAgainLeaveTheHostsConnectionOpe
     db_.Close();
     EXPECT_EQ(host_->run("SELECT DUMMY FROM DUAL").rows.at(0).at(0), Value("X"));
 }
+
+// Two users open the same row; the second save must not overwrite the first.
+TEST_F(EmbeddedDatasetTest, ASaveByKeyRefusesARowAnotherSessionChangedAndWritesNothing) {
+    auto other = engine_->connect({"USER NAME=bia"});
+    struct Caso {
+        const char* what;
+        const char* sql;  // what the other session does to row 2 before our save
+        bool refused;
+    } casos[] = {
+        {"nothing", "", false},
+        {"another name", "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = 'Bia' WHERE ID = 2", true},
+        {"another date", "UPDATE TORVO_FIN.TITULO_TESTE SET VENC = VENC + 1 WHERE ID = 2", true},
+        {"a name cleared", "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = NULL WHERE ID = 2", true},
+        {"the row deleted", "DELETE FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2", true},
+        {"the same name written again", "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = 'T2' WHERE ID = 2", false},
+        {"the name this save writes", "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = 'Ana' WHERE ID = 2", false},
+        {"a long value only", "UPDATE TORVO_FIN.TITULO_TESTE SET OBS = 'nota' WHERE ID = 2", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        host_->run("DELETE FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2");
+        host_->run("INSERT INTO TORVO_FIN.TITULO_TESTE (ID, NOME, VENC) VALUES (2, 'T2', :v)",
+                   {{"v", DataType::DateTime, Value(kDay)}});
+        q_.Close();
+        q_.SetCachedUpdates(true);
+        q_.Open();
+        q_.Locate("ID", Value(2.0));
+        q_.Edit();
+        q_.FieldByName("NOME")->SetAsString("Ana");
+        q_.Post();
+        if (*c.sql) other->run(c.sql);
+        const auto before = other->run("SELECT NOME, VENC FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2").rows;
+        db_.StartTransaction();
+        if (c.refused) {
+            try {
+                q_.ApplyUpdates();
+                ADD_FAILURE() << "saved";
+            } catch (const EDatabaseError& e) {
+                EXPECT_STREQ(e.what(), "O registro foi alterado por outro usuário. Feche e abra o título novamente.");
+            }
+            db_.Rollback();
+            // The other user's row is as that user left it; ours waits in the cache.
+            EXPECT_EQ(other->run("SELECT NOME, VENC FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2").rows, before);
+            EXPECT_TRUE(q_.UpdatesPending());
+        } else {
+            q_.ApplyUpdates();
+            db_.Commit();
+            q_.CommitUpdates();
+            EXPECT_EQ(other->run("SELECT NOME FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2").rows.at(0).at(0), Value("Ana"));
+            // Saved again at once, the row holds what this dataset now has.
+            q_.Edit();
+            q_.FieldByName("NOME")->SetAsString("Ana Maria");
+            q_.Post();
+            db_.StartTransaction();
+            q_.ApplyUpdates();
+            db_.Commit();
+            q_.CommitUpdates();
+        }
+        q_.CancelUpdates();
+    }
+}
+
+TEST_F(EmbeddedDatasetTest, ADatasetWithoutCachedUpdatesIsCheckedTooAndNullsCompareAsEqual) {
+    host_->run("UPDATE TORVO_FIN.TITULO_TESTE SET NOME = NULL, VENC = NULL WHERE ID = 1");
+    q_.Open();
+    setName("Um");  // NULLs read, NULLs stored: the row is unchanged
+    EXPECT_EQ(stored().front(), "1:Um");
+    engine_->connect({"USER NAME=bia"})->run("UPDATE TORVO_FIN.TITULO_TESTE SET NOME = 'Bia' WHERE ID = 1");
+    q_.Edit();
+    q_.FieldByName("NOME")->SetAsString("Outro");
+    EXPECT_THROW(q_.Post(), EDatabaseError);
+    EXPECT_EQ(stored().front(), "1:Bia");
+}
+
+// A save writes what the statements make of the values (a default, an
+// upper-cased name): read back after each write, the dataset holds the row as stored, so
+// the same user saves again and again, a new row included, and another
+// user's change is still found.
+TEST_F(EmbeddedDatasetTest, TheRowIsReadBackAfterEachWriteSoTheSameUserSavesAgain) {
+    TUpdateSQL reescreve;
+    reescreve.InsertSQL().SetText("INSERT INTO TORVO_FIN.TITULO_TESTE (ID, NOME, VENC) "
+                                  "VALUES (:ID, COALESCE(:NOME, 'SEM NOME'), :VENC)");
+    reescreve.ModifySQL().SetText("UPDATE TORVO_FIN.TITULO_TESTE SET NOME = UPPER(:NOME), VENC = :VENC "
+                                  "WHERE ID = :OLD_ID");
+    q_.SetUpdateObject(&reescreve);
+    auto other = engine_->connect({"USER NAME=bia"});
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached updates" : "posted at once");
+        q_.Close();
+        q_.SetCachedUpdates(cached);
+        q_.Open();
+        auto save = [&] {
+            if (!cached) return;
+            db_.StartTransaction();
+            q_.ApplyUpdates();
+            db_.Commit();
+            q_.CommitUpdates();
+        };
+        const double id = cached ? 11 : 10;
+        q_.Append();
+        q_.FieldByName("ID")->SetAsFloat(id);
+        q_.FieldByName("VENC")->SetAsDateTime(kDay);
+        q_.Post();
+        save();
+        // The row shows what was stored, not what was typed.
+        EXPECT_EQ(q_.FieldByName("NOME")->AsString(), "SEM NOME");
+        for (const char* nome : {"ana", "ana maria", "bia"}) {
+            q_.Edit();
+            q_.FieldByName("NOME")->SetAsString(nome);
+            ASSERT_NO_THROW({
+                q_.Post();
+                save();
+            }) << nome;
+        }
+        EXPECT_EQ(q_.FieldByName("NOME")->AsString(), "BIA");
+        EXPECT_EQ(q_.FieldByName("NOME")->OldValue(), Value("BIA"));
+        // Read back, the row still tells another user's change.
+        other->run("UPDATE TORVO_FIN.TITULO_TESTE SET VENC = VENC + 1 WHERE ID = :ID", {{"ID", {}, Value(id)}});
+        q_.Edit();
+        q_.FieldByName("NOME")->SetAsString("outro");
+        if (cached) {
+            q_.Post();
+            db_.StartTransaction();
+            EXPECT_THROW(q_.ApplyUpdates(), EDatabaseError);
+            db_.Rollback();
+            q_.CancelUpdates();
+        } else {
+            EXPECT_THROW(q_.Post(), EDatabaseError);
+            q_.Cancel();
+        }
+        EXPECT_EQ(other->run("SELECT NOME FROM TORVO_FIN.TITULO_TESTE WHERE ID = :ID", {{"ID", {}, Value(id)}})
+                      .rows.at(0)
+                      .at(0),
+                  Value("BIA"));
+    }
+    q_.Close();
+    q_.SetUpdateObject(&upd_);
+}
+
+TEST(StoredRowQuery, TheColumnsSetOfOneUpdateWithAWhereInTheirReadForm) {
+    TUpdateSQL u;
+    auto campos = [](const std::string& n) { return n != "CALC"; };
+    struct Caso {
+        const char* sql;
+        const char* query;  // empty: runs unchecked and is not read back
+        std::vector<std::string> columns;
+    } casos[] = {
+        {"UPDATE T SET A = :A, B = NVL(:B, 0) WHERE ID = :OLD_ID", "SELECT A, B FROM T WHERE ID = :OLD_ID",
+         {"A", "B"}},
+        // Commas inside calls do not end an item; a column without a field is not read.
+        {"update t set a = substr(:a, 1, 3), calc = 1, t.b = :b where id = :old_id or id = 0;\n",
+         "SELECT A, B FROM t WHERE id = :old_id or id = 0", {"A", "B"}},
+        {"UPDATE T SET A = :A, (B, C) = (SELECT 1, 2 FROM DUAL) WHERE ID = :OLD_ID",
+         "SELECT A FROM T WHERE ID = :OLD_ID", {"A"}},
+        {"UPDATE T SET CALC = 1 WHERE ID = :OLD_ID", "", {}},
+        {"BEGIN UPDATE T SET A = :A WHERE ID = :OLD_ID; END;", "", {}},
+        {"UPDATE T SET A = :A", "", {}},
+        {"INSERT INTO torvo.clausula_in(numero)VALUES(NULL)", "", {}},
+        {"UPDATE T SET A = (SELECT X FROM U WHERE U.ID = :ID) WHERE ID = :OLD_ID RETURNING A INTO :R", "", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        u.ModifySQL().SetText(c.sql);
+        const auto row = u.StoredRowQuery(campos);
+        EXPECT_EQ(row.sql, c.query);
+        EXPECT_EQ(row.columns, c.columns);
+    }
+    // A column read in another form is read back in that form.
+    u.SetReadForm("a", "SUBSTR(A, 1, 2)");
+    u.ModifySQL().SetText("UPDATE T SET A = :A WHERE ID = :OLD_ID");
+    EXPECT_EQ(u.StoredRowQuery(campos).sql, "SELECT SUBSTR(A, 1, 2) FROM T WHERE ID = :OLD_ID");
+}

@@ -255,7 +255,14 @@ TEST_F(QueryTest, PostWithoutCacheRunsTheModifyStatementAtOnce) {
     q.FieldByName("ID")->SetAsFloat(20);
     EXPECT_EQ(q.FieldByName("NOME")->OldValue(), Value("bruno"));
     q.Post();
-    ASSERT_EQ(conn.ran.size(), 1u);
+    // The stored row is read first (this connection answers no columns, so
+    // it cannot tell), then the row is written and read back by its new key.
+    ASSERT_EQ(conn.ran.size(), 3u);
+    EXPECT_EQ(conn.ran[0].sql, "SELECT ID, NOME FROM titulo WHERE id = :OLD_ID");
+    EXPECT_EQ(conn.ran[0].find("OLD_ID")->value, Value(2.0));
+    EXPECT_EQ(conn.ran[2].sql, conn.ran[0].sql);
+    EXPECT_EQ(conn.ran[2].find("OLD_ID")->value, Value(20.0));
+    conn.ran.erase(conn.ran.begin());
     EXPECT_EQ(conn.ran[0].sql, "update titulo set id = :ID, nome = :NOME where id = :OLD_ID\r\n");
     EXPECT_EQ(conn.ran[0].find("NOME")->value, Value("Bruna"));
     EXPECT_EQ(conn.ran[0].find("ID")->value, Value(20.0));
@@ -300,7 +307,12 @@ TEST_F(QueryTest, CachedChangesApplyInTheirOrderWithNewAndOldValues) {
     EXPECT_TRUE(q.FieldByName("NOME")->OldValue().isNull());
 
     q.ApplyUpdates();
-    ASSERT_EQ(conn.ran.size(), 3u);
+    // The modified row's stored values are read before it is written, and
+    // each written row is read back after (the deleted one is not).
+    ASSERT_EQ(conn.ran.size(), 6u);
+    for (std::size_t i : {1u, 3u, 5u}) EXPECT_EQ(conn.ran[i].sql.rfind("SELECT ", 0), 0u) << i;
+    EXPECT_EQ(conn.ran[5].find("OLD_ID")->value, Value(9.0));
+    for (std::size_t i : {5u, 3u, 1u}) conn.ran.erase(conn.ran.begin() + static_cast<std::ptrdiff_t>(i));
     EXPECT_EQ(conn.ran[0].sql.rfind("delete", 0), 0u);
     EXPECT_EQ(conn.ran[0].find("old_id")->value, Value(3.5));
     EXPECT_EQ(conn.ran[1].find("NOME")->value, Value("Ana Maria"));
@@ -334,7 +346,7 @@ TEST_F(QueryTest, FailedApplyKeepsTheCacheAndCancelRestoresTheRowsAsRead) {
     failWrites = false;
     conn.ran.clear();
     q.ApplyUpdates();
-    EXPECT_EQ(conn.ran.size(), 3u);
+    EXPECT_EQ(conn.ran.size(), 6u);  // the modified row is read first; the written ones read back
 
     q.CancelUpdates();
     EXPECT_FALSE(q.UpdatesPending());

@@ -138,7 +138,7 @@ TEST_F(DataAwareTest, AFieldThatRefusesTheTextKeepsTheFocus) {
     due->OnExit = [&](TComponent*) { exitRan = true; };
     form->Show();
     form->UserType(*due, "31/02/2024");
-    script.ExpectMessageBox("'31/02/2024' is not a valid date");
+    script.ExpectMessageBox("'31/02/2024' não é uma data válida");
     form->PressKey(VK_TAB);
     EXPECT_EQ(form->ActiveControl(), due);
     EXPECT_FALSE(exitRan);

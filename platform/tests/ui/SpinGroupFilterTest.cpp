@@ -27,6 +27,13 @@ protected:
         form = NewForm();
     }
     void TearDown() override { Application().Reset(); }
+    // A spin edit bound to the rows' ORDEM.
+    TcxDBSpinEdit* ordemLigada() {
+        auto* ordem = Place<TcxDBSpinEdit>(form, "E_Ordem");
+        ordem->DataBinding().SetDataSource(&source);
+        ordem->DataBinding().SetDataField("ORDEM");
+        return ordem;
+    }
 
     MemoryDataSet rows{linhasLeiaute()};
     db::TDataSource source;
@@ -34,9 +41,7 @@ protected:
 };
 
 TEST_F(SpinGroupFilterTest, BoundSpinEditShowsStepsAndWritesItsField) {
-    auto* ordem = Place<TcxDBSpinEdit>(form, "E_Ordem");
-    ordem->DataBinding().SetDataSource(&source);
-    ordem->DataBinding().SetDataField("ORDEM");
+    auto* ordem = ordemLigada();
     auto* outro = Place<TEdit>(form, "Edit1");
     form->Show();
     EXPECT_EQ(ordem->Text(), "1");
@@ -74,6 +79,21 @@ TEST_F(SpinGroupFilterTest, BoundSpinEditShowsStepsAndWritesItsField) {
     form->UserFocus(*outro);
     EXPECT_EQ(ordem->Value(), 1);
     EXPECT_EQ(rows.State(), db::dsBrowse);
+}
+
+TEST_F(SpinGroupFilterTest, ASpinTextThatIsNoWholeNumberIsRefusedInPortuguese) {
+    auto* ordem = ordemLigada();
+    auto* outro = Place<TEdit>(form, "Edit1");
+    form->Show();
+    // A sign passes the key filter anywhere; only a leading one makes a number.
+    form->UserType(*ordem, "4-2");
+    script.ExpectMessageBox("'4-2' não é um valor inteiro válido");
+    form->UserFocus(*outro);
+    EXPECT_EQ(rows.FieldByName("ORDEM")->AsInteger(), 1);
+    form->UserType(*ordem, "-2");
+    form->UserFocus(*outro);
+    EXPECT_EQ(rows.FieldByName("ORDEM")->AsInteger(), -2);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(SpinGroupFilterTest, GroupedViewShowsHeadingsAndExpandsUntilReopened) {

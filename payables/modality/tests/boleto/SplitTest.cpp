@@ -71,7 +71,9 @@ TEST_F(SplitTest, ACodeAsLongAsTheLayoutIsSplitAndOneShorterIsRefusedWithBothLen
     });
 }
 
-TEST_F(SplitTest, DISABLED_NoPieceOfARefusedCodeIsLeftInTheRowThatIsSaved) {
+// The row's stored boleto value is the title's own (120), so the save after
+// each refusal meets only what the refused code left behind.
+TEST_F(SplitTest, NoPieceOfARefusedCodeIsLeftInTheRowThatIsSaved) {
     const std::string digitos =
         "Atenção! Código de Barra Incorreto!\rO fator de vencimento e o valor do código devem conter somente dígitos.";
     const std::string dv = "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
@@ -81,45 +83,56 @@ TEST_F(SplitTest, DISABLED_NoPieceOfARefusedCodeIsLeftInTheRowThatIsSaved) {
     errado[4] = kBarra[4] == '1' ? '2' : '1';  // the general check digit
     struct Caso {
         const char* nome;
+        int banco;               // the page: Itaú, or Santander, whose code edit keeps the whole barcode
+        const char* edit;
         const char* modalidade;  // "01": codes unchecked on leaving; "31": checked
         std::string codigo;
         bool sai;                // left the edit rather than pressed Enter
         std::string erro;
         const char* valor;       // VALOR_DOCUMENTO afterwards
-        const char* livre;       // CAMPO_LIVRE afterwards
     };
     const std::vector<Caso> casos = {
-        {"a letter in the value, split by Enter", "01", letra, false, digitos, "10", "<null>"},
-        {"a sign in the value, split by Enter", "01", sinal, false, digitos, "10", "<null>"},
-        {"a wrong check digit left, after a good code", "31", errado, true, dv, "<null>", "<null>"},
+        // A split refused on Enter leaves the row as it was.
+        {"a letter in the value, split by Enter", 341, "edtCodBarItau", "01", letra, false, digitos, "120"},
+        {"a sign in the value, split by Enter", 341, "edtCodBarItau", "01", sinal, false, digitos, "120"},
+        // A code refused on leaving takes the earlier good code's pieces with it.
+        {"a wrong check digit left, after a good code", 341, "edtCodBarItau", "31", errado, true, dv, "<null>"},
+        {"a wrong Santander check digit left, after a good code", 33, "edtCodBarSantander", "31", errado, true, dv,
+         "<null>"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        itau(Value(20), [&](Tela& t) {
-            q_.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(c.modalidade);
+        q_.Close();
+        linha({{"CODIGO_BANCO_MODALIDADE", Value(c.banco)},
+               {"MODALIDADE_PAGAMENTO", Value(c.modalidade)},
+               {"ID_TIPO_CODBAR", Value(20)},
+               {"VALOR_DOCUMENTO", Value(120.0)}});
+        mostra(false, [&](Tela& t) {
+            if (q_.State() == db::dsBrowse) q_.Edit();
+            q_.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(std::to_string(c.banco));
+            const std::string fator = campo("FATOR_VENCIMENTO");
             if (c.sai) {
                 // A good code first: its pieces are in the row.
-                entra(t, "edtCodBarItau", kBarra);
+                entra(t, c.edit, kBarra);
                 t.UserFocus("DBEdit2");
                 EXPECT_EQ(campo("CAMPO_LIVRE"), "1091234567890123456789012");
+                EXPECT_EQ(campo("CODIGO_BARRA_BOLETO"), c.banco == 33 ? kBarra : "<null>");
             }
             script.Expect(DialogKind::Error, c.erro);
             if (c.sai) {
-                t.UserType("edtCodBarItau", c.codigo);
+                t.UserType(c.edit, c.codigo);
                 t.UserFocus("DBEdit2");
             } else {
-                entra(t, "edtCodBarItau", c.codigo);
+                entra(t, c.edit, c.codigo);
             }
+            // The save after the refusal posts the row without the code.
+            q_.Post();
+            EXPECT_EQ(q_.State(), db::dsBrowse);
             EXPECT_EQ(campo("VALOR_DOCUMENTO"), c.valor);
-            EXPECT_EQ(campo("CAMPO_LIVRE"), c.livre);
-            EXPECT_EQ(campo("FATOR_VENCIMENTO"), c.sai ? "<null>" : campo("FATOR_VENCIMENTO"));
-            if (!c.sai) {
-                // The save after the refusal posts the row without the code.
-                q_.Post();
-                EXPECT_EQ(q_.State(), db::dsBrowse);
-                EXPECT_EQ(campo("CAMPO_LIVRE"), "<null>");
-                script.Expect(DialogKind::Confirmation, "Dados alterados").Answer(ui::mrNo);
-            }
+            EXPECT_EQ(campo("CAMPO_LIVRE"), "<null>");
+            EXPECT_EQ(campo("FATOR_VENCIMENTO"), c.sai ? "<null>" : fator);
+            EXPECT_EQ(campo("CODIGO_BARRA_BOLETO"), "<null>");
+            script.Expect(DialogKind::Confirmation, "Dados alterados").Answer(ui::mrNo);
         });
         EXPECT_EQ(script.Verify(), "");
     }

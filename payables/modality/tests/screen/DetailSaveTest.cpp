@@ -7,15 +7,22 @@
 namespace payables::testing {
 namespace {
 
-class DetailSaveTest : public DetailFixture {};
+class DetailSaveTest : public DetailFixture {
+protected:
+    // A title with one Itaú row of 100 (key 1); the title's key.
+    std::int64_t tituloComLinhaItau() {
+        run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+            "VALUES (341, 'ITAU', 'CNAB 240', 'PAGFOR')");
+        const auto k = estrangeiro();
+        run("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+            "MODALIDADE_PAGAMENTO, VALOR, CODIGO_BANCO_MODALIDADE) VALUES (1, :K, '01', 100, 341)",
+            {{"K", {}, Value(k)}});
+        return k;
+    }
+};
 
 TEST_F(DetailSaveTest, TheModalityPageSavesTheRowThroughTheScreenAndTheRecordsChecks) {
-    run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
-        "VALUES (341, 'ITAU', 'CNAB 240', 'PAGFOR')");
-    const auto k = estrangeiro();
-    run("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-        "MODALIDADE_PAGAMENTO, VALOR, CODIGO_BANCO_MODALIDADE) VALUES (1, :K, '01', 100, 341)",
-        {{"K", {}, Value(k)}});
+    const auto k = tituloComLinhaItau();
     std::vector<std::string> recusada, gravada;
     alteraDaLista(k, [&](TF_Titulo_Pagar_Detalhe& d) {
         db::TDataSet& q = d.Q_Titulo_Modalidade;
@@ -59,6 +66,35 @@ TEST_F(DetailSaveTest, TheModalityPageSavesTheRowThroughTheScreenAndTheRecordsCh
               "45|PIX TRANSFERÊNCIA|01|51999998888|20");
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(DetailSaveTest, ARowAnotherUserChangedMeanwhileIsNotOverwritten) {
+    const auto k = tituloComLinhaItau();
+    auto outro = outraSessao();
+    bool fechou = true;
+    alteraDaLista(k, [&](TF_Titulo_Pagar_Detalhe& d) {
+        db::TDataSet& q = d.Q_Titulo_Modalidade;
+        script.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](ui::TForm& f) {
+            q.FieldByName("VALOR")->SetAsFloat(90);
+            // The other user saves the same row first.
+            outro->run("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 80 WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+            f.UserClick("B_Grava");
+            fechou = f.ModalResult() != ui::mrNone;
+            // The user gives up this change.
+            script.Expect(ui::DialogKind::Confirmation, "Dados alterados").Answer(ui::mrNo);
+            if (!fechou) f.Close();
+        });
+        d.UserSelect(*d.PageControl1, d.TabSheet4->PageIndex());
+        d.UserClick("SpeedButton2");
+        d.UserClick("B_Sair");
+    });
+    EXPECT_FALSE(fechou);
+    EXPECT_EQ(errors, std::vector<std::string>{"O registro foi alterado por outro usuário. Feche e abra o título "
+                                               "novamente."});
+    EXPECT_DOUBLE_EQ(committed("SELECT VALOR FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE WHERE "
+                               "ID_TITULO_PAGAR_MODALIDADE = 1")
+                         .asDouble(),
+                     80);
 }
 
 }  // namespace

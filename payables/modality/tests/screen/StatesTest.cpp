@@ -143,7 +143,10 @@ TEST_F(StatesTest, EachHsbcKindPaintsAgencyAndAccountAndShowsTheGpsCodeOnlyForFe
                {"ID_PARAMETRO_PAGAMENTO_INSS", Value(7)}});
         abre();
         mostra(false, [&](Tela& t) {
+            t.C<ui::TControl>("cxDBRadioGroup18").SetVisible(true);
             t.C<ui::TWinControl>("DBComboBox2").UserSelectItem(c.item);
+            // Only the savings credit hides the document kind.
+            EXPECT_EQ(t.C<ui::TControl>("cxDBRadioGroup18").Visible(), c.item != 3);
             EXPECT_EQ(somenteLeitura(t, "edtAgenciaHSBC"), c.agenciaLeitura);
             EXPECT_EQ(somenteLeitura(t, "edtContaHSBC"), c.contaLeitura);
             EXPECT_EQ(somenteLeitura(t, "edtTipoServicoHSBC"), c.gps);
@@ -163,6 +166,14 @@ TEST_F(StatesTest, EachHsbcKindPaintsAgencyAndAccountAndShowsTheGpsCodeOnlyForFe
         t.C<ui::TWinControl>("DBComboBox2").UserSelectItem(6);
         EXPECT_TRUE(somenteLeitura(t, "edtAgenciaHSBC"));
         EXPECT_FALSE(t.C<ui::TControl>("DBEdit11").Visible());
+    });
+    q_.Close();
+    // A stored savings credit is shown without the document kind.
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(399)}, {"MODALIDADE_PAGAMENTO", Value("05")}});
+    abre();
+    mostra(false, [&](Tela& t) {
+        EXPECT_FALSE(t.C<ui::TControl>("cxDBRadioGroup18").Visible());
+        EXPECT_EQ(t.C<ui::TTabSheet>("TabSheet1").Caption(), "Crédito em Conta Poupança");
     });
 }
 
