@@ -14,6 +14,25 @@ namespace settlement {
 
 class TF_Pagamento_Titulo_Novo;
 
+// The refusals of a title that may not join the settlement under way.
+inline constexpr const char* kAvisoOutroFornecedor5860 =
+    "ATENÇÃO: Exístem títulos selecionados que pertencem a mais de um fornecedor. Por favor selecione apenas títulos "
+    "do mesmo fornecedor!\"";
+inline constexpr const char* kAvisoOutroIndice5860 =
+    "ATENÇÃO: Exístem títulos selecionados que contém índices diferentes. Por favor selecione apenas títulos que "
+    "contenham o mesmo indice!\"";
+inline constexpr const char* kAvisoTituloAdiantamento =
+    "ATENÇÃO! Não é permitido realizar a baixa de um título de Adiantamento\r\nutilizando o tipo de Baixa "
+    "\"Compensação Adiantamento\". Por favor verifique.";
+inline constexpr const char* kAvisoOutroFornecedorAdiantamento =
+    "ATENÇÃO! Para Baixa do Tipo \"Adiantamento Fornecedor\" os títulos selecionados devem \r\npertencer ao mesmo "
+    "fornecedor. Por favor verifique.";
+inline constexpr const char* kAvisoSemSaldoAdiantamento =
+    "ATENÇÃO! Não será possível realizar a baixa do(s) títulos(s) selecionado(s) utilizando o tipo\r\nde baixa "
+    "\"Compensação de Adiantamentos\", pois o fornecedor não possue saldo de Adiantamento.\r\nPor favor verifique.";
+// "Título " + number + this.
+inline constexpr const char* kSemBancoPortador = ", não possui banco portador, processamento cancelado !";
+
 // The ledger account numbers of addition 1, addition 2, discount 1 and
 // discount 2 ("0" when none is configured).
 using ContasParametro = std::array<std::string, 4>;

@@ -260,39 +260,28 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                     indicePrimeiro = valor("CODIGO_INDICE");
                 }
                 if (pais5860 && cnpj != cnpjPrimeiro) {
-                    MessageDlg("ATENÇÃO: Exístem títulos selecionados que pertencem a mais de um fornecedor. Por favor "
-                               "selecione apenas títulos do mesmo fornecedor!\"",
-                               mtWarning, mbOK);
+                    MessageDlg(kAvisoOutroFornecedor5860, mtWarning, mbOK);
                     Abort();
                 }
                 codigo_fornecedor = lista.FieldByName("CODIGO_FORNECEDOR")->AsFloat();
                 if (pais5860 && interno::Numero(valor("CODIGO_INDICE")) != interno::Numero(indicePrimeiro)) {
-                    MessageDlg("ATENÇÃO: Exístem títulos selecionados que contém índices diferentes. Por favor "
-                               "selecione apenas títulos que contenham o mesmo indice!\"",
-                               mtWarning, mbOK);
+                    MessageDlg(kAvisoOutroIndice5860, mtWarning, mbOK);
                     Abort();
                 }
                 if (!tipo.empty() && tipo[0] == 'A') {
                     if (grade.CanFocus()) grade.SetFocus();
                     const std::string origem = lista.FieldByName("ORIGEM")->AsString();
                     if (!origem.empty() && origem[0] == 'A') {
-                        MessageDlg("ATENÇÃO! Não é permitido realizar a baixa de um título de Adiantamento\r\n"
-                                   "utilizando o tipo de Baixa \"Compensação Adiantamento\". Por favor verifique.",
-                                   mtWarning, mbOK);
+                        MessageDlg(kAvisoTituloAdiantamento, mtWarning, mbOK);
                         Abort();
                     }
                     if (interno::Numero(valor("CODIGO_FORNECEDOR")) != interno::Numero(fornecedorPrimeiro)) {
-                        MessageDlg("ATENÇÃO! Para Baixa do Tipo \"Adiantamento Fornecedor\" os títulos selecionados "
-                                   "devem \r\npertencer ao mesmo fornecedor. Por favor verifique.",
-                                   mtWarning, mbOK);
+                        MessageDlg(kAvisoOutroFornecedorAdiantamento, mtWarning, mbOK);
                         Abort();
                     }
                     if (i + 1 == selecionados.size()) {
                         if (!TemSaldoAdiantamento(cnpj, valor("CODIGO_EMPRESA"))) {
-                            MessageDlg("ATENÇÃO! Não será possível realizar a baixa do(s) títulos(s) selecionado(s) "
-                                       "utilizando o tipo\r\nde baixa \"Compensação de Adiantamentos\", pois o "
-                                       "fornecedor não possue saldo de Adiantamento.\r\nPor favor verifique.",
-                                       mtWarning, mbOK);
+                            MessageDlg(kAvisoSemSaldoAdiantamento, mtWarning, mbOK);
                             Abort();
                         }
                     }
@@ -301,7 +290,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                     if (!TemBancoPortador(valor("SEQUENCIAL_TITULO_PAGAR"))) {
                         if (grade.CanFocus()) grade.SetFocus();
                         MessageDlg("Título " + lista.FieldByName("NUMERO_TITULO")->AsString() +
-                                       ", não possui banco portador, processamento cancelado !",
+                                       kSemBancoPortador,
                                    mtInformation, mbOK);
                         Abort();
                     }
