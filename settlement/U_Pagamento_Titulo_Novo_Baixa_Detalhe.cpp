@@ -177,6 +177,26 @@ std::string TF_Pagamento_Titulo_Novo_Baixa_Detalhe::contaParametro(Balde b) cons
     }
 }
 
+// ---- the dialog's operations ----
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::AlteraTrabalho() {
+    Pn_Criterio->SetHeight(6);
+    AlteraRegistro(Tela.Q_Pagamento_Titulo);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::IncluiTitulo(const InclusaoDetalhe& Dados) {
+    v_Indice_titulo = Dados.v_Indice_titulo;
+    v_codigo_indice = Dados.v_codigo_indice;
+    v_cgc_fornecedor = Dados.v_cgc_fornecedor;
+    v_codigoFornecedorAnterior = Dados.v_codigoFornecedorAnterior;
+    v_filtro_titulo_pagar = Dados.v_filtro_titulo_pagar;
+    SetTag(9);
+    Pn_Criterio->SetHeight(31);
+    NovoRegistro(Tela.Q_Pagamento_Titulo);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ExcluiTrabalho() { ExcluiRegistro(Tela.Q_Pagamento_Titulo); }
+
 // ---- values ----
 
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::RecalculaLiquido() {

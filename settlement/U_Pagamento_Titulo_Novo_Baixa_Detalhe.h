@@ -26,6 +26,17 @@ class TF_Pagamento_Titulo_Novo;
 // The four buckets, in the order the rules walk them.
 enum Balde { bAcrescimo1 = 0, bAcrescimo2, bDesconto1, bDesconto2 };
 
+// What the dialog's "Adiciona" hands over before a title is added: the
+// currency, CNPJ and supplier of the work row current when it was pressed,
+// and the keys already in the settlement, each followed by ",".
+struct InclusaoDetalhe {
+    int v_Indice_titulo = 0;
+    double v_codigo_indice = 0;
+    std::string v_cgc_fornecedor;
+    double v_codigoFornecedorAnterior = 0;
+    std::string v_filtro_titulo_pagar;
+};
+
 class TF_Pagamento_Titulo_Novo_Baixa_Detalhe : public framework::TF_DetailGrid2 {
 public:
     explicit TF_Pagamento_Titulo_Novo_Baixa_Detalhe(TF_Pagamento_Titulo_Novo& Tela,
@@ -70,6 +81,14 @@ public:
     int v_Indice_titulo = 0;
     double v_codigoFornecedorAnterior = 0;
     std::string v_conta_acrescimo1, v_conta_acrescimo2, v_conta_desconto1, v_conta_desconto2;
+
+    // ---- what the settlement dialog asks of it ----
+    // Change of the screen's current work row, the criteria panel 6 high.
+    void AlteraTrabalho();
+    // Add mode: Tag 9, the criteria panel 31 high, a new work row.
+    void IncluiTitulo(const InclusaoDetalhe& Dados);
+    // The current work row deleted after "Deseja excluir registro?".
+    void ExcluiTrabalho();
 
     // The net value from the gross value and the buckets.
     void RecalculaLiquido();

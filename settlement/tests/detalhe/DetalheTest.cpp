@@ -20,16 +20,14 @@ public:
     ui::TModalResult ShowModal() override {
         auto* d = ui::Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", t_);
         db::TQuery& w = t_.Q_Pagamento_Titulo;
-        d->SetTag(9);
-        d->Pn_Criterio->SetHeight(31);
-        std::string filtro;
-        for (w.First(); !w.Eof(); w.Next()) filtro += w.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + ",";
+        InclusaoDetalhe dados;
+        for (w.First(); !w.Eof(); w.Next()) dados.v_filtro_titulo_pagar += w.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + ",";
         w.First();
-        d->v_filtro_titulo_pagar = filtro;
-        d->v_cgc_fornecedor = w.FieldByName("CGC_FORNECEDOR")->AsString();
-        d->v_codigo_indice = w.FieldByName("CODIGO_INDICE")->AsFloat();
-        d->v_Indice_titulo = static_cast<int>(w.FieldByName("CODIGO_INDICE")->AsFloat());
-        d->v_codigoFornecedorAnterior = w.FieldByName("CODIGO")->AsFloat();
+        dados.v_cgc_fornecedor = w.FieldByName("CGC_FORNECEDOR")->AsString();
+        dados.v_codigo_indice = w.FieldByName("CODIGO_INDICE")->AsFloat();
+        dados.v_Indice_titulo = static_cast<int>(w.FieldByName("CODIGO_INDICE")->AsFloat());
+        dados.v_codigoFornecedorAnterior = w.FieldByName("CODIGO")->AsFloat();
+        dados_ = dados;
         adiciona_(*d);
         d->Free();
         return ui::mrCancel;
@@ -38,6 +36,9 @@ public:
 private:
     TF_Pagamento_Titulo_Novo& t_;
     std::function<void(TF_Pagamento_Titulo_Novo_Baixa_Detalhe&)> adiciona_;
+
+public:
+    static inline InclusaoDetalhe dados_;
 };
 
 class DetalheTest : public DetalheFixture {
@@ -142,7 +143,7 @@ TEST_F(DetalheTest, AddingATitleRefusals) {
                 script.Expect(ui::DialogKind::Confirmation, "Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
                 f.UserClick("B_Sair");
             });
-            d.NovoRegistro(tela->Q_Pagamento_Titulo);
+            d.IncluiTitulo(DialogoAdiciona::dados_);
             EXPECT_EQ(d.Tag(), 0);
         });
         EXPECT_EQ(tag, 8);
@@ -176,7 +177,7 @@ TEST_F(DetalheTest, ATitleAddedIsPreparedAndSavedWithGrava) {
             EXPECT_EQ(contagem("TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"), 1);
             f.UserClick("B_Grava");
         });
-        d.NovoRegistro(tela->Q_Pagamento_Titulo);
+        d.IncluiTitulo(DialogoAdiciona::dados_);
         tags.push_back(d.Tag());
         EXPECT_EQ(tela->Q_Pagamento_Titulo.RecordCount(), 2);
     });
@@ -193,7 +194,7 @@ TEST_F(DetalheTest, ALookupThatDidNotFinishIsNotSaved) {
             procura(f, 1, "NAO-EXISTE");
             f.UserClick("B_Grava");
         });
-        d.NovoRegistro(tela->Q_Pagamento_Titulo);
+        d.IncluiTitulo(DialogoAdiciona::dados_);
         tag = d.Tag();
     });
     EXPECT_EQ(tag, 1);
