@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/demo_recibo.h"
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/BankAnswers.h"
@@ -678,6 +679,7 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
+            runReceiptDemo(lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo"), lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"), dialogs, *conn, opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,
