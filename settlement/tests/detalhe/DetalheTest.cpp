@@ -241,5 +241,48 @@ TEST_F(DetalheTest, AmountsAndTheirAccounts) {
     EXPECT_DOUBLE_EQ(rs.rows[0][4].asDouble(), 97);
 }
 
+TEST_F(DetalheTest, ShowingByParametersAndTheExchangeCaption) {
+    // An account in reais pays a dollar title: the rate of the day shows.
+    taxa(2, Dia(-30), 5.0);
+    run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA, "
+        "NUMERO_CONTA, DESCRICAO, CODIGO_INDICE) VALUES (5, 1, 1, '10', '555', 'CONTA REAIS', 1)");
+    run("INSERT INTO TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT (CODIGO_TIPO_BAIXA, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE) "
+        "VALUES (1, 1, 5)");
+    parametros(1, "PAG_ACRESCIMO2_PERMITE_CONTA", Value(0));
+    parametros(1, "PAG_DESCONTO2_PERMITE_VALOR", Value(0));
+    Titulo t;
+    t.indice = 2;
+    t.valor = 100;
+    TelasDaBaixa telas = TelasDefinidas();
+    std::string caption, valor;
+    bool contaA2, botaoA2, valorD2, valorD1;
+    ui::TColor corA2 = 0;
+    telas.Dialogo = [&](TF_Pagamento_Titulo_Novo& tela_) {
+        return std::make_unique<DialogoAdiciona>(tela_, [&](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
+            script.OnModal(detalhe(), [&](ui::TForm&) {
+                caption = d.Label_Cotacao->Visible() ? d.Label_Cotacao->Caption() : "";
+                valor = d.Label_ValorCotacao->Visible() ? d.Label_ValorCotacao->Caption() : "";
+                contaA2 = d.DBEdit_Contas[bAcrescimo2]->Enabled();
+                corA2 = d.DBEdit_Contas[bAcrescimo2]->Color();
+                botaoA2 = d.b_Contas[bAcrescimo2]->Enabled();
+                valorD2 = d.DBEdit_Valores[bDesconto2]->Enabled();
+                valorD1 = d.DBEdit_Valores[bDesconto1]->Enabled();
+                d.B_Sair->Click();
+            });
+            d.AlteraTrabalho();
+        });
+    };
+    DefineTelasDaBaixa(telas);
+    listaTitulo("1", t);
+    tela->SpeedButton3Click(nullptr);
+    EXPECT_EQ(caption, "Cotação Dia(15/03/2024)");
+    EXPECT_EQ(valor, "15/03/2024 - R$ 5");
+    EXPECT_FALSE(contaA2);
+    EXPECT_EQ(corA2, ui::clBtnFace);
+    EXPECT_FALSE(botaoA2);
+    EXPECT_FALSE(valorD2);
+    EXPECT_TRUE(valorD1);
+}
+
 }  // namespace
 }  // namespace settlement::testing
