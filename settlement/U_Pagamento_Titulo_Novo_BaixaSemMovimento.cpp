@@ -1,7 +1,6 @@
 #include "settlement/U_Pagamento_Titulo_Novo_BaixaSemMovimento.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "core/SharedDatabase.h"
 #include "core/TextRoutines.h"
@@ -138,16 +137,9 @@ void registraBaixa(TF_Pagamento_Titulo_Novo& tela) {
 std::string RelatorioLiquidacaoPdf(TF_Pagamento_Titulo_Novo& Tela, const std::string& Chave) {
     // Not the current folder the report was once printed into: there, two
     // sessions writing off the same title would print over each other.
+    // The folder goes with the file in it, whatever fails.
     platform::io::ScratchFolder pasta;
     const std::string nome = "RELATORIO_LIQUIDACAO" + Chave + ".PDF";
-    struct Apaga {
-        const platform::io::ScratchFolder& p;
-        const std::string& n;
-        ~Apaga() {
-            std::error_code e;
-            std::filesystem::remove(p.File(n), e);
-        }
-    } apaga{pasta, nome};
     Tela.ppRelatorio().SaveToPdf(pasta.File(nome));
     return pasta.Take(nome);
 }
@@ -201,7 +193,6 @@ void BaixaSemMovimento(TF_Pagamento_Titulo_Novo& Tela) {
         w.Open();
         // 5. No title can be added to a write-off.
         auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
-        F_Pagamento_Titulo_Novo_Baixa_Detalhe = detalhe;
         int saida = 0;
         {
             struct Libera {

@@ -70,6 +70,7 @@ TF_Pagamento_Titulo_Novo_Baixa_Detalhe::TF_Pagamento_Titulo_Novo_Baixa_Detalhe(T
                                                                                std::string className)
     : framework::TF_DetailGrid2(std::move(className)), Tela(Tela_) {
     RegisterClass("TF_Pagamento_Titulo_Novo_Baixa_Detalhe", "TF_DetailGrid2");
+    F_Pagamento_Titulo_Novo_Baixa_Detalhe = this;
     SetCaption("Detalhes Pagamento Título");
     Pn_Criterio = poe<TPanel>(this, this, "Pn_Criterio");
     Pn_Criterio->SetHeight(31);

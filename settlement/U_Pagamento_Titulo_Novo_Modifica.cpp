@@ -138,7 +138,6 @@ void ModificaTituloPago(TF_Pagamento_Titulo_Novo& Tela, const TituloPago& Titulo
         }
         // 5.
         auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
-        F_Pagamento_Titulo_Novo_Baixa_Detalhe = detalhe;
         struct Libera {
             TF_Pagamento_Titulo_Novo_Baixa_Detalhe* d;
             ~Libera() { d->Free(); }

@@ -45,6 +45,8 @@ TEST_F(BaixaSemMovimentoTest, RecordedAtOnceThreeRowsInOneTransaction) {
     });
     tela->SpeedButton3Click(nullptr);
     EXPECT_EQ(tela->Q_Pagamento_Titulo.SQL().Text(), tela->sql_anterior);
+    // The detail lived for the one showing.
+    EXPECT_EQ(F_Pagamento_Titulo_Novo_Baixa_Detalhe, nullptr);
     const std::int64_t id = static_cast<std::int64_t>(tela->seqTransacaoPag);
     auto rs = run("SELECT TTP.VALOR_BRUTO, TTP.ACRESCIMO1, TTP.VALOR_LIQUIDO, TTP.CONTA_ACRESCIMO1, TTP.CONTA_DESCONTO1, "
                   "TTP.MOEDA_PAGAMENTO, TTP.VALOR_COTACAO, TTP.NUMERO_RECIBO, PF.VALOR_LIQUIDO, PF.NUMERO_RECIBO, "

@@ -67,6 +67,9 @@ protected:
     // What the library left in the temporary folder that a report could be.
     static std::set<std::string> temporarios() {
         std::set<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+            if (e.path().filename().string().find("RELATORIO_LIQUIDACAO") != std::string::npos)
+                out.insert(e.path().string());
         for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
             const std::string n = e.path().filename().string();
             if (n.rfind("torvo-", 0) == 0 && n.find(".db") == std::string::npos) out.insert(n);
