@@ -314,6 +314,10 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::leParametros() {
         editaLinha();
         linha().FieldByName("DESCONTO1")->SetAsFloat(linha().FieldByName("DESCONTOS")->AsFloat());
         cor(DBEdit_Valores[bDesconto1], false);
+        // As for an amount typed: the box the user cannot change brings the
+        // parameter account it needs to be saved.
+        if (semConta(linha().FieldByName("CONTA_CD1")->AsString()) && !semConta(v_conta_desconto1))
+            linha().FieldByName("CONTA_CD1")->SetAsString(v_conta_desconto1);
     }
 }
 

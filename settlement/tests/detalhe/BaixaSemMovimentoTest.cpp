@@ -201,6 +201,26 @@ TEST_F(BaixaSemMovimentoTest, AForeignTitleIsWrittenOffInReaisAndTheDateFollowsT
                      500);
 }
 
+TEST_F(BaixaSemMovimentoTest, Country5860TakesTheIvaWithholdingAsTheFixedFirstDiscount) {
+    configura("CODIGO_PAIS_EMPRESA", Value(5860));
+    run("INSERT INTO TORVO_FIS.RETENCAO_IVA_FORNECEDOR (CODIGO_FORNECEDOR, PERCENTUAL) VALUES (100, 10)");
+    const auto k = listaTitulo("2");
+    script.OnModal(detalhe(), [](ui::TForm& f) {
+        auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Detalhe&>(f);
+        EXPECT_FALSE(d.DBEdit_Valores[bDesconto1]->Enabled());
+        EXPECT_TRUE(d.DBEdit_Valores[bDesconto2]->Enabled());
+        f.UserClick("B_Grava");
+    });
+    tela->SpeedButton3Click(nullptr);
+    auto rs = run("SELECT DESCONTO1, CONTA_DESCONTO1, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                  "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                  {{"K", {}, Value(k)}});
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 10);
+    EXPECT_EQ(rs.rows[0][1].asInt(), 3);
+    EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), 95);
+}
+
 TEST_F(BaixaSemMovimentoTest, TheReceiptIsOfferedAfterTheWriteOff) {
     configura("IMPRIME_RECIBO_LIQ_PAGAR", Value(1));
     const auto k = listaTitulo("2");

@@ -217,15 +217,17 @@ TEST_F(DetalheTest, AmountsAndTheirAccounts) {
         f.UserFocus("DBEdit_Documento");
         contas.push_back(w.FieldByName("CONTA_CA2")->AsString() + "|" + w.FieldByName("DESCRICAO_CONTA_CA2")->AsString());
         EXPECT_DOUBLE_EQ(w.FieldByName("VALOR_LIQUIDO")->AsFloat(), 103);
-        // A positive amount without an account cannot be saved ...
-        w.FieldByName("CONTA_CA2")->Clear();
-        script.Expect(ui::DialogKind::Error, "Falta Conta Acréscimo 2 !");
+        // A positive amount whose account the user emptied cannot be saved ...
+        f.UserType("DBEdit_Acrescimo1", "4");
+        f.UserFocus("DBEdit_Documento");
+        w.FieldByName("CONTA_CA1")->Clear();
+        d.DBEdit_Contas[bAcrescimo1]->OnExit(d.DBEdit_Contas[bAcrescimo1]);
+        EXPECT_EQ(w.FieldByName("DESCRICAO_CONTA_CA1")->AsString(), "");
+        script.Expect(ui::DialogKind::Error, "Falta Conta Acréscimo 1 !");
         f.UserClick("B_Grava");
         EXPECT_EQ(d.Tag(), 0);
         // ... a negative one can.
-        f.UserType("DBEdit_Acrescimo2", "-3");
-        f.UserFocus("DBEdit_Documento");
-        w.FieldByName("CONTA_CA2")->Clear();
+        w.FieldByName("ACRESCIMO1")->SetAsFloat(-4);
         f.UserClick("B_Grava");
     });
     tela->SpeedButton3Click(nullptr);
@@ -234,11 +236,11 @@ TEST_F(DetalheTest, AmountsAndTheirAccounts) {
                   "FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                   {{"K", {}, Value(k)}});
     ASSERT_EQ(rs.rows.size(), 1u);
-    EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 0);
+    EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), -4);
     EXPECT_TRUE(rs.rows[0][1].isNull());
-    EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), -3);
-    EXPECT_TRUE(rs.rows[0][3].isNull());
-    EXPECT_DOUBLE_EQ(rs.rows[0][4].asDouble(), 97);
+    EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), 3);
+    EXPECT_EQ(rs.rows[0][3].asInt(), 2);
+    EXPECT_DOUBLE_EQ(rs.rows[0][4].asDouble(), 99);
 }
 
 TEST_F(DetalheTest, ShowingByParametersAndTheExchangeCaption) {
