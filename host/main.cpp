@@ -19,6 +19,7 @@
 
 #include "host/demo_pagos.h"
 #include "demo_cheques.h"
+#include "host/demo_recibo.h"
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/BankAnswers.h"
@@ -687,6 +688,7 @@ int demo(Options opt) {
             demo_steps::runSettlementCheques(*conn, opt.dir, lib.entry<decltype(torvo_imprime_cheque)>("torvo_imprime_cheque"));
             runPaidSettlementsDemo(*conn, dialogs, lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"),
                                    [&] { runExport(lib, "ex_pagamento_titulo"); });
+            runReceiptDemo(lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo"), lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"), dialogs, *conn, opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,

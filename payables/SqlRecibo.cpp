@@ -308,4 +308,18 @@ const std::vector<std::string>& SqlUltimaDataPagamento() {
     return sql;
 }
 
+const std::vector<std::string>& SqlUltimaDataPagamentoBaixa() {
+    // Any payment of the title counts, once the installation has a kind of
+    // settlement that a receipt lists.
+    static const std::vector<std::string> sql = {
+        "SELECT MAX(D.DATA) DATA FROM (",
+        "SELECT P.DATA FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+        "UNION ALL",
+        "SELECT F.DATA FROM TORVO_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+        "       ) D",
+        " WHERE EXISTS (SELECT 1 FROM TORVO_FIN.TIPO_BAIXA TB WHERE " TIPOS_RECIBO ")",
+    };
+    return sql;
+}
+
 }  // namespace payables

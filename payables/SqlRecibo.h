@@ -18,5 +18,7 @@ const std::vector<std::string>& SqlFormaPagamento();
 const std::vector<std::string>& SqlPagamento();
 // The latest payment date of one title (parameter SEQUENCIAL_TITULO_PAGAR).
 const std::vector<std::string>& SqlUltimaDataPagamento();
+// The latest payment date of a settlement's receipt (layouts C and D).
+const std::vector<std::string>& SqlUltimaDataPagamentoBaixa();
 
 }  // namespace payables

@@ -148,9 +148,9 @@ void TF_Titulo_Pagar_DataPagamento::ReabrePagamento(const Value& fornecedor) {
     Q_Pagamento.Open();
 }
 
-Value TF_Titulo_Pagar_DataPagamento::UltimaDataPagamento(const Value& titulo) {
+Value TF_Titulo_Pagar_DataPagamento::UltimaDataPagamento(const Value& titulo, bool daBaixa) {
     db::TQuery q;
-    consulta(q, SqlUltimaDataPagamento());
+    consulta(q, daBaixa ? SqlUltimaDataPagamentoBaixa() : SqlUltimaDataPagamento());
     q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(titulo);
     q.Open();
     return q.IsEmpty() ? Value() : q.Fields()[0]->Value();
@@ -515,7 +515,7 @@ void ImprimeReciboPagamento(TComponent* Owner, const std::vector<TituloDaBaixa>&
         r.v_lista_valor_liquidado = "S";
         relatorio = &r.ppRLayout_F;
     } else if (leiaute == "LAYOUT_C" || leiaute == "LAYOUT_D") {
-        const Value data = r.UltimaDataPagamento(ultimo.SequencialTituloPagar);
+        const Value data = r.UltimaDataPagamento(ultimo.SequencialTituloPagar, true);
         if (data.isNull()) {
             MessageDlg("Não existe Pagamento nesta data!", mtWarning, mbOK);
             Abort();

@@ -60,8 +60,9 @@ public:
     // The report of a value of IMPRIME_RECIBO_PAGAR (layout A for any other).
     rpt::TReport& RelatorioDoLeiaute(const std::string& leiaute);
     // The latest payment date of a title among its payments of the kinds a
-    // receipt lists; null when it has none.
-    platform::Value UltimaDataPagamento(const platform::Value& titulo);
+    // receipt lists; null when it has none. For a settlement's receipt
+    // (DaBaixa) any of its payments, while such a kind exists.
+    platform::Value UltimaDataPagamento(const platform::Value& titulo, bool DaBaixa = false);
     // Q_Pagamento reopened for a supplier with the screen's flag.
     void ReabrePagamento(const platform::Value& fornecedor);
     // The words a receipt prints for an amount: "(" + words + ")".

@@ -14,6 +14,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/db/DbCommon.h"
 #include "platform/ui/Dialogs.h"
+#include "settlement/PreparaTrabalho.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
@@ -128,41 +129,8 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
     }
 
     // 5. Financial parameters of the local company.
-    auto parametros = interno::Abre(
-        "SELECT NVL(C1.CONTA, 0) CONTA_ACRESCIMO1, NVL(C2.CONTA, 0) CONTA_ACRESCIMO2,\n"
-        "       NVL(C3.CONTA, 0) CONTA_DESCONTO1, NVL(C4.CONTA, 0) CONTA_DESCONTO2,\n"
-        "       P.PAG_ACRESCIMO1_MULTA, P.PAG_ACRESCIMO1_MORA, P.PAG_ACRESCIMO1_OUTROS,\n"
-        "       P.PAG_ACRESCIMO2_MULTA, P.PAG_ACRESCIMO2_MORA, P.PAG_ACRESCIMO2_OUTROS,\n"
-        "       P.PAG_DESCONTO1_DESCONTO_ATE, P.PAG_DESCONTO1_ABATIMENTO, P.PAG_DESCONTO1_DESCONTO_DIARIO,\n"
-        "       P.PAG_DESCONTO2_DESCONTO_ATE, P.PAG_DESCONTO2_ABATIMENTO, P.PAG_DESCONTO2_DESCONTO_DIARIO\n"
-        "  FROM TORVO_FIN.PARAMETROS P\n"
-        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C1 ON C1.CODIGO_CONTA_CONTABIL = P.PAG_ACRESCIMO1\n"
-        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C2 ON C2.CODIGO_CONTA_CONTABIL = P.PAG_ACRESCIMO2\n"
-        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C3 ON C3.CODIGO_CONTA_CONTABIL = P.PAG_DESCONTO1\n"
-        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C4 ON C4.CODIGO_CONTA_CONTABIL = P.PAG_DESCONTO2\n"
-        " WHERE P.CODIGO_EMPRESA = :LOCAL",
-        {{"LOCAL", Value(localEmpresa)}});
-    if (parametros->IsEmpty()) {
-        MessageDlg("Atenção! É preciso configurar a tabela de parâmetros financeiros!", mtWarning, mbOK);
-        Abort();
-    }
-    auto flag = [&parametros](const char* f) { return static_cast<int>(parametros->FieldByName(f)->AsFloat()); };
-    multa1 = flag("PAG_ACRESCIMO1_MULTA");
-    mora1 = flag("PAG_ACRESCIMO1_MORA");
-    outros1 = flag("PAG_ACRESCIMO1_OUTROS");
-    multa2 = flag("PAG_ACRESCIMO2_MULTA");
-    mora2 = flag("PAG_ACRESCIMO2_MORA");
-    outros2 = flag("PAG_ACRESCIMO2_OUTROS");
-    desconto_ate1 = flag("PAG_DESCONTO1_DESCONTO_ATE");
-    abatimento1 = flag("PAG_DESCONTO1_ABATIMENTO");
-    desconto_diario1 = flag("PAG_DESCONTO1_DESCONTO_DIARIO");
-    desconto_ate2 = flag("PAG_DESCONTO2_DESCONTO_ATE");
-    abatimento2 = flag("PAG_DESCONTO2_ABATIMENTO");
-    desconto_diario2 = flag("PAG_DESCONTO2_DESCONTO_DIARIO");
-    const std::string contas[4] = {parametros->FieldByName("CONTA_ACRESCIMO1")->AsString(),
-                                   parametros->FieldByName("CONTA_ACRESCIMO2")->AsString(),
-                                   parametros->FieldByName("CONTA_DESCONTO1")->AsString(),
-                                   parametros->FieldByName("CONTA_DESCONTO2")->AsString()};
+    ContasParametro contas;
+    LeParametrosBaixa(*this, localEmpresa, contas);
 
     // 6. The payment transaction.
     seqTransacaoPag = core::ProximoSequencial("torvo_fin.sq_transacao_pagamento");
@@ -281,7 +249,6 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
             std::vector<std::int64_t> chaves;
             std::string cnpjPrimeiro;
             Value fornecedorPrimeiro, indicePrimeiro;
-            const double dataBase = std::floor(dataBaixa.days());
             for (std::size_t i = 0; i < selecionados.size(); ++i) {
                 lista.SetRecNo(selecionados[i]);
                 const bool primeiro = i == 0;
@@ -293,68 +260,37 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                     indicePrimeiro = valor("CODIGO_INDICE");
                 }
                 if (pais5860 && cnpj != cnpjPrimeiro) {
-                    MessageDlg("ATENÇÃO: Exístem títulos selecionados que pertencem a mais de um fornecedor. Por favor "
-                               "selecione apenas títulos do mesmo fornecedor!\"",
-                               mtWarning, mbOK);
+                    MessageDlg(kAvisoOutroFornecedor5860, mtWarning, mbOK);
                     Abort();
                 }
                 codigo_fornecedor = lista.FieldByName("CODIGO_FORNECEDOR")->AsFloat();
                 if (pais5860 && interno::Numero(valor("CODIGO_INDICE")) != interno::Numero(indicePrimeiro)) {
-                    MessageDlg("ATENÇÃO: Exístem títulos selecionados que contém índices diferentes. Por favor "
-                               "selecione apenas títulos que contenham o mesmo indice!\"",
-                               mtWarning, mbOK);
+                    MessageDlg(kAvisoOutroIndice5860, mtWarning, mbOK);
                     Abort();
                 }
                 if (!tipo.empty() && tipo[0] == 'A') {
                     if (grade.CanFocus()) grade.SetFocus();
                     const std::string origem = lista.FieldByName("ORIGEM")->AsString();
                     if (!origem.empty() && origem[0] == 'A') {
-                        MessageDlg("ATENÇÃO! Não é permitido realizar a baixa de um título de Adiantamento\r\n"
-                                   "utilizando o tipo de Baixa \"Compensação Adiantamento\". Por favor verifique.",
-                                   mtWarning, mbOK);
+                        MessageDlg(kAvisoTituloAdiantamento, mtWarning, mbOK);
                         Abort();
                     }
                     if (interno::Numero(valor("CODIGO_FORNECEDOR")) != interno::Numero(fornecedorPrimeiro)) {
-                        MessageDlg("ATENÇÃO! Para Baixa do Tipo \"Adiantamento Fornecedor\" os títulos selecionados "
-                                   "devem \r\npertencer ao mesmo fornecedor. Por favor verifique.",
-                                   mtWarning, mbOK);
+                        MessageDlg(kAvisoOutroFornecedorAdiantamento, mtWarning, mbOK);
                         Abort();
                     }
                     if (i + 1 == selecionados.size()) {
-                        auto adiantamentos = interno::Abre(
-                            "SELECT COUNT(*) QUANTIDADE FROM TORVO_FIN.TITULO_PAGAR A\n"
-                            "  JOIN TORVO_MAT.FORNECEDOR FA ON FA.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR\n"
-                            " WHERE A.ORIGEM = 'A'\n"
-                            "   AND (FA.CGC = :CGC_FORNECEDOR OR FA.CGC_MATRIZ = :CGC_FORNECEDOR\n"
-                            "        OR FA.CGC IN (SELECT FM.CGC_MATRIZ FROM TORVO_MAT.FORNECEDOR FM WHERE FM.CGC = :CGC_FORNECEDOR))\n"
-                            "   AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                            "        OR A.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM TORVO_FIS.FILIAL F\n"
-                            "              WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-                            "        OR A.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM TORVO_FIS.FILIAL F\n"
-                            "              WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
-                            "   AND TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(A.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) > 0\n"
-                            "   AND A.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT TA.SEQUENCIAL_TITULO_PAGAR\n"
-                            "         FROM TORVO_FIN.TEMP_PAG_ADIANTAMENTOS TA)",
-                            {{"CGC_FORNECEDOR", Value(cnpj)}, {"CODIGO_EMPRESA", valor("CODIGO_EMPRESA")}});
-                        if (adiantamentos->FieldByName("QUANTIDADE")->AsFloat() == 0) {
-                            MessageDlg("ATENÇÃO! Não será possível realizar a baixa do(s) títulos(s) selecionado(s) "
-                                       "utilizando o tipo\r\nde baixa \"Compensação de Adiantamentos\", pois o "
-                                       "fornecedor não possue saldo de Adiantamento.\r\nPor favor verifique.",
-                                       mtWarning, mbOK);
+                        if (!TemSaldoAdiantamento(cnpj, valor("CODIGO_EMPRESA"))) {
+                            MessageDlg(kAvisoSemSaldoAdiantamento, mtWarning, mbOK);
                             Abort();
                         }
                     }
                 }
                 if (bancoObrigatorio) {
-                    auto banco = interno::Abre(
-                        "SELECT COUNT(*) QUANTIDADE FROM TORVO_FIN.TITULO_PAGAR T\n"
-                        "  JOIN TORVO_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO\n"
-                        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo",
-                        {{"titulo", valor("SEQUENCIAL_TITULO_PAGAR")}});
-                    if (banco->FieldByName("QUANTIDADE")->AsFloat() == 0) {
+                    if (!TemBancoPortador(valor("SEQUENCIAL_TITULO_PAGAR"))) {
                         if (grade.CanFocus()) grade.SetFocus();
                         MessageDlg("Título " + lista.FieldByName("NUMERO_TITULO")->AsString() +
-                                       ", não possui banco portador, processamento cancelado !",
+                                       kSemBancoPortador,
                                    mtInformation, mbOK);
                         Abort();
                     }
@@ -363,38 +299,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                 empresa = localEmpresa;
                 indice_titulo = static_cast<int>(lista.FieldByName("CODIGO_INDICE")->AsFloat());
                 Q_Pagamento_Titulo.Insert();
-                auto w = [this](const char* f) { return Q_Pagamento_Titulo.FieldByName(f); };
-                auto n = [&lista](const char* f) { return lista.FieldByName(f)->AsFloat(); };
-                const double fator =
-                    ConversaoMoedas(static_cast<int>(n("INDICE_VLR_ABERTO")), indice_conta_default, dataBaixa);
-                const double bruto = n("VALOR_ABERTO") != 0
-                                         ? n("VALOR_ABERTO") * fator
-                                         : n("VALOR") * ConversaoMoedas(indice_titulo, indice_conta_default, dataBaixa);
-                w("SEQUENCIAL_TITULO_PAGAR")->SetValue(valor("SEQUENCIAL_TITULO_PAGAR"));
-                w("VALOR_BRUTO")->SetAsFloat(bruto);
-                w("VALOR_BRUTO2")->SetAsFloat(bruto);
-                w("VALOR_ABERTO")->SetAsFloat(bruto);
-                w("CONTA_CA1")->SetAsString(contas[0]);
-                w("CONTA_CA2")->SetAsString(contas[1]);
-                w("CONTA_CD1")->SetAsString(contas[2]);
-                w("CONTA_CD2")->SetAsString(contas[3]);
-                ComponentesTitulo c = ComponentesAbertos(fator);
-                c.ValorBruto = bruto;
-                const DistribuicaoAcrescimos d = Distribuicao();
-                // The "greater than 0" test of the daily discount looks at
-                // the value before conversion, which the routine receives
-                // converted: a positive factor keeps its sign.
-                const AcrescimosDescontos r =
-                    CalculaAcrescimosDescontos(VarianteAcrescimos::A, c, fator, dataBase, dataBase, d);
-                w("ACRESCIMO1")->SetAsFloat(r.Acrescimo1);
-                w("ACRESCIMO2")->SetAsFloat(r.Acrescimo2);
-                w("DESCONTO1")->SetAsFloat(r.Desconto1);
-                w("DESCONTO2")->SetAsFloat(r.Desconto2);
-                w("VALOR_LIQUIDO")->SetAsFloat(r.ValorLiquido);
-                w("CODIGO_TIPO_BAIXA")->SetAsFloat(static_cast<double>(codigoTipo));
-                w("DATA")->SetValue(Value(DateTime(dataBase)));
-                w("MOEDA_PAGAMENTO")->SetAsFloat(indice_conta_default);
-                w("VALOR_COTACAO")->SetAsFloat(ConversaoMoedas(indice_titulo, indice_conta_default, dataBaixa));
+                PreparaTrabalhoNaMoedaDaConta(*this, lista, contas, static_cast<double>(codigoTipo), dataBaixa);
                 try {
                     Q_Pagamento_Titulo.Post();
                 } catch (...) {

@@ -256,7 +256,10 @@ void TF_Pagamento_Titulo_Novo::Q_Pagamento_TituloBeforePost(db::TDataSet* DataSe
     DataSet->FieldByName("VALOR_LIQUIDO")->SetAsFloat(liquido);
     const bool bloqueia = Q_ParametrosFinanceiro.Active() && !Q_ParametrosFinanceiro.IsEmpty() &&
                           Q_ParametrosFinanceiro.FieldByName("BLOQUEA_PAGAMENTO_VALOR_MAIOR")->AsFloat() == 1;
-    if (bloqueia && DataSet->State() == db::dsEdit && liquido > n("VALOR_LIQUIDO_OLD")) {
+    // A settled row corrected in the per-title detail has no net value as
+    // read: its amounts cannot change there.
+    const db::TField* lido = DataSet->FindField("VALOR_LIQUIDO_OLD");
+    if (bloqueia && lido && DataSet->State() == db::dsEdit && liquido > lido->AsFloat()) {
         MessageDlg("Operação não permitida! O valor líquido do título não pode ser maior que o valor calculado R$ " +
                        platform::FormatFloat("#,###,###,##0.00", n("VALOR_LIQUIDO_OLD")) + "!",
                    mtError, mbOK);

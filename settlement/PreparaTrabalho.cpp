@@ -1,0 +1,146 @@
+#include "settlement/PreparaTrabalho.h"
+
+#include <cmath>
+
+#include "platform/ui/Dialogs.h"
+#include "settlement/AcrescimosDescontos.h"
+#include "settlement/U_Pagamento_Titulo_Novo.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
+
+namespace settlement {
+
+using namespace platform::ui;
+using platform::Value;
+
+void LeParametrosBaixa(TF_Pagamento_Titulo_Novo& Tela, double Local, ContasParametro& Contas) {
+    auto parametros = interno::Abre(
+        "SELECT NVL(C1.CONTA, 0) CONTA_ACRESCIMO1, NVL(C2.CONTA, 0) CONTA_ACRESCIMO2,\n"
+        "       NVL(C3.CONTA, 0) CONTA_DESCONTO1, NVL(C4.CONTA, 0) CONTA_DESCONTO2,\n"
+        "       P.PAG_ACRESCIMO1_MULTA, P.PAG_ACRESCIMO1_MORA, P.PAG_ACRESCIMO1_OUTROS,\n"
+        "       P.PAG_ACRESCIMO2_MULTA, P.PAG_ACRESCIMO2_MORA, P.PAG_ACRESCIMO2_OUTROS,\n"
+        "       P.PAG_DESCONTO1_DESCONTO_ATE, P.PAG_DESCONTO1_ABATIMENTO, P.PAG_DESCONTO1_DESCONTO_DIARIO,\n"
+        "       P.PAG_DESCONTO2_DESCONTO_ATE, P.PAG_DESCONTO2_ABATIMENTO, P.PAG_DESCONTO2_DESCONTO_DIARIO\n"
+        "  FROM TORVO_FIN.PARAMETROS P\n"
+        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C1 ON C1.CODIGO_CONTA_CONTABIL = P.PAG_ACRESCIMO1\n"
+        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C2 ON C2.CODIGO_CONTA_CONTABIL = P.PAG_ACRESCIMO2\n"
+        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C3 ON C3.CODIGO_CONTA_CONTABIL = P.PAG_DESCONTO1\n"
+        "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL C4 ON C4.CODIGO_CONTA_CONTABIL = P.PAG_DESCONTO2\n"
+        " WHERE P.CODIGO_EMPRESA = :LOCAL",
+        {{"LOCAL", Value(Local)}});
+    if (parametros->IsEmpty()) {
+        MessageDlg("Atenção! É preciso configurar a tabela de parâmetros financeiros!", mtWarning, mbOK);
+        Abort();
+    }
+    auto flag = [&parametros](const char* f) { return static_cast<int>(parametros->FieldByName(f)->AsFloat()); };
+    Tela.multa1 = flag("PAG_ACRESCIMO1_MULTA");
+    Tela.mora1 = flag("PAG_ACRESCIMO1_MORA");
+    Tela.outros1 = flag("PAG_ACRESCIMO1_OUTROS");
+    Tela.multa2 = flag("PAG_ACRESCIMO2_MULTA");
+    Tela.mora2 = flag("PAG_ACRESCIMO2_MORA");
+    Tela.outros2 = flag("PAG_ACRESCIMO2_OUTROS");
+    Tela.desconto_ate1 = flag("PAG_DESCONTO1_DESCONTO_ATE");
+    Tela.abatimento1 = flag("PAG_DESCONTO1_ABATIMENTO");
+    Tela.desconto_diario1 = flag("PAG_DESCONTO1_DESCONTO_DIARIO");
+    Tela.desconto_ate2 = flag("PAG_DESCONTO2_DESCONTO_ATE");
+    Tela.abatimento2 = flag("PAG_DESCONTO2_ABATIMENTO");
+    Tela.desconto_diario2 = flag("PAG_DESCONTO2_DESCONTO_DIARIO");
+    const char* colunas[4] = {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"};
+    for (std::size_t i = 0; i < Contas.size(); ++i) Contas[i] = parametros->FieldByName(colunas[i])->AsString();
+}
+
+bool TemBancoPortador(const Value& Titulo) {
+    auto banco = interno::Abre(
+        "SELECT COUNT(*) QUANTIDADE FROM TORVO_FIN.TITULO_PAGAR T\n"
+        "  JOIN TORVO_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo",
+        {{"titulo", Titulo}});
+    return banco->FieldByName("QUANTIDADE")->AsFloat() > 0;
+}
+
+bool TemSaldoAdiantamento(const std::string& Cnpj, const Value& Empresa) {
+    auto adiantamentos = interno::Abre(
+        "SELECT COUNT(*) QUANTIDADE FROM TORVO_FIN.TITULO_PAGAR A\n"
+        "  JOIN TORVO_MAT.FORNECEDOR FA ON FA.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR\n"
+        " WHERE A.ORIGEM = 'A'\n"
+        "   AND (FA.CGC = :CGC_FORNECEDOR OR FA.CGC_MATRIZ = :CGC_FORNECEDOR\n"
+        "        OR FA.CGC IN (SELECT FM.CGC_MATRIZ FROM TORVO_MAT.FORNECEDOR FM WHERE FM.CGC = :CGC_FORNECEDOR))\n"
+        "   AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "        OR A.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM TORVO_FIS.FILIAL F\n"
+        "              WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+        "        OR A.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM TORVO_FIS.FILIAL F\n"
+        "              WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
+        "   AND TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(A.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) > 0\n"
+        "   AND A.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT TA.SEQUENCIAL_TITULO_PAGAR\n"
+        "         FROM TORVO_FIN.TEMP_PAG_ADIANTAMENTOS TA)",
+        {{"CGC_FORNECEDOR", Value(Cnpj)}, {"CODIGO_EMPRESA", Empresa}});
+    return adiantamentos->FieldByName("QUANTIDADE")->AsFloat() > 0;
+}
+
+void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, double Fator, double Bruto,
+                      const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
+    auto w = [&Tela](const char* f) { return Tela.Q_Pagamento_Titulo.FieldByName(f); };
+    auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };
+    auto valor = [&Titulo](const char* f) { return Titulo.FieldByName(f)->Value(); };
+    const double dataBase = std::floor(DataBaixa.days());
+    w("SEQUENCIAL_TITULO_PAGAR")->SetValue(valor("SEQUENCIAL_TITULO_PAGAR"));
+    w("VALOR_BRUTO")->SetAsFloat(Bruto);
+    w("VALOR_BRUTO2")->SetAsFloat(Bruto);
+    w("VALOR_ABERTO")->SetAsFloat(Bruto);
+    w("CONTA_CA1")->SetAsString(Contas[0]);
+    w("CONTA_CA2")->SetAsString(Contas[1]);
+    w("CONTA_CD1")->SetAsString(Contas[2]);
+    w("CONTA_CD2")->SetAsString(Contas[3]);
+    ComponentesTitulo c;
+    c.Despesas = n("DESPESAS") * Fator;
+    c.ValorJuros = n("VALOR_JUROS") * Fator;
+    c.Multa = n("MULTA") * Fator;
+    c.ValorMora = n("VALOR_MORA") * Fator;
+    c.Abatimento = n("ABATIMENTO") * Fator;
+    c.DescontoDiario = n("DESCONTO_DIARIO") * Fator;
+    c.TaxaBoleto = n("TAXA_BOLETO") * Fator;
+    c.Desconto = n("DESCONTO");
+    c.TipoDesconto = Titulo.FieldByName("TIPO_DESCONTO")->AsString();
+    if (!valor("DATA_DESCONTO").isNull()) c.DataDesconto = n("DATA_DESCONTO");
+    if (!valor("DATA_VENCIMENTO_ORIGINAL").isNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
+    c.DiasAtraso = n("DIAS_ATRASO");
+    c.ValorBruto = Bruto;
+    DistribuicaoAcrescimos d;
+    d.Acrescimo1Multa = Tela.multa1;
+    d.Acrescimo1Mora = Tela.mora1;
+    d.Acrescimo1Outros = Tela.outros1;
+    d.Acrescimo2Multa = Tela.multa2;
+    d.Acrescimo2Mora = Tela.mora2;
+    d.Acrescimo2Outros = Tela.outros2;
+    d.Desconto1DescontoAte = Tela.desconto_ate1;
+    d.Desconto1Abatimento = Tela.abatimento1;
+    d.Desconto1DescontoDiario = Tela.desconto_diario1;
+    d.Desconto2DescontoAte = Tela.desconto_ate2;
+    d.Desconto2Abatimento = Tela.abatimento2;
+    d.Desconto2DescontoDiario = Tela.desconto_diario2;
+    // The "greater than 0" test of the daily discount looks at the value
+    // before conversion, which the routine receives converted: a positive
+    // factor keeps its sign.
+    const AcrescimosDescontos r = CalculaAcrescimosDescontos(VarianteAcrescimos::A, c, Fator, dataBase, dataBase, d);
+    w("ACRESCIMO1")->SetAsFloat(r.Acrescimo1);
+    w("ACRESCIMO2")->SetAsFloat(r.Acrescimo2);
+    w("DESCONTO1")->SetAsFloat(r.Desconto1);
+    w("DESCONTO2")->SetAsFloat(r.Desconto2);
+    w("VALOR_LIQUIDO")->SetAsFloat(r.ValorLiquido);
+    w("CODIGO_TIPO_BAIXA")->SetAsFloat(CodigoTipoBaixa);
+    w("DATA")->SetValue(Value(platform::DateTime(dataBase)));
+}
+
+void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
+                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
+    auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };
+    const int conta = Tela.indice_conta_default;
+    const int indice = static_cast<int>(n("CODIGO_INDICE"));
+    const double fator = Tela.ConversaoMoedas(static_cast<int>(n("INDICE_VLR_ABERTO")), conta, DataBaixa);
+    const double bruto =
+        n("VALOR_ABERTO") != 0 ? n("VALOR_ABERTO") * fator : n("VALOR") * Tela.ConversaoMoedas(indice, conta, DataBaixa);
+    PreencheTrabalho(Tela, Titulo, fator, bruto, Contas, CodigoTipoBaixa, DataBaixa);
+    Tela.Q_Pagamento_Titulo.FieldByName("MOEDA_PAGAMENTO")->SetAsFloat(conta);
+    Tela.Q_Pagamento_Titulo.FieldByName("VALOR_COTACAO")->SetAsFloat(Tela.ConversaoMoedas(indice, conta, DataBaixa));
+}
+
+}  // namespace settlement

@@ -1,0 +1,69 @@
+#pragma once
+// What the settlement start, the per-title detail and the write-off without
+// bank movement share when they prepare a title's work row: the finance
+// parameters of the local company, the checks of a title before it joins a
+// settlement, and the values of the row.
+#include <array>
+#include <string>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Value.h"
+#include "platform/db/TDataSet.h"
+
+namespace settlement {
+
+class TF_Pagamento_Titulo_Novo;
+
+// The refusals of a title that may not join the settlement under way.
+inline constexpr const char* kAvisoOutroFornecedor5860 =
+    "ATENÇÃO: Exístem títulos selecionados que pertencem a mais de um fornecedor. Por favor selecione apenas títulos "
+    "do mesmo fornecedor!\"";
+inline constexpr const char* kAvisoOutroIndice5860 =
+    "ATENÇÃO: Exístem títulos selecionados que contém índices diferentes. Por favor selecione apenas títulos que "
+    "contenham o mesmo indice!\"";
+inline constexpr const char* kAvisoTituloAdiantamento =
+    "ATENÇÃO! Não é permitido realizar a baixa de um título de Adiantamento\r\nutilizando o tipo de Baixa "
+    "\"Compensação Adiantamento\". Por favor verifique.";
+inline constexpr const char* kAvisoOutroFornecedorAdiantamento =
+    "ATENÇÃO! Para Baixa do Tipo \"Adiantamento Fornecedor\" os títulos selecionados devem \r\npertencer ao mesmo "
+    "fornecedor. Por favor verifique.";
+inline constexpr const char* kAvisoSemSaldoAdiantamento =
+    "ATENÇÃO! Não será possível realizar a baixa do(s) títulos(s) selecionado(s) utilizando o tipo\r\nde baixa "
+    "\"Compensação de Adiantamentos\", pois o fornecedor não possue saldo de Adiantamento.\r\nPor favor verifique.";
+// "Título " + number + this.
+inline constexpr const char* kSemBancoPortador = ", não possui banco portador, processamento cancelado !";
+
+// The ledger account numbers of addition 1, addition 2, discount 1 and
+// discount 2 ("0" when none is configured).
+using ContasParametro = std::array<std::string, 4>;
+
+// Reads TORVO_FIN.PARAMETROS of the local company: the twelve distribution
+// flags into the screen's fields, the account numbers into Contas. Without
+// a row: the warning "Atenção! É preciso configurar a tabela de parâmetros
+// financeiros!" and the silent abort.
+void LeParametrosBaixa(TF_Pagamento_Titulo_Novo& Tela, double Local, ContasParametro& Contas);
+
+// True when the title carries a bank that exists in TORVO_FIN.BANCO.
+bool TemBancoPortador(const platform::Value& Titulo);
+// True when the supplier of that CNPJ (or its head office and branches) has
+// an advance title with an open value in the company or its group, not yet
+// taken by a settlement.
+bool TemSaldoAdiantamento(const std::string& Cnpj, const platform::Value& Empresa);
+
+// Fills the work row being inserted (Tela.Q_Pagamento_Titulo) for the title
+// of the open-title row Titulo: the key, the gross and open values Bruto,
+// the parameter accounts, the additions and discounts of the title's
+// components converted by Fator (variant A, reference and day-count date
+// the settlement date), the type and the settlement date. The currency and
+// rate of the payment are the caller's.
+void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, double Fator, double Bruto,
+                      const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
+
+// The work row of a settlement by the dialog: PreencheTrabalho with the
+// open value (or, with none, the face value) converted into the screen's
+// indice_conta_default at the settlement date, and that currency with the
+// title's rate into it as the payment's currency and rate.
+void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
+                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
+
+}  // namespace settlement
