@@ -684,8 +684,8 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
-            runSettlementDialog([&lib](platform::ui::IDialogService* d) { lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(d); }, [&lib] { runExport(lib, "ex_pagamento_titulo"); }, dialogs, *conn);
             demo_steps::runSettlementCheques(*conn, opt.dir, lib.entry<decltype(torvo_imprime_cheque)>("torvo_imprime_cheque"));
+            runSettlementDialog([&lib](platform::ui::IDialogService* d) { lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(d); }, [&lib] { runExport(lib, "ex_pagamento_titulo"); }, dialogs, *conn);
             runPaidSettlementsDemo(*conn, dialogs, lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"),
                                    [&] { runExport(lib, "ex_pagamento_titulo"); });
             runReceiptDemo(lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo"), lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"), dialogs, *conn, opt.dir);

@@ -20,6 +20,7 @@
 #include "framework/GlobalDialogs.h"
 #include "library/Library.h"
 #include "library/ScreenRegistry.h"
+#include "settlement/InstalaTelas.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
@@ -160,6 +161,7 @@ void InicializaBiblioteca() {
     framework::CriaDialogosGlobais();
     core::CriaNucleo();
     settlement::InstalaDialogoBaixa();
+    settlement::InstalaTelasDaLiquidacao();
 }
 
 void FinalizaBiblioteca() {
