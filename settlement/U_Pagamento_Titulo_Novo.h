@@ -237,6 +237,7 @@ public:
     void b_estornarClick(ui::TComponent* Sender);
     void SpdB_DesfazerBaixaClick(ui::TComponent* Sender);
     void b_trocarClick(ui::TComponent* Sender);
+    void b_modificaClick(ui::TComponent* Sender);
     // The automation interface (U_Pagamento_Titulo_Novo_Automacao.cpp).
     bool InicializaDados(double empresaLocal, double empresa, double sequencialTitulo, double codigoTipoBaixa,
                          double Desconto, platform::DateTime dataBase, const std::string& Tipo);

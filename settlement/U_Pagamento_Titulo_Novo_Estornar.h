@@ -35,7 +35,7 @@ public:
     void NumEdit1KeyDown(ui::TComponent* Sender, std::uint16_t& Key, ui::TShiftState Shift);
     void b_historicoClick(ui::TComponent* Sender);
     void EdtEspecieExit(ui::TComponent* Sender);
-    void EdtEspecieClick(ui::TComponent* Sender) {}
+    void EdtEspecieClick(ui::TComponent*) {}
     void B_EspecieClick(ui::TComponent* Sender);
 
     // True when the history may book a reversal; otherwise its error shown.

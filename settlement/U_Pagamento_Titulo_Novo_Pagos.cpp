@@ -9,6 +9,7 @@
 #include "core/TextRoutines.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Modifica.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Pagos.h"
 
 namespace settlement {
@@ -387,6 +388,7 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
     SpeedButton4->OnClick = [this](TComponent* s) { SpeedButton4Click(s); };
     b_estornar->OnClick = [this](TComponent* s) { b_estornarClick(s); };
     b_trocar->OnClick = [this](TComponent* s) { b_trocarClick(s); };
+    b_modifica->OnClick = [this](TComponent* s) { b_modificaClick(s); };
     b_DetalheLiquidacao->OnClick = [this](TComponent* s) { b_DetalheLiquidacaoClick(s); };
     SpdB_DesfazerBaixa->OnClick = [this](TComponent* s) { SpdB_DesfazerBaixaClick(s); };
     // The modification of a settled title is its own dialog's; a double
@@ -394,6 +396,33 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
     grdTitulos->OnDblClick = [this](TComponent* s) {
         if (b_modifica->Enabled() && b_modifica->OnClick) b_modifica->OnClick(s);
     };
+}
+
+// The correction of a settled title runs in the per-title detail; the title
+// is the details list's current row, the key the movement or, without one,
+// the invoice settlement.
+void TF_Pagamento_Titulo_Novo::b_modificaClick(TComponent*) {
+    if (!Q_Cheque.Active() || Q_Cheque.IsEmpty()) return;
+    const double movimento = Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
+    db::TQuery& detalhes = movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
+    if (!detalhes.Active() || detalhes.IsEmpty()) return;
+    TituloPago titulo;
+    titulo.ComMovimento = movimento != 0;
+    titulo.Chave = titulo.ComMovimento ? Value(movimento) : Q_Cheque.FieldByName("ID_PAGAMENTO_FATURA")->Value();
+    titulo.SequencialTituloPagar = detalhes.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    VerificacoesModificacao verificacoes;
+    verificacoes.VerificaBaixaConversao = [this](const Value& t) -> std::string {
+        try {
+            VerificaBaixaConversao(t.asDouble());
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return {};
+    };
+    verificacoes.validaCancelamentoPagamentoRetencao = [this](const Value& t) {
+        validaCancelamentoPagamentoRetencao(t.asDouble());
+    };
+    ModificaTituloPago(*this, titulo, verificacoes);
 }
 
 // ---- the settlement list ----

@@ -132,7 +132,9 @@ TEST(NumeroChequeValido, WholePositiveNumbersOnly) {
     for (const auto& c : casos) {
         std::int64_t n = 0;
         EXPECT_EQ(NumeroChequeValido(c.texto, n), c.valido) << c.texto;
-        if (c.valido) EXPECT_EQ(n, c.numero) << c.texto;
+        if (c.valido) {
+            EXPECT_EQ(n, c.numero) << c.texto;
+        }
     }
 }
 
