@@ -76,20 +76,8 @@ bool TemSaldoAdiantamento(const std::string& Cnpj, const Value& Empresa) {
     return adiantamentos->FieldByName("QUANTIDADE")->AsFloat() > 0;
 }
 
-void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, double Fator, double Bruto,
-                      const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
-    auto w = [&Tela](const char* f) { return Tela.Q_Pagamento_Titulo.FieldByName(f); };
+ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo, double Fator) {
     auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };
-    auto valor = [&Titulo](const char* f) { return Titulo.FieldByName(f)->Value(); };
-    const double dataBase = std::floor(DataBaixa.days());
-    w("SEQUENCIAL_TITULO_PAGAR")->SetValue(valor("SEQUENCIAL_TITULO_PAGAR"));
-    w("VALOR_BRUTO")->SetAsFloat(Bruto);
-    w("VALOR_BRUTO2")->SetAsFloat(Bruto);
-    w("VALOR_ABERTO")->SetAsFloat(Bruto);
-    w("CONTA_CA1")->SetAsString(Contas[0]);
-    w("CONTA_CA2")->SetAsString(Contas[1]);
-    w("CONTA_CD1")->SetAsString(Contas[2]);
-    w("CONTA_CD2")->SetAsString(Contas[3]);
     ComponentesTitulo c;
     c.Despesas = n("DESPESAS") * Fator;
     c.ValorJuros = n("VALOR_JUROS") * Fator;
@@ -100,23 +88,28 @@ void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataS
     c.TaxaBoleto = n("TAXA_BOLETO") * Fator;
     c.Desconto = n("DESCONTO");
     c.TipoDesconto = Titulo.FieldByName("TIPO_DESCONTO")->AsString();
-    if (!valor("DATA_DESCONTO").isNull()) c.DataDesconto = n("DATA_DESCONTO");
-    if (!valor("DATA_VENCIMENTO_ORIGINAL").isNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
+    if (!Titulo.FieldByName("DATA_DESCONTO")->IsNull()) c.DataDesconto = n("DATA_DESCONTO");
+    if (!Titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
     c.DiasAtraso = n("DIAS_ATRASO");
+    return c;
+}
+
+void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, double Fator, double Bruto,
+                      const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
+    auto w = [&Tela](const char* f) { return Tela.Q_Pagamento_Titulo.FieldByName(f); };
+    auto valor = [&Titulo](const char* f) { return Titulo.FieldByName(f)->Value(); };
+    const double dataBase = std::floor(DataBaixa.days());
+    w("SEQUENCIAL_TITULO_PAGAR")->SetValue(valor("SEQUENCIAL_TITULO_PAGAR"));
+    w("VALOR_BRUTO")->SetAsFloat(Bruto);
+    w("VALOR_BRUTO2")->SetAsFloat(Bruto);
+    w("VALOR_ABERTO")->SetAsFloat(Bruto);
+    w("CONTA_CA1")->SetAsString(Contas[0]);
+    w("CONTA_CA2")->SetAsString(Contas[1]);
+    w("CONTA_CD1")->SetAsString(Contas[2]);
+    w("CONTA_CD2")->SetAsString(Contas[3]);
+    ComponentesTitulo c = ComponentesDoTitulo(Titulo, Fator);
     c.ValorBruto = Bruto;
-    DistribuicaoAcrescimos d;
-    d.Acrescimo1Multa = Tela.multa1;
-    d.Acrescimo1Mora = Tela.mora1;
-    d.Acrescimo1Outros = Tela.outros1;
-    d.Acrescimo2Multa = Tela.multa2;
-    d.Acrescimo2Mora = Tela.mora2;
-    d.Acrescimo2Outros = Tela.outros2;
-    d.Desconto1DescontoAte = Tela.desconto_ate1;
-    d.Desconto1Abatimento = Tela.abatimento1;
-    d.Desconto1DescontoDiario = Tela.desconto_diario1;
-    d.Desconto2DescontoAte = Tela.desconto_ate2;
-    d.Desconto2Abatimento = Tela.abatimento2;
-    d.Desconto2DescontoDiario = Tela.desconto_diario2;
+    const DistribuicaoAcrescimos d = Tela.Distribuicao();
     // The "greater than 0" test of the daily discount looks at the value
     // before conversion, which the routine receives converted: a positive
     // factor keeps its sign.

@@ -9,6 +9,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Value.h"
 #include "platform/db/TDataSet.h"
+#include "settlement/AcrescimosDescontos.h"
 
 namespace settlement {
 
@@ -49,6 +50,10 @@ bool TemBancoPortador(const platform::Value& Titulo);
 // an advance title with an open value in the company or its group, not yet
 // taken by a settlement.
 bool TemSaldoAdiantamento(const std::string& Cnpj, const platform::Value& Empresa);
+
+// The components of the open-title row Titulo, each (not DESCONTO) times
+// Fator; the gross value is the caller's.
+ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo, double Fator);
 
 // Fills the work row being inserted (Tela.Q_Pagamento_Titulo) for the title
 // of the open-title row Titulo: the key, the gross and open values Bruto,

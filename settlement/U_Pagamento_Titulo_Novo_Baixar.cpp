@@ -392,22 +392,7 @@ DistribuicaoAcrescimos TF_Pagamento_Titulo_Novo::Distribuicao() const {
 }
 
 ComponentesTitulo TF_Pagamento_Titulo_Novo::ComponentesAbertos(double Fator) const {
-    const db::TQuery& lista = Q_Titulo_Aberto;
-    auto n = [&lista](const char* f) { return lista.FieldByName(f)->AsFloat(); };
-    ComponentesTitulo c;
-    c.Despesas = n("DESPESAS") * Fator;
-    c.ValorJuros = n("VALOR_JUROS") * Fator;
-    c.Multa = n("MULTA") * Fator;
-    c.ValorMora = n("VALOR_MORA") * Fator;
-    c.Abatimento = n("ABATIMENTO") * Fator;
-    c.DescontoDiario = n("DESCONTO_DIARIO") * Fator;
-    c.TaxaBoleto = n("TAXA_BOLETO") * Fator;
-    c.Desconto = n("DESCONTO");
-    c.TipoDesconto = lista.FieldByName("TIPO_DESCONTO")->AsString();
-    if (!lista.FieldByName("DATA_DESCONTO")->IsNull()) c.DataDesconto = n("DATA_DESCONTO");
-    if (!lista.FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
-    c.DiasAtraso = n("DIAS_ATRASO");
-    return c;
+    return ComponentesDoTitulo(Q_Titulo_Aberto, Fator);
 }
 
 }  // namespace settlement
