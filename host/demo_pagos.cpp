@@ -62,9 +62,23 @@ void seedSettlement(IConnection& conn) {
               << aberto.toString() << "\n";
 }
 
-// The user on the paid page.
+// The latest bank settlement of the day made through a payment transaction
+// (the settlement dialog's, or the one seeded above); 0 when there is none.
+std::int64_t settlementToCancel(IConnection& conn) {
+    const Value m = conn.run("SELECT MAX(P.SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO P "
+                             "JOIN TORVO_FIN.MOVIMENTO_BANCARIO M "
+                             "ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
+                             "WHERE TRUNC(M.DATA) = TRUNC(SYSDATE) AND P.ID_TRANSACAO_PAGAMENTO IS NOT NULL")
+                        .rows.at(0)
+                        .at(0);
+    return m.isNull() ? 0 : m.asInt();
+}
+
+// The user on the paid page: selects the row of the movement to cancel (the
+// day's list of a kept database holds earlier runs' settlements too).
 class PaidPageUser : public platform::ui::IDialogService {
 public:
+    explicit PaidPageUser(std::int64_t movement) : movement_(movement) {}
     platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType,
                                           platform::ui::TMsgDlgButtons buttons) override {
         std::cout << "  [roteiro] " << text << "\n";
@@ -91,14 +105,23 @@ public:
         if (auto* pages = dynamic_cast<platform::ui::TPageControl*>(form.FindComponent("PageControl1")))
             pages->UserSelectItem(1);
         print(form, "antes do cancelamento");
-        auto* cancelar = dynamic_cast<platform::ui::TControl*>(form.FindComponent("SpeedButton2"));
-        if (cancelar && cancelar->Enabled()) form.UserClick("SpeedButton2");
+        auto* grid = dynamic_cast<platform::ui::TDBGrid*>(form.FindComponent("grdMovimento"));
+        platform::db::TDataSet* list = grid ? grid->DataSet() : nullptr;
+        if (!list || !list->Active() ||
+            !list->Locate("SEQUENCIAL_MOVIMENTO_BANCARIO", Value(static_cast<double>(movement_)))) {
+            std::cout << "  [roteiro] movimento " << movement_ << " não está na lista\n";
+        } else {
+            std::cout << "  [roteiro] movimento " << movement_ << " selecionado\n";
+            auto* cancelar = dynamic_cast<platform::ui::TControl*>(form.FindComponent("SpeedButton2"));
+            if (cancelar && cancelar->Enabled()) form.UserClick("SpeedButton2");
+        }
         print(form, "depois do cancelamento");
         form.UserClick("B_Sair");
     }
     void RecordFailure(const std::string& text) override { std::cout << "  [roteiro] falha: " << text << "\n"; }
 
 private:
+    std::int64_t movement_;
     static void print(platform::ui::TForm& form, const std::string& when) {
         auto* grid = dynamic_cast<platform::ui::TDBGrid*>(form.FindComponent("grdMovimento"));
         platform::db::TDataSet* list = grid ? grid->DataSet() : nullptr;
@@ -124,18 +147,17 @@ void runPaidSettlementsDemo(IConnection& conn, platform::ui::IDialogService& hos
                             const std::function<void(platform::ui::IDialogService*)>& setDialogs,
                             const std::function<void()>& openScreen) {
     std::cout << "Títulos pagos: cancelamento da liquidação de demonstração:\n";
+    std::int64_t movement = 0;
     try {
-        if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO M JOIN TORVO_FIN.PAGAMENTO_TITULO P "
-                     "ON P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO "
-                     "WHERE TRUNC(M.DATA) = TRUNC(SYSDATE)")
-                .rows.at(0)
-                .at(0)
-                .asInt() == 0)
+        movement = settlementToCancel(conn);
+        if (movement == 0) {
             seedSettlement(conn);
+            movement = settlementToCancel(conn);
+        }
     } catch (const std::exception& e) {
         std::cout << "  erro ao gravar a liquidação de demonstração: " << e.what() << "\n";
     }
-    PaidPageUser user;
+    PaidPageUser user(movement);
     setDialogs(&user);
     openScreen();
     setDialogs(&hostDialogs);

@@ -1,7 +1,7 @@
 #include "host/demo_recibo.h"
 
 #include <iostream>
-#include <set>
+#include <map>
 #include <string>
 
 #include "platform/ui/Forms.h"
@@ -53,11 +53,13 @@ private:
     std::int64_t key_;
 };
 
-std::set<fs::path> pdfs(const fs::path& folder) {
-    std::set<fs::path> out;
+// The PDFs of the folder with their write times: a kept demo folder holds
+// an earlier run's receipt under the name this run writes again.
+std::map<fs::path, fs::file_time_type> pdfs(const fs::path& folder) {
+    std::map<fs::path, fs::file_time_type> out;
     if (fs::is_directory(folder))
         for (const auto& e : fs::directory_iterator(folder))
-            if (e.path().extension() == ".pdf") out.insert(e.path());
+            if (e.path().extension() == ".pdf") out[e.path()] = e.last_write_time();
     return out;
 }
 
@@ -101,6 +103,8 @@ void runReceiptDemo(decltype(&ex_pagamento_titulo) pagamentoTitulo, decltype(&to
     else
         std::cout << "  título REC-" << key << " baixado: líquido " << settled.rows[0][0].toString() << ", documento "
                   << settled.rows[0][1].toString() << "\n";
-    for (const auto& p : pdfs(folder))
-        if (!before.count(p)) std::cout << "  recibo: " << p.string() << "\n";
+    for (const auto& [p, written] : pdfs(folder)) {
+        const auto was = before.find(p);
+        if (was == before.end() || was->second != written) std::cout << "  recibo: " << p.string() << "\n";
+    }
 }

@@ -256,9 +256,12 @@ void runBelmontia(const Library& lib, const fs::path& dir, IConnection& conn) {
 
 // ---- the Duravil cheque screen ----
 
+// The bank and account once; the cheques anew on every run, since the
+// screen numbers those it prints and a kept database would have none left.
 void writeChequeDemoData(IConnection& conn) {
     if (conn.run("SELECT COUNT(*) FROM TORVO_FIN.AGENCIA").rows.at(0).at(0).asInt() == 0)
         platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/cheque_demo.sql");
+    platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/cheque_demo_movimentos.sql");
 }
 
 // The user of the cheque demo: chooses the account, lists its cheques,
@@ -328,8 +331,10 @@ void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogSe
     std::cout << "Exportação ex_impressao_cheque_duravil (banco 104, conta 50001):\n";
     // The host works for company 1, the owner of the account.
     conn.run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(1); END;");
-    std::set<fs::path> before;
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) before.insert(e.path());
+    // With write times: a kept demo folder holds an earlier run's reports
+    // under the names this run writes again.
+    std::map<fs::path, fs::file_time_type> before;
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) before[e.path()] = e.last_write_time();
     ChequeDemoUser user(dir);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
@@ -343,8 +348,11 @@ void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogSe
     lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(&hostDialogs);
     fs::current_path(previous);
     std::cout << "  cópias: " << (dir / "Cheque.txt").string() << "\n";
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-        if (!before.count(e.path()) && e.path().extension() == ".pdf") std::cout << "  relatório: " << e.path().string() << "\n";
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) {
+        const auto was = before.find(e.path());
+        if (e.path().extension() == ".pdf" && (was == before.end() || was->second != e.last_write_time()))
+            std::cout << "  relatório: " << e.path().string() << "\n";
+    }
 }
 
 // ---- the settlement screen ----
@@ -412,10 +420,12 @@ void runSettlementScreen(const Library& lib, platform::oracle::OracleDialectOpti
         platform::host::RunSqlScript(std::string(TORVO_SOURCE_DIR) + "/host/demo/settlement_demo.sql");
     // The host works for company 1, the company of the demo titles.
     conn.run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(1); END;");
+    // The open titles of the demo data only: those the later steps of an
+    // earlier run made on a kept database (keys above 8100) stay out.
     std::vector<std::int64_t> keys;
     for (const auto& row : conn.run("SELECT SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TITULO_PAGAR "
                                     "WHERE DATA_BAIXA IS NULL AND SITUACAO_APROVACAO = 'A' AND CODIGO_EMPRESA = 1 "
-                                    "ORDER BY SEQUENCIAL_TITULO_PAGAR")
+                                    "AND SEQUENCIAL_TITULO_PAGAR < 8100 ORDER BY SEQUENCIAL_TITULO_PAGAR")
                                .rows)
         keys.push_back(row.at(0).asInt());
     SettlementDemoUser user(keys);
@@ -620,6 +630,7 @@ std::string schemaStamp() {
     std::vector<fs::path> files{fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "remessa_demo.sql",
                                 fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "impressao_demo.sql",
                                 fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "cheque_demo.sql",
+                                fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "cheque_demo_movimentos.sql",
                                 fs::path(TORVO_SOURCE_DIR) / "host" / "demo" / "settlement_demo.sql"};
     const auto fixed = static_cast<std::ptrdiff_t>(files.size());
     for (const auto& e : fs::directory_iterator(fs::path(TORVO_SOURCE_DIR) / "schema"))

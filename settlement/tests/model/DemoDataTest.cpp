@@ -64,7 +64,9 @@ protected:
 };
 
 TEST_F(DemoDataTest, TheSettlementDataOpensTheScreensOnTwoSuppliersInTwoCurrencies) {
-    for (const char* f : {"remessa_demo.sql", "settlement_demo.sql", "impressao_demo.sql", "cheque_demo.sql"}) carrega(f);
+    for (const char* f : {"remessa_demo.sql", "settlement_demo.sql", "impressao_demo.sql", "cheque_demo.sql",
+                          "cheque_demo_movimentos.sql"})
+        carrega(f);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM TORVO.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA IN (1, 2)").asInt(), 2);
     // The open titles the demo user may settle: approved, of a species of
     // the user, of an allowed company; two suppliers, two currencies.
@@ -97,8 +99,31 @@ TEST_F(DemoDataTest, TheSettlementDataOpensTheScreensOnTwoSuppliersInTwoCurrenci
 // The remittance data comes first, when the database is made; the others
 // follow in any order.
 TEST_F(DemoDataTest, TheFilesLoadAfterThePrintingDataToo) {
-    for (const char* f : {"remessa_demo.sql", "cheque_demo.sql", "impressao_demo.sql", "settlement_demo.sql"}) carrega(f);
+    for (const char* f : {"remessa_demo.sql", "cheque_demo.sql", "cheque_demo_movimentos.sql", "impressao_demo.sql",
+                          "settlement_demo.sql"})
+        carrega(f);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 8001 AND 8006").asInt(), 6);
+}
+
+// The cheque screen numbers the cheques it prints; each run of the demo
+// writes its cheques anew, unnumbered, with the titles they pay.
+TEST_F(DemoDataTest, TheDemoChequesAreUnnumberedAgainOnEveryRun) {
+    for (const char* f : {"remessa_demo.sql", "cheque_demo.sql", "cheque_demo_movimentos.sql"}) carrega(f);
+    const std::string cheques =
+        "SELECT COUNT(*) || '/' || SUM(VALOR) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_CONTA_CORRENTE = 500 "
+        "AND DOCUMENTO = '-'";
+    const std::string pagamentos =
+        "SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 3000 AND 3005";
+    const Value antes = valor(cheques);
+    EXPECT_EQ(antes.toString(), "5/4475,57");
+    EXPECT_EQ(valor(pagamentos).asInt(), 18);
+    conn_->run("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '1201', NOMINAL = 'OUTRO' "
+               "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 3001 AND 3004");
+    carrega("cheque_demo_movimentos.sql");
+    EXPECT_EQ(valor(cheques).toString(), antes.toString());
+    EXPECT_EQ(valor(pagamentos).asInt(), 18);
+    EXPECT_EQ(valor("SELECT NOMINAL FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3003").toString(),
+              "ACO BRASIL SA");
 }
 
 }  // namespace

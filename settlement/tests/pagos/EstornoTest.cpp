@@ -3,7 +3,6 @@
 // round trip through the "Baixas Estornadas" page.
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/GlobalDialogs.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Estornar.h"
 #include "settlement/tests/pagos/PagosFixture.h"
 
 namespace settlement::testing {
@@ -25,18 +24,6 @@ protected:
     void marca(int codigo, const std::string& coluna) {
         run("UPDATE TORVO_FIN.HISTORICO_BANCARIO SET " + coluna + " = 1 WHERE CODIGO_HISTORICO_BANCARIO = :C",
             {{"C", {}, Value(codigo)}});
-    }
-    // The dialog filled with the history, and OK pressed.
-    void estorna(double historicoCodigo, const std::string& especie = "") {
-        script.OnModal("F_Pagamento_Titulo_Novo_Estornar", [=](ui::TForm& f) {
-            auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Estornar&>(f);
-            d.dData->SetDate(DateTime(Dia(0)));
-            d.NumEdit1->SetValue(historicoCodigo);
-            d.NumEdit1Exit(d.NumEdit1);
-            if (!especie.empty()) d.EdtEspecie->SetText(especie);
-            d.UserClick("B_OK");
-            if (d.ModalResult() == ui::mrNone) d.UserClick("B_Cancela");
-        });
     }
     std::int64_t estornos() { return contagem("TORVO_FIN.ESTORNO_PAGAMENTO"); }
 };
@@ -210,20 +197,14 @@ TEST_F(EstornoTest, AReversalIsListedAndItsUndoPaysTheTitleAgain) {
     // The settlement's movement stays, without titles to list.
     EXPECT_DOUBLE_EQ(valorMovimento(m).asDouble(), 100);
 
-    tela->PageControl1->SetActivePage(tela->TabSheet3);
-    tela->PageControl1Change(nullptr);
-    db::TQuery& r = tela->Qr_Estorno;
+    db::TQuery& r = estornadas();
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_EQ(r.FieldByName("CODIGO_ESPECIE")->AsString(), "DEP");
     EXPECT_DOUBLE_EQ(r.FieldByName("VALOR")->AsFloat(), 100);
     EXPECT_EQ(tela->Qr_TitulosEstornos.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), a);
     // The undo asks no right of its own.
     permite(0);
-    script.Expect(ui::DialogKind::Confirmation,
-                  "Deseja desfazer o estorno da baixa para a chave " +
-                      std::to_string(r.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsInteger()) + " ?")
-        .Answer(ui::mrYes);
-    tela->SpdB_DesfazerBaixaClick(nullptr);
+    desfazEstorno();
     EXPECT_FALSE(baixa(a).isNull());
     EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt(), 0);
     EXPECT_EQ(r.RecordCount(), 0);
@@ -241,8 +222,7 @@ TEST_F(EstornoTest, AFailingUndoSaysSo) {
                                    throw db::DatabaseError(20001, "ORA-20001: Movimento conciliado");
                                });
     abre();
-    tela->PageControl1->SetActivePage(tela->TabSheet3);
-    tela->PageControl1Change(nullptr);
+    estornadas();
     script.Expect(ui::DialogKind::Confirmation, "Deseja desfazer o estorno da baixa para a chave").Answer(ui::mrYes);
     try {
         tela->SpdB_DesfazerBaixaClick(nullptr);

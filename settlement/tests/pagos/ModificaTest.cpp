@@ -38,5 +38,33 @@ TEST_F(ModificaTest, ATitleSettledByConversionIsRefusedWithoutOpeningTheDetail) 
     tela->b_modifica->OnClick(tela->b_modifica);
 }
 
+TEST_F(ModificaTest, ATitleWhoseSettlementWithheldIvaIsRefusedWithoutOpeningTheDetail) {
+    const std::int64_t titulo = novo(100), outro = novo(80);
+    liquida({{titulo, 100}}, "CHE", "000123", Dia(-1));
+    liquida({{outro, 80}});
+    // The receipt belongs to the first title's payment transaction only.
+    run("INSERT INTO TORVO_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_TRANSACAO_PAGAMENTO, SITUACAO) "
+        "SELECT 1, MAX(ID_TRANSACAO_PAGAMENTO), 'A' FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"T", {}, Value(titulo)}});
+    bool aberto = false;
+    script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+        aberto = true;
+        f.UserClick("B_Sair");
+    });
+    pagos(Dia(-1));
+    ASSERT_EQ(detalhes(), std::vector<std::int64_t>{titulo});
+    script.Expect(ui::DialogKind::Warning,
+                  "ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver retenção.");
+    EXPECT_THROW(tela->b_modifica->OnClick(tela->b_modifica), ui::EAbort);
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(tela->Q_Pagamento_Titulo.SQL().Text(), tela->sql_anterior);
+    // A title of another transaction opens its detail.
+    periodo(Dia(0), Dia(0));
+    ASSERT_EQ(detalhes(), std::vector<std::int64_t>{outro});
+    tela->b_modifica->OnClick(tela->b_modifica);
+    EXPECT_TRUE(aberto);
+}
+
 }  // namespace
 }  // namespace settlement::testing

@@ -170,9 +170,7 @@ TEST_F(PaginasTest, TheReversalsListedAreEachTitlesLatestWhileItStaysOpen) {
     estorna(liquida({{b, 80}}));
     liquida({{b, 80}});  // settled again: its reversal is no longer listed
     abre();
-    tela->PageControl1->SetActivePage(tela->TabSheet3);
-    tela->PageControl1Change(tela->PageControl1);
-    db::TQuery& q = tela->Qr_Estorno;
+    db::TQuery& q = estornadas();
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("ID_ESTORNO_PAGAMENTO")->AsInteger(), segundo);
     EXPECT_NE(segundo, primeiro);

@@ -10,6 +10,7 @@
 
 #include "core/SharedDatabase.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Estornar.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "settlement/tests/ScreenFixture.h"
 
@@ -114,6 +115,34 @@ protected:
         tela->b_ExecutaTitClick(nullptr);
     }
     bool linha(const char* campo, double valor) { return tela->Q_Cheque.Locate(campo, Value(valor)); }
+    // The reversal dialog filled with the day, the history (and species),
+    // and OK pressed; a dialog left open is cancelled.
+    void estorna(double historicoCodigo, const std::string& especie = "") {
+        script.OnModal("F_Pagamento_Titulo_Novo_Estornar", [=](ui::TForm& f) {
+            auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Estornar&>(f);
+            d.dData->SetDate(DateTime(Dia(0)));
+            d.NumEdit1->SetValue(historicoCodigo);
+            d.NumEdit1Exit(d.NumEdit1);
+            if (!especie.empty()) d.EdtEspecie->SetText(especie);
+            d.UserClick("B_OK");
+            if (d.ModalResult() == ui::mrNone) d.UserClick("B_Cancela");
+        });
+    }
+    // The "Baixas Estornadas" page entered (today's reversals).
+    db::TQuery& estornadas() {
+        tela->PageControl1->SetActivePage(tela->TabSheet3);
+        tela->PageControl1Change(tela->PageControl1);
+        return tela->Qr_Estorno;
+    }
+    // "&Desfazer" on the current reversal, its question answered Yes.
+    void desfazEstorno() {
+        script.Expect(ui::DialogKind::Confirmation,
+                      "Deseja desfazer o estorno da baixa para a chave " +
+                          std::to_string(tela->Qr_Estorno.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsInteger()) +
+                          " ?")
+            .Answer(ui::mrYes);
+        tela->SpdB_DesfazerBaixaClick(nullptr);
+    }
     Value baixa(std::int64_t chave) {
         return scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                       {{"K", {}, Value(chave)}});

@@ -1,0 +1,219 @@
+// Settlements made by a scripted user through the real settlement dialog,
+// with the parts the library installs behind it, then read back on the paid
+// pages and undone there: a cheque of two titles cancelled title by title,
+// a reversal undone from "Baixas Estornadas", and a caller settling and
+// cancelling one title through the automation operations.
+#include "settlement/InstalaTelas.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
+#include "settlement/tests/pagos/PagosFixture.h"
+
+namespace settlement::testing {
+namespace {
+
+class BaixaPeloDialogoTest : public PagosFixture {
+protected:
+    // Account 801 ("80100") of bank 1 pays in reais; history 801 pays by
+    // cheque, history 10 reverses to a deposit.
+    BaixaPeloDialogoTest() {
+        run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, NOME) VALUES (1, 'BANCO UM', 'BANCO UM')");
+        run("INSERT INTO TORVO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME) "
+            "VALUES (10, 1, '10', 'AGENCIA CENTRO')");
+        run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
+            "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, "
+            "CODIGO_INDICE, ATIVA) VALUES (801, 1, 1, '10', 10, '80100', '7', 'CONTA 80100', 'CONTA 80100', "
+            "'CONTA 80100', 1, 'S')");
+        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
+            "PERMITE_ALTERAR_ESPECIE) VALUES (801, 'PAGAMENTO FORNECEDOR', 1, 1)");
+        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
+            "PERMITE_ALTERAR_ESPECIE) VALUES (10, 'ESTORNO', 2, 0)");
+        parametros(1, "PERMITE_PAGAMENTO_ANTECIPADO", Value(1));
+        InstalaDialogoBaixa();
+        InstalaTelasDaLiquidacao();
+    }
+    ~BaixaPeloDialogoTest() override { DefinePaineisBaixa({}); }
+
+    // The user in the settlement dialog: the paying account, the cheque
+    // history and the cheque's number typed, then OK and the answer to the
+    // confirmation (none: Cancel instead of OK); a dialog left open is given
+    // up with Cancel.
+    void usuarioDoDialogo(const std::string& documento, ui::TModalResult resposta = ui::mrYes) {
+        script.OnModal("F_Pagamento_Titulo_Novo_Baixa", [documento, resposta](ui::TForm& f) {
+            f.UserType("dbNumeroConta", "80100");
+            f.UserType("dbHistBanc", "801");
+            f.UserFocus("dbDocumento");
+            f.UserType("dbDocumento", documento);
+            f.UserFocus("dbNumeroConta");
+            if (resposta != ui::mrNone) f.UserClick("B_OK");
+            if (f.Visible()) f.UserClick("B_Cancela");
+        });
+        if (resposta != ui::mrNone)
+            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(resposta);
+    }
+    void lista(const std::vector<std::int64_t>& titulos) {
+        if (!tela) abre();
+        criterio(crChave);
+        for (std::int64_t k : titulos) chave(k);
+    }
+    // The titles listed by key and settled by bank (type 1) with "&Baixar".
+    void baixaPeloDialogo(const std::vector<std::int64_t>& titulos, const std::string& documento) {
+        if (!titulos.empty()) lista(titulos);
+        tela->Edit2->SetText("1");
+        tela->Edit2Exit(tela->Edit2);
+        usuarioDoDialogo(documento);
+        tela->UserClick("SpeedButton3");
+    }
+    void justifica(const std::string& texto, int vezes = 1) {
+        script.OnModal(
+            "F_Pagamento_Titulo_Novo_Cancelar_Cheque",
+            [texto](ui::TForm& f) {
+                f.UserType("Memo1", texto);
+                f.UserClick("SpeedButton2");
+            },
+            vezes);
+    }
+    std::int64_t movimentoDe(std::int64_t titulo) {
+        return scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                      {{"K", {}, Value(titulo)}})
+            .asInt();
+    }
+    // Rows still pointing at the title: its settlement rows and their links.
+    std::int64_t restosDe(std::int64_t titulo) {
+        const std::string k = std::to_string(titulo);
+        return contagem("TORVO_FIN.PAGAMENTO_TITULO", "SEQUENCIAL_TITULO_PAGAR = " + k) +
+               contagem("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", "SEQUENCIAL_TITULO_PAGAR = " + k) +
+               contagem("TORVO_FIN.TRANSACAO_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR = " + k);
+    }
+};
+
+TEST_F(BaixaPeloDialogoTest, AChequeOfTwoTitlesIsListedAndCancelledTitleByTitle) {
+    const std::int64_t a = novo(100, 1, 100, "NF-A"), b = novo(250, 1, 100, "NF-B");
+    baixaPeloDialogo({a, b}, "000901");
+    ASSERT_FALSE(baixa(a).isNull());
+    ASSERT_FALSE(baixa(b).isNull());
+    const std::int64_t m = movimentoDe(a);
+    ASSERT_EQ(movimentoDe(b), m);
+    EXPECT_EQ(committed("SELECT SITUACAO FROM TORVO_FIN.TRANSACAO_PAGAMENTO").text(), "L");
+
+    // The paid list shows the dialog's cheque with both titles.
+    pagos();
+    ASSERT_EQ(tela->Q_Cheque.RecordCount(), 1);
+    db::TQuery& q = tela->Q_Cheque;
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsInteger(), m);
+    EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE")->AsString(), "CHE");
+    EXPECT_EQ(q.FieldByName("DOCUMENTO")->AsString(), "000901");
+    EXPECT_EQ(q.FieldByName("DESCRICAO_BAIXA")->AsString(), "BANCO");
+    EXPECT_EQ(q.FieldByName("HISTORICO_BANCARIO")->AsString(), "PAGAMENTO FORNECEDOR");
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 350);
+    EXPECT_EQ(detalhes(), (std::vector<std::int64_t>{a, b}));
+    EXPECT_TRUE(tela->b_trocar->Enabled());
+
+    // Title by title: the cheque shrinks to the other title, then goes.
+    justifica("CHEQUE RASURADO", 2);
+    ASSERT_TRUE(tela->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(a)));
+    tela->SpeedButton4Click(nullptr);
+    EXPECT_TRUE(baixa(a).isNull());
+    EXPECT_FALSE(baixa(b).isNull());
+    EXPECT_EQ(restosDe(a), 0);
+    EXPECT_DOUBLE_EQ(valorMovimento(m).asDouble(), 250);
+    EXPECT_EQ(ligacoes(m), 1);
+    EXPECT_EQ(detalhes(), std::vector<std::int64_t>{b});
+
+    tela->SpeedButton4Click(nullptr);
+    EXPECT_TRUE(baixa(b).isNull());
+    EXPECT_EQ(restosDe(b), 0);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO").asInt(), 0);
+    EXPECT_EQ(ligacoes(m), 0);
+    EXPECT_EQ(committed("SELECT COUNT(*) || '/' || MAX(NUMERO_CHEQUE) || '/' || MAX(SEQUENCIAL_CONTA_CORRENTE) "
+                        "FROM TORVO_FIN.CHEQUE_CANCELADO")
+                  .text(),
+              "2/000901/801");
+    EXPECT_EQ(q.RecordCount(), 0);
+
+    // Open again: the key entry takes both titles, and they settle once more.
+    tela->PageControl1->SetActivePage(tela->TabSheet1);
+    tela->PageControl1Change(tela->PageControl1);
+    lista({a, b});
+    EXPECT_EQ(listadas(), (std::vector<std::int64_t>{a, b}));
+    baixaPeloDialogo({}, "000902");
+    EXPECT_FALSE(baixa(a).isNull());
+    EXPECT_FALSE(baixa(b).isNull());
+}
+
+TEST_F(BaixaPeloDialogoTest, AReversalIsListedAndItsUndoPaysTheTitleAgain) {
+    const std::int64_t a = novo(100);
+    baixaPeloDialogo({a}, "000903");
+    const std::int64_t m = movimentoDe(a);
+    pagos();
+    ASSERT_TRUE(linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(m)));
+    ASSERT_TRUE(tela->b_estornar->Enabled());
+    estorna(10);
+    script.Expect(ui::DialogKind::Confirmation, "Este pagamento esta vinculado a um cheque").Answer(ui::mrYes);
+    tela->b_estornarClick(nullptr);
+    EXPECT_TRUE(baixa(a).isNull());
+    // The cheque stays as it was; the reversal stands beside it.
+    EXPECT_DOUBLE_EQ(valorMovimento(m).asDouble(), 100);
+
+    db::TQuery& r = estornadas();
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.FieldByName("CODIGO_ESPECIE")->AsString(), "DEP");
+    EXPECT_EQ(r.FieldByName("CONTA_CORRENTE")->AsString(), "80100-7");
+    EXPECT_DOUBLE_EQ(r.FieldByName("VALOR")->AsFloat(), 100);
+    ASSERT_EQ(tela->Qr_TitulosEstornos.RecordCount(), 1);
+    EXPECT_EQ(tela->Qr_TitulosEstornos.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), a);
+
+    desfazEstorno();
+    EXPECT_FALSE(baixa(a).isNull());
+    EXPECT_EQ(r.RecordCount(), 0);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt(), 0);
+    // Paid again by the dialog's cheque, which the paid list shows once more.
+    EXPECT_EQ(movimentoDe(a), m);
+    tela->PageControl1->SetActivePage(tela->TabSheet2);
+    tela->PageControl1Change(tela->PageControl1);
+    periodo(Dia(0), Dia(0));
+    EXPECT_TRUE(linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(m)));
+    EXPECT_EQ(detalhes(), std::vector<std::int64_t>{a});
+}
+
+TEST_F(BaixaPeloDialogoTest, TheCallerSettlesThroughTheDialogAndCancels) {
+    const std::int64_t a = novo(100);
+    abre();
+    F_Pagamento_Titulo_Novo = tela;
+    TF_Pagamento_Titulo_Novo& t = *tela;
+
+    // Cancelled in the dialog, or the settlement declined: False, the title
+    // open and the prepared transaction gone.
+    for (ui::TModalResult resposta : {ui::mrNone, ui::mrNo}) {
+        SCOPED_TRACE(resposta == ui::mrNone ? "cancelled" : "declined");
+        ASSERT_TRUE(t.InicializaDados(1, 1, a, 1, 0, DateTime(Dia(0)), "B"));
+        usuarioDoDialogo("000904", resposta);
+        bool baixou = true;
+        EXPECT_NO_THROW(baixou = t.executarBaixa(a));
+        EXPECT_FALSE(baixou);
+        EXPECT_TRUE(baixa(a).isNull());
+        EXPECT_EQ(contagem("TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"), 0);
+        EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_TITULO"), 0);
+    }
+
+    ASSERT_TRUE(t.InicializaDados(1, 1, a, 1, 0, DateTime(Dia(0)), "B"));
+    usuarioDoDialogo("000904");
+    bool baixou = false;
+    EXPECT_NO_THROW(baixou = t.executarBaixa(a));
+    EXPECT_TRUE(baixou);
+    EXPECT_FALSE(baixa(a).isNull());
+
+    ASSERT_TRUE(t.InicializaDados(1, 1, a, 0, 0, DateTime(Dia(-3)), "C"));
+    EXPECT_EQ(t.Q_Cheque.FieldByName("DOCUMENTO")->AsString(), "000904");
+    script.Expect(ui::DialogKind::Confirmation, "Você deseja realmente cancelar a baixa ?").Answer(ui::mrYes);
+    justifica("CANCELADO PELA VIAGEM");
+    bool cancelou = false;
+    EXPECT_NO_THROW(cancelou = t.executarCancelamento(a));
+    EXPECT_TRUE(cancelou);
+    EXPECT_TRUE(baixa(a).isNull());
+    EXPECT_EQ(restosDe(a), 0);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO").asInt(), 0);
+}
+
+}  // namespace
+}  // namespace settlement::testing
