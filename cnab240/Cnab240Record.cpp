@@ -25,7 +25,20 @@ namespace {
     throw remittance::EValorNaoInformado(remittance::DescricaoDaColuna(coluna) + " não informado(a).");
 }
 
+// Marks a source that may refuse the item (see PodeRecusar).
+struct Recusante {
+    Fonte fonte;
+    std::string operator()(const Contexto& c) const { return fonte(c); }
+};
+
 }  // namespace
+
+bool PodeRecusar(const Fonte& f) { return f.target<Recusante>() != nullptr; }
+
+Fonte Derivada(bool podeRecusar, Fonte feita) {
+    if (!podeRecusar || PodeRecusar(feita)) return feita;
+    return Recusante{std::move(feita)};
+}
 
 const TDataSet& Consulta(const Contexto& c, Q q) {
     const TDataSet* d = nullptr;
@@ -40,14 +53,15 @@ const TDataSet& Consulta(const Contexto& c, Q q) {
 }
 
 Fonte Texto(Q q, std::string coluna) {
-    return [q, coluna = std::move(coluna)](const Contexto& c) {
-        return Consulta(c, q).FieldByName(coluna)->AsString();
+    return [q, coluna = ColunaLembrada(std::move(coluna))](const Contexto& c) {
+        return coluna.em(Consulta(c, q))->AsString();
     };
 }
 
-Fonte Inteiro(Q q, std::string coluna) {
-    return [q, coluna = std::move(coluna)](const Contexto& c) {
-        const auto v = Consulta(c, q).FieldByName(coluna)->Value();
+Fonte Inteiro(Q q, std::string nome) {
+    return [q, coluna = ColunaLembrada(std::move(nome))](const Contexto& c) {
+        const std::string& nome = coluna.nome();
+        const auto v = coluna.em(Consulta(c, q))->Value();
         if (!v.isText()) return std::to_string(v.asInt());
         const std::string t = core::RetiraEspacos(v.text());
         std::size_t used = 0;
@@ -60,26 +74,41 @@ Fonte Inteiro(Q q, std::string coluna) {
         if (t.empty() || used != t.size()) {
             // Letters where the record wants a number stop the run naming
             // the title (when the value is an item's) and the column.
-            const std::string onde = q == Q::Arquivo ? remittance::MensagemNaoNumerico(Consulta(c, q), coluna, v.text())
-                                                     : "A coluna " + coluna + " não é numérica: '" + v.text() + "'.";
+            const std::string onde = q == Q::Arquivo ? remittance::MensagemNaoNumerico(Consulta(c, q), nome, v.text())
+                                                     : "A coluna " + nome + " não é numérica: '" + v.text() + "'.";
             throw std::invalid_argument(onde);
         }
         return std::to_string(n);
     };
 }
 
+namespace {
+
+// Two or four digits of a part of a date: a record writes one or more per item.
+void digitos(std::string& out, int valor, int quantos) {
+    char d[4];
+    for (int i = quantos - 1; i >= 0; --i, valor /= 10) d[i] = static_cast<char>('0' + valor % 10);
+    out.append(d, static_cast<std::size_t>(quantos));
+}
+
+}  // namespace
+
 std::string FormataData(platform::DateTime d) {
     const auto p = d.parts();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d%02d%04d", p.day, p.month, p.year);
-    return buf;
+    std::string out;
+    digitos(out, p.day, 2);
+    digitos(out, p.month, 2);
+    digitos(out, p.year, 4);
+    return out;
 }
 
 std::string FormataHora(platform::DateTime d) {
     const auto p = d.parts();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.hour, p.minute, p.second);
-    return buf;
+    std::string out;
+    digitos(out, p.hour, 2);
+    digitos(out, p.minute, 2);
+    digitos(out, p.second, 2);
+    return out;
 }
 
 std::string FormataCentavos(double valor, int digitos) {
@@ -91,22 +120,22 @@ std::string FormataCentavos(double valor, int digitos) {
 }
 
 Fonte Data(Q q, std::string coluna) {
-    return [q, coluna = std::move(coluna)](const Contexto& c) {
-        const auto* f = Consulta(c, q).FieldByName(coluna);
+    return Derivada(true, [q, coluna = ColunaLembrada(std::move(coluna))](const Contexto& c) {
+        const auto* f = coluna.em(Consulta(c, q));
         // A missing date is never written as 30/12/1899: the record stops,
         // and with it the file, which is not left for the bank.
-        if (f->IsNull()) naoInformado(c, coluna);
+        if (f->IsNull()) naoInformado(c, coluna.nome());
         return FormataData(f->AsDateTime());
-    };
+    });
 }
 
 Fonte Exigido(Q q, std::string coluna) {
-    return [q, coluna = std::move(coluna)](const Contexto& c) {
-        const auto* f = Consulta(c, q).FieldByName(coluna);
+    return Derivada(true, [q, coluna = ColunaLembrada(std::move(coluna))](const Contexto& c) {
+        const auto* f = coluna.em(Consulta(c, q));
         const std::string t = f->AsString();
-        if (f->IsNull() || core::RetiraEspacos(t).empty()) naoInformado(c, coluna);
+        if (f->IsNull() || core::RetiraEspacos(t).empty()) naoInformado(c, coluna.nome());
         return t;
-    };
+    });
 }
 
 Fonte Centavos(std::function<double(const Contexto&)> valor) {
@@ -114,9 +143,9 @@ Fonte Centavos(std::function<double(const Contexto&)> valor) {
 }
 
 Fonte Centavos(Q q, std::string coluna) {
-    return Centavos([q, coluna = std::move(coluna)](const Contexto& c) {
-        return Consulta(c, q).FieldByName(coluna)->AsFloat();
-    });
+    return [q, coluna = ColunaLembrada(std::move(coluna))](const Contexto& c) {
+        return FormataCentavos(coluna.em(Consulta(c, q))->AsFloat(), 15);
+    };
 }
 
 Fonte Fixo(std::string texto) {
@@ -124,31 +153,40 @@ Fonte Fixo(std::string texto) {
 }
 
 Fonte Maiusculas(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return platform::utf8::upperAscii(f(c)); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return platform::utf8::upperAscii(f(c)); });
 }
 
 Fonte SemAcentos(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return core::RemoveAcentos(f(c)); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return core::RemoveAcentos(f(c)); });
 }
 
 Fonte Digitos(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return core::SomenteNumeros(f(c)); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return core::SomenteNumeros(f(c)); });
 }
 
 Fonte Aparado(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return core::RetiraEspacos(f(c)); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return core::RetiraEspacos(f(c)); });
 }
 
 Fonte Primeiros(std::size_t n, Fonte f) {
-    return [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), 0, n); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), 0, n); });
 }
 
 Fonte Caractere(std::size_t n, Fonte f) {
-    return [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), n - 1, 1); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), n - 1, 1); });
 }
 
 Fonte ZerosAte(int tamanho, Fonte f) {
-    return [tamanho, f = std::move(f)](const Contexto& c) { return remittance::CompletaZeros(f(c), tamanho); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [tamanho, f = std::move(f)](const Contexto& c) {
+        return remittance::CompletaZeros(f(c), tamanho);
+    });
 }
 
 Linhas InicioDetalhe(const Fonte& codigoBanco, const std::string& segmento) {
@@ -220,7 +258,12 @@ Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas)
 }
 
 void Grava(const Registro& registro, const Contexto& c) {
-    registro.render(c, [](std::string_view campo) { remittance::ArquivoTextoRemessa.Write(std::string(campo)); });
+    // One buffer for every record of the run: a record is made in it without
+    // allocating, then handed to the file at once.
+    static std::string registroFeito;
+    registroFeito.clear();
+    registro.renderInto(c, registroFeito);
+    remittance::ArquivoTextoRemessa.Write(registroFeito);
     remittance::ArquivoTextoRemessa.WriteLn();
 }
 

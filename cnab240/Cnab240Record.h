@@ -1,6 +1,7 @@
 #pragma once
 // What a CNAB 240 record table reads, and the small sources its lines are
 // written with. A bank's tables combine these; the engine renders them.
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,34 @@ using F = remittance::Fields<Contexto>;
 using Registro = remittance::RecordLayout<Contexto>;
 using Linhas = std::vector<Registro::Line>;
 
+// A column read for every item: found by name the first time, then at the
+// position it had, checked against the name each time (a dataset reopened
+// with other columns is searched by name again).
+class ColunaLembrada {
+public:
+    explicit ColunaLembrada(std::string nome) : nome_(std::move(nome)) {}
+    ColunaLembrada(const ColunaLembrada& o) : nome_(o.nome_), indice_(o.indice_.load(std::memory_order_relaxed)) {}
+    ColunaLembrada& operator=(const ColunaLembrada&) = delete;
+
+    const std::string& nome() const { return nome_; }
+    // Raises as FieldByName does when the dataset has no such column.
+    const platform::db::TField* em(const platform::db::TDataSet& d) const {
+        const int i = indice_.load(std::memory_order_relaxed);
+        const auto& campos = d.Fields();
+        if (i >= 0 && i < campos.Count()) {
+            const platform::db::TField* f = campos[i];
+            if (f->FieldName() == nome_) return f;
+        }
+        const platform::db::TField* f = d.FieldByName(nome_);
+        indice_.store(f->Index(), std::memory_order_relaxed);
+        return f;
+    }
+
+private:
+    std::string nome_;
+    mutable std::atomic<int> indice_{-1};
+};
+
 // Where a column is read.
 enum class Q { Pagamento, Parametro, Lote, Arquivo };
 const platform::db::TDataSet& Consulta(const Contexto& c, Q q);
@@ -66,6 +95,14 @@ Fonte Centavos(std::function<double(const Contexto&)> valor);
 Fonte Centavos(Q q, std::string coluna);
 // A constant text where a table wants a source.
 Fonte Fixo(std::string texto);
+
+// Whether the source may refuse the item for a value it lacks
+// (remittance::EValorNaoInformado): Data and Exigido, and every source made
+// from one of them. The item checks read only these ahead of the file.
+bool PodeRecusar(const Fonte& f);
+// `feita`, marked as a source that may refuse when `podeRecusar`: a source a
+// table builds around others passes on whether one of them may.
+Fonte Derivada(bool podeRecusar, Fonte feita);
 
 // Steps applied to another source's text.
 Fonte Maiusculas(Fonte f);         // letters a-z only
@@ -107,7 +144,8 @@ Linhas Substitui(Linhas base, const Linhas& trocas);
 // The same, as a record of its own named `nome`.
 Registro ComTrocas(const Registro& base, std::string nome, const Linhas& trocas);
 
-// Writes the record to ArquivoTextoRemessa field by field, then its line end.
+// Writes the record to ArquivoTextoRemessa, then its line end. The record is
+// made whole first: a field that raises leaves nothing of it in the file.
 void Grava(const Registro& registro, const Contexto& c);
 
 }  // namespace cnab240

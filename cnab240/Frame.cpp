@@ -193,7 +193,7 @@ std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, re
     } catch (const std::exception&) {
         return {};  // an item the checks refuse already, or the writing stops on
     }
-    return remittance::ValoresAusentes(segmentos, c);
+    return remittance::ValoresAusentes(segmentos, c, PodeRecusar);
 }
 
 void ZeraTotaisArquivo(remittance::Generation& g) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "core/TextRoutines.h"
@@ -33,8 +34,14 @@ const char* const kReceitaBrutaNaoInformada = "Receita bruta acumulada não info
 
 bool em(const std::set<std::string>& s, const std::string& v) { return s.count(v) != 0; }
 
-double numero(const TDataSet& d, const char* coluna) { return d.FieldByName(coluna)->AsFloat(); }
-std::string texto(const TDataSet& d, const char* coluna) { return d.FieldByName(coluna)->AsString(); }
+// The checks and the records ask the same few columns of every item: each
+// name this unit asks for is looked up once and then found at its position.
+const platform::db::TField* campo(const TDataSet& d, const char* coluna) {
+    static std::unordered_map<const char*, ColunaLembrada> lembradas;
+    return lembradas.try_emplace(coluna, coluna).first->second.em(d);
+}
+double numero(const TDataSet& d, const char* coluna) { return campo(d, coluna)->AsFloat(); }
+std::string texto(const TDataSet& d, const char* coluna) { return campo(d, coluna)->AsString(); }
 bool vazio(const std::string& s) { return core::RetiraEspacos(s).empty(); }
 
 double valor(const Contexto& c, const char* coluna) { return numero(Consulta(c, Q::Arquivo), coluna); }
@@ -423,20 +430,26 @@ const LeiauteCnab240& Leiaute() {
 }
 
 ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, DateTime hoje) {
+    // Every item is computed for its checks and again for its records.
+    static const ColunaLembrada kTipo("TIPO"), kSequencial("SEQUENCIAL_ITEM_PAGAMENTO"), kDespesas("DESPESAS"),
+        kTaxaBoleto("TAXA_BOLETO"), kMora("VALOR_MORA"), kMulta("MULTA"), kAbatimento("ABATIMENTO"),
+        kDataDesconto("DATA_DESCONTO1"), kDesconto("DESCONTO"), kTipoDesconto("TIPO_DESCONTO"),
+        kBruto("VALOR_BRUTO"), kVencimento("DATA_VENCIMENTO_ORIGINAL"), kDescontoDiario("DESCONTO_DIARIO");
+    auto numero = [&item](const ColunaLembrada& c) { return c.em(item)->AsFloat(); };
+    auto texto = [&item](const ColunaLembrada& c) { return c.em(item)->AsString(); };
     ValoresItemCnab v;
-    const std::string tipo = texto(item, "TIPO");
-    v.NossoNumero = core::RetiraEspacos(tipo + texto(item, "SEQUENCIAL_ITEM_PAGAMENTO"));
+    const std::string tipo = texto(kTipo);
+    v.NossoNumero = core::RetiraEspacos(tipo + texto(kSequencial));
     if (tipo != "D") return v;
-    v.Acrescimos = numero(item, "DESPESAS") + numero(item, "TAXA_BOLETO") + numero(item, "VALOR_MORA") +
-                   numero(item, "MULTA");
-    v.Descontos = numero(item, "ABATIMENTO");
-    if (item.FieldByName("DATA_DESCONTO1")->AsDateTime() >= dataPagamento) {
-        const double desconto = numero(item, "DESCONTO");
-        v.Descontos += texto(item, "TIPO_DESCONTO") != "P" ? desconto : numero(item, "VALOR_BRUTO") * desconto / 100;
+    v.Acrescimos = numero(kDespesas) + numero(kTaxaBoleto) + numero(kMora) + numero(kMulta);
+    v.Descontos = numero(kAbatimento);
+    if (kDataDesconto.em(item)->AsDateTime() >= dataPagamento) {
+        const double desconto = numero(kDesconto);
+        v.Descontos += texto(kTipoDesconto) != "P" ? desconto : numero(kBruto) * desconto / 100;
     }
-    const DateTime vencimento = item.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime();
+    const DateTime vencimento = kVencimento.em(item)->AsDateTime();
     if (vencimento >= dataPagamento && vencimento > hoje)
-        v.Descontos += numero(item, "DESCONTO_DIARIO") * (vencimento.dateOnly().days() - hoje.dateOnly().days());
+        v.Descontos += numero(kDescontoDiario) * (vencimento.dateOnly().days() - hoje.dateOnly().days());
     return v;
 }
 

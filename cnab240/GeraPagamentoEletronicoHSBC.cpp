@@ -41,7 +41,10 @@ Fonte Parametro(const char* nome) { return Texto(Q::Parametro, nome); }
 
 // "Digits of 14": the value made 15 digits, less its first.
 Fonte Digitos14(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return platform::utf8::substr(core::FormataNumero15(f(c)), 1, 14); };
+    const bool recusa = PodeRecusar(f);
+    return Derivada(recusa, [f = std::move(f)](const Contexto& c) {
+        return platform::utf8::substr(core::FormataNumero15(f(c)), 1, 14);
+    });
 }
 
 Fonte Decimal(std::function<double(const Contexto&)> v) {
@@ -55,12 +58,13 @@ double ValorItemA(const Contexto& c) { return valor(c, "VALOR_BRUTO") - c.Item->
 // The item's modality chooses parts of segment A.
 Fonte PorModalidade(std::initializer_list<const char*> codigos, Fonte sim, Fonte nao) {
     std::vector<std::string> lista(codigos.begin(), codigos.end());
-    return [lista, sim = std::move(sim), nao = std::move(nao)](const Contexto& c) {
+    const bool recusa = PodeRecusar(sim) || PodeRecusar(nao);
+    return Derivada(recusa, [lista, sim = std::move(sim), nao = std::move(nao)](const Contexto& c) {
         const std::string m = modalidadeDoItem(c);
         for (const auto& codigo : lista)
             if (m == codigo) return sim(c);
         return nao(c);
-    };
+    });
 }
 
 Linhas inicio(const char* segmento) {

@@ -23,12 +23,13 @@ bool modalidadeEm(const Contexto& c, std::initializer_list<const char*> codigos)
 // The text when the batch is of one of those modalities, otherwise the other.
 Fonte PorModalidade(std::initializer_list<const char*> codigos, Fonte sim, Fonte nao) {
     std::vector<std::string> lista(codigos.begin(), codigos.end());
-    return [lista, sim = std::move(sim), nao = std::move(nao)](const Contexto& c) {
+    const bool recusa = PodeRecusar(sim) || PodeRecusar(nao);
+    return Derivada(recusa, [lista, sim = std::move(sim), nao = std::move(nao)](const Contexto& c) {
         const std::string m = ModalidadeDoLote(c);
         for (const auto& codigo : lista)
             if (m == codigo) return sim(c);
         return nao(c);
-    };
+    });
 }
 
 Fonte Coluna(const char* nome) { return Texto(Q::Arquivo, nome); }

@@ -146,6 +146,14 @@ std::string NomeMes(int Mes) {
 }
 
 std::string RemoveAcentos(const std::string& Texto) {
+    // Plain ASCII, most names and codes, only loses its quotes.
+    bool ascii = true;
+    for (char c : Texto) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::string out = Texto;
+        for (char& c : out) c = static_cast<char>(accentFree(static_cast<unsigned char>(c)));
+        return out;
+    }
     std::vector<char32_t> chars = utf8::decode(Texto);
     for (char32_t& c : chars) c = accentFree(c);
     return utf8::encode(chars);

@@ -112,13 +112,15 @@ double NumeroDaColuna(const platform::db::TDataSet& item, const std::string& col
 // The messages of the values the given records need and the context's item
 // lacks: each field is rendered alone and the EValorNaoInformado it raises
 // kept, once per message. Any other failure is left to the writing, which
-// meets it again.
+// meets it again. A layout that knows which of its sources can raise it
+// names them with `podeRecusar`; the others are not read.
 template <class Ctx>
-std::vector<std::string> ValoresAusentes(const std::vector<const RecordLayout<Ctx>*>& registros, const Ctx& c) {
+std::vector<std::string> ValoresAusentes(const std::vector<const RecordLayout<Ctx>*>& registros, const Ctx& c,
+                                         bool (*podeRecusar)(const FieldSource<Ctx>&) = nullptr) {
     std::vector<std::string> ausentes;
     for (const RecordLayout<Ctx>* r : registros)
         for (const Field<Ctx>& f : r->fields()) {
-            if (!f.source) continue;
+            if (!f.source || (podeRecusar && !podeRecusar(f.source))) continue;
             try {
                 f.source(c);
             } catch (const EValorNaoInformado& e) {

@@ -38,17 +38,32 @@ void checkCoverage(std::string_view record, int width, const std::vector<FieldSh
 }
 
 std::string renderField(const FieldShape& shape, std::string_view value) {
+    std::string out;
+    appendField(shape, value, out);
+    return out;
+}
+
+void appendField(const FieldShape& shape, std::string_view value, std::string& out) {
     const auto width = static_cast<std::size_t>(shape.width());
     switch (shape.kind) {
-        case FieldKind::Constant: return shape.constant;
-        case FieldKind::Filler: return std::string(width, ' ');
-        case FieldKind::AsIs: return std::string(value);
+        case FieldKind::Constant: out += shape.constant; return;
+        case FieldKind::Filler: out.append(width, ' '); return;
+        case FieldKind::AsIs: out += value; return;
         case FieldKind::Numeric:
         case FieldKind::Text: break;
     }
-    std::string kept = shape.cut ? platform::utf8::substr(value, 0, *shape.cut) : std::string(value);
-    return shape.kind == FieldKind::Numeric ? platform::utf8::padLeft(kept, width, U'0')
-                                            : platform::utf8::padRight(kept, width, U' ');
+    // Widths and cuts count characters: the characters kept, and the bytes
+    // they take.
+    std::size_t chars = 0, bytes = 0;
+    const std::size_t keep = shape.cut ? *shape.cut : std::string_view::npos;
+    while (bytes < value.size() && chars < keep) {
+        bytes += static_cast<unsigned char>(value[bytes]) < 0x80 ? 1 : platform::utf8::sequenceAt(value, bytes);
+        ++chars;
+    }
+    const std::size_t fill = chars < width ? width - chars : 0;
+    if (shape.kind == FieldKind::Numeric) out.append(fill, '0');
+    out.append(value.data(), bytes);
+    if (shape.kind == FieldKind::Text) out.append(fill, ' ');
 }
 
 }  // namespace remittance

@@ -50,6 +50,8 @@ void checkCoverage(std::string_view record, int width, const std::vector<FieldSh
 // The field's text: cut when the shape says so, then filled to its width.
 // Widths and cuts count characters.
 std::string renderField(const FieldShape& shape, std::string_view value);
+// The same text, appended to `out`.
+void appendField(const FieldShape& shape, std::string_view value, std::string& out);
 
 template <class Ctx>
 using FieldSource = std::function<std::string(const Ctx&)>;
@@ -138,10 +140,20 @@ public:
         }
     }
 
+    // The fields' texts appended to `out`, in table order.
+    void renderInto(const Ctx& ctx, std::string& out) const {
+        out.reserve(out.size() + static_cast<std::size_t>(width_));
+        for (const auto& f : fields_) {
+            if (f.source)
+                appendField(f.shape, f.source(ctx), out);
+            else
+                appendField(f.shape, {}, out);
+        }
+    }
+
     std::string render(const Ctx& ctx) const {
         std::string out;
-        out.reserve(static_cast<std::size_t>(width_));
-        render(ctx, [&out](std::string_view piece) { out.append(piece); });
+        renderInto(ctx, out);
         return out;
     }
 

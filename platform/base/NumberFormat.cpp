@@ -1,5 +1,6 @@
 #include "platform/base/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -226,6 +227,17 @@ std::int64_t toCents(double amount, bool halfEven) {
     if (std::isinf(amount))
         throw EValorForaDoLimite(std::string("O valor ") + (amount < 0 ? "-" : "") +
                                  "infinito não pode ser convertido em centavos!");
+    // An amount whose hundredfold lies clearly off a half cent has the cents
+    // of the double itself: the image (15 significant digits) lies within
+    // 5E-15 of it, relatively, and cannot cross the half. Amounts near a half
+    // cent, and those of more than 15 digits of cents, are decided on the
+    // image's digits.
+    const double hundredfold = amount * 100;
+    if (std::fabs(hundredfold) < 1e15) {
+        const double fraction = std::fabs(hundredfold - std::trunc(hundredfold));
+        if (std::fabs(fraction - 0.5) > 1e-12 * std::max(1.0, std::fabs(hundredfold)))
+            return static_cast<std::int64_t>(std::llround(hundredfold));
+    }
     Decimal r = rounded(imageOf(amount), 2, halfEven);
     if (r.digits.empty()) return 0;
     std::int64_t cents = 0;

@@ -160,9 +160,21 @@ void Cp1252Writer::Write(const std::string& utf8) {
             i = plain;
             continue;
         }
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        if ((lead == 0xC2 || lead == 0xC3) && i + 1 < utf8.size()) {
+            // U+00A0 to U+00FF, the accented letters of every name, have
+            // the same number in Windows-1252.
+            const unsigned char next = static_cast<unsigned char>(utf8[i + 1]);
+            const unsigned code = (lead == 0xC2 ? 0x80u : 0xC0u) + (next & 0x3Fu);
+            if ((next & 0xC0) == 0x80 && code >= 0xA0) {
+                record_.push_back(static_cast<char>(code));
+                ++column_;
+                i += 2;
+                continue;
+            }
+        }
         bool valid = false;
         const std::size_t n = platform::utf8::sequenceAt(utf8, i, &valid);
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         std::string ch = utf8.substr(i, n);
         i += n;
         ++column_;

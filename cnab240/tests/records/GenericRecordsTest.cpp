@@ -2,9 +2,15 @@
 // fixed clock and one row of each query.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "cnab240/GeraPagamentoEletronicoBrasil.h"
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
+#include "cnab240/GeraPagamentoEletronicoReal.h"
+#include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "cnab240/SegmentoW.h"
 #include "cnab240/tests/Cnab240TestRows.h"
+#include "remittance/GenerationFlow.h"
 
 namespace cnab240::testing {
 namespace {
@@ -517,6 +523,41 @@ TEST_F(GenericRecords, UncutFieldsWidenTheirRecord) {
     }
     valores.NossoNumero = std::string(21, '9');
     EXPECT_EQ(t().J.render(c).size(), 241u);
+}
+
+// The item checks read only the fields that can refuse an item for a value it
+// lacks. With every value of the item and the payment missing, they find the
+// same messages as reading every field of every table would: no table hides
+// a date or a required value behind a source that is not marked.
+TEST_F(GenericRecords, TheChecksFindEveryMissingValueTheRecordsWouldRefuse) {
+    for (Linhas* linhas : {&item, &pagamento}) {
+        std::vector<std::string> nomes;
+        for (int i = 0; i < linhas->FieldCount(); ++i) nomes.push_back(linhas->Fields()[i]->FieldName());
+        for (const std::string& nome : nomes) linhas->Set(nome, Value());
+    }
+    item.Set("NUMERO_TITULO", Value(std::string("NF-7")));
+    std::vector<const Registro*> todos;
+    auto junta = [&todos](std::initializer_list<const Registro*> rs) { todos.insert(todos.end(), rs); };
+    const auto& g = generico::Tabelas();
+    junta({&g.HeaderArquivo, &g.HeaderLote, &g.A, &g.B, &g.J, &g.J52, &g.O, &g.W, &g.N16, &g.N17, &g.N18,
+           &TrailerLotePadrao(), &TrailerArquivoPadrao()});
+    const auto& bb = brasil::Tabelas();
+    junta({&bb.HeaderArquivo, &bb.HeaderLote, &bb.A, &bb.A03, &bb.A10, &bb.B, &bb.J, &bb.J52, &bb.O, &bb.TrailerLote});
+    const auto& real = real::Tabelas();
+    junta({&real.HeaderArquivo, &real.HeaderLote, &real.A, &real.B, &real.J, &real.O});
+    const auto& bradesco = bradesco::Tabelas();
+    junta({&bradesco.A, &bradesco.APix, &bradesco.B, &bradesco.BPixChave, &bradesco.BPixQrCode, &bradesco.J,
+           &bradesco.JPix, &bradesco.J52, &bradesco.J52PixChave, &bradesco.J52PixQrCode, &bradesco.O,
+           &bradesco.N16});
+    for (const Registro* r : todos) {
+        const auto lidos = remittance::ValoresAusentes<Contexto>({r}, c);
+        EXPECT_EQ(remittance::ValoresAusentes<Contexto>({r}, c, PodeRecusar), lidos) << r->name();
+    }
+    const auto mensagens = remittance::ValoresAusentes<Contexto>(todos, c, PodeRecusar);
+    EXPECT_NE(std::find(mensagens.begin(), mensagens.end(), "Título NF-7: data de vencimento não informado(a)."),
+              mensagens.end());
+    EXPECT_NE(std::find(mensagens.begin(), mensagens.end(), "Título NF-7: data de pagamento não informado(a)."),
+              mensagens.end());
 }
 
 }  // namespace

@@ -48,6 +48,30 @@ TEST_F(Cp1252File, AnAccentedNameRoundTripsOneBytePerCharacter) {
     EXPECT_TRUE(log_.empty());
 }
 
+// Every character of two UTF-8 bytes, U+0080 to U+07FF, is written as the
+// code page's conversion gives it: the letters of U+00A0 to U+00FF keep
+// their number, U+0080 to U+009F and everything above U+00FF the code page
+// lacks, and each of those is replaced and reported in its place.
+TEST_F(Cp1252File, EveryTwoByteCharacterIsWrittenAsTheCodePageConvertsIt) {
+    Cp1252Writer w;
+    w.Create(path("latin.rem"));
+    std::string expected;
+    std::size_t replaced = 0;
+    for (unsigned cp = 0x80; cp < 0x800; ++cp) {
+        const std::string ch{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+        w.Write(ch);
+        const std::string converted = ToCp1252(ch);
+        expected += converted;
+        replaced += converted == "?";
+    }
+    w.EndRecord();
+    w.Close();
+    EXPECT_EQ(ReadBytes(path("latin.rem")), expected + "\r\n");
+    EXPECT_EQ(expected.substr(0xE7 - 0x80, 1), "\xE7");  // ç
+    EXPECT_EQ(w.Replacements().size(), replaced);
+    EXPECT_EQ(log_.size(), replaced);
+}
+
 TEST_F(Cp1252File, ACharacterOutsideTheCodePageBecomesAQuestionMarkAndIsReported) {
     Cp1252Writer w;
     w.Create(path("b.rem"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/base/NumberFormat.h"
 
@@ -95,6 +97,31 @@ TEST(NumberFormat, CentsAreWholeAndRoundedOnTheImage) {
         EXPECT_EQ(toCents(c.amount), c.away) << c.amount;
         EXPECT_EQ(toCents(c.amount, true), c.even) << c.amount;
     }
+}
+
+// The cents of every amount are those of its printed image, rounded either
+// way: amounts of whole cents, ties of half a cent at every magnitude (their
+// doubles lie just under or over the half), values a sum leaves a hair off,
+// and large amounts.
+TEST(NumberFormat, CentsAgreeWithThePrintedImage) {
+    auto printed = [](double v, bool halfEven) {
+        const std::string t = FormatFloat("0.00", v, halfEven);
+        std::int64_t cents = 0;
+        for (char c : t)
+            if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
+        return t[0] == '-' ? -cents : cents;
+    };
+    std::vector<double> amounts;
+    for (double base : {0.0, 1.0, 10.0, 1234.0, 98765.0, 1e6, 123456789.0, 4e9, 1e12}) {
+        for (int milli = 0; milli < 1000; milli += 5) amounts.push_back(base + milli / 1000.0);
+        amounts.push_back(base + 0.1 + 0.2);
+        amounts.push_back(base + 0.004999999999);
+        amounts.push_back(base + 0.00500000001);
+    }
+    for (double v = 0.01; v < 1e13; v = v * 3.7 + 0.013) amounts.push_back(v);
+    for (double v : amounts)
+        for (double signed_ : {v, -v})
+            for (bool halfEven : {false, true}) EXPECT_EQ(toCents(signed_, halfEven), printed(signed_, halfEven)) << signed_;
 }
 
 // Cents never wrap: a value the conversion cannot hold raises, naming it,
