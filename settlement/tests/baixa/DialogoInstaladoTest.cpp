@@ -188,6 +188,23 @@ TEST_F(DialogoInstaladoTest, ASplitChequeSettlementThroughTheDialog) {
     EXPECT_EQ(linhas, (std::vector<std::string>{"503 100,00 NF-A 100,00/100,00", "502 300,00 NF-A 300,00/300,00",
                                                 "501 300,00 NF-B 300,00/300,00", "500 300,00 NF-B 300,00/300,00"}));
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA"), 4);
+
+    // The paid page lists each cheque with the titles it pays.
+    tela->PageControl1->SetActivePage(tela->TabSheet2);
+    tela->PageControl1Change(tela->PageControl1);
+    tela->dDataInicial->SetDate(platform::DateTime(Dia(0)));
+    tela->dDataFinal->SetDate(platform::DateTime(Dia(0)));
+    tela->b_ExecutaTitClick(nullptr);
+    db::TQuery& pagina = tela->Q_Cheque;
+    EXPECT_EQ(pagina.RecordCount(), 4);
+    for (auto [documento, titulo] : {std::pair{"503", k[0]}, std::pair{"502", k[0]}, std::pair{"501", k[1]},
+                                     std::pair{"500", k[1]}}) {
+        SCOPED_TRACE(documento);
+        ASSERT_TRUE(pagina.Locate("DOCUMENTO", Value(std::string(documento))));
+        db::TDataSet& titulos = *tela->grdTitulos->DataSource()->DataSet();
+        ASSERT_EQ(titulos.RecordCount(), 1);
+        EXPECT_EQ(titulos.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), titulo);
+    }
 }
 
 // Country 5860 with a retention: the panel shows; OK without a number is
