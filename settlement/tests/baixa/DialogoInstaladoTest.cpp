@@ -356,5 +356,34 @@ TEST_F(DialogoInstaladoTest, TheCreditLabelShowsOnlyWithPendingCredits) {
     }
 }
 
+// "Existem Adiantamentos...": shown for a type that asks for the alert when
+// a supplier being paid has a settled advance not yet marked; its click
+// opens the picker on those advances.
+TEST_F(DialogoInstaladoTest, TheAdvanceAlertOpensThePickerOnTheSettledAdvances) {
+    run("UPDATE TORVO_FIN.TIPO_BAIXA SET EXIBIR_ALERTA_ADIANTAMENTO = 1 WHERE CODIGO_TIPO_BAIXA = 1");
+    parametros(1, "OCORRENCIA_ADIANTAMENTO", Value(33));
+    Titulo liquidado = de(500, "AD-LIQ");
+    liquidado.origem = "A";
+    liquidado.baixa = Value(Dia(-2));
+    const std::int64_t k = aberto(liquidado);
+    lista({de(100)});
+    bool visto = false;
+    script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Adiantamento", [&](ui::TForm& f) {
+        auto& p = static_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(f);
+        visto = true;
+        EXPECT_TRUE(p.GridAlerta->Visible());
+        EXPECT_FALSE(p.b_adicionar->Visible());
+        EXPECT_EQ(p.Q_Titulo.RecordCount(), 1);
+        EXPECT_EQ(p.Q_Titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), k);
+        p.UserClick("B_Sair");
+    });
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        ASSERT_TRUE(d.pnlExisteAdiantamento->Visible());
+        d.UserClick("lbExistemAdiantamento");
+        d.UserClick("B_Cancela");
+    });
+    EXPECT_TRUE(visto);
+}
+
 }  // namespace
 }  // namespace settlement::testing
