@@ -26,6 +26,15 @@ double idTransacao(TF_Pagamento_Titulo_Novo_Baixa& d) {
 
 // ---- the cheque split ----
 
+// The due date as the user sees it: the edit writes its field only on exit,
+// and its change event checks the cheques while the date is being typed.
+Value vencimentoDigitado(TF_Pagamento_Titulo_Novo_Baixa& d) {
+    const std::string texto = d.dbDataVencimento->Text();
+    if (texto.find_first_not_of(' ') == std::string::npos) return Value();
+    if (const auto data = platform::DateTime::parse(texto)) return Value(*data);
+    return transacaoDe(d).FieldByName("DATA_VENCIMENTO")->Value();
+}
+
 class ChequesRateioDaBaixa : public IChequesRateio {
 public:
     explicit ChequesRateioDaBaixa(TF_Pagamento_Titulo_Novo_Baixa& d)
@@ -34,7 +43,7 @@ public:
                          [&d] { return transacaoDe(d).FieldByName("DOCUMENTO")->AsString(); },
                          [&d] { return transacaoDe(d).FieldByName("NOMINAL")->AsString(); },
                          [&d] { return d.CbDtVencimento->Checked(); },
-                         [&d] { return transacaoDe(d).FieldByName("DATA_VENCIMENTO")->Value(); },
+                         [&d] { return vencimentoDigitado(d); },
                          [&d] { return idTransacao(d); },
                      }) {}
     void MostraPainel(const std::string& ValorCheque) override { painel_.MostraPainel(ValorCheque); }

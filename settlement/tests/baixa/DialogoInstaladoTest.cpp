@@ -207,6 +207,36 @@ TEST_F(DialogoInstaladoTest, ASplitChequeSettlementThroughTheDialog) {
     }
 }
 
+// A pre-dated split: checking "Cheque Pré-Datado Para" with no date asks
+// for it; the date given rebuilds the list with it on every cheque, and
+// each cheque's movement falls due on it.
+TEST_F(DialogoInstaladoTest, APreDatedSplitCarriesTheDueDateToEveryCheque) {
+    parametros(1, "LIQUIDA_VARIOS_CHEQUES", Value(1));
+    run("UPDATE TORVO_FIN.ESPECIE_MOVIMENTO SET SOLICITA_VENCIMENTO = 1 WHERE CODIGO_ESPECIE = 'CHE'");
+    lista({de(900)});
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        pagaPeloBanco(d);
+        ASSERT_TRUE(d.pnlDtVencimento->Visible());
+        d.UserType("dbDocumento", "7");
+        d.UserType("EdtValor", "300");
+        d.UserFocus("dbNominal");
+        ASSERT_TRUE(d.ListaChequesVisivel());
+        EXPECT_EQ(contagem("TORVO_FIN.TEMP_PAG_CHEQUES", "DATA_VENCIMENTO IS NULL"), 3);
+        // Asked on the click, and again as the focus leaves the box.
+        script.Expect(ui::DialogKind::Warning, "Atenção! Informe a Data de vencimento do Cheque pré!");
+        script.Expect(ui::DialogKind::Warning, "Atenção! Informe a Data de vencimento do Cheque pré!");
+        d.UserClick("CbDtVencimento");
+        d.UserType("dbDataVencimento", "31/12/2030");
+        d.UserFocus("dbNominal");
+        EXPECT_EQ(contagem("TORVO_FIN.TEMP_PAG_CHEQUES"), 3);
+        EXPECT_EQ(contagem("TORVO_FIN.TEMP_PAG_CHEQUES", "DATA_VENCIMENTO IS NULL"), 0);
+        script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+        d.UserClick("B_OK");
+    });
+    EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO"), 3);
+    EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO", "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') = '31/12/2030'"), 3);
+}
+
 // Country 5860 with a retention: the panel shows; OK without a number is
 // refused with nothing written; with it the receipt row, the link row (no
 // cheque list), the generator for this transaction although another
