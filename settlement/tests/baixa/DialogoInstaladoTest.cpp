@@ -20,13 +20,20 @@ protected:
         DefinePaineisBaixa({});
         InstalaTelasDaLiquidacao();
         run("UPDATE TORVO_MAT.FORNECEDOR SET CGC = 'A' WHERE CODIGO_FORNECEDOR = 100");
-        for (const char* nome : {"TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA"}) {
-            const platform::oracle::ServerProcedure real = *server().findProcedure(nome);
-            server().registerProcedure(nome, [this, real](platform::oracle::CallContext& c, std::vector<Value>& a) {
-                geradoPara.push_back(a.at(0).asInt());
-                real(c, a);
-            });
-        }
+        // The generator's transaction, and the receipt the cheque settlement
+        // is given (none with one argument).
+        grava("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA",
+              [this](const std::vector<Value>& a) { geradoPara.push_back(a.at(0).asInt()); });
+        grava("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES", [this](const std::vector<Value>& a) {
+            comprovanteDosCheques = a.size() > 1 ? a[1] : Value();
+        });
+    }
+    void grava(const std::string& nome, std::function<void(const std::vector<Value>&)> registro) {
+        const platform::oracle::ServerProcedure real = *server().findProcedure(nome);
+        server().registerProcedure(nome, [real, registro](platform::oracle::CallContext& c, std::vector<Value>& a) {
+            registro(a);
+            real(c, a);
+        });
     }
     ~DialogoInstaladoTest() override { DefineTelasDosPagos({}); }
 
@@ -64,6 +71,7 @@ protected:
     std::int64_t comprovantes() { return contagem("TORVO_FIS.COMPROVANTE_RETENCAO_IVA"); }
 
     std::vector<std::int64_t> geradoPara;
+    Value comprovanteDosCheques;
 };
 
 // Type "A": the box of advances instead of the movement's fields, two
@@ -341,6 +349,8 @@ TEST_F(DialogoInstaladoTest, TheIvaReceiptWithTheChequeListAndAfterAFailure) {
             const std::int64_t id = transacao();
             EXPECT_EQ(servidor, (std::vector<std::string>{"LIQUIDACAO_TITULOS_CHEQUES", "CANCELA_TRANSACAO_PAGAMENTO"}));
             EXPECT_EQ(contagem("TORVO_FIS.RELACIONAMENTO_COMPROVANTE"), 0);
+            EXPECT_EQ(comprovanteDosCheques.asInt(),
+                      scalar("SELECT ID_RELACIONAMENTO_RETENCAO_IVA FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA").asInt());
             EXPECT_EQ(scalar("SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA").asInt(), id);
             EXPECT_EQ(geradoPara, std::vector<std::int64_t>{id});
             run("DELETE FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA");
