@@ -429,6 +429,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::CbDtVencimentoClick(TComponent*) {
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::dbDataVencimentoChange(TComponent*) {
+    // While a date is typed its text is no date yet: the check waits for
+    // one rather than asking for the date at every key.
+    const std::string texto = core::Trim(dbDataVencimento->Text());
+    if (!texto.empty() && !platform::DateTime::parse(texto)) return;
     if (ListaChequesVisivel()) rateio_->ValidaValorCheques();
 }
 

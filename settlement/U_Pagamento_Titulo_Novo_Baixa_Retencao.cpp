@@ -5,6 +5,7 @@
 #include "framework/ModeloRelatorioTexto.h"
 #include "payables/ControlesTela.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/printing/ChequeDrivers.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
@@ -232,7 +233,7 @@ void TPainelRetencao::OfereceImpressao() {
 }
 
 void TPainelRetencao::DefinePapelComprovante() {
-    if (dados_.DefineFormularioPapel) dados_.DefineFormularioPapel("Custom", 180, 180);
+    platform::printing::DefineFormularioPapel("Custom", 18, 18);
 }
 
 void TPainelRetencao::CriaRelatorioComprovante() {

@@ -28,9 +28,6 @@ struct DadosRetencao {
     std::function<platform::DateTime()> DataBase;
     std::function<double()> Empresa;          // the company of Q_Local
     std::function<double()> ExisteRetencao;   // the screen's existe_retencao
-    // Registers a paper form with the default printer (DefineFormularioPapel
-    // of the cheque printers): name, width and height in millimetres.
-    std::function<void(const std::string&, double, double)> DefineFormularioPapel;
 };
 
 class TPainelRetencao {
@@ -84,6 +81,8 @@ public:
 
     // ---- printing ----
     void ImprimeComprovanteRetencao(platform::db::TQuery& Impressao);
+    // The receipt's paper, "Custom" of 18 x 18 cm, registered on the default
+    // printer and selected for the print.
     void DefinePapelComprovante();
     void CriaRelatorioComprovante();
     void RemovePipelineComprovante();

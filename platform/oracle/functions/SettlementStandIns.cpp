@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/oracle/functions/StandInTools.h"
 
@@ -154,9 +157,20 @@ void liquidacaoTitulos(CallContext& c, const Value& id) {
     marcaLiquidada(c, id);
 }
 
+// Whole cents of an amount.
+std::int64_t emCentavos(const Value& v) { return v.isNull() ? 0 : std::llround(v.asDouble() * 100.0); }
+Value deCentavos(std::int64_t c) { return Value(static_cast<double>(c) / 100.0); }
+
 // Settles through the split cheques of TEMP_PAG_CHEQUES: one movement per
-// cheque; each title's settlement row names the first cheque. The cheques
-// must add up to the titles' net total.
+// cheque, in ID_TEMP_PAG_CHEQUES order. The cheques pay the titles in the
+// order of their rows, each cheque what is left of the current title up to
+// its own value, so every movement's settlement rows add up to the cheque.
+// A title paid by one cheque has one settlement row; a title paid by
+// several has one per cheque, of the net part that cheque pays; its
+// additions and discounts are shared in the same proportion (in cents, the
+// last part taking what rounding left), and each part's gross is its net
+// less its additions plus its discounts, so the parts add up to the title's
+// row. The cheques must add up to the titles' net total.
 void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
     const Transacao t = leTransacao(c, id);
     const db::ResultSet titulos = titulosDaTransacao(c, id);
@@ -167,12 +181,52 @@ void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
     }
     if (cents(soma(cheques, 0)) != cents(somaLiquido(titulos)))
         refuse("O total dos cheques não confere com o valor líquido dos títulos.");
-    Value primeiro;
-    for (const auto& ch : cheques.rows) {
-        Value m = gravaMovimento(c, id, t, ch[0].asDouble(), ch[1], ch[2].isNull() ? t.vencimento : ch[2]);
-        if (primeiro.isNull()) primeiro = m;
+    struct Cheque {
+        Value movimento;
+        std::int64_t resto;
+    };
+    std::vector<Cheque> movimentos;
+    for (const auto& ch : cheques.rows)
+        movimentos.push_back({gravaMovimento(c, id, t, ch[0].asDouble(), ch[1], ch[2].isNull() ? t.vencimento : ch[2]),
+                              emCentavos(ch[0])});
+    std::size_t k = 0;
+    for (const auto& r : titulos.rows) {
+        const std::int64_t liquido = emCentavos(r[4]);
+        // The cheques that pay this title, with the part each pays.
+        std::vector<std::pair<std::size_t, std::int64_t>> partes;
+        for (std::int64_t falta = liquido; falta > 0 && k < movimentos.size();) {
+            const std::int64_t parte = std::min(falta, movimentos[k].resto);
+            partes.push_back({k, parte});
+            falta -= parte;
+            movimentos[k].resto -= parte;
+            if (movimentos[k].resto == 0) ++k;
+        }
+        if (partes.size() <= 1) {
+            gravaPagamento(c, id, r, t.data, movimentos[partes.empty() ? std::min(k, movimentos.size() - 1) : partes[0].first].movimento);
+            continue;
+        }
+        // Columns 5 to 8: ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2.
+        std::int64_t ajusteDado[4] = {0, 0, 0, 0}, brutoDado = 0;
+        for (std::size_t p = 0; p < partes.size(); ++p) {
+            const bool ultima = p + 1 == partes.size();
+            std::vector<Value> linha = r;
+            std::int64_t ajuste[4];
+            for (int a = 0; a < 4; ++a) {
+                const std::int64_t total = emCentavos(r[5 + a]);
+                ajuste[a] = ultima ? total - ajusteDado[a]
+                                   : std::llround(static_cast<double>(total) * static_cast<double>(partes[p].second) /
+                                                  static_cast<double>(liquido));
+                ajusteDado[a] += ajuste[a];
+                if (!r[5 + a].isNull()) linha[5 + a] = deCentavos(ajuste[a]);
+            }
+            const std::int64_t bruto =
+                ultima ? emCentavos(r[3]) - brutoDado : partes[p].second - ajuste[0] - ajuste[1] + ajuste[2] + ajuste[3];
+            brutoDado += bruto;
+            linha[3] = deCentavos(bruto);
+            linha[4] = deCentavos(partes[p].second);
+            gravaPagamento(c, id, linha, t.data, movimentos[partes[p].first].movimento);
+        }
     }
-    for (const auto& r : titulos.rows) gravaPagamento(c, id, r, t.data, primeiro);
     marcaLiquidada(c, id);
 }
 

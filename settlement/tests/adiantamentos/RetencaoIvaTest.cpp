@@ -2,6 +2,7 @@
 // its link through the confirmation and the cancel, and the printed receipt.
 #include <gtest/gtest.h>
 
+#include "platform/printing/ChequeDrivers.h"
 #include "platform/report/Pdf.h"
 #include "platform/tests/report/PdfTools.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa_Retencao.h"
@@ -22,10 +23,8 @@ protected:
         dialogo = ui::Create<ui::TForm>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa");
         painel = std::make_unique<TPainelRetencao>(
             *dialogo, DadosRetencao{[this] { return double(id); }, [] { return platform::DateTime(Dia(0)); },
-                                    [] { return 1.0; }, [this] { return existe; },
-                                    [this](const std::string& nome, double l, double a) {
-                                        papeis.push_back(nome + " " + std::to_string(int(l)) + "x" + std::to_string(int(a)));
-                                    }});
+                                    [] { return 1.0; }, [this] { return existe; }});
+        impressoraAnterior = platform::printing::SetDefaultPrinterForms(&impressora);
         // The generator's calls, recorded before it runs.
         const auto* gerador = server().findProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA");
         auto original = *gerador;
@@ -36,6 +35,7 @@ protected:
                                    });
     }
     ~RetencaoIvaTest() override {
+        platform::printing::SetDefaultPrinterForms(impressoraAnterior);
         painel.reset();
         dialogo->Free();
     }
@@ -79,7 +79,9 @@ protected:
     std::unique_ptr<TPainelRetencao> painel;
     std::int64_t titulo1 = 0, id = 0;
     double existe = 1;
-    std::vector<std::string> papeis;
+    // The default printer, recording the paper forms registered on it.
+    platform::printing::MemoryPrinterForms impressora;
+    platform::printing::PrinterForms* impressoraAnterior = nullptr;
     std::vector<std::int64_t> geradoPara;
 };
 
@@ -164,7 +166,8 @@ TEST_F(RetencaoIvaTest, ThePrintedReceiptFromTheSeededTemplate) {
     confirmaComRetencao(false);
     script.Expect(ui::DialogKind::Confirmation, "Deseja Imprimir o Comprovante de Retenção?").Answer(ui::mrYes);
     painel->OfereceImpressao();
-    EXPECT_EQ(papeis, (std::vector<std::string>{"Custom 180x180"}));
+    EXPECT_EQ(impressora.Log(), (std::vector<std::string>{"DeleteForm Custom", "AddForm Custom 180000x180000",
+                                                          "SelectForm Custom 1"}));
     ASSERT_EQ(reports.Reports.size(), 1u);
     EXPECT_EQ(reports.Last().Action, platform::report::TReportAction::Print);
     EXPECT_EQ(doComprovante("SITUACAO").text(), "I");

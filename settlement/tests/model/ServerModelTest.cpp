@@ -4,6 +4,7 @@
 // themselves; a failing routine undone whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "payables/tests/PayablesFixture.h"
@@ -292,6 +293,40 @@ TEST_F(ServerModelTest, SettlingWithSplitCheques) {
     EXPECT_EQ(rs.rows[0][0].text(), "CH1");
     EXPECT_DOUBLE_EQ(rs.rows[1][1].asDouble(), 200);
     EXPECT_FALSE(baixa(a).isNull());
+}
+
+// Each cheque pays what is left of the titles in their order: a title its
+// cheques share gets one settlement row per cheque, its additions and
+// discounts shared in the same proportion, so every movement's rows add up
+// to its cheque and the title's parts to its row.
+TEST_F(ServerModelTest, SplitChequesPayTheTitlesInOrderAndShareATitleByItsParts) {
+    const std::int64_t a = titulo3(200, 1, "NF-A");
+    const std::int64_t b = titulo3(94, 1, "NF-B");
+    const std::int64_t id = geraTransacao();
+    linha(id, a, 200, 10, 4);
+    linha(id, b, 94);
+    for (int k : {1, 2, 3})
+        run("INSERT INTO TORVO_FIN.TEMP_PAG_CHEQUES (ID_TRANSACAO_PAGAMENTO, ID_TEMP_PAG_CHEQUES, VALOR, DOCUMENTO) "
+            "VALUES (:I, :S, 100, :D)",
+            {{"I", {}, Value(id)}, {"S", {}, Value(k)}, {"D", {}, Value("CH" + std::to_string(k))}});
+    liquida(id, "LIQUIDACAO_TITULOS_CHEQUES");
+    db::ResultSet rs = run(
+        "SELECT M.DOCUMENTO, T.NUMERO_TITULO, P.VALOR_LIQUIDO, P.VALOR_BRUTO, P.ACRESCIMO1, P.DESCONTO1 "
+        "FROM TORVO_FIN.PAGAMENTO_TITULO P "
+        "JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
+        "JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR "
+        "ORDER BY P.ID_PAGAMENTO_TITULO");
+    std::vector<std::string> linhas;
+    for (const auto& r : rs.rows) {
+        std::string l = r[0].text() + " " + r[1].text();
+        for (int c = 2; c < 6; ++c) l += " " + std::to_string(std::llround(r[c].asDouble() * 100));
+        linhas.push_back(l);
+    }
+    EXPECT_EQ(linhas, (std::vector<std::string>{"CH1 NF-A 10000 9709 485 194", "CH2 NF-A 10000 9709 485 194",
+                                                "CH3 NF-A 600 582 30 12", "CH3 NF-B 9400 9400 0 0"}));
+    EXPECT_FALSE(baixa(a).isNull());
+    EXPECT_FALSE(baixa(b).isNull());
+    EXPECT_EQ(conta("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", "ID_TRANSACAO_PAGAMENTO = " + std::to_string(id)), 4);
 }
 
 TEST_F(ServerModelTest, AReversalAndItsUndo) {
