@@ -233,11 +233,11 @@ TEST_F(BaixaTest, ACompensationCoveringThePaymentRunsAloneWithoutSettlementRows)
     });
     EXPECT_TRUE(okHabilitado);
     EXPECT_EQ(baixados("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", {a, b}), 2);
-    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA", "ORIGEM_LANCAMENTO = 'CD'"), 2);
+    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA", "ORIGEM_LANCAMENTO = 'LTP'"), 2);
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_TITULO_PAGAR"), 0) << "no settlement rows";
     EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO"), 0) << "no settlement procedure";
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO", "SITUACAO = 'P'"), 1);
-    EXPECT_EQ(contagem("TORVO_FIN.RECEBIMENTO_TITULO"), 2);
+    EXPECT_EQ(contagem("TORVO_FIN.RECEBIMENTO_FATURA"), 2);
     EXPECT_EQ(contagem("TORVO_FIN.TITULO_RECEBER", "DATA_BAIXA IS NOT NULL"), 1) << "70 paid in full, 30 of 50";
 }
 
