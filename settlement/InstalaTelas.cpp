@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 
 #include "settlement/ImprimeReciboPagamento.h"
+#include "settlement/InstalaPaineisCheques.h"
 #include "settlement/PaineisBaixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
@@ -93,6 +94,7 @@ void InstalaTelasDaLiquidacao() {
     paineis.Recibo = [](TF_Pagamento_Titulo_Novo_Baixa& dialogo) -> std::unique_ptr<IReciboPagamento> {
         return std::make_unique<ReciboDaBaixa>(dialogo);
     };
+    InstalaPaineisChequesECompensacao(paineis);
     DefinePaineisBaixa(std::move(paineis));
 }
 
