@@ -7,7 +7,6 @@
 #include "core/Workstation.h"
 #include "platform/base/Utf8.h"
 #include "platform/serial/ScriptedSerialPort.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Delathe_Liquidacao.h"
 #include "settlement/tests/cheques/DialogoFixture.h"
 
@@ -115,7 +114,7 @@ TEST_F(BaixaDialogoTest, AFailingChequeLiquidationIsUndoneAndTheDialogStaysOpen)
             EXPECT_EQ(committed(std::string("SELECT COUNT(*) FROM ") + tabela).asInt(), 0) << tabela;
         EXPECT_TRUE(emChave(2).empty());
         EXPECT_TRUE(emChave(10).empty());
-        EXPECT_EQ(d.v_id_transacao_liquidacao > 0, true) << "the liquidation made was the one cancelled";
+        EXPECT_GT(d.v_id_transacao_liquidacao, 0) << "the liquidation made is the one cancelled";
         // The user gives up: the prepared transaction goes.
         d.UserClick("B_Cancela");
         EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO", "ID_TRANSACAO_PAGAMENTO = " + std::to_string(id)), 0);

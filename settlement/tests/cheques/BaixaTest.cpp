@@ -1,7 +1,8 @@
 // Settlements of types "T", "CD" and "B" by cheque on the embedded
-// database, from the settlement start to the server's rows. The settlement
-// dialog is another unit: its confirmation is played here by the same
-// procedures and rows it writes, through this unit's panels and printing.
+// database, from the settlement start to the server's rows, with the
+// confirmation played by the same procedures and rows the dialog writes,
+// through this unit's panels and printing: the server side alone, failures
+// placed between the blocks. BaixaDialogoTest drives the dialog itself.
 #include <gtest/gtest.h>
 
 #include <functional>

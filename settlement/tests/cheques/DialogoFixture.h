@@ -5,6 +5,7 @@
 // being supplier 100, and a scripted user in the dialog.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
