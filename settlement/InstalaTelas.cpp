@@ -6,6 +6,7 @@
 
 #include "settlement/ImprimeReciboPagamento.h"
 #include "settlement/InstalaPaineisBaixa.h"
+#include "settlement/InstalaPaineisCheques.h"
 #include "settlement/PaineisBaixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
@@ -94,6 +95,8 @@ void InstalaTelasDaLiquidacao() {
     paineis.Recibo = [](TF_Pagamento_Titulo_Novo_Baixa& dialogo) -> std::unique_ptr<IReciboPagamento> {
         return std::make_unique<ReciboDaBaixa>(dialogo);
     };
+    // The received cheques, the compensation and its picker, the reader.
+    InstalaPaineisChequesECompensacao(paineis);
     // The advances, the credits offered, the IVA receipt and the cheque split.
     InstalaPaineisAdiantamentoCreditoRetencaoRateio(paineis);
     DefinePaineisBaixa(std::move(paineis));

@@ -64,8 +64,9 @@ TPainelChequesSelecionados::TPainelChequesSelecionados(TForm& Dialogo, TWinContr
     PopupMenu_Cheques = Create<TPopupMenu>(&Dialogo, "PopupMenu_Cheques");
     Adcionar1 = framework::AddMenuEntry(Dialogo, *PopupMenu_Cheques, "Adcionar1", "&Adcionar", "");
     Adcionar1->OnClick = [this](TComponent* s) { btn_AdicionaChequeClick(s); };
-    Exclui1 = framework::AddMenuEntry(Dialogo, *PopupMenu_Cheques, "Exclui1", "&Exclui", "");
-    Exclui1->OnClick = [this](TComponent* s) { btn_ExcluiChequeClick(s); };
+    // The dialog's title list has its own "Exclui1".
+    Exclui2 = framework::AddMenuEntry(Dialogo, *PopupMenu_Cheques, "Exclui2", "&Exclui", "");
+    Exclui2->OnClick = [this](TComponent* s) { btn_ExcluiChequeClick(s); };
     Grid_ChequesSelecionados->SetPopupMenu(PopupMenu_Cheques);
 }
 

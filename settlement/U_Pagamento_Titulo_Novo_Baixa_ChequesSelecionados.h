@@ -35,7 +35,7 @@ public:
     ui::TButton* btn_ExcluiCheque = nullptr;    // "Exclui"
     ui::TPopupMenu* PopupMenu_Cheques = nullptr;
     ui::TMenuItem* Adcionar1 = nullptr;  // "&Adcionar"
-    ui::TMenuItem* Exclui1 = nullptr;    // "&Exclui"
+    ui::TMenuItem* Exclui2 = nullptr;    // "&Exclui"
 
     // Reopens the list of the chosen cheques.
     void Reabre();

@@ -312,6 +312,12 @@ void TcxGrid::AddLevel(TcxCustomGridView* view) {
     views_.push_back(view);
 }
 
+void TcxGrid::DblClick() {
+    TcxControl::DblClick();
+    if (auto* view = dynamic_cast<TcxCustomGridTableView*>(FocusedView()); view && view->OnDblClick)
+        view->OnDblClick(view);
+}
+
 void TcxGrid::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove)
         std::erase_if(views_, [component](TcxCustomGridView* v) { return static_cast<TComponent*>(v) == component; });

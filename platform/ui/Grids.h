@@ -403,6 +403,9 @@ public:
     void AddLevel(TcxCustomGridView* view);
     TcxCustomGridView* FocusedView() const { return views_.empty() ? nullptr : views_.front(); }
     void Notification(TComponent* component, TOperation operation) override;
+    // A double click lands on the focused view's site: the control's event,
+    // then the table view's.
+    void DblClick() override;
 
 private:
     std::vector<TcxCustomGridView*> views_;

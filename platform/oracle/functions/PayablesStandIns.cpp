@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/oracle/functions/OracleFunctions.h"
 #include "platform/oracle/functions/StandInTools.h"
@@ -272,8 +273,10 @@ void desfazEstorno(CallContext& c, const Value& estorno) {
 // The compensation of the payables under scratch key 10 against the
 // receivables under key 7: the smaller of the two open totals is settled
 // on both sides, title by title in key order; the payables by invoice
-// settlements (ORIGEM_LANCAMENTO 'CD') of their work row's transaction and
-// type, the receivables by receipts.
+// settlements of their work row's transaction and type, marked
+// ORIGEM_LANCAMENTO 'LTP' as the paid page's detail and cancellation look
+// for; the receivables by invoice receipts of one liquidation tied to those
+// transactions, which is what the compensation's viewer lists.
 void encontroContas(CallContext& c, const std::vector<Value>& a) {
     if (toTextValue(arg(a, 0)).text() != "I")
         standin::refuse("Operação de encontro de contas " + toTextValue(arg(a, 0)).text() + " não suportada.");
@@ -291,34 +294,56 @@ void encontroContas(CallContext& c, const std::vector<Value>& a) {
     for (const auto& r : pagar.rows) totalPagar += r[1].asDouble();
     for (const auto& r : receber.rows) totalReceber += r[1].asDouble();
     double resto = cents(std::min(totalPagar, totalReceber));
+    if (resto <= 0) return;
+    std::vector<Value> transacoes;
     for (const auto& r : pagar.rows) {
         const double parte = cents(std::min(resto, r[1].asDouble()));
         if (parte <= 0) break;
         resto -= parte;
+        if (std::find(transacoes.begin(), transacoes.end(), r[2]) == transacoes.end()) transacoes.push_back(r[2]);
         const Value chave = scalar(c, "SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL");
         const Binds b{{"C", {}, chave}, {"T", {}, r[0]}, {"V", {}, Value(parte)}, {"I", {}, r[2]}, {"TB", {}, r[3]}};
         c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
                          "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
                          "USUARIO, DATA_CRIACAO, ORIGEM_LANCAMENTO) VALUES (:C, :T, TRUNC(SYSDATE), :TB, :V, :V, 0, 0, 0, 0, "
-                         "USER, SYSDATE, 'CD')",
+                         "USER, SYSDATE, 'LTP')",
                          b);
         c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, "
                          "ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_PAGAMENTO_FATURA) "
                          "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, :T, :C)",
                          b);
     }
+    const Value liquidacao = scalar(c, "SELECT TORVO_FIN.SQ_TRANSACAO_LIQUIDACAO.NEXTVAL FROM DUAL");
+    c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_LIQUIDACAO (ID_TRANSACAO_LIQUIDACAO, CODIGO_EMPRESA, "
+                     "CODIGO_EMPRESA_LOCAL, DATA_BAIXA, ORIGEM) SELECT :L, MIN(CODIGO_EMPRESA), :LO, TRUNC(SYSDATE), 'CD' "
+                     "FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                     "(SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7)",
+                     {{"L", {}, liquidacao}, {"LO", {}, arg(a, 1)}});
+    for (const Value& t : transacoes)
+        c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_PAGAMENTO, ID_TRANSACAO_LIQUIDACAO) "
+                         "VALUES (:I, :L)",
+                         {{"I", {}, t}, {"L", {}, liquidacao}});
     resto = cents(std::min(totalPagar, totalReceber));
     for (const auto& r : receber.rows) {
         const double parte = cents(std::min(resto, r[1].asDouble()));
         if (parte <= 0) break;
         resto -= parte;
-        const Binds b{{"R", {}, r[0]}, {"V", {}, Value(parte)}, {"F", {}, Value(parte == cents(r[1].asDouble()) ? 1 : 0)}};
-        c.connection.run("INSERT INTO TORVO_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_TITULO_RECEBER, DATA, VALOR) "
-                         "VALUES (:R, TRUNC(SYSDATE), :V)",
-                         b);
-        c.connection.run("UPDATE TORVO_FIN.TITULO_RECEBER SET DATA_BAIXA = TRUNC(SYSDATE) "
-                         "WHERE SEQUENCIAL_TITULO_RECEBER = :R AND :F = 1",
-                         b);
+        const Value recebimento = scalar(c, "SELECT TORVO_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL FROM DUAL");
+        // The liquidation's row carries the receivable's open value before
+        // it; the receipt, the part compensated.
+        const Binds b{{"R", {}, r[0]},           {"V", {}, Value(parte)}, {"A", {}, Value(cents(r[1].asDouble()))},
+                      {"F", {}, Value(parte == cents(r[1].asDouble()) ? 1 : 0)}, {"L", {}, liquidacao},
+                      {"RF", {}, recebimento}};
+        for (const char* sql :
+             {"INSERT INTO TORVO_FIN.TRANSACAO_TITULO_RECEBER (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_RECEBER, "
+              "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:L, :R, :A, :V)",
+              "INSERT INTO TORVO_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, DATA, "
+              "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:RF, :R, TRUNC(SYSDATE), :V, :V)",
+              "INSERT INTO TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_RECEBER, "
+              "ID_RECEBIMENTO_FATURA) VALUES (:L, :R, :RF)",
+              "UPDATE TORVO_FIN.TITULO_RECEBER SET DATA_BAIXA = TRUNC(SYSDATE) "
+              "WHERE SEQUENCIAL_TITULO_RECEBER = :R AND :F = 1"})
+            c.connection.run(sql, b);
     }
 }
 
@@ -431,10 +456,14 @@ void registerPayablesStandIns(ServerRegistry& r) {
         const Binds b{{"K", {}, arg(a, 0)}, {"D", {}, dated ? Value(day) : Value()}};
         const Value valor = scalar(c, "SELECT NVL(VALOR, 0) FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K", b);
         if (valor.isNull()) return Value();
-        return Value(cents(valor.asDouble() - number(c,
-                                                 "SELECT NVL(SUM(VALOR), 0) FROM TORVO_FIN.RECEBIMENTO_TITULO "
-                                                 "WHERE SEQUENCIAL_TITULO_RECEBER = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)",
-                                                 b)));
+        // Receipts by movement and by invoice (a compensation's).
+        return Value(cents(valor.asDouble() -
+                           number(c,
+                                  "SELECT NVL(SUM(V), 0) FROM (SELECT VALOR V, DATA FROM TORVO_FIN.RECEBIMENTO_TITULO "
+                                  "WHERE SEQUENCIAL_TITULO_RECEBER = :K UNION ALL SELECT VALOR_LIQUIDO V, DATA FROM "
+                                  "TORVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = :K) "
+                                  "WHERE :D IS NULL OR TRUNC(DATA) <= :D",
+                                  b)));
     });
     // 1 when the session user may use the occurrence type: every type, unless a row denies it to the user.
     r.registerFunction("TORVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO", [](CallContext& c, const std::vector<Value>& a) {

@@ -484,10 +484,13 @@ void registerSettlementStandIns(ServerRegistry& r) {
     });
 
     // ---- receivable liquidations of a compensation ----
-    // Undoes the receipts of the liquidation and the liquidation itself.
+    // Undoes the receipts of the liquidation and the liquidation itself;
+    // the receivables it settled are open again.
     r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO", [](CallContext& c, std::vector<Value>& a) {
         runEach(c,
-                {"DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA IN (SELECT ID_RECEBIMENTO_FATURA "
+                {"UPDATE TORVO_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT "
+                 "SEQUENCIAL_TITULO_RECEBER FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L)",
+                 "DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA IN (SELECT ID_RECEBIMENTO_FATURA "
                  "FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L)",
                  "DELETE FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L",
                  "DELETE FROM TORVO_FIN.TRANSACAO_TITULO_RECEBER WHERE ID_TRANSACAO_LIQUIDACAO = :L",

@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "MemoryDataSet.h"
@@ -113,6 +114,24 @@ TEST_F(GridAndPackTest, AViewSumsItsFooterAndLosesColumnsThatAreFreed) {
     EXPECT_EQ(value->Index(), 0);
     view->Free();
     EXPECT_EQ(grid->LevelCount(), 0);
+}
+
+TEST_F(GridAndPackTest, ADoubleClickOnTheGridReachesItsFocusedView) {
+    auto* grid = Place<TcxGrid>(form, "cxGrid1");
+    std::vector<std::string> eventos;
+    grid->OnDblClick = [&](TComponent* s) { eventos.push_back("grid " + s->Name()); };
+    form->Show();
+    form->UserDblClick("cxGrid1");
+    EXPECT_EQ(eventos, std::vector<std::string>{"grid cxGrid1"}) << "no view: the control's event only";
+    auto* view = Create<TcxGridDBTableView>(form, "cxGrid1DBTableView1");
+    auto* outra = Create<TcxGridDBTableView>(form, "cxGrid1DBTableView2");
+    grid->AddLevel(view);
+    grid->AddLevel(outra);
+    view->OnDblClick = [&](TComponent* s) { eventos.push_back("view " + s->Name()); };
+    outra->OnDblClick = [&](TComponent* s) { eventos.push_back("view " + s->Name()); };
+    eventos.clear();
+    form->UserDblClick("cxGrid1");
+    EXPECT_EQ(eventos, (std::vector<std::string>{"grid cxGrid1", "view cxGrid1DBTableView1"}));
 }
 
 TEST_F(GridAndPackTest, AFilteredViewShowsOnlyTheRowsItsFilterAccepts) {

@@ -205,7 +205,7 @@ TEST_F(MostraTest, CompensationOfferedForTheSuppliersReceivables) {
     EXPECT_EQ(g.de("Seletor")[0], "Seletor.Abre(300,100,1,1)");
     // The compensation first, then the bank for what is left.
     EXPECT_EQ(servidor, (std::vector<std::string>{"TITULOPAGARENCONTROCONTAS", "LIQUIDACAO_TITULOS"}));
-    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA", "ORIGEM_LANCAMENTO = 'CD'"), 2);
+    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA", "ORIGEM_LANCAMENTO = 'LTP'"), 2);
     EXPECT_DOUBLE_EQ(scalar("SELECT SUM(VALOR_LIQUIDO) FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR").asDouble(), 150);
 }
 

@@ -1,7 +1,8 @@
 // Settlements of types "T", "CD" and "B" by cheque on the embedded
-// database, from the settlement start to the server's rows. The settlement
-// dialog is another unit: its confirmation is played here by the same
-// procedures and rows it writes, through this unit's panels and printing.
+// database, from the settlement start to the server's rows, with the
+// confirmation played by the same procedures and rows the dialog writes,
+// through this unit's panels and printing: the server side alone, failures
+// placed between the blocks. BaixaDialogoTest drives the dialog itself.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -233,11 +234,11 @@ TEST_F(BaixaTest, ACompensationCoveringThePaymentRunsAloneWithoutSettlementRows)
     });
     EXPECT_TRUE(okHabilitado);
     EXPECT_EQ(baixados("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", {a, b}), 2);
-    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA", "ORIGEM_LANCAMENTO = 'CD'"), 2);
+    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA", "ORIGEM_LANCAMENTO = 'LTP'"), 2);
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_TITULO_PAGAR"), 0) << "no settlement rows";
     EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO"), 0) << "no settlement procedure";
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO", "SITUACAO = 'P'"), 1);
-    EXPECT_EQ(contagem("TORVO_FIN.RECEBIMENTO_TITULO"), 2);
+    EXPECT_EQ(contagem("TORVO_FIN.RECEBIMENTO_FATURA"), 2);
     EXPECT_EQ(contagem("TORVO_FIN.TITULO_RECEBER", "DATA_BAIXA IS NOT NULL"), 1) << "70 paid in full, 30 of 50";
 }
 
