@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,8 @@ struct Payment {
               ("torvo-cnab240-bench-" + std::to_string(getpid()) + "-" + std::to_string(items));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "remessa");
+        // The database keeps Windows directories: drive C is the bench's folder.
+        ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir.string()).c_str(), 1);
         db = platform::oracle::openOracleDatabase((dir / "torvo.db").string());
         conn = db->connect();
         database = std::make_unique<platform::db::TDatabase>("Data_Base");
@@ -73,7 +76,7 @@ struct Payment {
             "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (20, 1, 1, '3344', '5', '778899', '0')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
             "DIRETORIO_ARQUIVO_REMESSA, CODIGO_CONVENIO_PAGAMENTO, TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, ENDERECO, "
-            "CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (20, '" + (dir / "remessa").string() + "/', '998877', '02', "
+            "CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (20, 'C:\\remessa\\', '998877', '02', "
             "'12.345.678/0001-90', 'Rua Direita, 10', 'Campinas', '13010', '100', 'SP')");
         sql("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
             "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO, REMESSA_PIX) "
@@ -84,15 +87,17 @@ struct Payment {
             "CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) "
             "VALUES (1, '01', '01', '237', '1234', '5', '99887', '6', 'Fornecedor Ação', 'J', '11.222.333/0001-81')");
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, MODALIDADE_PAGAMENTO, "
-            "FINALIDADE_DOC, CODIGO_BARRA_BOLETO, PAGAMENTO_FGTS, ID_FGTS, NUMERO_LACRE_CONECT_SOCIAL) "
-            "VALUES (2, '11', '01', '83640000001800001380001012345678901234567890', 1, '0123456789012345', '12345')");
+            "FINALIDADE_DOC, CODIGO_BARRA_BOLETO, DATA_VENCIMENTO_BOLETO, PAGAMENTO_FGTS, ID_FGTS, "
+            "NUMERO_LACRE_CONECT_SOCIAL) VALUES (2, '11', '01', '83640000001800001380001012345678901234567890', "
+            "TO_DATE('17/12/2026','DD/MM/YYYY'), 1, '0123456789012345', '12345')");
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, MODALIDADE_PAGAMENTO, "
             "FINALIDADE_DOC, CODIGO_RECEITA_TRIBUTO, NOME_CONTRIBUINTE, ID_CONTRIBUINTE, EXERCICIO) "
             "VALUES (3, '16', '01', '0220', 'Indústria Ação', '12.345.678/0001-90', '2026')");
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, MODALIDADE_PAGAMENTO, "
             "FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR, CAMPO_LIVRE, DIGITO_CODIGO_BARRA, CODIGO_INDICE, "
-            "FATOR_VENCIMENTO, VALOR_DOCUMENTO, RAZAO_SOCIAL_FAVORECIDO) "
-            "VALUES (4, '31', '98', '341', '1234567890123456789012345', '8', '9', '1000', 0, 'Cedente Ltda')");
+            "FATOR_VENCIMENTO, VALOR_DOCUMENTO, RAZAO_SOCIAL_FAVORECIDO, DATA_VENCIMENTO_BOLETO) "
+            "VALUES (4, '31', '98', '341', '1234567890123456789012345', '8', '9', '1000', 0, 'Cedente Ltda', "
+            "TO_DATE('17/12/2026','DD/MM/YYYY'))");
         database->StartTransaction();
         for (int i = 1; i <= items; ++i) {
             const double valor = 10 + i % 1000 + 0.25;
