@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -95,8 +96,9 @@ struct Payment {
             "VALUES (3, '16', '01', '0220', 'Indústria Ação', '12.345.678/0001-90', '2026')");
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, MODALIDADE_PAGAMENTO, "
             "FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR, CAMPO_LIVRE, DIGITO_CODIGO_BARRA, CODIGO_INDICE, "
-            "FATOR_VENCIMENTO, VALOR_DOCUMENTO, RAZAO_SOCIAL_FAVORECIDO) "
-            "VALUES (4, '31', '98', '341', '1234567890123456789012345', '8', '9', '1000', 0, 'Cedente Ltda')");
+            "FATOR_VENCIMENTO, VALOR_DOCUMENTO, RAZAO_SOCIAL_FAVORECIDO, DATA_VENCIMENTO_BOLETO) "
+            "VALUES (4, '31', '98', '341', '1234567890123456789012345', '8', '9', '1000', 0, 'Cedente Ltda', "
+            "TO_DATE('17/12/2026','DD/MM/YYYY'))");
         database->StartTransaction();
         for (int i = 1; i <= items; ++i) {
             const double valor = 10 + i % 1000 + 0.25;

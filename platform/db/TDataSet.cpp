@@ -68,18 +68,18 @@ DataType typeFromValues(std::size_t col, const Rows& rows) {
     return platform::DataType::String;
 }
 
-std::unique_ptr<TField> makeField(TDataSet* ds, const std::string& name, DataType type, int size) {
+std::unique_ptr<TField> makeField(TDataSet* ds, std::string name, DataType type, int size) {
     switch (type) {
-        case platform::DataType::Float: return std::make_unique<TFloatField>(ds, name);
-        case platform::DataType::Integer: return std::make_unique<TIntegerField>(ds, name);
-        case platform::DataType::DateTime: return std::make_unique<TDateTimeField>(ds, name);
-        case platform::DataType::Boolean: return std::make_unique<TBooleanField>(ds, name);
-        case platform::DataType::Blob: return std::make_unique<TBlobField>(ds, name);
-        case platform::DataType::Memo: return std::make_unique<TMemoField>(ds, name);
+        case platform::DataType::Float: return std::make_unique<TFloatField>(ds, std::move(name));
+        case platform::DataType::Integer: return std::make_unique<TIntegerField>(ds, std::move(name));
+        case platform::DataType::DateTime: return std::make_unique<TDateTimeField>(ds, std::move(name));
+        case platform::DataType::Boolean: return std::make_unique<TBooleanField>(ds, std::move(name));
+        case platform::DataType::Blob: return std::make_unique<TBlobField>(ds, std::move(name));
+        case platform::DataType::Memo: return std::make_unique<TMemoField>(ds, std::move(name));
         case platform::DataType::String:
         case platform::DataType::Unknown: break;
     }
-    return std::make_unique<TStringField>(ds, name, size);
+    return std::make_unique<TStringField>(ds, std::move(name), size);
 }
 
 bool startsWithText(std::string_view s, std::string_view prefix) {
@@ -373,13 +373,14 @@ void TDataSet::setValues(Record& rec, PackedRow&& values) {
 
 void TDataSet::buildFields(const std::vector<Column>& columns, const Records& rows) {
     fields_.clear();
+    fields_.fields_.reserve(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         DataType type = c.type == platform::DataType::Unknown ? typeFromValues(i, rows) : c.type;
         // A repeated column name gets a suffix, so every field can be found by name.
         std::string name = c.name;
         for (int n = 1; fields_.FindField(name); ++n) name = c.name + "_" + std::to_string(n);
-        auto f = makeField(this, name, type, c.size);
+        auto f = makeField(this, std::move(name), type, c.size);
         f->index_ = static_cast<int>(i);
         fields_.add(std::move(f));
     }

@@ -153,11 +153,21 @@ void TFields::clear() {
 }
 
 void TFields::add(std::unique_ptr<TField> field) {
-    byName_.emplace(field->FieldName(), field.get());
     fields_.push_back(std::move(field));
+    if (fields_.size() < kSearchedInOrder) return;
+    if (fields_.size() == kSearchedInOrder)
+        for (const auto& f : fields_) byName_.emplace(f->FieldName(), f.get());
+    else
+        byName_.emplace(fields_.back()->FieldName(), fields_.back().get());
 }
 
 TField* TFields::FindField(std::string_view name) const {
+    if (fields_.size() < kSearchedInOrder) {
+        const FoldedEqual same;
+        for (const auto& f : fields_)
+            if (same(f->FieldName(), name)) return f.get();
+        return nullptr;
+    }
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }

@@ -157,7 +157,10 @@ private:
     void add(std::unique_ptr<TField> field);
 
     // Names are found without regard to case, in constant time: writers
-    // look up dozens of columns by name for every record they write.
+    // look up dozens of columns by name for every record they write. A
+    // dataset of a few fields (a check run once per item) is searched in
+    // order instead, and builds no table.
+    static constexpr std::size_t kSearchedInOrder = 12;
     struct FoldedHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const;

@@ -309,7 +309,13 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
         },
         this);
     sqlite3_rollback_hook(
-        db_, [](void* self) { static_cast<EmbeddedConnection*>(self)->cache_.clear(); }, this);
+        db_,
+        [](void* self) {
+            auto& c = *static_cast<EmbeddedConnection*>(self);
+            c.cache_.clear();
+            ++c.ownSchemaChanges_;
+        },
+        this);
     sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr);
     sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &schemaVersion_, nullptr);
     lastDataVersion_ = pragmaValue(dataVersion_);
@@ -327,7 +333,8 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
 }
 
 EmbeddedConnection::~EmbeddedConnection() {
-    for (auto& [text, kept] : kept_) sqlite3_finalize(kept.statement);
+    for (auto& [text, kept] : kept_)
+        if (kept.statement) sqlite3_finalize(kept.statement);
     sqlite3_finalize(dataVersion_);
     sqlite3_finalize(schemaVersion_);
     // Closing with a transaction open rolls it back, as a lost session does.
@@ -335,17 +342,23 @@ EmbeddedConnection::~EmbeddedConnection() {
 }
 
 sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const char** tail,
-                                                std::shared_ptr<const StatementFacts>& facts) {
-    if (auto it = kept_.find(text); it != kept_.end()) {
-        Kept kept = it->second;
-        kept_.erase(it);
-        if (kept.facts->schemaEpoch == cache_.schemaEpoch()) {
+                                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot) {
+    // The text is looked up once: the slot found goes back with the statement.
+    slot = nullptr;
+    auto it = kept_.find(text);
+    if (it != kept_.end() && !it->second.inUse) {
+        Kept& kept = it->second;
+        if (kept.statement && kept.facts->schemaEpoch == cache_.schemaEpoch()) {
             if (tail) *tail = nullptr;
-            facts = std::move(kept.facts);
+            kept.inUse = true;
+            slot = &kept;
+            facts = kept.facts;
             return kept.statement;
         }
         // Prepared before a change of the schema: what it reads may differ now.
         sqlite3_finalize(kept.statement);
+        kept.statement = nullptr;
+        kept.facts.reset();
     }
     auto learnt = std::make_shared<StatementFacts>();
     learnt->cacheable = true;
@@ -364,21 +377,36 @@ sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const c
         sqlite3_finalize(st);
         throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), firstWord(tokenizeSql(text)), *database_);
     }
+    // A statement run from inside itself gets one of its own, not kept.
+    if (it != kept_.end() && !it->second.inUse) {
+        slot = &it->second;
+    } else if (it == kept_.end() && kept_.size() < kKeptStatementLimit) {
+        slot = &kept_.emplace(text, Kept{}).first->second;
+    }
+    if (slot) {
+        slot->statement = st;
+        slot->facts = facts;
+        slot->inUse = true;
+        slot->described = false;
+    }
     return st;
 }
 
-void EmbeddedConnection::giveBack(const std::string& text, sqlite3_stmt* st,
-                                  std::shared_ptr<const StatementFacts> facts) {
+void EmbeddedConnection::giveBack(Kept* slot, sqlite3_stmt* st) {
+    if (slot) slot->inUse = false;
     if (!st) return;
     // Reset, it holds no lock and no bound value.
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (kept_.size() >= kKeptStatementLimit || kept_.count(text) || !facts ||
-        facts->schemaEpoch != cache_.schemaEpoch()) {
+    if (!slot) {
         sqlite3_finalize(st);
         return;
     }
-    kept_.emplace(text, Kept{st, std::move(facts)});
+    if (slot->facts->schemaEpoch != cache_.schemaEpoch()) {
+        sqlite3_finalize(st);
+        slot->statement = nullptr;
+        slot->facts.reset();
+    }
 }
 
 void EmbeddedConnection::afterRun(const StatementFacts& facts) {
@@ -386,6 +414,7 @@ void EmbeddedConnection::afterRun(const StatementFacts& facts) {
     for (const std::string& table : facts.writes) cache_.tableChanged(table);
     if (facts.changesSchema) cache_.schemaChanged();
     if (facts.rollsBack) cache_.clear();
+    if (facts.changesSchema || facts.rollsBack) ++ownSchemaChanges_;
 }
 
 std::int64_t EmbeddedConnection::dataVersion() {
@@ -440,10 +469,12 @@ int EmbeddedConnection::authorize(void* self, int action, const char* a, const c
         case SQLITE_SAVEPOINT:
             if (f) f->cacheable = false;
             if (a && utf8::upperAscii(a) == "ROLLBACK") {
-                if (f)
+                if (f) {
                     f->rollsBack = true;
-                else
+                } else {
                     c.cache_.clear();
+                    ++c.ownSchemaChanges_;
+                }
             }
             break;
         default:
@@ -455,10 +486,12 @@ int EmbeddedConnection::authorize(void* self, int action, const char* a, const c
                 c.cache_.clear();
             }
             if (changesSchema(action)) {
-                if (f)
+                if (f) {
                     f->changesSchema = true;
-                else
+                } else {
                     c.cache_.schemaChanged();
+                    ++c.ownSchemaChanges_;
+                }
             }
             break;
     }
@@ -467,17 +500,18 @@ int EmbeddedConnection::authorize(void* self, int action, const char* a, const c
 
 void EmbeddedConnection::execKept(const std::string& text) {
     std::shared_ptr<const StatementFacts> facts;
-    sqlite3_stmt* st = takeStatement(text, nullptr, facts);
+    Kept* slot = nullptr;
+    sqlite3_stmt* st = takeStatement(text, nullptr, facts, slot);
     int rc = sqlite3_step(st);
     while (rc == SQLITE_ROW) rc = sqlite3_step(st);
     afterRun(*facts);
     if (rc != SQLITE_DONE) {
         const int code = sqlite3_extended_errcode(db_);
         std::string msg = sqlite3_errmsg(db_);
-        giveBack(text, st, facts);
+        giveBack(slot, st);
         throw oracleError(code, msg, firstWord(tokenizeSql(text)), *database_);
     }
-    giveBack(text, st, std::move(facts));
+    giveBack(slot, st);
 }
 
 void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
@@ -494,7 +528,14 @@ void EmbeddedConnection::logStatement(const Parsed& text, const Binds& binds) {
     // The log is for tests and diagnostics: a long-lived host connection keeps
     // only the latest statements.
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
-    log_.push_back(redactStatement(text.loggedSql, text.hideAllBinds, binds));
+    log_.push_back(LogEntry{text.loggedSql, text.hideAllBinds, binds});
+}
+
+std::vector<LoggedStatement> EmbeddedConnection::statementLog() const {
+    std::vector<LoggedStatement> out;
+    out.reserve(log_.size());
+    for (const LogEntry& e : log_) out.push_back(redactStatement(*e.sql, e.hideAllBinds, e.binds));
+    return out;
 }
 
 ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) { return runTopLevel(sql, binds, nullptr); }
@@ -510,7 +551,7 @@ std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(con
     p->control = transactionControl(p->tokens);
     p->block = isAnonymousBlock(p->tokens);
     RedactedText logged = redactText(p->tokens);
-    p->loggedSql = std::move(logged.sql);
+    p->loggedSql = std::make_shared<const std::string>(std::move(logged.sql));
     p->hideAllBinds = logged.hideAllBinds;
     p->narrowing = narrowingOf(p->tokens);
     if (parsed_.size() >= kKeptTextLimit) parsed_.clear();
@@ -545,6 +586,18 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     auto endImmediate = [&](const char* how) {
         if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
     };
+    // A text already found to read tables only, through functions without
+    // effects, has nothing of its own to undo: it needs no savepoint.
+    std::shared_ptr<const Translation> kept;
+    if (!text->block && !immediate) kept = keptTranslation(sql, *text, binds);
+    if (kept && kept->readsOnly(cache_.schemaEpoch())) {
+        try {
+            return runTopStatement(sql, *text, binds, sink, kept);
+        } catch (...) {
+            if (needsOpenTransaction() && sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
     // Every statement is atomic, an anonymous block included: a failure
     // undoes its own work and nothing before it.
     execKept(std::string("SAVEPOINT ") + kStatementSavepoint);
@@ -554,7 +607,7 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
         if (text->block)
             database_->dialect().blockRunner->run(*this, tokens, binds);
         else
-            result = runTopStatement(sql, *text, binds, sink);
+            result = runTopStatement(sql, *text, binds, sink, kept);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
         if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) execKept("COMMIT");
@@ -572,8 +625,8 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
 }
 
 ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Parsed& text, const Binds& binds,
-                                              const RowSink* sink) {
-    const std::shared_ptr<const Translation> kept = keptTranslation(sql, text.tokens, binds);
+                                              const RowSink* sink, std::shared_ptr<const Translation> kept) {
+    if (!kept) kept = keptTranslation(sql, text, binds);
     if (!kept) return runStatement(text.tokens, binds, sink);
     ResultSet served;
     if (text.narrowing && cache_.enabled() && serveNarrowed(*text.narrowing, *kept, binds, sink, served))
@@ -582,20 +635,28 @@ ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Pars
 }
 
 std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptTranslation(
-    const std::string& sql, const std::vector<SqlToken>& tokens, const Binds& binds) {
+    const std::string& sql, const Parsed& text, const Binds& binds) {
     const Dialect& dialect = database_->dialect();
     StatementContext ctx{*database_, this, {}, &binds};
     std::string version;
-    if (!dialect.translationVersion || !dialect.translationVersion(tokens, ctx, version)) return nullptr;
+    if (!dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version)) return nullptr;
+    // The text's last rewrite, when made for the same version: no look-up.
+    if (text.lastTranslation && text.lastVersion == version) return text.lastTranslation;
     std::string key = sql;
     key += '\0';
     key += version;
-    if (auto it = translations_.find(key); it != translations_.end()) return it->second;
-    std::vector<SqlToken> translated = tokens;
-    for (const SqlPass& pass : dialect.passes) pass(translated, ctx);
-    auto kept = std::make_shared<const Translation>(translation(std::move(translated), ctx));
-    if (translations_.size() >= kKeptTextLimit) translations_.clear();
-    translations_.emplace(std::move(key), kept);
+    std::shared_ptr<const Translation> kept;
+    if (auto it = translations_.find(key); it != translations_.end()) {
+        kept = it->second;
+    } else {
+        std::vector<SqlToken> translated = text.tokens;
+        for (const SqlPass& pass : dialect.passes) pass(translated, ctx);
+        kept = std::make_shared<const Translation>(translation(std::move(translated), ctx));
+        if (translations_.size() >= kKeptTextLimit) translations_.clear();
+        translations_.emplace(std::move(key), kept);
+    }
+    text.lastVersion = std::move(version);
+    text.lastTranslation = kept;
     return kept;
 }
 
@@ -654,7 +715,7 @@ ResultSet serveKept(const ResultCache::Entry& e, const std::vector<std::size_t>*
 bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds,
                                        const RowSink* sink, ResultSet& out) {
     const std::shared_ptr<const Parsed> base = parsed(n.baseSql);
-    const std::shared_ptr<const Translation> whole = keptTranslation(n.baseSql, base->tokens, binds);
+    const std::shared_ptr<const Translation> whole = keptTranslation(n.baseSql, *base, binds);
     if (!whole || whole->columnTypes != t.columnTypes) return false;
     const std::vector<const Bind*> slots = bindSlots(whole->params, binds);
     if (slots.size() != whole->params.size()) return false;
@@ -793,18 +854,19 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
 
     const char* tail = nullptr;
     std::shared_ptr<const StatementFacts> facts;
-    Statement st(takeStatement(text, &tail, facts));
-    if (!st) throw DatabaseError(900, "ORA-00900: invalid SQL statement");
-    if (tail && !onlyFiller(tail)) throw DatabaseError(911, "ORA-00911: invalid character");
+    Kept* slot = nullptr;
+    Statement st(takeStatement(text, &tail, facts, slot));
     // Kept for the next run of the same text once this one is over, whatever
     // its outcome.
     struct GiveBack {
         EmbeddedConnection& c;
-        const std::string& text;
+        Kept* slot;
         Statement& st;
-        std::shared_ptr<const StatementFacts>& facts;
-        ~GiveBack() { c.giveBack(text, st.release(), facts); }
-    } giveBack{*this, text, st, facts};
+        ~GiveBack() { c.giveBack(slot, st.release()); }
+    } giveBack{*this, slot, st};
+    if (!st) throw DatabaseError(900, "ORA-00900: invalid SQL statement");
+    if (tail && !onlyFiller(tail)) throw DatabaseError(911, "ORA-00911: invalid character");
+    t.facts = facts;
     int rc = SQLITE_OK;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         rc = bindValue(st.get(), static_cast<int>(i + 1), *slots[i]);
@@ -824,15 +886,29 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
 
     ResultSet result;
     const int n = sqlite3_column_count(st.get());
-    const std::vector<std::string>& quoted = t.quoted;
-    for (int i = 0; i < n; ++i) {
-        Column c;
-        c.name = oracleColumnName(sqlite3_column_name(st.get(), i), quoted);
-        DeclaredType d = declaredType(sqlite3_column_decltype(st.get(), i));
-        c.type = d.type;
-        c.size = d.size;
-        if (auto hint = t.columnTypes.find(c.name); hint != t.columnTypes.end()) c.type = hint->second;
-        result.columns.push_back(std::move(c));
+    // Described once per prepared statement: the same until SQLite prepares
+    // it again (a table changed), or the rewrite's types change.
+    const int reprepared = sqlite3_stmt_status(st.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (slot && slot->described && slot->reprepared == reprepared && slot->describedTypes == t.columnTypes &&
+        slot->columns.size() == static_cast<std::size_t>(n)) {
+        result.columns = slot->columns;
+    } else {
+        const std::vector<std::string>& quoted = t.quoted;
+        for (int i = 0; i < n; ++i) {
+            Column c;
+            c.name = oracleColumnName(sqlite3_column_name(st.get(), i), quoted);
+            DeclaredType d = declaredType(sqlite3_column_decltype(st.get(), i));
+            c.type = d.type;
+            c.size = d.size;
+            if (auto hint = t.columnTypes.find(c.name); hint != t.columnTypes.end()) c.type = hint->second;
+            result.columns.push_back(std::move(c));
+        }
+        if (slot) {
+            slot->columns = result.columns;
+            slot->described = true;
+            slot->reprepared = reprepared;
+            slot->describedTypes = t.columnTypes;
+        }
     }
 
     // Columns SQLite knows no declared type for take the type of their

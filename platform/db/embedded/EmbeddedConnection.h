@@ -48,7 +48,7 @@ public:
     bool autoCommit() const override { return autoCommit_; }
     void setAutoCommit(bool on) override;
 
-    std::vector<LoggedStatement> statementLog() const override { return log_; }
+    std::vector<LoggedStatement> statementLog() const override;
     void clearStatementLog() override { log_.clear(); }
 
     // Session identity, as Oracle's USER and UID give it.
@@ -75,6 +75,10 @@ public:
     // Runs SQLite text as it is, without passes or parameters.
     void execRaw(const std::string& sqliteSql);
 
+    // Counts this connection's own changes of the schema, and its rollbacks
+    // (which may undo one): its private schema changes with nothing else.
+    std::uint64_t ownSchemaChanges() const { return ownSchemaChanges_; }
+
     // The rows of reading statements kept for a later opening of the same
     // statement (on by default); off, every opening runs in SQLite.
     void setResultCache(bool on) { cache_.setEnabled(on); }
@@ -82,15 +86,20 @@ public:
     std::size_t resultCacheHits() const { return cache_.hits(); }
 
 private:
+    struct Translation;
     // A statement's text as the connection reads it: its tokens and what
     // they are (kept per text, as tokenizing is a function of the text).
     struct Parsed {
         std::vector<SqlToken> tokens;
         std::string control;  // "COMMIT" or "ROLLBACK" for those, else empty
         bool block = false;   // an anonymous block
-        std::string loggedSql;  // as the log shows it, secrets hidden
+        // As the log shows it, secrets hidden; shared with the log's entries.
+        std::shared_ptr<const std::string> loggedSql;
         bool hideAllBinds = false;
         std::shared_ptr<const StatementNarrowing> narrowing;
+        // Its last rewrite and the version it was made for.
+        mutable std::string lastVersion;
+        mutable std::shared_ptr<const Translation> lastTranslation;
     };
     // The text SQLite runs for a statement after all passes, its parameters
     // (one per name, numbered in this order) and what the passes said of
@@ -101,11 +110,17 @@ private:
         std::string verb;
         std::vector<std::string> quoted;
         std::unordered_map<std::string, DataType> columnTypes;
+        // What SQLite said of the statement when it last prepared it.
+        mutable std::shared_ptr<const StatementFacts> facts;
+        bool readsOnly(std::uint64_t schemaEpoch) const {
+            return facts && facts->cacheable && facts->schemaEpoch == schemaEpoch;
+        }
     };
     std::shared_ptr<const Parsed> parsed(const std::string& sql);
     static Translation translation(std::vector<SqlToken> tokens, StatementContext& ctx);
-    ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink);
-    std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const std::vector<SqlToken>& tokens,
+    ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink,
+                              std::shared_ptr<const Translation> kept);
+    std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const Parsed& text,
                                                        const Binds& binds);
     bool serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds, const RowSink* sink,
                        ResultSet& out);
@@ -128,9 +143,10 @@ private:
     ResultSet runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds);
     // A prepared statement for SQLite text: one kept from an earlier run of
     // the same text, or a new one. Each goes back with giveBack, reset.
+    struct Kept;
     sqlite3_stmt* takeStatement(const std::string& text, const char** tail,
-                                std::shared_ptr<const StatementFacts>& facts);
-    void giveBack(const std::string& text, sqlite3_stmt* st, std::shared_ptr<const StatementFacts> facts);
+                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot);
+    void giveBack(Kept* slot, sqlite3_stmt* st);
     void execKept(const std::string& text);
 
     std::shared_ptr<EmbeddedDatabase> database_;
@@ -142,15 +158,29 @@ private:
     bool statementSavepoint_ = false;  // a top-level statement's savepoint is open
     int depth_ = 0;
     static constexpr std::size_t kStatementLogLimit = 20000;
-    std::vector<LoggedStatement> log_;
+    // The log keeps each statement's text and values as sent: their images
+    // are made only when the log is read, not for every statement run.
+    struct LogEntry {
+        std::shared_ptr<const std::string> sql;
+        bool hideAllBinds;
+        Binds binds;
+    };
+    std::vector<LogEntry> log_;
     std::map<std::string, std::any> state_;
     // Statements run again and again (a check per item of a payment) are
-    // prepared once; one in use is out of the map, so a statement run from
+    // prepared once; one in use is marked so, and a statement run from
     // inside itself gets its own.
     static constexpr std::size_t kKeptStatementLimit = 128;
     struct Kept {
-        sqlite3_stmt* statement;
+        sqlite3_stmt* statement = nullptr;
         std::shared_ptr<const StatementFacts> facts;
+        bool inUse = false;
+        // Its result's columns as last described, with the rewrite's types
+        // they took: good while SQLite has not prepared it again.
+        bool described = false;
+        int reprepared = 0;
+        std::unordered_map<std::string, DataType> describedTypes;
+        std::vector<Column> columns;
     };
     std::unordered_map<std::string, Kept> kept_;
     // What SQLite's authorizer reports while a statement is prepared.
@@ -159,6 +189,7 @@ private:
     sqlite3_stmt* dataVersion_ = nullptr;    // PRAGMA data_version
     sqlite3_stmt* schemaVersion_ = nullptr;  // PRAGMA schema_version
     std::int64_t lastDataVersion_ = -1, lastSchemaVersion_ = -1;
+    std::uint64_t ownSchemaChanges_ = 0;
     // Texts run before (a statement per item of a payment): their tokens, and
     // their rewrite where the dialect allows keeping it. Emptied when full;
     // texts with values written in would grow them without end.

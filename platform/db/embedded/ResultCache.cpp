@@ -1,5 +1,6 @@
 #include "platform/db/embedded/ResultCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -126,13 +127,13 @@ void skipValue(const char*& p) {
 }  // namespace
 
 void ResultCache::Entry::decode(std::size_t r, std::vector<Value>& out) const {
-    const char* p = block.data() + rowStart[r];
+    const char* p = rowStart[r];
     out.resize(columns.size());
     for (Value& v : out) v = getValue(p);
 }
 
 Value ResultCache::Entry::cell(std::size_t r, std::size_t column) const {
-    const char* p = block.data() + rowStart[r];
+    const char* p = rowStart[r];
     for (std::size_t i = 0; i < column; ++i) skipValue(p);
     return getValue(p);
 }
@@ -145,23 +146,40 @@ ResultCache::Filling::Filling(std::size_t columns) : entry(std::make_unique<Entr
 void ResultCache::Filling::add(const std::vector<Value>& row) {
     if (over_) return;
     Entry& e = *entry;
-    if (e.block.size() > kByteLimit || e.rowStart.size() >= UINT32_MAX / 2) {
+    if (e.bytes() > kByteLimit) {
         // Too big to keep: what was gathered goes at once.
         over_ = true;
-        e.block = std::string();
-        e.rowStart = {};
+        e.blocks.clear();
+        e.blocks.shrink_to_fit();
+        e.blockBytes = 0;
+        e.rowStart.clear();
+        e.rowStart.shrink_to_fit();
         return;
     }
-    e.rowStart.push_back(static_cast<std::uint32_t>(e.block.size()));
+    row_.clear();
     for (std::size_t i = 0; i < row.size(); ++i) {
         const Value& v = row[i];
-        putValue(e.block, v);
+        putValue(row_, v);
         if (v.isText()) {
             if (v.text().empty()) e.emptyText[i] = true;
         } else if (!v.isNull()) {
             e.textOrNull[i] = false;
         }
     }
+    if (row_.size() > room_) {
+        // Blocks double from a few rows' worth up to a megabyte: a result of
+        // one row takes little, a large one no more than a block unused.
+        constexpr std::size_t kFirst = 4096, kLargest = std::size_t{1} << 20;
+        const std::size_t next = e.blocks.empty() ? kFirst : std::min(kLargest, e.blockBytes);
+        room_ = std::max(next, row_.size());
+        e.blocks.push_back(std::make_unique_for_overwrite<char[]>(room_));
+        e.blockBytes += room_;
+        free_ = e.blocks.back().get();
+    }
+    std::memcpy(free_, row_.data(), row_.size());
+    e.rowStart.push_back(free_);
+    free_ += row_.size();
+    room_ -= row_.size();
 }
 
 void ResultCache::setEnabled(bool on) {

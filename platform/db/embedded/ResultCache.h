@@ -38,11 +38,15 @@ public:
         // type), its declared type gives text affinity, every value is text
         // or NULL, some value is empty text.
         std::vector<bool> typedByValue, textAffinity, textOrNull, emptyText;
-        std::string block;
-        std::vector<std::uint32_t> rowStart;
+        // The cells row after row, in blocks that never move once made: a
+        // result grows without copying what it holds, and holds little more
+        // than it uses.
+        std::vector<std::unique_ptr<char[]>> blocks;
+        std::size_t blockBytes = 0;  // made, all blocks
+        std::vector<const char*> rowStart;
         std::int64_t dataVersion = 0;
         std::vector<std::pair<const std::uint64_t*, std::uint64_t>> tables;  // version counters when read
-        std::size_t bytes() const { return block.size() + rowStart.size() * 4 + columns.size() * 48 + 256; }
+        std::size_t bytes() const { return blockBytes + rowStart.size() * sizeof(const char*) + columns.size() * 48 + 256; }
         std::size_t rowCount() const { return rowStart.size(); }
         // The cells of row R, decoded; one cell of it.
         void decode(std::size_t r, std::vector<Value>& out) const;
@@ -59,6 +63,9 @@ public:
 
     private:
         bool over_ = false;
+        std::string row_;          // the row being encoded
+        char* free_ = nullptr;     // where the last block's free room starts
+        std::size_t room_ = 0;     // and its size
     };
 
     bool enabled() const { return enabled_; }

@@ -111,8 +111,7 @@ public:
         std::unordered_map<std::string, platform::DataType> columnTypes;
     };
 
-    explicit RewriteCache(sqlite3* handle)
-        : main_(handle, "PRAGMA main.schema_version"), temp_(handle, "PRAGMA temp.schema_version") {}
+    explicit RewriteCache(sqlite3* handle) : main_(handle, "PRAGMA main.schema_version") {}
 
     static std::string key(const std::vector<SqlToken>& tokens, const db::Binds* binds) {
         std::string k = db::joinSql(tokens);
@@ -123,15 +122,18 @@ public:
     }
 
     // Empties the cache when what the rewrite read may have changed; false
-    // when that cannot be told, and the cache is not to be used.
-    bool current(std::size_t standIns) {
-        const sqlite3_int64 m = main_.read(), t = temp_.read();
-        if (m < 0 || t < 0) return false;
-        if (m != mainVersion_ || t != tempVersion_ || standIns != standIns_) {
+    // when that cannot be told, and the cache is not to be used. The main
+    // schema is read from its cookie, as any connection may change it; the
+    // private one only this connection changes, and it counts its own
+    // changes (OwnChanges).
+    bool current(std::size_t standIns, std::uint64_t ownChanges) {
+        const sqlite3_int64 m = main_.read();
+        if (m < 0) return false;
+        if (m != mainVersion_ || ownChanges != ownChanges_ || standIns != standIns_) {
             entries_.clear();
             ++generation_;
             mainVersion_ = m;
-            tempVersion_ = t;
+            ownChanges_ = ownChanges;
             standIns_ = standIns;
         }
         return true;
@@ -155,8 +157,9 @@ public:
 
 private:
     static constexpr std::size_t kLimit = 512;
-    SchemaCookie main_, temp_;
-    sqlite3_int64 mainVersion_ = -1, tempVersion_ = -1;
+    SchemaCookie main_;
+    sqlite3_int64 mainVersion_ = -1;
+    std::uint64_t ownChanges_ = 0;
     std::size_t standIns_ = 0;
     std::uint64_t generation_ = 0;
     std::unordered_map<std::string, Entry> entries_;
@@ -303,7 +306,7 @@ void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, cons
     if (ctx.connection) {
         std::shared_ptr<OracleSession> session = sessionOf(*ctx.connection);
         cache = session->rewrites.get();
-        if (cache && !cache->current(registry.functionCount())) cache = nullptr;
+        if (cache && !cache->current(registry.functionCount(), ctx.connection->ownSchemaChanges())) cache = nullptr;
     }
     if (!cache) return rewriteUncached(tokens, ctx, registry);
     std::string key = RewriteCache::key(tokens, ctx.binds);
@@ -328,7 +331,7 @@ bool keptRewriteVersion(const std::vector<SqlToken>& tokens, StatementContext& c
     if (sql::parseSetRole(tokens) || sql::parseSequenceStatement(tokens, settings.defaultSchema) || sql::isDdl(tokens))
         return false;
     RewriteCache* cache = sessionOf(*ctx.connection)->rewrites.get();
-    if (!cache || !cache->current(registry.functionCount())) return false;
+    if (!cache || !cache->current(registry.functionCount(), ctx.connection->ownSchemaChanges())) return false;
     version = std::to_string(cache->generation());
     if (ctx.binds)
         for (const db::Bind& b : *ctx.binds)

@@ -592,27 +592,38 @@ TEST_F(QueryTest, EveryValueReadsBackAsTheConnectionGaveIt) {
 }
 
 // Names are found without regard to the case of their ASCII letters, at any
-// length; other characters must match as they are.
+// length; other characters must match as they are. The same in a dataset of
+// a few fields and in a wide one (searched in order and through a table).
 TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseOfTheirAsciiLetters) {
-    ResultSet rs;
-    for (const char* name : {"A", "ABCDEFGH", "ABCDEFGHI", "VALOR_TITULO_ORIGINAL", "DESCRIÇÃO", "COD_1@[`{"})
-        rs.columns.push_back({name, DataType::String, 0});
-    rs.rows = {std::vector<Value>(rs.columns.size(), Value("x"))};
-    conn.answer = [&](const std::string&, const Binds&) { return rs; };
-    q.Open();
-    struct Case {
-        const char* asked;
-        int index;  // -1: not found
-    } cases[] = {
-        {"a", 0},          {"abcdefgh", 1},   {"AbCdEfGhI", 2}, {"valor_titulo_original", 3}, {"Valor_Titulo_Original", 3},
-        {"descriÇÃo", 4},  {"DESCRIçãO", -1}, {"cod_1@[`{", 5}, {"COD_1`{@[", -1},              {"VALOR_TITULO_ORIGINA", -1},
-        {"ABCDEFGHIJ", -1}, {"", -1},
-    };
-    for (const auto& c : cases) {
-        TField* f = q.FindField(c.asked);
-        if (c.index < 0)
-            EXPECT_EQ(f, nullptr) << c.asked;
-        else
-            EXPECT_EQ(f, q.Fields()[c.index]) << c.asked;
+    for (int padding : {0, 5, 6, 30}) {
+        SCOPED_TRACE(padding);
+        ResultSet rs;
+        for (const char* name : {"A", "ABCDEFGH", "ABCDEFGHI", "VALOR_TITULO_ORIGINAL", "DESCRIÇÃO", "COD_1@[`{"})
+            rs.columns.push_back({name, DataType::String, 0});
+        for (int i = 0; i < padding; ++i) rs.columns.push_back({"COLUNA_" + std::to_string(i), DataType::String, 0});
+        // A repeated name gets a suffix; the first keeps its own.
+        rs.columns.push_back({"a", DataType::String, 0});
+        rs.rows = {std::vector<Value>(rs.columns.size(), Value("x"))};
+        conn.answer = [&](const std::string&, const Binds&) { return rs; };
+        q.Close();
+        q.Open();
+        const int last = static_cast<int>(rs.columns.size()) - 1;
+        EXPECT_EQ(q.FindField("A_1"), q.Fields()[last]);
+        if (padding > 0) EXPECT_EQ(q.FindField("coluna_" + std::to_string(padding - 1)), q.Fields()[last - 1]);
+        struct Case {
+            const char* asked;
+            int index;  // -1: not found
+        } cases[] = {
+            {"a", 0},          {"abcdefgh", 1},   {"AbCdEfGhI", 2}, {"valor_titulo_original", 3}, {"Valor_Titulo_Original", 3},
+            {"descriÇÃo", 4},  {"DESCRIçãO", -1}, {"cod_1@[`{", 5}, {"COD_1`{@[", -1},              {"VALOR_TITULO_ORIGINA", -1},
+            {"ABCDEFGHIJ", -1}, {"", -1},
+        };
+        for (const auto& c : cases) {
+            TField* f = q.FindField(c.asked);
+            if (c.index < 0)
+                EXPECT_EQ(f, nullptr) << c.asked;
+            else
+                EXPECT_EQ(f, q.Fields()[c.index]) << c.asked;
+        }
     }
 }

@@ -70,6 +70,36 @@ TEST_F(RepeatedStatement, ARunStoppedMidwayLeavesTheTextAndTheTransactionSound) 
     EXPECT_TRUE(scalar("SELECT S FROM TORVO.T_REPETIDA WHERE A = 3").isNull());
 }
 
+// A reading known to read tables only runs without a savepoint of its own:
+// one that fails on a row must still leave the transaction and its work as
+// they were, run after run.
+TEST_F(RepeatedStatement, AReadingThatFailsOnARowLeavesTheTransactionAsItWas) {
+    const std::string select = "SELECT A, TO_NUMBER(NVL(S, '0')) N FROM TORVO.T_REPETIDA WHERE A <= :ate ORDER BY A";
+    for (bool manual : {false, true}) {
+        SCOPED_TRACE(manual);
+        if (manual) conn_->setAutoCommit(false); else conn_->startTransaction();
+        run("UPDATE TORVO.T_REPETIDA SET S = '7' WHERE A = 1");
+        run("UPDATE TORVO.T_REPETIDA SET S = 'x' WHERE A = 2");
+        for (int round = 0; round < 3; ++round) {
+            db::ResultSet one = run(select, {{"ate", {}, Value(1)}});
+            ASSERT_EQ(one.rows.size(), 1u) << round;
+            EXPECT_EQ(one.rows[0][1].asInt(), 7) << round;
+            EXPECT_THROW(run(select, {{"ate", {}, Value(3)}}), db::DatabaseError) << round;
+            EXPECT_EQ(conn_->inTransaction(), !manual) << round;
+        }
+        // The transaction goes on: its work is there, more can be added, and
+        // all of it goes with a rollback.
+        run("INSERT INTO TORVO.T_REPETIDA (A, S) VALUES (4, '4')");
+        EXPECT_EQ(scalar("SELECT S FROM TORVO.T_REPETIDA WHERE A = 2"), Value("x"));
+        EXPECT_EQ(count("TORVO.T_REPETIDA"), 4);
+        conn_->rollback();
+        if (manual) conn_->setAutoCommit(true);
+        EXPECT_EQ(count("TORVO.T_REPETIDA"), 3);
+        EXPECT_TRUE(scalar("SELECT S FROM TORVO.T_REPETIDA WHERE A = 1").isNull());
+        EXPECT_EQ(run(select, {{"ate", {}, Value(3)}}).rows.size(), 3u);
+    }
+}
+
 TEST_F(RepeatedStatement, RowsAffectedAreThoseOfEachRun) {
     const std::string update = "UPDATE TORVO.T_REPETIDA SET S = :s WHERE A <= :ate";
     struct Case {

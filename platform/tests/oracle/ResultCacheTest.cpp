@@ -158,6 +158,29 @@ TEST_F(ResultCacheTest, AFilteredReadingOfAnOrderedSelectComesFromTheWholeOne) {
     }
 }
 
+// Thousands of rows of texts of every length, Nulls and dates: kept over
+// many blocks, read back whole and filtered, cell by cell as SQLite gives them.
+TEST_F(ResultCacheTest, AReadingOfManyRowsComesBackWholeAndFiltered) {
+    run("CREATE TABLE TORVO.T_LONGA (A NUMBER PRIMARY KEY, S VARCHAR2(300), G VARCHAR2(10), D DATE)");
+    conn_->startTransaction();
+    for (int a = 1; a <= 3000; ++a)
+        run("INSERT INTO TORVO.T_LONGA (A, S, G, D) VALUES (:a, :s, :g, TO_DATE('17/12/2026','DD/MM/YYYY') + :a)",
+            {{"a", {}, Value(a)},
+             {"s", {}, a % 7 ? Value(std::string(static_cast<std::size_t>(a % 290), 'x') + std::to_string(a)) : Value()},
+             {"g", {}, Value("grupo " + std::to_string(a % 5))}});
+    conn_->commit();
+    const std::string whole = "SELECT V.* FROM (SELECT A, S, G, D FROM TORVO.T_LONGA ORDER BY A) V";
+    const std::string filtered = whole + " WHERE V.G = :g";
+    const db::Binds grupo{{"g", {}, Value("grupo 3")}};
+    const std::string expectedWhole = fresh(whole), expectedFiltered = fresh(filtered, grupo);
+    EXPECT_EQ(image(run(whole)), expectedWhole);
+    const std::size_t hits = conn_->resultCacheHits();
+    EXPECT_EQ(image(run(whole)), expectedWhole);
+    EXPECT_EQ(image(run(filtered, grupo)), expectedFiltered);
+    EXPECT_EQ(conn_->resultCacheHits(), hits + 2);
+    EXPECT_GT(conn_->resultCacheBytes(), std::size_t{3000} * 150);
+}
+
 TEST_F(ResultCacheTest, TheCacheHoldsNoMoreThanItsBound) {
     run("CREATE TABLE TORVO.T_GRANDE (A NUMBER, T CLOB)");
     const std::string mega(1 << 20, 'x');
