@@ -459,6 +459,22 @@ Generation::Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Ban
                        const WriterProfile& profile)
     : envio_(envio), senha_(senha), profile_(profile) {}
 
+Generation::~Generation() = default;
+
+TQuery& Generation::Kept(std::initializer_list<const char*> lines) {
+    // The same literals are the same text: their addresses are the key.
+    for (KeptQuery& k : kept_)
+        if (std::equal(k.lines.begin(), k.lines.end(), lines.begin(), lines.end())) {
+            k.query->Close();
+            return *k.query;
+        }
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName("Data_Base");
+    for (const char* l : lines) q->SQL().Add(Tagged(l));
+    kept_.push_back({std::vector<const char*>(lines), std::move(q)});
+    return *kept_.back().query;
+}
+
 std::string Generation::Tagged(const std::string& sql) const {
     std::size_t at = sql.find(kDefaultTag);
     if (at == std::string::npos || profile_.programTag == kDefaultTag) return sql;
@@ -481,13 +497,13 @@ namespace checks {
 
 void TituloLiquidado(Generation& g) {
     if (field(g.Q_Arquivo(), "TIPO") != "D") return;
-    TaggedQuery t(g, {"SELECT /*PRG #7326*/ sequencial_titulo_pagar, codigo_fornecedor from TORVO_FIN.Titulo_Pagar ",
-                      "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
-    t.q.ParamByName("sequencial").SetAsFloat(number(g.Q_Arquivo(), "SEQUENCIAL_TITULO_PAGAR"));
-    t.q.Open();
-    if (!t.q.IsEmpty())
-        GravaLogRemessa("Título já está liquidado!", number(t.q, "SEQUENCIAL_TITULO_PAGAR"),
-                        number(t.q, "CODIGO_FORNECEDOR"));
+    TQuery& q = g.Kept({"SELECT /*PRG #7326*/ sequencial_titulo_pagar, codigo_fornecedor from TORVO_FIN.Titulo_Pagar ",
+                        "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
+    q.ParamByName("sequencial").SetAsFloat(number(g.Q_Arquivo(), "SEQUENCIAL_TITULO_PAGAR"));
+    q.Open();
+    if (!q.IsEmpty())
+        GravaLogRemessa("Título já está liquidado!", number(q, "SEQUENCIAL_TITULO_PAGAR"), number(q, "CODIGO_FORNECEDOR"));
+    q.Close();
 }
 
 void CnpjCpfFornecedor(Generation& g) {

@@ -13,6 +13,8 @@
 #include <exception>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,6 +188,9 @@ class Generation {
 public:
     Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
                const WriterProfile& profile);
+    ~Generation();
+    Generation(const Generation&) = delete;
+    Generation& operator=(const Generation&) = delete;
 
     TF_Enviar_Pagamento_Banco& Envio() const { return envio_; }
     TF_Enviar_Pagamento_Banco_Senha& Senha() const { return senha_; }
@@ -196,6 +201,11 @@ public:
 
     // The SQL with the writer's program tag in place of "/*PRG #7326*/".
     std::string Tagged(const std::string& sql) const;
+    // A query on the shared database with these lines, tagged, made the first
+    // time they are asked for and kept to the end of the run: a check made on
+    // every item opens the same text again with the item's values instead of
+    // building a query and its text for each. Closed when handed out.
+    platform::db::TQuery& Kept(std::initializer_list<const char*> lines);
     // GravaLogRemessa with the current item's SEQUENCIAL_TITULO_PAGAR and
     // CODIGO_FORNECEDOR.
     void Log(const std::string& message);
@@ -221,6 +231,11 @@ private:
     bool cnpjCpfEnabled_ = false;
     std::string nomeArquivo_, path_;
     std::exception_ptr pending_;
+    struct KeptQuery {
+        std::vector<const char*> lines;
+        std::unique_ptr<platform::db::TQuery> query;
+    };
+    std::vector<KeptQuery> kept_;
 };
 
 // The common item checks, to be listed in WriterProfile::itemChecks.
