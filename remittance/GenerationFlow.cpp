@@ -562,11 +562,13 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         const bool keyed = itens.FindField("SEQUENCIAL_ITEM_PAGAMENTO") != nullptr;
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ++rows;
+            g.doItem_.reset();
             if (keyed) returned.insert(field(itens, "TIPO") + ":" + field(itens, "SEQUENCIAL_ITEM_PAGAMENTO"));
             for (const GenerationHook& check : profile.itemChecks) check(g);
             checkRequiredValues(g);
             checkNegativeAmounts(g);
         }
+        g.doItem_.reset();
         checkEveryItemReturned(g, returned, rows);
         if (rows > 0) checkCompanyAccount(g);
     });

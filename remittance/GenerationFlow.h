@@ -10,6 +10,7 @@
 // GeraRemessa. Its item checks and records are small hooks that receive the
 // Generation, through which they reach the host's screens, the log, the item
 // amounts and the file's names.
+#include <any>
 #include <exception>
 #include <algorithm>
 #include <functional>
@@ -206,6 +207,10 @@ public:
     // every item opens the same text again with the item's values instead of
     // building a query and its text for each. Closed when handed out.
     platform::db::TQuery& Kept(std::initializer_list<const char*> lines);
+    // What one of the writer's checks computed for the current item and a
+    // later check of the same item may take instead of computing it again.
+    // Emptied as each item's checks begin and once they all ran.
+    std::any& DoItem() { return doItem_; }
     // GravaLogRemessa with the current item's SEQUENCIAL_TITULO_PAGAR and
     // CODIGO_FORNECEDOR.
     void Log(const std::string& message);
@@ -236,6 +241,7 @@ private:
         std::unique_ptr<platform::db::TQuery> query;
     };
     std::vector<KeptQuery> kept_;
+    std::any doItem_;
 };
 
 // The common item checks, to be listed in WriterProfile::itemChecks.
