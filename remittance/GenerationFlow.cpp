@@ -295,9 +295,14 @@ void checkEveryItemReturned(Generation& g, const std::set<std::string>& returned
         return;
     }
     const bool semData = g.Q_Pagamento().FieldByName("DATA_PAGAMENTO")->IsNull();
+    // A field follows the current row: found once, read on every row.
+    const platform::db::TField* const colunaTipo = t.q.FieldByName("TIPO");
+    const platform::db::TField* const colunaItem = t.q.FieldByName("ITEM");
+    std::string chave;
     for (t.q.First(); !t.q.Eof(); t.q.Next()) {
-        const std::string tipo = field(t.q, "TIPO"), item = field(t.q, "ITEM");
-        if (returned.count(tipo + ":" + item)) continue;
+        const std::string tipo = colunaTipo->AsString(), item = colunaItem->AsString();
+        chave.assign(tipo).append(":").append(item);
+        if (returned.count(chave)) continue;
         const bool transferencia = tipo == "T";
         std::string text = (transferencia ? "Transferência " : "Item ") + item +
                            (transferencia ? " do pagamento não foi incluída no arquivo" : " do pagamento não foi incluído no arquivo");
