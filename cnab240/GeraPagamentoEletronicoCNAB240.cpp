@@ -412,8 +412,8 @@ public:
         return {};
     }
     ValoresItemCnab ValoresItem(const Contexto& c) const override {
-        return CalculaValores(Consulta(c, Q::Arquivo),
-                              Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(),
+        static const ColunaLembrada kDataPagamento("DATA_PAGAMENTO");
+        return CalculaValores(Consulta(c, Q::Arquivo), kDataPagamento.em(Consulta(c, Q::Pagamento))->AsDateTime(),
                               c.Agora.dateOnly());
     }
 };
