@@ -174,7 +174,8 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
     }
 }
 
-std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, remittance::Generation& g) {
+std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, remittance::Generation& g,
+                                               std::optional<ValoresItemCnab>* valores) {
     Contadores contadores;
     ValoresItemCnab item;
     Contexto c;
@@ -189,6 +190,7 @@ std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, re
     try {
         c.CodigoBanco = leiaute.CodigoBanco(c);
         item = leiaute.ValoresItem(c);
+        if (valores) *valores = item;
         segmentos = leiaute.Segmentos(g.Q_Arquivo().FieldByName("MODALIDADE_PAGAMENTO")->AsString(), c);
     } catch (const std::exception&) {
         return {};  // an item the checks refuse already, or the writing stops on

@@ -6,6 +6,7 @@
 // and a batch trailer; last the file trailer. The frame keeps the counters and
 // totals the validation compares; a bank supplies its tables and the few
 // rules where its frame differs.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,10 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
 // the segments the layout gives the item's modality, read with the item's
 // row in the place of its batch. A layout that keeps host totals is given
 // here without the host's screen, so the probe moves none of them.
-std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, remittance::Generation& g);
+// `valores`, when given, receives the item's values once the layout computed
+// them, for a later check of the same item.
+std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, remittance::Generation& g,
+                                               std::optional<ValoresItemCnab>* valores = nullptr);
 
 // The host totals most CNAB 240 writers start their file with: no detail,
 // no record written, nothing summed (the control count stays as the host

@@ -1,6 +1,8 @@
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 
+#include <any>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <stdexcept>
@@ -410,8 +412,8 @@ public:
         return {};
     }
     ValoresItemCnab ValoresItem(const Contexto& c) const override {
-        return CalculaValores(Consulta(c, Q::Arquivo),
-                              Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(),
+        static const ColunaLembrada kDataPagamento("DATA_PAGAMENTO");
+        return CalculaValores(Consulta(c, Q::Arquivo), kDataPagamento.em(Consulta(c, Q::Pagamento))->AsDateTime(),
                               c.Agora.dateOnly());
     }
 };
@@ -617,7 +619,10 @@ remittance::WriterProfile Perfil() {
     p.itemChecks = Checagens();
     p.amountsWritten = [](Generation& g) {
         const auto& item = g.Q_Arquivo();
-        const auto v = CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
+        // The values the missing-values check computed for this item, if it did.
+        const ValoresItemCnab* lembrado = std::any_cast<ValoresItemCnab>(&g.DoItem());
+        const ValoresItemCnab v =
+            lembrado ? *lembrado : CalculaValores(item, g.DataPagamento(), remittance::Agora().dateOnly());
         const double bruto = numero(item, "VALOR_BRUTO");
         std::vector<double> escritos{bruto};
         // The columns the item's segments write as they are; the additions
@@ -649,7 +654,12 @@ remittance::WriterProfile Perfil() {
     p.beforeChecks = [](Generation& g) { g.Senha().SetValorTotalRemessa(0); };
     p.onFileCreated = ZeraTotaisArquivo;
     p.contaExigida = {remittance::kCnpjEmpresa, remittance::kAgenciaEmpresa, remittance::kContaEmpresa};
-    p.valoresAusentes = [](Generation& g) { return ValoresAusentesDoItem(Leiaute(), g); };
+    p.valoresAusentes = [](Generation& g) {
+        std::optional<ValoresItemCnab> valores;
+        auto ausentes = ValoresAusentesDoItem(Leiaute(), g, &valores);
+        if (valores) g.DoItem() = std::move(*valores);
+        return ausentes;
+    };
     p.writeRecords = [](Generation& g) { GravaRegistrosCnab240(Leiaute(), g); };
     return p;
 }

@@ -295,9 +295,14 @@ void checkEveryItemReturned(Generation& g, const std::set<std::string>& returned
         return;
     }
     const bool semData = g.Q_Pagamento().FieldByName("DATA_PAGAMENTO")->IsNull();
+    // A field follows the current row: found once, read on every row.
+    const platform::db::TField* const colunaTipo = t.q.FieldByName("TIPO");
+    const platform::db::TField* const colunaItem = t.q.FieldByName("ITEM");
+    std::string chave;
     for (t.q.First(); !t.q.Eof(); t.q.Next()) {
-        const std::string tipo = field(t.q, "TIPO"), item = field(t.q, "ITEM");
-        if (returned.count(tipo + ":" + item)) continue;
+        const std::string tipo = colunaTipo->AsString(), item = colunaItem->AsString();
+        chave.assign(tipo).append(":").append(item);
+        if (returned.count(chave)) continue;
         const bool transferencia = tipo == "T";
         std::string text = (transferencia ? "Transferência " : "Item ") + item +
                            (transferencia ? " do pagamento não foi incluída no arquivo" : " do pagamento não foi incluído no arquivo");
@@ -459,6 +464,22 @@ Generation::Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Ban
                        const WriterProfile& profile)
     : envio_(envio), senha_(senha), profile_(profile) {}
 
+Generation::~Generation() = default;
+
+TQuery& Generation::Kept(std::initializer_list<const char*> lines) {
+    // The same literals are the same text: their addresses are the key.
+    for (KeptQuery& k : kept_)
+        if (std::equal(k.lines.begin(), k.lines.end(), lines.begin(), lines.end())) {
+            k.query->Close();
+            return *k.query;
+        }
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName("Data_Base");
+    for (const char* l : lines) q->SQL().Add(Tagged(l));
+    kept_.push_back({std::vector<const char*>(lines), std::move(q)});
+    return *kept_.back().query;
+}
+
 std::string Generation::Tagged(const std::string& sql) const {
     std::size_t at = sql.find(kDefaultTag);
     if (at == std::string::npos || profile_.programTag == kDefaultTag) return sql;
@@ -481,13 +502,13 @@ namespace checks {
 
 void TituloLiquidado(Generation& g) {
     if (field(g.Q_Arquivo(), "TIPO") != "D") return;
-    TaggedQuery t(g, {"SELECT /*PRG #7326*/ sequencial_titulo_pagar, codigo_fornecedor from TORVO_FIN.Titulo_Pagar ",
-                      "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
-    t.q.ParamByName("sequencial").SetAsFloat(number(g.Q_Arquivo(), "SEQUENCIAL_TITULO_PAGAR"));
-    t.q.Open();
-    if (!t.q.IsEmpty())
-        GravaLogRemessa("Título já está liquidado!", number(t.q, "SEQUENCIAL_TITULO_PAGAR"),
-                        number(t.q, "CODIGO_FORNECEDOR"));
+    TQuery& q = g.Kept({"SELECT /*PRG #7326*/ sequencial_titulo_pagar, codigo_fornecedor from TORVO_FIN.Titulo_Pagar ",
+                        "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
+    q.ParamByName("sequencial").SetAsFloat(number(g.Q_Arquivo(), "SEQUENCIAL_TITULO_PAGAR"));
+    q.Open();
+    if (!q.IsEmpty())
+        GravaLogRemessa("Título já está liquidado!", number(q, "SEQUENCIAL_TITULO_PAGAR"), number(q, "CODIGO_FORNECEDOR"));
+    q.Close();
 }
 
 void CnpjCpfFornecedor(Generation& g) {
@@ -546,11 +567,13 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         const bool keyed = itens.FindField("SEQUENCIAL_ITEM_PAGAMENTO") != nullptr;
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ++rows;
+            g.doItem_.reset();
             if (keyed) returned.insert(field(itens, "TIPO") + ":" + field(itens, "SEQUENCIAL_ITEM_PAGAMENTO"));
             for (const GenerationHook& check : profile.itemChecks) check(g);
             checkRequiredValues(g);
             checkNegativeAmounts(g);
         }
+        g.doItem_.reset();
         checkEveryItemReturned(g, returned, rows);
         if (rows > 0) checkCompanyAccount(g);
     });

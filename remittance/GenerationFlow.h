@@ -10,9 +10,12 @@
 // GeraRemessa. Its item checks and records are small hooks that receive the
 // Generation, through which they reach the host's screens, the log, the item
 // amounts and the file's names.
+#include <any>
 #include <exception>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,6 +189,9 @@ class Generation {
 public:
     Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
                const WriterProfile& profile);
+    ~Generation();
+    Generation(const Generation&) = delete;
+    Generation& operator=(const Generation&) = delete;
 
     TF_Enviar_Pagamento_Banco& Envio() const { return envio_; }
     TF_Enviar_Pagamento_Banco_Senha& Senha() const { return senha_; }
@@ -196,6 +202,15 @@ public:
 
     // The SQL with the writer's program tag in place of "/*PRG #7326*/".
     std::string Tagged(const std::string& sql) const;
+    // A query on the shared database with these lines, tagged, made the first
+    // time they are asked for and kept to the end of the run: a check made on
+    // every item opens the same text again with the item's values instead of
+    // building a query and its text for each. Closed when handed out.
+    platform::db::TQuery& Kept(std::initializer_list<const char*> lines);
+    // What one of the writer's checks computed for the current item and a
+    // later check of the same item may take instead of computing it again.
+    // Emptied as each item's checks begin and once they all ran.
+    std::any& DoItem() { return doItem_; }
     // GravaLogRemessa with the current item's SEQUENCIAL_TITULO_PAGAR and
     // CODIGO_FORNECEDOR.
     void Log(const std::string& message);
@@ -221,6 +236,12 @@ private:
     bool cnpjCpfEnabled_ = false;
     std::string nomeArquivo_, path_;
     std::exception_ptr pending_;
+    struct KeptQuery {
+        std::vector<const char*> lines;
+        std::unique_ptr<platform::db::TQuery> query;
+    };
+    std::vector<KeptQuery> kept_;
+    std::any doItem_;
 };
 
 // The common item checks, to be listed in WriterProfile::itemChecks.

@@ -119,6 +119,16 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
                        kPagamento + " WHERE SEQUENCIAL_TITULO_PAGAR = 1");
          },
          {remittance::kValorNegativo}},
+        // The values one item's checks computed are never taken for the next row.
+        {"negative discount on a credit, then a transfer of the same batch",
+         [](ItemChecks& f) {
+             f.credito(1, "01", "10");
+             f.executa(std::string("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = -20, TIPO_DESCONTO = 'V', "
+                                   "DATA_DESCONTO1 = ") +
+                       kPagamento + " WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+             f.transferencia(951, "01", "01", "10");
+         },
+         {remittance::kValorNegativo}},
         {"negative fine on a DARF, offset by expenses",
          [](ItemChecks& f) {
              f.titulo(1, "16", "01", "10");
