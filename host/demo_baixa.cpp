@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "host/demo_roteiro.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -15,24 +16,17 @@ namespace {
 // settlement type 801 (bank) and presses "&Baixar"; in the dialog, types the
 // paying account 80100 and the history 801 and presses OK; confirms the
 // settlement; then leaves the screen.
-class BaixaDemoUser : public platform::ui::IDialogService {
+class BaixaDemoUser : public DemoScriptUser {
 public:
     explicit BaixaDemoUser(std::int64_t key) : key_(key) {}
     platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType,
                                           platform::ui::TMsgDlgButtons buttons) override {
-        std::cout << "  [roteiro] " << text << "\n";
-        // The settlement is confirmed; the receipt, once the library has it,
-        // is asked for as well ("Deseja Imprimir recibo?").
+        say(text);
+        // The settlement is confirmed, and so is the receipt should the
+        // dialog offer it ("Deseja Imprimir recibo?").
         if (text == "Confirma baixa do título!" || text == "Deseja Imprimir recibo?") return platform::ui::mrYes;
         return (buttons & platform::ui::mbNo) ? platform::ui::mrNo : platform::ui::mrOk;
     }
-    int MessageBox(const std::string& text, const std::string&, int) override {
-        std::cout << "  [roteiro] " << text << "\n";
-        return platform::ui::IDOK;
-    }
-    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool FileDialog(platform::ui::FileDialogRequest&) override { return false; }
-    bool PrintDialog(platform::ui::PrintDialogRequest&) override { return false; }
     void RunModal(platform::ui::TForm& form) override {
         // Screens of the earlier demo steps still live: this one may carry a suffix.
         if (form.Name() == "F_Pagamento_Titulo_Novo_Baixa") {
@@ -55,7 +49,6 @@ public:
             form.SetModalResult(platform::ui::mrCancel);
         }
     }
-    void RecordFailure(const std::string& text) override { std::cout << "  [roteiro] falha: " << text << "\n"; }
 
 private:
     std::int64_t key_;
@@ -70,22 +63,7 @@ void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)
                          platform::db::IConnection& conn) {
     std::cout << "Baixa de um título pelo banco (tipo 801, conta 80100):\n";
     conn.run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(1); END;");
-    // A title of its own each run, due in ten days, so a kept database
-    // settles a new one.
-    const std::int64_t key =
-        conn.run("SELECT CASE WHEN NVL(MAX(SEQUENCIAL_TITULO_PAGAR), 0) < 8100 THEN 8101 "
-                 "ELSE MAX(SEQUENCIAL_TITULO_PAGAR) + 1 END FROM TORVO_FIN.TITULO_PAGAR")
-            .rows.at(0)
-            .at(0)
-            .asInt();
-    conn.run("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
-             "CODIGO_FORNECEDOR, NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_INDICE, "
-             "DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, DESPESAS, MULTA, MORA_DIARIA, ABATIMENTO, "
-             "DESCONTO, TIPO_DESCONTO, DESCONTO_DIARIO, VALOR_JUROS, TAXA_BOLETO, SITUACAO_APROVACAO, USUARIO_CRIACAO, "
-             "MODALIDADE_PAGAMENTO, PAGAMENTO_ANTECIPADO_LIBERADO) "
-             "VALUES (:K, 1, 1, 801, :N, '.', 801, 'D', 1, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 10, TRUNC(SYSDATE) + 10, "
-             "480.00, 0, 0, 0, 0, 0, 'V', 0, 0, 0, 'A', 'TORVO_APP', '00', 1)",
-             {{"K", {}, platform::Value(key)}, {"N", {}, platform::Value("NF-DEMO-" + std::to_string(key))}});
+    const std::int64_t key = InsereTituloDemo(conn, "NF-DEMO-", 5, 480.00);
     BaixaDemoUser user(key);
     setupDialogs(&user);
     openScreen();
@@ -106,8 +84,4 @@ void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)
     std::cout << "  título " << key << " baixado: transação " << r[0].toString() << " (situação " << r[1].toString()
               << "), movimento bancário de " << r[2].toString() << ", documento " << r[3].toString()
               << ", valor pago " << r[5].toString() << "\n";
-    // The receipt of the settlement (its PDF in the demo folder) comes with
-    // the receipt part of the library: the user above already answers Yes
-    // to "Deseja Imprimir recibo?", which the dialog asks once that part is
-    // installed and IMPRIME_RECIBO_LIQ_PAGAR is 1.
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "host/demo_roteiro.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
@@ -76,21 +77,14 @@ std::int64_t settlementToCancel(IConnection& conn) {
 
 // The user on the paid page: selects the row of the movement to cancel (the
 // day's list of a kept database holds earlier runs' settlements too).
-class PaidPageUser : public platform::ui::IDialogService {
+class PaidPageUser : public DemoScriptUser {
 public:
     explicit PaidPageUser(std::int64_t movement) : movement_(movement) {}
     platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType,
                                           platform::ui::TMsgDlgButtons buttons) override {
-        std::cout << "  [roteiro] " << text << "\n";
+        say(text);
         return (buttons & platform::ui::mbYes) ? platform::ui::mrYes : platform::ui::mrOk;
     }
-    int MessageBox(const std::string& text, const std::string&, int) override {
-        std::cout << "  [roteiro] " << text << "\n";
-        return platform::ui::IDOK;
-    }
-    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool FileDialog(platform::ui::FileDialogRequest&) override { return false; }
-    bool PrintDialog(platform::ui::PrintDialogRequest&) override { return false; }
     void RunModal(platform::ui::TForm& form) override {
         if (form.ClassName() == "TF_Pagamento_Titulo_Novo_Cancelar_Cheque") {
             form.UserType("Memo1", "CHEQUE EMITIDO POR ENGANO NA DEMONSTRAÇÃO");
@@ -118,7 +112,6 @@ public:
         print(form, "depois do cancelamento");
         form.UserClick("B_Sair");
     }
-    void RecordFailure(const std::string& text) override { std::cout << "  [roteiro] falha: " << text << "\n"; }
 
 private:
     std::int64_t movement_;

@@ -20,6 +20,7 @@
 #include "host/demo_pagos.h"
 #include "demo_cheques.h"
 #include "host/demo_recibo.h"
+#include "host/demo_roteiro.h"
 #include "library/Exports.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/BankAnswers.h"
@@ -268,25 +269,18 @@ void writeChequeDemoData(IConnection& conn) {
 // prints a range of 4 answering Yes to every question with copy number 1,
 // then previews the receipts of every cheque still listed. The page grids
 // of the fronts and of the backs are kept as each job ends.
-class ChequeDemoUser : public platform::ui::IDialogService {
+class ChequeDemoUser : public DemoScriptUser {
 public:
-    explicit ChequeDemoUser(fs::path dir) : dir_(std::move(dir)) {}
+    explicit ChequeDemoUser(fs::path dir) : DemoScriptUser(true), dir_(std::move(dir)) {}
 
     platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType type,
                                           platform::ui::TMsgDlgButtons buttons) override {
-        std::cout << "  [roteiro] " << text << "\n";
+        say(text);
         if (text.find("verso(s)") != std::string::npos) keepGrid("cheque_frentes.txt");
         if (text.find("cópia(s)") != std::string::npos) keepGrid("cheque_versos.txt");
         if (type == platform::ui::mtConfirmation && (buttons & platform::ui::mbYes)) return platform::ui::mrYes;
         return platform::ui::mrOk;
     }
-    int MessageBox(const std::string& text, const std::string&, int) override {
-        std::cout << "  [roteiro] " << text << "\n";
-        return platform::ui::IDOK;
-    }
-    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool FileDialog(platform::ui::FileDialogRequest&) override { return false; }
-    bool PrintDialog(platform::ui::PrintDialogRequest&) override { return true; }
     void RunModal(platform::ui::TForm& form) override {
         const std::string name = form.Name();
         if (name == "F_Impressao_Cheque_Duravil") {
@@ -313,7 +307,6 @@ public:
             form.SetModalResult(platform::ui::mrCancel);
         }
     }
-    void RecordFailure(const std::string& text) override { std::cout << "  [roteiro] falha: " << text << "\n"; }
 
 private:
     void keepGrid(const char* file) {
@@ -331,10 +324,7 @@ void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogSe
     std::cout << "Exportação ex_impressao_cheque_duravil (banco 104, conta 50001):\n";
     // The host works for company 1, the owner of the account.
     conn.run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(1); END;");
-    // With write times: a kept demo folder holds an earlier run's reports
-    // under the names this run writes again.
-    std::map<fs::path, fs::file_time_type> before;
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) before[e.path()] = e.last_write_time();
+    const auto before = PdfsDaPasta(fs::temp_directory_path());
     ChequeDemoUser user(dir);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
@@ -348,11 +338,7 @@ void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogSe
     lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(&hostDialogs);
     fs::current_path(previous);
     std::cout << "  cópias: " << (dir / "Cheque.txt").string() << "\n";
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) {
-        const auto was = before.find(e.path());
-        if (e.path().extension() == ".pdf" && (was == before.end() || was->second != e.last_write_time()))
-            std::cout << "  relatório: " << e.path().string() << "\n";
-    }
+    MostraPdfsEscritos("relatório", fs::temp_directory_path(), before);
 }
 
 // ---- the settlement screen ----
@@ -360,21 +346,14 @@ void runCheques(const Library& lib, const fs::path& dir, platform::ui::IDialogSe
 // The user of the settlement demo: on the screen shown modally, types the
 // keys of the open demo titles one after the other (each entry adds its
 // title to the list) and reads the list back; then leaves.
-class SettlementDemoUser : public platform::ui::IDialogService {
+class SettlementDemoUser : public DemoScriptUser {
 public:
     explicit SettlementDemoUser(std::vector<std::int64_t> keys) : keys_(std::move(keys)) {}
     platform::ui::TModalResult MessageDlg(const std::string& text, platform::ui::TMsgDlgType,
                                           platform::ui::TMsgDlgButtons) override {
-        std::cout << "  [roteiro] " << text << "\n";
+        say(text);
         return platform::ui::mrOk;
     }
-    int MessageBox(const std::string& text, const std::string&, int) override {
-        std::cout << "  [roteiro] " << text << "\n";
-        return platform::ui::IDOK;
-    }
-    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool FileDialog(platform::ui::FileDialogRequest&) override { return false; }
-    bool PrintDialog(platform::ui::PrintDialogRequest&) override { return false; }
     void RunModal(platform::ui::TForm& form) override {
         if (form.Name() != "F_Pagamento_Titulo_Novo") {
             form.SetModalResult(platform::ui::mrCancel);
@@ -400,7 +379,6 @@ public:
         }
         form.UserClick("B_Sair");
     }
-    void RecordFailure(const std::string& text) override { std::cout << "  [roteiro] falha: " << text << "\n"; }
 
 private:
     std::vector<std::int64_t> keys_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/FreeOnExit.h"
 
 #include "settlement/ImprimeReciboPagamento.h"
 #include "settlement/InstalaPaineisBaixa.h"
@@ -58,19 +59,14 @@ private:
     TF_Pagamento_Titulo_Novo_Baixa& dialogo_;
 };
 
-// The compensation viewer lives only while it is shown; Free runs also when
-// opening its lists fails, so no viewer is left behind.
+// The compensation viewer lives only while it is shown, also when opening
+// its lists fails, so no viewer is left behind.
 void MostraDetalheCompensacao(TF_Pagamento_Titulo_Novo&, double idTransacaoPagamento) {
     auto* v = platform::ui::Create<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(&platform::ui::Application(),
                                                                                   "F_Pagamento_Titulo_Novo_Delathe_Liquidacao");
-    try {
-        v->Abre(idTransacaoPagamento);
-        v->ShowModal();
-    } catch (...) {
-        v->Free();
-        throw;
-    }
-    v->Free();
+    platform::ui::FreeOnExit libera(v);
+    v->Abre(idTransacaoPagamento);
+    v->ShowModal();
 }
 
 }  // namespace

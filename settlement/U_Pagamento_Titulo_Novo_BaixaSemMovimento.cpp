@@ -7,6 +7,7 @@
 #include "platform/db/TDatabase.h"
 #include "platform/io/ScratchFolder.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FreeOnExit.h"
 #include "platform/ui/Dialogs.h"
 #include "settlement/ImprimeReciboPagamento.h"
 #include "settlement/PreparaTrabalho.h"
@@ -195,10 +196,7 @@ void BaixaSemMovimento(TF_Pagamento_Titulo_Novo& Tela) {
         auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
         int saida = 0;
         {
-            struct Libera {
-                TF_Pagamento_Titulo_Novo_Baixa_Detalhe* d;
-                ~Libera() { d->Free(); }
-            } libera{detalhe};
+            FreeOnExit libera(detalhe);
             detalhe->Pn_Criterio->SetHeight(6);
             detalhe->Pn_Criterio->SetVisible(false);
             const bool alteraData = interno::Numero(core::LeConfiguracao("Permite_Alterar_Data_Baixa")) == 1;

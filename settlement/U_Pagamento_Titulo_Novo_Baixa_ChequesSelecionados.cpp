@@ -6,6 +6,7 @@
 #include "core/SharedDatabase.h"
 #include "framework/C_Global_Form.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FreeOnExit.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
@@ -108,10 +109,7 @@ void TPainelChequesSelecionados::btn_AdicionaChequeClick(TComponent*) {
     picker->codigo_empresa = codigo(tela_.DBLookupComboBox2);
     picker->codigo_empresa_local = codigo(tela_.DBLookupComboBox1);
     picker->ReabreChequesSelecionados = [this] { Reabre(); };
-    struct Libera {
-        TForm* f;
-        ~Libera() { f->Free(); }
-    } libera{picker};
+    FreeOnExit libera(picker);
     picker->ShowModal();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FreeOnExit.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
@@ -106,10 +107,7 @@ void TPainelCompensacao::btn_AdicionaCompensacaoClick(TComponent*) {
     }
     auto* picker = Create<TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao>(
         d_.Form, "F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao");
-    struct Libera {
-        TForm* f;
-        ~Libera() { f->Free(); }
-    } libera{picker};
+    FreeOnExit libera(picker);
     picker->vValorTotalTituloSelecionados = total;
     // The customer whose receivables are offered has the supplier's code.
     db::TQuery& aberto = tela_.Q_Titulo_Aberto;

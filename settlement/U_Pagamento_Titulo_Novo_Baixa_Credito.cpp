@@ -3,6 +3,7 @@
 #include "core/ScreenControl.h"
 #include "payables/ControlesTela.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FreeOnExit.h"
 #include "settlement/U_IdentificacaoCreditoPagar.h"
 #include "settlement/U_IdentificacaoCreditoPagarDetalhe.h"
 
@@ -53,10 +54,7 @@ bool TF_Pagamento_Titulo_Novo_Baixa_Credito::AbreCreditos() {
 void TF_Pagamento_Titulo_Novo_Baixa_Credito::b_detalhesClick(TComponent*) {
     if (!Q_Credito.Active() || Q_Credito.IsEmpty()) return;
     auto* identificacao = Create<TF_IdentificacaoCreditoPagar>(this, "F_IdentificacaoCreditoPagar");
-    struct Libera {
-        TF_IdentificacaoCreditoPagar* f;
-        ~Libera() { f->Free(); }
-    } libera{identificacao};
+    FreeOnExit libera(identificacao);
     identificacao->AbreCredito(Q_Credito.FieldByName("CODIGO_FORNECEDOR")->AsFloat(),
                                Q_Credito.FieldByName("DATA")->AsDateTime(),
                                Q_Credito.FieldByName("ID_CREDITO_PAGAR")->AsFloat());

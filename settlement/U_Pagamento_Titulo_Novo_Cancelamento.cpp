@@ -7,6 +7,7 @@
 #include "core/SharedDatabase.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FreeOnExit.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
@@ -126,15 +127,8 @@ bool TF_Pagamento_Titulo_Novo::justificaCheque() {
         return true;
     auto* d = Create<TF_Pagamento_Titulo_Novo_Cancelar_Cheque>(&Application(), "F_Pagamento_Titulo_Novo_Cancelar_Cheque",
                                                                *this);
-    TModalResult r = mrNone;
-    try {
-        r = d->ShowModal();
-    } catch (...) {
-        d->Free();
-        throw;
-    }
-    d->Free();
-    return r == mrOk;
+    FreeOnExit libera(d);
+    return d->ShowModal() == mrOk;
 }
 
 // What is left of the movement after its settlements went: the net of the

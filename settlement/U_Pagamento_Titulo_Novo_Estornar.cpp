@@ -9,6 +9,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FreeOnExit.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Operacao.h"
@@ -232,15 +233,12 @@ void TF_Pagamento_Titulo_Novo_Estornar::B_OKClick(TComponent*) {
 void TF_Pagamento_Titulo_Novo::b_estornarClick(TComponent*) {
     // The right and the row rules ride on the button; asked again here.
     if (permite_cancelar != 1 || !b_estornar->Enabled() || !Q_Titulo.Active() || Q_Titulo.IsEmpty()) Abort();
-    auto* d = Create<TF_Pagamento_Titulo_Novo_Estornar>(&Application(), "F_Pagamento_Titulo_Novo_Estornar", *this);
     TModalResult r = mrNone;
-    try {
+    {
+        auto* d = Create<TF_Pagamento_Titulo_Novo_Estornar>(&Application(), "F_Pagamento_Titulo_Novo_Estornar", *this);
+        FreeOnExit libera(d);
         r = d->ShowModal();
-    } catch (...) {
-        d->Free();
-        throw;
     }
-    d->Free();
     if (r != mrOk) return;
     b_ExecutaTitClick(b_ExecutaTit);
     Reativa_Sql();

@@ -4,6 +4,7 @@
 #include "core/TextRoutines.h"
 #include "platform/db/TUpdateSQL.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FreeOnExit.h"
 #include "platform/ui/Dialogs.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
@@ -138,10 +139,7 @@ void ModificaTituloPago(TF_Pagamento_Titulo_Novo& Tela, const TituloPago& Titulo
         }
         // 5.
         auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
-        struct Libera {
-            TF_Pagamento_Titulo_Novo_Baixa_Detalhe* d;
-            ~Libera() { d->Free(); }
-        } libera{detalhe};
+        FreeOnExit libera(detalhe);
         detalhe->Pn_Criterio->SetHeight(6);
         detalhe->DBDateEdit_Data->SetEnabled(false);
         detalhe->DBEdit_Bruto->SetReadOnly(true);

@@ -5,6 +5,7 @@
 #include "core/TextRoutines.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FreeOnExit.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
@@ -130,13 +131,8 @@ void TF_Pagamento_Titulo_Novo::b_trocarClick(TComponent*) {
     }
     auto* d = Create<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(&Application(), "F_Pagamento_Titulo_Novo_Trocar_Cheque",
                                                              *this);
-    try {
-        d->ShowModal();
-    } catch (...) {
-        d->Free();
-        throw;
-    }
-    d->Free();
+    FreeOnExit libera(d);
+    d->ShowModal();
 }
 
 }  // namespace settlement

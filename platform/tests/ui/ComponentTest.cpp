@@ -1,10 +1,12 @@
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/FreeOnExit.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 
@@ -124,6 +126,23 @@ TEST_F(ComponentTest, AnOwnerFreesWhatItOwnsLastCreatedFirst) {
         EXPECT_EQ(owner->ComponentCount(), 2);
     }
     EXPECT_EQ(log, (std::vector<std::string>{"B", "a", "C", "A"}));
+}
+
+TEST_F(ComponentTest, AComponentMadeForOneUseIsFreedWhenItsScopeEndsHoweverItEnds) {
+    std::vector<std::string> log;
+    auto owner = Make<TComponent>("Dono");
+    {
+        FreeOnExit libera(Create<Tracked>(owner.get(), "Normal", &log));
+        EXPECT_EQ(owner->ComponentCount(), 1);
+    }
+    EXPECT_THROW(
+        {
+            FreeOnExit libera(Create<Tracked>(owner.get(), "Excecao", &log));
+            throw std::runtime_error("falha na tela");
+        },
+        std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"Normal", "Excecao"}));
+    EXPECT_EQ(owner->ComponentCount(), 0);
 }
 
 TEST_F(ComponentTest, FreeingAControlTakesItOutOfItsParentAndTheFocus) {
