@@ -205,6 +205,8 @@ void detail(Record& r, int lote, int sequencia, const char* segmento) {
 
 void write(const std::vector<Item>& all, const std::string& path) {
     Writer w;
+    // Handed to the file as the remittance writer hands its records over.
+    w.file.SetRecordHandover(platform::io::RecordHandover::Buffered);
     w.file.Create(path);
     Record h;
     header(h, 0, "0", "");

@@ -13,6 +13,8 @@ void TArquivoTextoRemessa::AssignStaged(std::string bankPath) {
 }
 
 void TArquivoTextoRemessa::Rewrite() {
+    // Nobody reads the file before it is closed, synced and validated.
+    file_.SetRecordHandover(platform::io::RecordHandover::Buffered);
     file_.Create(path_, staged_ ? platform::io::CreateMode::Exclusive : platform::io::CreateMode::Replace);
 }
 

@@ -141,6 +141,8 @@ void Cp1252Writer::Create(const std::string& path, CreateMode mode) {
                               (err == EEXIST ? std::string("já existe um arquivo ou vínculo com esse nome") : ErrorText(err)));
     }
     made_ = true;
+    // A buffer of some records' size before the first byte goes in.
+    if (handover_ == RecordHandover::Buffered) std::setvbuf(file_, nullptr, _IOFBF, std::size_t{64} << 10);
 }
 
 void Cp1252Writer::Write(const std::string& utf8) {
@@ -226,7 +228,8 @@ void Cp1252Writer::replaced(std::string shown, char written) {
 void Cp1252Writer::EndRecord() {
     if (!file_) fail("arquivo não está aberto");
     record_ += "\r\n";
-    if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size() || std::fflush(file_) != 0)
+    if (std::fwrite(record_.data(), 1, record_.size(), file_) != record_.size() ||
+        (handover_ == RecordHandover::EachRecord && std::fflush(file_) != 0))
         fail(ErrorText(errno));
     record_.clear();
     column_ = 0;

@@ -53,6 +53,12 @@ enum class ControlBytes { Replace, Keep };
 
 enum class CreateMode { Replace, Exclusive };
 enum class Durability { Buffered, Synced };
+// When an ended record reaches the file: at once, so that a printer or a
+// device gets each line as it is written and a failure is raised at that
+// record; or through the file's buffer, a block at a time, for a file read
+// only once it is closed (a failure is then raised by a later record or by
+// the close, and the file goes all the same).
+enum class RecordHandover { EachRecord, Buffered };
 
 // The warning that lists the replacements, as the user is shown it: the
 // heading, then one line per replacement ("Registro 3, posição 12: U+000D
@@ -71,6 +77,8 @@ public:
     // Creates the file, replacing one of that name; Exclusive refuses a
     // name that exists already, a symbolic link (dangling or not) included.
     void Create(const std::string& path, CreateMode mode = CreateMode::Replace);
+    // How the next files created hand their records over (EachRecord unless set).
+    void SetRecordHandover(RecordHandover handover) { handover_ = handover; }
     // Appends to the current record.
     void Write(const std::string& utf8);
     // Appends a printer's control codes (ESC SI...) as they are, whatever
@@ -103,6 +111,7 @@ private:
     int column_ = 0;      // characters in the current record
     std::vector<Replacement> replacements_;
     ControlBytes controls_ = ControlBytes::Replace;
+    RecordHandover handover_ = RecordHandover::EachRecord;
     bool made_ = false;  // the file at path_ is this writer's to delete
 };
 

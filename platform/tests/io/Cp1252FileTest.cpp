@@ -195,6 +195,39 @@ TEST_F(Cp1252File, AFailedWriteRaisesWithThePathAndLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(path("d.rem")));
 }
 
+// A remittance file is read only once closed: its records go a block at a
+// time, and a failure while they go still leaves no file.
+TEST_F(Cp1252File, ABufferedFileTakesItsRecordsInBlocksAndAFailureLeavesNoFile) {
+    Cp1252Writer w;
+    w.SetRecordHandover(RecordHandover::Buffered);
+    w.Create(path("b.rem"));
+    w.Write("0000");
+    w.EndRecord();
+    EXPECT_EQ(std::filesystem::file_size(path("b.rem")), 0u);
+    w.Write("1ção");
+    w.EndRecord();
+    w.Close();
+    EXPECT_EQ(ReadBytes(path("b.rem")), "0000\r\n1\xE7\xE3o\r\n");
+
+    for (const int records : {1, 1000}) {  // a failure at the close; one while writing
+        SCOPED_TRACE(records);
+        w.Create(path("c.rem"));
+        FileSizeLimit limit(8);
+        try {
+            for (int i = 0; i < records; ++i) {
+                w.Write(std::string(240, '1'));
+                w.EndRecord();
+            }
+            w.Close();
+            ADD_FAILURE() << "a file past the limit was written";
+        } catch (const EFileWriteError& e) {
+            EXPECT_NE(std::string(e.what()).find(path("c.rem")), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(w.IsOpen());
+        EXPECT_FALSE(std::filesystem::exists(path("c.rem")));
+    }
+}
+
 TEST_F(Cp1252File, AFailedCloseDeletesTheFileAndRaises) {
     Cp1252Writer w;
     w.Create(path("close.rem"));

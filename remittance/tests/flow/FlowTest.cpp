@@ -249,7 +249,9 @@ TEST_F(Flow, ARawControlByteInARecordIsRefusedAndTheFileRenamed) {
     const std::string file = path("PG151200.REM");
     profile_.writeRecords = [this](Generation& g) {
         writeRecords(g);
-        // Where the file is being written: its staging name.
+        // The records reach the file as it closes; the raw one goes after
+        // them, where the file is being written: its staging name.
+        ArquivoTextoRemessa.Close();
         std::ofstream(ArquivoTextoRemessa.Path(), std::ios::app | std::ios::binary) << "9" + std::string(150, ' ') + "\r" + std::string(162, ' ') + "000006\r\n";
     };
     dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 6 (Caractere de controle).\rTente gerá-lo "
