@@ -138,12 +138,11 @@ void fault(const std::string& message) {
 // byte of every record is looked at: no early exit, so the loop runs over
 // the record a block of bytes at a time.
 bool hasControlByte(std::string_view record) {
-    bool found = false;
-    for (char ch : record) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        found |= (c < 0x20) | (c == 0x7F);
-    }
-    return found;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
+    unsigned char found = 0;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        found |= static_cast<unsigned char>((bytes[i] < 0x20) | (bytes[i] == 0x7F));
+    return found != 0;
 }
 
 const char* const kHeaderArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
