@@ -91,24 +91,29 @@ void digitos(std::string& out, int valor, int quantos) {
     out.append(d, static_cast<std::size_t>(quantos));
 }
 
+// Day, month and year, or hour, minute and second: two digits each but the
+// last, of `ultima` digits.
+std::string tresPartes(int primeira, int segunda, int terceira, int ultima) {
+    std::string out;
+    digitos(out, primeira, 2);
+    digitos(out, segunda, 2);
+    digitos(out, terceira, ultima);
+    return out;
+}
+
 }  // namespace
 
 std::string FormataData(platform::DateTime d) {
-    const auto p = d.parts();
-    std::string out;
-    digitos(out, p.day, 2);
-    digitos(out, p.month, 2);
-    digitos(out, p.year, 4);
-    return out;
+    thread_local Lembradas<platform::DateTime, std::string> lembradas;
+    return lembradas.de(d, [](platform::DateTime data) {
+        const auto p = data.parts();
+        return tresPartes(p.day, p.month, p.year, 4);
+    });
 }
 
 std::string FormataHora(platform::DateTime d) {
     const auto p = d.parts();
-    std::string out;
-    digitos(out, p.hour, 2);
-    digitos(out, p.minute, 2);
-    digitos(out, p.second, 2);
-    return out;
+    return tresPartes(p.hour, p.minute, p.second, 2);
 }
 
 std::string FormataCentavos(double valor, int digitos) {

@@ -1,13 +1,13 @@
 #pragma once
 // What a CNAB 240 record table reads, and the small sources its lines are
 // written with. A bank's tables combine these; the engine renders them.
-#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/base/DateTime.h"
 #include "platform/db/TDataSet.h"
+#include "remittance/ColunaLembrada.h"
 #include "remittance/RecordLayout.h"
 
 namespace cnab240 {
@@ -47,32 +47,30 @@ using F = remittance::Fields<Contexto>;
 using Registro = remittance::RecordLayout<Contexto>;
 using Linhas = std::vector<Registro::Line>;
 
-// A column read for every item: found by name the first time, then at the
-// position it had, checked against the name each time (a dataset reopened
-// with other columns is searched by name again).
-class ColunaLembrada {
-public:
-    explicit ColunaLembrada(std::string nome) : nome_(std::move(nome)) {}
-    ColunaLembrada(const ColunaLembrada& o) : nome_(o.nome_), indice_(o.indice_.load(std::memory_order_relaxed)) {}
-    ColunaLembrada& operator=(const ColunaLembrada&) = delete;
+using remittance::ColunaLembrada;
 
-    const std::string& nome() const { return nome_; }
-    // Raises as FieldByName does when the dataset has no such column.
-    const platform::db::TField* em(const platform::db::TDataSet& d) const {
-        const int i = indice_.load(std::memory_order_relaxed);
-        const auto& campos = d.Fields();
-        if (i >= 0 && i < campos.Count()) {
-            const platform::db::TField* f = campos[i];
-            if (f->FieldName() == nome_) return f;
-        }
-        const platform::db::TField* f = d.FieldByName(nome_);
-        indice_.store(f->Index(), std::memory_order_relaxed);
-        return f;
+// The last few answers of a function of one value that every item asks
+// again, mostly of the same few values (the clock, the payment date, the
+// due dates). An answer that raises is not kept.
+template <class Chave, class Valor, unsigned N = 4>
+class Lembradas {
+public:
+    template <class Calcula>
+    const Valor& de(const Chave& chave, Calcula calcula) {
+        for (unsigned i = 0; i < cheias_; ++i)
+            if (chaves_[i] == chave) return valores_[i];
+        const unsigned i = proxima_;
+        valores_[i] = calcula(chave);
+        chaves_[i] = chave;
+        proxima_ = (proxima_ + 1) % N;
+        if (cheias_ < N) ++cheias_;
+        return valores_[i];
     }
 
 private:
-    std::string nome_;
-    mutable std::atomic<int> indice_{-1};
+    Chave chaves_[N]{};
+    Valor valores_[N]{};
+    unsigned cheias_ = 0, proxima_ = 0;
 };
 
 // Where a column is read.

@@ -21,7 +21,8 @@ Fonte CodigoDoArquivo() {
 }
 
 double LeiauteCnab240::ValorNoTotalLote(const Contexto& c) const {
-    return Consulta(c, Q::Arquivo).FieldByName("VALOR_BRUTO")->AsFloat();
+    static const ColunaLembrada kBruto("VALOR_BRUTO");
+    return kBruto.em(Consulta(c, Q::Arquivo))->AsFloat();
 }
 
 const Registro& LeiauteCnab240::TrailerLote(const Contexto&) const { return TrailerLotePadrao(); }
@@ -191,7 +192,7 @@ std::vector<std::string> ValoresAusentesDoItem(const LeiauteCnab240& leiaute, re
         c.CodigoBanco = leiaute.CodigoBanco(c);
         item = leiaute.ValoresItem(c);
         if (valores) *valores = item;
-        segmentos = leiaute.Segmentos(g.Q_Arquivo().FieldByName("MODALIDADE_PAGAMENTO")->AsString(), c);
+        segmentos = leiaute.Segmentos(g.TextoDoItem("MODALIDADE_PAGAMENTO"), c);
     } catch (const std::exception&) {
         return {};  // an item the checks refuse already, or the writing stops on
     }

@@ -48,6 +48,13 @@ bool vazio(const std::string& s) { return core::RetiraEspacos(s).empty(); }
 
 double valor(const Contexto& c, const char* coluna) { return numero(Consulta(c, Q::Arquivo), coluna); }
 
+// The day of a moment: every item asks it of the clock, of that day and of
+// its due date.
+DateTime diaDe(DateTime d) {
+    thread_local Lembradas<DateTime, DateTime> lembrados;
+    return lembrados.de(d, [](DateTime momento) { return momento.dateOnly(); });
+}
+
 // "first N, upper, cleaned": upper-cased first, so accented letters keep their case.
 Fonte Nome(Q q, const char* coluna) { return SemAcentos(Maiusculas(Texto(q, coluna))); }
 // "cleaned, first N, upper": accents removed first, every letter upper-cased.
@@ -414,7 +421,7 @@ public:
     ValoresItemCnab ValoresItem(const Contexto& c) const override {
         static const ColunaLembrada kDataPagamento("DATA_PAGAMENTO");
         return CalculaValores(Consulta(c, Q::Arquivo), kDataPagamento.em(Consulta(c, Q::Pagamento))->AsDateTime(),
-                              c.Agora.dateOnly());
+                              diaDe(c.Agora));
     }
 };
 
@@ -451,7 +458,7 @@ ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, Dat
     }
     const DateTime vencimento = kVencimento.em(item)->AsDateTime();
     if (vencimento >= dataPagamento && vencimento > hoje)
-        v.Descontos += numero(kDescontoDiario) * (vencimento.dateOnly().days() - hoje.dateOnly().days());
+        v.Descontos += numero(kDescontoDiario) * (diaDe(vencimento).days() - diaDe(hoje).days());
     return v;
 }
 
@@ -488,7 +495,8 @@ using remittance::Generation;
 
 namespace {
 
-std::string coluna(Generation& g, const char* nome) { return texto(g.Q_Arquivo(), nome); }
+// Read once an item for all its checks.
+std::string coluna(Generation& g, const char* nome) { return g.TextoDoItem(nome); }
 
 }  // namespace
 
@@ -628,13 +636,13 @@ remittance::WriterProfile Perfil() {
         // The columns the item's segments write as they are; the additions
         // and discounts only where a segment writes them (B the discounts of
         // a credit, J both), so a negative one the written amounts absorb is sent.
-        const std::string m = texto(item, "MODALIDADE_PAGAMENTO");
+        const std::string m = g.TextoDoItem("MODALIDADE_PAGAMENTO");
         if (em(kCredito, m)) escritos.push_back(v.Descontos);
         if (em(kBoleto, m)) escritos.insert(escritos.end(), {v.Acrescimos, v.Descontos});
         auto escreve = [&](std::initializer_list<const char*> colunas) {
             for (const char* c : colunas) escritos.push_back(numero(item, c));
         };
-        const double moraEOutras = numero(item, "VALOR_MORA") + numero(item, "VALOR_OUTRAS_ENTIDADES");
+        auto moraEOutras = [&] { return numero(item, "VALOR_MORA") + numero(item, "VALOR_OUTRAS_ENTIDADES"); };
         if (em(kCredito, m)) {
             escreve({"ABATIMENTO", "VALOR_MORA"});
         } else if (em(kBoleto, m)) {
@@ -642,12 +650,12 @@ remittance::WriterProfile Perfil() {
             escreve({"VALOR_DOCUMENTO"});
         } else if (m == "16") {
             escreve({"MULTA"});
-            escritos.push_back(moraEOutras);
+            escritos.push_back(moraEOutras());
         } else if (m == "17") {
             escreve({"VALOR_OUTRAS_ENTIDADES"});
         } else if (m == "18") {
             escreve({"VALOR_RECEITA_BRUTA_ACUMULADA", "MULTA"});
-            escritos.push_back(moraEOutras);
+            escritos.push_back(moraEOutras());
         }
         return escritos;
     };

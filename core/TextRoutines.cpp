@@ -147,11 +147,13 @@ std::string NomeMes(int Mes) {
 
 std::string RemoveAcentos(const std::string& Texto) {
     // Plain ASCII, most names and codes, only loses its quotes.
-    bool ascii = true;
-    for (char c : Texto) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Texto.data());
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < Texto.size(); ++i) high |= bytes[i];
+    if (high < 0x80) {
         std::string out = Texto;
-        for (char& c : out) c = static_cast<char>(accentFree(static_cast<unsigned char>(c)));
+        for (char& c : out)
+            if (c == '"' || c == '\'') c = ' ';
         return out;
     }
     std::vector<char32_t> chars = utf8::decode(Texto);

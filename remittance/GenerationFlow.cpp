@@ -325,7 +325,7 @@ void checkRequiredValues(Generation& g) {
         if (f && f->IsNull()) g.Log(MensagemNaoInformado(item, descricao));
     };
     exige("VALOR_BRUTO", "valor do pagamento");
-    if (field(item, "TIPO") != "D") return;
+    if (g.TextoDoItem("TIPO") != "D") return;
     for (const ValorExigido& v : g.Profile().valoresExigidos) exige(v.coluna, v.descricao);
     if (g.Profile().valoresAusentes)
         for (const std::string& ausente : g.Profile().valoresAusentes(g)) g.Log(ausente);
@@ -480,6 +480,31 @@ TQuery& Generation::Kept(std::initializer_list<const char*> lines) {
     return *kept_.back().query;
 }
 
+std::string Generation::TextoDoItem(const char* coluna) {
+    if (item_ == 0) return field(Q_Arquivo(), coluna);
+    TextoLido* lido = nullptr;
+    for (TextoLido& t : textosDoItem_)
+        if (t.chave == coluna && t.coluna.nome() == coluna) {
+            lido = &t;
+            break;
+        }
+    if (!lido) {
+        // Names that are no literals would pile up: start again.
+        if (textosDoItem_.size() >= 64) textosDoItem_.clear();
+        lido = &textosDoItem_.emplace_back(TextoLido{coluna, ColunaLembrada(coluna), {}, 0});
+    }
+    if (lido->item != item_) {
+        lido->texto = lido->coluna.em(Q_Arquivo())->AsString();
+        lido->item = item_;
+    }
+    return lido->texto;
+}
+
+void Generation::beginItem() {
+    doItem_.reset();
+    item_ = ++itensVerificados_;
+}
+
 std::string Generation::Tagged(const std::string& sql) const {
     std::size_t at = sql.find(kDefaultTag);
     if (at == std::string::npos || profile_.programTag == kDefaultTag) return sql;
@@ -529,12 +554,12 @@ void CnpjCpfFornecedor(Generation& g) {
 }
 
 void Modalidade(Generation& g) {
-    if (trim(field(g.Q_Arquivo(), "MODALIDADE_PAGAMENTO")).empty())
+    if (trim(g.TextoDoItem("MODALIDADE_PAGAMENTO")).empty())
         g.Log("Modalidade de pagamento inválida ou não preenchida!");
 }
 
 void ModalidadeTitulo(Generation& g) {
-    if (field(g.Q_Arquivo(), "TIPO") == "D") Modalidade(g);
+    if (g.TextoDoItem("TIPO") == "D") Modalidade(g);
 }
 
 }  // namespace checks
@@ -565,15 +590,21 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         if (profile.beforeChecks) profile.beforeChecks(g);
         g.cnpjCpfEnabled_ = gateOpen(profile.cnpjCpfGate);
         const bool keyed = itens.FindField("SEQUENCIAL_ITEM_PAGAMENTO") != nullptr;
+        struct Checking {
+            Generation& g;
+            ~Checking() {
+                g.doItem_.reset();
+                g.item_ = 0;
+            }
+        } checking{g};
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ++rows;
-            g.doItem_.reset();
-            if (keyed) returned.insert(field(itens, "TIPO") + ":" + field(itens, "SEQUENCIAL_ITEM_PAGAMENTO"));
+            g.beginItem();
+            if (keyed) returned.insert(g.TextoDoItem("TIPO") + ":" + g.TextoDoItem("SEQUENCIAL_ITEM_PAGAMENTO"));
             for (const GenerationHook& check : profile.itemChecks) check(g);
             checkRequiredValues(g);
             checkNegativeAmounts(g);
         }
-        g.doItem_.reset();
         checkEveryItemReturned(g, returned, rows);
         if (rows > 0) checkCompanyAccount(g);
     });

@@ -23,6 +23,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Value.h"
 #include "platform/io/WindowsPath.h"
+#include "remittance/ColunaLembrada.h"
 #include "remittance/RecordLayout.h"
 #include "remittance/RemittanceServices.h"
 
@@ -211,6 +212,12 @@ public:
     // later check of the same item may take instead of computing it again.
     // Emptied as each item's checks begin and once they all ran.
     std::any& DoItem() { return doItem_; }
+    // The current item's column as its text (TField::AsString; FieldByName's
+    // error for a column the items lack). While the items are checked each
+    // column is read once an item and its text kept for the item's other
+    // checks, as the row cannot change under them; elsewhere it is read
+    // each time.
+    std::string TextoDoItem(const char* coluna);
     // GravaLogRemessa with the current item's SEQUENCIAL_TITULO_PAGAR and
     // CODIGO_FORNECEDOR.
     void Log(const std::string& message);
@@ -242,6 +249,18 @@ private:
     };
     std::vector<KeptQuery> kept_;
     std::any doItem_;
+    // The texts the checks read, by the address of the column's name (the
+    // name itself compared too); `item` tells for which item `texto` was
+    // read. `item_` counts the items checked, 0 outside the check pass.
+    struct TextoLido {
+        const char* chave;
+        ColunaLembrada coluna;
+        std::string texto;
+        std::size_t item = 0;
+    };
+    std::vector<TextoLido> textosDoItem_;
+    std::size_t item_ = 0, itensVerificados_ = 0;
+    void beginItem();
 };
 
 // The common item checks, to be listed in WriterProfile::itemChecks.

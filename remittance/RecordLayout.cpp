@@ -53,12 +53,19 @@ void appendField(const FieldShape& shape, std::string_view value, std::string& o
         case FieldKind::Text: break;
     }
     // Widths and cuts count characters: the characters kept, and the bytes
-    // they take.
-    std::size_t chars = 0, bytes = 0;
+    // they take. In ASCII, most values, they are the same.
     const std::size_t keep = shape.cut ? *shape.cut : std::string_view::npos;
-    while (bytes < value.size() && chars < keep) {
-        bytes += static_cast<unsigned char>(value[bytes]) < 0x80 ? 1 : platform::utf8::sequenceAt(value, bytes);
-        ++chars;
+    const auto* data = reinterpret_cast<const unsigned char*>(value.data());
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) high |= data[i];
+    std::size_t chars = 0, bytes = 0;
+    if (high < 0x80) {
+        chars = bytes = value.size() < keep ? value.size() : keep;
+    } else {
+        while (bytes < value.size() && chars < keep) {
+            bytes += static_cast<unsigned char>(value[bytes]) < 0x80 ? 1 : platform::utf8::sequenceAt(value, bytes);
+            ++chars;
+        }
     }
     const std::size_t fill = chars < width ? width - chars : 0;
     if (shape.kind == FieldKind::Numeric) out.append(fill, '0');

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/NumberFormat.h"
-#include "platform/base/Utf8.h"
 
 namespace remittance {
 
@@ -49,7 +49,10 @@ Layout layoutOf(double codigoBanco, const std::string& leiaute) {
 
 // What the passes read of the file, read record by record: the count, the
 // first records (the headers), the last (the trailer) and the first record
-// too wide, too short or with a control byte.
+// too wide, too short or with a control byte. The records stay the file's
+// Windows-1252 bytes: one byte is one character, so widths and positions
+// are counted in bytes, and what the passes compare (digits, signs, blanks,
+// "PAY", "TRL", control bytes) is ASCII, which the code page keeps as it is.
 struct Records {
     std::size_t n = 0;
     std::vector<std::string> first;  // the first two
@@ -71,8 +74,10 @@ struct Records {
 std::optional<std::int64_t> group(const Records& recs, std::size_t recNo, int first, int last) {
     const std::string* rec = recs.at(recNo);
     if (!rec) return std::nullopt;
-    std::string g = platform::utf8::substr(*rec, static_cast<std::size_t>(first - 1),
-                                           static_cast<std::size_t>(last - first + 1));
+    const std::size_t from = static_cast<std::size_t>(first - 1);
+    const std::string_view g =
+        from < rec->size() ? std::string_view(*rec).substr(from, static_cast<std::size_t>(last - first + 1))
+                           : std::string_view();
     std::size_t i = 0;
     while (i < g.size() && g[i] == ' ') ++i;
     bool neg = false;
@@ -129,13 +134,15 @@ void fault(const std::string& message) {
     ErroRemessa = 1;
 }
 
-// A byte a bank reader would take for the end of a record or a field.
-bool hasControlByte(const std::string& record) {
-    for (char ch : record) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) return true;
-    }
-    return false;
+// A byte a bank reader would take for the end of a record or a field. Every
+// byte of every record is looked at: no early exit, so the loop runs over
+// the record a block of bytes at a time.
+bool hasControlByte(std::string_view record) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
+    unsigned char found = 0;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        found |= static_cast<unsigned char>((bytes[i] < 0x20) | (bytes[i] == 0x7F));
+    return found != 0;
 }
 
 const char* const kHeaderArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
@@ -151,10 +158,10 @@ std::string trailerAt(std::size_t n) {
 // A record's flaw, the first one ending the pass.
 Records::Flaw flawOf(const std::string& rec, const Layout& l) {
     if (hasControlByte(rec)) return Records::Flaw::ControlByte;
-    std::size_t w = platform::utf8::length(rec);
+    const std::size_t w = rec.size();
     bool bad;
     if (l.family == Family::Citibank) {
-        std::string kind = rec.substr(0, 3);
+        const std::string_view kind = std::string_view(rec).substr(0, 3);
         bad = (kind == "PAY" && w != static_cast<std::size_t>(l.width)) ||
               (kind == "TRL" && w != static_cast<std::size_t>(l.trlWidth));
     } else {
@@ -168,16 +175,17 @@ Records readRecords(const std::string& path, const Layout& l) {
     platform::io::ByteLineReader reader(path);
     std::string line;
     while (reader.Next(line)) {
-        std::string rec = platform::io::Cp1252ToUtf8(line);
         ++recs.n;
         if (recs.flaw == Records::Flaw::None) {
-            recs.flaw = flawOf(rec, l);
+            recs.flaw = flawOf(line, l);
             if (recs.flaw != Records::Flaw::None) recs.flawAt = recs.n;
         }
+        // The record read goes in as the last; the one it replaces lends
+        // its buffer to the next reading.
         if (recs.first.size() < 2)
-            recs.first.push_back(std::move(rec));
+            recs.first.push_back(line);
         else
-            recs.last = std::move(rec);
+            recs.last.swap(line);
     }
     return recs;
 }

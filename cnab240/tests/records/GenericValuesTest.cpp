@@ -100,6 +100,53 @@ TEST(ValoresGenerico, DailyDiscountOnlyWhenTheDueDateIsLaterThanToday) {
     EXPECT_DOUBLE_EQ(generico::CalculaValores(item, dia(5, 3, 2025), dia(8, 3, 2025)).Descontos, 0);
 }
 
+// A file writes the same few dates item after item; a date that comes back
+// after several others, and a date with its time, are still written as
+// their own day, and a date out of range raises every time it comes.
+TEST(FormataData, EachDateAsItselfWhateverCameBefore) {
+    const DateTime foraDoLimite(-700000.0);
+    struct Case {
+        DateTime data;
+        const char* texto;  // nullptr: raises
+    };
+    const std::vector<Case> cases = {
+        {dia(1, 2, 2025), "01022025"}, {dia(2, 2, 2025), "02022025"}, {dia(1, 2, 2025), "01022025"},
+        {DateTime::fromDateTime(2025, 2, 1, 23, 59, 59), "01022025"}, {dia(3, 2, 2025), "03022025"},
+        {foraDoLimite, nullptr}, {dia(4, 2, 2025), "04022025"}, {dia(5, 2, 2025), "05022025"},
+        {dia(6, 2, 2025), "06022025"}, {foraDoLimite, nullptr}, {dia(1, 2, 2025), "01022025"},
+        {dia(31, 12, 9999), "31129999"}, {dia(2, 2, 2025), "02022025"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].texto)
+            EXPECT_EQ(FormataData(cases[i].data), cases[i].texto) << i;
+        else
+            EXPECT_THROW(FormataData(cases[i].data), platform::EDataForaDoLimite) << i;
+    }
+}
+
+// The daily discount counts the days from today's date to the due date's,
+// item after item with due dates and moments of the clock that come and go.
+TEST(ValoresGenerico, DailyDiscountOfEachItemCountsItsOwnDays) {
+    Linhas item = itemPadrao();
+    item.Set("DESCONTO_DIARIO", 1.0);
+    struct Case {
+        DateTime vencimento, hoje;
+        double descontos;
+    };
+    const DateTime pagamento = dia(1, 3, 2025);
+    const std::vector<Case> cases = {
+        {dia(11, 3, 2025), dia(1, 3, 2025), 10}, {dia(12, 3, 2025), dia(1, 3, 2025), 11},
+        {dia(13, 3, 2025), DateTime::fromDateTime(2025, 3, 2, 8, 0, 0), 11},
+        {DateTime::fromDateTime(2025, 3, 14, 18, 0, 0), dia(2, 3, 2025), 12}, {dia(15, 3, 2025), dia(3, 3, 2025), 12},
+        {dia(11, 3, 2025), DateTime::fromDateTime(2025, 3, 1, 23, 0, 0), 10}, {dia(12, 3, 2025), dia(4, 3, 2025), 8},
+        {dia(16, 3, 2025), dia(1, 3, 2025), 15}, {dia(11, 3, 2025), dia(2, 3, 2025), 9},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        item.Set("DATA_VENCIMENTO_ORIGINAL", cases[i].vencimento);
+        EXPECT_DOUBLE_EQ(generico::CalculaValores(item, pagamento, cases[i].hoje).Descontos, cases[i].descontos) << i;
+    }
+}
+
 class Barcode : public ::testing::Test {
 protected:
     Linhas item{{

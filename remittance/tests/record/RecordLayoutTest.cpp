@@ -44,6 +44,7 @@ TEST(RecordLayout, RendersFieldsInTableOrderWithTheirFills) {
         {"missing values are all fill", {}, "000" "3" "        " "  " "000000"},
         {"a cut keeps the first characters", {{"banco", "1"}, {"nome", "JOAO DA SILVA"}}, "0013JOAO DA   000000"},
         {"characters are counted, not bytes", {{"nome", "JOÃO"}}, "000" "3" "JOÃO    " "  " "000000"},
+        {"a cut counts characters, not bytes", {{"nome", "JOÃOZINHO"}}, "000" "3" "JOÃOZINH" "  " "000000"},
         {"an uncut value widens the record", {{"banco", "1234"}, {"valor", "12345678"}},
          "1234" "3" "        " "  " "12345678"},
     };

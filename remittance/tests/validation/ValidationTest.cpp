@@ -57,6 +57,9 @@ struct Case {
     std::vector<std::string> records;
     Totals totals;
     std::vector<std::string> messages;
+    // The records are Windows-1252 bytes, written to the file as they are
+    // (one byte a character); otherwise UTF-8 text through the remittance file.
+    bool bytes = false;
 };
 
 const std::string kWidth2 = "Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!";
@@ -87,6 +90,15 @@ std::vector<std::string> cnab240(const std::string& bank, char trailerType) {
 std::vector<std::string> citi(const std::string& count, int secondWidth = 600) {
     return {rec(600, {{1, "PAY"}}), rec(secondWidth, {{1, "PAY"}}), rec(100, {{1, "TRL"}, {4, count}})};
 }
+// A CNAB 240 file of bank 341 whose third record is `detail`; the others
+// carry accented letters of the code page (Ç, Ã, É, and 0x81, a byte it
+// leaves undefined) and are 240 characters wide.
+std::vector<std::string> accented(const std::string& detail) {
+    return {rec(240, {{1, "34100000"}, {103, "IND\xDASTRIA A\xC7\xC3O"}}), rec(240, {{1, "34100011"}, {74, "S\xC3O PAULO"}}),
+            detail, rec(240, {{1, "34100013"}, {44, "JOS\xC9 \x81"}}), rec(240, {{1, "3419999"}, {8, "9"}})};
+}
+const std::string kControl3 = "Arquivo com erro na linha 3 (Caractere de controle).\rTente gerá-lo novamente!";
+
 std::vector<std::string> unibanco(int middleWidth = 320) {
     return {rec(320, {{1, "0"}, {315, "000001"}}), rec(middleWidth, {{1, "1"}}), rec(320, {{1, "9"}, {315, "000003"}})};
 }
@@ -145,6 +157,24 @@ const Case kCases[] = {
     // The header's own record is never read again as the trailer.
     {"citibank file of a trailer alone", "745", "NULL", {rec(100, {{1, "TRL"}, {4, "000000000000000"}})}, {},
      {trailler(1)}},
+    // Letters outside ASCII are one character each, wherever they stand.
+    {"accented records of full width", "341", "NULL", accented(rec(240, {{1, "34100013"}, {44, "\xC9\xC9\xC9"}})),
+     {3, 5, 2}, {}, true},
+    {"accented record at the end of a record", "341", "NULL", accented(rec(240, {{1, "34100013"}, {238, "\xC7\xC3\xC9"}})),
+     {3, 5, 2}, {}, true},
+    {"accented record a character short", "341", "NULL", accented(rec(239, {{1, "34100013"}, {237, "\xC7\xC3\xC9"}})),
+     {3, 5, 2}, {kWidth3}, true},
+    {"accented record a character long", "341", "NULL", accented(rec(241, {{1, "34100013"}, {239, "\xC7\xC3\xC9"}})),
+     {3, 5, 2}, {kWidth3}, true},
+    {"accented letter then a control byte", "341", "NULL", accented(rec(240, {{1, "34100013"}, {44, "\xC9\t"}})),
+     {3, 5, 2}, {kControl3}, true},
+    {"accented letter in the file header's bank code", "341", "NULL",
+     {rec(240, {{1, "34\xC9" "00000"}}), rec(240, {{1, "34100011"}}), rec(240, {{1, "34199999"}})}, {1, 3, 2},
+     {kHeader}, true},
+    {"accented letter in pagfor's trailer count", "237", "'CNAB 500'", pagfor("00000\xC9"), {3}, {kLinhas}, true},
+    {"citibank: an accented letter makes no trailer", "745", "NULL",
+     {rec(600, {{1, "PAY"}, {20, "\xC9"}}), rec(600, {{1, "PAY"}}), rec(100, {{1, "TR\xCB"}, {4, "000000000000002"}})},
+     {}, {trailler(3)}, true},
 };
 
 class Validation : public platform::host::testing::HostFixture {};
@@ -153,12 +183,17 @@ TEST_F(Validation, EachLayoutGetsItsChecksAndMessages) {
     Senha senha;
     for (const Case& c : kCases) {
         ArquivoTextoRemessa.Assign(remessaDir() + "V.REM");
-        ArquivoTextoRemessa.Rewrite();
-        for (const std::string& r : c.records) {
-            ArquivoTextoRemessa.Write(r);
-            ArquivoTextoRemessa.WriteLn();
+        if (c.bytes) {
+            std::ofstream file(remessaDir() + "V.REM", std::ios::binary);
+            for (const std::string& r : c.records) file << r << "\r\n";
+        } else {
+            ArquivoTextoRemessa.Rewrite();
+            for (const std::string& r : c.records) {
+                ArquivoTextoRemessa.Write(r);
+                ArquivoTextoRemessa.WriteLn();
+            }
+            ArquivoTextoRemessa.Close();
         }
-        ArquivoTextoRemessa.Close();
         senha.SetSomaValoresRemessa(c.totals.soma);
         senha.SetValorTotalRemessa(c.totals.total);
         senha.SetQtdeRegistrosGravados(c.totals.gravados);
