@@ -151,6 +151,15 @@ void Cp1252Writer::Write(const std::string& utf8) {
     while (i < utf8.size()) {
         // Printable ASCII, most of every record, goes as it is.
         std::size_t plain = i;
+        // Sixteen bytes at a time while all are printable ASCII (a byte
+        // minus 0x20 below 0x5F), a form the compiler turns into vector code.
+        while (plain + 16 <= utf8.size()) {
+            unsigned other = 0;
+            for (std::size_t k = 0; k < 16; ++k)
+                other |= static_cast<unsigned char>(static_cast<unsigned char>(utf8[plain + k]) - 0x20) >= 0x5F;
+            if (other) break;
+            plain += 16;
+        }
         while (plain < utf8.size()) {
             const unsigned char c = static_cast<unsigned char>(utf8[plain]);
             if (c < 0x20 || c >= 0x7F) break;
@@ -320,8 +329,11 @@ bool ByteLineReader::Next(std::string& line) {
         if (at_ < size_) {
             const char* from = block_.data() + at_;
             const char* end = block_.data() + size_;
-            const char* stop = from;
-            while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+            // The first CR or LF: the LF found by memchr, then a CR before it.
+            const char* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+            const char* upTo = lf ? lf : end;
+            const char* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(upTo - from)));
+            const char* stop = cr ? cr : upTo;
             if (stop > from) {
                 line.append(from, static_cast<std::size_t>(stop - from));
                 at_ += static_cast<std::size_t>(stop - from);

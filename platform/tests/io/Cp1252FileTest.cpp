@@ -115,25 +115,30 @@ TEST_F(Cp1252File, EveryRecordHoldsOnlyPrintableBytesAndEachReplacementIsKept) {
         {"overlong slash", "\xC0\xAF", "??", {"byte 0xC0", "byte 0xAF"}},
         {"accented letters pass", "ÇÃ", "\xC7\xC3", {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        log_.clear();
-        Cp1252Writer w;
-        w.Create(path("c.rem"));
-        w.Write("HDR");
-        w.EndRecord();
-        w.Write("A" + c.text + "Z");
-        w.EndRecord();
-        w.Close();
-        EXPECT_EQ(ReadBytes(path("c.rem")), "HDR\r\nA" + c.written + "Z\r\n");
-        std::vector<std::string> shown;
-        for (const Replacement& r : w.Replacements()) {
-            EXPECT_EQ(r.record, 2);
-            EXPECT_EQ(r.position, static_cast<int>(2 + shown.size() + (c.written[0] == 'e' ? 1 : 0)));
-            shown.push_back(r.shown);
+    // Plain text is taken sixteen bytes at a time: the character falls
+    // first, last and just past such a run.
+    for (const std::size_t lead : {0, 14, 15, 16, 31}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(lead));
+            log_.clear();
+            const std::string before(lead, 'p');
+            Cp1252Writer w;
+            w.Create(path("c.rem"));
+            w.Write("HDR");
+            w.EndRecord();
+            w.Write(before + "A" + c.text + "Z");
+            w.EndRecord();
+            w.Close();
+            EXPECT_EQ(ReadBytes(path("c.rem")), "HDR\r\n" + before + "A" + c.written + "Z\r\n");
+            std::vector<std::string> shown;
+            for (const Replacement& r : w.Replacements()) {
+                EXPECT_EQ(r.record, 2);
+                EXPECT_EQ(r.position, static_cast<int>(lead + 2 + shown.size() + (c.written[0] == 'e' ? 1 : 0)));
+                shown.push_back(r.shown);
+            }
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(log_.size(), c.shown.size()) << "one line in the log per replacement";
         }
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(log_.size(), c.shown.size()) << "one line in the log per replacement";
     }
 }
 
@@ -379,6 +384,7 @@ TEST_F(Cp1252File, ByteLinesAcrossTheBlocksOfTheReader) {
         {"LF first in a block", std::string(block, 'a') + "\nB", {std::string(block, 'a'), "B"}},
         {"line of three blocks", std::string(3 * block + 7, 'z') + "\r\n", {std::string(3 * block + 7, 'z')}},
         {"CR last in the file", "A\r", {"A\r"}},
+        {"lone CRs before a line's end", "A\rB\rC\r\nD\n", {"A\rB\rC", "D"}},
         {"empty file", "", {}},
     };
     for (const auto& c : cases) {
