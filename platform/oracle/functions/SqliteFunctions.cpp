@@ -784,6 +784,15 @@ bool fastNvl(sqlite3_context* c, int, sqlite3_value** argv) {
     return true;
 }
 
+// A number not known as a date is the number it is; NULL none.
+bool fastNumber(sqlite3_context* c, int, sqlite3_value** argv) {
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL) return sqlite3_result_null(c), true;
+    if ((type != SQLITE_INTEGER && type != SQLITE_FLOAT) || !passesAsItIs(argv[0])) return false;
+    sqlite3_result_value(c, argv[0]);
+    return true;
+}
+
 // A number (a date's day number or not) is that day; NULL none.
 bool fastDate(sqlite3_context* c, int, sqlite3_value** argv) {
     const int type = sqlite3_value_type(argv[0]);
@@ -932,7 +941,7 @@ const Registration kFunctions[] = {
     {"ABS", 1, 1, trampoline<fnAbs>, kPure},
     {"MOD", 2, 2, trampoline<fnMod>, kPure},
     {"TO_CHAR", 1, 2, fastOr<fastToChar, fnToChar>, kPure},
-    {"TO_NUMBER", 1, 1, trampoline<fnToNumber>, kPure},
+    {"TO_NUMBER", 1, 1, fastOr<fastNumber, fnToNumber>, kPure},
     {"TO_DATE", 1, 2, trampoline<fnToDate>, kVolatile},
     {"ADD_MONTHS", 2, 2, trampoline<fnAddMonths>, kPure},
     {"LAST_DAY", 1, 1, trampoline<fnLastDay>, kPure},
@@ -950,7 +959,7 @@ const Registration kFunctions[] = {
     {"CONCAT", 2, 2, fastOr<fastConcat, fnConcat>, kPure},
     {"ORA_CONCAT", 0, -1, fastOr<fastConcat, fnConcat>, kPure},
     {"ORA_TEXT", 1, 1, trampoline<fnText>, kPure},
-    {"ORA_NUM", 1, 1, trampoline<fnNum>, kPure},
+    {"ORA_NUM", 1, 1, fastOr<fastNumber, fnNum>, kPure},
     {"ORA_DIVISOR", 1, 1, trampoline<fnDivisor>, kPure},
     {"ORA_DATE", 1, 1, fastOr<fastDate, fnDate>, kVolatile},
     {"ORA_DATE_BIND", 1, 1, trampoline<fnDateBind>, kVolatile},

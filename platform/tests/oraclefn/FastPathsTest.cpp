@@ -1,4 +1,4 @@
-// LENGTH, SUBSTR, NVL, ORA_DATE and TO_CHAR answer their
+// LENGTH, SUBSTR, NVL, ORA_DATE, TO_CHAR, TO_NUMBER and ORA_NUM answer their
 // common arguments straight from SQLite's values. Each call, on every
 // argument of a table of inputs (NULL, empty text, texts with and without
 // accented letters, whole and fractional numbers, the ends of the integers,
@@ -127,6 +127,8 @@ TEST_F(FastPaths, EachCallGivesWhatTheGeneralFunctionGives) {
         const std::string s = a.sql;
         EXPECT_EQ(outcome("LENGTH(" + s + ")"), expected([&] { return lengthText(x); })) << s;
         EXPECT_EQ(outcome("TO_CHAR(" + s + ")"), expected([&] { return toTextValue(x); })) << s;
+        EXPECT_EQ(outcome("TO_NUMBER(" + s + ")"), expected([&] { return toNumberValue(x); })) << s;
+        EXPECT_EQ(outcome("ORA_NUM(" + s + ")"), expected([&] { return toNumberValue(x); })) << s;
         // TO_CHAR with a format, as Oracle reads it: a date's or a number's.
         for (const Input& f : kFormats)
             EXPECT_EQ(outcome("TO_CHAR(" + s + ", " + f.sql + ")"), expected([&] {
