@@ -8,6 +8,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/db/embedded/EmbeddedDatabase.h"
 #include "platform/db/embedded/EngineInternal.h"
+#include "platform/db/embedded/WrappedSelect.h"
 
 namespace platform::db::embedded {
 
@@ -498,6 +499,12 @@ int EmbeddedConnection::authorize(void* self, int action, const char* a, const c
     return SQLITE_OK;
 }
 
+const char* EmbeddedConnection::Translation::declaredType(sqlite3_stmt* st, int i) const {
+    if (declared.size() != static_cast<std::size_t>(sqlite3_column_count(st))) return sqlite3_column_decltype(st, i);
+    const std::optional<std::string>& d = declared[static_cast<std::size_t>(i)];
+    return d ? d->c_str() : nullptr;
+}
+
 void EmbeddedConnection::execKept(const std::string& text) {
     std::shared_ptr<const StatementFacts> facts;
     Kept* slot = nullptr;
@@ -787,10 +794,86 @@ bool EmbeddedConnection::runTransactionControl(const std::string& control) {
     return true;
 }
 
-std::string EmbeddedConnection::translate(const std::string& sql, StatementContext& ctx) const {
+std::string EmbeddedConnection::translate(const std::string& sql, StatementContext& ctx) {
     std::vector<SqlToken> tokens = tokenizeSql(sql);
     for (const SqlPass& pass : database_->dialect().passes) pass(tokens, ctx);
-    return joinSql(tokens);
+    std::string text = joinSql(tokens);
+    std::vector<std::optional<std::string>> declared;
+    unwrapSelect(tokens, text, declared);
+    return text;
+}
+
+void EmbeddedConnection::setUnwrappedSelects(bool on) {
+    if (on == unwrapSelects_) return;
+    unwrapSelects_ = on;
+    // Kept rewrites were made under the other setting.
+    parsed_.clear();
+    translations_.clear();
+}
+
+namespace {
+
+// Ends the inner select run in place of a wrapped one whose columns SQLite
+// declares otherwise: kept statements and kept rows are found by their text,
+// and the inner select sent as it is declares its own.
+constexpr const char* kDeclaredAsWrapped = " /* declared as wrapped */";
+
+}  // namespace
+
+void EmbeddedConnection::unwrapSelect(const std::vector<SqlToken>& tokens, std::string& text,
+                                      std::vector<std::optional<std::string>>& declared) {
+    if (!unwrapSelects_) return;
+    const std::optional<TokenRange> inner = wrappedSelect(tokens);
+    if (!inner) return;
+    std::string flat = joinSql(std::vector<SqlToken>(tokens.begin() + static_cast<std::ptrdiff_t>(inner->begin),
+                                                     tokens.begin() + static_cast<std::ptrdiff_t>(inner->end)));
+    std::vector<std::optional<std::string>> wrapped;
+    if (!describedAlike(text, flat, quotedNames(tokens), wrapped)) return;
+    text = std::move(flat);
+    if (!wrapped.empty()) {
+        text += kDeclaredAsWrapped;
+        declared = std::move(wrapped);
+    }
+}
+
+// Whether both texts give the same columns: their number and their names as
+// Oracle reports them (a column reference sent alone takes the case of the
+// table's declaration, in a sub-select the case it is written in). Declared
+// gets the first text's declared types where the second's differ: a
+// compound wrapped in a select takes a column's declared type from its last
+// branch, sent alone from its first. Either failing to prepare is no
+// likeness: the text as written then tells why.
+bool EmbeddedConnection::describedAlike(const std::string& a, const std::string& b,
+                                        const std::vector<std::string>& quoted,
+                                        std::vector<std::optional<std::string>>& declared) {
+    // Prepared only to be described: what they read is not this connection's.
+    StatementFacts scratch;
+    StatementFacts* outer = collecting_;
+    collecting_ = &scratch;
+    sqlite3_stmt* sa = nullptr;
+    sqlite3_stmt* sb = nullptr;
+    const bool prepared = sqlite3_prepare_v2(db_, a.c_str(), static_cast<int>(a.size()), &sa, nullptr) == SQLITE_OK &&
+                          sqlite3_prepare_v2(db_, b.c_str(), static_cast<int>(b.size()), &sb, nullptr) == SQLITE_OK;
+    collecting_ = outer;
+    Statement holdA(sa), holdB(sb);
+    if (!prepared || !sa || !sb) return false;
+    const int n = sqlite3_column_count(sa);
+    if (n == 0 || n != sqlite3_column_count(sb)) return false;
+    bool sameTypes = true;
+    for (int i = 0; i < n; ++i) {
+        if (oracleColumnName(sqlite3_column_name(sa, i), quoted) != oracleColumnName(sqlite3_column_name(sb, i), quoted))
+            return false;
+        const char* x = sqlite3_column_decltype(sa, i);
+        const char* y = sqlite3_column_decltype(sb, i);
+        sameTypes = sameTypes && ((!x && !y) || (x && y && std::string_view(x) == y));
+    }
+    declared.clear();
+    if (!sameTypes)
+        for (int i = 0; i < n; ++i) {
+            const char* x = sqlite3_column_decltype(sa, i);
+            declared.push_back(x ? std::optional<std::string>(x) : std::nullopt);
+        }
+    return true;
 }
 
 ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, const Binds& binds,
@@ -827,6 +910,7 @@ EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlT
     out.verb = firstWord(tokens);
     out.quoted = quotedNames(tokens);
     out.text = joinSql(tokens);
+    if (out.verb == "SELECT") unwrapSelect(tokens, out.text, out.declared);
     out.columnTypes = ctx.columnTypes;
     return out;
 }
@@ -897,7 +981,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         for (int i = 0; i < n; ++i) {
             Column c;
             c.name = oracleColumnName(sqlite3_column_name(st.get(), i), quoted);
-            DeclaredType d = declaredType(sqlite3_column_decltype(st.get(), i));
+            DeclaredType d = declaredType(t.declaredType(st.get(), i));
             c.type = d.type;
             c.size = d.size;
             if (auto hint = t.columnTypes.find(c.name); hint != t.columnTypes.end()) c.type = hint->second;
@@ -958,7 +1042,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         e.textAffinity.assign(static_cast<std::size_t>(n), false);
         for (int i : typedByValue) e.typedByValue[static_cast<std::size_t>(i)] = true;
         for (int i = 0; i < n; ++i)
-            e.textAffinity[static_cast<std::size_t>(i)] = textAffinity(sqlite3_column_decltype(st.get(), i));
+            e.textAffinity[static_cast<std::size_t>(i)] = textAffinity(t.declaredType(st.get(), i));
         cache_.store(text, std::move(key), std::move(filling->entry));
     }
     return result;

@@ -4,6 +4,7 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,7 +71,7 @@ public:
     void sqlRollback();
 
     // The statement after all passes, as SQLite receives it (for diagnostics).
-    std::string translate(const std::string& sql, StatementContext& ctx) const;
+    std::string translate(const std::string& sql, StatementContext& ctx);
 
     // Runs SQLite text as it is, without passes or parameters.
     void execRaw(const std::string& sqliteSql);
@@ -84,6 +85,10 @@ public:
     void setResultCache(bool on) { cache_.setEnabled(on); }
     std::size_t resultCacheBytes() const { return cache_.bytes(); }
     std::size_t resultCacheHits() const { return cache_.hits(); }
+
+    // SELECT V.* FROM ( <select> ) V handed to SQLite as the inner select
+    // where SQLite describes both alike (on by default); off, as written.
+    void setUnwrappedSelects(bool on);
 
 private:
     struct Translation;
@@ -110,6 +115,11 @@ private:
         std::string verb;
         std::vector<std::string> quoted;
         std::unordered_map<std::string, DataType> columnTypes;
+        // The declared types of the columns of the statement as sent, where
+        // the text run declares them otherwise (the inner select of a
+        // wrapped one); empty: as SQLite declares them.
+        std::vector<std::optional<std::string>> declared;
+        const char* declaredType(sqlite3_stmt* st, int i) const;
         // What SQLite said of the statement when it last prepared it.
         mutable std::shared_ptr<const StatementFacts> facts;
         bool readsOnly(std::uint64_t schemaEpoch) const {
@@ -117,7 +127,11 @@ private:
         }
     };
     std::shared_ptr<const Parsed> parsed(const std::string& sql);
-    static Translation translation(std::vector<SqlToken> tokens, StatementContext& ctx);
+    Translation translation(std::vector<SqlToken> tokens, StatementContext& ctx);
+    void unwrapSelect(const std::vector<SqlToken>& tokens, std::string& text,
+                      std::vector<std::optional<std::string>>& declared);
+    bool describedAlike(const std::string& a, const std::string& b, const std::vector<std::string>& quoted,
+                        std::vector<std::optional<std::string>>& declared);
     ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink,
                               std::shared_ptr<const Translation> kept);
     std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const Parsed& text,
@@ -190,6 +204,7 @@ private:
     sqlite3_stmt* schemaVersion_ = nullptr;  // PRAGMA schema_version
     std::int64_t lastDataVersion_ = -1, lastSchemaVersion_ = -1;
     std::uint64_t ownSchemaChanges_ = 0;
+    bool unwrapSelects_ = true;
     // Texts run before (a statement per item of a payment): their tokens, and
     // their rewrite where the dialect allows keeping it. Emptied when full;
     // texts with values written in would grow them without end.

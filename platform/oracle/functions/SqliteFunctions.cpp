@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -728,6 +729,80 @@ std::string& scratch() {
     return buffer;
 }
 
+// A whole number SQLite holds as such and not known as a date: what the
+// general way reads as that number.
+bool plainWhole(sqlite3_value* v, std::int64_t& n) {
+    if (sqlite3_value_type(v) != SQLITE_INTEGER || sqlite3_value_subtype(v) == kDateSubtype) return false;
+    n = sqlite3_value_int64(v);
+    return true;
+}
+
+// A value the general way would hand back as SQLite holds it (an empty
+// text aside, which is NULL): a number, a text or NULL without a subtype
+// (a date's mark, or another extension's), no bytes.
+bool passesAsItIs(sqlite3_value* v) {
+    return sqlite3_value_type(v) != SQLITE_BLOB && sqlite3_value_subtype(v) == 0;
+}
+
+bool fastLength(sqlite3_context* c, int, sqlite3_value** argv) {
+    std::string_view text;
+    bool null = false;
+    if (!plainText(argv[0], text, null)) return false;
+    if (null) return sqlite3_result_null(c), true;
+    sqlite3_result_int64(c, static_cast<sqlite3_int64>(utf8::length(text)));
+    return true;
+}
+
+// SUBSTR of a text by whole-number positions, as substrText counts them.
+bool fastSubstr(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    std::string_view text;
+    bool null = false;
+    std::int64_t position = 0, count = 0;
+    if (!plainText(argv[0], text, null) || !plainWhole(argv[1], position)) return false;
+    if (argc > 2 && !plainWhole(argv[2], count)) return false;
+    if (!ascii(text)) return false;
+    if (null) return sqlite3_result_null(c), true;
+    const std::int64_t length = static_cast<std::int64_t>(text.size());
+    const std::int64_t start = position > 0 ? position - 1 : position == 0 ? 0 : length + position;
+    if (start < 0 || start >= length || (argc > 2 && count < 1)) return sqlite3_result_null(c), true;
+    const std::size_t n = argc > 2 ? static_cast<std::size_t>(std::min(count, length - start)) : std::string_view::npos;
+    textAnswer(c, text.substr(static_cast<std::size_t>(start), n));
+    return true;
+}
+
+// NVL whose answer passes as it came; a date or bytes go the general way.
+bool fastNvl(sqlite3_context* c, int, sqlite3_value** argv) {
+    if (!passesAsItIs(argv[0])) return false;
+    auto empty = [](sqlite3_value* v) {
+        const int type = sqlite3_value_type(v);
+        return type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
+    };
+    sqlite3_value* answer = empty(argv[0]) ? argv[1] : argv[0];
+    if (!passesAsItIs(answer)) return false;
+    if (empty(answer)) return sqlite3_result_null(c), true;
+    sqlite3_result_value(c, answer);
+    return true;
+}
+
+// A number not known as a date is the number it is; NULL none.
+bool fastNumber(sqlite3_context* c, int, sqlite3_value** argv) {
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL) return sqlite3_result_null(c), true;
+    if ((type != SQLITE_INTEGER && type != SQLITE_FLOAT) || !passesAsItIs(argv[0])) return false;
+    sqlite3_result_value(c, argv[0]);
+    return true;
+}
+
+// A number (a date's day number or not) is that day; NULL none.
+bool fastDate(sqlite3_context* c, int, sqlite3_value** argv) {
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL) return sqlite3_result_null(c), true;
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
+    sqlite3_result_double(c, DateTime(sqlite3_value_double(argv[0])).days());
+    sqlite3_result_subtype(c, kDateSubtype);
+    return true;
+}
+
 bool fastReplace(sqlite3_context* c, int argc, sqlite3_value** argv) {
     std::string_view text, from, to;
     bool textNull = false, fromNull = false, toNull = false;
@@ -780,10 +855,31 @@ bool fastConcat(sqlite3_context* c, int argc, sqlite3_value** argv) {
     return true;
 }
 
-// TO_CHAR of a day number in the two whole-date formats the files use.
+// TO_CHAR of a whole number or a text without a format: the number's
+// digits, the text as it is.
+bool fastToCharPlain(sqlite3_context* c, sqlite3_value* v) {
+    std::int64_t n = 0;
+    if (plainWhole(v, n)) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        sqlite3_result_text(c, digits, static_cast<int>(end - digits), SQLITE_TRANSIENT);
+        return true;
+    }
+    std::string_view text;
+    bool null = false;
+    if (!passesAsItIs(v) || !plainText(v, text, null)) return false;
+    if (null) return sqlite3_result_null(c), true;
+    sqlite3_result_value(c, v);
+    return true;
+}
+
+// TO_CHAR of a day number in the two whole-date formats the files use; of
+// NULL (a date left empty), NULL whatever the format.
 bool fastToChar(sqlite3_context* c, int argc, sqlite3_value** argv) {
-    if (argc != 2) return false;
     const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL) return sqlite3_result_null(c), true;
+    if (argc == 1) return fastToCharPlain(c, argv[0]);
+    if (argc != 2) return false;
     if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) || sqlite3_value_type(argv[1]) != SQLITE_TEXT) return false;
     const std::string_view format(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
                                   static_cast<std::size_t>(sqlite3_value_bytes(argv[1])));
@@ -804,9 +900,18 @@ bool fastToChar(sqlite3_context* c, int argc, sqlite3_value** argv) {
 
 using Fast = bool (*)(sqlite3_context*, int, sqlite3_value**);
 
+// A fast path that fails (a day number beyond the years a date may have)
+// leaves the call to the general way, which reports it as the function's
+// error: nothing is thrown through SQLite.
 template <Fast F, Impl Slow>
 void fastOr(sqlite3_context* c, int argc, sqlite3_value** argv) {
-    if (!F(c, argc, argv)) trampoline<Slow>(c, argc, argv);
+    bool answered = false;
+    try {
+        answered = F(c, argc, argv);
+    } catch (const std::exception&) {
+        answered = false;
+    }
+    if (!answered) trampoline<Slow>(c, argc, argv);
 }
 
 // ---- the table -------------------------------------------------------------------
@@ -826,7 +931,7 @@ struct Registration {
 };
 
 const Registration kFunctions[] = {
-    {"NVL", 2, 2, trampoline<fnNvl>, kPure},
+    {"NVL", 2, 2, fastOr<fastNvl, fnNvl>, kPure},
     {"NVL2", 3, 3, trampoline<fnNvl2>, kPure},
     {"DECODE", 3, -1, trampoline<fnDecode>, kPure},
     {"TRUNC", 1, 2, trampoline<truncOrRound<truncNumber, truncDate>>, kPure},
@@ -836,17 +941,17 @@ const Registration kFunctions[] = {
     {"ABS", 1, 1, trampoline<fnAbs>, kPure},
     {"MOD", 2, 2, trampoline<fnMod>, kPure},
     {"TO_CHAR", 1, 2, fastOr<fastToChar, fnToChar>, kPure},
-    {"TO_NUMBER", 1, 1, trampoline<fnToNumber>, kPure},
+    {"TO_NUMBER", 1, 1, fastOr<fastNumber, fnToNumber>, kPure},
     {"TO_DATE", 1, 2, trampoline<fnToDate>, kVolatile},
     {"ADD_MONTHS", 2, 2, trampoline<fnAddMonths>, kPure},
     {"LAST_DAY", 1, 1, trampoline<fnLastDay>, kPure},
-    {"SUBSTR", 2, 3, trampoline<fnSubstr>, kPure},
+    {"SUBSTR", 2, 3, fastOr<fastSubstr, fnSubstr>, kPure},
     {"INSTR", 2, 4, trampoline<fnInstr>, kPure},
     {"LPAD", 2, 3, fastOr<fastPad<true>, fnLpad>, kPure},
     {"RPAD", 2, 3, fastOr<fastPad<false>, fnRpad>, kPure},
     {"UPPER", 1, 1, trampoline<fnUpper>, kPure},
     {"LOWER", 1, 1, trampoline<fnLower>, kPure},
-    {"LENGTH", 1, 1, trampoline<fnLength>, kPure},
+    {"LENGTH", 1, 1, fastOr<fastLength, fnLength>, kPure},
     {"TRIM", 1, 2, trampoline<fnTrim>, kPure},
     {"LTRIM", 1, 2, trampoline<fnLtrim>, kPure},
     {"RTRIM", 1, 2, trampoline<fnRtrim>, kPure},
@@ -854,9 +959,9 @@ const Registration kFunctions[] = {
     {"CONCAT", 2, 2, fastOr<fastConcat, fnConcat>, kPure},
     {"ORA_CONCAT", 0, -1, fastOr<fastConcat, fnConcat>, kPure},
     {"ORA_TEXT", 1, 1, trampoline<fnText>, kPure},
-    {"ORA_NUM", 1, 1, trampoline<fnNum>, kPure},
+    {"ORA_NUM", 1, 1, fastOr<fastNumber, fnNum>, kPure},
     {"ORA_DIVISOR", 1, 1, trampoline<fnDivisor>, kPure},
-    {"ORA_DATE", 1, 1, trampoline<fnDate>, kVolatile},
+    {"ORA_DATE", 1, 1, fastOr<fastDate, fnDate>, kVolatile},
     {"ORA_DATE_BIND", 1, 1, trampoline<fnDateBind>, kVolatile},
     {"ORA_SYSDATE", 0, 0, trampoline<fnSysdate>, kVolatile},
     {"ORA_USER", 0, 0, trampoline<fnUser>, kVolatile},
