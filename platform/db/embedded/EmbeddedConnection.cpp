@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -268,6 +269,10 @@ bool writes(const std::vector<SqlToken>& tokens) {
     return false;
 }
 
+// Thrown before a reading hands over anything: the main schema is no longer
+// the one its rewrite was made for.
+struct SchemaMoved {};
+
 struct DepthGuard {
     int& depth;
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
@@ -430,6 +435,34 @@ std::int64_t EmbeddedConnection::dataVersion() {
     return v;
 }
 
+std::int64_t EmbeddedConnection::fileVersion() {
+    unsigned int v = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK) return -1;
+    return v;
+}
+
+std::int64_t EmbeddedConnection::mainSchemaVersion() {
+    if (takeSeenSchema_ && seenSchema_ >= 0 && seenFile_ >= 0) return seenSchema_;
+    seenSchema_ = pragmaValue(schemaVersion_);
+    // Read after the version: the file's version is that of the reading
+    // the version came from.
+    seenFile_ = fileVersion();
+    return seenSchema_;
+}
+
+bool EmbeddedConnection::schemaStillSeen() {
+    // The file's version is taken when a reading starts: the same as when
+    // the schema's version was read, nothing was committed in between.
+    const std::int64_t file = fileVersion();
+    if (file >= 0 && file == seenFile_) return true;
+    // Something was: a version read now that is the same was the same
+    // during this statement's reading too, as it only grows.
+    const std::int64_t before = seenSchema_;
+    seenSchema_ = pragmaValue(schemaVersion_);
+    seenFile_ = fileVersion();
+    return seenSchema_ >= 0 && seenSchema_ == before;
+}
+
 const ResultCache::Entry* EmbeddedConnection::cachedResult(const std::string& key) {
     if (!cache_.has(key)) return nullptr;
     const std::int64_t version = dataVersion();
@@ -444,11 +477,17 @@ bool EmbeddedConnection::pureFunction(const char* name) const {
     return dialect.pureFunction && dialect.pureFunction(upper);
 }
 
-int EmbeddedConnection::authorize(void* self, int action, const char* a, const char* b, const char*, const char*) {
+int EmbeddedConnection::authorize(void* self, int action, const char* a, const char* b, const char* db,
+                                  const char*) {
     auto& c = *static_cast<EmbeddedConnection*>(self);
     StatementFacts* f = c.collecting_;
     switch (action) {
-        case SQLITE_READ: if (f) addOnce(f->reads, a); break;
+        case SQLITE_READ:
+            if (f) {
+                addOnce(f->reads, a);
+                if (db && std::strcmp(db, "main") == 0) f->readsMain = true;
+            }
+            break;
         case SQLITE_SELECT:
         case SQLITE_RECURSIVE: break;
         case SQLITE_FUNCTION:
@@ -575,13 +614,24 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     }
 
     if (runTransactionControl(text->control)) return {};
+    try {
+        return runLogged(sql, *text, binds, sink, true);
+    } catch (const SchemaMoved&) {
+        // The main schema changed since its version was last read: the
+        // statement runs again, rewritten for the schema as it is now.
+        return runLogged(sql, *text, binds, sink, false);
+    }
+}
 
+ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& text, const Binds& binds,
+                                        const RowSink* sink, bool schemaSeen) {
+    const std::vector<SqlToken>& tokens = text.tokens;
     DepthGuard guard(depth_);
     ensureTransaction();
     // A statement that writes, outside a transaction, takes the write lock
     // first: the busy timeout then waits for another session's work, where
     // a lock taken after the statement has read fails at once.
-    const bool immediate = sqlite3_get_autocommit(db_) && (text->block || writes(tokens));
+    const bool immediate = sqlite3_get_autocommit(db_) && (text.block || writes(tokens));
     if (immediate) execKept("BEGIN IMMEDIATE");
     auto endImmediate = [&](const char* how) {
         if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
@@ -589,10 +639,30 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     // A text already found to read tables only, through functions without
     // effects, has nothing of its own to undo: it needs no savepoint.
     std::shared_ptr<const Translation> kept;
-    if (!text->block && !immediate) kept = keptTranslation(sql, *text, binds);
+    bool confirmSchema = false;
+    if (!text.block && !immediate) {
+        // One that read the main schema when it last ran reads it again:
+        // the schema's version it is rewritten for is confirmed within
+        // that reading, not read before it.
+        const std::uint64_t epoch = cache_.schemaEpoch();
+        auto readsMain = [epoch](const Translation* t) { return t && t->readsOnly(epoch) && t->facts->readsMain; };
+        confirmSchema = schemaSeen && readsMain(text.lastTranslation.get());
+        {
+            takeSeenSchema_ = confirmSchema;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{takeSeenSchema_};
+            kept = keptTranslation(sql, text, binds);
+        }
+        if (confirmSchema && !readsMain(kept.get())) {
+            confirmSchema = false;
+            kept = keptTranslation(sql, text, binds);
+        }
+    }
     if (kept && kept->readsOnly(cache_.schemaEpoch())) {
         try {
-            return runTopStatement(sql, *text, binds, sink, kept);
+            return runTopStatement(sql, text, binds, sink, kept, confirmSchema);
         } catch (...) {
             if (needsOpenTransaction() && sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
             throw;
@@ -604,10 +674,10 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     statementSavepoint_ = true;
     try {
         ResultSet result;
-        if (text->block)
+        if (text.block)
             database_->dialect().blockRunner->run(*this, tokens, binds);
         else
-            result = runTopStatement(sql, *text, binds, sink, kept);
+            result = runTopStatement(sql, text, binds, sink, kept);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
         if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) execKept("COMMIT");
@@ -625,13 +695,14 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
 }
 
 ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Parsed& text, const Binds& binds,
-                                              const RowSink* sink, std::shared_ptr<const Translation> kept) {
+                                              const RowSink* sink, std::shared_ptr<const Translation> kept,
+                                              bool confirmSchema) {
     if (!kept) kept = keptTranslation(sql, text, binds);
     if (!kept) return runStatement(text.tokens, binds, sink);
     ResultSet served;
     if (text.narrowing && cache_.enabled() && serveNarrowed(*text.narrowing, *kept, binds, sink, served))
         return served;
-    return runTranslation(*kept, binds, sink);
+    return runTranslation(*kept, binds, sink, confirmSchema);
 }
 
 std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptTranslation(
@@ -831,7 +902,8 @@ EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlT
     return out;
 }
 
-ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink) {
+ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink,
+                                             bool confirmSchema) {
     const std::vector<const Bind*> slots = bindSlots(t.params, binds);
     if (slots.size() != t.params.size()) throw DatabaseError(1008, "ORA-01008: not all variables bound");
     const std::string& verb = t.verb;
@@ -883,6 +955,9 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         cache_.snapshot(*filling->entry, *facts, version);
     }
     rc = sqlite3_step(st.get());
+    // Before a row or an error is taken from it: run against another
+    // schema than the one it was rewritten for, it runs again.
+    if (confirmSchema && !schemaStillSeen()) throw SchemaMoved{};
 
     ResultSet result;
     const int n = sqlite3_column_count(st.get());

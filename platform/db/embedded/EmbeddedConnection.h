@@ -79,6 +79,14 @@ public:
     // (which may undo one): its private schema changes with nothing else.
     std::uint64_t ownSchemaChanges() const { return ownSchemaChanges_; }
 
+    // The version of the main schema (its cookie: any connection may change
+    // it) that the next statement runs against. A reading statement run
+    // again takes the version last read and confirms it within its own
+    // reading, where the database's file shows whether anything was
+    // committed since; a change found there runs the statement again, so a
+    // change by another connection is still seen at the next statement.
+    std::int64_t mainSchemaVersion();
+
     // The rows of reading statements kept for a later opening of the same
     // statement (on by default); off, every opening runs in SQLite.
     void setResultCache(bool on) { cache_.setEnabled(on); }
@@ -119,7 +127,7 @@ private:
     std::shared_ptr<const Parsed> parsed(const std::string& sql);
     static Translation translation(std::vector<SqlToken> tokens, StatementContext& ctx);
     ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink,
-                              std::shared_ptr<const Translation> kept);
+                              std::shared_ptr<const Translation> kept, bool confirmSchema = false);
     std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const Parsed& text,
                                                        const Binds& binds);
     bool serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds, const RowSink* sink,
@@ -129,10 +137,17 @@ private:
     void afterRun(const StatementFacts& facts);
     static int authorize(void* self, int action, const char* a, const char* b, const char* db, const char* trigger);
     bool pureFunction(const char* name) const;
-    ResultSet runTranslation(const Translation& t, const Binds& binds, const RowSink* sink);
+    ResultSet runTranslation(const Translation& t, const Binds& binds, const RowSink* sink, bool confirmSchema = false);
+    // The main schema's version taken without reading it is still the one
+    // read last: nothing was committed to the file since, or its version
+    // read now is the same.
+    bool schemaStillSeen();
+    std::int64_t fileVersion();
     bool runTransactionControl(const std::string& control);
     bool runTransactionControl(const std::vector<SqlToken>& tokens);
     ResultSet runTopLevel(const std::string& sql, const Binds& binds, const RowSink* sink);
+    ResultSet runLogged(const std::string& sql, const Parsed& text, const Binds& binds, const RowSink* sink,
+                        bool schemaSeen);
     ResultSet runStatement(const std::vector<SqlToken>& tokens, const Binds& binds, const RowSink* sink = nullptr);
     ResultSet runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx,
                             const RowSink* sink);
@@ -189,6 +204,10 @@ private:
     sqlite3_stmt* dataVersion_ = nullptr;    // PRAGMA data_version
     sqlite3_stmt* schemaVersion_ = nullptr;  // PRAGMA schema_version
     std::int64_t lastDataVersion_ = -1, lastSchemaVersion_ = -1;
+    // The main schema's version as last read, and the file's version (any
+    // commit, by this connection or another, changes it) when it was read.
+    std::int64_t seenSchema_ = -1, seenFile_ = -1;
+    bool takeSeenSchema_ = false;  // mainSchemaVersion gives seenSchema_ without reading
     std::uint64_t ownSchemaChanges_ = 0;
     // Texts run before (a statement per item of a payment): their tokens, and
     // their rewrite where the dialect allows keeping it. Emptied when full;
