@@ -64,8 +64,9 @@ private:
     void sqlChanged();
     void syncParams();
     TDatabase& database() const;
-    ResultSet run(const IConnection::RowSink* sink = nullptr);
-    void opened(const ResultSet& rs);
+    // RanOn, when given, gets the database object the statement ran on.
+    ResultSet run(const IConnection::RowSink* sink = nullptr, TDatabase** ranOn = nullptr);
+    void opened(const ResultSet& rs, TDatabase& db);
 
     std::string databaseName_;
     TQuerySQL sql_{*this};

@@ -347,12 +347,17 @@ EmbeddedConnection::~EmbeddedConnection() {
 }
 
 sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const char** tail,
-                                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot) {
+                                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot,
+                                                Kept* known) {
     // The text is looked up once: the slot found goes back with the statement.
     slot = nullptr;
-    auto it = kept_.find(text);
-    if (it != kept_.end() && !it->second.inUse) {
-        Kept& kept = it->second;
+    Kept* found = known;
+    if (!found) {
+        auto it = kept_.find(text);
+        if (it != kept_.end()) found = &it->second;
+    }
+    if (found && !found->inUse) {
+        Kept& kept = *found;
         if (kept.statement && kept.facts->schemaEpoch == cache_.schemaEpoch()) {
             if (tail) *tail = nullptr;
             kept.inUse = true;
@@ -383,9 +388,9 @@ sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const c
         throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), firstWord(tokenizeSql(text)), *database_);
     }
     // A statement run from inside itself gets one of its own, not kept.
-    if (it != kept_.end() && !it->second.inUse) {
-        slot = &it->second;
-    } else if (it == kept_.end() && kept_.size() < kKeptStatementLimit) {
+    if (found && !found->inUse) {
+        slot = found;
+    } else if (!found && kept_.size() < kKeptStatementLimit) {
         slot = &kept_.emplace(text, Kept{}).first->second;
     }
     if (slot) {
@@ -589,6 +594,9 @@ std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(con
     p->tokens = tokenizeSql(sql);
     p->control = transactionControl(p->tokens);
     p->block = isAnonymousBlock(p->tokens);
+    p->writes = writes(p->tokens);
+    const Dialect& dialect = database_->dialect();
+    p->keepsRewrite = !dialect.textKeepsRewrite || dialect.textKeepsRewrite(p->tokens);
     RedactedText logged = redactText(p->tokens);
     p->loggedSql = std::make_shared<const std::string>(std::move(logged.sql));
     p->hideAllBinds = logged.hideAllBinds;
@@ -613,7 +621,7 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
         return rs;
     }
 
-    if (runTransactionControl(text->control)) return {};
+    if (!text->control.empty() && runTransactionControl(text->control)) return {};
     try {
         return runLogged(sql, *text, binds, sink, true);
     } catch (const SchemaMoved&) {
@@ -631,7 +639,7 @@ ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& te
     // A statement that writes, outside a transaction, takes the write lock
     // first: the busy timeout then waits for another session's work, where
     // a lock taken after the statement has read fails at once.
-    const bool immediate = sqlite3_get_autocommit(db_) && (text.block || writes(tokens));
+    const bool immediate = sqlite3_get_autocommit(db_) && (text.block || text.writes);
     if (immediate) execKept("BEGIN IMMEDIATE");
     auto endImmediate = [&](const char* how) {
         if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
@@ -710,7 +718,8 @@ std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptT
     const Dialect& dialect = database_->dialect();
     StatementContext ctx{*database_, this, {}, &binds};
     std::string version;
-    if (!dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version)) return nullptr;
+    if (!text.keepsRewrite || !dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version))
+        return nullptr;
     // The text's last rewrite, when made for the same version: no look-up.
     if (text.lastTranslation && text.lastVersion == version) return text.lastTranslation;
     std::string key = sql;
@@ -913,7 +922,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     // changed since: its rows are those of the first reading.
     std::string key;
     std::int64_t version = -1;
-    if (cache_.worthFilling(text)) {
+    if (cache_.worthFilling(text, &t.cacheSlot)) {
         // Read first: a change by another connection found here drops what
         // was kept before this statement is prepared.
         version = dataVersion();
@@ -927,7 +936,8 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     const char* tail = nullptr;
     std::shared_ptr<const StatementFacts> facts;
     Kept* slot = nullptr;
-    Statement st(takeStatement(text, &tail, facts, slot));
+    Statement st(takeStatement(text, &tail, facts, slot, t.kept));
+    if (slot) t.kept = slot;
     // Kept for the next run of the same text once this one is over, whatever
     // its outcome.
     struct GiveBack {

@@ -95,12 +95,15 @@ public:
 
 private:
     struct Translation;
+    struct Kept;
     // A statement's text as the connection reads it: its tokens and what
     // they are (kept per text, as tokenizing is a function of the text).
     struct Parsed {
         std::vector<SqlToken> tokens;
         std::string control;  // "COMMIT" or "ROLLBACK" for those, else empty
         bool block = false;   // an anonymous block
+        bool writes = false;  // INSERT, UPDATE, DELETE or MERGE
+        bool keepsRewrite = true;  // as far as the dialect tells from the text
         // As the log shows it, secrets hidden; shared with the log's entries.
         std::shared_ptr<const std::string> loggedSql;
         bool hideAllBinds = false;
@@ -120,6 +123,10 @@ private:
         std::unordered_map<std::string, DataType> columnTypes;
         // What SQLite said of the statement when it last prepared it.
         mutable std::shared_ptr<const StatementFacts> facts;
+        // Where its prepared statement and its counts in the result cache
+        // were found when it last ran: not looked up by text again.
+        mutable Kept* kept = nullptr;
+        mutable ResultCache::TextSlot cacheSlot;
         bool readsOnly(std::uint64_t schemaEpoch) const {
             return facts && facts->cacheable && facts->schemaEpoch == schemaEpoch;
         }
@@ -157,10 +164,10 @@ private:
     void logStatement(const Parsed& text, const Binds& binds);
     ResultSet runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds);
     // A prepared statement for SQLite text: one kept from an earlier run of
-    // the same text, or a new one. Each goes back with giveBack, reset.
-    struct Kept;
+    // the same text (Known: its slot, when found before), or a new one.
+    // Each goes back with giveBack, reset.
     sqlite3_stmt* takeStatement(const std::string& text, const char** tail,
-                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot);
+                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot, Kept* known = nullptr);
     void giveBack(Kept* slot, sqlite3_stmt* st);
     void execKept(const std::string& text);
 

@@ -304,11 +304,14 @@ void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, cons
 // A statement's rewrite may be kept by the connection unless the session
 // pass carries it out itself (SET ROLE, sequences, DDL). It read the
 // schema, the stand-ins' names and which binds hold dates.
-bool keptRewriteVersion(const std::vector<SqlToken>& tokens, StatementContext& ctx, const StatementSettings& settings,
-                        const ServerRegistry& registry, std::size_t passCount, std::string& version) {
+bool keptRewriteText(const std::vector<SqlToken>& tokens, const StatementSettings& settings) {
+    return !sql::parseSetRole(tokens) && !sql::parseSequenceStatement(tokens, settings.defaultSchema) &&
+           !sql::isDdl(tokens);
+}
+
+bool keptRewriteVersion(StatementContext& ctx, const ServerRegistry& registry, std::size_t passCount,
+                        std::string& version) {
     if (!ctx.connection || ctx.database.dialect().passes.size() != passCount) return false;
-    if (sql::parseSetRole(tokens) || sql::parseSequenceStatement(tokens, settings.defaultSchema) || sql::isDdl(tokens))
-        return false;
     RewriteCache* cache = sessionOf(*ctx.connection)->rewrites.get();
     if (!cache || !cache->current(registry.functionCount(), ctx.connection->ownSchemaChanges())) return false;
     version = std::to_string(cache->generation());
@@ -388,9 +391,10 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
     // Passes added after these may have effects of their own: nothing is
     // kept then.
     const std::size_t passCount = dialect.passes.size();
-    dialect.translationVersion = [settings, registry, passCount](const std::vector<SqlToken>& t,
-                                                                 StatementContext& ctx, std::string& version) {
-        return keptRewriteVersion(t, ctx, settings, *registry, passCount, version);
+    dialect.textKeepsRewrite = [settings](const std::vector<SqlToken>& t) { return keptRewriteText(t, settings); };
+    dialect.translationVersion = [registry, passCount](const std::vector<SqlToken>&, StatementContext& ctx,
+                                                       std::string& version) {
+        return keptRewriteVersion(ctx, *registry, passCount, version);
     };
     dialect.blockRunner = std::make_shared<OracleBlockRunner>(registry);
     dialect.pureFunction = [](std::string_view name) { return isPureOracleFunction(name); };
