@@ -538,11 +538,12 @@ void TituloLiquidado(Generation& g) {
 
 void CnpjCpfFornecedor(Generation& g) {
     if (!g.CnpjCpfEnabled() || field(g.Q_Arquivo(), "TIPO") != "D") return;
-    TaggedQuery t(g, {"SELECT /*PRG #7326*/ TIPO_PESSOA FROM TORVO_MAT.FORNECEDOR ",
-                      " WHERE CODIGO_FORNECEDOR = :codigo"});
-    t.q.ParamByName("codigo").SetAsFloat(number(g.Q_Arquivo(), "CODIGO_FORNECEDOR"));
-    t.q.Open();
-    const std::string tipo = t.q.IsEmpty() ? "" : field(t.q, "TIPO_PESSOA");
+    TQuery& q = g.Kept({"SELECT /*PRG #7326*/ TIPO_PESSOA FROM TORVO_MAT.FORNECEDOR ",
+                        " WHERE CODIGO_FORNECEDOR = :codigo"});
+    q.ParamByName("codigo").SetAsFloat(number(g.Q_Arquivo(), "CODIGO_FORNECEDOR"));
+    q.Open();
+    const std::string tipo = q.IsEmpty() ? "" : field(q, "TIPO_PESSOA");
+    q.Close();
     const std::string cgc = field(g.Q_Arquivo(), "CGC_FORNECEDOR");
     if (tipo == "F") {
         g.Senha().CheckCPF1().SetCPF(cgc);

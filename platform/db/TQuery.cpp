@@ -15,14 +15,19 @@ void TQuery::SetDatabaseName(std::string name) {
     if (name == databaseName_) return;
     if (Active()) error("Cannot perform this operation on an open dataset");
     databaseName_ = std::move(name);
+    found_ = nullptr;
 }
 
 TDatabase* TQuery::Database() const { return FindDatabase(databaseName_); }
 
 TDatabase& TQuery::database() const {
+    // A query opened once per item finds its database object once.
+    if (found_ && foundAt_ == DatabaseNameChanges()) return *found_;
     if (databaseName_.empty()) error("Database name missing");
     TDatabase* db = FindDatabase(databaseName_);
     if (!db) error("Database '" + databaseName_ + "' not found");
+    found_ = db;
+    foundAt_ = DatabaseNameChanges();
     return *db;
 }
 
@@ -33,11 +38,29 @@ void TQuery::sqlChanged() {
     // line by line would otherwise be scanned again after every line.
 }
 
+namespace {
+
+// Whether Text is the lines each followed by CR LF, as TStrings::Text
+// joins them, without joining them.
+bool isTextOf(const std::string& text, const std::vector<std::string>& lines) {
+    std::string_view rest = text;
+    for (const std::string& l : lines) {
+        if (rest.size() < l.size() + 2 || rest.compare(0, l.size(), l) != 0 || rest[l.size()] != '\r' ||
+            rest[l.size() + 1] != '\n')
+            return false;
+        rest.remove_prefix(l.size() + 2);
+    }
+    return rest.empty();
+}
+
+}  // namespace
+
 void TQuery::syncParams() {
     // Lines edited in place do not announce themselves, so the text is
-    // compared each time the parameters are needed.
+    // compared each time the parameters are needed (a query opened once
+    // per item compares it twice an item: line by line, joining nothing).
+    if (isTextOf(paramsFor_, sql_.Lines())) return;
     std::string text = sql_.Text();
-    if (text == paramsFor_) return;
     // Remembered by name, so that a text rebuilt line by line (cleared first)
     // finds its parameters again.
     for (int i = 0; i < params_.Count(); ++i) {
@@ -52,29 +75,31 @@ void TQuery::syncParams() {
     paramsFor_ = std::move(text);
 }
 
-ResultSet TQuery::run(const IConnection::RowSink* sink) {
+ResultSet TQuery::run(const IConnection::RowSink* sink, TDatabase** ranOn) {
     syncParams();
     TDatabase& db = database();
+    if (ranOn) *ranOn = &db;
     Binds binds = params_.ToBinds();
     IConnection& c = db.connectionForDataSet();
     return sink ? c.runInto(paramsFor_, binds, *sink) : c.run(paramsFor_, binds);
 }
 
 ResultSet TQuery::readRows() {
-    ResultSet rs = run();
-    opened(rs);
+    TDatabase* db = nullptr;
+    ResultSet rs = run(nullptr, &db);
+    opened(rs, *db);
     return rs;
 }
 
 ResultSet TQuery::readRowsInto(const IConnection::RowSink& sink) {
-    ResultSet rs = run(&sink);
-    opened(rs);
+    TDatabase* db = nullptr;
+    ResultSet rs = run(&sink, &db);
+    opened(rs, *db);
     return rs;
 }
 
-void TQuery::opened(const ResultSet& rs) {
+void TQuery::opened(const ResultSet& rs, TDatabase& db) {
     if (rs.columns.empty()) error("Error creating cursor handle");
-    TDatabase& db = database();
     if (openedOn_ != &db) {
         if (openedOn_) openedOn_->unregisterDataSet(this);
         db.registerDataSet(this);

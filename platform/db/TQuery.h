@@ -1,6 +1,7 @@
 #pragma once
 // A query on a database object named by DatabaseName: SQL as lines, parameters
 // by name, Open for rows and ExecSQL for statements.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -64,8 +65,9 @@ private:
     void sqlChanged();
     void syncParams();
     TDatabase& database() const;
-    ResultSet run(const IConnection::RowSink* sink = nullptr);
-    void opened(const ResultSet& rs);
+    // RanOn, when given, gets the database object the statement ran on.
+    ResultSet run(const IConnection::RowSink* sink = nullptr, TDatabase** ranOn = nullptr);
+    void opened(const ResultSet& rs, TDatabase& db);
 
     std::string databaseName_;
     TQuerySQL sql_{*this};
@@ -73,6 +75,9 @@ private:
     TParams known_;  // every parameter the SQL has named, with its last type and value
     std::string paramsFor_;  // the SQL text the parameters were derived from
     TDatabase* openedOn_ = nullptr;
+    // The database object the name found, while no name changed since.
+    mutable TDatabase* found_ = nullptr;
+    mutable std::uint64_t foundAt_ = 0;
     bool prepared_ = false;
     std::int64_t rowsAffected_ = -1;
 };

@@ -68,6 +68,10 @@ struct Dialect {
     std::vector<SqlPass> passes;
     // None (the engine's own set): the passes run on every statement.
     TranslationVersion translationVersion;
+    // Whether a text's rewrite may be kept at all, as far as its text alone
+    // tells: asked once per text, and TranslationVersion only for the texts
+    // it allows. None: any text may be.
+    std::function<bool(const std::vector<SqlToken>& tokens)> textKeepsRewrite;
     std::shared_ptr<BlockRunner> blockRunner;
     std::vector<ConnectionHook> connectionHooks;
     // SQL functions the connections' handles know besides SQLite's own whose

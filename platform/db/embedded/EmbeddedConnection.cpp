@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -269,6 +270,10 @@ bool writes(const std::vector<SqlToken>& tokens) {
     return false;
 }
 
+// Thrown before a reading hands over anything: the main schema is no longer
+// the one its rewrite was made for.
+struct SchemaMoved {};
+
 struct DepthGuard {
     int& depth;
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
@@ -343,12 +348,17 @@ EmbeddedConnection::~EmbeddedConnection() {
 }
 
 sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const char** tail,
-                                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot) {
+                                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot,
+                                                Kept* known) {
     // The text is looked up once: the slot found goes back with the statement.
     slot = nullptr;
-    auto it = kept_.find(text);
-    if (it != kept_.end() && !it->second.inUse) {
-        Kept& kept = it->second;
+    Kept* found = known;
+    if (!found) {
+        auto it = kept_.find(text);
+        if (it != kept_.end()) found = &it->second;
+    }
+    if (found && !found->inUse) {
+        Kept& kept = *found;
         if (kept.statement && kept.facts->schemaEpoch == cache_.schemaEpoch()) {
             if (tail) *tail = nullptr;
             kept.inUse = true;
@@ -379,9 +389,9 @@ sqlite3_stmt* EmbeddedConnection::takeStatement(const std::string& text, const c
         throw oracleError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), firstWord(tokenizeSql(text)), *database_);
     }
     // A statement run from inside itself gets one of its own, not kept.
-    if (it != kept_.end() && !it->second.inUse) {
-        slot = &it->second;
-    } else if (it == kept_.end() && kept_.size() < kKeptStatementLimit) {
+    if (found && !found->inUse) {
+        slot = found;
+    } else if (!found && kept_.size() < kKeptStatementLimit) {
         slot = &kept_.emplace(text, Kept{}).first->second;
     }
     if (slot) {
@@ -431,6 +441,34 @@ std::int64_t EmbeddedConnection::dataVersion() {
     return v;
 }
 
+std::int64_t EmbeddedConnection::fileVersion() {
+    unsigned int v = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK) return -1;
+    return v;
+}
+
+std::int64_t EmbeddedConnection::mainSchemaVersion() {
+    if (takeSeenSchema_ && seenSchema_ >= 0 && seenFile_ >= 0) return seenSchema_;
+    seenSchema_ = pragmaValue(schemaVersion_);
+    // Read after the version: the file's version is that of the reading
+    // the version came from.
+    seenFile_ = fileVersion();
+    return seenSchema_;
+}
+
+bool EmbeddedConnection::schemaStillSeen() {
+    // The file's version is taken when a reading starts: the same as when
+    // the schema's version was read, nothing was committed in between.
+    const std::int64_t file = fileVersion();
+    if (file >= 0 && file == seenFile_) return true;
+    // Something was: a version read now that is the same was the same
+    // during this statement's reading too, as it only grows.
+    const std::int64_t before = seenSchema_;
+    seenSchema_ = pragmaValue(schemaVersion_);
+    seenFile_ = fileVersion();
+    return seenSchema_ >= 0 && seenSchema_ == before;
+}
+
 const ResultCache::Entry* EmbeddedConnection::cachedResult(const std::string& key) {
     if (!cache_.has(key)) return nullptr;
     const std::int64_t version = dataVersion();
@@ -445,11 +483,17 @@ bool EmbeddedConnection::pureFunction(const char* name) const {
     return dialect.pureFunction && dialect.pureFunction(upper);
 }
 
-int EmbeddedConnection::authorize(void* self, int action, const char* a, const char* b, const char*, const char*) {
+int EmbeddedConnection::authorize(void* self, int action, const char* a, const char* b, const char* db,
+                                  const char*) {
     auto& c = *static_cast<EmbeddedConnection*>(self);
     StatementFacts* f = c.collecting_;
     switch (action) {
-        case SQLITE_READ: if (f) addOnce(f->reads, a); break;
+        case SQLITE_READ:
+            if (f) {
+                addOnce(f->reads, a);
+                if (db && std::strcmp(db, "main") == 0) f->readsMain = true;
+            }
+            break;
         case SQLITE_SELECT:
         case SQLITE_RECURSIVE: break;
         case SQLITE_FUNCTION:
@@ -557,6 +601,9 @@ std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(con
     p->tokens = tokenizeSql(sql);
     p->control = transactionControl(p->tokens);
     p->block = isAnonymousBlock(p->tokens);
+    p->writes = writes(p->tokens);
+    const Dialect& dialect = database_->dialect();
+    p->keepsRewrite = !dialect.textKeepsRewrite || dialect.textKeepsRewrite(p->tokens);
     RedactedText logged = redactText(p->tokens);
     p->loggedSql = std::make_shared<const std::string>(std::move(logged.sql));
     p->hideAllBinds = logged.hideAllBinds;
@@ -581,14 +628,25 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
         return rs;
     }
 
-    if (runTransactionControl(text->control)) return {};
+    if (!text->control.empty() && runTransactionControl(text->control)) return {};
+    try {
+        return runLogged(sql, *text, binds, sink, true);
+    } catch (const SchemaMoved&) {
+        // The main schema changed since its version was last read: the
+        // statement runs again, rewritten for the schema as it is now.
+        return runLogged(sql, *text, binds, sink, false);
+    }
+}
 
+ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& text, const Binds& binds,
+                                        const RowSink* sink, bool schemaSeen) {
+    const std::vector<SqlToken>& tokens = text.tokens;
     DepthGuard guard(depth_);
     ensureTransaction();
     // A statement that writes, outside a transaction, takes the write lock
     // first: the busy timeout then waits for another session's work, where
     // a lock taken after the statement has read fails at once.
-    const bool immediate = sqlite3_get_autocommit(db_) && (text->block || writes(tokens));
+    const bool immediate = sqlite3_get_autocommit(db_) && (text.block || text.writes);
     if (immediate) execKept("BEGIN IMMEDIATE");
     auto endImmediate = [&](const char* how) {
         if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
@@ -596,10 +654,30 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     // A text already found to read tables only, through functions without
     // effects, has nothing of its own to undo: it needs no savepoint.
     std::shared_ptr<const Translation> kept;
-    if (!text->block && !immediate) kept = keptTranslation(sql, *text, binds);
+    bool confirmSchema = false;
+    if (!text.block && !immediate) {
+        // One that read the main schema when it last ran reads it again:
+        // the schema's version it is rewritten for is confirmed within
+        // that reading, not read before it.
+        const std::uint64_t epoch = cache_.schemaEpoch();
+        auto readsMain = [epoch](const Translation* t) { return t && t->readsOnly(epoch) && t->facts->readsMain; };
+        confirmSchema = schemaSeen && readsMain(text.lastTranslation.get());
+        {
+            takeSeenSchema_ = confirmSchema;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{takeSeenSchema_};
+            kept = keptTranslation(sql, text, binds);
+        }
+        if (confirmSchema && !readsMain(kept.get())) {
+            confirmSchema = false;
+            kept = keptTranslation(sql, text, binds);
+        }
+    }
     if (kept && kept->readsOnly(cache_.schemaEpoch())) {
         try {
-            return runTopStatement(sql, *text, binds, sink, kept);
+            return runTopStatement(sql, text, binds, sink, kept, confirmSchema);
         } catch (...) {
             if (needsOpenTransaction() && sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
             throw;
@@ -611,10 +689,10 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     statementSavepoint_ = true;
     try {
         ResultSet result;
-        if (text->block)
+        if (text.block)
             database_->dialect().blockRunner->run(*this, tokens, binds);
         else
-            result = runTopStatement(sql, *text, binds, sink, kept);
+            result = runTopStatement(sql, text, binds, sink, kept);
         execKept(std::string("RELEASE ") + kStatementSavepoint);
         statementSavepoint_ = false;
         if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) execKept("COMMIT");
@@ -632,13 +710,14 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
 }
 
 ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Parsed& text, const Binds& binds,
-                                              const RowSink* sink, std::shared_ptr<const Translation> kept) {
+                                              const RowSink* sink, std::shared_ptr<const Translation> kept,
+                                              bool confirmSchema) {
     if (!kept) kept = keptTranslation(sql, text, binds);
     if (!kept) return runStatement(text.tokens, binds, sink);
     ResultSet served;
     if (text.narrowing && cache_.enabled() && serveNarrowed(*text.narrowing, *kept, binds, sink, served))
         return served;
-    return runTranslation(*kept, binds, sink);
+    return runTranslation(*kept, binds, sink, confirmSchema);
 }
 
 std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptTranslation(
@@ -646,7 +725,8 @@ std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptT
     const Dialect& dialect = database_->dialect();
     StatementContext ctx{*database_, this, {}, &binds};
     std::string version;
-    if (!dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version)) return nullptr;
+    if (!text.keepsRewrite || !dialect.translationVersion || !dialect.translationVersion(text.tokens, ctx, version))
+        return nullptr;
     // The text's last rewrite, when made for the same version: no look-up.
     if (text.lastTranslation && text.lastVersion == version) return text.lastTranslation;
     std::string key = sql;
@@ -915,7 +995,8 @@ EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlT
     return out;
 }
 
-ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink) {
+ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink,
+                                             bool confirmSchema) {
     const std::vector<const Bind*> slots = bindSlots(t.params, binds);
     if (slots.size() != t.params.size()) throw DatabaseError(1008, "ORA-01008: not all variables bound");
     const std::string& verb = t.verb;
@@ -925,7 +1006,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     // changed since: its rows are those of the first reading.
     std::string key;
     std::int64_t version = -1;
-    if (cache_.worthFilling(text)) {
+    if (cache_.worthFilling(text, &t.cacheSlot)) {
         // Read first: a change by another connection found here drops what
         // was kept before this statement is prepared.
         version = dataVersion();
@@ -939,7 +1020,8 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     const char* tail = nullptr;
     std::shared_ptr<const StatementFacts> facts;
     Kept* slot = nullptr;
-    Statement st(takeStatement(text, &tail, facts, slot));
+    Statement st(takeStatement(text, &tail, facts, slot, t.kept));
+    if (slot) t.kept = slot;
     // Kept for the next run of the same text once this one is over, whatever
     // its outcome.
     struct GiveBack {
@@ -967,6 +1049,9 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         cache_.snapshot(*filling->entry, *facts, version);
     }
     rc = sqlite3_step(st.get());
+    // Before a row or an error is taken from it: run against another
+    // schema than the one it was rewritten for, it runs again.
+    if (confirmSchema && !schemaStillSeen()) throw SchemaMoved{};
 
     ResultSet result;
     const int n = sqlite3_column_count(st.get());

@@ -80,6 +80,14 @@ public:
     // (which may undo one): its private schema changes with nothing else.
     std::uint64_t ownSchemaChanges() const { return ownSchemaChanges_; }
 
+    // The version of the main schema (its cookie: any connection may change
+    // it) that the next statement runs against. A reading statement run
+    // again takes the version last read and confirms it within its own
+    // reading, where the database's file shows whether anything was
+    // committed since; a change found there runs the statement again, so a
+    // change by another connection is still seen at the next statement.
+    std::int64_t mainSchemaVersion();
+
     // The rows of reading statements kept for a later opening of the same
     // statement (on by default); off, every opening runs in SQLite.
     void setResultCache(bool on) { cache_.setEnabled(on); }
@@ -92,12 +100,15 @@ public:
 
 private:
     struct Translation;
+    struct Kept;
     // A statement's text as the connection reads it: its tokens and what
     // they are (kept per text, as tokenizing is a function of the text).
     struct Parsed {
         std::vector<SqlToken> tokens;
         std::string control;  // "COMMIT" or "ROLLBACK" for those, else empty
         bool block = false;   // an anonymous block
+        bool writes = false;  // INSERT, UPDATE, DELETE or MERGE
+        bool keepsRewrite = true;  // as far as the dialect tells from the text
         // As the log shows it, secrets hidden; shared with the log's entries.
         std::shared_ptr<const std::string> loggedSql;
         bool hideAllBinds = false;
@@ -122,6 +133,10 @@ private:
         const char* declaredType(sqlite3_stmt* st, int i) const;
         // What SQLite said of the statement when it last prepared it.
         mutable std::shared_ptr<const StatementFacts> facts;
+        // Where its prepared statement and its counts in the result cache
+        // were found when it last ran: not looked up by text again.
+        mutable Kept* kept = nullptr;
+        mutable ResultCache::TextSlot cacheSlot;
         bool readsOnly(std::uint64_t schemaEpoch) const {
             return facts && facts->cacheable && facts->schemaEpoch == schemaEpoch;
         }
@@ -133,7 +148,7 @@ private:
     bool describedAlike(const std::string& a, const std::string& b, const std::vector<std::string>& quoted,
                         std::vector<std::optional<std::string>>& declared);
     ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink,
-                              std::shared_ptr<const Translation> kept);
+                              std::shared_ptr<const Translation> kept, bool confirmSchema = false);
     std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const Parsed& text,
                                                        const Binds& binds);
     bool serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds, const RowSink* sink,
@@ -143,10 +158,17 @@ private:
     void afterRun(const StatementFacts& facts);
     static int authorize(void* self, int action, const char* a, const char* b, const char* db, const char* trigger);
     bool pureFunction(const char* name) const;
-    ResultSet runTranslation(const Translation& t, const Binds& binds, const RowSink* sink);
+    ResultSet runTranslation(const Translation& t, const Binds& binds, const RowSink* sink, bool confirmSchema = false);
+    // The main schema's version taken without reading it is still the one
+    // read last: nothing was committed to the file since, or its version
+    // read now is the same.
+    bool schemaStillSeen();
+    std::int64_t fileVersion();
     bool runTransactionControl(const std::string& control);
     bool runTransactionControl(const std::vector<SqlToken>& tokens);
     ResultSet runTopLevel(const std::string& sql, const Binds& binds, const RowSink* sink);
+    ResultSet runLogged(const std::string& sql, const Parsed& text, const Binds& binds, const RowSink* sink,
+                        bool schemaSeen);
     ResultSet runStatement(const std::vector<SqlToken>& tokens, const Binds& binds, const RowSink* sink = nullptr);
     ResultSet runTranslated(std::vector<SqlToken> tokens, const Binds& binds, StatementContext& ctx,
                             const RowSink* sink);
@@ -156,10 +178,10 @@ private:
     void logStatement(const Parsed& text, const Binds& binds);
     ResultSet runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds);
     // A prepared statement for SQLite text: one kept from an earlier run of
-    // the same text, or a new one. Each goes back with giveBack, reset.
-    struct Kept;
+    // the same text (Known: its slot, when found before), or a new one.
+    // Each goes back with giveBack, reset.
     sqlite3_stmt* takeStatement(const std::string& text, const char** tail,
-                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot);
+                                std::shared_ptr<const StatementFacts>& facts, Kept*& slot, Kept* known = nullptr);
     void giveBack(Kept* slot, sqlite3_stmt* st);
     void execKept(const std::string& text);
 
@@ -203,6 +225,10 @@ private:
     sqlite3_stmt* dataVersion_ = nullptr;    // PRAGMA data_version
     sqlite3_stmt* schemaVersion_ = nullptr;  // PRAGMA schema_version
     std::int64_t lastDataVersion_ = -1, lastSchemaVersion_ = -1;
+    // The main schema's version as last read, and the file's version (any
+    // commit, by this connection or another, changes it) when it was read.
+    std::int64_t seenSchema_ = -1, seenFile_ = -1;
+    bool takeSeenSchema_ = false;  // mainSchemaVersion gives seenSchema_ without reading
     std::uint64_t ownSchemaChanges_ = 0;
     bool unwrapSelects_ = true;
     // Texts run before (a statement per item of a payment): their tokens, and

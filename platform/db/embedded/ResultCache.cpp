@@ -203,16 +203,24 @@ void ResultCache::clear() {
     bytes_ = 0;
 }
 
-bool ResultCache::worthFilling(const std::string& text) {
+ResultCache::TextStats& ResultCache::statsOf(const std::string& text) {
+    if (stats_.size() >= kTextLimit && !stats_.count(text)) {
+        stats_.clear();
+        ++statsGeneration_;
+    }
+    return stats_[text];
+}
+
+bool ResultCache::worthFilling(const std::string& text, TextSlot* slot) {
     if (!enabled_) return false;
-    if (stats_.size() >= kTextLimit && !stats_.count(text)) stats_.clear();
-    TextStats& s = stats_[text];
-    return s.hits > 0 || s.fills < 64;
+    // The counts found for the text the last time, while none was dropped.
+    TextStats* s = slot && slot->stats && slot->generation == statsGeneration_ ? slot->stats : &statsOf(text);
+    if (slot) *slot = {s, statsGeneration_};
+    return s->hits > 0 || s->fills < 64;
 }
 
 void ResultCache::neverFill(const std::string& text) {
-    if (stats_.size() >= kTextLimit && !stats_.count(text)) stats_.clear();
-    TextStats& s = stats_[text];
+    TextStats& s = statsOf(text);
     s.hits = 0;
     s.fills = UINT32_MAX / 2;
 }

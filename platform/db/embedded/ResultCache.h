@@ -23,6 +23,7 @@ struct StatementFacts {
     bool cacheable = false;
     bool changesSchema = false;
     bool rollsBack = false;  // ROLLBACK or ROLLBACK TO
+    bool readsMain = false;  // a table of the main schema: its reading starts at the file
     std::vector<std::string> reads, writes;  // table names, upper-case
     std::uint64_t schemaEpoch = 0;           // the cache's epoch when prepared
 };
@@ -81,9 +82,18 @@ public:
         clear();
     }
 
+    struct TextStats {
+        std::uint32_t fills = 0, hits = 0;
+    };
+    // Where the counts of a text were found, for a caller that asks for the
+    // same text again and again (a statement run once per item).
+    struct TextSlot {
+        TextStats* stats = nullptr;
+        std::uint64_t generation = 0;
+    };
     // Whether the results of a text are worth keeping: one that keeps coming
     // with new values and was never asked for again is no longer filled.
-    bool worthFilling(const std::string& text);
+    bool worthFilling(const std::string& text, TextSlot* slot = nullptr);
     // A text whose statement is never kept (it writes, or calls the clock).
     void neverFill(const std::string& text);
     void snapshot(Entry& e, const StatementFacts& facts, std::int64_t dataVersion);
@@ -104,9 +114,7 @@ private:
         std::string key;
         std::unique_ptr<Entry> entry;
     };
-    struct TextStats {
-        std::uint32_t fills = 0, hits = 0;
-    };
+    TextStats& statsOf(const std::string& text);
     bool enabled_ = true;
     std::uint64_t schemaEpoch_ = 1;
     std::unordered_map<std::string, std::uint64_t> versions_;
@@ -115,6 +123,7 @@ private:
     std::list<Slot> lru_;  // most recently used first
     std::unordered_map<std::string, std::list<Slot>::iterator> index_;
     std::unordered_map<std::string, TextStats> stats_;
+    std::uint64_t statsGeneration_ = 0;  // counts the times stats_ was emptied
     std::size_t bytes_ = 0;
     std::size_t hits_ = 0;
 };

@@ -78,27 +78,6 @@ constexpr const char* kAllTabColumnsDdl =
     "     pragma_table_info(m.name) p "
     "WHERE instr(m.name, '__') > 1";
 
-// The schema cookie of one database of a handle (main or temp), read
-// through a statement prepared once: it changes with every DDL, whichever
-// connection ran it.
-class SchemaCookie {
-public:
-    SchemaCookie(sqlite3* handle, const char* pragma) { sqlite3_prepare_v2(handle, pragma, -1, &st_, nullptr); }
-    ~SchemaCookie() { sqlite3_finalize(st_); }
-    SchemaCookie(const SchemaCookie&) = delete;
-    SchemaCookie& operator=(const SchemaCookie&) = delete;
-    // -1 when it cannot be read (nothing is then taken from the cache).
-    sqlite3_int64 read() {
-        if (!st_) return -1;
-        sqlite3_int64 v = sqlite3_step(st_) == SQLITE_ROW ? sqlite3_column_int64(st_, 0) : -1;
-        sqlite3_reset(st_);
-        return v;
-    }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
-
 // The dialect's rewrite of the statements a session has run. A generation
 // runs the same few statements once per item; rewriting one costs more than
 // SQLite's own preparing. What the rewrite reads besides the text is part of
@@ -111,7 +90,7 @@ public:
         std::unordered_map<std::string, platform::DataType> columnTypes;
     };
 
-    explicit RewriteCache(sqlite3* handle) : main_(handle, "PRAGMA main.schema_version") {}
+    explicit RewriteCache(EmbeddedConnection& connection) : connection_(connection) {}
 
     static std::string key(const std::vector<SqlToken>& tokens, const db::Binds* binds) {
         std::string k = db::joinSql(tokens);
@@ -123,11 +102,11 @@ public:
 
     // Empties the cache when what the rewrite read may have changed; false
     // when that cannot be told, and the cache is not to be used. The main
-    // schema is read from its cookie, as any connection may change it; the
-    // private one only this connection changes, and it counts its own
-    // changes (OwnChanges).
+    // schema's version is the connection's, as any connection may change
+    // it; the private one only this connection changes, and it counts its
+    // own changes (OwnChanges).
     bool current(std::size_t standIns, std::uint64_t ownChanges) {
-        const sqlite3_int64 m = main_.read();
+        const std::int64_t m = connection_.mainSchemaVersion();
         if (m < 0) return false;
         if (m != mainVersion_ || ownChanges != ownChanges_ || standIns != standIns_) {
             entries_.clear();
@@ -157,8 +136,8 @@ public:
 
 private:
     static constexpr std::size_t kLimit = 512;
-    SchemaCookie main_;
-    sqlite3_int64 mainVersion_ = -1;
+    EmbeddedConnection& connection_;
+    std::int64_t mainVersion_ = -1;
     std::uint64_t ownChanges_ = 0;
     std::size_t standIns_ = 0;
     std::uint64_t generation_ = 0;
@@ -325,11 +304,14 @@ void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, cons
 // A statement's rewrite may be kept by the connection unless the session
 // pass carries it out itself (SET ROLE, sequences, DDL). It read the
 // schema, the stand-ins' names and which binds hold dates.
-bool keptRewriteVersion(const std::vector<SqlToken>& tokens, StatementContext& ctx, const StatementSettings& settings,
-                        const ServerRegistry& registry, std::size_t passCount, std::string& version) {
+bool keptRewriteText(const std::vector<SqlToken>& tokens, const StatementSettings& settings) {
+    return !sql::parseSetRole(tokens) && !sql::parseSequenceStatement(tokens, settings.defaultSchema) &&
+           !sql::isDdl(tokens);
+}
+
+bool keptRewriteVersion(StatementContext& ctx, const ServerRegistry& registry, std::size_t passCount,
+                        std::string& version) {
     if (!ctx.connection || ctx.database.dialect().passes.size() != passCount) return false;
-    if (sql::parseSetRole(tokens) || sql::parseSequenceStatement(tokens, settings.defaultSchema) || sql::isDdl(tokens))
-        return false;
     RewriteCache* cache = sessionOf(*ctx.connection)->rewrites.get();
     if (!cache || !cache->current(registry.functionCount(), ctx.connection->ownSchemaChanges())) return false;
     version = std::to_string(cache->generation());
@@ -409,9 +391,10 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
     // Passes added after these may have effects of their own: nothing is
     // kept then.
     const std::size_t passCount = dialect.passes.size();
-    dialect.translationVersion = [settings, registry, passCount](const std::vector<SqlToken>& t,
-                                                                 StatementContext& ctx, std::string& version) {
-        return keptRewriteVersion(t, ctx, settings, *registry, passCount, version);
+    dialect.textKeepsRewrite = [settings](const std::vector<SqlToken>& t) { return keptRewriteText(t, settings); };
+    dialect.translationVersion = [registry, passCount](const std::vector<SqlToken>&, StatementContext& ctx,
+                                                       std::string& version) {
+        return keptRewriteVersion(ctx, *registry, passCount, version);
     };
     dialect.blockRunner = std::make_shared<OracleBlockRunner>(registry);
     dialect.pureFunction = [](std::string_view name) { return isPureOracleFunction(name); };
@@ -423,7 +406,7 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
         session->context.session = &session->state;
         session->context.serverClock = [clock] { return clock->now(); };
         session->context.connection = &c;
-        session->rewrites = std::make_unique<RewriteCache>(handle);
+        session->rewrites = std::make_unique<RewriteCache>(c);
         c.state()[kSessionKey] = session;
         registerOracleFunctions(handle, &session->context);
         c.execRaw("PRAGMA case_sensitive_like = ON");

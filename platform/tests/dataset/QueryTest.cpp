@@ -627,3 +627,80 @@ TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseOfTheirAsciiLetters) {
         }
     }
 }
+
+TEST_F(QueryTest, FieldsOfAReopenedQueryAreThoseOfAFirstOpening) {
+    // Each opening's columns after the same first opening, whose fields had
+    // their properties set: the reopened query's fields are those a query
+    // opened for the first time gets.
+    struct Case {
+        const char* what;
+        std::vector<Column> columns;
+    } cases[] = {
+        {"the same columns", titles().columns},
+        {"a column of another type", {{"ID", DataType::String, 5}, {"NOME", DataType::String, 30}}},
+        {"a text of another size", {{"ID", DataType::Float, 0}, {"NOME", DataType::String, 31}}},
+        {"another name in the same place", {{"ID", DataType::Float, 0}, {"APELIDO", DataType::String, 30}}},
+        {"a name repeated", {{"ID", DataType::Float, 0}, {"ID", DataType::Float, 0}, {"NOME", DataType::String, 30}}},
+    };
+    auto image = [](TQuery& query) {
+        std::string out;
+        for (int i = 0; i < query.FieldCount(); ++i) {
+            const TField* f = query.Fields()[i];
+            out += f->FieldName() + " " + f->ClassName() + " " + std::to_string(f->Size()) + " " +
+                   std::to_string(f->Index()) + " [" + f->DisplayLabel() + "|" + f->DisplayFormat() + "|" +
+                   f->EditMask() + "|" + (f->Visible() ? "v" : "-") + (f->ReadOnly() ? "r" : "-") + "]\n";
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        std::vector<Column> columns = titles().columns;
+        conn.answer = [&columns](const std::string&, const Binds&) {
+            ResultSet rs;
+            rs.columns = columns;
+            return rs;
+        };
+        q.Close();
+        q.Open();
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            TField* f = q.Fields()[i];
+            f->SetDisplayLabel("Rótulo");
+            f->SetDisplayFormat(",0.00");
+            f->SetEditMask("000");
+            f->SetVisible(false);
+            f->SetReadOnly(true);
+        }
+        q.Close();
+        columns = c.columns;
+        q.Open();
+        TQuery first;
+        first.SetDatabaseName("data_base");
+        first.SQL().Add("select * from titulo");
+        first.Open();
+        EXPECT_EQ(image(q), image(first)) << c.what;
+    }
+}
+
+TEST_F(QueryTest, EachOpeningRunsOnTheDatabaseObjectItsNameNamesThen) {
+    q.Open();
+    q.Close();
+    FakeConnection second;
+    second.answer = conn.answer;
+    {
+        // The name passes to another object: the query follows it.
+        db.Close();
+        db.SetDatabaseName("Outra");
+        TDatabase other("DATA_BASE");
+        other.SetHandle(&second);
+        const std::size_t ranBefore = conn.ran.size();
+        q.Open();
+        q.Close();
+        EXPECT_EQ(second.ran.size(), 1u);
+        EXPECT_EQ(conn.ran.size(), ranBefore);
+    }
+    // That object is gone: no object has the name.
+    EXPECT_EQ(message([&] { q.Open(); }), "Q_Titulo: Database 'data_base' not found");
+    db.SetDatabaseName("Data_Base");
+    db.SetHandle(&conn);
+    q.Open();
+    EXPECT_TRUE(q.Active());
+}

@@ -306,3 +306,42 @@ TEST_F(RepeatedStatement, SessionStatementsAndMissingBindsAreDecidedOnEveryRun) 
         EXPECT_STREQ(e.what(), "ORA-01008: not all variables bound");
     }
 }
+
+TEST_F(RepeatedStatement, AReadingAfterAnotherSessionDeclaredItsTableAnewIsRewrittenForTheNewTable) {
+    // Run twice against each declaration, the second time as a kept
+    // reading: the types of its columns and its rows are those a session
+    // that never ran it reads, and each run is logged once.
+    const std::string read = "SELECT D + 1 PROXIMO, S FROM TORVO.T_MUDA WHERE A = :a";
+    const db::Binds a1{{"a", {}, Value(1)}};
+    auto other = connect("OUTRO", 43);
+    struct Case {
+        const char* table;
+        const char* row;
+    } cases[] = {
+        {"CREATE TABLE TORVO.T_MUDA (A NUMBER PRIMARY KEY, D DATE, S VARCHAR2(20))",
+         "INSERT INTO TORVO.T_MUDA VALUES (1, TO_DATE('16/03/2024', 'DD/MM/YYYY'), 'data')"},
+        {"CREATE TABLE TORVO.T_MUDA (A NUMBER PRIMARY KEY, D NUMBER, S DATE)",
+         "INSERT INTO TORVO.T_MUDA VALUES (1, 41, TO_DATE('17/03/2024', 'DD/MM/YYYY'))"},
+        {"CREATE TABLE TORVO.T_MUDA (A NUMBER PRIMARY KEY, D DATE, S NUMBER)",
+         "INSERT INTO TORVO.T_MUDA VALUES (1, TO_DATE('18/03/2024', 'DD/MM/YYYY'), 7)"},
+    };
+    auto image = [](const db::ResultSet& rs) {
+        std::string out;
+        for (const db::Column& c : rs.columns) out += c.name + ":" + std::to_string(static_cast<int>(c.type)) + " ";
+        for (const auto& row : rs.rows)
+            for (const Value& v : row) out += v.toString() + "|";
+        return out;
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        if (!first) other->run("DROP TABLE TORVO.T_MUDA");
+        first = false;
+        other->run(c.table);
+        other->run(c.row);
+        const std::string fresh = image(connect("NOVA", 44)->run(read, a1));
+        conn_->clearStatementLog();
+        EXPECT_EQ(image(run(read, a1)), fresh) << c.table;
+        EXPECT_EQ(image(run(read, a1)), fresh) << c.table;
+        EXPECT_EQ(conn_->statementLog().size(), 2u) << c.table;
+    }
+}
