@@ -104,11 +104,25 @@ std::string tresPartes(int primeira, int segunda, int terceira, int ultima) {
 }  // namespace
 
 std::string FormataData(platform::DateTime d) {
-    thread_local Lembradas<platform::DateTime, std::string> lembradas;
-    return lembradas.de(d, [](platform::DateTime data) {
+    // Kept as plain bytes: a thread's copy of a std::string would leave a
+    // clean-up for the thread's end, and the shared library could then no
+    // longer be unloaded (its statics would go before it at the exit).
+    struct Texto {
+        char c[15];
+        unsigned char n;  // past 15: too long to keep, made again
+    };
+    thread_local Lembradas<platform::DateTime, Texto> lembradas;
+    auto monta = [](platform::DateTime data) {
         const auto p = data.parts();
         return tresPartes(p.day, p.month, p.year, 4);
+    };
+    const Texto& t = lembradas.de(d, [&](platform::DateTime data) {
+        const std::string s = monta(data);
+        Texto k{{}, static_cast<unsigned char>(std::min<std::size_t>(s.size(), 16))};
+        std::copy_n(s.data(), std::min<std::size_t>(s.size(), sizeof k.c), k.c);
+        return k;
     });
+    return t.n <= sizeof t.c ? std::string(t.c, t.n) : monta(d);
 }
 
 std::string FormataHora(platform::DateTime d) {

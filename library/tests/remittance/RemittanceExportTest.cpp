@@ -189,6 +189,15 @@ TEST_F(ItauExport, CleanPaymentIsWrittenToTheAccountsDirectoryAndMarkedSent) {
     EXPECT_EQ(Sequencia(), "4");
 }
 
+// Nothing a generation leaves behind (a cache of a thread's own) keeps the
+// library in memory once the host lets it go.
+TEST_F(ItauExport, AfterAGenerationTheLibraryUnloads) {
+    script.Expect(DialogKind::Information, "Arquivo " + remessa() + "PG151200.REM gerado !");
+    Gera();
+    Unload();
+    EXPECT_FALSE(StillLoaded()) << "the library stayed in memory after dlclose";
+}
+
 TEST_F(ItauExport, QuestionIsRepeatedWhileTheNameExistsAndCancelEndsSilently) {
     for (const char* nome : {"PG151200.REM", "OUTRO.REM"}) std::ofstream(remessa() + nome) << "x";
     const std::string aviso = " já existe no diretório! Por favor, digite outro nome!";
