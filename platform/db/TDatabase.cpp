@@ -16,8 +16,6 @@ std::vector<TDatabase*>& registry() {
     return databases;
 }
 
-std::uint64_t nameChanges = 0;
-
 }  // namespace
 
 TDatabase* FindDatabase(std::string_view databaseName) {
@@ -45,10 +43,7 @@ TDatabase::TDatabase(std::string databaseName) { SetDatabaseName(std::move(datab
 TDatabase::~TDatabase() {
     CloseDataSets();
     std::erase(registry(), this);
-    ++nameChanges;
 }
-
-std::uint64_t DatabaseNameChanges() { return nameChanges; }
 
 void TDatabase::SetDatabaseName(std::string name) {
     if (name == databaseName_) return;
@@ -56,7 +51,6 @@ void TDatabase::SetDatabaseName(std::string name) {
     TDatabase* other = FindDatabase(name);
     if (other && other != this) throw EDatabaseError("Duplicate database name '" + name + "'");
     databaseName_ = std::move(name);
-    ++nameChanges;
     auto& reg = registry();
     if (databaseName_.empty())
         std::erase(reg, this);

@@ -3,7 +3,6 @@
 // opened (the host's handle; never closed or freed here) or, when a dataset
 // needs it unattached, connects by itself through its driver with its own
 // parameter list. Database objects are found by name, without regard to case.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -104,8 +103,5 @@ private:
 
 // The database object of that name (without regard to case), nullptr when none.
 TDatabase* FindDatabase(std::string_view databaseName);
-// Counts the changes of which database object has which name (one made,
-// renamed or gone): a name looked up finds the same object while it stays.
-std::uint64_t DatabaseNameChanges();
 
 }  // namespace platform::db

@@ -15,19 +15,14 @@ void TQuery::SetDatabaseName(std::string name) {
     if (name == databaseName_) return;
     if (Active()) error("Cannot perform this operation on an open dataset");
     databaseName_ = std::move(name);
-    found_ = nullptr;
 }
 
 TDatabase* TQuery::Database() const { return FindDatabase(databaseName_); }
 
 TDatabase& TQuery::database() const {
-    // A query opened once per item finds its database object once.
-    if (found_ && foundAt_ == DatabaseNameChanges()) return *found_;
     if (databaseName_.empty()) error("Database name missing");
     TDatabase* db = FindDatabase(databaseName_);
     if (!db) error("Database '" + databaseName_ + "' not found");
-    found_ = db;
-    foundAt_ = DatabaseNameChanges();
     return *db;
 }
 

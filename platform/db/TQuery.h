@@ -1,7 +1,6 @@
 #pragma once
 // A query on a database object named by DatabaseName: SQL as lines, parameters
 // by name, Open for rows and ExecSQL for statements.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,9 +74,6 @@ private:
     TParams known_;  // every parameter the SQL has named, with its last type and value
     std::string paramsFor_;  // the SQL text the parameters were derived from
     TDatabase* openedOn_ = nullptr;
-    // The database object the name found, while no name changed since.
-    mutable TDatabase* found_ = nullptr;
-    mutable std::uint64_t foundAt_ = 0;
     bool prepared_ = false;
     std::int64_t rowsAffected_ = -1;
 };

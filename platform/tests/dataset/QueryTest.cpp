@@ -679,28 +679,3 @@ TEST_F(QueryTest, FieldsOfAReopenedQueryAreThoseOfAFirstOpening) {
         EXPECT_EQ(image(q), image(first)) << c.what;
     }
 }
-
-TEST_F(QueryTest, EachOpeningRunsOnTheDatabaseObjectItsNameNamesThen) {
-    q.Open();
-    q.Close();
-    FakeConnection second;
-    second.answer = conn.answer;
-    {
-        // The name passes to another object: the query follows it.
-        db.Close();
-        db.SetDatabaseName("Outra");
-        TDatabase other("DATA_BASE");
-        other.SetHandle(&second);
-        const std::size_t ranBefore = conn.ran.size();
-        q.Open();
-        q.Close();
-        EXPECT_EQ(second.ran.size(), 1u);
-        EXPECT_EQ(conn.ran.size(), ranBefore);
-    }
-    // That object is gone: no object has the name.
-    EXPECT_EQ(message([&] { q.Open(); }), "Q_Titulo: Database 'data_base' not found");
-    db.SetDatabaseName("Data_Base");
-    db.SetHandle(&conn);
-    q.Open();
-    EXPECT_TRUE(q.Active());
-}
