@@ -374,33 +374,16 @@ void TDataSet::setValues(Record& rec, PackedRow&& values) {
 void TDataSet::buildFields(const std::vector<Column>& columns, const Records& rows) {
     fields_.clear();
     fields_.fields_.reserve(columns.size());
-    // The fields of the last opening serve again for the columns that are
-    // the same as then (a query opened once per item), set back as new.
-    std::vector<std::unique_ptr<TField>>& spare = spareFields_;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         DataType type = c.type == platform::DataType::Unknown ? typeFromValues(i, rows) : c.type;
-        if (type == platform::DataType::Unknown) type = platform::DataType::String;
-        const int size = type == platform::DataType::String ? c.size : 0;
-        std::unique_ptr<TField> f;
-        if (!fields_.FindField(c.name)) {
-            if (i < spare.size() && spare[i] && spare[i]->FieldName() == c.name && spare[i]->DataType() == type &&
-                spare[i]->Size() == size) {
-                f = std::move(spare[i]);
-                f->restoreDefaults();
-            } else {
-                f = makeField(this, c.name, type, size);
-            }
-        } else {
-            // A repeated column name gets a suffix, so every field can be found by name.
-            std::string name = c.name;
-            for (int n = 1; fields_.FindField(name); ++n) name = c.name + "_" + std::to_string(n);
-            f = makeField(this, std::move(name), type, size);
-        }
+        // A repeated column name gets a suffix, so every field can be found by name.
+        std::string name = c.name;
+        for (int n = 1; fields_.FindField(name); ++n) name = c.name + "_" + std::to_string(n);
+        auto f = makeField(this, std::move(name), type, c.size);
         f->index_ = static_cast<int>(i);
         fields_.add(std::move(f));
     }
-    spare.clear();
     blobModified_.assign(columns.size(), false);
     cache_.assign(columns.size(), Value());
     cachedAt_.assign(columns.size(), 0);
@@ -444,9 +427,6 @@ void TDataSet::clearData() {
     cachedRecord_ = nullptr;
     cache_.clear();
     cachedAt_.clear();
-    // Swapped: each list keeps its room for the next opening.
-    spareFields_.clear();
-    spareFields_.swap(fields_.fields_);
     fields_.clear();
     records_.clear();
     view_.clear();

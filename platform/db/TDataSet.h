@@ -241,8 +241,6 @@ private:
     std::string name_;
     TDataSetState state_ = dsInactive;
     TFields fields_;
-    // The fields of the last opening, kept while closed to serve again.
-    std::vector<std::unique_ptr<TField>> spareFields_;
     // Posted rows, deleted ones included while their deletion is pending.
     std::vector<std::unique_ptr<Record>> records_;
     // The rows shown, in order; an inserted row not yet posted included.

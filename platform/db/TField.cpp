@@ -147,14 +147,6 @@ bool TFields::FoldedEqual::operator()(std::string_view a, std::string_view b) co
     return a.size() == b.size() && (a == b || sameText(a, b));
 }
 
-void TField::restoreDefaults() {
-    displayLabel_.clear();
-    displayFormat_.clear();
-    editMask_.clear();
-    visible_ = true;
-    readOnly_ = false;
-}
-
 void TFields::clear() {
     byName_.clear();
     fields_.clear();

@@ -73,10 +73,6 @@ public:
 
 private:
     friend class TDataSet;
-    // As a field made new for its column: what was set on it goes. Every
-    // property a caller may set is put back here.
-    void restoreDefaults();
-
     TDataSet* dataSet_;
     std::string fieldName_;
     platform::DataType dataType_;
