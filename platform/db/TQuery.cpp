@@ -52,12 +52,12 @@ void TQuery::syncParams() {
     paramsFor_ = std::move(text);
 }
 
-ResultSet TQuery::run(const IConnection::RowSink* sink) {
+ResultSet TQuery::run(const IConnection::PackedRowSink* sink) {
     syncParams();
     TDatabase& db = database();
     Binds binds = params_.ToBinds();
     IConnection& c = db.connectionForDataSet();
-    return sink ? c.runInto(paramsFor_, binds, *sink) : c.run(paramsFor_, binds);
+    return sink ? c.runPacked(paramsFor_, binds, *sink) : c.run(paramsFor_, binds);
 }
 
 ResultSet TQuery::readRows() {
@@ -66,7 +66,7 @@ ResultSet TQuery::readRows() {
     return rs;
 }
 
-ResultSet TQuery::readRowsInto(const IConnection::RowSink& sink) {
+ResultSet TQuery::readPackedRows(const IConnection::PackedRowSink& sink) {
     ResultSet rs = run(&sink);
     opened(rs);
     return rs;

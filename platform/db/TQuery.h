@@ -55,7 +55,7 @@ public:
 
 protected:
     ResultSet readRows() override;
-    ResultSet readRowsInto(const IConnection::RowSink& sink) override;
+    ResultSet readPackedRows(const IConnection::PackedRowSink& sink) override;
     IConnection& updateConnection() override;
     void afterCloseCursor() override;
 
@@ -64,7 +64,7 @@ private:
     void sqlChanged();
     void syncParams();
     TDatabase& database() const;
-    ResultSet run(const IConnection::RowSink* sink = nullptr);
+    ResultSet run(const IConnection::PackedRowSink* sink = nullptr);
     void opened(const ResultSet& rs);
 
     std::string databaseName_;
