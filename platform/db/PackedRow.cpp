@@ -1,31 +1,20 @@
 #include "platform/db/PackedRow.h"
 
-#include <atomic>
-#include <cmath>
-#include <cstring>
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
 namespace platform::db {
 
-// Layout: a header (owners, value count, width of an entry: 2 or 4 bytes),
-// count + 1 entries, then the values' bytes. An entry is the value's offset
-// into those bytes shifted by three, and its tag in the low bits; the last
-// entry only ends the last value. A value's bytes: none for Null, 1 for a
-// Boolean, 8 for an integer, a number or a date, 4 for a whole number that
-// fits them, the bytes of a text or of raw bytes.
-struct PackedRow::Block {
-    std::atomic<std::uint32_t> owners;
-    std::uint32_t count;
-    std::uint32_t width;
-};
+// Layout: the block's header (owners, value count, width of an entry: 2 or
+// 4 bytes), count + 1 entries, then the values' bytes. An entry is the
+// value's offset into those bytes shifted by three, and its tag in the low
+// bits; the last entry only ends the last value. A value's bytes: none for
+// Null, 1 for a Boolean, 8 for an integer, a number or a date, 4 for a whole
+// number that fits them, the bytes of a text or of raw bytes.
 
 namespace {
 
-// The tags: Value's storage numbers, and one more for a whole number
-// kept in four bytes.
-constexpr unsigned kWholeNumber = 7;
-constexpr unsigned kDoubleKind = 3;
 constexpr std::size_t kNarrowLimit = std::size_t{1} << 13;  // values' bytes an entry of 2 bytes reaches
 constexpr std::size_t kWideLimit = std::size_t{1} << 29;
 
@@ -35,10 +24,6 @@ T get(const unsigned char* at) {
     std::memcpy(&v, at, sizeof v);
     return v;
 }
-
-constexpr std::size_t kHeader = 12;
-
-const unsigned char* entriesOf(const void* block) { return static_cast<const unsigned char*>(block) + kHeader; }
 
 }  // namespace
 
@@ -79,23 +64,6 @@ PackedRow::~PackedRow() {
     block_ = nullptr;
 }
 
-std::size_t PackedRow::size() const { return block_ ? block_->count : 0; }
-
-std::uint32_t PackedRow::entry(std::size_t i) const {
-    const unsigned char* entries = entriesOf(block_);
-    return block_->width == 2 ? get<std::uint16_t>(entries + i * 2) : get<std::uint32_t>(entries + i * 4);
-}
-
-const unsigned char* PackedRow::payload() const {
-    return entriesOf(block_) + (static_cast<std::size_t>(block_->count) + 1) * block_->width;
-}
-
-std::size_t PackedRow::kind(std::size_t i) const {
-    if (i >= size()) return 0;
-    const unsigned tag = entry(i) & 7;
-    return tag == kWholeNumber ? kDoubleKind : tag;
-}
-
 Value PackedRow::at(std::size_t i) const {
     if (i >= size()) return Value();
     const std::uint32_t e = entry(i);
@@ -104,9 +72,9 @@ Value PackedRow::at(std::size_t i) const {
         case 1: return Value(*p != 0);
         case 2: return Value(get<std::int64_t>(p));
         case 3: return Value(get<double>(p));
-        case 4: return Value(std::string(bytesAt(i)));
+        case 4: return Value(std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3)));
         case 5: return Value(DateTime(get<double>(p)));
-        case 6: return Value(Bytes{std::string(bytesAt(i))});
+        case 6: return Value(Bytes{std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3))});
         case kWholeNumber: return Value(static_cast<double>(get<std::int32_t>(p)));
         default: return Value();
     }
@@ -135,20 +103,23 @@ void PackedRow::unpackInto(std::vector<Value>& out) const {
 bool PackedRow::fits(std::span<const std::uint8_t> accepted) const {
     const std::size_t n = size();
     if (n != accepted.size()) return false;
-    const unsigned char* entries = n ? entriesOf(block_) : nullptr;
-    const bool narrow = n && block_->width == 2;
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned tag = narrow ? get<std::uint16_t>(entries + i * 2) & 7 : get<std::uint32_t>(entries + i * 4) & 7;
-        if (tag == kWholeNumber) tag = kDoubleKind;
-        if (!((accepted[i] >> tag) & 1)) return false;
-    }
-    return true;
+    auto fitsAll = [&](auto entryType) {
+        const unsigned char* at = entries();
+        for (std::size_t i = 0; i < n; ++i, at += sizeof entryType) {
+            std::memcpy(&entryType, at, sizeof entryType);
+            // A whole number is accepted where a double is.
+            const unsigned mask = accepted[i] | ((accepted[i] & (1u << kDoubleKind)) << (kWholeNumber - kDoubleKind));
+            if (!((mask >> (entryType & 7)) & 1)) return false;
+        }
+        return true;
+    };
+    return block_->width == 2 ? fitsAll(std::uint16_t{}) : fitsAll(std::uint32_t{});
 }
 
 std::size_t PackedRow::footprint() const {
     if (!block_) return 0;
     const std::size_t n = block_->count;
-    const std::size_t bytes = kHeader + (n + 1) * block_->width + (entry(n) >> 3);
+    const std::size_t bytes = sizeof(Block) + (n + 1) * block_->width + (entry(n) >> 3);
     // The allocator rounds to 16 bytes and keeps a word of its own.
     return (bytes + 15) / 16 * 16 + 8;
 }
@@ -156,59 +127,14 @@ std::size_t PackedRow::footprint() const {
 // ---- writing ----
 
 void PackedRowWriter::begin(std::size_t count) {
-    entries_.clear();
-    entries_.reserve(count);
-    payload_.clear();
+    if (entries_.size() < count) entries_.resize(count);
+    next_ = 0;
+    used_ = 0;
 }
 
-void PackedRowWriter::mark(unsigned tag) {
-    entries_.push_back(static_cast<std::uint32_t>(payload_.size() << 3) | tag);
-}
-
-template <typename T>
-void PackedRowWriter::raw(T v) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &v, sizeof v);
-    payload_.append(bytes, sizeof v);
-}
-
-void PackedRowWriter::boolean(bool b) {
-    mark(1);
-    payload_.push_back(b ? 1 : 0);
-}
-
-void PackedRowWriter::integer(std::int64_t i) {
-    mark(2);
-    raw(i);
-}
-
-void PackedRowWriter::number(double d) {
-    // -0 keeps its sign, and NaN fails the range test before any conversion.
-    if (d >= -2147483648.0 && d <= 2147483647.0 && !std::signbit(d)) {
-        const auto whole = static_cast<std::int32_t>(d);
-        if (static_cast<double>(whole) == d) {
-            mark(kWholeNumber);
-            raw(whole);
-            return;
-        }
-    }
-    mark(3);
-    raw(d);
-}
-
-void PackedRowWriter::date(double days) {
-    mark(5);
-    raw(days);
-}
-
-void PackedRowWriter::text(std::string_view s) {
-    mark(4);
-    payload_.append(s);
-}
-
-void PackedRowWriter::bytes(std::string_view s) {
-    mark(6);
-    payload_.append(s);
+void PackedRowWriter::makeRoom(std::size_t bytes) {
+    if (next_ == entries_.size()) entries_.resize(std::max<std::size_t>(16, entries_.size() * 2));
+    if (used_ + bytes > payload_.size()) payload_.resize(std::max(payload_.size() * 2, used_ + bytes + 256));
 }
 
 void PackedRowWriter::value(const Value& v) {
@@ -224,11 +150,11 @@ void PackedRowWriter::value(const Value& v) {
 }
 
 PackedRow PackedRowWriter::finish() {
-    const std::size_t n = entries_.size();
-    const std::size_t payload = payload_.size();
+    const std::size_t n = next_;
+    const std::size_t payload = used_;
     if (payload >= kWideLimit) throw std::length_error("row too large");
     const std::uint32_t width = payload < kNarrowLimit ? 2 : 4;
-    static_assert(sizeof(PackedRow::Block) == kHeader);
+    constexpr std::size_t kHeader = sizeof(PackedRow::Block);
     void* memory = ::operator new(kHeader + (n + 1) * width + payload);
     PackedRow row;
     row.block_ = new (memory) PackedRow::Block{{1}, static_cast<std::uint32_t>(n), width};
@@ -246,6 +172,8 @@ PackedRow PackedRowWriter::finish() {
         std::memcpy(entries + n * 4, &end, 4);
     }
     if (payload) std::memcpy(entries + (n + 1) * width, payload_.data(), payload);
+    next_ = 0;
+    used_ = 0;
     return row;
 }
 
