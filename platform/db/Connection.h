@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/db/PackedRow.h"
 
 namespace platform::db {
 
@@ -89,6 +90,17 @@ public:
         rs.rows.clear();
         rs.rows.shrink_to_fit();
         return rs;
+    }
+
+    // Runs like runInto, but hands each row packed (Sink may move it out).
+    // A connection that keeps rows packed hands over its own, without
+    // unpacking them; one that does not packs the rows of runInto.
+    using PackedRowSink = std::function<void(PackedRow& row)>;
+    virtual ResultSet runPacked(const std::string& sql, const Binds& binds, const PackedRowSink& sink) {
+        return runInto(sql, binds, [&](std::vector<Value>& row) {
+            PackedRow packed(row);
+            sink(packed);
+        });
     }
 };
 

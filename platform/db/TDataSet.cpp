@@ -109,136 +109,6 @@ bool keyMatches(const TField& field, const Value& value, const Value& key, TLoca
 }  // namespace
 
 
-// ---- packed rows ----
-//
-// Layout: the value count (4 bytes), the width of an offset (1 byte: 2 or
-// 4), count + 1 offsets into the values, then each value: its kind (1 byte)
-// and its bytes (none for Null, 1 for a Boolean, 8 for a number or a date,
-// the bytes of a text or of raw bytes).
-
-namespace {
-
-constexpr std::size_t kHead = 5;
-
-std::size_t payloadOf(const Value& v) {
-    switch (v.storage().index()) {
-        case 0: return 0;
-        case 1: return 1;
-        case 4: return v.text().size();
-        case 6: return v.bytes().data.size();
-        default: return 8;
-    }
-}
-
-template <typename T>
-void put(unsigned char* at, T v) {
-    std::memcpy(at, &v, sizeof v);
-}
-
-template <typename T>
-T get(const unsigned char* at) {
-    T v;
-    std::memcpy(&v, at, sizeof v);
-    return v;
-}
-
-}  // namespace
-
-PackedRow::PackedRow(const std::vector<Value>& values) {
-    const std::size_t n = values.size();
-    std::size_t payload = 0;
-    for (const Value& v : values) payload += 1 + payloadOf(v);
-    const std::size_t width = payload < 0xFFFF ? 2 : 4;
-    const std::size_t total = kHead + (n + 1) * width + payload;
-    data_ = std::make_unique_for_overwrite<unsigned char[]>(total);
-    unsigned char* d = data_.get();
-    put(d, static_cast<std::uint32_t>(n));
-    d[4] = static_cast<unsigned char>(width);
-    unsigned char* offsets = d + kHead;
-    unsigned char* base = offsets + (n + 1) * width;
-    std::size_t at = 0;
-    auto setOffset = [&](std::size_t i, std::size_t off) {
-        if (width == 2)
-            put(offsets + i * 2, static_cast<std::uint16_t>(off));
-        else
-            put(offsets + i * 4, static_cast<std::uint32_t>(off));
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        setOffset(i, at);
-        const Value& v = values[i];
-        unsigned char* p = base + at;
-        *p++ = static_cast<unsigned char>(v.storage().index());
-        switch (v.storage().index()) {
-            case 0: break;
-            case 1: *p = v.asBool() ? 1 : 0; break;
-            case 2: put(p, std::get<std::int64_t>(v.storage())); break;
-            case 3: put(p, std::get<double>(v.storage())); break;
-            case 4: std::memcpy(p, v.text().data(), v.text().size()); break;
-            case 5: put(p, std::get<DateTime>(v.storage()).days()); break;
-            case 6: std::memcpy(p, v.bytes().data.data(), v.bytes().data.size()); break;
-        }
-        at += 1 + payloadOf(v);
-    }
-    setOffset(n, at);
-}
-
-std::size_t PackedRow::bytes() const {
-    if (!data_) return 0;
-    const std::size_t n = size();
-    return kHead + (n + 1) * data_[4] + offset(n);
-}
-
-PackedRow::PackedRow(const PackedRow& other) {
-    if (!other.data_) return;
-    const std::size_t total = other.bytes();
-    data_ = std::make_unique_for_overwrite<unsigned char[]>(total);
-    std::memcpy(data_.get(), other.data_.get(), total);
-}
-
-PackedRow& PackedRow::operator=(const PackedRow& other) {
-    if (this != &other) *this = PackedRow(other);
-    return *this;
-}
-
-std::size_t PackedRow::size() const { return data_ ? get<std::uint32_t>(data_.get()) : 0; }
-
-std::size_t PackedRow::offset(std::size_t i) const {
-    const unsigned char* offsets = data_.get() + kHead;
-    return data_[4] == 2 ? get<std::uint16_t>(offsets + i * 2) : get<std::uint32_t>(offsets + i * 4);
-}
-
-std::size_t PackedRow::kind(std::size_t i) const {
-    if (i >= size()) return 0;
-    const std::size_t n = size();
-    return data_[kHead + (n + 1) * data_[4] + offset(i)];
-}
-
-Value PackedRow::at(std::size_t i) const {
-    const std::size_t n = size();
-    if (i >= n) return Value();
-    const unsigned char* base = data_.get() + kHead + (n + 1) * data_[4];
-    const std::size_t from = offset(i);
-    const unsigned char* p = base + from + 1;
-    const std::size_t len = offset(i + 1) - from - 1;
-    switch (base[from]) {
-        case 1: return Value(*p != 0);
-        case 2: return Value(get<std::int64_t>(p));
-        case 3: return Value(get<double>(p));
-        case 4: return Value(std::string(reinterpret_cast<const char*>(p), len));
-        case 5: return Value(DateTime(get<double>(p)));
-        case 6: return Value(Bytes{std::string(reinterpret_cast<const char*>(p), len)});
-        default: return Value();
-    }
-}
-
-std::vector<Value> PackedRow::unpack() const {
-    std::vector<Value> out;
-    const std::size_t n = size();
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(at(i));
-    return out;
-}
-
 TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
@@ -341,17 +211,20 @@ void TDataSet::Refresh() {
     fire(AfterRefresh);
 }
 
-ResultSet TDataSet::readRowsInto(const IConnection::RowSink& sink) {
+ResultSet TDataSet::readPackedRows(const IConnection::PackedRowSink& sink) {
     ResultSet rs = readRows();
-    for (auto& row : rs.rows) sink(row);
+    for (auto& row : rs.rows) {
+        PackedRow packed(row);
+        sink(packed);
+    }
     rs.rows.clear();
     return rs;
 }
 
 ResultSet TDataSet::readPacked(Records& rows) {
-    ResultSet rs = readRowsInto([&](std::vector<Value>& row) {
+    ResultSet rs = readPackedRows([&](PackedRow& row) {
         auto rec = std::make_unique<Record>();
-        setValues(*rec, row);
+        setValues(*rec, std::move(row));
         rows.push_back(std::move(rec));
     });
     // The rows the sink kept are the rows.
@@ -395,17 +268,15 @@ void TDataSet::loadRows(Records&& rows) {
     inserting_.reset();
     cachedRecord_ = nullptr;
     const int n = FieldCount();
-    std::vector<DataType> types;
-    for (int i = 0; i < n; ++i) types.push_back(fields_[i]->DataType());
+    // Per field, the kinds of value already in its representation: Null and one.
+    std::vector<std::uint8_t> accepted(static_cast<std::size_t>(n), 1);
+    for (int i = 0; i < n; ++i)
+        for (std::size_t kind = 1; kind <= 6; ++kind)
+            if (kindInRepresentation(kind, fields_[i]->DataType())) accepted[static_cast<std::size_t>(i)] |= 1u << kind;
     // A value not in its field's representation (or a row of another
     // width) makes its row unpacked, converted and packed again.
     for (auto& rec : rows) {
-        bool fits = rec->values.size() == static_cast<std::size_t>(n);
-        for (int i = 0; i < n && fits; ++i) {
-            const std::size_t kind = rec->values.kind(static_cast<std::size_t>(i));
-            fits = kind == 0 || kindInRepresentation(kind, types[static_cast<std::size_t>(i)]);
-        }
-        if (fits) continue;
+        if (rec->values.fits(accepted)) continue;
         std::vector<Value> row = rec->values.unpack();
         row.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {

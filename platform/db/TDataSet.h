@@ -15,6 +15,7 @@
 #include "platform/base/Value.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbCommon.h"
+#include "platform/db/PackedRow.h"
 #include "platform/db/TField.h"
 
 namespace platform::db {
@@ -24,32 +25,6 @@ class TUpdateSQL;
 
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum TUpdateKind { ukModify, ukInsert, ukDelete };
-
-// A row's values side by side in one block: a tag and the bytes of each
-// value, found through a table of offsets. A row costs one allocation
-// whatever its width, a text is kept once, and reading one value touches
-// no other.
-class PackedRow {
-public:
-    PackedRow() = default;
-    explicit PackedRow(const std::vector<platform::Value>& values);
-    PackedRow(const PackedRow& other);
-    PackedRow& operator=(const PackedRow& other);
-    PackedRow(PackedRow&&) noexcept = default;
-    PackedRow& operator=(PackedRow&&) noexcept = default;
-
-    std::size_t size() const;
-    // The kind of value at I, as Value's storage numbers it (0 for Null,
-    // also past the end).
-    std::size_t kind(std::size_t i) const;
-    platform::Value at(std::size_t i) const;
-    std::vector<platform::Value> unpack() const;
-
-private:
-    std::size_t bytes() const;
-    std::size_t offset(std::size_t i) const;
-    std::unique_ptr<unsigned char[]> data_;
-};
 
 enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
 using TLocateOptions = unsigned;
@@ -164,10 +139,10 @@ public:
 protected:
     // The rows to show, read when the dataset opens.
     virtual ResultSet readRows() = 0;
-    // The same rows handed over one by one as they are read (Sink may move
-    // the values out); the result carries the columns. By default, the rows
-    // of readRows.
-    virtual ResultSet readRowsInto(const IConnection::RowSink& sink);
+    // The same rows handed over packed, one by one as they are read (Sink
+    // may move them out); the result carries the columns. By default, the
+    // rows of readRows.
+    virtual ResultSet readPackedRows(const IConnection::PackedRowSink& sink);
     // The connection that the update object's statements run on.
     virtual IConnection& updateConnection() = 0;
     virtual void afterCloseCursor() {}

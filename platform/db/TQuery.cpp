@@ -70,13 +70,13 @@ void TQuery::syncParams() {
     paramsFor_ = std::move(text);
 }
 
-ResultSet TQuery::run(const IConnection::RowSink* sink, TDatabase** ranOn) {
+ResultSet TQuery::run(const IConnection::PackedRowSink* sink, TDatabase** ranOn) {
     syncParams();
     TDatabase& db = database();
     if (ranOn) *ranOn = &db;
     Binds binds = params_.ToBinds();
     IConnection& c = db.connectionForDataSet();
-    return sink ? c.runInto(paramsFor_, binds, *sink) : c.run(paramsFor_, binds);
+    return sink ? c.runPacked(paramsFor_, binds, *sink) : c.run(paramsFor_, binds);
 }
 
 ResultSet TQuery::readRows() {
@@ -86,7 +86,7 @@ ResultSet TQuery::readRows() {
     return rs;
 }
 
-ResultSet TQuery::readRowsInto(const IConnection::RowSink& sink) {
+ResultSet TQuery::readPackedRows(const IConnection::PackedRowSink& sink) {
     TDatabase* db = nullptr;
     ResultSet rs = run(&sink, &db);
     opened(rs, *db);

@@ -55,7 +55,7 @@ public:
 
 protected:
     ResultSet readRows() override;
-    ResultSet readRowsInto(const IConnection::RowSink& sink) override;
+    ResultSet readPackedRows(const IConnection::PackedRowSink& sink) override;
     IConnection& updateConnection() override;
     void afterCloseCursor() override;
 
@@ -65,7 +65,7 @@ private:
     void syncParams();
     TDatabase& database() const;
     // RanOn, when given, gets the database object the statement ran on.
-    ResultSet run(const IConnection::RowSink* sink = nullptr, TDatabase** ranOn = nullptr);
+    ResultSet run(const IConnection::PackedRowSink* sink = nullptr, TDatabase** ranOn = nullptr);
     void opened(const ResultSet& rs, TDatabase& db);
 
     std::string databaseName_;

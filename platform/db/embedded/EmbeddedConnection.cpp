@@ -69,54 +69,72 @@ int bindValue(sqlite3_stmt* st, int index, const Bind& bind) {
 
 // A column's value is read through SQLite's own value of it: one call to
 // the statement per column, whatever the kind.
-std::string valueText(sqlite3_value* v) {
+std::string_view valueText(sqlite3_value* v) {
     const unsigned char* p = sqlite3_value_text(v);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
-             : std::string();
+    return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+             : std::string_view();
 }
 
-Bytes valueBytes(sqlite3_value* v) {
+std::string_view valueBytes(sqlite3_value* v) {
     const void* p = sqlite3_value_blob(v);
-    return Bytes{p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
-                   : std::string()};
+    return p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+             : std::string_view();
 }
 
-// A stored value read as the column's field type wants it; a value that does
-// not fit the type (text in a NUMBER column) comes as it is stored.
-Value readValue(sqlite3_stmt* st, int i, DataType type) {
+// A stored value read as the column's field type wants it, handed to Out
+// (a row being packed, or one value); a value that does not fit the type
+// (text in a NUMBER column) comes as it is stored.
+template <class Out>
+void readCell(sqlite3_stmt* st, int i, DataType type, Out& out) {
     sqlite3_value* v = sqlite3_column_value(st, i);
     int stored = sqlite3_value_type(v);
-    if (stored == SQLITE_NULL) return Value();
+    if (stored == SQLITE_NULL) return out.null();
     bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
     switch (type) {
         case DataType::Float:
-            if (number) return Value(sqlite3_value_double(v));
+            if (number) return out.number(sqlite3_value_double(v));
             break;
         case DataType::DateTime:
-            if (number) return Value(DateTime(sqlite3_value_double(v)));
+            if (number) return out.date(sqlite3_value_double(v));
             if (stored == SQLITE_TEXT) {
-                std::string s = valueText(v);
-                if (auto d = DateTime::parse(s)) return Value(*d);
-                return Value(std::move(s));
+                const std::string_view s = valueText(v);
+                if (auto d = DateTime::parse(std::string(s))) return out.date(d->days());
+                return out.text(s);
             }
             break;
         case DataType::String:
         case DataType::Memo:
-            if (stored != SQLITE_BLOB) return Value(valueText(v));
+            if (stored != SQLITE_BLOB) return out.text(valueText(v));
             break;
-        case DataType::Blob: return Value(valueBytes(v));
+        case DataType::Blob: return out.bytes(valueBytes(v));
         default: break;
     }
-    if (number) return Value(sqlite3_value_double(v));
-    if (stored == SQLITE_TEXT) return Value(valueText(v));
-    return Value(valueBytes(v));
+    if (number) return out.number(sqlite3_value_double(v));
+    if (stored == SQLITE_TEXT) return out.text(valueText(v));
+    return out.bytes(valueBytes(v));
 }
 
-DataType typeOfValue(const Value& v) {
-    if (v.isNumber()) return DataType::Float;
-    if (v.isBytes()) return DataType::Blob;
-    if (v.isDate()) return DataType::DateTime;
-    return DataType::String;
+// One value as readCell hands it.
+struct ValueCell {
+    Value& v;
+    void null() { v = Value(); }
+    void number(double d) { v = Value(d); }
+    void date(double days) { v = Value(DateTime(days)); }
+    void text(std::string_view s) { v = Value(std::string(s)); }
+    void bytes(std::string_view s) { v = Value(Bytes{std::string(s)}); }
+};
+
+// The type a column without a declared one takes from a value of kind K
+// (Value's storage numbers); Unknown for Null.
+DataType typeOfKind(std::size_t kind) {
+    switch (kind) {
+        case 0: return DataType::Unknown;
+        case 2:
+        case 3: return DataType::Float;
+        case 5: return DataType::DateTime;
+        case 6: return DataType::Blob;
+        default: return DataType::String;
+    }
 }
 
 // Oracle upper-cases unquoted names and aliases; a name written in double
@@ -595,6 +613,22 @@ ResultSet EmbeddedConnection::runInto(const std::string& sql, const Binds& binds
     return runTopLevel(sql, binds, &sink);
 }
 
+ResultSet EmbeddedConnection::runPacked(const std::string& sql, const Binds& binds, const PackedRowSink& sink) {
+    // A path that has only a row's values (a statement run from inside
+    // another) packs them for Sink; the row loop and the cache hand theirs on.
+    const RowSink values = [&](std::vector<Value>& row) {
+        PackedRow p(row);
+        sink(p);
+    };
+    struct Restore {
+        PackedTarget& target;
+        PackedTarget saved;
+        ~Restore() { target = saved; }
+    } restore{packedTarget_, packedTarget_};
+    packedTarget_ = {&values, &sink};
+    return runTopLevel(sql, binds, &values);
+}
+
 std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(const std::string& sql) {
     if (auto it = parsed_.find(sql); it != parsed_.end()) return it->second;
     auto p = std::make_shared<Parsed>();
@@ -762,8 +796,9 @@ std::vector<const Bind*> bindSlots(const std::vector<std::string>& params, const
 
 // The rows of a kept result (those of Rows, or all), as SQLite would have
 // given them: a column typed by its values takes the type of the first
-// value it gives.
-ResultSet serveKept(const ResultCache::Entry& e, const std::vector<std::size_t>* rows, const IConnection::RowSink* sink) {
+// value it gives. Packed, they go as kept, shared.
+ResultSet serveKept(const ResultCache::Entry& e, const std::vector<std::size_t>* rows, const IConnection::RowSink* sink,
+                    const IConnection::PackedRowSink* packed) {
     ResultSet result;
     result.columns = e.columns;
     const std::size_t count = rows ? rows->size() : e.rowCount();
@@ -774,24 +809,31 @@ ResultSet serveKept(const ResultCache::Entry& e, const std::vector<std::size_t>*
                 untyped.push_back(i);
                 result.columns[i].type = DataType::Unknown;
             }
-    std::vector<Value> row;
-    if (!sink) result.rows.reserve(count);
+    std::vector<Value> values;
+    if (!sink && !packed) result.rows.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
-        e.decode(rows ? (*rows)[k] : k, row);
+        const PackedRow& row = e.rows[rows ? (*rows)[k] : k];
         for (std::size_t u = 0; u < untyped.size();) {
             const std::size_t i = untyped[u];
-            if (row[i].isNull()) {
+            const DataType type = typeOfKind(row.kind(i));
+            if (type == DataType::Unknown) {
                 ++u;
                 continue;
             }
-            result.columns[i].type = typeOfValue(row[i]);
+            result.columns[i].type = type;
             untyped[u] = untyped.back();
             untyped.pop_back();
         }
+        if (packed) {
+            PackedRow shared = row;
+            (*packed)(shared);
+            continue;
+        }
+        row.unpackInto(values);
         if (sink)
-            (*sink)(row);
+            (*sink)(values);
         else
-            result.rows.push_back(std::move(row));
+            result.rows.push_back(std::move(values));
     }
     for (std::size_t i : untyped) result.columns[i].type = DataType::String;
     return result;
@@ -827,27 +869,29 @@ bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Transl
         }
         if (column == e->columns.size()) return false;
         if (f.param.empty()) {
-            if (e->emptyText[column]) return false;
+            if (e->textFacts(column).emptyText) return false;
             tests.push_back({column, nullptr});
             continue;
         }
         const Bind* b = findBind(binds, f.param);
         if (!b || !b->value.isText() || b->value.text().empty() || b->type == DataType::Blob) return false;
-        if (!e->textAffinity[column] || !e->textOrNull[column]) return false;
+        if (!e->textAffinity[column] || !e->textFacts(column).textOrNull) return false;
         tests.push_back({column, &b->value.text()});
     }
+    constexpr std::size_t kText = 4;
     std::vector<std::size_t> rows;
     for (std::size_t r = 0; r < e->rowCount(); ++r) {
+        const PackedRow& row = e->rows[r];
         bool pass = true;
         for (const Test& test : tests) {
-            const Value v = e->cell(r, test.column);
-            pass = test.text ? v.isText() && v.text() == *test.text : v.isNull();
+            const std::size_t kind = row.kind(test.column);
+            pass = test.text ? kind == kText && row.bytesAt(test.column) == *test.text : kind == 0;
             if (!pass) break;
         }
         if (pass) rows.push_back(r);
     }
     cache_.served(whole->text);
-    out = serveKept(*e, &rows, sink);
+    out = serveKept(*e, &rows, sink, packedSink(sink));
     return true;
 }
 
@@ -1013,7 +1057,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         key = resultCacheKey(text, slots);
         if (const ResultCache::Entry* e = version < 0 ? nullptr : cache_.find(key, version)) {
             cache_.served(text);
-            return serveKept(*e, nullptr, sink);
+            return serveKept(*e, nullptr, sink, packedSink(sink));
         }
     }
 
@@ -1045,7 +1089,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     std::unique_ptr<ResultCache::Filling> filling;
     if (!key.empty() && !facts->cacheable) cache_.neverFill(text);
     if (!key.empty() && facts->cacheable && facts->schemaEpoch == cache_.schemaEpoch() && version >= 0) {
-        filling = std::make_unique<ResultCache::Filling>(static_cast<std::size_t>(sqlite3_column_count(st.get())));
+        filling = std::make_unique<ResultCache::Filling>();
         cache_.snapshot(*filling->entry, *facts, version);
     }
     rc = sqlite3_step(st.get());
@@ -1089,22 +1133,42 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     const std::vector<int> typedByValue = untyped;
     std::vector<DataType> firstTypes(static_cast<std::size_t>(n), DataType::Unknown);
 
-    // Streamed rows reuse one row's values: no allocation per row for them.
+    // Rows kept or handed over packed are packed once as read, and the
+    // kept ones shared; rows handed over as values reuse one row's values.
+    const PackedRowSink* packed = packedSink(sink);
+    const bool packing = filling || packed;
+    PackedRowWriter writer;
+    PackedRow packedRow;
     std::vector<Value> row;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st.get())) {
-        row.resize(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) row[static_cast<std::size_t>(i)] = readValue(st.get(), i, result.columns[i].type);
+        if (packing) {
+            writer.begin(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) readCell(st.get(), i, result.columns[i].type, writer);
+            packedRow = writer.finish();
+        } else {
+            row.resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                ValueCell cell{row[static_cast<std::size_t>(i)]};
+                readCell(st.get(), i, result.columns[i].type, cell);
+            }
+        }
         for (std::size_t k = 0; k < untyped.size();) {
-            const int i = untyped[k];
-            if (row[static_cast<std::size_t>(i)].isNull()) {
+            const auto i = static_cast<std::size_t>(untyped[k]);
+            const DataType type = typeOfKind(packing ? packedRow.kind(i) : row[i].storage().index());
+            if (type == DataType::Unknown) {
                 ++k;
                 continue;
             }
-            firstTypes[static_cast<std::size_t>(i)] = typeOfValue(row[static_cast<std::size_t>(i)]);
+            firstTypes[i] = type;
             untyped[k] = untyped.back();
             untyped.pop_back();
         }
-        if (filling) filling->add(row);
+        if (filling) filling->add(packedRow);
+        if (packed) {
+            (*packed)(packedRow);
+            continue;
+        }
+        if (packing) packedRow.unpackInto(row);
         if (sink)
             (*sink)(row);
         else

@@ -41,6 +41,7 @@ public:
     std::string sessionName() const override { return "Default"; }
     ResultSet run(const std::string& sql, const Binds& binds = {}) override;
     ResultSet runInto(const std::string& sql, const Binds& binds, const RowSink& sink) override;
+    ResultSet runPacked(const std::string& sql, const Binds& binds, const PackedRowSink& sink) override;
 
     bool inTransaction() const override { return explicitTransaction_; }
     void startTransaction() override;
@@ -222,6 +223,16 @@ private:
     // What SQLite's authorizer reports while a statement is prepared.
     StatementFacts* collecting_ = nullptr;
     ResultCache cache_;
+    // While runPacked runs: the sink of values it handed on, and the sink
+    // of packed rows that stands behind it.
+    struct PackedTarget {
+        const RowSink* values = nullptr;
+        const PackedRowSink* packed = nullptr;
+    };
+    PackedTarget packedTarget_;
+    const PackedRowSink* packedSink(const RowSink* sink) const {
+        return sink && sink == packedTarget_.values ? packedTarget_.packed : nullptr;
+    }
     sqlite3_stmt* dataVersion_ = nullptr;    // PRAGMA data_version
     sqlite3_stmt* schemaVersion_ = nullptr;  // PRAGMA schema_version
     std::int64_t lastDataVersion_ = -1, lastSchemaVersion_ = -1;

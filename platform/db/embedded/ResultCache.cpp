@@ -1,7 +1,6 @@
 #include "platform/db/embedded/ResultCache.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "platform/base/Utf8.h"
@@ -10,9 +9,8 @@ namespace platform::db::embedded {
 
 namespace {
 
-// A cell: one tag byte, then what the tag needs. Whole numbers held as
-// doubles (keys, counts) take four bytes, not eight.
-enum Tag : unsigned char { Null, False, True, Int, Double, SmallDouble, Date, Text, Blob };
+// A key's values: one tag byte, then what the tag needs.
+enum Tag : unsigned char { Null, False, True, Int, Double, Date, Text, Blob };
 
 constexpr std::size_t kTextLimit = 1024;  // texts of one text whose results are counted
 
@@ -24,30 +22,11 @@ void putLength(std::string& b, std::size_t n) {
     b.push_back(static_cast<char>(n));
 }
 
-std::size_t getLength(const char*& p) {
-    std::size_t n = 0;
-    int shift = 0;
-    for (;;) {
-        const auto c = static_cast<unsigned char>(*p++);
-        n |= static_cast<std::size_t>(c & 0x7F) << shift;
-        if (!(c & 0x80)) return n;
-        shift += 7;
-    }
-}
-
 template <class T>
 void putRaw(std::string& b, T v) {
     char raw[sizeof(T)];
     std::memcpy(raw, &v, sizeof(T));
     b.append(raw, sizeof(T));
-}
-
-template <class T>
-T getRaw(const char*& p) {
-    T v;
-    std::memcpy(&v, p, sizeof(T));
-    p += sizeof(T);
-    return v;
 }
 
 void putBytes(std::string& b, Tag tag, const std::string& data) {
@@ -65,15 +44,8 @@ void putValue(std::string& b, const Value& v) {
         b.push_back(static_cast<char>(Int));
         putRaw(b, v.asInt());
     } else if (v.isDouble()) {
-        const double d = v.asDouble();
-        const auto small = static_cast<std::int32_t>(d);
-        if (d >= -2147483648.0 && d <= 2147483647.0 && static_cast<double>(small) == d && !std::signbit(d)) {
-            b.push_back(static_cast<char>(SmallDouble));
-            putRaw(b, small);
-        } else {
-            b.push_back(static_cast<char>(Double));
-            putRaw(b, d);
-        }
+        b.push_back(static_cast<char>(Double));
+        putRaw(b, v.asDouble());
     } else if (v.isDate()) {
         b.push_back(static_cast<char>(Date));
         putRaw(b, v.asDate().days());
@@ -84,102 +56,37 @@ void putValue(std::string& b, const Value& v) {
     }
 }
 
-// Reads the cell at P, moving P past it.
-Value getValue(const char*& p) {
-    const auto tag = static_cast<Tag>(static_cast<unsigned char>(*p++));
-    switch (tag) {
-        case Null: return Value();
-        case False: return Value(false);
-        case True: return Value(true);
-        case Int: return Value(getRaw<std::int64_t>(p));
-        case Double: return Value(getRaw<double>(p));
-        case SmallDouble: return Value(static_cast<double>(getRaw<std::int32_t>(p)));
-        case Date: return Value(DateTime(getRaw<double>(p)));
-        case Text:
-        case Blob: {
-            const std::size_t n = getLength(p);
-            std::string s(p, n);
-            p += n;
-            if (tag == Text) return Value(std::move(s));
-            return Value(Bytes{std::move(s)});
-        }
-    }
-    return Value();
-}
-
-void skipValue(const char*& p) {
-    const auto tag = static_cast<Tag>(static_cast<unsigned char>(*p++));
-    switch (tag) {
-        case Int:
-        case Double:
-        case Date: p += 8; break;
-        case SmallDouble: p += 4; break;
-        case Text:
-        case Blob: {
-            const std::size_t n = getLength(p);
-            p += n;
-            break;
-        }
-        default: break;
-    }
-}
+constexpr std::size_t kTextKind = 4;
 
 }  // namespace
 
-void ResultCache::Entry::decode(std::size_t r, std::vector<Value>& out) const {
-    const char* p = rowStart[r];
-    out.resize(columns.size());
-    for (Value& v : out) v = getValue(p);
+const ResultCache::Entry::TextFacts& ResultCache::Entry::textFacts(std::size_t column) const {
+    if (textFacts_.size() != columns.size()) textFacts_.assign(columns.size(), std::nullopt);
+    std::optional<TextFacts>& facts = textFacts_[column];
+    if (!facts) {
+        facts.emplace();
+        for (const PackedRow& row : rows) {
+            const std::size_t kind = row.kind(column);
+            if (kind == kTextKind && row.bytesAt(column).empty()) facts->emptyText = true;
+            else if (kind != 0 && kind != kTextKind) facts->textOrNull = false;
+        }
+    }
+    return *facts;
 }
 
-Value ResultCache::Entry::cell(std::size_t r, std::size_t column) const {
-    const char* p = rowStart[r];
-    for (std::size_t i = 0; i < column; ++i) skipValue(p);
-    return getValue(p);
-}
-
-ResultCache::Filling::Filling(std::size_t columns) : entry(std::make_unique<Entry>()) {
-    entry->textOrNull.assign(columns, true);
-    entry->emptyText.assign(columns, false);
-}
-
-void ResultCache::Filling::add(const std::vector<Value>& row) {
+void ResultCache::Filling::add(const PackedRow& row) {
     if (over_) return;
     Entry& e = *entry;
     if (e.bytes() > kByteLimit) {
         // Too big to keep: what was gathered goes at once.
         over_ = true;
-        e.blocks.clear();
-        e.blocks.shrink_to_fit();
-        e.blockBytes = 0;
-        e.rowStart.clear();
-        e.rowStart.shrink_to_fit();
+        e.rows.clear();
+        e.rows.shrink_to_fit();
+        e.rowBytes = 0;
         return;
     }
-    row_.clear();
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const Value& v = row[i];
-        putValue(row_, v);
-        if (v.isText()) {
-            if (v.text().empty()) e.emptyText[i] = true;
-        } else if (!v.isNull()) {
-            e.textOrNull[i] = false;
-        }
-    }
-    if (row_.size() > room_) {
-        // Blocks double from a few rows' worth up to a megabyte: a result of
-        // one row takes little, a large one no more than a block unused.
-        constexpr std::size_t kFirst = 4096, kLargest = std::size_t{1} << 20;
-        const std::size_t next = e.blocks.empty() ? kFirst : std::min(kLargest, e.blockBytes);
-        room_ = std::max(next, row_.size());
-        e.blocks.push_back(std::make_unique_for_overwrite<char[]>(room_));
-        e.blockBytes += room_;
-        free_ = e.blocks.back().get();
-    }
-    std::memcpy(free_, row_.data(), row_.size());
-    e.rowStart.push_back(free_);
-    free_ += row_.size();
-    room_ -= row_.size();
+    e.rows.push_back(row);
+    e.rowBytes += row.footprint();
 }
 
 void ResultCache::setEnabled(bool on) {

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/PackedRow.h"
 
 namespace platform::db::embedded {
 
@@ -32,41 +34,40 @@ class ResultCache {
 public:
     static constexpr std::size_t kByteLimit = std::size_t{64} << 20;
 
-    // One result: its columns and its rows in one block of typed cells.
+    // One result: its columns and its rows, packed as the dataset keeps
+    // them (a dataset that shows them shares their blocks).
     struct Entry {
         std::vector<Column> columns;
         // Per column: its type came from the first value read (no declared
-        // type), its declared type gives text affinity, every value is text
-        // or NULL, some value is empty text.
-        std::vector<bool> typedByValue, textAffinity, textOrNull, emptyText;
-        // The cells row after row, in blocks that never move once made: a
-        // result grows without copying what it holds, and holds little more
-        // than it uses.
-        std::vector<std::unique_ptr<char[]>> blocks;
-        std::size_t blockBytes = 0;  // made, all blocks
-        std::vector<const char*> rowStart;
+        // type), its declared type gives text affinity.
+        std::vector<bool> typedByValue, textAffinity;
+        std::vector<PackedRow> rows;
+        std::size_t rowBytes = 0;  // the rows' blocks, all rows
         std::int64_t dataVersion = 0;
         std::vector<std::pair<const std::uint64_t*, std::uint64_t>> tables;  // version counters when read
-        std::size_t bytes() const { return blockBytes + rowStart.size() * sizeof(const char*) + columns.size() * 48 + 256; }
-        std::size_t rowCount() const { return rowStart.size(); }
-        // The cells of row R, decoded; one cell of it.
-        void decode(std::size_t r, std::vector<Value>& out) const;
-        Value cell(std::size_t r, std::size_t column) const;
+        std::size_t bytes() const { return rowBytes + rows.capacity() * sizeof(PackedRow) + columns.size() * 48 + 256; }
+        std::size_t rowCount() const { return rows.size(); }
+        // Of a column's values: every one is text or NULL, some one is empty
+        // text. Found when first asked.
+        struct TextFacts {
+            bool textOrNull = true, emptyText = false;
+        };
+        const TextFacts& textFacts(std::size_t column) const;
+
+    private:
+        mutable std::vector<std::optional<TextFacts>> textFacts_;
     };
 
-    // A result being read: cells appended row by row; dropped once over the bound.
+    // A result being read: rows added one by one; dropped once over the bound.
     class Filling {
     public:
-        explicit Filling(std::size_t columns);
-        void add(const std::vector<Value>& row);
+        Filling() : entry(std::make_unique<Entry>()) {}
+        void add(const PackedRow& row);
         bool overLimit() const { return over_; }
         std::unique_ptr<Entry> entry;
 
     private:
         bool over_ = false;
-        std::string row_;          // the row being encoded
-        char* free_ = nullptr;     // where the last block's free room starts
-        std::size_t room_ = 0;     // and its size
     };
 
     bool enabled() const { return enabled_; }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
 #include "platform/db/embedded/EmbeddedConnection.h"
 #include "platform/tests/oracle/OracleFixture.h"
 
@@ -193,4 +196,166 @@ TEST_F(ResultCacheTest, TheCacheHoldsNoMoreThanItsBound) {
     run("SELECT T, A FROM TORVO.T_GRANDE WHERE A < 40");
     EXPECT_LE(conn_->resultCacheBytes(), std::size_t{64} << 20);
     EXPECT_GT(conn_->resultCacheBytes(), std::size_t{40} << 20);
+}
+
+namespace {
+
+// A dataset's fields (name, type, size) and its rows, each value with its kind.
+std::string datasetImage(db::TDataSet& q) {
+    std::string out;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        const db::TField* f = q.Fields()[i];
+        out += f->FieldName() + ":" + std::to_string(static_cast<int>(f->DataType())) + ":" + std::to_string(f->Size()) + " ";
+    }
+    for (q.First(); !q.Eof(); q.Next()) {
+        out += "\n";
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const Value v = q.Fields()[i]->Value();
+            out += std::to_string(v.storage().index()) + "=" + v.toString() + "|";
+        }
+    }
+    return out;
+}
+
+class KeptRowsDataset : public ResultCacheTest {
+protected:
+    void SetUp() override {
+        ResultCacheTest::SetUp();
+        run("CREATE TABLE TORVO.T_TIPOS (A NUMBER PRIMARY KEY, G VARCHAR2(10), S VARCHAR2(60), N NUMBER, D DATE)");
+        const DateTime day = DateTime::fromDateTime(2026, 12, 17, 9, 45, 0);
+        struct Row {
+            int a;
+            const char* g;
+            Value s, n, d;
+        } rows[] = {
+            {1, "um", Value("ação € Ñandú"), Value(42), Value(day)},
+            {2, "dois", Value(), Value(-7.25), Value()},
+            {3, "um", Value(std::string()), Value(1e15 + 0.5), Value(DateTime(day.days() + 1))},
+            {4, "dois", Value("ÿ"), Value(std::int64_t{1} << 40), Value(DateTime(day.days() - 400))},
+            {5, "um", Value(" "), Value(), Value(day)},
+            {6, "três", Value("fim"), Value(0), Value(DateTime(day.days() + 0.5))},
+        };
+        for (const Row& r : rows)
+            run("INSERT INTO TORVO.T_TIPOS (A, G, S, N, D) VALUES (:a, :g, :s, :n, :d)",
+                {{"a", {}, Value(r.a)}, {"g", {}, Value(r.g)}, {"s", {}, r.s}, {"n", {}, r.n}, {"d", {}, r.d}});
+        db_.SetHandle(conn_.get());
+    }
+    void TearDown() override {
+        db_.Close();
+        ResultCacheTest::TearDown();
+    }
+    void setUp(db::TQuery& q, const std::string& sql, const char* g = nullptr) {
+        q.SetDatabaseName("Tipos");
+        q.SQL().SetText(sql);
+        if (g) q.ParamByName("g").SetAsString(g);
+    }
+    // What a dataset on a connection with nothing kept shows.
+    std::string freshDataset(const std::string& sql, const char* g = nullptr) {
+        auto other = connect("APP", 42);
+        other->setResultCache(false);
+        db::TDatabase database{"Tipos_Fresh"};
+        database.SetHandle(other.get());
+        db::TQuery q;
+        setUp(q, sql, g);
+        q.SetDatabaseName("Tipos_Fresh");
+        q.Open();
+        std::string image = datasetImage(q);
+        q.Close();
+        database.Close();
+        return image;
+    }
+
+    db::TDatabase db_{"Tipos"};
+};
+
+// Its last column has no declared type: it takes the type of the first
+// value the rows read give it.
+const char* const kWholeTipos =
+    "SELECT V.* FROM (SELECT A, G, S, N, D, CASE WHEN A > 3 THEN N END AS X FROM TORVO.T_TIPOS ORDER BY A) V";
+
+}  // namespace
+
+TEST_F(KeptRowsDataset, ADatasetShowsTheSameRowsReadFreshKeptAndNarrowed) {
+    const std::string narrowed = std::string(kWholeTipos) + " WHERE V.G = :g";
+    const std::string whole = freshDataset(kWholeTipos);
+    struct Case {
+        std::string sql;
+        const char* g;
+    } cases[] = {{kWholeTipos, nullptr}, {narrowed, "dois"}, {narrowed, "um"}, {narrowed, "nenhum"}};
+    for (const Case& c : cases) {
+        const std::string what = c.sql + " " + (c.g ? c.g : "");
+        const std::string expected = freshDataset(c.sql, c.g);
+        db::TQuery first, again;
+        // The whole reading, read by SQLite and kept.
+        setUp(first, kWholeTipos);
+        first.Open();
+        EXPECT_EQ(datasetImage(first), whole) << what;
+        const std::size_t hits = conn_->resultCacheHits();
+        setUp(again, c.sql, c.g);
+        again.Open();
+        EXPECT_EQ(conn_->resultCacheHits(), hits + 1) << what;
+        EXPECT_EQ(datasetImage(again), expected) << what;
+        // The same as values, for a caller that takes rows.
+        db::Binds binds;
+        if (c.g) binds.push_back({"g", platform::DataType::String, Value(c.g)});
+        EXPECT_EQ(image(run(c.sql, binds)), fresh(c.sql, binds)) << what;
+        // Kept rows a dataset shows outlive the cache that dropped them.
+        conn_->setResultCache(false);
+        EXPECT_EQ(datasetImage(again), expected) << what;
+        conn_->setResultCache(true);
+    }
+}
+
+TEST_F(KeptRowsDataset, ADatasetEditedAfterAKeptReadingLeavesTheKeptRowsAsRead) {
+    const std::string asRead = freshDataset(kWholeTipos);
+    db::TUpdateSQL update;
+    update.ModifySQL().Add("UPDATE TORVO.T_TIPOS SET S = :S, N = :N, D = :D WHERE A = :OLD_A");
+    update.InsertSQL().Add("INSERT INTO TORVO.T_TIPOS (A, G, S) VALUES (:A, :G, :S)");
+    update.DeleteSQL().Add("DELETE FROM TORVO.T_TIPOS WHERE A = :OLD_A");
+    db::TQuery first, edited;
+    setUp(first, kWholeTipos);
+    first.Open();
+    setUp(edited, kWholeTipos);
+    edited.SetUpdateObject(&update);
+    edited.SetCachedUpdates(true);
+    const std::size_t hits = conn_->resultCacheHits();
+    edited.Open();
+    ASSERT_EQ(conn_->resultCacheHits(), hits + 1);
+    // Changes waiting in the dataset: an edit, an insert, a deletion.
+    edited.Edit();
+    edited.FieldByName("S")->SetAsString("mudou");
+    edited.FieldByName("N")->SetAsFloat(99);
+    edited.FieldByName("D")->SetValue(Value());
+    edited.Post();
+    edited.Append();
+    edited.FieldByName("A")->SetAsFloat(7);
+    edited.FieldByName("S")->SetAsString("novo");
+    edited.Post();
+    edited.Last();
+    edited.Prior();
+    edited.Delete();
+    EXPECT_NE(datasetImage(edited), asRead);
+
+    db::TQuery later;
+    setUp(later, kWholeTipos);
+    later.Open();
+    EXPECT_EQ(conn_->resultCacheHits(), hits + 2);
+    EXPECT_EQ(datasetImage(later), asRead);
+    EXPECT_EQ(datasetImage(first), asRead);
+    edited.CancelUpdates();
+    EXPECT_EQ(datasetImage(edited), asRead);
+
+    // Written to the table, the change is what the next reading shows.
+    edited.SetCachedUpdates(false);
+    edited.First();
+    edited.Edit();
+    edited.FieldByName("S")->SetAsString("gravado");
+    edited.Post();
+    later.Close();
+    later.Open();
+    const std::string written = freshDataset(kWholeTipos);
+    EXPECT_NE(written.find("gravado"), std::string::npos);
+    EXPECT_EQ(datasetImage(later), written);
+    EXPECT_EQ(datasetImage(edited), written);
+    EXPECT_EQ(datasetImage(first), asRead);
 }
