@@ -28,7 +28,10 @@ T get(const unsigned char* at) {
 }  // namespace
 
 PackedRow::PackedRow(const std::vector<Value>& values) {
-    thread_local PackedRowWriter writer;
+    // A writer of its own: a thread's copy with buffers would leave a
+    // clean-up for the thread's end, which keeps the shared library from
+    // unloading. Rows built here are edits and other engines' rows.
+    PackedRowWriter writer;
     writer.begin(values.size());
     for (const Value& v : values) writer.value(v);
     *this = writer.finish();

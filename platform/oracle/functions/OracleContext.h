@@ -5,6 +5,7 @@
 // stand-ins run their own SQL on. One per handle, passed as the sqlite
 // user-data of every function registered by registerOracleFunctions.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/DateTime.h"
@@ -20,6 +21,7 @@ struct OracleContext {
     SessionState* session = nullptr;
     std::function<DateTime()> serverClock;  // empty: the local clock
     db::IConnection* connection = nullptr;  // for the stand-ins' CallContext
+    std::string scratch;                     // the fast answers' work buffer
 };
 
 // Registers the Oracle functions, the ORA_ helpers and the aggregates on a

@@ -722,11 +722,15 @@ void textAnswer(sqlite3_context* c, std::string_view s) {
     else sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
-// The work buffer of the answers built here: one per thread, reused.
-std::string& scratch() {
-    thread_local std::string buffer;
-    buffer.clear();
-    return buffer;
+// The work buffer of the answers built here: the connection's own, as one
+// thread at a time runs a connection (a thread's own std::string would leave
+// a clean-up for the thread's end that keeps the shared library loaded).
+// None without the connection's context: the general way answers then.
+std::string* scratch(sqlite3_context* c) {
+    auto* ctx = static_cast<OracleContext*>(sqlite3_user_data(c));
+    if (!ctx) return nullptr;
+    ctx->scratch.clear();
+    return &ctx->scratch;
 }
 
 // A whole number SQLite holds as such and not known as a date: what the
@@ -810,7 +814,9 @@ bool fastReplace(sqlite3_context* c, int argc, sqlite3_value** argv) {
     if (argc > 2 && !plainText(argv[2], to, toNull)) return false;
     if (textNull) return sqlite3_result_null(c), true;
     if (fromNull || text.find(from) == std::string_view::npos) return textAnswer(c, text), true;
-    std::string& out = scratch();
+    std::string* buffer = scratch(c);
+    if (!buffer) return false;
+    std::string& out = *buffer;
     std::size_t at = 0;
     for (std::size_t hit; (hit = text.find(from, at)) != std::string_view::npos; at = hit + from.size()) {
         out.append(text, at, hit - at);
@@ -835,7 +841,9 @@ bool fastPad(sqlite3_context* c, int argc, sqlite3_value** argv) {
     if (width < 1) return sqlite3_result_null(c), true;
     const std::size_t target = static_cast<std::size_t>(std::min<std::int64_t>(width, 1 << 20));
     if (text.size() >= target) return textAnswer(c, text.substr(0, target)), true;
-    std::string& out = scratch();
+    std::string* buffer = scratch(c);
+    if (!buffer) return false;
+    std::string& out = *buffer;
     if (!Left) out.append(text);
     for (std::size_t i = 0, n = target - text.size(); i < n; ++i) out.push_back(fill[i % fill.size()]);
     if (Left) out.append(text);
@@ -844,7 +852,9 @@ bool fastPad(sqlite3_context* c, int argc, sqlite3_value** argv) {
 }
 
 bool fastConcat(sqlite3_context* c, int argc, sqlite3_value** argv) {
-    std::string& out = scratch();
+    std::string* buffer = scratch(c);
+    if (!buffer) return false;
+    std::string& out = *buffer;
     for (int i = 0; i < argc; ++i) {
         std::string_view part;
         bool null = false;
