@@ -9,6 +9,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbCommon.h"
+#include "platform/db/SharedReadings.h"
 #include "platform/db/TQuery.h"
 #include "platform/io/DurableFiles.h"
 #include "platform/io/WindowsPath.h"
@@ -588,6 +589,9 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
     std::set<std::string> returned;
     std::size_t rows = 0;
     step("verificar os itens do pagamento", [&] {
+        // The checks read a row or two per item: they share one view of the
+        // database instead of taking and giving back its read lock each time.
+        platform::db::SharedReadings readings("Data_Base");
         if (profile.beforeChecks) profile.beforeChecks(g);
         g.cnpjCpfEnabled_ = gateOpen(profile.cnpjCpfGate);
         const bool keyed = itens.FindField("SEQUENCIAL_ITEM_PAGAMENTO") != nullptr;

@@ -357,6 +357,7 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
 }
 
 EmbeddedConnection::~EmbeddedConnection() {
+    if (db_) endReadingView();
     for (auto& [text, kept] : kept_)
         if (kept.statement) sqlite3_finalize(kept.statement);
     sqlite3_finalize(dataVersion_);
@@ -584,6 +585,8 @@ void EmbeddedConnection::execKept(const std::string& text) {
 }
 
 void EmbeddedConnection::execRaw(const std::string& sqliteSql) {
+    // Raw text may write: never inside the shared readings' view.
+    endReadingView();
     char* err = nullptr;
     int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -676,6 +679,9 @@ ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& te
                                         const RowSink* sink, bool schemaSeen) {
     const std::vector<SqlToken>& tokens = text.tokens;
     DepthGuard guard(depth_);
+    // Only a reading known to read tables only runs in the shared view:
+    // what may write ends it first, so its work commits as it always did.
+    if (text.block || text.writes) endReadingView();
     ensureTransaction();
     // A statement that writes, outside a transaction, takes the write lock
     // first: the busy timeout then waits for another session's work, where
@@ -710,6 +716,7 @@ ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& te
         }
     }
     if (kept && kept->readsOnly(cache_.schemaEpoch())) {
+        if (readingsHeld_ > 0) openReadingView();
         try {
             return runTopStatement(sql, text, binds, sink, kept, confirmSchema);
         } catch (...) {
@@ -717,6 +724,7 @@ ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& te
             throw;
         }
     }
+    endReadingView();
     // Every statement is atomic, an anonymous block included: a failure
     // undoes its own work and nothing before it.
     execKept(std::string("SAVEPOINT ") + kStatementSavepoint);
@@ -1197,6 +1205,29 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     return result;
 }
 
+void EmbeddedConnection::releaseReadings() {
+    if (readingsHeld_ > 0 && --readingsHeld_ == 0) endReadingView();
+}
+
+void EmbeddedConnection::openReadingView() {
+    // A failed reading may have ended it on SQLite's side.
+    if (readingView_ && sqlite3_get_autocommit(db_)) readingView_ = false;
+    if (readingView_ || needsOpenTransaction() || !sqlite3_get_autocommit(db_)) return;
+    // Deferred: the read lock is taken by the first reading and held.
+    execKept("BEGIN");
+    readingView_ = true;
+}
+
+void EmbeddedConnection::endReadingView() {
+    if (!readingView_) return;
+    readingView_ = false;
+    if (sqlite3_get_autocommit(db_)) return;
+    // Nothing was written in it; a COMMIT refused (a reading still stepping)
+    // leaves nothing to lose by rolling back.
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void EmbeddedConnection::ensureTransaction() {
     if (needsOpenTransaction() && sqlite3_get_autocommit(db_)) execRaw("BEGIN");
 }
@@ -1207,33 +1238,39 @@ void EmbeddedConnection::reopenAfterEnd() {
 }
 
 void EmbeddedConnection::sqlCommit() {
+    endReadingView();
     if (!sqlite3_get_autocommit(db_)) execRaw("COMMIT");
     reopenAfterEnd();
 }
 
 void EmbeddedConnection::sqlRollback() {
+    endReadingView();
     if (!sqlite3_get_autocommit(db_)) execRaw("ROLLBACK");
     reopenAfterEnd();
 }
 
 void EmbeddedConnection::startTransaction() {
+    endReadingView();
     explicitTransaction_ = true;
     ensureTransaction();
 }
 
 void EmbeddedConnection::commit() {
+    endReadingView();
     if (!sqlite3_get_autocommit(db_)) execRaw("COMMIT");
     explicitTransaction_ = false;
     ensureTransaction();
 }
 
 void EmbeddedConnection::rollback() {
+    endReadingView();
     if (!sqlite3_get_autocommit(db_)) execRaw("ROLLBACK");
     explicitTransaction_ = false;
     ensureTransaction();
 }
 
 void EmbeddedConnection::setAutoCommit(bool on) {
+    endReadingView();
     autoCommit_ = on;
     // Work left pending under the manual mode is committed when each
     // statement starts committing on its own again.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/SharedReadings.h"
 #include "platform/db/embedded/Dialect.h"
 #include "platform/db/embedded/ResultCache.h"
 
@@ -31,7 +32,7 @@ struct StatementNarrowing {
     std::vector<Filter> filters;
 };
 
-class EmbeddedConnection : public IConnection {
+class EmbeddedConnection : public IConnection, public ISharedReadings {
 public:
     EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> database, std::string userName, std::int64_t userId);
     ~EmbeddedConnection() override;
@@ -52,6 +53,13 @@ public:
 
     std::vector<LoggedStatement> statementLog() const override;
     void clearStatementLog() override { log_.clear(); }
+
+    // Readings that only read, outside a transaction, share one SQLite read
+    // transaction while held: it opens at the first of them and ends before
+    // anything else runs, and when the last hold is released.
+    void holdReadings() override { ++readingsHeld_; }
+    void releaseReadings() override;
+    bool readingViewOpen() const { return readingView_; }
 
     // Session identity, as Oracle's USER and UID give it.
     const std::string& userName() const { return userName_; }
@@ -193,6 +201,10 @@ private:
     bool explicitTransaction_ = false;
     bool autoCommit_ = true;
     bool statementSavepoint_ = false;  // a top-level statement's savepoint is open
+    int readingsHeld_ = 0;
+    bool readingView_ = false;  // the shared readings' transaction is open
+    void openReadingView();
+    void endReadingView();
     int depth_ = 0;
     static constexpr std::size_t kStatementLogLimit = 20000;
     // The log keeps each statement's text and values as sent: their images
