@@ -2,7 +2,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <set>
+#include <algorithm>
+#include <unordered_set>
 
 #include "core/LocalClock.h"
 #include "core/SharedDatabase.h"
@@ -273,7 +274,11 @@ void finalUpdates(Generation& g) {
 // validation and a payment marked sent with titles never sent. Each one
 // left out is logged; a payment with nothing at all is logged too, unless
 // the writer ends quietly on an empty payment.
-void checkEveryItemReturned(Generation& g, const std::set<std::string>& returned, std::size_t rows) {
+// The items the query gave, by kind and number: looked up once per item of
+// the payment, so by hash, not by a tree whose nodes lie all over memory.
+using ItensLidos = std::unordered_set<std::string>;
+
+void checkEveryItemReturned(Generation& g, const ItensLidos& returned, std::size_t rows) {
     TaggedQuery t(g, {"SELECT /*PRG #7326*/ 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO ITEM, ",
                       "       NVL(I.SEQUENCIAL_TITULO_PAGAR, 0) SEQUENCIAL_TITULO_PAGAR, ",
                       "       NVL(T.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR, ",
@@ -586,7 +591,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
     // The items and their checks: every check of every row runs.
     step("abrir os itens do pagamento", [&] { ReabreItens(envio); });
     TQuery& itens = envio.Q_Arquivo();
-    std::set<std::string> returned;
+    ItensLidos returned;
     std::size_t rows = 0;
     step("verificar os itens do pagamento", [&] {
         // The checks read a row or two per item: they share one view of the
@@ -602,6 +607,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
                 g.item_ = 0;
             }
         } checking{g};
+        if (keyed) returned.reserve(static_cast<std::size_t>(std::max(itens.RecordCount(), 0)));
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ++rows;
             g.beginItem();
