@@ -1,8 +1,8 @@
 #include "remittance/GenerationFlow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <algorithm>
 #include <unordered_set>
 
 #include "core/LocalClock.h"
@@ -268,16 +268,16 @@ void finalUpdates(Generation& g) {
     MessageDlg("Arquivo " + g.Path() + g.Profile().successSuffix, platform::ui::mtInformation, platform::ui::mbOK);
 }
 
+// The items the query gave, by kind and number: looked up once per item of
+// the payment, so by hash, not by a tree whose nodes lie all over memory.
+using ItensLidos = std::unordered_set<std::string>;
+
 // Every item and transfer the payment holds must be among the rows the item
 // query returned: one it leaves out (a payment without a payment date, a
 // title key that finds no title) would give a file that passes the
 // validation and a payment marked sent with titles never sent. Each one
 // left out is logged; a payment with nothing at all is logged too, unless
 // the writer ends quietly on an empty payment.
-// The items the query gave, by kind and number: looked up once per item of
-// the payment, so by hash, not by a tree whose nodes lie all over memory.
-using ItensLidos = std::unordered_set<std::string>;
-
 void checkEveryItemReturned(Generation& g, const ItensLidos& returned, std::size_t rows) {
     TaggedQuery t(g, {"SELECT /*PRG #7326*/ 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO ITEM, ",
                       "       NVL(I.SEQUENCIAL_TITULO_PAGAR, 0) SEQUENCIAL_TITULO_PAGAR, ",

@@ -23,6 +23,9 @@ const char* dataTypeName(DataType t);
 class Value {
 public:
     using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, DateTime, Bytes>;
+    // Each kind of value by its place in Storage, as storage().index() and a
+    // packed row's kind() number it.
+    enum Kind : std::size_t { kNull, kBool, kInt, kDouble, kText, kDate, kBytes };
 
     Value() = default;
     Value(std::nullptr_t) {}
@@ -35,14 +38,14 @@ public:
     Value(DateTime d) : v_(d) {}
     Value(Bytes b) : v_(std::move(b)) {}
 
-    bool isNull() const { return v_.index() == 0; }
-    bool isBool() const { return v_.index() == 1; }
-    bool isInt() const { return v_.index() == 2; }
-    bool isDouble() const { return v_.index() == 3; }
+    bool isNull() const { return v_.index() == kNull; }
+    bool isBool() const { return v_.index() == kBool; }
+    bool isInt() const { return v_.index() == kInt; }
+    bool isDouble() const { return v_.index() == kDouble; }
     bool isNumber() const { return isInt() || isDouble(); }
-    bool isText() const { return v_.index() == 4; }
-    bool isDate() const { return v_.index() == 5; }
-    bool isBytes() const { return v_.index() == 6; }
+    bool isText() const { return v_.index() == kText; }
+    bool isDate() const { return v_.index() == kDate; }
+    bool isBytes() const { return v_.index() == kBytes; }
 
     bool asBool() const;
     // Null gives 0; a double is truncated, one that is not finite or beyond
@@ -62,6 +65,13 @@ public:
 private:
     Storage v_;
 };
+
+static_assert(std::is_same_v<std::variant_alternative_t<Value::kBool, Value::Storage>, bool> &&
+              std::is_same_v<std::variant_alternative_t<Value::kInt, Value::Storage>, std::int64_t> &&
+              std::is_same_v<std::variant_alternative_t<Value::kDouble, Value::Storage>, double> &&
+              std::is_same_v<std::variant_alternative_t<Value::kText, Value::Storage>, std::string> &&
+              std::is_same_v<std::variant_alternative_t<Value::kDate, Value::Storage>, DateTime> &&
+              std::is_same_v<std::variant_alternative_t<Value::kBytes, Value::Storage>, Bytes>);
 
 // Text to number as the platform reads it: blanks around, an optional sign,
 // digits with at most one decimal separator ("," or ".") and an optional

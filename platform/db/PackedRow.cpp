@@ -72,12 +72,12 @@ Value PackedRow::at(std::size_t i) const {
     const std::uint32_t e = entry(i);
     const unsigned char* p = payload() + (e >> 3);
     switch (e & 7) {
-        case 1: return Value(*p != 0);
-        case 2: return Value(get<std::int64_t>(p));
-        case 3: return Value(get<double>(p));
-        case 4: return Value(std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3)));
-        case 5: return Value(DateTime(get<double>(p)));
-        case 6: return Value(Bytes{std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3))});
+        case Value::kBool: return Value(*p != 0);
+        case Value::kInt: return Value(get<std::int64_t>(p));
+        case Value::kDouble: return Value(get<double>(p));
+        case Value::kText: return Value(std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3)));
+        case Value::kDate: return Value(DateTime(get<double>(p)));
+        case Value::kBytes: return Value(Bytes{std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3))});
         case kWholeNumber: return Value(static_cast<double>(get<std::int32_t>(p)));
         default: return Value();
     }
@@ -86,7 +86,7 @@ Value PackedRow::at(std::size_t i) const {
 std::string_view PackedRow::bytesAt(std::size_t i) const {
     if (i >= size()) return {};
     const std::uint32_t e = entry(i);
-    if ((e & 7) != 4 && (e & 7) != 6) return {};
+    if ((e & 7) != Value::kText && (e & 7) != Value::kBytes) return {};
     const std::size_t from = e >> 3;
     return {reinterpret_cast<const char*>(payload()) + from, (entry(i + 1) >> 3) - from};
 }
@@ -111,7 +111,7 @@ bool PackedRow::fits(std::span<const std::uint8_t> accepted) const {
         for (std::size_t i = 0; i < n; ++i, at += sizeof entryType) {
             std::memcpy(&entryType, at, sizeof entryType);
             // A whole number is accepted where a double is.
-            const unsigned mask = accepted[i] | ((accepted[i] & (1u << kDoubleKind)) << (kWholeNumber - kDoubleKind));
+            const unsigned mask = accepted[i] | ((accepted[i] & (1u << Value::kDouble)) << (kWholeNumber - Value::kDouble));
             if (!((mask >> (entryType & 7)) & 1)) return false;
         }
         return true;
@@ -142,13 +142,13 @@ void PackedRowWriter::makeRoom(std::size_t bytes) {
 
 void PackedRowWriter::value(const Value& v) {
     switch (v.storage().index()) {
-        case 0: null(); break;
-        case 1: boolean(v.asBool()); break;
-        case 2: integer(std::get<std::int64_t>(v.storage())); break;
-        case 3: number(std::get<double>(v.storage())); break;
-        case 4: text(v.text()); break;
-        case 5: date(std::get<DateTime>(v.storage()).days()); break;
-        case 6: bytes(v.bytes().data); break;
+        case Value::kNull: null(); break;
+        case Value::kBool: boolean(v.asBool()); break;
+        case Value::kInt: integer(std::get<std::int64_t>(v.storage())); break;
+        case Value::kDouble: number(std::get<double>(v.storage())); break;
+        case Value::kText: text(v.text()); break;
+        case Value::kDate: date(std::get<DateTime>(v.storage()).days()); break;
+        case Value::kBytes: bytes(v.bytes().data); break;
     }
 }
 

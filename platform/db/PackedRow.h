@@ -33,12 +33,12 @@ public:
     ~PackedRow();
 
     std::size_t size() const { return block_ ? block_->count : 0; }
-    // The kind of value at I, as Value's storage numbers it (0 for Null,
-    // also past the end).
+    // The kind of value at I, as Value::Kind numbers it (Null also past the
+    // end).
     std::size_t kind(std::size_t i) const {
-        if (i >= size()) return 0;
+        if (i >= size()) return platform::Value::kNull;
         const unsigned tag = entry(i) & 7;
-        return tag == kWholeNumber ? kDoubleKind : tag;
+        return tag == kWholeNumber ? platform::Value::kDouble : tag;
     }
     platform::Value at(std::size_t i) const;
     // The bytes of a text or of raw bytes at I; empty for other kinds.
@@ -61,10 +61,9 @@ private:
         std::uint32_t count;
         std::uint32_t width;
     };
-    // The tags: Value's storage numbers, and one more for a whole number
-    // kept in four bytes.
+    // The tags: Value's kinds, and one more for a whole number kept in four
+    // bytes.
     static constexpr unsigned kWholeNumber = 7;
-    static constexpr unsigned kDoubleKind = 3;
     const unsigned char* entries() const { return reinterpret_cast<const unsigned char*>(block_ + 1); }
     std::uint32_t entry(std::size_t i) const {
         if (block_->width == 2) {
@@ -85,12 +84,12 @@ private:
 class PackedRowWriter {
 public:
     void begin(std::size_t count);
-    void null() { mark(0, 0); }
+    void null() { mark(platform::Value::kNull, 0); }
     void boolean(bool b) {
-        mark(1, 1);
+        mark(platform::Value::kBool, 1);
         payload_[used_++] = b ? 1 : 0;
     }
-    void integer(std::int64_t i) { raw(2, i); }
+    void integer(std::int64_t i) { raw(platform::Value::kInt, i); }
     // Whole numbers (keys, counts, most amounts in cents) take four bytes.
     void number(double d) {
         // -0 keeps its sign, and NaN fails the range test before any conversion.
@@ -98,11 +97,11 @@ public:
             const auto whole = static_cast<std::int32_t>(d);
             if (static_cast<double>(whole) == d) return raw(PackedRow::kWholeNumber, whole);
         }
-        raw(3, d);
+        raw(platform::Value::kDouble, d);
     }
-    void date(double days) { raw(5, days); }
-    void text(std::string_view s) { copy(4, s); }
-    void bytes(std::string_view s) { copy(6, s); }
+    void date(double days) { raw(platform::Value::kDate, days); }
+    void text(std::string_view s) { copy(platform::Value::kText, s); }
+    void bytes(std::string_view s) { copy(platform::Value::kBytes, s); }
     void value(const platform::Value& v);
     PackedRow finish();
 

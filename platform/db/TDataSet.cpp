@@ -40,12 +40,12 @@ const char* const kEmpty = "Cannot perform this operation on an empty dataset";
 bool kindInRepresentation(std::size_t kind, DataType t) {
     switch (t) {
         case platform::DataType::String:
-        case platform::DataType::Memo: return kind == 4;
-        case platform::DataType::Float: return kind == 3;
-        case platform::DataType::Integer: return kind == 2;
-        case platform::DataType::DateTime: return kind == 5;
-        case platform::DataType::Boolean: return kind == 1;
-        case platform::DataType::Blob: return kind == 6;
+        case platform::DataType::Memo: return kind == Value::kText;
+        case platform::DataType::Float: return kind == Value::kDouble;
+        case platform::DataType::Integer: return kind == Value::kInt;
+        case platform::DataType::DateTime: return kind == Value::kDate;
+        case platform::DataType::Boolean: return kind == Value::kBool;
+        case platform::DataType::Blob: return kind == Value::kBytes;
         case platform::DataType::Unknown: return true;
     }
     return true;
@@ -56,12 +56,12 @@ template <typename Rows>
 DataType typeFromValues(std::size_t col, const Rows& rows) {
     for (const auto& row : rows) {
         switch (row->values.kind(col)) {
-            case 0: continue;
-            case 2:
-            case 3: return platform::DataType::Float;
-            case 5: return platform::DataType::DateTime;
-            case 6: return platform::DataType::Blob;
-            case 1: return platform::DataType::Boolean;
+            case Value::kNull: continue;
+            case Value::kInt:
+            case Value::kDouble: return platform::DataType::Float;
+            case Value::kDate: return platform::DataType::DateTime;
+            case Value::kBytes: return platform::DataType::Blob;
+            case Value::kBool: return platform::DataType::Boolean;
             default: return platform::DataType::String;
         }
     }

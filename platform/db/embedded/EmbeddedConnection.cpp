@@ -128,11 +128,11 @@ struct ValueCell {
 // (Value's storage numbers); Unknown for Null.
 DataType typeOfKind(std::size_t kind) {
     switch (kind) {
-        case 0: return DataType::Unknown;
-        case 2:
-        case 3: return DataType::Float;
-        case 5: return DataType::DateTime;
-        case 6: return DataType::Blob;
+        case Value::kNull: return DataType::Unknown;
+        case Value::kInt:
+        case Value::kDouble: return DataType::Float;
+        case Value::kDate: return DataType::DateTime;
+        case Value::kBytes: return DataType::Blob;
         default: return DataType::String;
     }
 }
@@ -357,7 +357,7 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
 }
 
 EmbeddedConnection::~EmbeddedConnection() {
-    if (db_) endReadingView();
+    endReadingView();
     for (auto& [text, kept] : kept_)
         if (kept.statement) sqlite3_finalize(kept.statement);
     sqlite3_finalize(dataVersion_);
@@ -886,14 +886,13 @@ bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Transl
         if (!e->textAffinity[column] || !e->textFacts(column).textOrNull) return false;
         tests.push_back({column, &b->value.text()});
     }
-    constexpr std::size_t kText = 4;
     std::vector<std::size_t> rows;
     for (std::size_t r = 0; r < e->rowCount(); ++r) {
         const PackedRow& row = e->rows[r];
         bool pass = true;
         for (const Test& test : tests) {
             const std::size_t kind = row.kind(test.column);
-            pass = test.text ? kind == kText && row.bytesAt(test.column) == *test.text : kind == 0;
+            pass = test.text ? kind == Value::kText && row.bytesAt(test.column) == *test.text : kind == Value::kNull;
             if (!pass) break;
         }
         if (pass) rows.push_back(r);

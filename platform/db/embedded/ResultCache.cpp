@@ -56,8 +56,6 @@ void putValue(std::string& b, const Value& v) {
     }
 }
 
-constexpr std::size_t kTextKind = 4;
-
 }  // namespace
 
 const ResultCache::Entry::TextFacts& ResultCache::Entry::textFacts(std::size_t column) const {
@@ -67,8 +65,8 @@ const ResultCache::Entry::TextFacts& ResultCache::Entry::textFacts(std::size_t c
         facts.emplace();
         for (const PackedRow& row : rows) {
             const std::size_t kind = row.kind(column);
-            if (kind == kTextKind && row.bytesAt(column).empty()) facts->emptyText = true;
-            else if (kind != 0 && kind != kTextKind) facts->textOrNull = false;
+            if (kind == Value::kText && row.bytesAt(column).empty()) facts->emptyText = true;
+            else if (kind != Value::kNull && kind != Value::kText) facts->textOrNull = false;
         }
     }
     return *facts;
