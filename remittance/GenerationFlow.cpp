@@ -290,7 +290,7 @@ void checkEveryItemReturned(Generation& g, const ItensLidos& returned, std::size
                       "SELECT 'T', X.ID_ITEM_PAGAMENTO_TRANSF, 0, NVL(C.CODIGO_EMPRESA, 0), 0 ",
                       "  FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X ",
                       "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO ",
-                      " WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ", " ORDER BY 1, 2"});
+                      " WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
     t.q.ParamByName("sequencial_pagamento").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO"));
     t.q.Open();
     if (t.q.IsEmpty()) {
@@ -304,6 +304,16 @@ void checkEveryItemReturned(Generation& g, const ItensLidos& returned, std::size
     // A field follows the current row: found once, read on every row.
     const platform::db::TField* const colunaTipo = t.q.FieldByName("TIPO");
     const platform::db::TField* const colunaItem = t.q.FieldByName("ITEM");
+    // The rows come unsorted (a sort of every item of the payment only to
+    // order what is nearly always nothing); the ones left out are logged
+    // items first, then transfers, each by number.
+    struct Omitido {
+        bool transferencia;
+        double numero;
+        std::string texto;
+        double titulo, fornecedor;
+    };
+    std::vector<Omitido> omitidos;
     std::string chave;
     for (t.q.First(); !t.q.Eof(); t.q.Next()) {
         const std::string tipo = colunaTipo->AsString(), item = colunaItem->AsString();
@@ -318,8 +328,13 @@ void checkEveryItemReturned(Generation& g, const ItensLidos& returned, std::size
             text += ": o título " + field(t.q, "SEQUENCIAL_TITULO_PAGAR") + " não foi encontrado!";
         else
             text += "!";
-        GravaLogRemessa(text, number(t.q, "SEQUENCIAL_TITULO_PAGAR"), number(t.q, "CODIGO_FORNECEDOR"));
+        omitidos.push_back({transferencia, colunaItem->AsFloat(), std::move(text), number(t.q, "SEQUENCIAL_TITULO_PAGAR"),
+                            number(t.q, "CODIGO_FORNECEDOR")});
     }
+    std::stable_sort(omitidos.begin(), omitidos.end(), [](const Omitido& a, const Omitido& b) {
+        return a.transferencia != b.transferencia ? b.transferencia : a.numero < b.numero;
+    });
+    for (const Omitido& o : omitidos) GravaLogRemessa(o.texto, o.titulo, o.fornecedor);
 }
 
 // A NULL the records would write as zeros: the item's gross value on every

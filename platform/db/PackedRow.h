@@ -38,7 +38,7 @@ public:
     std::size_t kind(std::size_t i) const {
         if (i >= size()) return platform::Value::kNull;
         const unsigned tag = entry(i) & 7;
-        return tag == kWholeNumber ? platform::Value::kDouble : tag;
+        return tag == kWholeNumber ? std::size_t{platform::Value::kDouble} : std::size_t{tag};
     }
     platform::Value at(std::size_t i) const;
     // The bytes of a text or of raw bytes at I; empty for other kinds.

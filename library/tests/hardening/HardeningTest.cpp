@@ -323,6 +323,35 @@ TEST_F(Hardening, AnItemTheItemQueryLeavesOutIsLoggedAndNothingIsSent) {
     }
 }
 
+// Several left out: logged items first, then transfers, each by number,
+// whatever order they were entered in.
+TEST_F(Hardening, ItemsLeftOutAreLoggedItemsFirstThenTransfersByNumber) {
+    const Writer& w = kWriters[1];
+    Reinicia(w);
+    const std::string pag = std::to_string(w.payment);
+    for (const char* item : {"9", "3"})
+        conn_->run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+                   "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + pag + item + ", " + pag +
+                   ", " + pag + ", " + pag + ", 100)");
+    for (const char* transfer : {"72", "71"})
+        conn_->run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
+                   "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" + pag + transfer +
+                   ", " + pag + ", " + std::to_string(w.account) + ", '01', '01', 50)");
+    conn_->run("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = NULL");
+    script.Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+    EXPECT_THROW(Gera(w), platform::ui::EAbort);
+    std::vector<std::string> logged;
+    for (const auto& row : conn_->run("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR ORDER BY ROWID").rows)
+        logged.push_back(row.at(0).toString());
+    const std::string motivo = " do pagamento não foi incluído no arquivo: o pagamento não tem data de pagamento!";
+    const std::string motivoT = " do pagamento não foi incluída no arquivo: o pagamento não tem data de pagamento!";
+    EXPECT_EQ(logged, (std::vector<std::string>{"Item " + pag + "1" + motivo, "Item " + pag + "3" + motivo,
+                                                "Item " + pag + "9" + motivo, "Transferência " + pag + "71" + motivoT,
+                                                "Transferência " + pag + "72" + motivoT}));
+    EXPECT_TRUE(Arquivos().empty());
+    EXPECT_EQ(script.Verify(), "");
+}
+
 TEST_F(Hardening, AFinalUpdateThatFailsLeavesNoFileAndNothingRegistered) {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
