@@ -408,7 +408,11 @@ void BM_GenericCnab240File(benchmark::State& state) {
     remittance::DefineRelogio([] { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0); });
     std::uintmax_t bytes = 0;
     resetPeakMemory();
-    double generation = 0, generationCpu = 0;  // seconds of wall and CPU time, every run
+    // Seconds of wall and CPU time: every run's sum, and the best run, the
+    // floors' own measure (the machine is shared: a run slowed by another
+    // process says nothing of the code).
+    double generation = 0, generationCpu = 0;
+    Timing fastest{1e9, 1e9};
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = cpuSeconds();
@@ -417,9 +421,17 @@ void BM_GenericCnab240File(benchmark::State& state) {
             platform::host::THostConfirmacao senha(false);
             cnab240::GeraPagamentoEletronicoCNAB240(envio, senha);
         }
-        generation += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        generationCpu += cpuSeconds() - c0;
+        const double cpu = cpuSeconds() - c0;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        generation += wall;
+        generationCpu += cpu;
+        fastest.cpu = std::min(fastest.cpu, cpu);
+        fastest.wall = std::min(fastest.wall, wall);
         state.PauseTiming();
+        // Each run is a first generation of the payment: nothing the last
+        // one read is served from the connection's cache.
+        payment.conn->setResultCache(false);
+        payment.conn->setResultCache(true);
         for (const auto& f : std::filesystem::directory_iterator(payment.dir / "remessa")) {
             bytes = std::filesystem::file_size(f.path());
             std::filesystem::remove(f.path());
@@ -436,8 +448,9 @@ void BM_GenericCnab240File(benchmark::State& state) {
     // The floors, in the same run, and the generation's CPU time as a ratio
     // to each: the memory floor writes the records from data in memory; the
     // database floor adds to it one plain reading of the items' columns.
+    // Each side is its best run; the generation's mean over its runs is
+    // shown beside it.
     const double iterations = static_cast<double>(state.iterations());
-    const double each = generation / iterations, eachCpu = generationCpu / iterations;
     const std::vector<floor240::Item> data = floor240::items(items);
     const std::string floorPath = (payment.dir / "floor.rem").string();
     const Timing floor = best([&] { floor240::write(data, floorPath); });
@@ -446,16 +459,18 @@ void BM_GenericCnab240File(benchmark::State& state) {
     const Timing reading = best([&] { benchmark::DoNotOptimize(readPlainColumns((payment.dir / "torvo.db").string(), 109)); });
     const double dbFloorCpu = floor.cpu + reading.cpu;
     const double perItem = 1e6 / items;
-    state.counters["wall_us_item"] = each * perItem;
-    state.counters["cpu_us_item"] = eachCpu * perItem;
+    state.counters["wall_us_item"] = fastest.wall * perItem;
+    state.counters["cpu_us_item"] = fastest.cpu * perItem;
+    state.counters["cpu_us_item_mean"] = generationCpu / iterations * perItem;
+    state.counters["wall_us_item_mean"] = generation / iterations * perItem;
     state.counters["floor_cpu_us_item"] = floor.cpu * perItem;
     state.counters["dbfloor_cpu_us_item"] = dbFloorCpu * perItem;
-    state.counters["floor_ratio"] = eachCpu / floor.cpu;
-    state.counters["dbfloor_ratio"] = eachCpu / dbFloorCpu;
+    state.counters["floor_ratio"] = fastest.cpu / floor.cpu;
+    state.counters["dbfloor_ratio"] = fastest.cpu / dbFloorCpu;
 }
 
 BENCHMARK(BM_GenericCnab240File)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GenericCnab240File)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GenericCnab240File)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
