@@ -469,6 +469,15 @@ const Value& TDataSet::fieldValue(int index) const {
     return cache_[i];
 }
 
+bool TDataSet::storedText(int index, std::string_view& text) const {
+    const auto i = static_cast<std::size_t>(index);
+    if (state_ == dsEdit || state_ == dsInsert || cur_ < 0 || i >= cache_.size()) return false;
+    const PackedRow& values = view_[static_cast<std::size_t>(cur_)]->values;
+    if (values.kind(i) != Value::kText) return false;
+    text = values.bytesAt(i);
+    return true;
+}
+
 Value TDataSet::fieldOldValue(int index) const {
     if (cur_ < 0) return Value();
     const Record* rec = view_[static_cast<std::size_t>(cur_)];

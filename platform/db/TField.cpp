@@ -79,7 +79,13 @@ void TField::SetValue(const platform::Value& v) {
     dataSet_->setFieldValue(*this, c);
 }
 
-std::string TField::AsString() const { return dataSet_->fieldValue(index_).toString(); }
+std::string TField::AsString() const {
+    // A text is copied once, from the row, instead of into the row's cached
+    // Value and again out of it: the writers read most columns this way.
+    std::string_view text;
+    if (dataSet_->storedText(index_, text)) return std::string(text);
+    return dataSet_->fieldValue(index_).toString();
+}
 
 void TField::SetAsString(const std::string& s) { SetValue(platform::Value(s)); }
 

@@ -392,6 +392,31 @@ TEST_F(QueryTest, InsertGoesBeforeTheCurrentRowAndCancelReturnsToIt) {
     EXPECT_EQ(q.RecordCount(), 5);
 }
 
+// A text is read from the row being shown: the stored row while browsing,
+// the typed value or the new empty row while editing or inserting.
+TEST_F(QueryTest, TextReadsFollowTheRowBeingShown) {
+    editable(true);
+    TField* nome = q.FieldByName("NOME");
+    q.Next();
+    EXPECT_EQ(nome->AsString(), "bruno");
+    q.Insert();
+    EXPECT_EQ(nome->AsString(), "");
+    q.Cancel();
+    EXPECT_EQ(nome->AsString(), "bruno");
+    q.Edit();
+    nome->SetAsString("Bruna");
+    EXPECT_EQ(nome->AsString(), "Bruna");
+    q.Cancel();
+    EXPECT_EQ(nome->AsString(), "bruno");
+    q.Prior();
+    EXPECT_EQ(nome->AsString(), "Ana");
+    EXPECT_EQ(q.FieldByName("OBS")->AsString(), "nota");
+    EXPECT_EQ(q.FieldByName("ID")->AsString(), "1");
+    q.Last();
+    EXPECT_EQ(nome->AsString(), "Beatriz");
+    EXPECT_EQ(q.FieldByName("OBS")->AsString(), "");
+}
+
 // Rows posted one by one take their place without the view being read
 // again: the order shown, the order kept and the order applied agree, also
 // around a row whose deletion waits in the cache.
