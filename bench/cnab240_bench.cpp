@@ -327,18 +327,18 @@ struct Timing {
     double wall = 0, cpu = 0;
 };
 
-// Best of a few runs of Work, wall and CPU time apart.
+// One run of Work, wall and CPU time apart.
 template <class Work>
-Timing best(Work work, int runs = 5) {
-    Timing b{1e9, 1e9};
-    for (int k = 0; k < runs; ++k) {
-        const auto w0 = std::chrono::steady_clock::now();
-        const double c0 = cpuSeconds();
-        work();
-        b.cpu = std::min(b.cpu, cpuSeconds() - c0);
-        b.wall = std::min(b.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
-    }
-    return b;
+Timing timed(Work work) {
+    const auto w0 = std::chrono::steady_clock::now();
+    const double c0 = cpuSeconds();
+    work();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count(), cpuSeconds() - c0};
+}
+
+void keepBest(Timing& best, const Timing& run) {
+    best.wall = std::min(best.wall, run.wall);
+    best.cpu = std::min(best.cpu, run.cpu);
 }
 
 // The database floor's reading: the payment's items and what they join
@@ -408,25 +408,23 @@ void BM_GenericCnab240File(benchmark::State& state) {
     remittance::DefineRelogio([] { return platform::DateTime::fromDateTime(2026, 12, 15, 10, 30, 0); });
     std::uintmax_t bytes = 0;
     resetPeakMemory();
-    // Seconds of wall and CPU time: every run's sum, and the best run, the
-    // floors' own measure (the machine is shared: a run slowed by another
-    // process says nothing of the code).
+    // Seconds of wall and CPU time: every run's sum, and the best run. The
+    // floors run in turn with the generation, as many times, and each side
+    // is taken at its best run: the machine is shared, and a run slowed by
+    // another process says nothing of the code, nor should a busy minute
+    // fall on one side only.
     double generation = 0, generationCpu = 0;
-    Timing fastest{1e9, 1e9};
+    Timing fastest{1e9, 1e9}, floor{1e9, 1e9}, reading{1e9, 1e9};
+    const std::string floorPath = (payment.dir / "floor.rem").string();
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuSeconds();
-        {
+        const Timing run = timed([] {
             platform::host::THostEnviarPagamento envio(200);
             platform::host::THostConfirmacao senha(false);
             cnab240::GeraPagamentoEletronicoCNAB240(envio, senha);
-        }
-        const double cpu = cpuSeconds() - c0;
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        generation += wall;
-        generationCpu += cpu;
-        fastest.cpu = std::min(fastest.cpu, cpu);
-        fastest.wall = std::min(fastest.wall, wall);
+        });
+        generation += run.wall;
+        generationCpu += run.cpu;
+        keepBest(fastest, run);
         state.PauseTiming();
         // Each run is a first generation of the payment: nothing the last
         // one read is served from the connection's cache.
@@ -436,6 +434,13 @@ void BM_GenericCnab240File(benchmark::State& state) {
             bytes = std::filesystem::file_size(f.path());
             std::filesystem::remove(f.path());
         }
+        {
+            const std::vector<floor240::Item> data = floor240::items(items);
+            keepBest(floor, timed([&] { floor240::write(data, floorPath); }));
+        }
+        if (std::filesystem::file_size(floorPath) != bytes) state.SkipWithError("the floor wrote a file of another size");
+        std::filesystem::remove(floorPath);
+        keepBest(reading, timed([&] { benchmark::DoNotOptimize(readPlainColumns((payment.dir / "torvo.db").string(), 109)); }));
         state.ResumeTiming();
     }
     if (dialogs.others != 0 || dialogs.generated != static_cast<int>(state.iterations()))
@@ -445,18 +450,11 @@ void BM_GenericCnab240File(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * items);
     state.counters["file_bytes"] = static_cast<double>(bytes);
     state.counters["peak_MB"] = peakMemoryMB();
-    // The floors, in the same run, and the generation's CPU time as a ratio
-    // to each: the memory floor writes the records from data in memory; the
-    // database floor adds to it one plain reading of the items' columns.
-    // Each side is its best run; the generation's mean over its runs is
-    // shown beside it.
+    // The generation's CPU time as a ratio to each floor: the memory floor
+    // writes the records from data in memory; the database floor adds to it
+    // one plain reading of the items' columns. The generation's mean over
+    // its runs is shown beside its best.
     const double iterations = static_cast<double>(state.iterations());
-    const std::vector<floor240::Item> data = floor240::items(items);
-    const std::string floorPath = (payment.dir / "floor.rem").string();
-    const Timing floor = best([&] { floor240::write(data, floorPath); });
-    if (std::filesystem::file_size(floorPath) != bytes) state.SkipWithError("the floor wrote a file of another size");
-    std::filesystem::remove(floorPath);
-    const Timing reading = best([&] { benchmark::DoNotOptimize(readPlainColumns((payment.dir / "torvo.db").string(), 109)); });
     const double dbFloorCpu = floor.cpu + reading.cpu;
     const double perItem = 1e6 / items;
     state.counters["wall_us_item"] = fastest.wall * perItem;
@@ -469,8 +467,8 @@ void BM_GenericCnab240File(benchmark::State& state) {
     state.counters["dbfloor_ratio"] = fastest.cpu / dbFloorCpu;
 }
 
-BENCHMARK(BM_GenericCnab240File)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GenericCnab240File)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GenericCnab240File)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GenericCnab240File)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
