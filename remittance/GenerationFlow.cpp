@@ -547,10 +547,11 @@ ValoresItem Generation::ItemAmounts() const {
 namespace checks {
 
 void TituloLiquidado(Generation& g) {
-    if (field(g.Q_Arquivo(), "TIPO") != "D") return;
+    if (g.TextoDoItem("TIPO") != "D") return;
+    static const ColunaLembrada kSequencial("SEQUENCIAL_TITULO_PAGAR");
     TQuery& q = g.Kept({"SELECT /*PRG #7326*/ sequencial_titulo_pagar, codigo_fornecedor from TORVO_FIN.Titulo_Pagar ",
                         "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
-    q.ParamByName("sequencial").SetAsFloat(number(g.Q_Arquivo(), "SEQUENCIAL_TITULO_PAGAR"));
+    q.ParamByName("sequencial").SetAsFloat(kSequencial.em(g.Q_Arquivo())->AsFloat());
     q.Open();
     if (!q.IsEmpty())
         GravaLogRemessa("Título já está liquidado!", number(q, "SEQUENCIAL_TITULO_PAGAR"), number(q, "CODIGO_FORNECEDOR"));
