@@ -82,13 +82,6 @@ std::unique_ptr<TField> makeField(TDataSet* ds, std::string name, DataType type,
     return std::make_unique<TStringField>(ds, std::move(name), size);
 }
 
-// Whether F is the field makeField would make of these.
-bool madeAs(const TField& f, const std::string& name, DataType type, int size) {
-    const bool text = type == platform::DataType::String || type == platform::DataType::Unknown;
-    return f.FieldName() == name && f.DataType() == (text ? platform::DataType::String : type) &&
-           f.Size() == (text ? size : 0);
-}
-
 bool startsWithText(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && sameText(s.substr(0, prefix.size()), prefix);
 }
@@ -254,28 +247,16 @@ void TDataSet::setValues(Record& rec, PackedRow&& values) {
 void TDataSet::buildFields(const std::vector<Column>& columns, const Records& rows) {
     fields_.clear();
     fields_.fields_.reserve(columns.size());
-    std::vector<std::unique_ptr<TField>>& last = spareFields_.fields_;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         DataType type = c.type == platform::DataType::Unknown ? typeFromValues(i, rows) : c.type;
         // A repeated column name gets a suffix, so every field can be found by name.
-        std::string suffixed;
-        if (fields_.FindField(c.name)) {
-            suffixed = c.name + "_1";
-            for (int n = 2; fields_.FindField(suffixed); ++n) suffixed = c.name + "_" + std::to_string(n);
-        }
-        const std::string& name = suffixed.empty() ? c.name : suffixed;
-        std::unique_ptr<TField> f;
-        if (i < last.size() && madeAs(*last[i], name, type, c.size)) {
-            f = std::move(last[i]);
-            f->resetProperties();
-        } else {
-            f = makeField(this, name, type, c.size);
-        }
+        std::string name = c.name;
+        for (int n = 1; fields_.FindField(name); ++n) name = c.name + "_" + std::to_string(n);
+        auto f = makeField(this, std::move(name), type, c.size);
         f->index_ = static_cast<int>(i);
         fields_.add(std::move(f));
     }
-    spareFields_.clear();
     blobModified_.assign(columns.size(), false);
     cache_.assign(columns.size(), Value());
     cachedAt_.assign(columns.size(), 0);
@@ -317,8 +298,6 @@ void TDataSet::clearData() {
     cachedRecord_ = nullptr;
     cache_.clear();
     cachedAt_.clear();
-    // Swapped, not moved: each list keeps its room for the next opening.
-    std::swap(fields_, spareFields_);
     fields_.clear();
     records_.clear();
     view_.clear();

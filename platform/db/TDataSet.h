@@ -220,11 +220,6 @@ private:
     std::string name_;
     TDataSetState state_ = dsInactive;
     TFields fields_;
-    // The fields of the last opening, while the dataset is closed: the next
-    // opening takes back each one whose column is the same instead of
-    // making it again (a small query is opened and closed for every item).
-    // They are not the dataset's fields until then.
-    TFields spareFields_;
     // Posted rows, deleted ones included while their deletion is pending.
     std::vector<std::unique_ptr<Record>> records_;
     // The rows shown, in order; an inserted row not yet posted included.

@@ -73,14 +73,6 @@ public:
 
 private:
     friend class TDataSet;
-    // A new field's properties again, for a field an opening takes back.
-    void resetProperties() {
-        displayLabel_.clear();
-        displayFormat_.clear();
-        editMask_.clear();
-        visible_ = true;
-        readOnly_ = false;
-    }
     TDataSet* dataSet_;
     std::string fieldName_;
     platform::DataType dataType_;
