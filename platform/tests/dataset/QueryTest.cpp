@@ -94,6 +94,49 @@ TEST_F(QueryTest, FieldsFollowTheColumnTypes) {
     EXPECT_EQ(q.FindField("NADA"), nullptr);
 }
 
+// Opened again, a query's fields are as new: nothing set on the last
+// opening's fields shows, a column of another type or size is a field of
+// its own kind, and a closed query has no fields at all.
+TEST_F(QueryTest, AQueryOpenedAgainHasFieldsAsNew) {
+    q.Open();
+    TField* nome = q.FieldByName("NOME");
+    nome->SetDisplayLabel("Nome do título");
+    nome->SetDisplayFormat("@");
+    nome->SetEditMask("!>");
+    nome->SetVisible(false);
+    nome->SetReadOnly(true);
+    q.Close();
+    EXPECT_EQ(q.FindField("NOME"), nullptr);
+    EXPECT_EQ(q.FieldCount(), 0);
+
+    q.Open();
+    nome = q.FieldByName("NOME");
+    EXPECT_EQ(nome->DisplayLabel(), "NOME");
+    EXPECT_EQ(nome->DisplayFormat(), "");
+    EXPECT_EQ(nome->EditMask(), "");
+    EXPECT_TRUE(nome->Visible());
+    EXPECT_FALSE(nome->ReadOnly());
+    EXPECT_EQ(nome->Index(), 1);
+    EXPECT_EQ(nome->AsString(), "Ana");
+    EXPECT_EQ(q.FieldByName("ID")->Index(), 0);
+
+    q.Close();
+    conn.answer = [](const std::string&, const Binds&) {
+        ResultSet rs = titles();
+        std::swap(rs.columns[0], rs.columns[1]);  // NOME first, then ID
+        rs.columns[0].size = 60;
+        for (auto& row : rs.rows) std::swap(row[0], row[1]);
+        return rs;
+    };
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME")->Index(), 0);
+    EXPECT_EQ(q.FieldByName("NOME")->Size(), 60);
+    EXPECT_STREQ(q.FieldByName("ID")->ClassName(), "TFloatField");
+    EXPECT_EQ(q.FieldByName("ID")->Index(), 1);
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Ana");
+    EXPECT_EQ(q.FieldByName("ID")->AsFloat(), 1);
+}
+
 TEST_F(QueryTest, NullReadsAsTheEmptyValueOfEachAccessor) {
     q.Open();
     q.Next();
