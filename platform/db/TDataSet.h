@@ -182,8 +182,8 @@ private:
     // Field access.
     const platform::Value& fieldValue(int index) const;
     // The current row's text at Index as its packed row holds it, for a
-    // reading that wants the text and no Value; null while a row is being
-    // edited or inserted, or when the value is no text (false).
+    // reading that wants the text and no Value; false while a row is being
+    // edited or inserted, or when the value is no text.
     bool storedText(int index, std::string_view& text) const;
     platform::Value fieldOldValue(int index) const;
     void setFieldValue(TField& field, const platform::Value& v);
