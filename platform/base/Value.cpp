@@ -174,14 +174,13 @@ std::string formatFloat(double d, char decimalSeparator) {
     // As printf's "%.15g" writes it, without going through printf; a whole
     // number (most amounts and keys) as the integer it is.
     char buf[64];
-    std::string s;
     if (d == std::trunc(d) && std::fabs(d) < 1e15) {
+        // No exponent, no separator, and -0 is written as 0.
         auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d));
-        s.assign(buf, r.ptr);
-    } else {
-        auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-        s.assign(buf, r.ptr);
+        return std::string(buf, r.ptr);
     }
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
     if (s.find('e') != std::string::npos) {
         // Keep the platform's exponent form: mantissa, "E", sign and at least two digits.
         auto e = s.find('e');
@@ -191,7 +190,6 @@ std::string formatFloat(double d, char decimalSeparator) {
         std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
         s = mant + eb;
     }
-    if (s == "-0") s = "0";
     for (char& c : s)
         if (c == '.') c = decimalSeparator;
     return s;

@@ -16,7 +16,11 @@ std::vector<TDatabase*>& registry() {
     return databases;
 }
 
+std::uint64_t namesVersion = 0;
+
 }  // namespace
+
+std::uint64_t DatabaseNamesVersion() { return namesVersion; }
 
 TDatabase* FindDatabase(std::string_view databaseName) {
     if (databaseName.empty()) return nullptr;
@@ -43,6 +47,7 @@ TDatabase::TDatabase(std::string databaseName) { SetDatabaseName(std::move(datab
 TDatabase::~TDatabase() {
     CloseDataSets();
     std::erase(registry(), this);
+    ++namesVersion;
 }
 
 void TDatabase::SetDatabaseName(std::string name) {
@@ -51,6 +56,7 @@ void TDatabase::SetDatabaseName(std::string name) {
     TDatabase* other = FindDatabase(name);
     if (other && other != this) throw EDatabaseError("Duplicate database name '" + name + "'");
     databaseName_ = std::move(name);
+    ++namesVersion;
     auto& reg = registry();
     if (databaseName_.empty())
         std::erase(reg, this);

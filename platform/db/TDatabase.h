@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The database object. It either attaches to a connection that someone else
 // opened (the host's handle; never closed or freed here) or, when a dataset
 // needs it unattached, connects by itself through its driver with its own
@@ -103,5 +104,8 @@ private:
 
 // The database object of that name (without regard to case), nullptr when none.
 TDatabase* FindDatabase(std::string_view databaseName);
+// Changes whenever a database object is named, renamed or destroyed: a
+// database found before is still the one of its name while this stays.
+std::uint64_t DatabaseNamesVersion();
 
 }  // namespace platform::db

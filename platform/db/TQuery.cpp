@@ -15,14 +15,18 @@ void TQuery::SetDatabaseName(std::string name) {
     if (name == databaseName_) return;
     if (Active()) error("Cannot perform this operation on an open dataset");
     databaseName_ = std::move(name);
+    found_ = nullptr;
 }
 
 TDatabase* TQuery::Database() const { return FindDatabase(databaseName_); }
 
 TDatabase& TQuery::database() const {
     if (databaseName_.empty()) error("Database name missing");
+    if (found_ && foundIn_ == DatabaseNamesVersion()) return *found_;
     TDatabase* db = FindDatabase(databaseName_);
     if (!db) error("Database '" + databaseName_ + "' not found");
+    found_ = db;
+    foundIn_ = DatabaseNamesVersion();
     return *db;
 }
 

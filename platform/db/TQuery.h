@@ -74,6 +74,10 @@ private:
     TParams known_;  // every parameter the SQL has named, with its last type and value
     std::string paramsFor_;  // the SQL text the parameters were derived from
     TDatabase* openedOn_ = nullptr;
+    // The database last found by name, and the names' version it was found
+    // in: a query opened once per item looks it up once.
+    mutable TDatabase* found_ = nullptr;
+    mutable std::uint64_t foundIn_ = 0;
     bool prepared_ = false;
     std::int64_t rowsAffected_ = -1;
 };

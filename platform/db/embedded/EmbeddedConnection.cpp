@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/base/Strings.h"
@@ -630,6 +631,22 @@ ResultSet EmbeddedConnection::runPacked(const std::string& sql, const Binds& bin
     } restore{packedTarget_, packedTarget_};
     packedTarget_ = {&values, &sink};
     return runTopLevel(sql, binds, &values);
+}
+
+std::size_t EmbeddedConnection::TextHash::operator()(const std::string& text) const noexcept {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, text.data() + i, text.size() - i);
+    h = (h ^ rest) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h);
 }
 
 std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(const std::string& sql) {

@@ -231,7 +231,11 @@ private:
         std::unordered_map<std::string, DataType> describedTypes;
         std::vector<Column> columns;
     };
-    std::unordered_map<std::string, Kept> kept_;
+    // A statement's text is hashed each time it runs: eight bytes a step.
+    struct TextHash {
+        std::size_t operator()(const std::string& text) const noexcept;
+    };
+    std::unordered_map<std::string, Kept, TextHash> kept_;
     // What SQLite's authorizer reports while a statement is prepared.
     StatementFacts* collecting_ = nullptr;
     ResultCache cache_;
@@ -258,8 +262,8 @@ private:
     // their rewrite where the dialect allows keeping it. Emptied when full;
     // texts with values written in would grow them without end.
     static constexpr std::size_t kKeptTextLimit = 512;
-    std::unordered_map<std::string, std::shared_ptr<const Parsed>> parsed_;
-    std::unordered_map<std::string, std::shared_ptr<const Translation>> translations_;
+    std::unordered_map<std::string, std::shared_ptr<const Parsed>, TextHash> parsed_;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>, TextHash> translations_;
 };
 
 }  // namespace platform::db::embedded
