@@ -83,6 +83,23 @@ Value PackedRow::at(std::size_t i) const {
     }
 }
 
+bool PackedRow::numberAt(std::size_t i, double& d) const {
+    if (i >= size()) {
+        d = 0;
+        return true;
+    }
+    const std::uint32_t e = entry(i);
+    const unsigned char* p = payload() + (e >> 3);
+    switch (e & 7) {
+        case Value::kNull: d = 0; return true;
+        case Value::kInt: d = static_cast<double>(get<std::int64_t>(p)); return true;
+        case Value::kDouble:
+        case Value::kDate: d = get<double>(p); return true;
+        case kWholeNumber: d = static_cast<double>(get<std::int32_t>(p)); return true;
+        default: return false;
+    }
+}
+
 std::string_view PackedRow::bytesAt(std::size_t i) const {
     if (i >= size()) return {};
     const std::uint32_t e = entry(i);

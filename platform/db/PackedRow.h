@@ -41,6 +41,10 @@ public:
         return tag == kWholeNumber ? std::size_t{platform::Value::kDouble} : std::size_t{tag};
     }
     platform::Value at(std::size_t i) const;
+    // The number at I when it is one as Value::asDouble reads it without
+    // converting: Null as 0, an integer, a number, a date's days. False for
+    // a text, raw bytes or a Boolean.
+    bool numberAt(std::size_t i, double& d) const;
     // The bytes of a text or of raw bytes at I; empty for other kinds.
     std::string_view bytesAt(std::size_t i) const;
     std::vector<platform::Value> unpack() const;

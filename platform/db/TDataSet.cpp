@@ -469,12 +469,17 @@ const Value& TDataSet::fieldValue(int index) const {
     return cache_[i];
 }
 
-bool TDataSet::storedText(int index, std::string_view& text) const {
+const PackedRow* TDataSet::storedRow(int index) const {
     const auto i = static_cast<std::size_t>(index);
-    if (state_ == dsEdit || state_ == dsInsert || cur_ < 0 || i >= cache_.size()) return false;
-    const PackedRow& values = view_[static_cast<std::size_t>(cur_)]->values;
-    if (values.kind(i) != Value::kText) return false;
-    text = values.bytesAt(i);
+    if (state_ == dsEdit || state_ == dsInsert || cur_ < 0 || i >= cache_.size()) return nullptr;
+    return &view_[static_cast<std::size_t>(cur_)]->values;
+}
+
+bool TDataSet::storedText(int index, std::string_view& text) const {
+    const PackedRow* values = storedRow(index);
+    const auto i = static_cast<std::size_t>(index);
+    if (!values || values->kind(i) != Value::kText) return false;
+    text = values->bytesAt(i);
     return true;
 }
 

@@ -185,6 +185,10 @@ private:
     // reading that wants the text and no Value; false while a row is being
     // edited or inserted, or when the value is no text.
     bool storedText(int index, std::string_view& text) const;
+    // The current row as its packed row holds it, for a reading of one value
+    // that makes no Value (see storedText); null while a row is being edited
+    // or inserted, with no current row, or past the row's fields.
+    const PackedRow* storedRow(int index) const;
     platform::Value fieldOldValue(int index) const;
     void setFieldValue(TField& field, const platform::Value& v);
     bool blobModified(int index) const;

@@ -66,7 +66,11 @@ TField::TField(TDataSet* dataSet, std::string fieldName, platform::DataType type
 
 Value TField::Value() const { return dataSet_->fieldValue(index_); }
 
-bool TField::IsNull() const { return dataSet_->fieldValue(index_).isNull(); }
+bool TField::IsNull() const {
+    if (const PackedRow* row = dataSet_->storedRow(index_))
+        return row->kind(static_cast<std::size_t>(index_)) == platform::Value::kNull;
+    return dataSet_->fieldValue(index_).isNull();
+}
 
 Value TField::OldValue() const { return dataSet_->fieldOldValue(index_); }
 
@@ -84,12 +88,21 @@ std::string TField::AsString() const {
     // Value and again out of it: the writers read most columns this way.
     std::string_view text;
     if (dataSet_->storedText(index_, text)) return std::string(text);
+    // A number, most of the rest, is written from the row as well.
+    const PackedRow* row = dataSet_->storedRow(index_);
+    double d = 0;
+    if (row && row->kind(static_cast<std::size_t>(index_)) == platform::Value::kDouble &&
+        row->numberAt(static_cast<std::size_t>(index_), d))
+        return platform::formatFloat(d);
     return dataSet_->fieldValue(index_).toString();
 }
 
 void TField::SetAsString(const std::string& s) { SetValue(platform::Value(s)); }
 
 double TField::AsFloat() const {
+    double d = 0;
+    if (const PackedRow* row = dataSet_->storedRow(index_); row && row->numberAt(static_cast<std::size_t>(index_), d))
+        return d;
     try {
         return dataSet_->fieldValue(index_).asDouble();
     } catch (const std::invalid_argument& e) {
@@ -106,6 +119,9 @@ std::int64_t TField::AsInteger() const {
 }
 
 DateTime TField::AsDateTime() const {
+    double days = 0;
+    if (const PackedRow* row = dataSet_->storedRow(index_); row && row->numberAt(static_cast<std::size_t>(index_), days))
+        return DateTime(days);
     try {
         return dataSet_->fieldValue(index_).asDate();
     } catch (const std::invalid_argument& e) {

@@ -460,6 +460,53 @@ TEST_F(QueryTest, TextReadsFollowTheRowBeingShown) {
     EXPECT_EQ(q.FieldByName("OBS")->AsString(), "");
 }
 
+// Numbers, dates and nulls are read from the row being shown as well: each
+// reading of every column of every row gives what the field's value gives
+// (a conversion that fails fails alike), and an edit shows the typed value.
+TEST_F(QueryTest, NumberDateAndNullReadsAgreeWithTheFieldsValue) {
+    editable(true);
+    auto outcome = [](const std::function<std::string()>& read) {
+        try {
+            return read();
+        } catch (const std::exception&) {
+            return std::string("erro");
+        }
+    };
+    int rows = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++rows)
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const TField* f = q.Fields()[i];
+            const Value v = f->Value();
+            SCOPED_TRACE(f->FieldName() + " row " + std::to_string(rows));
+            EXPECT_EQ(f->IsNull(), v.isNull());
+            EXPECT_EQ(f->AsString(), v.toString());
+            EXPECT_EQ(outcome([&] { return std::to_string(f->AsFloat()); }),
+                      outcome([&] { return std::to_string(v.asDouble()); }));
+            EXPECT_EQ(outcome([&] { return std::to_string(f->AsDateTime().days()); }),
+                      outcome([&] { return std::to_string(v.asDate().days()); }));
+        }
+    EXPECT_EQ(rows, 3);
+
+    q.First();
+    TField* id = q.FieldByName("ID");
+    TField* venc = q.FieldByName("VENC");
+    q.Edit();
+    id->SetAsFloat(9.25);
+    venc->Clear();
+    EXPECT_DOUBLE_EQ(id->AsFloat(), 9.25);
+    EXPECT_EQ(id->AsString(), "9,25");
+    EXPECT_TRUE(venc->IsNull());
+    EXPECT_EQ(venc->AsDateTime().days(), 0.0);
+    q.Cancel();
+    EXPECT_DOUBLE_EQ(id->AsFloat(), 1.0);
+    EXPECT_FALSE(venc->IsNull());
+    EXPECT_EQ(venc->AsDateTime().days(), kDay.days());
+    q.Insert();
+    EXPECT_TRUE(id->IsNull());
+    EXPECT_EQ(id->AsFloat(), 0.0);
+    q.Cancel();
+}
+
 // Rows posted one by one take their place without the view being read
 // again: the order shown, the order kept and the order applied agree, also
 // around a row whose deletion waits in the cache.
