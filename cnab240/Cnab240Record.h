@@ -1,8 +1,11 @@
 #pragma once
 // What a CNAB 240 record table reads, and the small sources its lines are
 // written with. A bank's tables combine these; the engine renders them.
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/DateTime.h"
@@ -72,6 +75,20 @@ private:
     Valor valores_[N]{};
     unsigned cheias_ = 0, proxima_ = 0;
 };
+
+// The few codes (payment modalities) a writer asks whether an item's value
+// is one of: every item asks several times, so they are compared in place.
+class Codigos {
+public:
+    Codigos(std::initializer_list<std::string_view> codigos) : codigos_(codigos) {}
+    bool tem(std::string_view codigo) const {
+        return std::find(codigos_.begin(), codigos_.end(), codigo) != codigos_.end();
+    }
+
+private:
+    std::vector<std::string_view> codigos_;
+};
+inline bool em(const Codigos& codigos, std::string_view codigo) { return codigos.tem(codigo); }
 
 // Where a column is read.
 enum class Q { Pagamento, Parametro, Lote, Arquivo };

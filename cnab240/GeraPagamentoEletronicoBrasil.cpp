@@ -1,6 +1,5 @@
 #include "cnab240/GeraPagamentoEletronicoBrasil.h"
 
-#include <set>
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/SegmentoNBrasilReal.h"
@@ -48,11 +47,9 @@ namespace brasil {
 
 namespace {
 
-const std::set<std::string> kCredito = {"01", "02", "03", "04", "05", "10"};
-const std::set<std::string> kBoleto = {"30", "31"};
-const std::set<std::string> kTributo = {"16", "17", "18", "21", "22", "23", "24"};
-
-bool em(const std::set<std::string>& s, const std::string& v) { return s.count(v) != 0; }
+const Codigos kCredito = {"01", "02", "03", "04", "05", "10"};
+const Codigos kBoleto = {"30", "31"};
+const Codigos kTributo = {"16", "17", "18", "21", "22", "23", "24"};
 
 Fonte Coluna(const char* nome) { return Texto(Q::Arquivo, nome); }
 // "cut n, upper, spaces n, accents": an accented letter keeps its case.

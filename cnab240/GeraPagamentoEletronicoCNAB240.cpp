@@ -3,7 +3,6 @@
 #include <any>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <stdexcept>
 
@@ -26,15 +25,14 @@ namespace generico {
 
 namespace {
 
-const std::set<std::string> kCredito = {"01", "03", "05", "41", "43"};
-const std::set<std::string> kCreditoNoHeader = {"01", "02", "03", "05", "41", "43", "44", "45", "47"};
-const std::set<std::string> kBoleto = {"30", "31"};
-const std::set<std::string> kTributo = {"16", "17", "18"};
-const std::set<std::string> kVersao012 = {"11", "16", "17", "18", "21", "22", "23", "24"};
+const Codigos kCredito = {"01", "03", "05", "41", "43"};
+const Codigos kCreditoNoHeader = {"01", "02", "03", "05", "41", "43", "44", "45", "47"};
+const Codigos kBoleto = {"30", "31"};
+const Codigos kTributo = {"16", "17", "18"};
+const Codigos kVersao012 = {"11", "16", "17", "18", "21", "22", "23", "24"};
 
 const char* const kReceitaBrutaNaoInformada = "Receita bruta acumulada não informada para DARF Simples!";
 
-bool em(const std::set<std::string>& s, const std::string& v) { return s.count(v) != 0; }
 
 // The checks and the records ask the same few columns of every item: each
 // name this unit asks for is looked up once and then found at its position.

@@ -1,6 +1,5 @@
 #include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 
-#include <set>
 #include <stdexcept>
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
@@ -18,11 +17,10 @@ namespace bradesco {
 
 namespace {
 
-const std::set<std::string> kCredito = {"01", "02", "03", "41", "43", "44"};
-const std::set<std::string> kBoleto = {"30", "31"};
-const std::set<std::string> kTributo = {"16", "17", "18", "21", "22", "23", "24"};
+const Codigos kCredito = {"01", "02", "03", "41", "43", "44"};
+const Codigos kBoleto = {"30", "31"};
+const Codigos kTributo = {"16", "17", "18", "21", "22", "23", "24"};
 
-bool em(const std::set<std::string>& s, const std::string& v) { return s.count(v) != 0; }
 std::string texto(const TDataSet& d, const char* coluna) { return d.FieldByName(coluna)->AsString(); }
 double numero(const TDataSet& d, const char* coluna) { return d.FieldByName(coluna)->AsFloat(); }
 bool vazio(const std::string& s) { return core::RetiraEspacos(s).empty(); }

@@ -259,6 +259,9 @@ private:
         std::size_t item = 0;
     };
     std::vector<TextoLido> textosDoItem_;
+    // Where the next look-up starts: the checks ask in the same order for
+    // every item, so the name asked is mostly the one after the last.
+    std::size_t proximoTexto_ = 0;
     std::size_t item_ = 0, itensVerificados_ = 0;
     void beginItem();
 };
