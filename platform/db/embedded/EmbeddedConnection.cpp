@@ -633,24 +633,19 @@ ResultSet EmbeddedConnection::runPacked(const std::string& sql, const Binds& bin
     return runTopLevel(sql, binds, &values);
 }
 
-std::size_t EmbeddedConnection::TextHash::operator()(const std::string& text) const noexcept {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, text.data() + i, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, text.data() + i, text.size() - i);
-    h = (h ^ rest) * 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
-    return static_cast<std::size_t>(h);
-}
-
 std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(const std::string& sql) {
-    if (auto it = parsed_.find(sql); it != parsed_.end()) return it->second;
+    for (const RecentText& r : recent_)
+        if (r.data == sql.data() && r.key->size() == sql.size() &&
+            std::memcmp(r.key->data(), sql.data(), sql.size()) == 0)
+            return r.parsed;
+    auto remember = [&](const std::string& key, const std::shared_ptr<const Parsed>& p) {
+        recent_[nextRecent_] = RecentText{sql.data(), &key, p};
+        nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    };
+    if (auto it = parsed_.find(sql); it != parsed_.end()) {
+        remember(it->first, it->second);
+        return it->second;
+    }
     auto p = std::make_shared<Parsed>();
     p->tokens = tokenizeSql(sql);
     p->control = transactionControl(p->tokens);
@@ -662,8 +657,11 @@ std::shared_ptr<const EmbeddedConnection::Parsed> EmbeddedConnection::parsed(con
     p->loggedSql = std::make_shared<const std::string>(std::move(logged.sql));
     p->hideAllBinds = logged.hideAllBinds;
     p->narrowing = narrowingOf(p->tokens);
-    if (parsed_.size() >= kKeptTextLimit) parsed_.clear();
-    parsed_.emplace(sql, p);
+    if (parsed_.size() >= kKeptTextLimit) {
+        parsed_.clear();
+        recent_.fill(RecentText{});
+    }
+    remember(parsed_.emplace(sql, p).first->first, p);
     return p;
 }
 
@@ -956,6 +954,7 @@ void EmbeddedConnection::setUnwrappedSelects(bool on) {
     unwrapSelects_ = on;
     // Kept rewrites were made under the other setting.
     parsed_.clear();
+    recent_.fill(RecentText{});
     translations_.clear();
 }
 

@@ -2,6 +2,7 @@
 // One session on the embedded engine: its own SQLite handle, its own private
 // tables, its transaction state and its statement log.
 #include <any>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -231,11 +232,7 @@ private:
         std::unordered_map<std::string, DataType> describedTypes;
         std::vector<Column> columns;
     };
-    // A statement's text is hashed each time it runs: eight bytes a step.
-    struct TextHash {
-        std::size_t operator()(const std::string& text) const noexcept;
-    };
-    std::unordered_map<std::string, Kept, TextHash> kept_;
+    std::unordered_map<std::string, Kept> kept_;
     // What SQLite's authorizer reports while a statement is prepared.
     StatementFacts* collecting_ = nullptr;
     ResultCache cache_;
@@ -262,8 +259,18 @@ private:
     // their rewrite where the dialect allows keeping it. Emptied when full;
     // texts with values written in would grow them without end.
     static constexpr std::size_t kKeptTextLimit = 512;
-    std::unordered_map<std::string, std::shared_ptr<const Parsed>, TextHash> parsed_;
-    std::unordered_map<std::string, std::shared_ptr<const Translation>, TextHash> translations_;
+    std::unordered_map<std::string, std::shared_ptr<const Parsed>> parsed_;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> translations_;
+    // The texts run last, by where the caller keeps their characters: a
+    // query opened once per item hands the same string every time, and it
+    // is found by comparing it, without hashing it. Key: parsed_'s own.
+    struct RecentText {
+        const char* data = nullptr;
+        const std::string* key = nullptr;
+        std::shared_ptr<const Parsed> parsed;
+    };
+    std::array<RecentText, 8> recent_{};
+    std::size_t nextRecent_ = 0;
 };
 
 }  // namespace platform::db::embedded

@@ -284,6 +284,23 @@ TEST_F(EngineTest, AStatementRunAgainSeesWhatChangedSinceItsLastRun) {
     EXPECT_THROW(conn_->run("SELECT B FROM TORVO_VEN.T_GUARDADA"), DatabaseError);
 }
 
+// A caller's string changed in place between two runs (same place, same
+// length, other characters) runs as the text it now holds; so do texts run
+// in turn past the few remembered last.
+TEST_F(EngineTest, ATextChangedInPlaceRunsAsWhatItNowSays) {
+    std::string sql = "SELECT 1 N FROM DUAL";
+    const char* where = sql.data();
+    EXPECT_EQ(conn_->run(sql).rows.at(0).at(0), Value(1.0));
+    sql[7] = '2';
+    ASSERT_EQ(sql.data(), where);
+    EXPECT_EQ(conn_->run(sql).rows.at(0).at(0), Value(2.0));
+    std::vector<std::string> texts;
+    for (int i = 0; i < 12; ++i) texts.push_back("SELECT " + std::to_string(10 + i) + " N FROM DUAL");
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(conn_->run(texts[i]).rows.at(0).at(0), Value(10.0 + i));
+    EXPECT_EQ(conn_->run(sql).rows.at(0).at(0), Value(2.0));
+}
+
 TEST_F(EngineTest, PrivateTablesBelongToEachConnection) {
     auto other = second();
     const char* tables[] = {"TORVO.TORVO_SESSION (NAME)", "TORVO.CLAUSULA_IN (CARACTER)",
