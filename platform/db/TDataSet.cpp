@@ -175,7 +175,7 @@ void TDataSet::Open() {
     fire(BeforeOpen);
     Records rows;
     ResultSet rs = readPacked(rows);
-    buildFields(rs.columns, rows);
+    buildFields(std::move(rs.columns), rows);
     loadRows(std::move(rows));
     cur_ = view_.empty() ? -1 : 0;
     bof_ = true;
@@ -244,15 +244,18 @@ void TDataSet::setValues(Record& rec, PackedRow&& values) {
     rec.version = ++versionCounter_;
 }
 
-void TDataSet::buildFields(const std::vector<Column>& columns, const Records& rows) {
+void TDataSet::buildFields(std::vector<Column>&& columns, const Records& rows) {
     fields_.clear();
     fields_.fields_.reserve(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const Column& c = columns[i];
+        Column& c = columns[i];
         DataType type = c.type == platform::DataType::Unknown ? typeFromValues(i, rows) : c.type;
         // A repeated column name gets a suffix, so every field can be found by name.
-        std::string name = c.name;
-        for (int n = 1; fields_.FindField(name); ++n) name = c.name + "_" + std::to_string(n);
+        std::string name = std::move(c.name);
+        if (fields_.FindField(name)) {
+            const std::string base = name;
+            for (int n = 1; fields_.FindField(name); ++n) name = base + "_" + std::to_string(n);
+        }
         auto f = makeField(this, std::move(name), type, c.size);
         f->index_ = static_cast<int>(i);
         fields_.add(std::move(f));
@@ -275,8 +278,11 @@ void TDataSet::loadRows(Records&& rows) {
             if (kindInRepresentation(kind, fields_[i]->DataType())) accepted[static_cast<std::size_t>(i)] |= 1u << kind;
     // A value not in its field's representation (or a row of another
     // width) makes its row unpacked, converted and packed again.
+    // Remembered in the rows where a reading has enough of them to pay for
+    // finding the mark.
+    const std::uint32_t mark = rows.size() >= 16 ? PackedRow::markOf(accepted) : 0;
     for (auto& rec : rows) {
-        if (rec->values.fits(accepted)) continue;
+        if (rec->values.fits(accepted, mark)) continue;
         std::vector<Value> row = rec->values.unpack();
         row.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {

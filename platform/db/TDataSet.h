@@ -199,7 +199,8 @@ private:
     ResultSet readPacked(Records& rows);
     void setValues(Record& rec, const std::vector<platform::Value>& values);
     void setValues(Record& rec, PackedRow&& values);
-    void buildFields(const std::vector<Column>& columns, const Records& rows);
+    // Takes the columns' names for the fields.
+    void buildFields(std::vector<Column>&& columns, const Records& rows);
     void loadRows(Records&& rows);
     void clearData();
     void setState(TDataSetState state);
