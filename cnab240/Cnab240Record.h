@@ -2,8 +2,10 @@
 // What a CNAB 240 record table reads, and the small sources its lines are
 // written with. A bank's tables combine these; the engine renders them.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,13 +82,23 @@ private:
 // is one of: every item asks several times, so they are compared in place.
 class Codigos {
 public:
-    Codigos(std::initializer_list<std::string_view> codigos) : codigos_(codigos) {}
+    Codigos(std::initializer_list<std::string_view> codigos) {
+        for (std::string_view c : codigos) codigos_.push_back(chave(c));
+    }
     bool tem(std::string_view codigo) const {
-        return std::find(codigos_.begin(), codigos_.end(), codigo) != codigos_.end();
+        if (codigo.size() > 7) return false;
+        return std::find(codigos_.begin(), codigos_.end(), chave(codigo)) != codigos_.end();
     }
 
 private:
-    std::vector<std::string_view> codigos_;
+    // A code of up to seven characters and its length as one number.
+    static std::uint64_t chave(std::string_view c) {
+        if (c.size() > 7) throw std::logic_error("código longo demais para a lista");
+        std::uint64_t k = c.size();
+        for (unsigned char ch : c) k = (k << 8) | ch;
+        return k;
+    }
+    std::vector<std::uint64_t> codigos_;
 };
 inline bool em(const Codigos& codigos, std::string_view codigo) { return codigos.tem(codigo); }
 

@@ -503,21 +503,26 @@ TQuery& Generation::Kept(std::initializer_list<const char*> lines) {
 
 std::string Generation::TextoDoItem(const char* coluna) {
     if (item_ == 0) return field(Q_Arquivo(), coluna);
+    auto mesmo = [coluna](const TextoLido& t) { return t.chave == coluna && t.coluna.nome() == coluna; };
+    std::int16_t& noEndereco = textoNoEndereco_[(reinterpret_cast<std::uintptr_t>(coluna) >> 3) % 64];
     TextoLido* lido = nullptr;
-    const std::size_t n = textosDoItem_.size();
-    for (std::size_t k = 0, i = proximoTexto_; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
-        TextoLido& t = textosDoItem_[i];
-        if (t.chave == coluna && t.coluna.nome() == coluna) {
-            lido = &t;
-            proximoTexto_ = i + 1 == n ? 0 : i + 1;
-            break;
+    if (noEndereco >= 0 && mesmo(textosDoItem_[static_cast<std::size_t>(noEndereco)])) {
+        lido = &textosDoItem_[static_cast<std::size_t>(noEndereco)];
+    } else {
+        for (TextoLido& t : textosDoItem_)
+            if (mesmo(t)) {
+                lido = &t;
+                break;
+            }
+        if (!lido) {
+            // Names that are no literals would pile up: start again.
+            if (textosDoItem_.size() >= 64) {
+                textosDoItem_.clear();
+                textoNoEndereco_ = filledWithNone();
+            }
+            lido = &textosDoItem_.emplace_back(TextoLido{coluna, ColunaLembrada(coluna), {}, 0});
         }
-    }
-    if (!lido) {
-        // Names that are no literals would pile up: start again.
-        if (textosDoItem_.size() >= 64) textosDoItem_.clear();
-        lido = &textosDoItem_.emplace_back(TextoLido{coluna, ColunaLembrada(coluna), {}, 0});
-        proximoTexto_ = 0;
+        noEndereco = static_cast<std::int16_t>(lido - textosDoItem_.data());
     }
     if (lido->item != item_) {
         lido->texto = lido->coluna.em(Q_Arquivo())->AsString();

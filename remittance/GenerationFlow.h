@@ -11,6 +11,8 @@
 // Generation, through which they reach the host's screens, the log, the item
 // amounts and the file's names.
 #include <any>
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <algorithm>
 #include <functional>
@@ -259,9 +261,15 @@ private:
         std::size_t item = 0;
     };
     std::vector<TextoLido> textosDoItem_;
-    // Where the next look-up starts: the checks ask in the same order for
-    // every item, so the name asked is mostly the one after the last.
-    std::size_t proximoTexto_ = 0;
+    // Where each name's text was last found, by a few bits of the name's
+    // address: a name asked again (the checks ask a few dozen an item) is
+    // found at once; -1 for none.
+    std::array<std::int16_t, 64> textoNoEndereco_ = filledWithNone();
+    static std::array<std::int16_t, 64> filledWithNone() {
+        std::array<std::int16_t, 64> a;
+        a.fill(-1);
+        return a;
+    }
     std::size_t item_ = 0, itensVerificados_ = 0;
     void beginItem();
 };
