@@ -1,17 +1,15 @@
 #include "platform/db/PackedRow.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 #include <new>
 #include <stdexcept>
 
 namespace platform::db {
 
 // Layout: the block's header (owners, value count, width of an entry: 2 or
-// 4 bytes, the mark it last fitted), count + 1 entries, then the values'
-// bytes. An entry is the value's offset into those bytes shifted by three,
-// and its tag in the low bits; the last entry only ends the last value. A value's bytes: none for
+// 4 bytes), count + 1 entries, then the values' bytes. An entry is the
+// value's offset into those bytes shifted by three, and its tag in the low
+// bits; the last entry only ends the last value. A value's bytes: none for
 // Null, 1 for a Boolean, 8 for an integer, a number or a date, 4 for a whole
 // number that fits them, the bytes of a text or of raw bytes.
 
@@ -138,28 +136,6 @@ bool PackedRow::fits(std::span<const std::uint8_t> accepted) const {
     return block_->width == 2 ? fitsAll(std::uint16_t{}) : fitsAll(std::uint32_t{});
 }
 
-bool PackedRow::fits(std::span<const std::uint8_t> accepted, std::uint32_t mark) const {
-    if (mark != 0 && block_ && block_->fitted.load(std::memory_order_relaxed) == mark && size() == accepted.size())
-        return true;
-    if (!fits(accepted)) return false;
-    if (mark != 0 && block_) block_->fitted.store(mark, std::memory_order_relaxed);
-    return true;
-}
-
-std::uint32_t PackedRow::markOf(std::span<const std::uint8_t> accepted) {
-    // Few: one per set of field types a dataset reads with.
-    constexpr std::size_t kMarks = 4096;
-    static std::mutex guard;
-    static std::map<std::vector<std::uint8_t>, std::uint32_t> marks;
-    std::lock_guard<std::mutex> lock(guard);
-    std::vector<std::uint8_t> key(accepted.begin(), accepted.end());
-    if (auto it = marks.find(key); it != marks.end()) return it->second;
-    if (marks.size() >= kMarks) return 0;
-    const auto mark = static_cast<std::uint32_t>(marks.size() + 1);
-    marks.emplace(std::move(key), mark);
-    return mark;
-}
-
 std::size_t PackedRow::footprint() const {
     if (!block_) return 0;
     const std::size_t n = block_->count;
@@ -201,7 +177,7 @@ PackedRow PackedRowWriter::finish() {
     constexpr std::size_t kHeader = sizeof(PackedRow::Block);
     void* memory = ::operator new(kHeader + (n + 1) * width + payload);
     PackedRow row;
-    row.block_ = new (memory) PackedRow::Block{{1}, static_cast<std::uint32_t>(n), width, {0}};
+    row.block_ = new (memory) PackedRow::Block{{1}, static_cast<std::uint32_t>(n), width};
     auto* entries = static_cast<unsigned char*>(memory) + kHeader;
     const auto end = static_cast<std::uint32_t>(payload << 3);
     if (width == 2) {

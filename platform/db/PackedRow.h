@@ -52,13 +52,6 @@ public:
     // Whether every value's kind is one its column accepts: bit K of
     // Accepted[I] stands for kind K at I. A row of another width fits not.
     bool fits(std::span<const std::uint8_t> accepted) const;
-    // The same, remembered in the row under Mark, the number markOf gives
-    // for Accepted: a row shared by several readings (the rows a reading
-    // kept for the next opening of its statement) is looked at once per
-    // mark. Mark 0 remembers nothing.
-    bool fits(std::span<const std::uint8_t> accepted, std::uint32_t mark) const;
-    // One number for equal Accepted; 0 once too many have been given.
-    static std::uint32_t markOf(std::span<const std::uint8_t> accepted);
     // The memory the row's block takes, the allocator's share included.
     std::size_t footprint() const;
     // Whether both are the same block (a copy shares it).
@@ -71,9 +64,6 @@ private:
         std::atomic<std::uint32_t> owners;
         std::uint32_t count;
         std::uint32_t width;
-        // The last mark the row was found to fit, 0 for none: what it holds
-        // never changes, so the answer holds for as long as the row does.
-        mutable std::atomic<std::uint32_t> fitted;
     };
     // The tags: Value's kinds, and one more for a whole number kept in four
     // bytes.

@@ -270,19 +270,17 @@ void TDataSet::loadRows(Records&& rows) {
     records_.clear();
     inserting_.reset();
     cachedRecord_ = nullptr;
-    const int n = FieldCount();
-    // Per field, the kinds of value already in its representation: Null and one.
+    const int n = rows.empty() ? 0 : FieldCount();
+    // Per field, the kinds of value already in its representation: Null and
+    // one (none needed when there are no rows, as a check's reading mostly has).
     std::vector<std::uint8_t> accepted(static_cast<std::size_t>(n), 1);
     for (int i = 0; i < n; ++i)
         for (std::size_t kind = 1; kind <= 6; ++kind)
             if (kindInRepresentation(kind, fields_[i]->DataType())) accepted[static_cast<std::size_t>(i)] |= 1u << kind;
     // A value not in its field's representation (or a row of another
     // width) makes its row unpacked, converted and packed again.
-    // Remembered in the rows where a reading has enough of them to pay for
-    // finding the mark.
-    const std::uint32_t mark = rows.size() >= 16 ? PackedRow::markOf(accepted) : 0;
     for (auto& rec : rows) {
-        if (rec->values.fits(accepted, mark)) continue;
+        if (rec->values.fits(accepted)) continue;
         std::vector<Value> row = rec->values.unpack();
         row.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {

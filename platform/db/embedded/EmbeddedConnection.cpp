@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -1040,7 +1041,9 @@ ResultSet EmbeddedConnection::runTranslated(std::vector<SqlToken> tokens, const 
 EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlToken> tokens, StatementContext& ctx) {
     // Named parameters become SQLite's numbered ones: one number per name,
     // so a repeated name binds the same value.
+    static std::atomic<std::uint64_t> serials{0};
     Translation out;
+    out.serial = ++serials;
     for (SqlToken& t : tokens) {
         if (t.kind == K::Param) {
             std::string name = t.text.substr(1);
@@ -1125,8 +1128,15 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     // Described once per prepared statement: the same until SQLite prepares
     // it again (a table changed), or the rewrite's types change.
     const int reprepared = sqlite3_stmt_status(st.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
-    if (slot && slot->described && slot->reprepared == reprepared && slot->describedTypes == t.columnTypes &&
-        slot->columns.size() == static_cast<std::size_t>(n)) {
+    // The rewrite it was last described for is compared by its serial first.
+    const auto sameTypes = [&] {
+        if (slot->describedFor == t.serial) return true;
+        if (slot->describedTypes != t.columnTypes) return false;
+        slot->describedFor = t.serial;
+        return true;
+    };
+    if (slot && slot->described && slot->reprepared == reprepared &&
+        slot->columns.size() == static_cast<std::size_t>(n) && sameTypes()) {
         result.columns = slot->columns;
     } else {
         const std::vector<std::string>& quoted = t.quoted;
@@ -1144,6 +1154,7 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
             slot->described = true;
             slot->reprepared = reprepared;
             slot->describedTypes = t.columnTypes;
+            slot->describedFor = t.serial;
         }
     }
 

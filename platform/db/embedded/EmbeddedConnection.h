@@ -136,6 +136,8 @@ private:
         std::string verb;
         std::vector<std::string> quoted;
         std::unordered_map<std::string, DataType> columnTypes;
+        // Never the same for two rewrites made by a process.
+        std::uint64_t serial = 0;
         // The declared types of the columns of the statement as sent, where
         // the text run declares them otherwise (the inner select of a
         // wrapped one); empty: as SQLite declares them.
@@ -230,6 +232,7 @@ private:
         bool described = false;
         int reprepared = 0;
         std::unordered_map<std::string, DataType> describedTypes;
+        std::uint64_t describedFor = 0;  // the serial of a rewrite with those types
         std::vector<Column> columns;
     };
     std::unordered_map<std::string, Kept> kept_;

@@ -145,20 +145,4 @@ TEST(PackedRow, ARowFitsWhereEveryValueIsOfAKindItsColumnAccepts) {
         {{kNull, kDouble, kDouble, kText, kNull}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(row.fits(c.accepted), c.fits) << c.accepted.size();
-
-    // Remembered under each set's mark, asked in any order and again, and
-    // by a copy (the same row), the answers stay those above.
-    const PackedRow copy = row;
-    for (int round = 0; round < 2; ++round)
-        for (const Case& c : cases) {
-            const std::uint32_t mark = PackedRow::markOf(c.accepted);
-            EXPECT_NE(mark, 0u);
-            EXPECT_EQ(mark, PackedRow::markOf(std::vector<std::uint8_t>(c.accepted)));
-            EXPECT_EQ(row.fits(c.accepted, mark), c.fits) << round << " " << c.accepted.size();
-            EXPECT_EQ(copy.fits(c.accepted, mark), c.fits) << round << " " << c.accepted.size();
-        }
-    EXPECT_NE(PackedRow::markOf(cases[0].accepted), PackedRow::markOf(cases[1].accepted));
-    // Mark 0 remembers nothing.
-    EXPECT_FALSE(row.fits(cases[2].accepted, 0));
-    EXPECT_TRUE(row.fits(cases[0].accepted, 0));
 }
