@@ -1,6 +1,7 @@
 #include "remittance/GenerationFlow.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <unordered_set>
@@ -503,7 +504,12 @@ TQuery& Generation::Kept(std::initializer_list<const char*> lines) {
 
 std::string Generation::TextoDoItem(const char* coluna) {
     if (item_ == 0) return field(Q_Arquivo(), coluna);
-    auto mesmo = [coluna](const TextoLido& t) { return t.chave == coluna && t.coluna.nome() == coluna; };
+    // The same address and still the same name, compared without measuring
+    // the caller's text first.
+    auto mesmo = [coluna](const TextoLido& t) {
+        const std::string& nome = t.coluna.nome();
+        return t.chave == coluna && std::strcmp(nome.c_str(), coluna) == 0;
+    };
     std::int16_t& noEndereco = textoNoEndereco_[(reinterpret_cast<std::uintptr_t>(coluna) >> 3) % 64];
     TextoLido* lido = nullptr;
     if (noEndereco >= 0 && mesmo(textosDoItem_[static_cast<std::size_t>(noEndereco)])) {
