@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -151,14 +152,18 @@ void Cp1252Writer::Write(const std::string& utf8) {
     while (i < utf8.size()) {
         // Printable ASCII, most of every record, goes as it is.
         std::size_t plain = i;
-        // Sixteen bytes at a time while all are printable ASCII (a byte
-        // minus 0x20 below 0x5F), a form the compiler turns into vector code.
-        while (plain + 16 <= utf8.size()) {
-            unsigned other = 0;
-            for (std::size_t k = 0; k < 16; ++k)
-                other |= static_cast<unsigned char>(static_cast<unsigned char>(utf8[plain + k]) - 0x20) >= 0x5F;
-            if (other) break;
-            plain += 16;
+        // Eight bytes at a time while all are printable ASCII: a byte below
+        // 0x20 borrows into its high bit when 0x20 is taken from it, one from
+        // 0x7F up has it set, or gets it when 1 is added. Borrows and carries
+        // reach other bytes only past a byte that already answers.
+        while (plain + 8 <= utf8.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, utf8.data() + plain, 8);
+            constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+            const std::uint64_t below = (w - kOnes * 0x20) & ~w & kHigh;
+            const std::uint64_t above = ((w + kOnes) | w) & kHigh;
+            if (below | above) break;
+            plain += 8;
         }
         while (plain < utf8.size()) {
             const unsigned char c = static_cast<unsigned char>(utf8[plain]);

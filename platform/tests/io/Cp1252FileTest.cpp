@@ -114,10 +114,12 @@ TEST_F(Cp1252File, EveryRecordHoldsOnlyPrintableBytesAndEachReplacementIsKept) {
         {"stray continuation byte", "\x80", "?", {"byte 0x80"}},
         {"overlong slash", "\xC0\xAF", "??", {"byte 0xC0", "byte 0xAF"}},
         {"accented letters pass", "ÇÃ", "\xC7\xC3", {}},
+        {"unit separator", "\x1F", " ", {"U+001F"}},
+        {"the ends of plain text pass", " ~", " ~", {}},
     };
-    // Plain text is taken sixteen bytes at a time: the character falls
+    // Plain text is taken eight bytes at a time: the character falls
     // first, last and just past such a run.
-    for (const std::size_t lead : {0, 14, 15, 16, 31}) {
+    for (const std::size_t lead : {0, 5, 6, 7, 8, 14, 15, 16, 31}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(lead));
             log_.clear();
