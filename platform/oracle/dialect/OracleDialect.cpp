@@ -150,10 +150,12 @@ struct OracleSession {
     std::unique_ptr<RewriteCache> rewrites;
 };
 
-std::shared_ptr<OracleSession> sessionOf(EmbeddedConnection& c) {
+// The connection's session, which lives as long as the connection: every
+// statement asks for it, so it is neither copied nor counted.
+OracleSession& sessionOf(EmbeddedConnection& c) {
     auto it = c.state().find(kSessionKey);
     if (it == c.state().end()) throw std::logic_error("connection without the Oracle dialect");
-    return std::any_cast<std::shared_ptr<OracleSession>>(it->second);
+    return **std::any_cast<std::shared_ptr<OracleSession>>(&it->second);
 }
 
 std::string quoted(const std::string& s) { return db::joinSql({sql::stringLiteral(s)}); }
@@ -194,7 +196,7 @@ void runSessionStatements(std::vector<SqlToken>& tokens, StatementContext& ctx, 
             throw DatabaseError(1924, "ORA-01924: role '" + role->role + "' not granted or does not exist");
         if (!role->secret || *role->secret != it->second)
             throw DatabaseError(1979, "ORA-01979: missing or invalid password for role '" + role->role + "'");
-        sessionOf(*ctx.connection)->state.extra["ROLE:" + role->role] = Value(1);
+        sessionOf(*ctx.connection).state.extra["ROLE:" + role->role] = Value(1);
         tokens = db::tokenizeSql(kDone);
         return;
     }
@@ -283,8 +285,7 @@ void rewriteUncached(std::vector<SqlToken>& tokens, StatementContext& ctx, const
 void rewriteOracleSql(std::vector<SqlToken>& tokens, StatementContext& ctx, const ServerRegistry& registry) {
     RewriteCache* cache = nullptr;
     if (ctx.connection) {
-        std::shared_ptr<OracleSession> session = sessionOf(*ctx.connection);
-        cache = session->rewrites.get();
+        cache = sessionOf(*ctx.connection).rewrites.get();
         if (cache && !cache->current(registry.functionCount(), ctx.connection->ownSchemaChanges())) cache = nullptr;
     }
     if (!cache) return rewriteUncached(tokens, ctx, registry);
@@ -312,7 +313,7 @@ bool keptRewriteText(const std::vector<SqlToken>& tokens, const StatementSetting
 bool keptRewriteVersion(StatementContext& ctx, const ServerRegistry& registry, std::size_t passCount,
                         std::string& version) {
     if (!ctx.connection || ctx.database.dialect().passes.size() != passCount) return false;
-    RewriteCache* cache = sessionOf(*ctx.connection)->rewrites.get();
+    RewriteCache* cache = sessionOf(*ctx.connection).rewrites.get();
     if (!cache || !cache->current(registry.functionCount(), ctx.connection->ownSchemaChanges())) return false;
     version = std::to_string(cache->generation());
     if (ctx.binds)
@@ -338,7 +339,7 @@ public:
                 throw DatabaseError(6550, "ORA-06550: PLS-00221: '" + name + "' is not a procedure or is undefined");
             throw DatabaseError(6550, "ORA-06550: PLS-00201: identifier '" + name + "' must be declared");
         }
-        CallContext cc{c_, sessionOf(c_)->state};
+        CallContext cc{c_, sessionOf(c_).state};
         (*proc)(cc, args);
     }
 
@@ -439,6 +440,6 @@ void useOracleDialectByDefault(OracleDialectOptions options) {
     });
 }
 
-SessionState& oracleSession(EmbeddedConnection& connection) { return sessionOf(connection)->state; }
+SessionState& oracleSession(EmbeddedConnection& connection) { return sessionOf(connection).state; }
 
 }  // namespace platform::oracle
