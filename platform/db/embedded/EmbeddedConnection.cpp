@@ -807,14 +807,20 @@ std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptT
 
 namespace {
 
-std::vector<const Bind*> bindSlots(const std::vector<std::string>& params, const Binds& binds) {
-    std::vector<const Bind*> slots;
+// Slots: the bind of each parameter in order; emptied when one is missing.
+void bindSlots(const std::vector<std::string>& params, const Binds& binds, std::vector<const Bind*>& slots) {
+    slots.clear();
     slots.reserve(params.size());
     for (const std::string& name : params) {
         const Bind* bind = findBind(binds, name);
-        if (!bind) return {};
+        if (!bind) return slots.clear();
         slots.push_back(bind);
     }
+}
+
+std::vector<const Bind*> bindSlots(const std::vector<std::string>& params, const Binds& binds) {
+    std::vector<const Bind*> slots;
+    bindSlots(params, binds, slots);
     return slots;
 }
 
@@ -1067,7 +1073,15 @@ EmbeddedConnection::Translation EmbeddedConnection::translation(std::vector<SqlT
 
 ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& binds, const RowSink* sink,
                                              bool confirmSchema) {
-    const std::vector<const Bind*> slots = bindSlots(t.params, binds);
+    // The slots' room is taken from the last run and given back after this
+    // one (a statement run from inside this one takes room of its own).
+    struct Slots {
+        std::vector<const Bind*>& spare;
+        std::vector<const Bind*> held;
+        ~Slots() { spare = std::move(held); }
+    } room{spareSlots_, std::move(spareSlots_)};
+    const std::vector<const Bind*>& slots = room.held;
+    bindSlots(t.params, binds, room.held);
     if (slots.size() != t.params.size()) throw DatabaseError(1008, "ORA-01008: not all variables bound");
     const std::string& verb = t.verb;
     const std::string& text = t.text;
@@ -1165,7 +1179,9 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
     for (int i = 0; i < n; ++i)
         if (result.columns[i].type == DataType::Unknown) untyped.push_back(i);
     const std::vector<int> typedByValue = untyped;
-    std::vector<DataType> firstTypes(static_cast<std::size_t>(n), DataType::Unknown);
+    // Only a column without a type looks at its first value (most small
+    // readings have none).
+    std::vector<DataType> firstTypes(untyped.empty() ? 0 : static_cast<std::size_t>(n), DataType::Unknown);
 
     // Rows kept or handed over packed are packed once as read, and the
     // kept ones shared; rows handed over as values reuse one row's values.

@@ -274,6 +274,8 @@ private:
     };
     std::array<RecentText, 8> recent_{};
     std::size_t nextRecent_ = 0;
+    // The room of the last run's bind slots, kept for the next.
+    std::vector<const Bind*> spareSlots_;
 };
 
 }  // namespace platform::db::embedded
