@@ -1,6 +1,5 @@
 #include "cnab240/GeraPagamentoEletronicoBrasil.h"
 
-
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/SegmentoNBrasilReal.h"
 #include "cnab240/SegmentoW.h"

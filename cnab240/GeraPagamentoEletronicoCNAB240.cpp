@@ -33,7 +33,6 @@ const Codigos kVersao012 = {"11", "16", "17", "18", "21", "22", "23", "24"};
 
 const char* const kReceitaBrutaNaoInformada = "Receita bruta acumulada não informada para DARF Simples!";
 
-
 // The checks and the records ask the same few columns of every item: each
 // name this unit asks for is looked up once and then found at its position.
 const platform::db::TField* campo(const TDataSet& d, const char* coluna) {

@@ -510,10 +510,10 @@ std::string Generation::TextoDoItem(const char* coluna) {
         const std::string& nome = t.coluna.nome();
         return t.chave == coluna && std::strcmp(nome.c_str(), coluna) == 0;
     };
-    std::int16_t& noEndereco = textoNoEndereco_[(reinterpret_cast<std::uintptr_t>(coluna) >> 3) % 64];
+    std::uint8_t& noEndereco = textoNoEndereco_[(reinterpret_cast<std::uintptr_t>(coluna) >> 3) % 64];
     TextoLido* lido = nullptr;
-    if (noEndereco >= 0 && mesmo(textosDoItem_[static_cast<std::size_t>(noEndereco)])) {
-        lido = &textosDoItem_[static_cast<std::size_t>(noEndereco)];
+    if (noEndereco > 0 && mesmo(textosDoItem_[noEndereco - 1u])) {
+        lido = &textosDoItem_[noEndereco - 1u];
     } else {
         for (TextoLido& t : textosDoItem_)
             if (mesmo(t)) {
@@ -524,11 +524,11 @@ std::string Generation::TextoDoItem(const char* coluna) {
             // Names that are no literals would pile up: start again.
             if (textosDoItem_.size() >= 64) {
                 textosDoItem_.clear();
-                textoNoEndereco_ = filledWithNone();
+                textoNoEndereco_.fill(0);
             }
             lido = &textosDoItem_.emplace_back(TextoLido{coluna, ColunaLembrada(coluna), {}, 0});
         }
-        noEndereco = static_cast<std::int16_t>(lido - textosDoItem_.data());
+        noEndereco = static_cast<std::uint8_t>(lido - textosDoItem_.data() + 1);
     }
     if (lido->item != item_) {
         lido->texto = lido->coluna.em(Q_Arquivo())->AsString();

@@ -263,13 +263,8 @@ private:
     std::vector<TextoLido> textosDoItem_;
     // Where each name's text was last found, by a few bits of the name's
     // address: a name asked again (the checks ask a few dozen an item) is
-    // found at once; -1 for none.
-    std::array<std::int16_t, 64> textoNoEndereco_ = filledWithNone();
-    static std::array<std::int16_t, 64> filledWithNone() {
-        std::array<std::int16_t, 64> a;
-        a.fill(-1);
-        return a;
-    }
+    // found at once. The position plus one; 0 for none.
+    std::array<std::uint8_t, 64> textoNoEndereco_{};
     std::size_t item_ = 0, itensVerificados_ = 0;
     void beginItem();
 };

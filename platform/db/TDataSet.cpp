@@ -487,6 +487,11 @@ bool TDataSet::storedText(int index, std::string_view& text) const {
     return true;
 }
 
+bool TDataSet::storedNumber(int index, double& d) const {
+    const PackedRow* values = storedRow(index);
+    return values && values->numberAt(static_cast<std::size_t>(index), d);
+}
+
 Value TDataSet::fieldOldValue(int index) const {
     if (cur_ < 0) return Value();
     const Record* rec = view_[static_cast<std::size_t>(cur_)];

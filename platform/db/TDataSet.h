@@ -189,6 +189,9 @@ private:
     // that makes no Value (see storedText); null while a row is being edited
     // or inserted, with no current row, or past the row's fields.
     const PackedRow* storedRow(int index) const;
+    // The current row's number at Index as its packed row holds it (Null as
+    // 0, a date as its days), the same way; false also for a text.
+    bool storedNumber(int index, double& d) const;
     platform::Value fieldOldValue(int index) const;
     void setFieldValue(TField& field, const platform::Value& v);
     bool blobModified(int index) const;

@@ -101,8 +101,7 @@ void TField::SetAsString(const std::string& s) { SetValue(platform::Value(s)); }
 
 double TField::AsFloat() const {
     double d = 0;
-    if (const PackedRow* row = dataSet_->storedRow(index_); row && row->numberAt(static_cast<std::size_t>(index_), d))
-        return d;
+    if (dataSet_->storedNumber(index_, d)) return d;
     try {
         return dataSet_->fieldValue(index_).asDouble();
     } catch (const std::invalid_argument& e) {
@@ -120,8 +119,7 @@ std::int64_t TField::AsInteger() const {
 
 DateTime TField::AsDateTime() const {
     double days = 0;
-    if (const PackedRow* row = dataSet_->storedRow(index_); row && row->numberAt(static_cast<std::size_t>(index_), days))
-        return DateTime(days);
+    if (dataSet_->storedNumber(index_, days)) return DateTime(days);
     try {
         return dataSet_->fieldValue(index_).asDate();
     } catch (const std::invalid_argument& e) {
