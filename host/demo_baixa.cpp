@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/demo_roteiro.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -82,6 +83,6 @@ void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)
         return;
     }
     std::cout << "  título " << key << " baixado: transação " << r[0].toString() << " (situação " << r[1].toString()
-              << "), movimento bancário de " << r[2].toString() << ", documento " << r[3].toString()
-              << ", valor pago " << r[5].toString() << "\n";
+              << "), movimento bancário de " << platform::FormatNumber(r[2].asDouble()) << ", documento " << r[3].toString()
+              << ", valor pago " << platform::FormatNumber(r[5].asDouble()) << "\n";
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/demo_roteiro.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
@@ -128,7 +129,7 @@ private:
                       << list->FieldByName("CODIGO_ESPECIE")->AsString() << " "
                       << list->FieldByName("DOCUMENTO")->AsString() << "  "
                       << list->FieldByName("DESCRICAO_BAIXA")->AsString() << "  "
-                      << list->FieldByName("CIFRA")->AsString() << " " << list->FieldByName("VALOR")->AsString()
+                      << list->FieldByName("CIFRA")->AsString() << " " << platform::FormatNumber(list->FieldByName("VALOR")->AsFloat())
                       << "\n";
         list->First();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/demo_roteiro.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/ui/Forms.h"
 
 namespace {
@@ -69,7 +70,7 @@ void runReceiptDemo(decltype(&ex_pagamento_titulo) pagamentoTitulo, decltype(&to
     if (settled.rows.empty())
         std::cout << "  título REC-" << key << " não baixado\n";
     else
-        std::cout << "  título REC-" << key << " baixado: líquido " << settled.rows[0][0].toString() << ", documento "
+        std::cout << "  título REC-" << key << " baixado: líquido " << platform::FormatNumber(settled.rows[0][0].asDouble()) << ", documento "
                   << settled.rows[0][1].toString() << "\n";
     MostraPdfsEscritos("recibo", folder, before);
 }

@@ -22,6 +22,7 @@
 #include "host/demo_recibo.h"
 #include "host/demo_roteiro.h"
 #include "library/Exports.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/db/TDatabase.h"
 #include "platform/host/BankAnswers.h"
 #include "platform/host/HostPrinting.h"
@@ -373,7 +374,7 @@ public:
                           << list->FieldByName("NUMERO_TITULO")->AsString() << "  "
                           << list->FieldByName("DESCRICAO")->AsString() << "  "
                           << list->FieldByName("CIFRA")->AsString() << " "
-                          << list->FieldByName("VALOR_ABERTO")->AsString() << "\n";
+                          << platform::FormatNumber(list->FieldByName("VALOR_ABERTO")->AsFloat()) << "\n";
         } else {
             std::cout << "  [roteiro] nenhum título listado\n";
         }
