@@ -383,5 +383,51 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
     }
 }
 
+TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
+    // Two dollar titles of one supplier, US$ 100,00 and US$ 40,10, paid in
+    // reais at today's 5,00 (yesterday's 5,20 does not count): R$ 500,00 and
+    // R$ 200,50, 700,50 in all.
+    configura("MOEDA_ESTRANGEIRA1", Value(2));
+    taxa(2, Dia(-1), 5.2);
+    taxa(2, Dia(0), 5.0);
+    using Linhas = std::vector<std::string>;
+    struct Caso {
+        const char* leiaute;
+        Linhas valores, extensos, formas;
+    } casos[] = {
+        {"LAYOUT_F", Linhas(4, "700,50"),
+         {"(quinhentos reais)", "(quinhentos reais)", "(duzentos reais e cinquenta centavos)",
+          "(duzentos reais e cinquenta centavos)"},
+         {"500,00", "200,50", "500,00", "200,50", "500,00", "200,50", "500,00", "200,50"}},
+        {"LAYOUT_C", Linhas(2, "700,50"), Linhas(2, "(setecentos reais e cinquenta centavos)"), {}},
+        {"LAYOUT_D", Linhas(1, "700,50"), Linhas(1, "(setecentos reais e cinquenta centavos)"), {}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        ++n;
+        Titulo t;
+        t.indice = 2;
+        t.numero = "US-" + std::to_string(n) + "A";
+        t.valor = 100;
+        const std::int64_t a = aberto(t);
+        t.numero = "US-" + std::to_string(n) + "B";
+        t.valor = 40.10;
+        const std::int64_t b = aberto(t);
+        const std::string lido = reciboDaBaixa({a, b}, "00093" + std::to_string(n), Value(c.leiaute));
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        auto rs = run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR IN (:A, :B) ORDER BY SEQUENCIAL_TITULO_PAGAR",
+                      {{"A", {}, Value(a)}, {"B", {}, Value(b)}});
+        ASSERT_EQ(rs.rows.size(), 2u);
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 500.00);
+        EXPECT_DOUBLE_EQ(rs.rows[1][1].asDouble(), 200.50);
+        EXPECT_EQ(naLinha(lido, "a importância líquida de R$"), c.valores) << lido;
+        Linhas extensos = naLinha(lido, " reais", true);
+        EXPECT_EQ(extensos, c.extensos) << lido;
+        EXPECT_EQ(naLinha(lido, "Valor : "), c.formas) << lido;
+    }
+}
+
 }  // namespace
 }  // namespace settlement::testing
