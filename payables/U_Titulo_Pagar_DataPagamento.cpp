@@ -525,6 +525,9 @@ void ImprimeReciboPagamento(TComponent* Owner, const std::vector<TituloDaBaixa>&
     } else {
         q = &r.Q_Recibo_layoutA;
     }
+    // Dated by the settlement, which may have been made for another day.
+    if (relatorio == &r.ppReport1 || relatorio == &r.ppRLayout_F)
+        if (!ultimo.Data.isNull()) r.data_pagamento->SetDate(DateTime(std::floor(ultimo.Data.asDate().days())));
     q->Close();
     q->Open();
     MostraRecibo(Owner, *relatorio);

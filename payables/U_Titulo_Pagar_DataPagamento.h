@@ -102,11 +102,14 @@ std::string FinalidadeRecibo(int qtdBaixas, double dataPagamento, double dataBai
 // the settlement's titles, key 12 from its payment transactions, the company
 // of the last title and the session's company, then the layout's report in
 // a preview owned by Owner. Layouts C and D take the titles' latest payment
-// date without asking; "LAYOUT_F" takes the settlement's amounts.
+// date without asking; "LAYOUT_F" takes the settlement's amounts. The other
+// layouts are dated by the settlement's day (Data of the last title), not by
+// the day the receipt is printed.
 struct TituloDaBaixa {
     platform::Value SequencialTituloPagar;
     platform::Value IdTransacaoTituloPagar;
     platform::Value CodigoEmpresa;
+    platform::Value Data;  // the day of the title's settlement
 };
 void ImprimeReciboPagamento(ui::TComponent* Owner, const std::vector<TituloDaBaixa>& titulos,
                             const std::vector<platform::Value>& transacoes);

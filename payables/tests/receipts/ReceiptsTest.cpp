@@ -420,7 +420,7 @@ TEST_F(ReceiptsTest, TheSettlementsReceiptTakesOnlyItsOwnMovements) {
         pronto = r->Prepare();
         f.Close();
     });
-    ImprimeReciboPagamento(&dona, {{Value(s1), Value(71), Value(1)}}, {Value(9)});
+    ImprimeReciboPagamento(&dona, {{Value(s1), Value(71), Value(1), Value()}}, {Value(9)});
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(F_Titulo_Pagar_DataPagamento, nullptr);
     EXPECT_EQ(chave(0), std::vector<std::int64_t>{s1});
@@ -431,6 +431,44 @@ TEST_F(ReceiptsTest, TheSettlementsReceiptTakesOnlyItsOwnMovements) {
     EXPECT_EQ(texto(p, "ppFormasMemo_1"), forma("CHEQUE", "(CH) DOC2", "15/03/2024", "120,00"));
     EXPECT_EQ(texto(p, "ppValor1_1"), "120,00");
     EXPECT_EQ(texto(p, "ppExtenso_1"), "(cento e vinte reais)");
+}
+
+TEST_F(ReceiptsTest, TheSettlementsReceiptIsDatedByTheSettlement) {
+    // A settlement made on 12/03 for a title due 20/03, its receipt printed on 15/03.
+    Titulo t;
+    t.numero = "S-2";
+    const auto s2 = titulo(t);
+    const auto mov = paga(s2, Dia(-3), 100);
+    baixa(s2, Dia(-3));
+    run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO) VALUES (9, :K, :M)",
+        {{"K", {}, Value(s2)}, {"M", {}, Value(mov)}});
+    ui::TForm dona("TF_Pagamento_Titulo_Novo");
+    const Value dia(DateTime(Dia(-3) + 0.4));
+    struct Caso {
+        const char* leiaute;
+        Value baixa;
+        const char* elemento;
+        const char* data;
+    } casos[] = {{"LAYOUT_B", dia, "ppAtualEmissao_1", "12 de Março de 2024"},
+                 {"LAYOUT_F", dia, "ppAtualEmissao_2", "12 de Março de 2024"},
+                 {"LAYOUT_E", dia, "ppVencimentoDesc", "CURITIBA, 12 de Março de 2024"},
+                 {"LAYOUT_C", dia, "ppAtualEmissao_1", "12 de Março de 2024"},
+                 // A caller without the settlement's day: the server's.
+                 {"LAYOUT_B", Value(), "ppAtualEmissao_1", "15 de Março de 2024"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        configura("IMPRIME_RECIBO_PAGAR", Value(c.leiaute));
+        rpt::TPreparedReport pronto;
+        script.OnModal("TF_Preview", [&](ui::TForm& f) {
+            pronto = dynamic_cast<framework::TF_Preview&>(f).ppViewer1->Report()->Prepare();
+            f.Close();
+        });
+        ImprimeReciboPagamento(&dona, {{Value(s2), Value(71), Value(1), c.baixa}}, {Value(9)});
+        ASSERT_EQ(pronto.PageCount(), 1);
+        EXPECT_EQ(texto(pronto.Pages[0], c.elemento), c.data);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(ReceiptsTest, TheSettlementsReceiptInTheOtherLayouts) {
@@ -445,7 +483,7 @@ TEST_F(ReceiptsTest, TheSettlementsReceiptInTheOtherLayouts) {
     // Layouts C and D need a payment date: without one, a warning and no preview.
     configura("IMPRIME_RECIBO_PAGAR", Value("LAYOUT_C"));
     script.Expect(DialogKind::Warning, "Não existe Pagamento nesta data!");
-    EXPECT_THROW(ImprimeReciboPagamento(&dona, {{Value(s1), Value(1), Value(1)}}, {}), platform::ui::EAbort);
+    EXPECT_THROW(ImprimeReciboPagamento(&dona, {{Value(s1), Value(1), Value(1), Value()}}, {}), platform::ui::EAbort);
     paga(s1, Dia(-2), 10);
     for (const Caso& c : casos) {
         configura("IMPRIME_RECIBO_PAGAR", *c.leiaute ? Value(c.leiaute) : Value());
@@ -462,7 +500,7 @@ TEST_F(ReceiptsTest, TheSettlementsReceiptInTheOtherLayouts) {
             }
             f.Close();
         });
-        ImprimeReciboPagamento(&dona, {{Value(s1), Value(1), Value(1)}}, {});
+        ImprimeReciboPagamento(&dona, {{Value(s1), Value(1), Value(1), Value()}}, {});
     }
 }
 

@@ -157,6 +157,41 @@ Value atualizado(CallContext& c, const Value& key, const Value& when) {
     return Value(std::max(0.0, cents(t.valor - t.abatimento - paidUpTo(c, key, when) + encargos)));
 }
 
+// The title's net value: face value less rebate, plus the fine and the late
+// fee once overdue (a weekend due date seen on a Monday falls due that
+// Monday), plus fixed interest and the boleto fee, less a discount up to its
+// date or else the daily discount until the due date (with a rebate, the
+// discount wins). A settled title is valued on its settlement day, so that
+// its receipt states what it was paid with; an open one today. Payments made
+// do not count: what is left is the open value.
+Value liquido(CallContext& c, const Value& key) {
+    db::ResultSet rs = c.connection.run(
+        "SELECT NVL(VALOR, 0), NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), NVL(VALOR_JUROS, 0), "
+        "NVL(DESCONTO, 0), TIPO_DESCONTO, TRUNC(DATA_DESCONTO), NVL(DESCONTO_DIARIO, 0), NVL(TAXA_BOLETO, 0), "
+        "TRUNC(DATA_VENCIMENTO_ORIGINAL), TRUNC(NVL(DATA_BAIXA, SYSDATE)) FROM TORVO_FIN.TITULO_PAGAR "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"K", {}, key}});
+    if (rs.rows.empty()) return Value();
+    const auto& r = rs.rows[0];
+    const double valor = r[0].asDouble(), abatimento = r[1].asDouble(), desconto = r[5].asDouble();
+    double dia = 0, vencimento = 0, limite = 0;
+    dayOf(r[11], dia);
+    const bool vence = dayOf(r[10], vencimento);
+    const auto diaDaSemana = [](double d) { return static_cast<long long>(d) % 7; };  // 0 Saturday, 2 Monday
+    double referencia = vencimento;
+    if (vence && diaDaSemana(dia) == 2) referencia += diaDaSemana(vencimento) == 0 ? 2 : diaDaSemana(vencimento) == 1 ? 1 : 0;
+    double total = abatimento > 0 ? valor - abatimento : valor;
+    if (vence && dia > referencia) total += std::max(0.0, r[2].asDouble()) + std::max(0.0, (dia - referencia) * r[3].asDouble());
+    total += std::max(0.0, r[4].asDouble());
+    double descontoAteData = 0, diario = 0;
+    if (dayOf(r[7], limite) && limite >= dia && desconto > 0)
+        descontoAteData = r[6].isNull() || r[6].text() != "P" ? desconto : desconto / 100 * valor;
+    if (vence && vencimento > dia && r[8].asDouble() > 0) diario = r[8].asDouble() * (vencimento - dia);
+    if (abatimento <= 0) total -= descontoAteData + diario;
+    else total -= descontoAteData > 0 ? descontoAteData : diario;
+    return Value(cents(total + r[9].asDouble()));
+}
+
 std::string digits(const Value& v) {
     std::string out;
     if (v.isNull()) return out;
@@ -181,7 +216,7 @@ Value mascara(const Value& v, const std::string& mask) {
 
 // The texts of the receipt: one line per title of the receipt (scratch key
 // 0) of the supplier, in key order, joined by ", "; with a date, only titles
-// paid on that day.
+// paid on that day, by bank movement or by invoice (a write-off).
 Value concatena(CallContext& c, const std::vector<Value>& args, const std::string& expr) {
     double day = 0;
     const bool dated = dayOf(arg(args, 1), day);
@@ -190,7 +225,9 @@ Value concatena(CallContext& c, const std::vector<Value>& args, const std::strin
         "WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 0) "
         "AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :F "
         "AND (:D IS NULL OR EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P "
-        "WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) = :D)) "
+        "WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) = :D) "
+        "OR EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_FATURA F "
+        "WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(F.DATA) = :D)) "
         "ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
         {{"F", {}, arg(args, 0)}, {"D", {}, dated ? Value(day) : Value()}});
     std::string out;
@@ -412,10 +449,10 @@ void registerPayablesStandIns(ServerRegistry& r) {
     // Updated value on the date: the open amount plus, when overdue, the fine and the daily interest per day late.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO",
                        [](CallContext& c, const std::vector<Value>& a) { return atualizado(c, arg(a, 0), arg(a, 1)); });
-    // The net value the receipts print: the updated value today.
-    r.registerFunction("TORVO_FIN.VALOR_LIQUIDO_PAGAR", [](CallContext& c, const std::vector<Value>& a) {
-        return atualizado(c, arg(a, 0), Value(std::floor(c.connection.run("SELECT SYSDATE FROM DUAL").rows[0][0].asDate().days())));
-    });
+    // The title's net value, paid or not: what it comes to with its own
+    // charges and discounts, not what is left of it. See liquido.
+    r.registerFunction("TORVO_FIN.VALOR_LIQUIDO_PAGAR",
+                       [](CallContext& c, const std::vector<Value>& a) { return liquido(c, arg(a, 0)); });
     // Receipt texts: the titles' numbers, emission and due dates (dd/mm/yyyy) and remarks, joined by ", ".
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO",
                        [](CallContext& c, const std::vector<Value>& a) { return concatena(c, a, "T.NUMERO_TITULO"); });

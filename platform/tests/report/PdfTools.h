@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/report/Pdf.h"
+
 namespace platform::report::testing {
 
 // Next to the test program, in the build tree.
@@ -23,6 +25,16 @@ inline std::string CommandOutput(const std::string& command) {
     char buf[4096];
     while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
     return out;
+}
+
+// A prepared report as a reader of its PDF sees it: written under Nome in
+// the test's output folder (kept for a person to open) and read back by
+// pdftotext with its layout.
+inline std::string TextoDoPdf(const TPreparedReport& Report, const std::string& Nome) {
+    const std::string pdf = (OutputDir("pdf") / (Nome + ".pdf")).string();
+    std::filesystem::remove(pdf);
+    SavePdf(Report, pdf);
+    return CommandOutput("pdftotext -layout '" + pdf + "' -");
 }
 
 }  // namespace platform::report::testing

@@ -1,6 +1,9 @@
 // The screen's dialogs and reports: adding, modifying and deleting cheques,
 // the receipts and the list of issued cheques, and two screens at once.
+#include <sstream>
+
 #include "ChequeFixture.h"
+#include "platform/tests/report/PdfTools.h"
 #include "platform/ui/CxEditors.h"
 
 namespace printing::testing {
@@ -278,6 +281,28 @@ TEST_F(ChequeDialogs, TheListOfIssuedChequesGroupsBySupplier) {
         {"362,50"},
     };
     EXPECT_EQ(linhas, esperado);
+    // The same read back from its PDF: every row a line of the page, in order.
+    std::vector<std::string> lidas;
+    std::istringstream pdf(platform::report::testing::TextoDoPdf(r, "relacao_cheques_emitidos"));
+    for (std::string l; std::getline(pdf, l);) {
+        std::istringstream palavras(l);
+        std::string junta;
+        for (std::string w; palavras >> w;) junta += (junta.empty() ? "" : " ") + w;
+        if (!junta.empty()) lidas.push_back(junta);
+    }
+    auto lida = lidas.begin();
+    for (std::string linha : {std::string("Relação Cheques Emitidos"), std::string("Banco: BANCO ITAU SA"),
+                              std::string("Cta. Contabil No. Título No. Tit. Banco Data Cheque Favorecido Valor")}) {
+        lida = std::find(lida, lidas.end(), linha);
+        EXPECT_NE(lida, lidas.end()) << linha;
+    }
+    for (const auto& campos : esperado) {
+        std::string linha;
+        for (const auto& c : campos)
+            if (!c.empty()) linha += (linha.empty() ? "" : " ") + c;
+        lida = std::find(lida, lidas.end(), linha);
+        ASSERT_NE(lida, lidas.end()) << linha;
+    }
     for (const auto& b : pagina.Bands)
         for (const auto& e : b.Elements)
             if (e.Kind == platform::report::TPreparedKind::Text) {

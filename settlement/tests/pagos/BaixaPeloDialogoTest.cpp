@@ -3,6 +3,11 @@
 // pages and undone there: a cheque of two titles cancelled title by title,
 // a reversal undone from "Baixas Estornadas", and a caller settling and
 // cancelling one title through the automation operations.
+#include <functional>
+#include <sstream>
+
+#include "framework/U_Preview.h"
+#include "platform/tests/report/PdfTools.h"
 #include "settlement/InstalaTelas.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
@@ -10,6 +15,8 @@
 
 namespace settlement::testing {
 namespace {
+
+namespace rpt = platform::report;
 
 class BaixaPeloDialogoTest : public PagosFixture {
 protected:
@@ -55,13 +62,35 @@ protected:
         criterio(crChave);
         for (std::int64_t k : titulos) chave(k);
     }
-    // The titles listed by key and settled by bank (type 1) with "&Baixar".
-    void baixaPeloDialogo(const std::vector<std::int64_t>& titulos, const std::string& documento) {
+    // The titles listed by key and settled by bank (type 1) with "&Baixar";
+    // Depois sets what the user answers after the confirmation.
+    void baixaPeloDialogo(const std::vector<std::int64_t>& titulos, const std::string& documento,
+                          const std::function<void()>& depois = {}) {
         if (!titulos.empty()) lista(titulos);
         tela->Edit2->SetText("1");
         tela->Edit2Exit(tela->Edit2);
         usuarioDoDialogo(documento);
+        if (depois) depois();
         tela->UserClick("SpeedButton3");
+    }
+    // The titles settled by one cheque with the receipt asked for in the
+    // layout: the receipt's report as the preview shows it, written to PDF
+    // and read back as text.
+    std::string reciboDaBaixa(const std::vector<std::int64_t>& titulos, const std::string& documento,
+                              const Value& leiaute) {
+        configura("IMPRIME_RECIBO_LIQ_PAGAR", Value(1));
+        configura("IMPRIME_RECIBO_PAGAR", leiaute);
+        std::string texto;
+        const std::string nome = leiaute.isNull() ? "recibo_baixa_A" : "recibo_baixa_" + leiaute.text();
+        script.OnModal("TF_Preview", [&](ui::TForm& f) {
+            auto& p = dynamic_cast<framework::TF_Preview&>(f);
+            texto = rpt::testing::TextoDoPdf(p.ppViewer1->Report()->Prepare(), nome);
+            f.Close();
+        });
+        baixaPeloDialogo(titulos, documento, [this] {
+            script.Expect(ui::DialogKind::Confirmation, "Deseja Imprimir recibo?").Answer(ui::mrYes);
+        });
+        return texto;
     }
     void justifica(const std::string& texto, int vezes = 1) {
         script.OnModal(
@@ -213,6 +242,191 @@ TEST_F(BaixaPeloDialogoTest, TheCallerSettlesThroughTheDialogAndCancels) {
     EXPECT_TRUE(baixa(a).isNull());
     EXPECT_EQ(restosDe(a), 0);
     EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO").asInt(), 0);
+}
+
+// What a receipt read back says, line by line: the last word of each line
+// holding Rotulo (its amount), or the whole line trimmed.
+std::vector<std::string> naLinha(const std::string& texto, const std::string& rotulo, bool inteira = false) {
+    std::vector<std::string> out;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (l.find(rotulo) == std::string::npos) continue;
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        const std::size_t i = inteira ? l.find_first_not_of(' ') : l.find_last_of(' ') + 1;
+        out.push_back(l.substr(i == std::string::npos ? 0 : i));
+    }
+    return out;
+}
+
+TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
+    using Linhas = std::vector<std::string>;
+    // One supplier's two titles paid by one cheque on 15/03/2024: NF-A of
+    // 300,00 five days late at 2,00 a day (310,00 paid), NF-B of 180,50 with a
+    // rebate of 30,50 (150,00 paid); 460,00 in all.
+    struct Esperado {
+        std::string rotulo;
+        bool inteira;
+        Linhas linhas;
+    };
+    const std::string hoje = "15 de Março de 2024";
+    const Linhas quitacao(2, "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, "
+                             "nada mais tendo a receber.");
+    struct Caso {
+        Value leiaute;
+        std::vector<Esperado> esperado;
+    } casos[] = {
+        // Layout A (and "LAYOUT_E", which the settlement prints as A): a
+        // receipt per title, in words its face value, dated by its payment.
+        {Value(),
+         {{"VALOR ...", false, {"300,00", "180,50"}},
+          {"ACRÉSCIMOS", false, {"10,00", "0,00"}},
+          {"DESCONTOS", false, {"0,00", "30,50"}},
+          {"LÍQUIDO", false, {"310,00", "150,00"}},
+          {"A Importância de :", true,
+           {"A Importância de : (trezentos reais)", "A Importância de : (cento e oitenta reais e cinquenta centavos)"}},
+          {"Referente a:", false, {"NF-1A", "NF-1B"}},
+          {"de Março de", true, {", " + hoje, ", " + hoje}},
+          {"Recebemos de", true, {"Recebemos de EMPRESA UM LTDA", "Recebemos de EMPRESA UM LTDA"}},
+          {"ACME LTDA", true, {"ACME LTDA", "ACME LTDA"}},
+          {"CNPJ/CPF:", true, {"CNPJ/CPF:12.345.678/0001-99 FONE:", "CNPJ/CPF:12.345.678/0001-99 FONE:"}}}},
+        {Value("LAYOUT_E"),
+         {{"LÍQUIDO", false, {"310,00", "150,00"}},
+          {"A Importância de :", false, {"reais)", "centavos)"}},
+          {"Referente a:", false, {"NF-2A", "NF-2B"}},
+          {"de Março de", true, {", " + hoje, ", " + hoje}}}},
+        // Layout B: two copies of the supplier's receipt, the amount paid,
+        // in words the titles' face value (300,00 + 180,50).
+        {Value("LAYOUT_B"),
+         {{"Valor Recebido", false, {"Recebido", "Recebido"}},
+          {"R$ 460,00", false, {"460,00", "460,00", "460,00", "460,00"}},
+          {" reais", true, {"(quatrocentos e oitenta reais e cinquenta centavos)",
+                       "(quatrocentos e oitenta reais e cinquenta centavos)"}},
+          {"Título(s):", true, {"Título(s): NF-3A, NF-3B", "Título(s): NF-3A, NF-3B"}},
+          {"de Março de", false, {"2024", "2024"}},
+          {hoje, true, {", " + hoje, ", " + hoje}},
+          {"Nome", true, {"Nome ACME LTDA Endereço", "Nome ACME LTDA Endereço"}},
+          {"firmo o presente", true, quitacao}}},
+        // Layout C: the day's payments, their total in figures and words.
+        {Value("LAYOUT_C"),
+         {{"a importância líquida de R$", false, {"460,00", "460,00"}},
+          {" reais", true, {"(quatrocentos e sessenta reais)", "(quatrocentos e sessenta reais)"}},
+          {"referente ao pagamento", true,
+           {"referente ao pagamento total do(s):", "referente ao pagamento total do(s):"}},
+          {"Nº 000914", true, Linhas(4, "BANCO Nº 000914 do Banco 1 - BANCO UM")},
+          {"Título(s):", true, {"Título(s): NF-4A, NF-4B", "Título(s): NF-4A, NF-4B"}},
+          {hoje, true, {", " + hoje, ", " + hoje}},
+          {"firmo o presente", true, quitacao}}},
+        // Layout D: the same in one copy.
+        {Value("LAYOUT_D"),
+         {{"a importância líquida de R$", false, {"460,00"}},
+          {" reais", true, {"(quatrocentos e sessenta reais)"}},
+          {"Nº 000915", true, Linhas(2, "BANCO Nº 000915 do Banco 1 - BANCO UM")},
+          {"Título(s):", true, {"Título(s): NF-5A, NF-5B"}},
+          {hoje, true, {", " + hoje}}}},
+        // Layout F: per title of the settlement two copies, in words what
+        // the settlement paid of it; the supplier's movements listed.
+        {Value("LAYOUT_F"),
+         {{"a importância líquida de R$", false, Linhas(4, "460,00")},
+          {" reais", true,
+           {"(trezentos e dez reais)", "(trezentos e dez reais)", "(cento e cinquenta reais)",
+            "(cento e cinquenta reais)"}},
+          {"Valor : 310,00", false, Linhas(4, "310,00")},
+          {"Valor : 150,00", false, Linhas(4, "150,00")},
+          {"Documento: (CHE) 000916", true, [] {
+               Linhas l;
+               for (int via = 0; via < 4; ++via)
+                   for (const char* v : {"310,00", "150,00"})
+                       l.push_back(std::string("Tipo: BANCO Documento: (CHE) 000916 Data: 15/03/2024 Valor : ") + v);
+               return l;
+           }()},
+          {hoje, false, Linhas(4, "2024")}}},
+    };
+    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
+        "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
+    parametros(1, "PAG_ACRESCIMO1", Value(1));
+    parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.leiaute.isNull() ? "A" : c.leiaute.text());
+        ++n;
+        Titulo t;
+        t.numero = "NF-" + std::to_string(n) + "A";
+        t.valor = 300;
+        t.mora = 2;
+        t.vencimento = Dia(-5);
+        const std::int64_t a = aberto(t);
+        t.numero = "NF-" + std::to_string(n) + "B";
+        t.valor = 180.50;
+        t.mora = 0;
+        t.abatimento = 30.50;
+        t.vencimento = Dia(3);
+        const std::int64_t b = aberto(t);
+        const std::string lido = reciboDaBaixa({a, b}, "00091" + std::to_string(n), c.leiaute);
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        // What the rows say was paid.
+        EXPECT_DOUBLE_EQ(scalar("SELECT SUM(VALOR_LIQUIDO) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE "
+                                "SEQUENCIAL_TITULO_PAGAR IN (:A, :B)",
+                                {{"A", {}, Value(a)}, {"B", {}, Value(b)}})
+                             .asDouble(),
+                         460.00);
+        for (const Esperado& e : c.esperado) {
+            Linhas vistas = naLinha(lido, e.rotulo, e.inteira);
+            if (e.inteira)
+                for (std::string& v : vistas) {
+                    std::string junta;
+                    std::istringstream palavras(v);
+                    for (std::string w; palavras >> w;) junta += (junta.empty() ? "" : " ") + w;
+                    v = junta;
+                }
+            EXPECT_EQ(vistas, e.linhas) << e.rotulo << "\n" << lido;
+        }
+    }
+}
+
+TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
+    // Two dollar titles of one supplier, US$ 100,00 and US$ 40,10, paid in
+    // reais at today's 5,00 (yesterday's 5,20 does not count): R$ 500,00 and
+    // R$ 200,50, 700,50 in all.
+    configura("MOEDA_ESTRANGEIRA1", Value(2));
+    taxa(2, Dia(-1), 5.2);
+    taxa(2, Dia(0), 5.0);
+    using Linhas = std::vector<std::string>;
+    struct Caso {
+        const char* leiaute;
+        Linhas valores, extensos, formas;
+    } casos[] = {
+        {"LAYOUT_F", Linhas(4, "700,50"),
+         {"(quinhentos reais)", "(quinhentos reais)", "(duzentos reais e cinquenta centavos)",
+          "(duzentos reais e cinquenta centavos)"},
+         {"500,00", "200,50", "500,00", "200,50", "500,00", "200,50", "500,00", "200,50"}},
+        {"LAYOUT_C", Linhas(2, "700,50"), Linhas(2, "(setecentos reais e cinquenta centavos)"), {}},
+        {"LAYOUT_D", Linhas(1, "700,50"), Linhas(1, "(setecentos reais e cinquenta centavos)"), {}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        ++n;
+        Titulo t;
+        t.indice = 2;
+        t.numero = "US-" + std::to_string(n) + "A";
+        t.valor = 100;
+        const std::int64_t a = aberto(t);
+        t.numero = "US-" + std::to_string(n) + "B";
+        t.valor = 40.10;
+        const std::int64_t b = aberto(t);
+        const std::string lido = reciboDaBaixa({a, b}, "00093" + std::to_string(n), Value(c.leiaute));
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        auto rs = run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR IN (:A, :B) ORDER BY SEQUENCIAL_TITULO_PAGAR",
+                      {{"A", {}, Value(a)}, {"B", {}, Value(b)}});
+        ASSERT_EQ(rs.rows.size(), 2u);
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 500.00);
+        EXPECT_DOUBLE_EQ(rs.rows[1][1].asDouble(), 200.50);
+        EXPECT_EQ(naLinha(lido, "a importância líquida de R$"), c.valores) << lido;
+        Linhas extensos = naLinha(lido, " reais", true);
+        EXPECT_EQ(extensos, c.extensos) << lido;
+        EXPECT_EQ(naLinha(lido, "Valor : "), c.formas) << lido;
+    }
 }
 
 }  // namespace
