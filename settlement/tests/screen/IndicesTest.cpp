@@ -35,6 +35,18 @@ protected:
                 if (n % 7 == 2) item(900 + n, "E", k, Value());
                 if (n % 7 == 3) item(900 + n, "E", k, Value("L"));
                 if (n % 5 == 1) pagamento(k, Dia(-5), 30);
+                // Settled through a bank movement, and written off.
+                if (n % 5 == 2)
+                    run("BEGIN INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                        "SEQUENCIAL_CONTA_CORRENTE, DATA, DOCUMENTO, VALOR, CODIGO_ESPECIE_MOVIMENTO) "
+                        "VALUES (:K, 1, :D, 'CH' || :K, 40, 'CHE'); "
+                        "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                        "DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:K, :K, :D, 1, 40, 40); END;",
+                        {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-3)))}});
+                if (n % 5 == 3)
+                    run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
+                        "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:K, :K, :D, 2, 25, 25)",
+                        {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-20)))}});
             }
     }
     ~IndicesTest() override {
