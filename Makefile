@@ -28,7 +28,7 @@ test: setup
 bench: setup
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTORVO_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; /usr/bin/time -v $$b 2>&1 | grep -E "^[[:space:]]*(BM_|Benchmark|Maximum resident|Elapsed)" ; done
+	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; /usr/bin/time -v $$b 2>&1 | grep -E "^[[:space:]]*(BM_|Benchmark|Maximum resident|Elapsed|volume |ERROR|\|)" ; done
 
 clean:
 	rm -rf build

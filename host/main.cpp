@@ -657,6 +657,8 @@ int demo(Options opt) {
     writeDemoData(*conn);
     writeBoletoDemoData(*conn);
     writeChequeDemoData(*conn);
+    conn->run("COMMIT");
+    db->gatherStatistics();
     writeSessionRows(*conn, dbFile);
     // The library's reports are written as PDF files in its temporary folder: here, the demo's.
     fs::create_directories(opt.dir / "relatorios");

@@ -3,6 +3,7 @@
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 
 #include <cmath>
+#include <map>
 
 #include "core/LocalClock.h"
 #include "core/ScreenControl.h"
@@ -526,11 +527,19 @@ void TF_Pagamento_Titulo_Novo::gravaMoedas(bool entradaChave) {
     Q_Auxiliar.Open();
     // A caller closing a trip settles only titles of species its user has.
     const bool especie = entradaChave && FBaixarPeloFechamentoViagem == 1;
+    // A row that already holds the title's index is left as it is: each
+    // key entry finds again every title entered before it.
+    std::map<double, Value> gravadas;
+    auto atuais = interno::Abre("SELECT CHAVE, MOEDA FROM TORVO_FIN.TEMP_MOEDA_LIQUIDACAO");
+    for (atuais->First(); !atuais->Eof(); atuais->Next())
+        gravadas.emplace(atuais->FieldByName("CHAVE")->AsFloat(), atuais->FieldByName("MOEDA")->Value());
     for (Q_Auxiliar.First(); !Q_Auxiliar.Eof(); Q_Auxiliar.Next()) {
-        if (especie)
-            VerificaEspecieUsuario(parametroUsuario(), Q_Auxiliar.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
-        AtualizaMoeda(Q_Auxiliar.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat(),
-                      Q_Auxiliar.FieldByName("CODIGO_INDICE")->AsFloat());
+        const double chave = Q_Auxiliar.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+        if (especie) VerificaEspecieUsuario(parametroUsuario(), chave);
+        const double indice = Q_Auxiliar.FieldByName("CODIGO_INDICE")->AsFloat();
+        const auto gravada = gravadas.find(chave);
+        if (gravada != gravadas.end() && !gravada->second.isNull() && gravada->second.asDouble() == indice) continue;
+        AtualizaMoeda(chave, indice);
     }
 }
 

@@ -26,9 +26,11 @@ TelasDosPagos& telasPagos() {
 }
 
 // The titles of the four kinds share these conditions: a payables type the
-// user may use, the screen's companies.
+// user may use, the screen's companies. The user's right is asked once per
+// settlement type of an opening, not once per row.
 const char* const kCondicoesTitulo =
-    "   AND TB.PAGAR = 1 AND TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n"
+    "   AND TB.CODIGO_TIPO_BAIXA IN (SELECT TP.CODIGO_TIPO_BAIXA FROM TORVO_FIN.TIPO_BAIXA TP WHERE TP.PAGAR = 1\n"
+    "                                   AND TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TP.CODIGO_TIPO_BAIXA) = 1)\n"
     "   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)\n"
     "   AND (:UTILIZA_EMPRESA_LOCAL_CC = 1 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)\n";
 
@@ -42,7 +44,9 @@ const char* const kJuncoesCifra =
 
 std::string sqlCheque() {
     const std::string titulo = kCondicoesTitulo;
-    const std::string periodoFatura = "   AND TRUNC(PF.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+    // The period's days bound as whole days; the dates compared as they are
+    // stored, so that an index on them serves.
+    const std::string periodoFatura = "   AND PF.DATA >= :DATA_INICIAL AND PF.DATA < :DATA_FINAL + 1\n"
                                       "   AND NVL(PF.ORIGEM_LANCAMENTO, ' ') <> 'LTR'\n";
     // The received cheques and the compensations: one row per transaction
     // and title description, the description's titles summed per title
@@ -89,7 +93,7 @@ std::string sqlCheque() {
         "  LEFT JOIN TORVO_FIN.HISTORICO_BANCARIO HB ON HB.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO\n"
         "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = CC.CODIGO_INDICE\n"
         " WHERE NVL(TB.TIPO, ' ') <> 'CD' AND M.DOCUMENTO IS NOT NULL\n"
-        "   AND TRUNC(M.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
+        "   AND M.DATA >= :DATA_INICIAL AND M.DATA < :DATA_FINAL + 1\n" +
         titulo +
         " GROUP BY M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.SEQUENCIAL_CONTA_CORRENTE, M.DATA, M.CODIGO_ESPECIE_MOVIMENTO,\n"
         "          P.CODIGO_TIPO_BAIXA, TB.DESCRICAO, TB.TIPO, M.DOCUMENTO, M.NOMINAL, M.SITUACAO, M.VALOR,\n"
@@ -207,11 +211,11 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
         "  LEFT JOIN TORVO_FIN.HISTORICO_BANCARIO HB ON HB.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO\n"
         "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
         "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = EPT.MOEDA_PAGAMENTO\n"
-        " WHERE TRUNC(EPT.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+        " WHERE EPT.DATA >= :DATA_INICIAL AND EPT.DATA < :DATA_FINAL + 1\n"
         "   AND EPT.ID_ESTORNO_PAGAMENTO = (SELECT MAX(E2.ID_ESTORNO_PAGAMENTO)\n"
         "                                     FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO E2\n"
         "                                    WHERE E2.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR\n"
-        "                                      AND TRUNC(E2.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL)\n"
+        "                                      AND E2.DATA >= :DATA_INICIAL AND E2.DATA < :DATA_FINAL + 1)\n"
         "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P\n"
         "                    WHERE P.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR)\n"
         "   AND T.DATA_BAIXA IS NULL\n"
@@ -430,8 +434,8 @@ void TF_Pagamento_Titulo_Novo::b_modificaClick(TComponent*) {
 
 void TF_Pagamento_Titulo_Novo::b_ExecutaTitClick(TComponent*) {
     Q_Cheque.Close();
-    Q_Cheque.ParamByName("DATA_INICIAL").SetAsDateTime(dDataInicial->Date());
-    Q_Cheque.ParamByName("DATA_FINAL").SetAsDateTime(dDataFinal->Date());
+    Q_Cheque.ParamByName("DATA_INICIAL").SetAsDateTime(dDataInicial->Date().dateOnly());
+    Q_Cheque.ParamByName("DATA_FINAL").SetAsDateTime(dDataFinal->Date().dateOnly());
     Q_Cheque.ParamByName("EMPRESA").SetAsFloat(empresaCombo());
     Q_Cheque.ParamByName("LOCAL").SetAsFloat(local());
     Q_Cheque.ParamByName("UTILIZA_EMPRESA_LOCAL_CC").SetAsFloat(V_UtilizaEmpresaLocalConformeContaCorrente);
@@ -508,8 +512,8 @@ void TF_Pagamento_Titulo_Novo::SpB_BaixasEstornadasClick(TComponent*) {
         if (Edt_DataInicial->CanFocus()) Edt_DataInicial->SetFocus();
     }
     Qr_Estorno.Close();
-    Qr_Estorno.ParamByName("DATA_INICIAL").SetAsDateTime(Edt_DataInicial->Date());
-    Qr_Estorno.ParamByName("DATA_FINAL").SetAsDateTime(Edt_DataFinal->Date());
+    Qr_Estorno.ParamByName("DATA_INICIAL").SetAsDateTime(Edt_DataInicial->Date().dateOnly());
+    Qr_Estorno.ParamByName("DATA_FINAL").SetAsDateTime(Edt_DataFinal->Date().dateOnly());
     Qr_Estorno.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresaCombo());
     Qr_Estorno.Open();
 }

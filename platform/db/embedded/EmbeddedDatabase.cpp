@@ -165,6 +165,11 @@ std::shared_ptr<EmbeddedConnection> EmbeddedDatabase::connect(const TStrings& pa
                                                 static_cast<std::int64_t>(userId));
 }
 
+void EmbeddedDatabase::gatherStatistics() {
+    EmbeddedConnection analyst(shared_from_this(), "TORVO", 0);
+    analyst.execRaw("ANALYZE");
+}
+
 void EmbeddedDatabase::loadCatalog() {
     RawHandle h(path_);
     for (const auto& row : h.rows("SELECT NAME FROM TORVO_ENGINE_SCHEMA", 1)) schemas_.insert(row[0]);
@@ -193,6 +198,7 @@ void EmbeddedDatabase::create(const std::string& schemaDir) {
         for (const SessionObject& o : sessionObjects_)
             loader.execRaw("INSERT INTO TORVO_ENGINE_SESSION_OBJECT (NAME, DDL) VALUES (" + sqlQuote(o.name) + ", " +
                            sqlQuote(o.ddl) + ")");
+        loader.execRaw("ANALYZE");
         loader.execRaw("COMMIT");
     } catch (...) {
         removeDatabaseFiles(path_);
@@ -227,8 +233,20 @@ void EmbeddedDatabase::loadSchemaFile(EmbeddedConnection& loader, const std::str
             }
             bool privateTable =
                 kind == "TABLE" && (temporary || (schema == "TORVO_FIN" && name.rfind("TEMP_", 0) == 0));
-            bool sessionObject = privateTable || kind == "VIEW";
-            if (sessionObject) {
+            // An index of a private table is made with the table on every
+            // session; SQLite puts it beside its table.
+            bool privateIndex = false;
+            if (word(0) == "CREATE" && (word(1) == "INDEX" || (word(1) == "UNIQUE" && word(2) == "INDEX"))) {
+                std::size_t on = 0;
+                while (on < at.size() && word(on) != "ON") ++on;
+                if (word(on + 2) == ".") {
+                    const std::string table = word(on + 1) + "." + word(on + 3);
+                    privateIndex = std::any_of(sessionObjects_.begin(), sessionObjects_.end(),
+                                               [&](const SessionObject& o) { return o.name == table; });
+                }
+            }
+            bool sessionObject = privateTable || kind == "VIEW" || privateIndex;
+            if (sessionObject && !privateIndex) {
                 // CREATE TEMP TABLE|VIEW followed by the rest of the statement;
                 // Oracle's ON COMMIT PRESERVE ROWS is what a TEMP table does.
                 std::vector<SqlToken> ddl{{K::Word, "CREATE"}, {K::Space, " "}, {K::Word, "TEMP"}, {K::Space, " "}};
@@ -249,7 +267,11 @@ void EmbeddedDatabase::loadSchemaFile(EmbeddedConnection& loader, const std::str
             if (sequence && firstWord(st) == "CREATE") continue;
             std::string text = joinSql(st);
             loader.execRaw(text);
-            if (sessionObject) sessionObjects_.push_back({schema.empty() ? name : schema + "." + name, text});
+            if (privateIndex) {
+                const std::size_t n = word(1) == "UNIQUE" ? 3 : 2;
+                sessionObjects_.push_back({word(n) + (word(n + 1) == "." ? "." + word(n + 2) : ""), text});
+            }
+            else if (sessionObject) sessionObjects_.push_back({schema.empty() ? name : schema + "." + name, text});
         } catch (const std::exception& e) {
             throw std::runtime_error(fs::path(file).filename().string() + ": " + e.what() + "\n" + joinSql(st));
         }

@@ -47,6 +47,11 @@ public:
     // "USER NAME" gives the session's user, "USER ID" its numeric id.
     std::shared_ptr<EmbeddedConnection> connect(const TStrings& params = {});
 
+    // The planner's statistics of every table, gathered anew (SQLite's
+    // ANALYZE). A new file has them of its empty tables; whoever fills one
+    // with a volume of rows (the demo, a benchmark) gathers them again.
+    void gatherStatistics();
+
     static std::string defaultSchemaDir();
 
 private:

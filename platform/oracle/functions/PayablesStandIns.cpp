@@ -19,31 +19,35 @@ using standin::dayOf;
 using standin::number;
 using standin::scalar;
 
-// What was paid on the title up to Day (all payments when there is no day):
-// its settlements and invoice payments, less what was reversed. Money paid
-// counts the net values; the part of the face value settled (Face) counts
-// each row's gross value in the title's currency (VALOR_COTACAO converts
-// the title's currency into the row's), so that a settlement with interest
-// or a discount settles exactly its gross value. A reversal that removed
-// its settlement row (ID_PAGAMENTO_TITULO set) is not subtracted again.
-double paidUpTo(CallContext& c, const Value& key, const Value& limit, bool face = false) {
-    double day = 0;
-    const bool dated = dayOf(limit, day);
-    Binds b{{"K", {}, key}, {"D", {}, dated ? Value(day) : Value()}};
+// What was paid on the title up to :D (all payments when :D is Null), as
+// one expression over the title's key :K: its settlements and invoice
+// payments, less what was reversed. Money paid counts the net values; the
+// part of the face value settled (Face) counts each row's gross value in
+// the title's currency (VALOR_COTACAO converts the title's currency into
+// the row's), so that a settlement with interest or a discount settles
+// exactly its gross value. A reversal that removed its settlement row
+// (ID_PAGAMENTO_TITULO set) is not subtracted again.
+std::string pagoSql(bool face) {
     const std::string valor =
         face ? "NVL(VALOR_BRUTO, VALOR_LIQUIDO) / NVL(NULLIF(VALOR_COTACAO, 0), 1)" : "VALOR_LIQUIDO";
-    const double titulos = number(c,
-        "SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_TITULO "
-        "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)", b);
-    const double faturas = number(c,
-        "SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
-        "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)", b);
-    const double estornos = number(c,
-        "SELECT NVL(SUM(T.VALOR), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO T "
-        "JOIN TORVO_FIN.ESTORNO_PAGAMENTO E ON E.ID_ESTORNO_PAGAMENTO = T.ID_ESTORNO_PAGAMENTO "
-        "WHERE T.SEQUENCIAL_TITULO_PAGAR = :K AND T.ID_PAGAMENTO_TITULO IS NULL "
-        "AND (:D IS NULL OR TRUNC(E.DATA) <= :D)", b);
-    return titulos + faturas - estornos;
+    return "((SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_TITULO "
+           "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)) + "
+           "(SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
+           "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)) - "
+           "(SELECT NVL(SUM(ET.VALOR), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO ET "
+           "JOIN TORVO_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = ET.ID_ESTORNO_PAGAMENTO "
+           "WHERE ET.SEQUENCIAL_TITULO_PAGAR = :K AND ET.ID_PAGAMENTO_TITULO IS NULL "
+           "AND (:D IS NULL OR TRUNC(EP.DATA) <= :D)))";
+}
+
+Binds chaveEDia(const Value& key, const Value& limit) {
+    double day = 0;
+    const bool dated = dayOf(limit, day);
+    return {{"K", {}, key}, {"D", {}, dated ? Value(day) : Value()}};
+}
+
+double paidUpTo(CallContext& c, const Value& key, const Value& limit, bool face = false) {
+    return number(c, "SELECT " + pagoSql(face) + " FROM DUAL", chaveEDia(key, limit));
 }
 
 struct Titulo {
@@ -52,15 +56,19 @@ struct Titulo {
     Value indice;
     bool vence = false, baixado = false;
     double vencimento = 0, baixa = 0;
+    // What was paid up to the day it was read for: net and of the face value.
+    double pago = 0, pagoFace = 0;
 };
 
-Titulo leTitulo(CallContext& c, const Value& key) {
+// The title and what was paid on it up to Limit, in one statement.
+Titulo leTitulo(CallContext& c, const Value& key, const Value& limit = Value()) {
     Titulo t;
     db::ResultSet rs = c.connection.run(
         "SELECT NVL(VALOR, 0), NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), "
-        "TRUNC(DATA_VENCIMENTO), TRUNC(DATA_BAIXA), CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR "
-        "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-        {{"K", {}, key}});
+        "TRUNC(DATA_VENCIMENTO), TRUNC(DATA_BAIXA), CODIGO_INDICE, " +
+            pagoSql(false) + ", " + pagoSql(true) +
+            " FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        chaveEDia(key, limit));
     if (rs.rows.empty()) return t;
     const auto& r = rs.rows[0];
     t.found = true;
@@ -71,6 +79,8 @@ Titulo leTitulo(CallContext& c, const Value& key) {
     t.vence = dayOf(r[4], t.vencimento);
     t.baixado = dayOf(r[5], t.baixa);
     t.indice = r[6];
+    t.pago = r[7].asDouble();
+    t.pagoFace = r[8].asDouble();
     return t;
 }
 
@@ -85,14 +95,18 @@ bool settledBy(const Titulo& t, const Value& limit) {
 // latest rate on or before the day (Null: none).
 Value valorIndice(CallContext& c, const Value& indice, const Value& when) {
     if (indice.isNull()) return Value();
-    const Value nacional = scalar(c, "SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO", {});
-    if (!nacional.isNull() && nacional.asDouble() == indice.asDouble()) return Value(1.0);
     double day = 0;
-    if (!dayOf(when, day)) return Value();
-    return scalar(c,
-                  "SELECT VALOR FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) = "
-                  "(SELECT MAX(TRUNC(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= :D)",
-                  {{"I", {}, indice}, {"D", {}, Value(day)}});
+    const bool dated = dayOf(when, day);
+    db::ResultSet rs = c.connection.run(
+        "SELECT (SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO), "
+        "(SELECT VALOR FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) = "
+        "(SELECT MAX(TRUNC(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= :D)) "
+        "FROM DUAL",
+        {{"I", {}, indice}, {"D", {}, dated ? Value(day) : Value()}});
+    const Value nacional = rs.rows.empty() ? Value() : rs.rows[0][0];
+    if (!nacional.isNull() && nacional.asDouble() == indice.asDouble()) return Value(1.0);
+    if (!dated || rs.rows.empty()) return Value();
+    return rs.rows[0][1];
 }
 
 // A value in the title's currency, in the national currency when Moeda is 1
@@ -108,15 +122,13 @@ Value naMoeda(CallContext& c, const Titulo& t, double valor, const Value& moeda,
 
 // What is left of the face value: face value less rebate and the gross of
 // the settlements; never below 0.
-double faltaPagar(CallContext& c, const Titulo& t, const Value& key, const Value& limit) {
-    return std::max(0.0, cents(t.valor - t.abatimento - paidUpTo(c, key, limit, true)));
-}
+double faltaPagar(const Titulo& t) { return std::max(0.0, cents(t.valor - t.abatimento - t.pagoFace)); }
 
 Value aberto(CallContext& c, const Value& key, const Value& limit, const Value& moeda) {
-    const Titulo t = leTitulo(c, key);
+    const Titulo t = leTitulo(c, key, limit);
     if (!t.found) return Value();
     if (settledBy(t, limit)) return Value(0.0);
-    return naMoeda(c, t, faltaPagar(c, t, key, limit), moeda, limit);
+    return naMoeda(c, t, faltaPagar(t), moeda, limit);
 }
 
 // After a settlement row of the title came or went: the title is settled
@@ -132,8 +144,8 @@ void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Valu
                          {{"F", {}, fatura}});
     const Titulo t = leTitulo(c, key);
     if (!t.found) return;
-    const double falta = faltaPagar(c, t, key, Value());
-    const Binds b{{"K", {}, key}, {"P", {}, Value(cents(paidUpTo(c, key, Value())))}};
+    const double falta = faltaPagar(t);
+    const Binds b{{"K", {}, key}, {"P", {}, Value(cents(t.pago))}};
     if (entrou && !t.baixado && falta <= 0) {
         Value dia = data.isNull() ? standin::sysdate(c) : data;
         c.connection.run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(:D), VALOR_PAGO = :P, "
@@ -148,13 +160,13 @@ void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Valu
 }
 
 Value atualizado(CallContext& c, const Value& key, const Value& when) {
-    const Titulo t = leTitulo(c, key);
+    const Titulo t = leTitulo(c, key, when);
     if (!t.found) return Value();
     if (settledBy(t, when)) return Value(0.0);
     double day = 0;
     double encargos = 0;
     if (dayOf(when, day) && t.vence && day > t.vencimento) encargos = t.multa + t.mora * (day - t.vencimento);
-    return Value(std::max(0.0, cents(t.valor - t.abatimento - paidUpTo(c, key, when) + encargos)));
+    return Value(std::max(0.0, cents(t.valor - t.abatimento - t.pago + encargos)));
 }
 
 // The title's net value: face value less rebate, plus the fine and the late
@@ -428,9 +440,9 @@ void registerPayablesStandIns(ServerRegistry& r) {
     // Settled up to the date (payments dated on or before it, less reversals dated so), in the title's currency.
     // A third argument of 1 gives it in the national currency.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", [](CallContext& c, const std::vector<Value>& a) {
-        const Titulo t = leTitulo(c, arg(a, 0));
-        const double pago = cents(paidUpTo(c, arg(a, 0), arg(a, 1)));
-        return t.found ? naMoeda(c, t, pago, arg(a, 2), arg(a, 1)) : Value(pago);
+        const Titulo t = leTitulo(c, arg(a, 0), arg(a, 1));
+        if (!t.found) return Value(cents(paidUpTo(c, arg(a, 0), arg(a, 1))));
+        return naMoeda(c, t, cents(t.pago), arg(a, 2), arg(a, 1));
     });
     // Open amount: face value less rebate and the settlements' gross (to the
     // date when given); 0 once settled. A third argument of 1 gives it in the

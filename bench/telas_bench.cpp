@@ -1,0 +1,504 @@
+// The settlement screen and the title list driven as the tests drive them,
+// on an accounts-payable department's volume: years of payables of two
+// companies, three species and 1,000 suppliers, 8.4 % of them open (2 % of
+// all overdue), 3 % in dollars, four fifths of the settled ones paid
+// through bank movements and the rest written off, and about 55 electronic
+// payment items for every 100 titles. Each volume is generated once from a
+// fixed seed; every action is timed in CPU seconds (the machine may be
+// shared) over a few runs with other inputs, each after a write that makes
+// the engine read the tables again instead of answering from its first
+// reading.
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/DataModule_Library.h"
+#include "core/LocalClock.h"
+#include "core/SharedDatabase.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/db/embedded/EmbeddedConnection.h"
+#include "platform/db/embedded/EmbeddedDatabase.h"
+#include "platform/oracle/dialect/OracleDialect.h"
+#include "platform/oracle/functions/StandIns.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "settlement/U_Pagamento_Titulo_Novo.h"
+
+namespace {
+
+namespace db = platform::db;
+namespace ui = platform::ui;
+using platform::DateTime;
+using platform::Value;
+using settlement::TF_Pagamento_Titulo_Novo;
+
+double cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// 15/03/2024, a Friday, as the tests' day.
+const double kHoje = DateTime::fromDate(2024, 3, 15).days();
+constexpr int kFornecedores = 1000;
+constexpr int kAnos = 5;
+
+// Rows written a batch of multi-row VALUES at a time, through a plain
+// connection of the engine: the server's settlement triggers are not
+// there, since the titles are written already settled.
+class Lote {
+public:
+    Lote(db::IConnection& c, std::string cabeca) : c_(c), cabeca_(std::move(cabeca)) {}
+    ~Lote() { flush(); }
+    void add(const std::string& valores) {
+        sql_ += (n_ ? ", (" : " VALUES (") + valores + ")";
+        if (++n_ == 400) flush();
+    }
+    void flush() {
+        if (n_) c_.run(cabeca_ + sql_);
+        sql_.clear();
+        n_ = 0;
+    }
+
+private:
+    db::IConnection& c_;
+    std::string cabeca_, sql_;
+    int n_ = 0;
+};
+
+std::string num(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+struct Volume {
+    int titulos = 0;
+    int abertos = 0, vencidos = 0, itens = 0, movimentos = 0;
+    std::vector<std::int64_t> chavesAbertas;
+    std::map<int, int> abertosPorFornecedor;
+};
+
+// The companies, currencies, species, suppliers and settings the screens
+// need, then the titles and what settled them.
+Volume gera(const std::string& path, int titulos) {
+    Volume v;
+    v.titulos = titulos;
+    db::embedded::EmbeddedOptions plain;
+    plain.dialect = db::embedded::Dialect::standard();
+    auto engine = db::embedded::EmbeddedDatabase::open(path, plain);
+    auto conn = engine->connect(platform::TStrings{"USER NAME=ANA"});
+    db::IConnection& c = *conn;
+    c.run("INSERT INTO TORVO.CONFIG_TORVO (ATIVA_LOG_AUDITORIA, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, UTILIZA_ACADEMICO, "
+          "UTILIZA_REPLICACAO_DADOS, APROVACAO_PAGAMENTO, RECIBO_TITULO_PAGAR, OBRIGATORIO_ACEITE_PAGAMENTO) "
+          "VALUES (1, 1, 2, 0, 0, 0, 0, 0)");
+    for (int e = 1; e <= 2; ++e) {
+        const std::string k = std::to_string(e);
+        c.run("INSERT INTO TORVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (" + k +
+              ", 'EMPRESA " + k + " LTDA', 1)");
+        c.run("INSERT INTO TORVO.EMPRESA_USUARIO (USUARIO, CODIGO_EMPRESA) VALUES ('ANA', " + k + ")");
+        c.run("INSERT INTO TORVO_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_LIBERACAO_PAGAMENTO, "
+              "PERMITE_PAGAMENTO_ANTECIPADO) VALUES (" + k + ", 0, 1)");
+    }
+    c.run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (1, 'REAL', 'R$', ',0.00')");
+    c.run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'DOLAR', 'US$', ',0.00')");
+    const char* especies[] = {"DUP", "TIT", "NP"};
+    for (int s = 1; s <= 3; ++s) {
+        c.run("INSERT INTO TORVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (" +
+              std::to_string(s) + ", '" + especies[s - 1] + "', 'ESPECIE " + especies[s - 1] + "')");
+        c.run("INSERT INTO TORVO_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO) VALUES (" + std::to_string(s) +
+              ", 'ANA')");
+    }
+    c.run("INSERT INTO TORVO_RH.FUNCIONARIO (USERNAME, VISUALIZAR_TITULO_PAGAR) VALUES ('ANA', 1)");
+    c.run("INSERT INTO TORVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (1, 'BANCO', 1, 'B')");
+    c.run("INSERT INTO TORVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (2, 'CANCELAMENTO', 1, 'N')");
+    c.run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
+          "NUMERO_CONTA, DIGITO_CONTA, DESCRICAO) VALUES (1, 1, 341, '12345', '6', 'CONTA MOVIMENTO')");
+    {
+        Lote f(c, "INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC, TIPO_PESSOA, "
+                  "SITUACAO, ID_ENTIDADE)");
+        Lote e(c, "INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA)");
+        for (int k = 1; k <= kFornecedores; ++k) {
+            const std::string s = std::to_string(k);
+            f.add(s + ", 'FORNECEDOR " + s + " LTDA', 'FORN " + s + "', '" + std::to_string(10000000000000LL + k) +
+                  "', 'J', 'A', " + s);
+            e.add(s + ", 1");
+        }
+        Lote taxas(c, "INSERT INTO TORVO_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR)");
+        for (int d = -365 * kAnos - 60; d <= 0; ++d)
+            taxas.add("2, " + std::to_string(kHoje + d) + ", " + num(4.5 + 0.5 * std::sin(d / 90.0)));
+    }
+
+    std::mt19937_64 rng(65);
+    auto pct = [&](double p) { return std::uniform_real_distribution<double>(0, 100)(rng) < p; };
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    Lote t(c, "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+              "NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_FORNECEDOR, USUARIO_CRIACAO, CODIGO_INDICE, "
+              "VALOR, VALOR_PAGO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_BAIXA, CODIGO_TIPO_BAIXA, "
+              "SITUACAO_APROVACAO, ABATIMENTO, MULTA, MORA_DIARIA, DESPESAS, DESCONTO, TIPO_DESCONTO, "
+              "MODALIDADE_PAGAMENTO, NUMERO_TITULO_BANCO)");
+    Lote m(c, "INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
+              "ESPECIE, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, NOMINAL, DATA, VALOR, SITUACAO, CODIGO_EMPRESA)");
+    Lote p(c, "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+              "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO, "
+              "VALOR_COTACAO)");
+    Lote fa(c, "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
+               "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO)");
+    Lote pe(c, "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, DATA_PAGAMENTO, "
+               "SITUACAO, TIPO)");
+    Lote ie(c, "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+               "SEQUENCIAL_TITULO_PAGAR, RETORNO)");
+    int pagamento = 0, itensNoPagamento = 50;
+    auto item = [&](int titulo, double dia, const std::string& retorno) {
+        if (itensNoPagamento == 50) {
+            ++pagamento;
+            itensNoPagamento = 0;
+            pe.add(std::to_string(pagamento) + ", 1, " + std::to_string(dia) + ", 'E', 'E'");
+        }
+        ++itensNoPagamento;
+        ie.add(std::to_string(++v.itens) + ", " + std::to_string(pagamento) + ", " + std::to_string(titulo) + ", " +
+               retorno);
+    };
+    for (int k = 1; k <= titulos; ++k) {
+        const int empresa = pct(70) ? 1 : 2;
+        const int especie = entre(1, 3);
+        const int fornecedor = entre(1, kFornecedores);
+        const int indice = pct(3) ? 2 : 1;
+        const double valor = entre(5000, 2000000) / 100.0;
+        const bool aberto = pct(8.4);
+        const bool vencido = aberto && pct(2.0 / 8.4 * 100);
+        const int vence = aberto ? (vencido ? entre(-60, -1) : entre(0, 120)) : entre(-365 * kAnos, -1);
+        const int baixa = std::min(-1, vence + entre(-3, 2));
+        const std::string s = std::to_string(k);
+        t.add(s + ", " + std::to_string(empresa) + ", " + std::to_string(empresa) + ", 'NF-" + s + "', " +
+              std::to_string(especie) + ", '" + (pct(60) ? "M" : "D") + "', " + std::to_string(fornecedor) +
+              ", 'ANA', " + std::to_string(indice) + ", " + num(valor) + ", " + (aberto ? "NULL" : num(valor)) + ", " +
+              std::to_string(kHoje + vence - 30) + ", " + std::to_string(kHoje + vence) + ", " +
+              std::to_string(kHoje + vence) + ", " + (aberto ? "NULL" : std::to_string(kHoje + baixa)) + ", " +
+              (aberto ? "NULL" : "1") + ", 'A', 0, " + num(valor * 0.02) + ", " + num(valor * 0.001) +
+              ", 0, 0, 'P', '00', '.'");
+        if (aberto) {
+            ++v.abertos;
+            v.vencidos += vencido;
+            // The screen's Local is company 1: its titles are the ones it finds.
+            if (empresa == 1) {
+                v.chavesAbertas.push_back(k);
+                ++v.abertosPorFornecedor[fornecedor];
+            }
+            // A few were sent to the bank: rejected ones are listed again,
+            // pending ones are not.
+            if (pct(5)) item(k, kHoje + vence, "'R'");
+            else if (pct(5)) item(k, kHoje + vence, "NULL");
+            continue;
+        }
+        const std::string dia = std::to_string(kHoje + baixa);
+        if (pct(80)) {
+            ++v.movimentos;
+            m.add(s + ", 1, 'CHE', 'CHE', '" + std::to_string(100000 + k) + "', 'FORNECEDOR " +
+                  std::to_string(fornecedor) + "', " + dia + ", " + num(valor) + ", 'N', " + std::to_string(empresa));
+            p.add(s + ", " + s + ", " + s + ", " + dia + ", 1, " + num(valor) + ", " + num(valor) + ", " +
+                  std::to_string(indice) + ", 1");
+        } else {
+            fa.add(s + ", " + s + ", " + dia + ", 2, " + num(valor) + ", " + num(valor));
+        }
+        if (pct(60)) item(k, kHoje + baixa, "'L'");
+    }
+    return v;
+}
+
+// The stub of the settlement dialog: the action ends where it is shown.
+class DialogoMedido : public settlement::IDialogoBaixa {
+public:
+    explicit DialogoMedido(double& fim) : fim_(fim) {}
+    void DefineTotalLiquido(const std::string&) override {}
+    void AbreDescIndice(int) override {}
+    void DefineOperacao(const std::string&) override {}
+    ui::TModalResult ShowModal() override {
+        fim_ = cpu();
+        return ui::mrCancel;
+    }
+
+private:
+    double& fim_;
+};
+
+struct Medida {
+    std::string acao;
+    std::vector<double> segundos;  // per volume
+    std::vector<long> linhas;
+};
+
+class Bancada {
+public:
+    Bancada(const std::string& path, int titulos) : path_(path) {
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + s);
+        platform::oracle::registerCoreStandIns(*options_.registry);
+        options_.clock->setFixed(DateTime(kHoje + 10.5 / 24));
+        core::DefineRelogioLocal([] { return DateTime(kHoje + 10.0 / 24); });
+        // Another schema folder (TORVO_BENCH_SCHEMA) measures the same actions
+        // on other tables or indexes.
+        const char* esquema = std::getenv("TORVO_BENCH_SCHEMA");
+        engine_ = platform::oracle::openOracleDatabase(path_, options_, esquema ? esquema : "");
+        const double t0 = cpu();
+        volume = gera(path_, titulos);
+        engine_->gatherStatistics();
+        geracao = cpu() - t0;
+        ui::Application().Reset();
+        conn_ = engine_->connect(platform::TStrings{"USER NAME=ANA", "USER ID=7"});
+        platform::oracle::oracleSession(*conn_).company = Value(1);
+        core::DataModule_Library = ui::Create<core::TDataModule_Library>(&ui::Application(), "DataModule_Library");
+        core::DataModule_Library->Database1.SetHandle(conn_.get());
+        ui::Application().OnException = [this](ui::TComponent*, const std::exception& e) {
+            erros.push_back(e.what());
+        };
+        settlement::TelasDaBaixa telas;
+        telas.Dialogo = [this](TF_Pagamento_Titulo_Novo&) { return std::make_unique<DialogoMedido>(fimBaixar_); };
+        settlement::DefineTelasDaBaixa(telas);
+    }
+    ~Bancada() {
+        settlement::DefineTelasDaBaixa({});
+        if (tela) tela->Free();
+        if (payables::F_Titulo_Pagar) payables::F_Titulo_Pagar->Free();
+        payables::F_Titulo_Pagar = nullptr;
+        ui::Application().Reset();
+        core::DefineRelogioLocal({});
+        conn_.reset();
+        engine_.reset();
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + s);
+    }
+
+    // A committed write to a table every timed statement reads, so that the
+    // engine reads again instead of answering from a kept reading.
+    void esfria() {
+        conn_->run("UPDATE TORVO.CONFIG_TORVO SET ATIVA_LOG_AUDITORIA = ATIVA_LOG_AUDITORIA");
+        conn_->run("COMMIT");
+    }
+    // The mean CPU seconds of Action over its runs.
+    template <class F>
+    double mede(int vezes, F acao) {
+        double total = 0;
+        for (int i = 0; i < vezes; ++i) {
+            esfria();
+            const double t0 = cpu();
+            acao(i);
+            total += cpu() - t0;
+        }
+        return total / vezes;
+    }
+
+    TF_Pagamento_Titulo_Novo& abre() {
+        if (!tela) {
+            tela = ui::Create<TF_Pagamento_Titulo_Novo>(&ui::Application(), "F_Pagamento_Titulo_Novo");
+            tela->Show();
+        }
+        return *tela;
+    }
+    void criterio(int indice) {
+        tela->ComboBox1->SetItemIndex(indice);
+        tela->ComboBox1Change(tela->ComboBox1);
+    }
+    void chave(std::int64_t k) {
+        tela->Edit1->SetText(std::to_string(k));
+        tela->Edit1Exit(tela->Edit1);
+    }
+    long listadas() { return tela->Q_Titulo_Aberto.Active() ? tela->Q_Titulo_Aberto.RecordCount() : 0; }
+
+    payables::TF_Titulo_Pagar& lista() {
+        if (!payables::F_Titulo_Pagar) {
+            payables::F_Titulo_Pagar = ui::Create<payables::TF_Titulo_Pagar>(&ui::Application(), "F_Titulo_Pagar");
+            payables::F_Titulo_Pagar->Show();
+        }
+        return *payables::F_Titulo_Pagar;
+    }
+    void pesquisa(bool abertos, bool vencidos, int campo = 0, const std::string& operador = "",
+                  const std::string& texto = "") {
+        auto& l = lista();
+        l.CheckBox1->SetChecked(abertos);
+        l.CheckBox2->SetChecked(false);
+        l.CheckBox3->SetChecked(vencidos);
+        l.ComboBox1->SetItemIndex(campo);
+        l.ComboBox1Change(l.ComboBox1);
+        if (!operador.empty()) l.ComboBox2->SetText(operador);
+        l.Word_Search->SetText(texto);
+        l.UserClick("B_Pesquisa");
+    }
+    long listadosNaLista() {
+        auto& q = lista().Q_TituloPagar;
+        return q.Active() ? q.RecordCount() : 0;
+    }
+
+    Volume volume;
+    double geracao = 0;
+    TF_Pagamento_Titulo_Novo* tela = nullptr;
+    std::vector<std::string> erros;
+    ui::ScriptedDialogs script;
+    double fimBaixar_ = 0;
+
+private:
+    std::string path_;
+    platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
+                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+    std::shared_ptr<db::embedded::EmbeddedDatabase> engine_;
+    std::shared_ptr<db::embedded::EmbeddedConnection> conn_;
+};
+
+std::string data(double dia) { return DateTime(dia).toDateString(); }
+
+void mede(Bancada& b, std::vector<Medida>& out, std::size_t coluna) {
+    auto registra = [&](const std::string& acao, double s, long linhas) {
+        std::cerr << acao << ": " << s << " s, " << linhas << " rows\n";
+        auto it = std::find_if(out.begin(), out.end(), [&](const Medida& m) { return m.acao == acao; });
+        if (it == out.end()) {
+            out.push_back({acao, {}, {}});
+            it = out.end() - 1;
+        }
+        it->segundos.resize(coluna + 1);
+        it->linhas.resize(coluna + 1);
+        it->segundos[coluna] = s;
+        it->linhas[coluna] = linhas;
+    };
+    const Volume& v = b.volume;
+    TF_Pagamento_Titulo_Novo& tela = b.abre();
+    long n = 0;
+    // Settlement searches.
+    b.criterio(settlement::crPeriodo);
+    double s = b.mede(3, [&](int i) {
+        tela.DateEdit1->SetDate(DateTime(kHoje + 30 * i));
+        tela.DateEdit2->SetDate(DateTime(kHoje + 30 * i + 30));
+        tela.b_executaClick(nullptr);
+        n = b.listadas();
+    });
+    registra("settlement search, one month of due dates", s, n);
+    std::vector<std::pair<int, int>> fornecedores(v.abertosPorFornecedor.begin(), v.abertosPorFornecedor.end());
+    std::sort(fornecedores.begin(), fornecedores.end(), [](auto& a, auto& c) { return a.second > c.second; });
+    b.criterio(settlement::crFornecedor);
+    s = b.mede(3, [&](int i) {
+        tela.Edit3->SetText(std::to_string(fornecedores[static_cast<std::size_t>(i) % fornecedores.size()].first));
+        tela.Edit3Exit(tela.Edit3);
+        n = b.listadas();
+    });
+    registra("settlement search by supplier", s, n);
+    // Keys entered one after the other; the 50th is timed.
+    b.criterio(settlement::crChave);
+    const std::size_t chaves = std::min<std::size_t>(50, v.chavesAbertas.size());
+    for (std::size_t i = 0; i + 1 < chaves; ++i) b.chave(v.chavesAbertas[i]);
+    s = b.mede(1, [&](int) {
+        b.chave(v.chavesAbertas[chaves - 1]);
+        n = b.listadas();
+    });
+    registra("settlement key list, one key entered", s, n);
+    // "&Detalhes" of the current row.
+    b.script.OnModal("F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3);
+    s = b.mede(3, [&](int) { tela.UserClick("b_detalhes"); });
+    registra("a title's detail", s, 1);
+    tela.Edit2->SetText("1");
+    tela.Edit2Exit(tela.Edit2);
+    tela.UserClick("SpB_MarcarTodos");
+    b.esfria();
+    double inicio = cpu();
+    tela.SpeedButton3Click(nullptr);
+    registra("\"&Baixar\" with 50 marked titles, up to the dialog", b.fimBaixar_ - inicio, n);
+    // The paid page.
+    tela.PageControl1->SetActivePage(tela.TabSheet2);
+    tela.PageControl1Change(tela.PageControl1);
+    s = b.mede(3, [&](int i) {
+        tela.dDataInicial->SetDate(DateTime(kHoje - 10 - i));
+        tela.dDataFinal->SetDate(DateTime(kHoje - 10 - i));
+        tela.b_ExecutaTitClick(nullptr);
+        n = tela.Q_Cheque.Active() ? tela.Q_Cheque.RecordCount() : 0;
+    });
+    registra("paid page, one day", s, n);
+    s = b.mede(3, [&](int i) {
+        tela.dDataInicial->SetDate(DateTime(kHoje - 60 - 30 * i));
+        tela.dDataFinal->SetDate(DateTime(kHoje - 31 - 30 * i));
+        tela.b_ExecutaTitClick(nullptr);
+        n = tela.Q_Cheque.Active() ? tela.Q_Cheque.RecordCount() : 0;
+    });
+    registra("paid page, one month", s, n);
+    // The title list.
+    s = b.mede(3, [&](int) {
+        b.pesquisa(true, false);
+        n = b.listadosNaLista();
+    });
+    registra("title list shown (open)", s, n);
+    s = b.mede(3, [&](int) {
+        b.pesquisa(true, true);
+        n = b.listadosNaLista();
+    });
+    registra("title list, open + overdue", s, n);
+    s = b.mede(3, [&](int i) {
+        b.pesquisa(true, false, 10, "=", std::to_string(fornecedores[static_cast<std::size_t>(i)].first));
+        n = b.listadosNaLista();
+    });
+    registra("title list by supplier", s, n);
+    s = b.mede(3, [&](int i) {
+        b.pesquisa(true, false, 7, "=", data(kHoje + 10 + i));
+        n = b.listadosNaLista();
+    });
+    registra("title list by one due date", s, n);
+    s = b.mede(3, [&](int i) {
+        b.pesquisa(true, false, 1, "=", std::to_string(v.chavesAbertas[static_cast<std::size_t>(i) * 7]));
+        n = b.listadosNaLista();
+    });
+    registra("title list by key", s, n);
+}
+
+}  // namespace
+
+int main() try {
+    const std::vector<int> volumes{1000, 10000, 100000};
+    std::vector<Medida> medidas;
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("torvo-telas-bench-" + std::to_string(getpid()) + "-" + std::to_string(volumes[i]) + ".db"))
+                                     .string();
+        Bancada b(path, volumes[i]);
+        std::cout << "volume " << volumes[i] << " titles: " << b.volume.abertos << " open (" << b.volume.vencidos
+                  << " overdue), " << b.volume.itens << " electronic-payment items, " << b.volume.movimentos
+                  << " bank movements; generated in " << b.geracao << " s CPU\n";
+        try {
+            mede(b, medidas, i);
+        } catch (const std::exception& e) {
+            std::cout << "ERROR: " << e.what();
+            if (!b.script.Shown().empty()) std::cout << " at " << ui::Describe(b.script.Shown().back());
+            std::cout << std::endl;
+            std::_Exit(1);
+        }
+        for (const std::string& e : b.erros) std::cout << "ERROR: " << e << "\n";
+        const std::string falhas = b.script.Verify();
+        if (!falhas.empty()) std::cout << "ERROR: " << falhas << "\n";
+    }
+    std::cout << "\n| user action | CPU s (rows) at 1,000 | 10,000 | 100,000 | growth 10,000 to 100,000 |\n"
+              << "|---|---|---|---|---|\n";
+    for (const Medida& m : medidas) {
+        std::cout << "| " << m.acao;
+        for (std::size_t i = 0; i < volumes.size(); ++i) {
+            char b[64];
+            std::snprintf(b, sizeof b, " | %.4f (%ld)", i < m.segundos.size() ? m.segundos[i] : 0.0,
+                          i < m.linhas.size() ? m.linhas[i] : 0L);
+            std::cout << b;
+        }
+        char g[32];
+        const double base = m.segundos.size() > 1 ? m.segundos[1] : 0;
+        std::snprintf(g, sizeof g, " | x%.1f |", base > 0 && m.segundos.size() > 2 ? m.segundos[2] / base : 0.0);
+        std::cout << g << "\n";
+    }
+    return 0;
+} catch (const std::exception& e) {
+    std::cout << "ERROR: " << e.what() << "\n";
+    return 1;
+}
