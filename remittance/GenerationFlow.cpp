@@ -447,6 +447,7 @@ std::string DescricaoDaColuna(const std::string& coluna) {
         {"DATA_PAGAMENTO_SEM_FORMATO", "data de pagamento"},
         {"DATA_PAGAMENTO_BOLETO", "data de pagamento do boleto"},
         {"VALOR_BRUTO", "valor do pagamento"},
+        {"CODIGO_AGENCIA_FORNECEDOR", "agência do favorecido"},
         {"CONTA_CORRENTE", "conta do favorecido"},
         {"CONTA_CORRENTE_HSBC", "conta do favorecido"},
         {"CHAVE_PIX", "chave PIX"},
@@ -459,6 +460,13 @@ std::string DescricaoDaColuna(const std::string& coluna) {
 
 void RecusaNaoInformado(const platform::db::TDataSet& item, const std::string& coluna) {
     throw EValorNaoInformado(MensagemNaoInformado(item, DescricaoDaColuna(coluna)));
+}
+
+std::string TextoExigido(const platform::db::TDataSet& item, const std::string& coluna) {
+    const platform::db::TField* f = item.FieldByName(coluna);
+    std::string texto = f->AsString();
+    if (f->IsNull() || trim(texto).empty()) RecusaNaoInformado(item, coluna);
+    return texto;
 }
 
 double NumeroDaColuna(const platform::db::TDataSet& item, const std::string& coluna) {

@@ -110,6 +110,10 @@ public:
 std::string DescricaoDaColuna(const std::string& coluna);
 // Raises EValorNaoInformado with MensagemNaoInformado(item, DescricaoDaColuna(coluna)).
 [[noreturn]] void RecusaNaoInformado(const platform::db::TDataSet& item, const std::string& coluna);
+// The item's column as its text, where the record cannot go without it (a
+// destination agency or account, a PIX key): NULL or blank raises
+// EValorNaoInformado as RecusaNaoInformado does.
+std::string TextoExigido(const platform::db::TDataSet& item, const std::string& coluna);
 // The item's column read as a number; a text that is no number raises
 // std::invalid_argument with MensagemNaoNumerico (never a database error),
 // NULL reads as 0.
