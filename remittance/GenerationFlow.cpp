@@ -123,17 +123,6 @@ void showReportAndCancel(Generation& g) {
     platform::ui::Abort();
 }
 
-// Whether the path names a file already; a folder that cannot be searched or
-// a name too long ends the run in Portuguese, before any file exists.
-bool fileExists(const std::string& path) {
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory)
-        throw platform::io::EFileWriteError("Não foi possível verificar o arquivo " + path + ": " +
-                                            platform::io::ErrorText(ec.value()));
-    return exists;
-}
-
 // The short name, the local path, and the question about a file already
 // there; ends with the silent abort when there is no directory or the user
 // gives up.
@@ -181,8 +170,10 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
     path = platform::io::MapStoredWindowsPath(dir + nome + g.Profile().extension);
     // A name chosen in the dialog is asked about again while it exists,
     // whatever the writer's prompt: the file would replace one that may be
-    // waiting for the bank or already sent.
-    while (fileExists(path)) {
+    // waiting for the bank or already sent. A link there, dangling or not,
+    // counts: the file could never take the name after the commit. A folder
+    // that cannot be searched ends the run before any file exists.
+    while (platform::io::NameTaken(path)) {
         MessageDlg("O arquivo " + path + " já existe no diretório! Por favor, digite outro nome!",
                    platform::ui::mtWarning, platform::ui::mbOK);
         platform::ui::TOpenDialog& dlg = g.Senha().OpenDialog1();

@@ -59,6 +59,14 @@ void SyncFolderOf(const std::string& path) {
         throw EFileWriteError("Não foi possível gravar no disco a pasta " + folder + ": " + ErrorText(err));
 }
 
+bool NameTaken(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw EFileWriteError("Não foi possível verificar o arquivo " + path + ": " + ErrorText(ec.value()));
+    return std::filesystem::exists(st);
+}
+
 void PublishFile(const std::string& from, const std::string& to) {
     int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
     if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {

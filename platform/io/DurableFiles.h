@@ -27,6 +27,12 @@ struct StagedFile {
 // EFileWriteError (Portuguese, naming both paths) when it cannot.
 void PublishFile(const std::string& from, const std::string& to);
 
+// Whether a name is taken in its folder, by a file, a folder or a link
+// (dangling or not: a rename onto it would fail, a write through it would
+// land elsewhere). Raises EFileWriteError (Portuguese, naming the path)
+// when the folder cannot be searched.
+bool NameTaken(const std::string& path);
+
 // Syncs the folder that holds `path`; raises EFileWriteError when it cannot.
 void SyncFolderOf(const std::string& path);
 

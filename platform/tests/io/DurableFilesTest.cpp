@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/Cp1252File.h"
 #include "platform/io/DurableFiles.h"
 #include "platform/io/ScratchFolder.h"
 
@@ -47,6 +48,19 @@ TEST(DurableFiles, AStagedFileNamesItsOwnerAndIsFoundBackWithIt) {
         EXPECT_EQ(achados[i].owner, esperados[i].owner);
     }
     EXPECT_TRUE(StagingFilesIn(p.File("nenhuma")).empty());
+}
+
+TEST(DurableFiles, ANameIsTakenByAFileAFolderOrALinkDanglingOrNot) {
+    ScratchFolder p;
+    std::ofstream(p.File("arquivo")) << "x";
+    fs::create_directory(p.File("pasta"));
+    fs::create_symlink(p.File("nenhum"), p.File("pendente"));
+    fs::create_symlink(p.File("arquivo"), p.File("vinculo"));
+    for (const char* nome : {"arquivo", "pasta", "pendente", "vinculo"}) EXPECT_TRUE(NameTaken(p.File(nome))) << nome;
+    EXPECT_FALSE(NameTaken(p.File("livre")));
+    EXPECT_FALSE(NameTaken(p.File("sem_pasta") + "/livre"));
+    // A name longer than the file system allows cannot be looked for.
+    EXPECT_THROW(NameTaken(p.File(std::string(300, 'A'))), EFileWriteError);
 }
 
 }  // namespace

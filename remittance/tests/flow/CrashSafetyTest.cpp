@@ -159,6 +159,57 @@ TEST_F(CrashSafety, ALinkInThePickUpFolderIsNeverFollowed) {
     EXPECT_TRUE(untouched());
 }
 
+TEST_F(CrashSafety, ALinkAtTheBankNameIsAnExistingFileAndAFolderLeadingOutOfTheDriveStopsTheRun) {
+    // A link at the bank name, dangling or not, would keep the file from its
+    // name after the payment records it: the question comes first.
+    const fs::path outside = dir_ / "fora.txt";
+    for (bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling" : "to a file");
+        if (!dangling) std::ofstream(outside) << "de fora";
+        fs::create_symlink(outside, path("PG151200.REM"));
+        dialogs_->Expect(DialogKind::Warning,
+                         "O arquivo " + path("PG151200.REM") + " já existe no diretório! Por favor, digite outro nome!");
+        dialogs_->ExpectOpenFile().Cancel();
+        EXPECT_EQ(run(), RemittanceOutcome::Aborted);
+        EXPECT_TRUE(fs::is_symlink(path("PG151200.REM")));
+        EXPECT_EQ(fs::exists(outside), !dangling);
+        EXPECT_EQ(allFiles(), std::vector<std::string>{"PG151200.REM"});
+        EXPECT_TRUE(untouched());
+        fs::remove(path("PG151200.REM"));
+    }
+    if (fs::exists(outside)) {
+        EXPECT_EQ(platform::io::ReadBytes(outside.string()), "de fora");
+    }
+
+    // The pick-up folder a link: within the drive's root it is followed,
+    // out of it the run stops before any file, naming the folder.
+    const fs::path elsewhere = fs::temp_directory_path() / ("torvo_fora_" + std::to_string(::getpid()));
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    fs::create_directories(dir_ / "dentro");
+    fs::remove_all(dir_ / "remessa");
+    fs::create_directory_symlink(elsewhere, dir_ / "remessa");
+    std::ofstream(elsewhere / "PG151200.REM~100.tmp") << "de uma geração interrompida";
+    try {
+        run();
+        ADD_FAILURE() << "generated";
+    } catch (const platform::io::EPathNotMapped& e) {
+        EXPECT_EQ(std::string(e.what()), "A pasta " + (dir_ / "remessa").string() + " do caminho C:\\remessa\\PG151200.REM leva para " +
+                                             fs::canonical(elsewhere).string() + ", fora da raiz " + dir_.string() +
+                                             " da unidade C:. Nenhum arquivo foi gravado; corrija a pasta ou o vínculo.");
+    }
+    EXPECT_TRUE(untouched());
+    std::vector<std::string> there;
+    for (const auto& e : fs::directory_iterator(elsewhere)) there.push_back(e.path().filename().string());
+    EXPECT_EQ(there, std::vector<std::string>{"PG151200.REM~100.tmp"}) << "the recovery does not reach it either";
+    fs::remove(dir_ / "remessa");
+    fs::create_directory_symlink(dir_ / "dentro", dir_ / "remessa");
+    dialogs_->Expect(DialogKind::Information, "Arquivo " + path("PG151200.REM") + " gerado !");
+    EXPECT_EQ(run(), RemittanceOutcome::Finished);
+    EXPECT_TRUE(fs::exists(dir_ / "dentro" / "PG151200.REM"));
+    fs::remove_all(elsewhere);
+}
+
 // The generation a killed child runs: the parent's database, the fixture's
 // writer and clock, nothing else.
 struct ChildGeneration : FlowFixture {
