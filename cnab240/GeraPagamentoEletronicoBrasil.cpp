@@ -96,7 +96,9 @@ const Registro& segmentoA() {
     static const Registro r = ComTrocas(generico::Tabelas().A, "segmento A",
                                         {
                                             {"camara de compensacao", 18, 20, F::zeros(CamaraCompensacao)},
-                                            // A credit without its account would go as account zero.
+                                            // A credit without its agency or account would go as zeros.
+                                            {"agencia favorecido", 24, 28,
+                                             F::zeros(Exigido(Q::Arquivo, "CODIGO_AGENCIA_FORNECEDOR"))},
                                             {"conta favorecido", 30, 41, F::zeros(Exigido(Q::Arquivo, "CONTA_CORRENTE"))},
                                             {"seu numero", 74, 93, F::spaces(Aparado(Coluna("SEQUENCIAL_ITEM_PAGAMENTO")))},
                                             {"brancos", 178, 229, F::blank()},

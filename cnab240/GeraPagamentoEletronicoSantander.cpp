@@ -209,7 +209,7 @@ const Registro& SegmentoA() {
             Linhas{
                 {"camara de compensacao", 18, 20, F::zeros(Coluna("CODIGO_COMPENSACAO"))},
                 {"banco favorecido", 21, 23, F::zeros(Coluna("CODIGO_BANCO_FORNECEDOR"))},
-                {"agencia favorecido", 24, 28, F::zeros(Coluna("CODIGO_AGENCIA_FORNECEDOR"), 5)},
+                {"agencia favorecido", 24, 28, F::zeros(Exigido(Q::Arquivo, "CODIGO_AGENCIA_FORNECEDOR"), 5)},
                 {"branco", 29, 29, F::blank()},
                 {"conta favorecido", 30, 41, F::zeros(Exigido(Q::Arquivo, "CONTA_CORRENTE"), 12)},
                 {"digito conta favorecido", 42, 42, F::spaces(Caractere(1, Aparado(Coluna("DIGITO_CONTA_CORRENTE"))))},

@@ -78,7 +78,12 @@ Linhas fimA() {
 }
 
 // A payment or administrative cheque and a payment order carry no account.
-bool semConta(const Contexto& c) { return modalidadeEm(c, {"02", "10"}); }
+const std::initializer_list<const char*> kSemConta = {"02", "10"};
+bool semConta(const Contexto& c) { return modalidadeEm(c, kSemConta); }
+
+// The destination of a credit, which it cannot go without; a QR payment
+// finds its own in the QR code.
+Fonte Destino(const char* nome) { return PorModalidade({"47"}, Coluna(nome), Exigido(Q::Arquivo, nome)); }
 
 }  // namespace
 
@@ -103,11 +108,10 @@ const Registro& SegmentoAItau() {
             Linhas{
                 {"banco favorecido", 21, 23, F::zeros(Coluna("CODIGO_BANCO_FORNECEDOR"))},
                 {"zero", 24, 24, F::literal("0")},
-                {"agencia favorecido", 25, 28, F::zeros(Coluna("CODIGO_AGENCIA_FORNECEDOR"), 4)},
+                {"agencia favorecido", 25, 28, F::zeros(Destino("CODIGO_AGENCIA_FORNECEDOR"), 4)},
                 {"branco", 29, 29, F::blank()},
                 {"zeros", 30, 36, F::literal("0000000")},
-                {"conta favorecido", 37, 41,
-                 F::zeros([](const Contexto& c) { return semConta(c) ? "00000" : coluna(c, "CONTA_CORRENTE"); })},
+                {"conta favorecido", 37, 41, F::zeros(PorModalidade(kSemConta, Fixo("00000"), Destino("CONTA_CORRENTE")))},
                 {"branco da conta", 42, 42, F::blank()},
                 {"digito conta favorecido", 43, 43, F::spaces([](const Contexto& c) {
                      return semConta(c) ? std::string("0")
@@ -124,9 +128,9 @@ const Registro& SegmentoAOutroBanco() {
         inicioA() +
             Linhas{
                 {"banco favorecido", 21, 23, F::zeros(Coluna("CODIGO_BANCO_FORNECEDOR"))},
-                {"agencia favorecido", 24, 28, F::zeros(Coluna("CODIGO_AGENCIA_FORNECEDOR"), 5)},
+                {"agencia favorecido", 24, 28, F::zeros(Destino("CODIGO_AGENCIA_FORNECEDOR"), 5)},
                 {"branco", 29, 29, F::blank()},
-                {"conta favorecido", 30, 41, F::zeros(Coluna("CONTA_CORRENTE"), 12)},
+                {"conta favorecido", 30, 41, F::zeros(Destino("CONTA_CORRENTE"), 12)},
                 {"digito conta favorecido", 42, 43, F::spaces([](const Contexto& c) {
                      return DigitoContaOutroBanco(coluna(c, "DIGITO_CONTA_CORRENTE"));
                  })},
@@ -156,7 +160,7 @@ const Registro& SegmentoB() {
                 {"estado", 126, 127, F::spaces(Maiusculas(Coluna("UF_FORNECEDOR")))},
                 // The key is written whole; the e-mail is cut to its field.
                 {"chave pix ou e-mail", 128, 227,
-                 F::spaces(PorModalidade({"45"}, Maiusculas(Coluna("CHAVE_PIX")),
+                 F::spaces(PorModalidade({"45"}, Maiusculas(Exigido(Q::Arquivo, "CHAVE_PIX")),
                                          Primeiros(100, Limpo(Q::Arquivo, "EMAIL_FORNECEDOR"))))},
                 {"brancos finais", 228, 240, F::blank()},
             });
@@ -243,7 +247,7 @@ const Registro& SegmentoJ52Boleto() {
 const Registro& SegmentoJ52Pix() {
     static const Registro r("segmento J-52 PIX", 240,
                             inicioJ52() + Linhas{
-                                              {"qr code", 132, 208, F::spaces(Coluna("PIX_QRCODE"))},
+                                              {"qr code", 132, 208, F::spaces(Exigido(Q::Arquivo, "PIX_QRCODE"))},
                                               {"chave pix", 209, 240, F::spaces(Coluna("CHAVE_PIX"))},
                                           });
     return r;

@@ -85,7 +85,7 @@ Linhas operator+(Linhas a, const Linhas& b) {
 Linhas bancoAgencia() {
     return {
         {"banco do favorecido", 33, 36, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"), 4)},
-        {"agencia do favorecido", 37, 40, F::zeros(Item("CODIGO_AGENCIA_FORNECEDOR"), 4)},
+        {"agencia do favorecido", 37, 40, F::zeros(ItemExigido("CODIGO_AGENCIA_FORNECEDOR"), 4)},
     };
 }
 
@@ -182,7 +182,7 @@ const Registro& Detalhe01() {
         } + bancoAgencia() +
             Linhas{
                 {"conta do favorecido", 41, 50, F::zeros([](const Contexto& c) {
-                     const std::string conta = texto(c, "CONTA_CORRENTE");
+                     const std::string conta = TextoExigido(*c.Arquivo, "CONTA_CORRENTE");
                      if (!digitoDuplo(c)) return CompletaZeros(platform::utf8::substr(conta, 0, 10), 10);
                      return CompletaZeros(platform::utf8::substr(conta, 0, 9), 9) +
                             CompletaZeros(platform::utf8::substr(texto(c, "DIGITO_CONTA_CORRENTE"), 0, 1), 1);
@@ -215,7 +215,7 @@ const Registro& Detalhe02() {
     static const Registro r = detalhe(
         "detalhe 02", moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(), escrito33a50),
         Linhas{{"brancos", 13, 32, F::blank()}} + bancoAgencia() +
-            Linhas{{"conta do favorecido", 41, 50, F::zeros(Item("CONTA_CORRENTE"), 10)}} + nossoNumero68() +
+            Linhas{{"conta do favorecido", 41, 50, F::zeros(ItemExigido("CONTA_CORRENTE"), 10)}} + nossoNumero68() +
             Linhas{{"brancos", 125, 219, F::blank()}} + numeroTitulo() +
             credito237a262() +
             favorecido281() +
@@ -239,7 +239,7 @@ const Registro& Detalhe03() {
     static const Registro r = detalhe(
         "detalhe 03", moldura("RAZAO_SOCIAL_FAVORECIDO", F::literal("0"), escrito33a50),
         Linhas{{"brancos", 13, 32, F::blank()}} + bancoAgencia() +
-            Linhas{{"conta do favorecido", 41, 50, F::zeros(Item("CONTA_CORRENTE"), 10)}} + nossoNumero68() +
+            Linhas{{"conta do favorecido", 41, 50, F::zeros(ItemExigido("CONTA_CORRENTE"), 10)}} + nossoNumero68() +
             Linhas{
                 {"brancos", 125, 219, F::blank()},
                 {"numero da oc", 220, 234, F::zeros(Digitos(SemAcentos(Item("NUMERO_TITULO_BANCO"))), 15)},

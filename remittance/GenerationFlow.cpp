@@ -123,17 +123,6 @@ void showReportAndCancel(Generation& g) {
     platform::ui::Abort();
 }
 
-// Whether the path names a file already; a folder that cannot be searched or
-// a name too long ends the run in Portuguese, before any file exists.
-bool fileExists(const std::string& path) {
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory)
-        throw platform::io::EFileWriteError("Não foi possível verificar o arquivo " + path + ": " +
-                                            platform::io::ErrorText(ec.value()));
-    return exists;
-}
-
 // The short name, the local path, and the question about a file already
 // there; ends with the silent abort when there is no directory or the user
 // gives up.
@@ -144,7 +133,31 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
     rem.Open();
     platform::DateTime::Parts today = Agora().parts();
     auto two = [](int v) { return CompletaZeros(std::to_string(v), 2); };
-    nome = "PG" + two(today.day) + two(today.month) + CompletaZeros(rem.FieldByName("REMESSA")->AsString(), 2);
+    const std::string dia = "PG" + two(today.day) + two(today.month);
+    // The number counts per payment date and the day repeats each year, so
+    // the name may be one a sent payment of the account already records (its
+    // file long collected by the bank): two payments under one name would
+    // be taken for each other. The next number no such payment holds.
+    std::vector<std::string> registrados;
+    {
+        TaggedQuery t(g, {"SELECT /*PRG #7326*/ NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO ",
+                          " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL ", "   AND SITUACAO = 'E' ",
+                          "   AND SEQUENCIAL_PAGAMENTO <> :sequencial_pagamento ",
+                          "   AND SUBSTR(NOME_ARQUIVO, 1, 6) = :dia"});
+        t.q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
+        t.q.ParamByName("sequencial_pagamento").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO"));
+        t.q.ParamByName("dia").SetAsString(dia);
+        t.q.Open();
+        for (t.q.First(); !t.q.Eof(); t.q.Next()) registrados.push_back(field(t.q, "NOME_ARQUIVO"));
+    }
+    const std::string remessa = rem.FieldByName("REMESSA")->AsString();
+    nome = dia + CompletaZeros(remessa, 2);
+    if (std::find(registrados.begin(), registrados.end(), nome) != registrados.end()) {
+        const auto primeiro = platform::parseInteger(remessa);
+        for (std::int64_t n = primeiro.value_or(0) + 1;
+             std::find(registrados.begin(), registrados.end(), nome) != registrados.end(); ++n)
+            nome = dia + CompletaZeros(std::to_string(n), 2);
+    }
 
     std::string dir = field(g.Q_Parametro(), "DIRETORIO_ARQUIVO_REMESSA");
     if (dir.empty()) {
@@ -157,8 +170,10 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
     path = platform::io::MapStoredWindowsPath(dir + nome + g.Profile().extension);
     // A name chosen in the dialog is asked about again while it exists,
     // whatever the writer's prompt: the file would replace one that may be
-    // waiting for the bank or already sent.
-    while (fileExists(path)) {
+    // waiting for the bank or already sent. A link there, dangling or not,
+    // counts: the file could never take the name after the commit. A folder
+    // that cannot be searched ends the run before any file exists.
+    while (platform::io::NameTaken(path)) {
         MessageDlg("O arquivo " + path + " já existe no diretório! Por favor, digite outro nome!",
                    platform::ui::mtWarning, platform::ui::mbOK);
         platform::ui::TOpenDialog& dlg = g.Senha().OpenDialog1();
@@ -176,10 +191,17 @@ void showReplacements(const Generation& g) {
     if (!text.empty()) MessageDlg(text, platform::ui::mtWarning, platform::ui::mbOK);
 }
 
-// A crash leaves at most a staged file behind. One whose name a sent
-// payment of the account records fell between the commit and the rename:
-// it is that payment's file and gets its bank name. Any other was never
-// registered, so its payment is still unsent: it goes.
+// The payment's key as the staging name carries it.
+std::string chaveDoPagamento(const Generation& g) {
+    return platform::Value(number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO")).toString();
+}
+
+// A crash leaves at most a staged file behind, named for the payment that
+// wrote it. When that payment is sent and records the file's name, the
+// crash fell between the commit and the rename: the file is the payment's
+// and gets its bank name. Any other was never registered (file names
+// repeat, so another payment recording the same name proves nothing): it
+// goes.
 void recoverStagedFiles(Generation& g) {
     const std::string dir = field(g.Q_Parametro(), "DIRETORIO_ARQUIVO_REMESSA");
     if (dir.empty()) return;
@@ -193,29 +215,34 @@ void recoverStagedFiles(Generation& g) {
     }
     prefix.pop_back();
     const std::string folder = std::filesystem::path(prefix).parent_path().string();
-    for (const std::string& staged : platform::io::StagingFilesIn(folder)) {
-        if (staged.rfind(prefix, 0) != 0) continue;
-        const std::string bank = platform::io::FinalPathOf(staged);
-        TaggedQuery t(g, {"SELECT /*PRG #7326*/ MIN(SEQUENCIAL_PAGAMENTO) SEQUENCIAL_PAGAMENTO ",
-                          "  FROM TORVO_FIN.PAGAMENTO_ELETRONICO ", " WHERE NOME_ARQUIVO = :nome_arquivo_puro ",
-                          "   AND SITUACAO = 'E' ", "   AND SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"});
-        t.q.ParamByName("nome_arquivo_puro").SetAsString(platform::io::FileNameWithoutExtension(bank));
-        t.q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
-        t.q.Open();
-        if (t.q.FieldByName("SEQUENCIAL_PAGAMENTO")->IsNull()) {
+    for (const platform::io::StagedFile& staged : platform::io::StagingFilesIn(folder)) {
+        if (staged.path.rfind(prefix, 0) != 0) continue;
+        const std::string& bank = staged.finalPath;
+        bool registrado = false;
+        // Our generations name a payment by its key's digits.
+        if (!staged.owner.empty() && staged.owner.find_first_not_of("0123456789") == std::string::npos) {
+            TaggedQuery t(g, {"SELECT /*PRG #7326*/ COUNT(*) REGISTRADO FROM TORVO_FIN.PAGAMENTO_ELETRONICO ",
+                              " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ",
+                              "   AND NOME_ARQUIVO = :nome_arquivo_puro ", "   AND SITUACAO = 'E'"});
+            t.q.ParamByName("sequencial_pagamento").SetAsFloat(std::stod(staged.owner));
+            t.q.ParamByName("nome_arquivo_puro").SetAsString(platform::io::FileNameWithoutExtension(bank));
+            t.q.Open();
+            registrado = t.q.FieldByName("REGISTRADO")->AsInteger() > 0;
+        }
+        if (!registrado) {
             std::error_code ec;
-            std::filesystem::remove(staged, ec);
-            MessageDlg(ec ? "Atenção: o arquivo incompleto " + staged +
+            std::filesystem::remove(staged.path, ec);
+            MessageDlg(ec ? "Atenção: o arquivo incompleto " + staged.path +
                                 " de uma geração interrompida não pôde ser excluído (" +
                                 platform::io::ErrorText(ec.value()) + "); não o envie ao banco."
-                          : "O arquivo " + staged +
+                          : "O arquivo " + staged.path +
                                 " de uma geração interrompida não estava registrado em nenhum pagamento e foi excluído.",
                        ec ? platform::ui::mtWarning : platform::ui::mtInformation, platform::ui::mbOK);
             continue;
         }
-        const std::string payment = field(t.q, "SEQUENCIAL_PAGAMENTO");
+        const std::string& payment = staged.owner;
         try {
-            platform::io::PublishFile(staged, bank);
+            platform::io::PublishFile(staged.path, bank);
         } catch (const platform::io::EFileWriteError& e) {
             MessageDlg(std::string(e.what()) + ". O arquivo está registrado no pagamento " + payment +
                            "; verifique-o antes de enviá-lo ao banco.",
@@ -411,6 +438,7 @@ std::string DescricaoDaColuna(const std::string& coluna) {
         {"DATA_PAGAMENTO_SEM_FORMATO", "data de pagamento"},
         {"DATA_PAGAMENTO_BOLETO", "data de pagamento do boleto"},
         {"VALOR_BRUTO", "valor do pagamento"},
+        {"CODIGO_AGENCIA_FORNECEDOR", "agência do favorecido"},
         {"CONTA_CORRENTE", "conta do favorecido"},
         {"CONTA_CORRENTE_HSBC", "conta do favorecido"},
         {"CHAVE_PIX", "chave PIX"},
@@ -423,6 +451,13 @@ std::string DescricaoDaColuna(const std::string& coluna) {
 
 void RecusaNaoInformado(const platform::db::TDataSet& item, const std::string& coluna) {
     throw EValorNaoInformado(MensagemNaoInformado(item, DescricaoDaColuna(coluna)));
+}
+
+std::string TextoExigido(const platform::db::TDataSet& item, const std::string& coluna) {
+    const platform::db::TField* f = item.FieldByName(coluna);
+    std::string texto = f->AsString();
+    if (f->IsNull() || trim(texto).empty()) RecusaNaoInformado(item, coluna);
+    return texto;
 }
 
 double NumeroDaColuna(const platform::db::TDataSet& item, const std::string& coluna) {
@@ -669,7 +704,7 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
 
     // The file, staged under a name no pick-up job collects until the
     // payment records it.
-    ArquivoTextoRemessa.AssignStaged(g.path_);
+    ArquivoTextoRemessa.AssignStaged(g.path_, chaveDoPagamento(g));
     ArquivoTextoRemessa.Rewrite();
     ErroRemessa = 0;
     bool raised = false;

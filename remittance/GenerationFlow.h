@@ -110,6 +110,10 @@ public:
 std::string DescricaoDaColuna(const std::string& coluna);
 // Raises EValorNaoInformado with MensagemNaoInformado(item, DescricaoDaColuna(coluna)).
 [[noreturn]] void RecusaNaoInformado(const platform::db::TDataSet& item, const std::string& coluna);
+// The item's column as its text, where the record cannot go without it (a
+// destination agency or account, a PIX key): NULL or blank raises
+// EValorNaoInformado as RecusaNaoInformado does.
+std::string TextoExigido(const platform::db::TDataSet& item, const std::string& coluna);
 // The item's column read as a number; a text that is no number raises
 // std::invalid_argument with MensagemNaoNumerico (never a database error),
 // NULL reads as 0.
@@ -305,7 +309,10 @@ void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(plat
 //  - an amount the cents conversion cannot hold ends the run in the checks,
 //    before any file (platform::EValorForaDoLimite);
 //  - a database failure names the step in its message;
-//  - the file is written under its staging name (the bank name + ".tmp"),
+//  - the file's number is the next one that no sent payment of the account
+//    records under the day's name, so a name is never given to two payments;
+//  - the file is written under its staging name (the bank name + "~" + the
+//    payment's key + ".tmp"),
 //    created exclusively (never through a link), synced to disk and
 //    validated there; then the final updates commit, recording its name;
 //    then it gets its bank name (never replacing a file) and the folder is
@@ -313,8 +320,8 @@ void ReabreItens(TF_Enviar_Pagamento_Banco& envio, const std::function<void(plat
 //    either no bank file and an unsent payment, or one complete bank file
 //    and a sent payment;
 //  - at the start, staged files a crash left in the account's directory are
-//    recovered: one whose name a sent payment of the account records gets
-//    its bank name, any other is deleted, each with an information message;
+//    recovered: one whose payment is sent and records its name gets its bank
+//    name, any other is deleted, each with an information message;
 //  - a refused file is renamed by the validation to its bank name +
 //    ".RECUSADO", never passing through the bank name;
 //  - the three final updates run as one block: when it fails, none stays,

@@ -23,6 +23,15 @@ Fonte paraCitibank(Fonte f) {
     return [f = std::move(f)](const Contexto& c) { return citibank(c) ? f(c) : std::string(); };
 }
 
+// Where the item pays into an account (not a boleto, paid by its line), the
+// account's fields it cannot go without.
+Fonte destino(const char* coluna) {
+    return [coluna](const Contexto& c) {
+        return texto(*c.Arquivo, "LINHA_DIGITAVEL_BOLETO").empty() ? TextoExigido(*c.Arquivo, coluna)
+                                                                    : texto(*c.Arquivo, coluna);
+    };
+}
+
 // Names and addresses: letters a-z upper-cased, then accents removed (an
 // accented letter keeps its case).
 Fonte nome(const char* coluna) { return SemAcentos(Maiusculas(Item(coluna))); }
@@ -93,9 +102,9 @@ const Registro& Pay() {
             {"cep", 294, 301, F::zeros(Passo(Item("CEP_FORNECEDOR"), core::FormataNumero8), 8)},
             {"zeros", 302, 312, Zeros(11)},
             {"banco do favorecido", 313, 315, F::zeros(paraOutroBanco(Item("CODIGO_BANCO_FORNECEDOR")), 3)},
-            {"agencia do favorecido", 316, 319, F::zeros(paraOutroBanco(Item("CODIGO_AGENCIA_FORNECEDOR")), 4)},
+            {"agencia do favorecido", 316, 319, F::zeros(paraOutroBanco(destino("CODIGO_AGENCIA_FORNECEDOR")), 4)},
             {"brancos", 320, 323, F::blank()},
-            {"conta em outro banco", 324, 338, F::zeros(paraOutroBanco(Item("CONTA_CORRENTE")), 15)},
+            {"conta em outro banco", 324, 338, F::zeros(paraOutroBanco(destino("CONTA_CORRENTE")), 15)},
             {"branco", 339, 339, F::blank()},
             {"tipo de conta", 340, 341, F::literal("01")},
             {"brancos", 342, 371, F::blank()},
@@ -104,7 +113,7 @@ const Registro& Pay() {
             {"zeros", 389, 398, Zeros(10)},
             {"zeros", 399, 418, Zeros(20)},
             {"zeros", 419, 433, Zeros(15)},
-            {"conta no citibank", 434, 443, F::zeros(paraCitibank(Item("CONTA_CORRENTE")), 10)},
+            {"conta no citibank", 434, 443, F::zeros(paraCitibank(destino("CONTA_CORRENTE")), 10)},
             {"tipo de conta no citibank", 444, 445,
              F::zeros([](const Contexto& c) { return std::string(citibank(c) ? "01" : "00"); })},
             {"filial de destino", 446, 448, F::zeros(Item("CODIGO_FILIAL"), 3)},

@@ -21,6 +21,10 @@ bool ocorreEm(const std::string& modalidade, const std::string& texto) {
 bool favorecido(const Contexto& c) { return !Nulo(c, Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"); }
 
 Fonte doItem(const char* coluna) { return Coluna(Q::Arquivo, coluna); }
+// A credit's destination, which it cannot go without.
+Fonte exigido(const char* coluna) {
+    return [coluna](const Contexto& c) { return TextoExigido(Consulta(c, Q::Arquivo), coluna); };
+}
 Fonte parametro(const char* coluna) { return Coluna(Q::Parametro, coluna); }
 Fonte data(const char* coluna) {
     return [coluna](const Contexto& c) {
@@ -110,9 +114,9 @@ Registro credito() {
         inicio(Forma::Credito) +
             Linhas{
                 {"banco do favorecido", 143, 145, F::zeros(doItem("CODIGO_BANCO_FORNECEDOR"))},
-                {"agencia do favorecido", 146, 152, F::zeros(Primeiros(7, doItem("CODIGO_AGENCIA_FORNECEDOR")))},
+                {"agencia do favorecido", 146, 152, F::zeros(Primeiros(7, exigido("CODIGO_AGENCIA_FORNECEDOR")))},
                 {"zeros da agencia", 153, 155, F::literal("000")},
-                {"conta do favorecido", 156, 165, F::zeros(Primeiros(10, doItem("CONTA_CORRENTE")))},
+                {"conta do favorecido", 156, 165, F::zeros(Primeiros(10, exigido("CONTA_CORRENTE")))},
                 {"brancos da conta", 166, 185, F::blank()},
                 {"agencia da empresa", 186, 192, F::zeros(Primeiros(7, parametro("CODIGO_AGENCIA")))},
                 {"brancos da agencia", 193, 208, F::blank()},
@@ -252,9 +256,13 @@ WriterProfile Perfil() {
     // Titles only; a transfer gets no check.
     p.itemChecks = {checks::TituloLiquidado, checks::CnpjCpfFornecedor, checks::ModalidadeTitulo};
     p.withoutAdditionsAndDeductions = semAcrescimosDeducoes;
-    // Every form writes both dates (121-126 and 361-366).
-    p.valoresExigidos = {{"DATA_VENCIMENTO_SEM_FORMATO", "data de vencimento"},
-                         {"DATA_PAGAMENTO_SEM_FORMATO", "data de pagamento"}};
+    // What the item's record needs and lacks: both dates in every form
+    // (121-126 and 361-366), a credit's agency and account.
+    p.valoresAusentes = [](Generation& g) {
+        Contexto c = ContextoDe(g);
+        c.Valores = g.ItemAmounts();
+        return ValoresAusentes<Contexto>({&Detalhe(formaDoItem(c))}, c);
+    };
     // What 127-139 and 367-379 carry, and in the bill form 251-263 and 348-360.
     p.amountsWritten = [](Generation& g) {
         Contexto c;

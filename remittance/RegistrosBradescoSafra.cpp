@@ -107,14 +107,19 @@ void grava(const Registro& registro, const Contexto& c) {
 
 }  // namespace
 
-void GravaArquivo(Generation& g, const Leiaute& leiaute) {
-    TF_Enviar_Pagamento_Banco_Senha& senha = g.Senha();
-    platform::db::TQuery& itens = g.Q_Arquivo();
+Contexto ContextoDe(const Generation& g) {
     Contexto c;
     c.Pagamento = &g.Q_Pagamento();
     c.Parametro = &g.Q_Parametro();
-    c.Arquivo = &itens;
+    c.Arquivo = &g.Q_Arquivo();
     c.Agora = Agora();
+    return c;
+}
+
+void GravaArquivo(Generation& g, const Leiaute& leiaute) {
+    TF_Enviar_Pagamento_Banco_Senha& senha = g.Senha();
+    platform::db::TQuery& itens = g.Q_Arquivo();
+    Contexto c = ContextoDe(g);
     c.Sequencia = 1;
     grava(leiaute.Header(c), c);
     senha.SetSomaValoresRemessa(0);

@@ -86,6 +86,9 @@ struct Leiaute {
     std::function<void(Contexto&)> AposDetalhe;
 };
 
+// The generation's rows, with the time from the flow's clock.
+Contexto ContextoDe(const Generation& g);
+
 // The records of a generation into ArquivoTextoRemessa, field by field. The
 // host's totals as both writers keep them: after the header
 // SomaValoresRemessa and QtdeDetalhesRemessa start at 0; each detail adds its

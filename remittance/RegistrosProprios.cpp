@@ -53,6 +53,9 @@ std::vector<std::string> ValoresAusentesDoItem(Generation& g, const std::vector<
 }
 
 Fonte Item(std::string nome) { return coluna(&Contexto::Arquivo, std::move(nome)); }
+Fonte ItemExigido(std::string nome) {
+    return [nome = std::move(nome)](const Contexto& c) { return TextoExigido(*c.Arquivo, nome); };
+}
 Fonte Conta(std::string nome) { return coluna(&Contexto::Parametro, std::move(nome)); }
 Fonte Pagamento(std::string nome) { return coluna(&Contexto::Pagamento, std::move(nome)); }
 

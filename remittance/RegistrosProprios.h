@@ -49,6 +49,8 @@ std::vector<std::string> ValoresAusentesDoItem(Generation& g, const std::vector<
 
 // A column's text ("" for null) of the item, the paying account or the payment.
 Fonte Item(std::string coluna);
+// The item's column where the record cannot go without it (TextoExigido).
+Fonte ItemExigido(std::string coluna);
 Fonte Conta(std::string coluna);
 Fonte Pagamento(std::string coluna);
 Fonte Fixo(std::string texto);

@@ -6,8 +6,8 @@
 
 namespace remittance {
 
-void TArquivoTextoRemessa::AssignStaged(std::string bankPath) {
-    path_ = platform::io::StagingPath(bankPath);
+void TArquivoTextoRemessa::AssignStaged(std::string bankPath, const std::string& payment) {
+    path_ = platform::io::StagingPath(bankPath, payment);
     bankPath_ = std::move(bankPath);
     staged_ = true;
 }

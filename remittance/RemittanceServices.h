@@ -19,8 +19,9 @@ using platform::host::TF_Enviar_Pagamento_Banco_Senha;
 // platform::io::EFileWriteError.
 //
 // A generation stages the file: AssignStaged names it for the bank, Rewrite
-// creates it exclusively under a staging name no pick-up job collects, and
-// Publish gives it the bank's name once the payment records it.
+// creates it exclusively under a staging name no pick-up job collects and
+// that names the payment writing it, and Publish gives it the bank's name
+// once the payment records it.
 class TArquivoTextoRemessa {
 public:
     void Assign(std::string path) {
@@ -28,7 +29,7 @@ public:
         bankPath_ = std::move(path);
         staged_ = false;
     }
-    void AssignStaged(std::string bankPath);
+    void AssignStaged(std::string bankPath, const std::string& payment);
     // Where the file's bytes are: the staging name until Publish.
     const std::string& Path() const { return path_; }
     // The name the bank collects.

@@ -22,6 +22,8 @@ const std::vector<std::string> kSqlRastreamento = {
     "Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from torvo_fin.titulo_pagar_modalidade ",
     " where codigo_rastreamento = :codigo_rastreamento "};
 
+const LeiauteRetorno kLeiaute{"Pagfor 500", 500, {1, 1}, "0"};
+
 // YYYYMMDD as the text the short date format reads.
 std::string dataAnoMesDia(const std::string& f) { return DiaMesAno(Trecho(f, 6, 2), Trecho(f, 4, 2), Trecho(f, 0, 4)); }
 
@@ -30,7 +32,7 @@ public:
     explicit LeituraPagfor(platform::host::TF_Processar_Retorno& t) : t_(t), q_(t.Q_Retorno()) {}
 
     void executa() {
-        const std::vector<std::string> linhas = IniciaLeitura(t_);
+        const std::vector<std::string> linhas = IniciaLeitura(t_, kLeiaute);
         const std::string cabecalho = linhas.empty() ? std::string() : linhas.front();
         if (Posicoes(cabecalho, 106, 106) == "0") RecusaRemessa();
         const std::string d = Posicoes(cabecalho, 68, 68);
@@ -41,7 +43,7 @@ public:
         t_.ArquivoAgendamento = d[0] - '0';
         t_.Label8().SetCaption(t_.ArquivoAgendamento == 1 ? "Confirmação de Agendamento" : "Confirmação de Pagamentos");
         // Every line after the header counts; the trailer is never read.
-        LeRegistros(linhas, 500, posicao_, [&](const std::string& l, int n) { registro(l, n); });
+        LeRegistros(linhas, kLeiaute.largura, posicao_, [&](const std::string& l, int n) { registro(l, n); });
         q_.First();
         t_.b_processa().SetEnabled(t_.ArquivoAgendamento != 1 || agendadoRejeitado_);
     }

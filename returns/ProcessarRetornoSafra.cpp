@@ -55,14 +55,16 @@ struct Especie {
     Campo banco, agencia, conta, valorDocumento, valorPagamento, pagamento;
 };
 
+const LeiauteRetorno kLeiaute{"Safra 400", 400, {1, 1}, "0"};
+
 class LeituraSafra {
 public:
     explicit LeituraSafra(platform::host::TF_Processar_Retorno& t) : t_(t), q_(t.Q_Retorno()) {}
 
     void executa() {
-        const std::vector<std::string> linhas = IniciaLeitura(t_);
+        const std::vector<std::string> linhas = IniciaLeitura(t_, kLeiaute);
         if (!linhas.empty() && Posicoes(linhas.front(), 2, 2) == "1") RecusaRemessa();
-        LeRegistros(linhas, 400, posicao_, [&](const std::string& l, int n) { registro(l, n); });
+        LeRegistros(linhas, kLeiaute.largura, posicao_, [&](const std::string& l, int n) { registro(l, n); });
         q_.First();
         t_.b_processa().SetEnabled(t_.ArquivoAgendamento != 1);
     }

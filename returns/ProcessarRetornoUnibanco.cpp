@@ -16,8 +16,9 @@ const std::vector<std::string> kSqlItem = {
     "torvo_fin.item_pagamento_eletronico ",
     " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) "};
 
-// Every record of the bank's return has this width.
-const std::size_t kLargura = 500;
+// Every record of the bank's return has this width; its header carries the
+// service code the remittance gave ("08", accounts payable).
+const LeiauteRetorno kLeiaute{"Unibanco", 500, {10, 11}, "08"};
 
 enum class Forma {
     Tipo1,    // bank/agency/account-digit/name
@@ -84,7 +85,7 @@ public:
     explicit LeituraUnibanco(platform::host::TF_Processar_Retorno& t) : t_(t), q_(t.Q_Retorno()) {}
 
     void executa() {
-        const std::vector<std::string> linhas = IniciaLeitura(t_);
+        const std::vector<std::string> linhas = IniciaLeitura(t_, kLeiaute);
         // The header's own code tells a remittance from a return.
         if (!linhas.empty() && Posicoes(linhas[0], 2, 2) == "1") RecusaArquivoDeRemessa(t_);
         int n = 0;
@@ -92,7 +93,7 @@ public:
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             const std::string tipo = Bruto(linhas[i], {1, 1});
             if (tipo != "1" && tipo != "2") continue;
-            ConfereLargura(linhas[i], i + 1, kLargura);
+            ConfereLargura(linhas[i], i + 1, kLeiaute.largura);
             posicao_ = {i + 1, ""};
             NaPosicao(posicao_, [&] { registro(linhas[i], tipo, n); });
             ++n;

@@ -21,7 +21,6 @@ using platform::db::TQuery;
 const char* const kPagamentos = "Confirmação de Pagamentos";
 const char* const kAgendamento = "Confirmação de Agendamento";
 const char* const kConsistencia = "Consistência de Arquivo";
-const std::size_t kLargura = 240;
 
 std::string bruto(const std::string& linha, Campo c) { return Bruto(linha, c); }
 std::string campo(const std::string& linha, Campo c) { return Texto(linha, c); }
@@ -66,7 +65,7 @@ public:
 
     void executa() {
         if (p_.legenda == Legenda::PorDetalhe || p_.legenda == Legenda::So00) t_.ArquivoAgendamento = 1;
-        const std::vector<std::string> linhas = IniciaLeitura(t_);
+        const std::vector<std::string> linhas = IniciaLeitura(t_, p_.leiaute);
         const int total = static_cast<int>(linhas.size());
         if (p_.legenda == Legenda::AposContagem) pagamentos();
         // The file header's own code tells a remittance from a return.
@@ -82,7 +81,7 @@ public:
         int n = 0;
         while (proxima < linhas.size() && n < total - 2) {
             const std::string& linha = linhas[proxima++];
-            if (posicoes(linha, 8, 8) == "3") ConfereLargura(linha, proxima, kLargura);
+            if (posicoes(linha, 8, 8) == "3") ConfereLargura(linha, proxima, p_.leiaute.largura);
             posicao_ = {proxima, ""};
             NaPosicao(posicao_, [&] {
                 if (registro(linha, n)) ++n;

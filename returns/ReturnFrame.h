@@ -60,6 +60,7 @@ enum class Legenda {
 };
 
 struct PerfilRetorno {
+    LeiauteRetorno leiaute = kLeiauteCnab240;
     std::vector<std::string> sqlItem;  // the item look-up, lines; parameter :sequencial
     Cabecalho cabecalho;
     Legenda legenda;

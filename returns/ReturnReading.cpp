@@ -93,12 +93,21 @@ void RecusaRemessa() {
     platform::ui::Abort();
 }
 
-void RecusaArquivoDeRemessa(platform::host::TF_Processar_Retorno& tela) {
+namespace {
+
+// Nothing of the file is offered for processing: the button is disabled,
+// the warning names the file, then the silent abort.
+[[noreturn]] void recusaArquivo(platform::host::TF_Processar_Retorno& tela, const std::string& porque) {
     tela.b_processa().SetEnabled(false);
     const std::string nome = std::filesystem::path(tela.Edit2().Text()).filename().string();
-    platform::ui::MessageDlg("O arquivo " + nome + " é um arquivo de remessa, não de retorno.",
-                             platform::ui::mtWarning, platform::ui::mbOK);
+    platform::ui::MessageDlg("O arquivo " + nome + porque, platform::ui::mtWarning, platform::ui::mbOK);
     platform::ui::Abort();
+}
+
+}  // namespace
+
+void RecusaArquivoDeRemessa(platform::host::TF_Processar_Retorno& tela) {
+    recusaArquivo(tela, " é um arquivo de remessa, não de retorno.");
 }
 
 std::vector<std::string> LinhasDoRetorno(const std::string& caminho) {
@@ -120,7 +129,7 @@ std::vector<std::string> LinhasDoRetorno(const std::string& caminho) {
     return linhas;
 }
 
-std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tela) {
+std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tela, const LeiauteRetorno& leiaute) {
     auto& q = tela.Q_Retorno();
     q.Close();
     q.Open();
@@ -128,7 +137,14 @@ std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tel
     const std::string caminho = tela.Edit2().Text();
     LinhasDoRetorno(caminho);  // the count, before the repaint
     tela.Repaint();
-    return LinhasDoRetorno(caminho);
+    std::vector<std::string> linhas = LinhasDoRetorno(caminho);
+    if (!linhas.empty()) {
+        const std::string& cabecalho = linhas.front();
+        if (cabecalho.size() != leiaute.largura ||
+            Posicoes(cabecalho, leiaute.codigo.de, leiaute.codigo.ate) != leiaute.valor)
+            recusaArquivo(tela, std::string(" não é um arquivo de retorno do layout ") + leiaute.nome + ".");
+    }
+    return linhas;
 }
 
 void ConfereLargura(const std::string& linha, std::size_t numeroLinha, std::size_t largura) {

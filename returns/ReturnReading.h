@@ -67,9 +67,25 @@ std::string Trecho(const std::string& s, std::size_t de, std::size_t n);
 // The return file's lines: CR LF, LF and a CR alone each end one.
 std::vector<std::string> LinhasDoRetorno(const std::string& caminho);
 
+// What tells a reader's files from another layout's: the width of its
+// records and the code its file header holds at its place.
+struct LeiauteRetorno {
+    const char* nome;  // as the refusal names it
+    std::size_t largura;
+    Campo codigo;
+    const char* valor;
+};
+inline constexpr LeiauteRetorno kLeiauteCnab240{"CNAB 240", 240, {8, 8}, "0"};
+
 // Steps that open every reading: the dataset emptied of its template row,
 // the file's lines counted, the screen repainted. Gives the lines.
-std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tela);
+//
+// A file whose header (its first line) is not of the layout, by its width
+// or its code, would read as a return with nothing in it, or with another
+// layout's fields taken for this one's: it is refused before any row
+// ("O arquivo ... não é um arquivo de retorno do layout ...", the button
+// disabled, then the silent abort). An empty file is left to the reader.
+std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tela, const LeiauteRetorno& leiaute);
 
 // A record of another width than its layout's is not read by positions
 // (a cut line would read as blanks): the reading ends naming the line.

@@ -49,7 +49,8 @@ std::vector<std::string> PagforAnswer(const std::vector<std::string>& remessa, c
 }
 
 std::vector<std::string> UnibancoAnswer(const std::vector<std::string>& remessa) {
-    std::vector<std::string> out = {linha(500, {{1, "0"}})};
+    // The header answers the remittance's: a return ("2") of the accounts-payable service "08".
+    std::vector<std::string> out = {linha(500, {{1, "0"}, {2, "2"}, {3, "RETORNO"}, {10, "08"}, {12, "CONTAS A PAGAR"}})};
     for (const std::string& r : remessa) {
         if (r.empty()) continue;
         if (r[0] == '1') {

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/io/Cp1252File.h"
 
@@ -17,6 +19,19 @@ namespace {
 // Lower case: the pick-up jobs look for upper-case names ending as the
 // bank's layout says, never for this one.
 const std::string kStagingSuffix = ".tmp";
+const char kOwnerMark = '~';
+
+bool letrasEDigitos(const std::string& s) {
+    if (s.empty()) return false;
+    for (unsigned char c : s)
+        if (!std::isalnum(c)) return false;
+    return true;
+}
+
+bool isStagingName(const std::string& name) {
+    return name.size() > kStagingSuffix.size() &&
+           name.compare(name.size() - kStagingSuffix.size(), kStagingSuffix.size(), kStagingSuffix) == 0;
+}
 
 std::string folderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -25,16 +40,9 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-std::string StagingPath(const std::string& finalPath) { return finalPath + kStagingSuffix; }
-
-bool IsStagingPath(const std::string& path) {
-    return path.size() > kStagingSuffix.size() &&
-           path.compare(path.size() - kStagingSuffix.size(), kStagingSuffix.size(), kStagingSuffix) == 0;
-}
-
-std::string FinalPathOf(const std::string& stagingPath) {
-    return IsStagingPath(stagingPath) ? stagingPath.substr(0, stagingPath.size() - kStagingSuffix.size())
-                                      : stagingPath;
+std::string StagingPath(const std::string& finalPath, const std::string& owner) {
+    if (!letrasEDigitos(owner)) throw std::invalid_argument("dono de arquivo provisório inválido: '" + owner + "'");
+    return finalPath + kOwnerMark + owner + kStagingSuffix;
 }
 
 void SyncFolderOf(const std::string& path) {
@@ -49,6 +57,14 @@ void SyncFolderOf(const std::string& path) {
     // as durable as they get.
     if (err != 0 && err != EINVAL && err != ENOTSUP)
         throw EFileWriteError("Não foi possível gravar no disco a pasta " + folder + ": " + ErrorText(err));
+}
+
+bool NameTaken(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw EFileWriteError("Não foi possível verificar o arquivo " + path + ": " + ErrorText(ec.value()));
+    return std::filesystem::exists(st);
 }
 
 void PublishFile(const std::string& from, const std::string& to) {
@@ -67,14 +83,24 @@ void PublishFile(const std::string& from, const std::string& to) {
     SyncFolderOf(to);
 }
 
-std::vector<std::string> StagingFilesIn(const std::string& folder) {
-    std::vector<std::string> out;
+std::vector<StagedFile> StagingFilesIn(const std::string& folder) {
+    std::vector<StagedFile> out;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (IsStagingPath(name) && it->is_regular_file(ec) && !it->is_symlink(ec)) out.push_back(it->path().string());
+        if (!isStagingName(name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        const std::string path = it->path().string();
+        std::string final = path.substr(0, path.size() - kStagingSuffix.size());
+        std::string owner;
+        const std::size_t mark = final.rfind(kOwnerMark);
+        const std::size_t folderEnd = final.size() - (name.size() - kStagingSuffix.size());
+        if (mark != std::string::npos && mark >= folderEnd && letrasEDigitos(final.substr(mark + 1))) {
+            owner = final.substr(mark + 1);
+            final.resize(mark);
+        }
+        out.push_back({path, std::move(final), std::move(owner)});
     }
-    std::sort(out.begin(), out.end());
+    std::sort(out.begin(), out.end(), [](const StagedFile& a, const StagedFile& b) { return a.path < b.path; });
     return out;
 }
 

@@ -120,7 +120,21 @@ std::string MapStoredWindowsPath(const std::string& path, const DriveRoots& root
                              " gravado no banco de dados é um caminho local desta estação, não um caminho do Windows. "
                              "Informe o diretório do arquivo de remessa com a unidade (por exemplo C:\\PAGFOR\\), "
                              "que a configuração TORVO_DRIVE_ROOTS mapeia.");
-    return MapWindowsPath(path, roots);
+    const std::string local = MapWindowsPath(path, roots);
+    // The drive is known: MapWindowsPath maps nothing else.
+    const std::string root = roots.at(static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))));
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path raiz = fs::weakly_canonical(root, ec);
+    const fs::path pasta = fs::path(local).parent_path();
+    const fs::path resolvida = ec ? fs::path() : fs::weakly_canonical(pasta, ec);
+    const fs::path relativa = resolvida.lexically_relative(raiz);
+    if (ec || relativa.empty() || *relativa.begin() == "..")
+        throw EPathNotMapped("A pasta " + pasta.string() + " do caminho " + path + " leva para " +
+                             (ec ? std::string("um lugar que não pôde ser verificado") : resolvida.string()) +
+                             ", fora da raiz " + root + " da unidade " + path.substr(0, 2) +
+                             ". Nenhum arquivo foi gravado; corrija a pasta ou o vínculo.");
+    return local;
 }
 
 std::string FileNameWithoutExtension(const std::string& path) {

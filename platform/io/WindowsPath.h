@@ -33,7 +33,9 @@ inline std::string MapWindowsPath(const std::string& path) { return MapWindowsPa
 // A path whose directory the database keeps. Only a Windows drive path maps
 // (as MapWindowsPath maps it); an absolute local path is refused with
 // EPathNotMapped, so a stored directory reaches the disk only under a
-// configured drive root.
+// configured drive root. So does a folder that a link on the way leads
+// out of its drive's root: the folder is resolved (as far as it exists)
+// and refused, naming it, unless it stays under the resolved root.
 std::string MapStoredWindowsPath(const std::string& path, const DriveRoots& roots);
 inline std::string MapStoredWindowsPath(const std::string& path) {
     return MapStoredWindowsPath(path, DriveRootsFromEnvironment());

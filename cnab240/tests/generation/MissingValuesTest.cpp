@@ -28,12 +28,11 @@ struct Banco {
     // too wide for the writer's value field.
     const char* modalidade;
     const char* largoDemais;
-    // What the writer's own item checks add when the account is missing.
+    // What the writer's own item checks add when the agency or the account is missing.
     std::vector<std::string> semContaTambem;
-    // Whether the credit's segments write the title's due date and refuse a
-    // credit without account (Itaú's write the payment date only, and its
-    // segment A also carries QR payments, which have no account).
-    bool vencimentoEContaNoCredito = true;
+    // Whether the credit's segments write the title's due date (Itaú's write
+    // the payment date only).
+    bool vencimentoNoCredito = true;
 };
 
 const std::string kVerifique = "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!";
@@ -77,6 +76,12 @@ TEST_F(MissingValues, EachWriterRefusesAMissingValueAndAnAmountTooWide) {
              m.push_back("Título NF-1: conta do favorecido não informado(a).");
              return m;
          }},
+        {"CODIGO_AGENCIA_FORNECEDOR", "UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_AGENCIA_FORNECEDOR = NULL",
+         [](const Banco& b) {
+             std::vector<std::string> m = b.semContaTambem;
+             m.push_back("Título NF-1: agência do favorecido não informado(a).");
+             return m;
+         }},
         {"VALOR_BRUTO", "UPDATE TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET VALOR_BRUTO = NULL",
          uma("Título NF-1: valor do pagamento não informado(a).")},
         {"DATA_PAGAMENTO", "UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = NULL",
@@ -89,7 +94,7 @@ TEST_F(MissingValues, EachWriterRefusesAMissingValueAndAnAmountTooWide) {
     for (const Banco& b : kBancos) {
         for (const Caso& k : casos) {
             const std::string coluna = k.coluna;
-            if (!b.vencimentoEContaNoCredito && (coluna == "DATA_VENCIMENTO" || coluna == "CONTA_CORRENTE")) continue;
+            if (!b.vencimentoNoCredito && coluna == "DATA_VENCIMENTO") continue;
             SCOPED_TRACE(std::string(b.nome) + ": " + k.coluna);
             TearDown();
             SetUp();

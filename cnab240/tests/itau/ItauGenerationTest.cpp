@@ -18,6 +18,11 @@ const std::map<std::string, std::string> kCredito = {
     {"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"CONTA_CORRENTE", "'99887'"},
     {"DIGITO_CONTA_CORRENTE", "'6'"},     {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação'"},
     {"TIPO_PESSOA_FAVORECIDO", "'J'"},    {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}};
+std::map<std::string, std::string> com(std::map<std::string, std::string> base,
+                                       const std::map<std::string, std::string>& trocas) {
+    for (const auto& [k, v] : trocas) base[k] = v;
+    return base;
+}
 
 TEST_F(ItauGeneration, OneBatchOfTwoCreditsIsNamedCountedAndMarkedSent) {
     pagamento(300);
@@ -204,9 +209,24 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
         // A random key has 36 characters; J-52 holds 32.
         {"random PIX key of 36 characters",
          [this] {
-             titulo(600, 1, "47", "10.00", {{"CHAVE_PIX", "'123e4567-e89b-12d3-a456-426614174000'"}});
+             titulo(600, 1, "47", "10.00",
+                    {{"PIX_QRCODE", "'QR'"}, {"CHAVE_PIX", "'123e4567-e89b-12d3-a456-426614174000'"}});
          },
          {"A chave PIX tem 36 caracteres; o leiaute Itaú aceita 32!"}},
+        // A PIX by key without it, or by QR code without its text, would credit no one.
+        {"PIX by key without the key", [this] { titulo(600, 1, "45", "10.00", {{"TIPO_CHAVE_PIX", "'02'"}}); },
+         {"Título NF-1: chave PIX não informado(a)."}},
+        {"PIX by QR code without its text", [this] { titulo(600, 1, "47", "10.00", {{"PIX_QRCODE", "' '"}}); },
+         {"Título NF-1: QR Code PIX não informado(a)."}},
+        {"transfer credit without agency",
+         [this] { titulo(600, 1, "41", "10.00", com(kCredito, {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}})); },
+         {"Título NF-1: agência do favorecido não informado(a)."}},
+        {"Itaú credit without account",
+         [this] {
+             titulo(600, 1, "01", "10.00",
+                    com(kCredito, {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CONTA_CORRENTE", "NULL"}}));
+         },
+         {"Título NF-1: conta do favorecido não informado(a)."}},
         {"DARF Simples without revenue", [this] { titulo(600, 1, "18", "10.00"); },
          {"Receita bruta acumulada não informada para DARF Simples!"}},
         // Amounts a segment writes as they are: a negative one would carry its minus sign to the bank.

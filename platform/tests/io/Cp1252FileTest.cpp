@@ -342,6 +342,30 @@ TEST(WindowsPath, FoldersMatchWithoutRegardToCaseAsOnWindows) {
     std::filesystem::remove_all(root);
 }
 
+TEST(WindowsPath, AStoredFolderThatALinkLeadsOutOfItsDriveIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("torvo_link_" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "c" / "real");
+    fs::create_directories(base / "fora");
+    fs::create_directory_symlink(base / "c" / "real", base / "c" / "dentro");
+    fs::create_directory_symlink(base / "fora", base / "c" / "saida");
+    const DriveRoots roots{{'C', (base / "c").string() + "/"}};
+    EXPECT_EQ(MapStoredWindowsPath("C:\\dentro\\PG.REM", roots), (base / "c").string() + "/dentro/PG.REM");
+    EXPECT_EQ(MapStoredWindowsPath("C:\\novo\\PG.REM", roots), (base / "c").string() + "/novo/PG.REM");
+    for (const char* stored : {"C:\\saida\\PG.REM", "C:\\saida\\novo\\PG.REM"}) {
+        try {
+            MapStoredWindowsPath(stored, roots);
+            ADD_FAILURE() << stored;
+        } catch (const EPathNotMapped& e) {
+            EXPECT_NE(std::string(e.what()).find("A pasta " + (base / "c").string() + "/saida"), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("fora da raiz"), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(base);
+}
+
 TEST(WindowsPath, RootsComeFromTheSettingAloneAndWithoutItEveryDriveIsRefused) {
     ::setenv("TORVO_DRIVE_ROOTS", "c=/x/c;D=/y;bad", 1);
     EXPECT_EQ(DriveRootsFromEnvironment(), (DriveRoots{{'C', "/x/c"}, {'D', "/y"}}));

@@ -27,6 +27,16 @@ public:
         ProprioFixture::SetUp();
         conta(745, "12345678", "CNAB 600");
     }
+    // An item that pays into an account (not a boleto) has its agency and
+    // account: these, unless the case gives its own.
+    void titulo(int seq, const std::string& modalidade, const std::string& valor, Colunas modalidadeCols = {},
+                const Colunas& tituloCols = {}, int fornecedor = 1, int item = 0) {
+        if (!modalidadeCols.count("LINHA_DIGITAVEL_BOLETO")) {
+            modalidadeCols.try_emplace("CODIGO_AGENCIA_FORNECEDOR", "'0001'");
+            modalidadeCols.try_emplace("CONTA_CORRENTE", "'123456'");
+        }
+        ProprioFixture::titulo(seq, modalidade, valor, modalidadeCols, tituloCols, fornecedor, item);
+    }
 
     // Supplier 1's late title paid to an account at bank 341: gross 103.50,
     // fine 2.00, interest 1.50 (5 days at 0.30), so ValorItem 100.00.
@@ -154,6 +164,13 @@ TEST_F(Citibank, AMissingValueIsRefusedAndAnAmountTooWideRenamesTheFile) {
          "Item 1001 do pagamento não foi incluído no arquivo: o pagamento não tem data de pagamento!"},
         {"UPDATE TORVO_FIN.CONTA_CORRENTE SET NUMERO_CONTA = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 30",
          "Parâmetros da conta: conta corrente da empresa (NUMERO_CONTA) não informado(a)."},
+        {"UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_AGENCIA_FORNECEDOR = NULL",
+         "Título NF-1: agência do favorecido não informado(a)."},
+        {"UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE = NULL",
+         "Título NF-1: conta do favorecido não informado(a)."},
+        // In the Citibank itself the account goes to 434-443, and is just as needed.
+        {"UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = '745', CONTA_CORRENTE = ' '",
+         "Título NF-1: conta do favorecido não informado(a)."},
     };
     for (const auto& [ajuste, mensagem] : casos) {
         SCOPED_TRACE(ajuste);

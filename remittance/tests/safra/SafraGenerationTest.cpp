@@ -31,6 +31,16 @@ protected:
         pagamento();
     }
     RemittanceOutcome gera(int pag = 300) { return PagforFixture::gera(GeraPagamentoEletronicoSafra, pag); }
+    // A credit pays into the supplier's agency and account: these, unless
+    // the case gives its own.
+    void titulo(int seq, int fornecedor, const std::string& modalidade, const std::string& valor,
+                Colunas modalidadeCols = {}, const Colunas& tituloCols = {}, int pag = 300) {
+        if (safra::FormaDaModalidade(modalidade) == safra::Forma::Credito) {
+            modalidadeCols.try_emplace("CODIGO_AGENCIA_FORNECEDOR", "'0001'");
+            modalidadeCols.try_emplace("CONTA_CORRENTE", "'123456'");
+        }
+        PagforFixture::titulo(seq, fornecedor, modalidade, valor, modalidadeCols, tituloCols, pag);
+    }
     static std::string campo(const std::string& r, int primeira, int ultima) {
         return platform::utf8::substr(r, static_cast<std::size_t>(primeira - 1),
                                       static_cast<std::size_t>(ultima - primeira + 1));
@@ -167,10 +177,15 @@ TEST_F(SafraGeneration, MissingValuesAreRefusedByTheItemChecks) {
         Colunas titulo;
         std::string valor;
         std::string mensagem;
+        Colunas modalidade = {};
     };
     const std::vector<Caso> casos = {
         {"due date", {{"DATA_VENCIMENTO", "NULL"}}, "10.00", "201/1: Título 201-1/1: data de vencimento não informado(a)."},
         {"gross value", {}, "NULL", "201/1: Título 201-1/1: valor do pagamento não informado(a)."},
+        {"agency of the credit", {}, "10.00", "201/1: Título 201-1/1: agência do favorecido não informado(a).",
+         {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}}},
+        {"account of the credit", {}, "10.00", "201/1: Título 201-1/1: conta do favorecido não informado(a).",
+         {{"CONTA_CORRENTE", "'  '"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -178,7 +193,7 @@ TEST_F(SafraGeneration, MissingValuesAreRefusedByTheItemChecks) {
         sql("DELETE FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE");
         sql("DELETE FROM TORVO_FIN.TITULO_PAGAR");
         sql("DELETE FROM TORVO_FIN.LOG_REMESSA_PAGFOR");
-        titulo(201, 1, "TED", c.valor, {}, c.titulo);
+        titulo(201, 1, "TED", c.valor, c.modalidade, c.titulo);
         esperaCancelamento();
         EXPECT_EQ(gera(), RemittanceOutcome::Aborted);
         EXPECT_EQ(log(), std::vector<std::string>{c.mensagem});

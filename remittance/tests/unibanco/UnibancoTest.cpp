@@ -412,15 +412,35 @@ TEST_F(Unibanco, LettersInTheBankOrChamberCodeStopTheRunNamingTheTitle) {
     }
 }
 
-// A due date the detail writes is missing: logged, no file, nothing sent.
-TEST_F(Unibanco, AMissingDueDateIsRefusedByTheItemChecks) {
-    titulo(3, "03", "80", com(kContaUnibanco, {{"FINALIDADE_DOC", "'2'"}, {"NUMERO_TITULO_BANCO", "'OC-1234'"}}),
-           {{"DATA_VENCIMENTO_ORIGINAL", "NULL"}});
-    dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
-    EXPECT_EQ(gera(unibancoWriter), RemittanceOutcome::Aborted);
-    EXPECT_EQ(registrados(), std::vector<std::string>{"Título NF-3: data de vencimento original não informado(a)."});
-    EXPECT_TRUE(arquivos().empty());
-    EXPECT_TRUE(intocado());
+// A value the detail writes is missing: logged, no file, nothing sent.
+TEST_F(Unibanco, AMissingValueIsRefusedByTheItemChecks) {
+    const Colunas oc = com(kContaUnibanco, {{"FINALIDADE_DOC", "'2'"}, {"NUMERO_TITULO_BANCO", "'OC-1234'"}});
+    struct Caso {
+        const char* modalidade;
+        Colunas modalidadeCols, tituloCols;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"03", oc, {{"DATA_VENCIMENTO_ORIGINAL", "NULL"}}, "Título NF-3: data de vencimento original não informado(a)."},
+        {"01", com(kContaUnibanco, {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}}), {},
+         "Título NF-3: agência do favorecido não informado(a)."},
+        {"04", com(kContaUnibanco, {{"CODIGO_AGENCIA_FORNECEDOR", "' '"}}), {},
+         "Título NF-3: agência do favorecido não informado(a)."},
+        {"01", com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
+        {"02", com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
+        {"03", com(oc, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modalidade) + ": " + c.mensagem);
+        TearDown();
+        SetUp();
+        titulo(3, c.modalidade, "80", c.modalidadeCols, c.tituloCols);
+        dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+        EXPECT_EQ(gera(unibancoWriter), RemittanceOutcome::Aborted);
+        EXPECT_EQ(registrados(), std::vector<std::string>{c.mensagem});
+        EXPECT_TRUE(arquivos().empty());
+        EXPECT_TRUE(intocado());
+    }
 }
 
 TEST_F(Unibanco, TheControlNumberThroughTheEmbeddedEngine) {

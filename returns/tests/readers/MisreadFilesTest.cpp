@@ -43,7 +43,7 @@ std::string safraRegistro() {
                   {147, "151226"}, {153, "0000000010000"}, {218, "0000000009950"}, {247, "341"}, {385, "161226"}},
                  400);
 }
-std::string unibanco(const std::string& pos2) { return linha({{1, "0"}, {2, pos2}}, 500); }
+std::string unibanco(const std::string& pos2) { return linha({{1, "0"}, {2, pos2}, {10, "08"}}, 500); }
 std::string unibancoRegistro(const std::string& valor = "0000000012345") {
     return linha({{1, "1"}, {215, "409"}, {273, "1501"}, {376, "17"}, {378, "161226"}, {399, "151226"},
                   {405, valor}, {488, "0000000012000"}},
@@ -105,6 +105,45 @@ TEST_F(MisreadFiles, ARemittanceFileIsRefusedBeforeAnyRowInEveryLayout) {
         if (!l.aviso) {
             EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
         }
+    }
+}
+
+// Another layout's file, a remittance or a return, given to a reader: its
+// header has another width or another code, and nothing of it is listed.
+TEST_F(MisreadFiles, AFileOfAnotherLayoutIsRefusedBeforeAnyRow) {
+    const std::vector<std::string> pagforRemessa = {pagfor("0"), pagforRegistro(), linha({{1, "9"}}, 500)};
+    const std::vector<std::string> safra400 = {safra("2"), safraRegistro(), linha({{1, "9"}}, 400)};
+    const std::vector<std::string> unibanco500 = {unibanco("2"), unibancoRegistro(), linha({{1, "9"}}, 500)};
+    const std::vector<std::string> citibank = {linha({{1, "PAY"}, {4, "076"}}, 600), linha({{1, "TRL"}}, 100)};
+    const std::vector<std::string> cnab240 = {cabecalhoArquivo("001"), segA("001"), trailerArquivo("001")};
+    struct Caso {
+        const char* nome;
+        Leitor leitor;
+        std::vector<std::string> linhas;
+        const char* leiaute;
+    };
+    const Caso casos[] = {
+        {"Pagfor 500 remittance to the generic reader", ProcessarRetornoCNAB240, pagforRemessa, "CNAB 240"},
+        {"Safra 400 to Bradesco CNAB 240", ProcessarRetornoBradescoCNAB240, safra400, "CNAB 240"},
+        {"Pagfor 500 remittance to Unibanco", ProcessarRetornoUnibanco, pagforRemessa, "Unibanco"},
+        {"Unibanco to Banco do Brasil", ProcessarRetornoBrasil, unibanco500, "CNAB 240"},
+        {"Citibank to Real", ProcessarRetornoREAL, citibank, "CNAB 240"},
+        {"CNAB 240 to Pagfor 500", ProcessarRetornoBradesco, cnab240, "Pagfor 500"},
+        {"CNAB 240 to Safra 400", ProcessarRetornoSafra, cnab240, "Safra 400"},
+        {"Safra 400 to Unibanco", ProcessarRetornoUnibanco, safra400, "Unibanco"},
+        // The first line is the header, never a record.
+        {"Unibanco without its header", ProcessarRetornoUnibanco, {unibancoRegistro(), linha({{1, "9"}}, 500)},
+         "Unibanco"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tela_->b_processa().SetEnabled(true);
+        dialogs_->Expect(DialogKind::Warning,
+                         std::string("O arquivo outro.ret não é um arquivo de retorno do layout ") + c.leiaute + ".");
+        EXPECT_THROW(le(c.leitor, arquivo(c.linhas, "outro.ret")), platform::ui::EAbort);
+        EXPECT_EQ(dialogs_->Verify(), "");
+        EXPECT_EQ(tela_->Q_Retorno().RecordCount(), 0);
+        EXPECT_FALSE(botao());
     }
 }
 

@@ -40,7 +40,7 @@ std::string especie6(const std::string& nosso, const std::string& guia, const st
                 {66, "0000000003300"}, {334, guia}, {351, data}, {357, nosso}, {376, "52"}},
                extra);
 }
-std::string cabecalho() { return linha({{1, "0"}}, 500); }
+std::string cabecalho() { return linha({{1, "0"}, {2, "2"}, {3, "RETORNO"}, {10, "08"}}, 500); }
 
 const char* const kTipo1 = "409/0123/45678-9/FORNECEDOR UM";
 const char* const kBanco = "341/1234-7/98765-8";
@@ -119,8 +119,7 @@ TEST_F(Unibanco, RowsByRecordTypeAndKind) {
 }
 
 TEST_F(Unibanco, ColumnsOfATypeTwoRecord) {
-    // The first line is skipped even when it looks like a record.
-    le(ProcessarRetornoUnibanco, arquivo({tipo2("0", "1502", "52"), tipo2("0", "1501", "52")}));
+    le(ProcessarRetornoUnibanco, arquivo({cabecalho(), tipo2("0", "1501", "52")}));
     ASSERT_EQ(linhas2().size(), 1u);
     EXPECT_EQ(coluna("ID"), "1");
     EXPECT_EQ(coluna("NUMERO_PAGAMENTO"), "1501");
