@@ -1,9 +1,14 @@
 #include "settlement/PreparaTrabalho.h"
 
+#include <cctype>
 #include <cmath>
+
+#include "core/SharedDatabase.h"
+#include "core/TextRoutines.h"
 
 #include "platform/ui/Dialogs.h"
 #include "settlement/AcrescimosDescontos.h"
+#include "settlement/Cambio.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
@@ -76,16 +81,39 @@ bool TemSaldoAdiantamento(const std::string& Cnpj, const Value& Empresa) {
     return adiantamentos->FieldByName("QUANTIDADE")->AsFloat() > 0;
 }
 
-ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo, double Fator) {
+void AbreTituloAberto(TF_Pagamento_Titulo_Novo& Tela, platform::db::TQuery& Titulo, const Value& Chave,
+                      platform::DateTime DataBase) {
+    if (Titulo.SQL().Text().empty()) {
+        Titulo.SetDatabaseName("Data_Base");
+        Titulo.SQL().SetText(interno::Texto(SqlTituloAberto()));
+        core::AlternaBlocosSQL(Titulo, BlocosTitulo(), false);
+        Titulo.SQL().SetText(Titulo.SQL().Text() + "\n WHERE L.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
+    }
+    Titulo.Close();
+    for (int i = 0; i < Titulo.Params().Count(); ++i) Titulo.Params()[i].SetValue(Value());
+    Titulo.ParamByName("EMPRESA").SetAsFloat(interno::Numero(Tela.DBLookupComboBox2->KeyValue()));
+    Titulo.ParamByName("LOCAL").SetAsFloat(interno::Numero(Tela.DBLookupComboBox1->KeyValue()));
+    Titulo.ParamByName("UTILIZA_EMPRESA_LOCAL_CC").SetAsFloat(Tela.V_UtilizaEmpresaLocalConformeContaCorrente);
+    Titulo.ParamByName("DATA_BASE").SetAsDateTime(DataBase);
+    Titulo.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(0);
+    Titulo.ParamByName("CODIGO_INDICE").SetAsFloat(Tela.edtIndice->Value());
+    std::string usuario = core::Trim(core::UsuarioBancoDados());
+    for (char& c : usuario) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Titulo.ParamByName("USUARIO").SetAsString(usuario);
+    Titulo.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave);
+    Titulo.Open();
+}
+
+ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo) {
     auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };
     ComponentesTitulo c;
-    c.Despesas = n("DESPESAS") * Fator;
-    c.ValorJuros = n("VALOR_JUROS") * Fator;
-    c.Multa = n("MULTA") * Fator;
-    c.ValorMora = n("VALOR_MORA") * Fator;
-    c.Abatimento = n("ABATIMENTO") * Fator;
-    c.DescontoDiario = n("DESCONTO_DIARIO") * Fator;
-    c.TaxaBoleto = n("TAXA_BOLETO") * Fator;
+    c.Despesas = n("DESPESAS");
+    c.ValorJuros = n("VALOR_JUROS");
+    c.Multa = n("MULTA");
+    c.ValorMora = n("VALOR_MORA");
+    c.Abatimento = n("ABATIMENTO");
+    c.DescontoDiario = n("DESCONTO_DIARIO");
+    c.TaxaBoleto = n("TAXA_BOLETO");
     c.Desconto = n("DESCONTO");
     c.TipoDesconto = Titulo.FieldByName("TIPO_DESCONTO")->AsString();
     if (!Titulo.FieldByName("DATA_DESCONTO")->IsNull()) c.DataDesconto = n("DATA_DESCONTO");
@@ -107,12 +135,9 @@ void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataS
     w("CONTA_CA2")->SetAsString(Contas[1]);
     w("CONTA_CD1")->SetAsString(Contas[2]);
     w("CONTA_CD2")->SetAsString(Contas[3]);
-    ComponentesTitulo c = ComponentesDoTitulo(Titulo, Fator);
+    ComponentesTitulo c = ComponentesDoTitulo(Titulo);
     c.ValorBruto = Bruto;
     const DistribuicaoAcrescimos d = Tela.Distribuicao();
-    // The "greater than 0" test of the daily discount looks at the value
-    // before conversion, which the routine receives converted: a positive
-    // factor keeps its sign.
     const AcrescimosDescontos r = CalculaAcrescimosDescontos(VarianteAcrescimos::A, c, Fator, dataBase, dataBase, d);
     w("ACRESCIMO1")->SetAsFloat(r.Acrescimo1);
     w("ACRESCIMO2")->SetAsFloat(r.Acrescimo2);
@@ -128,12 +153,14 @@ void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platfor
     auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };
     const int conta = Tela.indice_conta_default;
     const int indice = static_cast<int>(n("CODIGO_INDICE"));
-    const double fator = Tela.ConversaoMoedas(static_cast<int>(n("INDICE_VLR_ABERTO")), conta, DataBaixa);
-    const double bruto =
-        n("VALOR_ABERTO") != 0 ? n("VALOR_ABERTO") * fator : n("VALOR") * Tela.ConversaoMoedas(indice, conta, DataBaixa);
+    const FechamentoCambio fechamento = FechamentoDoTitulo(Titulo);
+    const double fator =
+        FatorCambio(static_cast<int>(n("INDICE_VLR_ABERTO")), conta, DataBaixa, Tela.moeda_nacional, fechamento);
+    const double cotacao = FatorCambio(indice, conta, DataBaixa, Tela.moeda_nacional, fechamento);
+    const double bruto = n("VALOR_ABERTO") != 0 ? n("VALOR_ABERTO") * fator : n("VALOR") * cotacao;
     PreencheTrabalho(Tela, Titulo, fator, bruto, Contas, CodigoTipoBaixa, DataBaixa);
     Tela.Q_Pagamento_Titulo.FieldByName("MOEDA_PAGAMENTO")->SetAsFloat(conta);
-    Tela.Q_Pagamento_Titulo.FieldByName("VALOR_COTACAO")->SetAsFloat(Tela.ConversaoMoedas(indice, conta, DataBaixa));
+    Tela.Q_Pagamento_Titulo.FieldByName("VALOR_COTACAO")->SetAsFloat(cotacao);
 }
 
 }  // namespace settlement

@@ -9,6 +9,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Value.h"
 #include "platform/db/TDataSet.h"
+#include "platform/db/TQuery.h"
 #include "settlement/AcrescimosDescontos.h"
 
 namespace settlement {
@@ -51,23 +52,31 @@ bool TemBancoPortador(const platform::Value& Titulo);
 // taken by a settlement.
 bool TemSaldoAdiantamento(const std::string& Cnpj, const platform::Value& Empresa);
 
-// The components of the open-title row Titulo, each (not DESCONTO) times
-// Fator; the gross value is the caller's.
-ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo, double Fator);
+// Opens Titulo on the open-title row of the title Chave as the settlement
+// screen lists it on DataBase (its company, local company and currency
+// boxes); empty when the list would not take the title.
+void AbreTituloAberto(TF_Pagamento_Titulo_Novo& Tela, platform::db::TQuery& Titulo, const platform::Value& Chave,
+                      platform::DateTime DataBase);
+
+// The components of the open-title row Titulo as the row gives them, in the
+// title's currency: CalculaAcrescimosDescontos converts them, once. The
+// gross value is the caller's.
+ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo);
 
 // Fills the work row being inserted (Tela.Q_Pagamento_Titulo) for the title
-// of the open-title row Titulo: the key, the gross and open values Bruto,
-// the parameter accounts, the additions and discounts of the title's
-// components converted by Fator (variant A, reference and day-count date
-// the settlement date), the type and the settlement date. The currency and
-// rate of the payment are the caller's.
+// of the open-title row Titulo: the key, the gross and open values Bruto
+// (already in the row's currency), the parameter accounts, the additions and
+// discounts of the title's components, which Fator converts (variant A,
+// reference and day-count date the settlement date), the type and the
+// settlement date. The currency and rate of the payment are the caller's.
 void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, double Fator, double Bruto,
                       const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
 
 // The work row of a settlement by the dialog: PreencheTrabalho with the
 // open value (or, with none, the face value) converted into the screen's
-// indice_conta_default at the settlement date, and that currency with the
-// title's rate into it as the payment's currency and rate.
+// indice_conta_default at the settlement date (Cambio, with the title's
+// closing rate), and that currency with the title's rate into it as the
+// payment's currency and rate.
 void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
                                    const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
 

@@ -1,7 +1,10 @@
 #include "settlement/RegrasLiquidacao.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+
+#include "platform/base/NumberFormat.h"
 
 namespace settlement {
 
@@ -12,6 +15,18 @@ double Redonda(double VR, int Casas) {
     const double inteiro = std::nearbyint(VR * potencia);
     std::fesetround(modo);
     return inteiro / potencia;
+}
+
+double EmCentavos(double Valor) { return static_cast<double>(platform::toCents(Valor)) / 100.0; }
+
+bool UltrapassaAberto(double Bruto, double Aberto, double Acrescimos) {
+    // A negative addition takes nothing off what may be settled.
+    return platform::toCents(Bruto) > platform::toCents(Redonda(Aberto, 2)) + std::max<std::int64_t>(0, platform::toCents(Acrescimos));
+}
+
+std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo) {
+    return "O Valor da Baixa do Título " + Numero + " ultrapassa o Valor Aberto! O Saldo disponível é R$ " +
+           platform::FormatFloat("##,###,##0.00", Saldo);
 }
 
 int DiaSemana(double Dia) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small rules of the settlement that need no screen and no database.
 #include <optional>
+#include <string>
 
 namespace settlement {
 
@@ -8,6 +9,18 @@ namespace settlement {
 // binary double: 2.675 gives 2.68 (267.5 exactly after scaling), 1.015 gives
 // 1.01 (101.4999... after scaling).
 double Redonda(double VR, int Casas);
+
+// An amount to the cent as the database keeps money: halves away from zero,
+// decided on the amount's decimal image (11.005 gives 11.01).
+double EmCentavos(double Valor);
+
+// The gross Bruto of a settlement goes beyond what the title still owes:
+// its open value Aberto (in the gross's currency) plus the additions
+// Acrescimos of the same settlement (none when negative), in cents.
+bool UltrapassaAberto(double Bruto, double Aberto, double Acrescimos);
+// The refusal of a gross beyond the open value of the title Numero, with the
+// open value Saldo as read (in the title's currency).
+std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo);
 
 // The database's week-day number of a day number, Sunday 1 to Saturday 7.
 int DiaSemana(double Dia);

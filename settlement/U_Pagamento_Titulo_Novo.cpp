@@ -15,6 +15,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Application.h"
+#include "settlement/Cambio.h"
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/TituloSomenteLeitura.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
@@ -1039,14 +1040,7 @@ double TF_Pagamento_Titulo_Novo::ValorIndice(int codigo_indice, DateTime data_ba
 }
 
 double TF_Pagamento_Titulo_Novo::ConversaoMoedas(int indice_titulo_, int indice_conta, DateTime data_base) {
-    if (Q_Pagamento_Titulo.Active() && !Q_Pagamento_Titulo.IsEmpty()) {
-        const double fechamento = Q_Pagamento_Titulo.FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat();
-        if (fechamento > 0) return fechamento;
-    }
-    auto q = interno::Abre(
-        "SELECT TORVO_FIN.CONVERSAO_MOEDAS(:INDICE_TITULO, :INDICE_CONTA, :DATA_BASE, 'P') FATOR FROM DUAL",
-        {{"INDICE_TITULO", Value(indice_titulo_)}, {"INDICE_CONTA", Value(indice_conta)}, {"DATA_BASE", Value(data_base)}});
-    return q->FieldByName("FATOR")->AsFloat();
+    return FatorCambio(indice_titulo_, indice_conta, data_base, moeda_nacional, FechamentoDoTitulo(Q_Pagamento_Titulo));
 }
 
 void TF_Pagamento_Titulo_Novo::AtualizaMoeda(double sequencial_titulo_pagar, double moeda) {

@@ -249,6 +249,7 @@ public:
 
     // ---- services of the settlement dialogs ----
     double ValorIndice(int codigo_indice, platform::DateTime data_base);
+    // The factor of Cambio, with the closing rate of the current work row's title.
     double ConversaoMoedas(int indice_titulo, int indice_conta, platform::DateTime data_base);
     void AtualizaMoeda(double sequencial_titulo_pagar, double moeda);
     double Redonda(double VR, std::uint8_t casas) const;
@@ -262,9 +263,9 @@ public:
     void Impressao_Cheque(double seqMovimentoBancario);
     // The distribution flags of the additions and discounts, as the start read them.
     DistribuicaoAcrescimos Distribuicao() const;
-    // The components of the open-title row the list stands on, each (not
-    // DESCONTO) times Fator; the gross value is the caller's.
-    ComponentesTitulo ComponentesAbertos(double Fator) const;
+    // The components of the open-title row the list stands on, in the
+    // title's currency; the gross value is the caller's.
+    ComponentesTitulo ComponentesAbertos() const;
     // The liquidation report over the work rows; built on demand.
     platform::report::TReport& ppRelatorio();
 

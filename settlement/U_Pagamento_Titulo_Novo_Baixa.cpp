@@ -360,10 +360,11 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     dbDataBaixa->SetColor(alteraData ? clWindow : clBtnFace);
     // 6. The type's default-account rights.
     auto direitos = interno::Abre(
-        "SELECT TBCD.PERMITE_ALTERAR_CONTA, TBCD.PERMITE_ALTERAR_HISTORICO\n"
+        "SELECT TBCD.PERMITE_ALTERAR_CONTA, TBCD.PERMITE_ALTERAR_HISTORICO, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA\n"
         "  FROM TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT TBCD\n"
         "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = TBCD.SEQUENCIAL_CONTA_CORRENTE\n"
-        " WHERE TBCD.CODIGO_TIPO_BAIXA = :TIPO AND (TBCD.CODIGO_EMPRESA IS NULL OR TBCD.CODIGO_EMPRESA = :EMPRESA)",
+        " WHERE TBCD.CODIGO_TIPO_BAIXA = :TIPO AND (TBCD.CODIGO_EMPRESA IS NULL OR TBCD.CODIGO_EMPRESA = :EMPRESA)\n"
+        " ORDER BY CASE WHEN TBCD.CODIGO_EMPRESA IS NULL THEN 1 ELSE 0 END",
         {{"TIPO", tela_.Q_Tipo_Baixa.FieldByName("CODIGO_TIPO_BAIXA")->Value()}, {"EMPRESA", Value(localEmpresa)}});
     // Only a 0 locks: a row that does not say (null) leaves the field as
     // free as no row does.
@@ -379,6 +380,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     dbHistBanc->SetColor(alteraHistorico ? clWindow : clBtnFace);
     b_historico->SetEnabled(alteraHistorico);
     b_conta->SetEnabled(normal && alteraConta);
+    const Value contaTravada = alteraConta ? Value() : direitos->FieldByName("NUMERO_CONTA")->Value();
+    const Value chaveTravada = alteraConta ? Value() : direitos->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value();
     // 7. The exchange rate.
     editaTransacao();
     db::TQuery& t = transacao();
@@ -448,6 +451,20 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     try {
         dbHistBancExit(nullptr);
     } catch (const EAbort&) {
+    }
+    // A default account the user may not change is the settlement's account,
+    // filled as if typed (the type's rules now in place): otherwise the type
+    // could never be settled. A refusal of it was told, and leaves OK
+    // disabled.
+    if (!contaTravada.isNull()) {
+        editaTransacao();
+        transacao().FieldByName("NUMERO_CONTA")->SetValue(contaTravada);
+        new_value = transacao().FieldByName("NUMERO_CONTA")->AsString();
+        v_sequencialConta = chaveTravada;
+        try {
+            dbNumeroContaExit(nullptr);
+        } catch (const EAbort&) {
+        }
     }
     // 14.
     if (pais5860 && existe_retencao == 1) {
@@ -598,7 +615,11 @@ double TF_Pagamento_Titulo_Novo_Baixa::TotalLiquidoTitulos() {
     const db::TDataSet::TBookmark atual = q.GetBookmark();
     double soma = 0;
     q.DisableControls();
-    for (q.First(); !q.Eof(); q.Next()) soma += q.FieldByName("VALOR_LIQUIDO")->AsFloat();
+    // Each title to the cent, as its settlement row is written: the total
+    // is what the movement and the cheques carry.
+    std::int64_t centavos = 0;
+    for (q.First(); !q.Eof(); q.Next()) centavos += platform::toCents(q.FieldByName("VALOR_LIQUIDO")->AsFloat());
+    soma = static_cast<double>(centavos) / 100.0;
     if (atual && q.BookmarkValid(atual)) q.GotoBookmark(atual);
     q.EnableControls();
     return soma;

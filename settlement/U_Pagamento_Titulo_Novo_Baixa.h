@@ -214,6 +214,9 @@ private:
     // The three branches of the confirmation and the steps after them.
     void confirmaCompensacao();
     bool confirmaPrincipal();
+    // The refusal of the current title's gross beyond what it still owes
+    // on DataBase (check 5), in the account's currency; empty when none.
+    std::string ultrapassaAberto(platform::DateTime DataBase);
     void confirmaChequesTerceiros();
     void imprimeCheques();
     void passosFinais(bool Efetuada);

@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FreeOnExit.h"
 #include "platform/ui/Dialogs.h"
+#include "settlement/Cambio.h"
 #include "settlement/ImprimeReciboPagamento.h"
 #include "settlement/PreparaTrabalho.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
@@ -88,6 +89,8 @@ void registraBaixa(TF_Pagamento_Titulo_Novo& tela) {
     interno::Parametros p = parametrosDaLinha(w);
     p.emplace_back("ID_TRANSACAO_PAGAMENTO", Value(tela.seqTransacaoPag));
     p.emplace_back("ID_TRANSACAO_TITULO_PAGAR", Value(w.FieldByName("ID_TRANSACAO_TITULO_PAGAR")->AsFloat()));
+    for (const char* c : {"MOEDA_PAGAMENTO", "VALOR_COTACAO"})
+        p.emplace_back(c, w.FieldByName(c)->IsNull() ? Value() : Value(w.FieldByName(c)->AsFloat()));
     platform::db::TDatabase& db = *t.Database();
     db.StartTransaction();
     try {
@@ -112,10 +115,12 @@ void registraBaixa(TF_Pagamento_Titulo_Novo& tela) {
             "  SELECT torvo_fin.sq_pagamento_titulo.NEXTVAL INTO v_fatura FROM DUAL;\n"
             "  INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CONTA_ACRESCIMO1,\n"
             "         CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA,\n"
-            "         CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO)\n"
+            "         CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, MOEDA_PAGAMENTO,\n"
+            "         VALOR_COTACAO)\n"
             "  VALUES (v_fatura, :SEQUENCIAL_TITULO_PAGAR, :CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO,\n"
             "         :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2,\n"
-            "         :CONTA_DESCONTO1, :CONTA_DESCONTO2, :NUMERO_RECIBO, :OBSERVACAO);\n"
+            "         :CONTA_DESCONTO1, :CONTA_DESCONTO2, :NUMERO_RECIBO, :OBSERVACAO, NVL(:MOEDA_PAGAMENTO, 1),\n"
+            "         NVL(:VALOR_COTACAO, 1));\n"
             "  SELECT torvo_fin.Sq_Transacao_Pagar_Efetuada.NEXTVAL INTO v_efetuada FROM DUAL;\n"
             "  INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO,\n"
             "         SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_TITULO_PAGAR, ID_PAGAMENTO_FATURA)\n"
@@ -174,12 +179,17 @@ void BaixaSemMovimento(TF_Pagamento_Titulo_Novo& Tela) {
         const DateTime dataBaixa = Tela.DateEdit3->Date();
         w.Insert();
         try {
-            const double fator = Tela.ConversaoMoedas(static_cast<int>(lista.FieldByName("CODIGO_INDICE")->AsFloat()),
-                                                      Tela.moeda_nacional, dataBaixa);
+            const double fator = FatorCambio(static_cast<int>(lista.FieldByName("CODIGO_INDICE")->AsFloat()),
+                                             Tela.moeda_nacional, dataBaixa, Tela.moeda_nacional,
+                                             FechamentoDoTitulo(lista));
             const double aberto = lista.FieldByName("VALOR_ABERTO")->AsFloat();
             const double bruto = (aberto != 0 ? aberto : lista.FieldByName("VALOR")->AsFloat()) * fator;
             PreencheTrabalho(Tela, lista, fator, bruto, contas, Tela.Q_Tipo_Baixa.FieldByName("CODIGO_TIPO_BAIXA")->AsFloat(),
                              dataBaixa);
+            // The rate goes with the row, so what the write-off settles of
+            // a foreign title is read back in the title's own currency.
+            w.FieldByName("MOEDA_PAGAMENTO")->SetAsFloat(Tela.moeda_nacional);
+            w.FieldByName("VALOR_COTACAO")->SetAsFloat(fator);
             w.Post();
         } catch (...) {
             w.Cancel();

@@ -10,6 +10,8 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "settlement/AcrescimosDescontos.h"
+#include "settlement/Cambio.h"
+#include "settlement/PreparaTrabalho.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
@@ -248,10 +250,17 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
             q.FieldByName("VALOR_BRUTO")->SetAsFloat(bruto);
             q.FieldByName("VALOR_BRUTO2")->SetAsFloat(bruto);
             q.FieldByName("VALOR_ABERTO")->SetAsFloat(bruto);
-            // The components as the open-title list gives them.
+            // The components as the open-title list gives them; a title the
+            // detail added is not in the list, and is read as it would be.
             ComponentesTitulo c;
-            if (abertos.Active() && abertos.Locate("SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()))
-                c = tela_.ComponentesAbertos(1);
+            const Value chave = q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+            if (abertos.Active() && abertos.Locate("SEQUENCIAL_TITULO_PAGAR", chave)) {
+                c = tela_.ComponentesAbertos();
+            } else {
+                db::TQuery titulo;
+                AbreTituloAberto(tela_, titulo, chave, dataBase);
+                if (!titulo.IsEmpty()) c = ComponentesDoTitulo(titulo);
+            }
             c.ValorBruto = bruto;
             const AcrescimosDescontos r =
                 CalculaAcrescimosDescontos(VarianteAcrescimos::B, c, fator, referencia, base, flags);
@@ -279,7 +288,13 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
     if (PelaConta) AbreDescIndice(Conta);
 }
 
-void TF_Pagamento_Titulo_Novo_Baixa::dbTcValorExit(TComponent*) { converteTitulos(false, 0); }
+void TF_Pagamento_Titulo_Novo_Baixa::dbTcValorExit(TComponent*) {
+    // No title is converted by a rate that is none, or that its column
+    // cannot keep.
+    if (const std::optional<std::string> recusada = RecusaTaxaCambio(transacao().FieldByName("TC_VALOR")->AsFloat()))
+        recusa(dbTcValor, *recusada);
+    converteTitulos(false, 0);
+}
 
 // ---- history and species ----
 

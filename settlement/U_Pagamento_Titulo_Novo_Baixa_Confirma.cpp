@@ -7,6 +7,8 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/Application.h"
+#include "settlement/Cambio.h"
+#include "settlement/RegrasLiquidacao.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
@@ -91,6 +93,33 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraFalha(const std::exception& Erro) {
 
 // ---- OK ----
 
+std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) {
+    db::TQuery& q = titulos();
+    // A title never settled before is checked as well: its open value is
+    // all it owes.
+    auto aberto = interno::Abre(
+        "SELECT /*PRG# 3740*/ TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
+        "         CASE WHEN CFG.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) VALOR_ABERTO,\n"
+        "       T.VALOR, NVL(P.VALOR_LIQUIDADO, 0) VALOR_LIQUIDADO\n"
+        "  FROM TORVO_FIN.TITULO_PAGAR T\n"
+        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
+        "  LEFT JOIN (SELECT S.SEQUENCIAL_TITULO_PAGAR, SUM(S.VALOR_LIQUIDO) VALOR_LIQUIDADO\n"
+        "          FROM (SELECT PT.SEQUENCIAL_TITULO_PAGAR, PT.VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO PT\n"
+        "                UNION ALL\n"
+        "                SELECT PF.SEQUENCIAL_TITULO_PAGAR, PF.VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA PF) S\n"
+        "         GROUP BY S.SEQUENCIAL_TITULO_PAGAR) P ON P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+        {{"DATA_BASE", Value(DataBase)}, {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    if (aberto->IsEmpty()) return {};
+    const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
+    // Into the account's currency by the factor the gross was converted with.
+    const double fator = FatorCambio(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
+                                     tela_.indice_conta_default, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
+    const double acrescimos = q.FieldByName("ACRESCIMO1")->AsFloat() + q.FieldByName("ACRESCIMO2")->AsFloat();
+    if (!UltrapassaAberto(q.FieldByName("VALOR_BRUTO")->AsFloat(), lido * fator, acrescimos)) return {};
+    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido);
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
     const std::string tipo = TipoBaixa();
     db::TQuery& t = transacao();
@@ -134,31 +163,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
         for (q.First(); !q.Eof(); q.Next()) {
             tela_.AtualizaMoeda(q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat(), tela_.indice_conta_default);
             if (RetencaoVisivel()) valor_retencao += q.FieldByName("DESCONTOS")->AsFloat();
-            auto aberto = interno::Abre(
-                "SELECT /*PRG# 3740*/ TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
-                "         CASE WHEN CFG.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) VALOR_ABERTO,\n"
-                "       T.VALOR, P.VALOR_LIQUIDADO\n"
-                "  FROM TORVO_FIN.TITULO_PAGAR T\n"
-                "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
-                "  JOIN (SELECT S.SEQUENCIAL_TITULO_PAGAR, SUM(S.VALOR_LIQUIDO) VALOR_LIQUIDADO\n"
-                "          FROM (SELECT PT.SEQUENCIAL_TITULO_PAGAR, PT.VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO PT\n"
-                "                UNION ALL\n"
-                "                SELECT PF.SEQUENCIAL_TITULO_PAGAR, PF.VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA PF) S\n"
-                "         GROUP BY S.SEQUENCIAL_TITULO_PAGAR) P ON P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-                " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-                {{"DATA_BASE", Value(dataBase)}, {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
-            if (aberto->IsEmpty()) continue;
-            const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
-            const int indice = static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
-            double naConta = lido;
-            if (indice != tela_.indice_conta_default) {
-                const double valorIndice = tela_.ValorIndice(tela_.indice_conta_default, dataBase);
-                naConta = indice == tela_.moeda_estrangeira1 ? lido * valorIndice : lido / valorIndice;
-            }
-            if (platform::toCents(q.FieldByName("VALOR_BRUTO")->AsFloat()) > platform::toCents(tela_.Redonda(naConta, 2)))
-                recusa(nullptr,
-                         "O Valor da Baixa do Título " + q.FieldByName("NUMERO_TITULO")->AsString() +
-                             " ultrapassa o Valor Aberto! O Saldo disponível é R$ " + formata("##,###,##0.00", lido));
+            const std::string excede = ultrapassaAberto(dataBase);
+            if (!excede.empty()) recusa(nullptr, excede);
         }
     } catch (...) {
         q.EnableControls();
@@ -250,6 +256,15 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
     bool segue = false;
     db::TQuery& linhas = tela_.Q_Transacao;
     try {
+        // Check 5 again, inside the transaction, against the titles as the
+        // database holds them now: another session may have paid one while
+        // the question was open.
+        const DateTime dataBase = tela_.DateEdit3->Date();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const std::string excede = ultrapassaAberto(dataBase);
+            if (!excede.empty()) throw std::runtime_error(excede);
+        }
+        q.First();
         // 6c.
         CompensouTitulosReceber = false;
         if (TotalCompensacao > 0) {
@@ -276,8 +291,12 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
                 if (ValorLiquidoBaixa > 0) {
                     linhas.Insert();
                     for (const char* c : kColunasLinha) linhas.FieldByName(c)->SetValue(q.FieldByName(c)->Value());
-                    linhas.FieldByName("VALOR_BRUTO")->SetAsFloat(ValorBrutoBaixa);
-                    linhas.FieldByName("VALOR_LIQUIDO")->SetAsFloat(ValorLiquidoBaixa);
+                    // To the cent, each title: the movement is the sum of
+                    // what the titles record as paid.
+                    for (const char* c : {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
+                        if (!q.FieldByName(c)->IsNull()) linhas.FieldByName(c)->SetAsFloat(EmCentavos(q.FieldByName(c)->AsFloat()));
+                    linhas.FieldByName("VALOR_BRUTO")->SetAsFloat(EmCentavos(ValorBrutoBaixa));
+                    linhas.FieldByName("VALOR_LIQUIDO")->SetAsFloat(EmCentavos(ValorLiquidoBaixa));
                     linhas.FieldByName("DATA")->SetValue(Value(dataBaixa));
                     linhas.Post();
                     linhas.ApplyUpdates();
@@ -316,13 +335,16 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
         VerificaExcecao = false;
         ArmazenaPropriedades();
         if (d.InTransaction()) d.Rollback();
-        // Nothing of the settlement stays in the caches after the rollback.
+        // Nothing of the settlement stays in the caches after the rollback;
+        // a failure before the rows were opened has none there.
         if (q.State() == db::dsEdit || q.State() == db::dsInsert) q.Cancel();
-        q.CancelUpdates();
-        if (linhas.State() == db::dsEdit || linhas.State() == db::dsInsert) linhas.Cancel();
-        linhas.CancelUpdates();
-        linhas.Close();
-        tela_.Q_MovimentoBancario.CancelUpdates();
+        if (q.Active()) q.CancelUpdates();
+        if (linhas.Active()) {
+            if (linhas.State() == db::dsEdit || linhas.State() == db::dsInsert) linhas.Cancel();
+            linhas.CancelUpdates();
+            linhas.Close();
+        }
+        if (tela_.Q_MovimentoBancario.Active()) tela_.Q_MovimentoBancario.CancelUpdates();
         mostraFalha(e);
     }
     // 6g. After the commit: a cheque the printer took is never undone by a
@@ -399,10 +421,11 @@ void TF_Pagamento_Titulo_Novo_Baixa::confirmaChequesTerceiros() {
                 "  SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL INTO v_id_pagamento_fatura FROM DUAL;\n"
                 "  INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CONTA_ACRESCIMO1,\n"
                 "         CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA,\n"
-                "         CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO)\n"
+                "         CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, MOEDA_PAGAMENTO,\n"
+                "         VALOR_COTACAO)\n"
                 "  SELECT v_id_pagamento_fatura, SEQUENCIAL_TITULO_PAGAR, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO,\n"
                 "         VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1,\n"
-                "         CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO\n"
+                "         CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, MOEDA_PAGAMENTO, VALOR_COTACAO\n"
                 "    FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_TITULO_PAGAR = :id_transacao_titulo_pagar;\n"
                 "  INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO,\n"
                 "         SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_TITULO_PAGAR, ID_PAGAMENTO_FATURA)\n"

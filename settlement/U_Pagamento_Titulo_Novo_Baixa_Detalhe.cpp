@@ -10,6 +10,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "settlement/PreparaTrabalho.h"
+#include "settlement/RegrasLiquidacao.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
@@ -25,6 +26,7 @@ TF_Pagamento_Titulo_Novo_Baixa_Detalhe* F_Pagamento_Titulo_Novo_Baixa_Detalhe = 
 namespace {
 
 struct ColunasBalde {
+    const char* nome;
     const char* valor;
     const char* conta;
     const char* descricao;
@@ -33,15 +35,19 @@ struct ColunasBalde {
     const char* falta;
 };
 const ColunasBalde kBaldes[4] = {
-    {"ACRESCIMO1", "CONTA_CA1", "DESCRICAO_CONTA_CA1", "PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR",
+    {"Acréscimo 1", "ACRESCIMO1", "CONTA_CA1", "DESCRICAO_CONTA_CA1", "PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR",
      "Falta Conta Acréscimo 1 !"},
-    {"ACRESCIMO2", "CONTA_CA2", "DESCRICAO_CONTA_CA2", "PAG_ACRESCIMO2_PERMITE_CONTA", "PAG_ACRESCIMO2_PERMITE_VALOR",
+    {"Acréscimo 2", "ACRESCIMO2", "CONTA_CA2", "DESCRICAO_CONTA_CA2", "PAG_ACRESCIMO2_PERMITE_CONTA", "PAG_ACRESCIMO2_PERMITE_VALOR",
      "Falta Conta Acréscimo 2 !"},
-    {"DESCONTO1", "CONTA_CD1", "DESCRICAO_CONTA_CD1", "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR",
+    {"Desconto 1", "DESCONTO1", "CONTA_CD1", "DESCRICAO_CONTA_CD1", "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR",
      "Falta Conta Desconto 1 !"},
-    {"DESCONTO2", "CONTA_CD2", "DESCRICAO_CONTA_CD2", "PAG_DESCONTO2_PERMITE_CONTA", "PAG_DESCONTO2_PERMITE_VALOR",
+    {"Desconto 2", "DESCONTO2", "CONTA_CD2", "DESCRICAO_CONTA_CD2", "PAG_DESCONTO2_PERMITE_CONTA", "PAG_DESCONTO2_PERMITE_VALOR",
      "Falta Conta Desconto 2 !"},
 };
+
+// An amount the settlement rows keep as NUMBER(15,2): at most 13 integer
+// digits. One beyond them is refused as typed, never rounded into a value.
+constexpr double kLimiteValor = 1e13;
 
 // The accounts of a company: its own and those of the companies it is a
 // branch of.
@@ -209,6 +215,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::RecalculaLiquido() {
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Atualiza_Valor() {
+    for (const ColunasBalde& c : kBaldes) recusaValorForaDaColuna(c.valor, c.nome);
     RecalculaLiquido();
     if (!linha().Active()) return;
     for (int b = 0; b < 4; ++b) {
@@ -224,9 +231,29 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Atualiza_Valor() {
     }
 }
 
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::recusaValorForaDaColuna(const char* Coluna, const char* Campo) {
+    if (!linha().Active()) return;
+    const platform::db::TField* f = linha().FieldByName(Coluna);
+    if (f->IsNull() || std::fabs(f->AsFloat()) < kLimiteValor) return;
+    MessageDlg("O valor informado em \"" + std::string(Campo) + "\" do título " +
+                   linha().FieldByName("NUMERO_TITULO")->AsString() +
+                   " ultrapassa o limite de 13 dígitos inteiros e 2 decimais!",
+               mtError, mbOK);
+    Abort();
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ValorBrutoExit(TComponent*) {
+    recusaValorForaDaColuna("VALOR_BRUTO", "Bruto");
     RecalculaLiquido();
     if (!linha().Active()) return;
+    // A gross the user may change never settles more than the title still
+    // owes with the additions of this settlement.
+    auto n = [this](const char* f) { return linha().FieldByName(f)->AsFloat(); };
+    if (!DBEdit_Bruto->ReadOnly() && UltrapassaAberto(n("VALOR_BRUTO"), n("VALOR_ABERTO"), n("ACRESCIMO1") + n("ACRESCIMO2"))) {
+        MessageDlg(MensagemUltrapassaAberto(linha().FieldByName("NUMERO_TITULO")->AsString(), n("VALOR_ABERTO")), mtError,
+                   mbOK);
+        Abort();
+    }
     // A gross value changed from the open value is the second gross value;
     // one left equal to it gives the same, as every preparation of a work
     // row leaves the two equal.
@@ -499,25 +526,9 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit(TComponent*) {
     }
     // 5. The first one the open-title query takes.
     platform::db::TQuery titulo;
-    titulo.SetDatabaseName("Data_Base");
-    titulo.SQL().SetText(interno::Texto(SqlTituloAberto()));
-    core::AlternaBlocosSQL(titulo, BlocosTitulo(), false);
-    titulo.SQL().SetText(titulo.SQL().Text() + "\n WHERE L.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
     bool achou = false;
     for (achados->First(); !achados->Eof() && !achou; achados->Next()) {
-        titulo.Close();
-        for (int i = 0; i < titulo.Params().Count(); ++i) titulo.Params()[i].SetValue(Value());
-        titulo.ParamByName("EMPRESA").SetAsFloat(empresaCombo);
-        titulo.ParamByName("LOCAL").SetAsFloat(local);
-        titulo.ParamByName("UTILIZA_EMPRESA_LOCAL_CC").SetAsFloat(Tela.V_UtilizaEmpresaLocalConformeContaCorrente);
-        titulo.ParamByName("DATA_BASE").SetAsDateTime(dataBaixa);
-        titulo.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(0);
-        titulo.ParamByName("CODIGO_INDICE").SetAsFloat(Tela.edtIndice->Value());
-        std::string usuario = core::Trim(core::UsuarioBancoDados());
-        for (char& c : usuario) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        titulo.ParamByName("USUARIO").SetAsString(usuario);
-        titulo.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(achados->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
-        titulo.Open();
+        AbreTituloAberto(Tela, titulo, achados->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(), dataBaixa);
         achou = !titulo.IsEmpty();
     }
     if (!achou) recusa(std::string(kInexistente) + kNaoAutorizado, mtInformation);
@@ -574,7 +585,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit(TComponent*) {
                                           : platform::FormatFloat(mascara, titulo.FieldByName("VALOR")->AsFloat()));
     const double tipoBaixa =
         Tela.Q_Tipo_Baixa.Active() ? Tela.Q_Tipo_Baixa.FieldByName("CODIGO_TIPO_BAIXA")->AsFloat() : 0;
-    PreparaTrabalhoNaMoedaDaConta(Tela, titulo, contas, tipoBaixa, dataBaixa);
+    // A rate the server lacks was told: no title is half prepared.
+    try {
+        PreparaTrabalhoNaMoedaDaConta(Tela, titulo, contas, tipoBaixa, dataBaixa);
+    } catch (...) {
+        LimpaTrabalho();
+        throw;
+    }
     // 15. Kept in the cache until the save.
     linha().Post();
     SetTag(9);

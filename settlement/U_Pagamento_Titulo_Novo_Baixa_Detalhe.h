@@ -117,6 +117,9 @@ public:
 
 private:
     void leParametros();
+    // An amount beyond NUMBER(15,2) in the column, shown as the field Campo:
+    // the error naming the title and the field, and the silent abort.
+    void recusaValorForaDaColuna(const char* Coluna, const char* Campo);
     void mostraCotacao(double fechamento, const platform::Value& dataFechamento);
     std::string contaParametro(Balde b) const;
     platform::db::TQuery& linha() const;

@@ -299,8 +299,8 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                 empresa = localEmpresa;
                 indice_titulo = static_cast<int>(lista.FieldByName("CODIGO_INDICE")->AsFloat());
                 Q_Pagamento_Titulo.Insert();
-                PreparaTrabalhoNaMoedaDaConta(*this, lista, contas, static_cast<double>(codigoTipo), dataBaixa);
                 try {
+                    PreparaTrabalhoNaMoedaDaConta(*this, lista, contas, static_cast<double>(codigoTipo), dataBaixa);
                     Q_Pagamento_Titulo.Post();
                 } catch (...) {
                     Q_Pagamento_Titulo.Cancel();
@@ -391,8 +391,8 @@ DistribuicaoAcrescimos TF_Pagamento_Titulo_Novo::Distribuicao() const {
     return d;
 }
 
-ComponentesTitulo TF_Pagamento_Titulo_Novo::ComponentesAbertos(double Fator) const {
-    return ComponentesDoTitulo(Q_Titulo_Aberto, Fator);
+ComponentesTitulo TF_Pagamento_Titulo_Novo::ComponentesAbertos() const {
+    return ComponentesDoTitulo(Q_Titulo_Aberto);
 }
 
 }  // namespace settlement

@@ -231,7 +231,7 @@ TEST_F(ReceiptsTest, LayoutsCAndDTakeTheDaysPaymentsAfterTheDialog) {
     // An earlier partial payment, then five on the settlement day.
     paga(c, Dia(-5), 50, 1, "primeira");
     for (int i = 1; i <= 5; ++i) paga(c, Dia(-1), 10.0 * i, i == 5 ? 29 : 1, i == 2 ? "parcela dois" : "");
-    paga(c, Dia(-1), 999, 5);  // a kind the receipts do not list
+    paga(c, Dia(-1), 299, 5);  // a kind the receipts do not list
     baixa(c, Dia(-1));
     seleciona({1});
     for (const char* leiaute : {"LAYOUT_C", "LAYOUT_D"}) {

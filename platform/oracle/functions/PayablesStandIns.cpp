@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/NumberFormat.h"
 #include "platform/oracle/functions/OracleFunctions.h"
 #include "platform/oracle/functions/StandInTools.h"
 
@@ -131,19 +132,50 @@ Value aberto(CallContext& c, const Value& key, const Value& limit, const Value& 
     return naMoeda(c, t, faltaPagar(t), moeda, limit);
 }
 
+// What a settlement row brings to the settled part of its title's face
+// value, in the title's currency: its gross (its net without one) over its
+// rate.
+double parteDaFace(const Value& bruto, const Value& liquido, const Value& cotacao) {
+    const double valor = !bruto.isNull() ? bruto.asDouble() : liquido.isNull() ? 0 : liquido.asDouble();
+    const double fator = cotacao.isNull() || cotacao.asDouble() == 0 ? 1 : cotacao.asDouble();
+    return valor / fator;
+}
+
+// A settlement row may not settle more of its title than the title still
+// owed before it plus the additions of the row (both in the title's
+// currency), whoever wrote it and whatever else was paid meanwhile: the
+// check runs in the statement that inserts the row, so it and the write are
+// one transaction. On a server the same needs the title's row locked.
+void recusaExcesso(CallContext& c, const Titulo& t, const Value& key, const std::vector<Value>& a) {
+    const Value cotacao = arg(a, 6);
+    const double fator = cotacao.isNull() || cotacao.asDouble() == 0 ? 1 : cotacao.asDouble();
+    const double acrescimos = (arg(a, 4).isNull() ? 0 : arg(a, 4).asDouble()) + (arg(a, 5).isNull() ? 0 : arg(a, 5).asDouble());
+    const double limite = t.valor - t.abatimento + std::max(0.0, acrescimos) / fator;
+    const double liquidado = t.pagoFace;
+    if (platform::toCents(liquidado) <= platform::toCents(limite)) return;
+    const double antes = std::max(0.0, t.valor - t.abatimento - (liquidado - parteDaFace(arg(a, 7), arg(a, 8), cotacao)));
+    const Value numero = scalar(c, "SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                                {{"K", {}, key}});
+    standin::refuse("O Valor da Baixa do Título " + toTextValue(numero).text() +
+                    " ultrapassa o Valor Aberto! O Saldo disponível é R$ " + platform::FormatFloat("##,###,##0.00", antes));
+}
+
 // After a settlement row of the title came or went: the title is settled
 // (DATA_BAIXA the row's day) once nothing is left to pay, and open again
-// when a row that went leaves something to pay. An open title carries no
-// settlement columns here (none is written while it stays open), so opening
-// it again clears all four, as they were before the settlement that closed
-// it. An invoice settlement that goes (Fatura) takes with it the advances it used.
+// when a row that went leaves something to pay. A row that came beyond
+// what the title owed is refused. An open title carries no settlement
+// columns here (none is written while it stays open), so opening it again
+// clears all four, as they were before the settlement that closed it. An
+// invoice settlement that goes takes with it the advances it used.
 void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Value& tipo, bool entrou,
-                 const Value& fatura) {
-    if (!entrou && !fatura.isNull())
+                 const std::vector<Value>& a) {
+    const Value fatura = entrou ? Value() : arg(a, 4);
+    if (!fatura.isNull())
         c.connection.run("DELETE FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE ID_PAGAMENTO_FATURA = :F",
                          {{"F", {}, fatura}});
     const Titulo t = leTitulo(c, key);
     if (!t.found) return;
+    if (entrou) recusaExcesso(c, t, key, a);
     const double falta = faltaPagar(t);
     const Binds b{{"K", {}, key}, {"P", {}, Value(cents(t.pago))}};
     if (entrou && !t.baixado && falta <= 0) {
@@ -329,7 +361,7 @@ void desfazEstorno(CallContext& c, const Value& estorno) {
         {{"X", {}, estorno}});
     for (const auto& r : devolve.rows) {
         const Titulo t = leTitulo(c, r[0]);
-        if (t.found && (t.baixado || cents(r[2].asDouble()) > faltaPagar(c, t, r[0], Value())))
+        if (t.found && (t.baixado || cents(r[2].asDouble()) > faltaPagar(t)))
             standin::refuse("O título " + (r[1].isNull() ? toTextValue(r[0]).text() : toTextValue(r[1]).text()) +
                             " foi baixado novamente após o estorno; desfaça essa baixa antes.");
     }
@@ -452,10 +484,11 @@ void registerPayablesStandIns(ServerRegistry& r) {
     });
     // Not a product routine: what the embedded database runs after a row of
     // PAGAMENTO_TITULO or PAGAMENTO_FATURA is inserted (fourth argument 1) or
-    // deleted (0): title, day, settlement type and, for an invoice settlement,
+    // deleted (0): title, day, settlement type; for an insert also the row's
+    // two additions, rate, gross and net; for a deleted invoice settlement
     // its key. See acertaBaixa.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
-        acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1, arg(a, 4));
+        acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1, a);
         return Value();
     });
     // Updated value on the date: the open amount plus, when overdue, the fine and the daily interest per day late.

@@ -141,7 +141,13 @@ double soma(const db::ResultSet& rs, std::size_t coluna) {
     for (const auto& r : rs.rows) total += r[coluna].asDouble();
     return total;
 }
-double somaLiquido(const db::ResultSet& titulos) { return soma(titulos, 4); }
+// The titles' net total, each title to the cent first: the movement is the
+// sum of what the titles record as paid.
+double somaLiquido(const db::ResultSet& titulos) {
+    double total = 0;
+    for (const auto& r : titulos.rows) total += cents(r[4].asDouble());
+    return total;
+}
 
 // The transaction's rows of a scratch table, in the given order.
 db::ResultSet daTransacao(CallContext& c, const std::string& colunas, const std::string& tabela, const Value& id,
@@ -431,7 +437,8 @@ void installSettlementTriggers(sqlite3* handle) {
         const std::string call = "SELECT ORA_CALL('TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA', ";
         const std::string sql =
             "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_I AFTER INSERT ON " + t + " BEGIN " + call +
-            "NEW.SEQUENCIAL_TITULO_PAGAR, NEW.DATA, NEW.CODIGO_TIPO_BAIXA, 1); END; "
+            "NEW.SEQUENCIAL_TITULO_PAGAR, NEW.DATA, NEW.CODIGO_TIPO_BAIXA, 1, NEW.ACRESCIMO1, NEW.ACRESCIMO2, "
+            "NEW.VALOR_COTACAO, NEW.VALOR_BRUTO, NEW.VALOR_LIQUIDO); END; "
             "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_D AFTER DELETE ON " + t + " BEGIN " + call +
             "OLD.SEQUENCIAL_TITULO_PAGAR, OLD.DATA, OLD.CODIGO_TIPO_BAIXA, 0" +
             (t == "TORVO_FIN__PAGAMENTO_FATURA" ? ", OLD.ID_PAGAMENTO_FATURA" : "") + "); END;";

@@ -99,6 +99,36 @@ TEST_F(CamposTest, ForeignAccountConvertsTheTitlesAndTheSameAccountAgainDoesNot)
     });
 }
 
+TEST_F(CamposTest, AnExchangeRateThatIsNoneOrBeyondItsFieldIsRefused) {
+    taxa(1, Dia(-30), 1.0);
+    lista({de(100)});
+    const struct {
+        const char* digitado;
+        const char* recusa;  // nullptr: taken
+    } casos[] = {
+        {"-0,01", "Valor Câmbio inválido! A taxa de câmbio deve ser maior que zero."},
+        {"0", "Valor Câmbio inválido! A taxa de câmbio deve ser maior que zero."},
+        {"0,00001", "Valor Câmbio inválido! A taxa de câmbio deve ter no máximo 8 dígitos inteiros e 4 casas decimais."},
+        {"1000000000000000000000",
+         "Valor Câmbio inválido! A taxa de câmbio deve ter no máximo 8 dígitos inteiros e 4 casas decimais."},
+        {"5,1234", nullptr},
+    };
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        d.UserType("dbNumeroConta", "80200");
+        d.UserFocus("dbDocumento");
+        const std::vector<std::vector<double>> convertidas = linhas();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            if (c.recusa) script.Expect(ui::DialogKind::Error, c.recusa);
+            d.UserType("dbTcValor", c.digitado);
+            d.UserFocus("dbDocumento");
+            // A refused rate converts nothing.
+            if (c.recusa) EXPECT_EQ(linhas(), convertidas);
+        }
+        d.UserClick("B_Cancela");
+    });
+}
+
 TEST_F(CamposTest, AccountRefusalsDisableOKAndExitsWithoutSenderStaySilent) {
     conta(804, "80400", 1, "N");
     lista({de(100)});

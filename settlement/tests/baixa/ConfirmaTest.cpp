@@ -1,8 +1,12 @@
 // The confirmation of a bank settlement end to end on the embedded database:
 // the server calls and the rows, a failing server undone with the dialog
 // left open, the answer No and the Cancel button per visible box, the
-// accounting accounts of every title, the open-value check in cents, and
-// the cheques printed after the commit.
+// accounting accounts of every title, the open-value check in cents (also
+// of a title never paid, and again inside the transaction after another
+// session paid meanwhile), each title paid to the cent, and the cheques
+// printed after the commit.
+#include <algorithm>
+
 #include "platform/base/NumberFormat.h"
 #include "settlement/tests/baixa/BaixaFixture.h"
 
@@ -192,6 +196,10 @@ TEST_F(ConfirmaTest, GrossAgainstTheOpenValueInCents) {
         {200, 100, 100.004, true},  // both round to 100,00
         {199, 100, 100.00, false},  // "100.00" against "99.00": greater as numbers
         {200, 100, 100.006, false},
+        // A title never paid is checked against all it owes.
+        {100, 0, 100, true},
+        {100, 0, 150, false},
+        {100, 0, 99999999999999.99, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.bruto);
@@ -200,7 +208,7 @@ TEST_F(ConfirmaTest, GrossAgainstTheOpenValueInCents) {
             tela = nullptr;
         }
         const std::int64_t k = aberto(de(c.valor, "NF-X"));
-        pagamento(k, Dia(-2), c.pago);
+        if (c.pago > 0) pagamento(k, Dia(-2), c.pago);
         listaChaves({k});
         if (c.aceito)
             script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrNo);
@@ -218,6 +226,98 @@ TEST_F(ConfirmaTest, GrossAgainstTheOpenValueInCents) {
             if (!c.aceito) d.UserClick("B_Cancela");
         });
     }
+}
+
+TEST_F(ConfirmaTest, APaymentByAnotherSessionWhileTheQuestionIsOpenIsNotPaidAgain) {
+    struct Caso {
+        double pagoPelaOutra;
+        const char* saldo;
+    } casos[] = {
+        {60, "40,00"},
+        {100, "0,00"},  // paid in full meanwhile
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagoPelaOutra);
+        if (tela) {
+            tela->Free();
+            tela = nullptr;
+        }
+        servidor.clear();
+        const std::int64_t k = aberto(de(100));
+        listaChaves({k});
+        auto outra = outraSessao();
+        script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes).Do([&] {
+            outra->run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, "
+                       "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, :V, :V)",
+                       {{"K", {}, Value(k)}, {"V", {}, Value(c.pagoPelaOutra)}});
+        });
+        script.ExpectMessageBox(std::string("O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ ") +
+                                c.saldo)
+            .WithCaption(".:: Advertência ::.");
+        baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+            pagaPeloBanco(d);
+            d.UserClick("B_OK");
+            // Refused inside the transaction: the dialog stays, nothing of
+            // the settlement is written.
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_TITULO_PAGAR"), 0);
+            EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO"), 0);
+            EXPECT_EQ(errors, std::vector<std::string>{});
+            d.UserClick("B_Cancela");
+        });
+        EXPECT_EQ(std::count(servidor.begin(), servidor.end(), "LIQUIDACAO_TITULOS"), 0);
+        EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_TITULO", "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(k)), 1);
+        EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(),
+                         c.pagoPelaOutra);
+    }
+}
+
+TEST_F(ConfirmaTest, EachTitleIsPaidToTheCentAndTheMovementIsTheirSum) {
+    const auto k = lista({de(11.01, "NF-A"), de(11.01, "NF-B"), de(11.01, "NF-C")});
+    script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+    baixa([](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        pagaPeloBanco(d);
+        db::TQuery& q = d.Tela().Q_Pagamento_Titulo;
+        for (q.First(); !q.Eof(); q.Next()) {
+            q.Edit();
+            q.FieldByName("VALOR_BRUTO")->SetAsFloat(11.005);
+            q.FieldByName("VALOR_LIQUIDO")->SetAsFloat(11.005);
+            q.Post();
+        }
+        q.First();
+        d.AtualizaTotais();
+        EXPECT_DOUBLE_EQ(d.Total.Valor(), 33.03);
+        d.UserClick("B_OK");
+    });
+    for (std::int64_t t : k) {
+        SCOPED_TRACE(t);
+        const db::Binds b{{"K", {}, Value(t)}};
+        EXPECT_DOUBLE_EQ(scalar("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K", b)
+                             .asDouble(),
+                         11.01);
+        EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", b).asDouble(), 11.01);
+    }
+    EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO").asDouble(), 33.03);
+}
+
+TEST_F(ConfirmaTest, ALockedDefaultAccountIsTheAccountAndTheTypeCanBeSettled) {
+    run("INSERT INTO TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT (CODIGO_TIPO_BAIXA, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, "
+        "PERMITE_ALTERAR_CONTA, PERMITE_ALTERAR_HISTORICO) VALUES (1, NULL, 801, 0, 1)");
+    lista({de(100)});
+    script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+    baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        db::TQuery& t = tela->Q_TransacaoPag;
+        EXPECT_EQ(t.FieldByName("NUMERO_CONTA")->AsString(), "80100");
+        EXPECT_EQ(t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsInteger(), 801);
+        EXPECT_EQ(d.lbNomeBanco->Caption(), "BANCO UM");
+        EXPECT_TRUE(d.dbNumeroConta->ReadOnly());
+        EXPECT_FALSE(d.b_conta->Enabled());
+        d.UserType("dbHistBanc", "801");
+        d.UserFocus("dbDocumento");
+        d.UserClick("B_OK");
+    });
+    EXPECT_EQ(servidor, std::vector<std::string>{"LIQUIDACAO_TITULOS"});
+    EXPECT_EQ(scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM TORVO_FIN.MOVIMENTO_BANCARIO").asInt(), 801);
 }
 
 TEST_F(ConfirmaTest, ChequesArePrintedAfterTheCommitAndCancelStopsThem) {

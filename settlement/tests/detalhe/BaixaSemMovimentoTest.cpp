@@ -237,5 +237,60 @@ TEST_F(BaixaSemMovimentoTest, TheReceiptIsOfferedAfterTheWriteOff) {
     EXPECT_EQ(contagem("TORVO.CLAUSULA_IN", "CHAVE = 0 AND NUMERO = " + std::to_string(k)), 1);
 }
 
+TEST_F(BaixaSemMovimentoTest, APaymentByAnotherSessionMeanwhileRefusesTheWriteOffAndNothingOfItIsWritten) {
+    const auto k = listaTitulo("2");
+    auto outra = outraSessao();
+    script.OnModal(detalhe(), [&](ui::TForm& f) {
+        // While the detail is open another user pays 60,00 of the title.
+        outra->run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
+                   "VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, 60, 60)",
+                   {{"K", {}, Value(k)}});
+        f.UserClick("B_Grava");
+    });
+    std::string falha;
+    try {
+        tela->SpeedButton3Click(nullptr);
+    } catch (const std::exception& e) {
+        falha = e.what();
+    }
+    // The title owed 40,00 more; the write-off of 100,00 and its fine would
+    // have paid 160,00.
+    EXPECT_NE(falha.find("O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"),
+              std::string::npos)
+        << falha;
+    for (const char* t : {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
+                          "TORVO_FIN.TRANSACAO_PAGAMENTO", "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"})
+        EXPECT_EQ(contagem(t), 0) << t;
+    EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(), 60);
+    EXPECT_TRUE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", {}, Value(k)}})
+                    .isNull());
+}
+
+TEST_F(BaixaSemMovimentoTest, AGrossBeyondWhatTheTitleOwesOrBeyondTheColumnIsRefusedInTheDetail) {
+    const auto k = listaTitulo("2");
+    // 100,00 open plus the fine of 5,00.
+    script.Expect(ui::DialogKind::Error,
+                  "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00");
+    script.Expect(ui::DialogKind::Error,
+                  "O valor informado em \"Bruto\" do título NF-1 ultrapassa o limite de 13 dígitos inteiros e 2 decimais!");
+    script.OnModal(detalhe(), [&](ui::TForm& f) {
+        auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Detalhe&>(f);
+        f.UserType("DBEdit_Bruto", "105,01");
+        f.UserFocus("DBEdit_Documento");
+        EXPECT_EQ(f.ActiveControl(), d.DBEdit_Bruto);
+        f.UserType("DBEdit_Bruto", "99999999999999,99");
+        f.UserFocus("DBEdit_Documento");
+        // What the title owes with its fine may be typed.
+        f.UserType("DBEdit_Bruto", "105");
+        f.UserFocus("DBEdit_Documento");
+        f.UserClick("B_Grava");
+    });
+    tela->SpeedButton3Click(nullptr);
+    EXPECT_DOUBLE_EQ(scalar("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                            {{"K", {}, Value(k)}})
+                         .asDouble(),
+                     110);
+}
+
 }  // namespace
 }  // namespace settlement::testing

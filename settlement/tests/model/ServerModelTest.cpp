@@ -177,6 +177,64 @@ TEST_F(ServerModelTest, APlainInvoiceSettlementSettlesTheTitle) {
     EXPECT_NEAR(aberto(d), 0.01, 1e-9);
 }
 
+// Whoever writes a settlement row, it may settle no more of the title than
+// the title still owed plus the row's own additions, in the title's
+// currency; the refusal leaves nothing of the statement.
+TEST_F(ServerModelTest, ASettlementRowBeyondWhatTheTitleOwesIsRefused) {
+    const std::int64_t a = titulo3(100), d = titulo3(100, 2, "INV-2");
+    struct Caso {
+        std::int64_t titulo;
+        double bruto, acrescimo, cotacao;
+        const char* recusa;  // nullptr: accepted
+    } casos[] = {
+        {a, 60, 0, 1, nullptr},
+        {a, 40.01, 0, 1, "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"},
+        {a, 45, 5, 1, nullptr},  // 40,00 owed and 5,00 of additions
+        {d, 500.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00"},
+        {d, 500, 50, 5, nullptr},  // R$ 500 at 5,00: US$ 100
+        {d, 0.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bruto);
+        const std::int64_t antes = conta("TORVO_FIN.PAGAMENTO_FATURA");
+        std::string falha;
+        try {
+            run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+                "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, DATA, VALOR_COTACAO) VALUES (TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL, "
+                ":T, 6, :B, :L, :A, :D, :C)",
+                {{"T", {}, Value(c.titulo)}, {"B", {}, Value(c.bruto)}, {"L", {}, Value(c.bruto + c.acrescimo)},
+                 {"A", {}, Value(c.acrescimo)}, {"D", DataType::DateTime, Value(DateTime(Dia(0)))},
+                 {"C", {}, Value(c.cotacao)}});
+        } catch (const db::DatabaseError& e) {
+            falha = e.what();
+        }
+        if (c.recusa) {
+            EXPECT_NE(falha.find(c.recusa), std::string::npos) << falha;
+            EXPECT_EQ(conta("TORVO_FIN.PAGAMENTO_FATURA"), antes);
+        } else {
+            EXPECT_EQ(falha, "");
+            EXPECT_EQ(conta("TORVO_FIN.PAGAMENTO_FATURA"), antes + 1);
+        }
+    }
+    EXPECT_FALSE(baixa(a).isNull());
+    EXPECT_FALSE(baixa(d).isNull());
+}
+
+// Three titles of 11,005 each: each is paid 11,01 and the movement is 33,03.
+TEST_F(ServerModelTest, TheMovementIsTheSumOfTheTitlesToTheCent) {
+    const std::int64_t id = geraTransacao();
+    std::vector<std::int64_t> k;
+    for (const char* n : {"NF-A", "NF-B", "NF-C"}) {
+        k.push_back(titulo3(11.01, 1, n));
+        linha(id, k.back(), 11.005);
+    }
+    liquida(id);
+    EXPECT_DOUBLE_EQ(valor("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO").asDouble(), 33.03);
+    for (std::int64_t t : k)
+        EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(t)}}).asDouble(),
+                         11.01);
+}
+
 // The second settlement row collides with a key already taken: the movement,
 // the first title's settlement and its DATA_BAIXA go with the failed block.
 TEST_F(ServerModelTest, ARoutineThatFailsHalfwayLeavesNoneOfItsRows) {
