@@ -1,5 +1,7 @@
 #include "settlement/U_IdentificacaoCreditoPagarDetalhe.h"
 
+#include <vector>
+
 #include "core/SharedDatabase.h"
 #include "core/TextRoutines.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -28,6 +30,24 @@ const char* const kColunasPagamento =
     " ACRESCIMO2, DESCONTO1, DESCONTO2, CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2";
 
 bool editando(const db::TDataSet& d) { return d.State() == db::dsEdit || d.State() == db::dsInsert; }
+
+// The net total of the settlement rows identified with the credit.
+const char* const kTotalIdentificado =
+    "SELECT NVL(SUM(PF.VALOR_LIQUIDO), 0) VALOR_TOTAL\n"
+    "  FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI\n"
+    "  JOIN TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = CI.ID_PAGAMENTO_FATURA\n"
+    " WHERE CI.ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR";
+
+// A credit is identified (today, by the session user) while its identified
+// total equals its value to the cent, as both are shown; else it is pending.
+void gravaDataIdentificacao(const Value& credito, double total, double valor) {
+    interno::Executa(platform::FormatFloat(",0.00", total) == platform::FormatFloat(",0.00", valor)
+                         ? "UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = TRUNC(SYSDATE),"
+                           " USUARIO_IDENTIFICACAO = USER WHERE ID_CREDITO_PAGAR = :ID"
+                         : "UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = NULL,"
+                           " USUARIO_IDENTIFICACAO = NULL WHERE ID_CREDITO_PAGAR = :ID",
+                     {{"ID", credito}});
+}
 
 }  // namespace
 
@@ -129,11 +149,7 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(std::st
 
     Q_Total.SetName("Q_Total");
     Q_Total.SetDatabaseName("Data_Base");
-    Q_Total.SQL().SetText(
-        "SELECT NVL(SUM(PF.VALOR_LIQUIDO), 0) VALOR_TOTAL\n"
-        "  FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI\n"
-        "  JOIN TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = CI.ID_PAGAMENTO_FATURA\n"
-        " WHERE CI.ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR");
+    Q_Total.SQL().SetText(kTotalIdentificado);
     Q_Total.AfterOpen = [](db::TDataSet* d) { d->FieldByName("VALOR_TOTAL")->SetDisplayFormat(",0.00"); };
 
     F_DetalheTitulo = Create<TF_IdentificacaoCreditoPagarDetalheTitulo>(this, "F_IdentificacaoCreditoPagarDetalheTitulo");
@@ -280,13 +296,26 @@ void TF_IdentificacaoCreditoPagarDetalhe::AtualizaTotal() {
 }
 
 void TF_IdentificacaoCreditoPagarDetalhe::AtualizaDataIdentificacao() {
-    const std::string total = platform::FormatFloat(",0.00", Q_Total.FieldByName("VALOR_TOTAL")->AsFloat());
-    const std::string valor = platform::FormatFloat(",0.00", credito().FieldByName("VALOR")->AsFloat());
-    interno::Executa(total == valor ? "UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = TRUNC(SYSDATE),"
-                                      " USUARIO_IDENTIFICACAO = USER WHERE ID_CREDITO_PAGAR = :ID"
-                                    : "UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = NULL,"
-                                      " USUARIO_IDENTIFICACAO = NULL WHERE ID_CREDITO_PAGAR = :ID",
-                     {{"ID", credito().FieldByName("ID_CREDITO_PAGAR")->Value()}});
+    gravaDataIdentificacao(credito().FieldByName("ID_CREDITO_PAGAR")->Value(), Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(),
+                           credito().FieldByName("VALOR")->AsFloat());
+}
+
+void DesfazIdentificacaoCredito(const Value& IdPagamentoFatura) {
+    std::vector<Value> creditos;
+    {
+        auto q = interno::Abre("SELECT DISTINCT ID_CREDITO_PAGAR FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO "
+                               "WHERE ID_PAGAMENTO_FATURA = :F",
+                               {{"F", IdPagamentoFatura}});
+        for (q->First(); !q->Eof(); q->Next()) creditos.push_back(q->FieldByName("ID_CREDITO_PAGAR")->Value());
+    }
+    interno::Executa("DELETE FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO WHERE ID_PAGAMENTO_FATURA = :F",
+                     {{"F", IdPagamentoFatura}});
+    for (const Value& credito : creditos) {
+        auto total = interno::Abre(kTotalIdentificado, {{"ID_CREDITO_PAGAR", credito}});
+        auto valor = interno::Abre("SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID",
+                                   {{"ID", credito}});
+        gravaDataIdentificacao(credito, total->FieldByName("VALOR_TOTAL")->AsFloat(), valor->FieldByName("VALOR")->AsFloat());
+    }
 }
 
 void TF_IdentificacaoCreditoPagarDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {

@@ -20,6 +20,11 @@ namespace settlement {
 
 class TF_IdentificacaoCreditoPagarDetalheTitulo;
 
+// An invoice settlement that goes takes its identification links with it;
+// each credit it counted towards is then identified or pending again, as
+// the detail leaves it after a deletion. Runs in the caller's transaction.
+void DesfazIdentificacaoCredito(const platform::Value& IdPagamentoFatura);
+
 class TF_IdentificacaoCreditoPagarDetalhe : public framework::TF_DetailGrid2 {
 public:
     explicit TF_IdentificacaoCreditoPagarDetalhe(std::string className = "TF_IdentificacaoCreditoPagarDetalhe");

@@ -25,6 +25,34 @@ bool tituloBaixado(double sequencialTitulo, bool baixado) {
     return q->FieldByName("N")->AsFloat() > 0;
 }
 
+// How many settlement rows of the paid list's current row are left: the
+// movement's, the invoice settlement's, or those of the payment transaction
+// that rows of received cheques and compensations carry as their key.
+// Read before the cancellation and again after it.
+struct BaixaDaLinha {
+    double movimento = 0, chave = 0;
+    bool porTransacao = false;
+    double restantes() const {
+        auto q = interno::Abre(
+            movimento != 0 ? "SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K"
+            : porTransacao ? "SELECT COUNT(*) N FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E JOIN TORVO_FIN.PAGAMENTO_FATURA F "
+                             "ON F.ID_PAGAMENTO_FATURA = E.ID_PAGAMENTO_FATURA WHERE E.ID_TRANSACAO_PAGAMENTO = :K"
+                           : "SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :K",
+            {{"K", Value(movimento != 0 ? movimento : chave)}});
+        return q->FieldByName("N")->AsFloat();
+    }
+};
+
+BaixaDaLinha baixaDaLinha(db::TQuery& linhas) {
+    BaixaDaLinha b;
+    if (!linhas.Active() || linhas.IsEmpty()) return b;
+    b.movimento = linhas.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
+    b.chave = linhas.FieldByName("ID_PAGAMENTO_FATURA")->AsFloat();
+    const std::string tipo = linhas.FieldByName("TIPO")->AsString();
+    b.porTransacao = tipo == "T" || tipo == "CD";
+    return b;
+}
+
 }  // namespace
 
 bool TF_Pagamento_Titulo_Novo::InicializaDados(double empresaLocal, double empresa_, double sequencialTitulo,
@@ -68,11 +96,16 @@ bool TF_Pagamento_Titulo_Novo::executarBaixa(double sequencialTitulo) {
     }
 }
 
+// True only when the settlement of the current row is gone: a question
+// declined or a refusal leaves it, and a title partly paid before is open
+// whether it went or not.
 bool TF_Pagamento_Titulo_Novo::executarCancelamento(double sequencialTitulo) {
     if (permite_cancelar != 1) return false;
     try {
+        const BaixaDaLinha baixa = baixaDaLinha(Q_Cheque);
+        if (baixa.restantes() == 0) return false;
         SpeedButton2Click(SpeedButton2);
-        return tituloBaixado(sequencialTitulo, false);
+        return baixa.restantes() == 0 && tituloBaixado(sequencialTitulo, false);
     } catch (...) {
         return false;
     }

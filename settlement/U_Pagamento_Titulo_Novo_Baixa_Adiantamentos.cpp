@@ -118,6 +118,15 @@ void TCaixaAdiantamentos::b_exclui_receberClick(TComponent*) {
 void TCaixaAdiantamentos::Q_AdiantamentosBeforePost(db::TDataSet* DataSet) {
     db::TField* valor = DataSet->FieldByName("VALOR");
     const double aberto = DataSet->FieldByName("VALOR_ABERTO_ADIANTAMENTO")->AsFloat();
+    // An amount of nothing or less would give back to the titles what the
+    // other rows use.
+    if (platform::toCents(valor->AsFloat()) <= 0) {
+        MessageDlg("ATENÇÃO! O Valor do pagamento com o Título de Adiantamento deve ser maior que zero. Por favor "
+                   "verifique.",
+                   mtWarning, mbOK);
+        valor->SetValue(valor->OldValue());
+        return;
+    }
     if (platform::toCents(valor->AsFloat()) > platform::toCents(aberto)) {
         MessageDlg("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de R$ " +
                        platform::FormatFloat("#,###,###,##0.00", aberto) +

@@ -3,11 +3,13 @@
 // deletes goes in one transaction; any failure inside it takes all back and
 // is shown with "Operação cancelada!" after its own text.
 #include <stdexcept>
+#include <vector>
 
 #include "core/SharedDatabase.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FreeOnExit.h"
+#include "settlement/U_IdentificacaoCreditoPagarDetalhe.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
@@ -48,6 +50,42 @@ void recusaConciliado(TF_Pagamento_Titulo_Novo& tela, double movimento) {
 
 double campo(db::TQuery& q, const char* nome) {
     return q.Active() && !q.IsEmpty() ? q.FieldByName(nome)->AsFloat() : 0;
+}
+
+// The payment transactions that made the settlement rows a cancellation
+// is about to delete, read before they go.
+std::vector<Value> transacoes(const std::string& sql, const interno::Parametros& p) {
+    std::vector<Value> out;
+    auto q = interno::Abre("SELECT DISTINCT X.ID FROM (" + sql + ") X WHERE X.ID IS NOT NULL", p);
+    for (q->First(); !q->Eof(); q->Next()) out.push_back(q->FieldByName("ID")->Value());
+    return out;
+}
+std::vector<Value> transacoesDoMovimento(double movimento, double titulo = 0) {
+    return transacoes("SELECT ID_TRANSACAO_PAGAMENTO ID FROM TORVO_FIN.PAGAMENTO_TITULO "
+                      "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T) "
+                      "UNION SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
+                      "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T)",
+                      {{"M", Value(movimento)}, {"T", Value(titulo)}});
+}
+std::vector<Value> transacoesDaFatura(const Value& fatura) {
+    return transacoes("SELECT ID_TRANSACAO_PAGAMENTO ID FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :F",
+                      {{"F", fatura}});
+}
+
+// Each transaction is given back to the server once its settlements are
+// gone: a settled one that nothing names any more goes, as before it was made.
+void devolveTransacoes(const std::vector<Value>& ids) {
+    for (const Value& id : ids)
+        interno::Executa("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento); END;",
+                         {{"id_transacao_pagamento", id}});
+}
+
+// An invoice settlement without movement, and what went with it: its
+// link to the transaction and the credit identification it was part of.
+void apagaFatura(const Value& fatura) {
+    DesfazIdentificacaoCredito(fatura);
+    interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :F", {{"F", fatura}});
+    interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :F", {{"F", fatura}});
 }
 
 }  // namespace
@@ -186,6 +224,10 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
         titulo = campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
     }
     const std::string tipo = Q_Cheque.FieldByName("TIPO")->AsString();
+    // Rows of received cheques and of compensations carry their payment
+    // transaction as ID_PAGAMENTO_FATURA; the other rows without movement,
+    // their own invoice settlement. Each deletes only what its key names.
+    const bool porTransacao = tipo == "T" || tipo == "CD";
     const Value idFatura(Q_Cheque.FieldByName("ID_PAGAMENTO_FATURA")->AsFloat());
     auto atualiza = [this] {
         b_ExecutaTitClick(b_ExecutaTit);
@@ -200,6 +242,9 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                                  ":p_sequencial_titulo_pagar); END;",
                                  {{"p_sequencial_titulo_pagar", Value(campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR"))}});
             double liquidacao = 0;
+            const std::vector<Value> dadas = movimento != 0 ? transacoesDoMovimento(movimento)
+                                             : porTransacao ? std::vector<Value>{idFatura}
+                                                            : transacoesDaFatura(idFatura);
             if (movimento != 0) {
                 recusaEletronico("SELECT P.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.PAGAMENTO_TITULO P "
                                  "WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
@@ -211,38 +256,40 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                         {{"M", Value(movimento)}});
                 const double doTitulo = comTitulos ? campo(Q_Titulo, "SEQUENCIAL_MOVIMENTO_BANCARIO") : movimento;
                 valorDoMovimento(doTitulo, true, comTitulos, Q_Cheque.FieldByName("SITUACAO")->AsString() == "C");
-            } else if (tipo != "T") {
-                recusaEletronico(":T", {{"T", Value(Q_Cheque.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat())}},
-                                 true);
-                if (Q_Cheque.FieldByName("ORIGEM_LANCAMENTO")->AsString() == "LTP")
-                    interno::Executa(
-                        "DECLARE\n"
-                        "  CURSOR c_grupos IS\n"
-                        "    SELECT DISTINCT TRP.ID_TRANSACAO_LIQUIDACAO, TRP.ID_TRANSACAO_PAGAMENTO, TPE.ID_PAGAMENTO_FATURA,\n"
-                        "           TRP.SEQUENCIAL_RECEBIMENTO_FATURA\n"
-                        "      FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR TRP\n"
-                        "      JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE ON TPE.ID_TRANSACAO_PAGAMENTO = TRP.ID_TRANSACAO_PAGAMENTO\n"
-                        "     WHERE TRP.ID_TRANSACAO_PAGAMENTO = :id_transacao_pagamento;\n"
-                        "BEGIN\n"
-                        "  FOR r IN c_grupos LOOP\n"
-                        "    DELETE FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE ID_TRANSACAO_LIQUIDACAO = r.ID_TRANSACAO_LIQUIDACAO;\n"
-                        "    TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO(r.ID_TRANSACAO_LIQUIDACAO, 'LTP');\n"
-                        "    TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(r.ID_TRANSACAO_PAGAMENTO);\n"
-                        "    DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
-                        "    DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
-                        "    DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA = r.SEQUENCIAL_RECEBIMENTO_FATURA;\n"
-                        "  END LOOP;\n"
-                        "END;",
-                        {{"id_transacao_pagamento", idFatura}});
-                interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :F",
-                                 {{"F", idFatura}});
-                interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :F",
-                                 {{"F", idFatura}});
             } else {
-                const std::string daTransacao =
-                    "SELECT TPE.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE "
-                    "WHERE TPE.ID_TRANSACAO_PAGAMENTO = :F";
-                recusaEletronico(daTransacao, {{"F", idFatura}}, true);
+                if (porTransacao)
+                    recusaEletronico("SELECT TPE.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE "
+                                     "WHERE TPE.ID_TRANSACAO_PAGAMENTO = :F",
+                                     {{"F", idFatura}}, true);
+                else
+                    recusaEletronico(":T", {{"T", Value(Q_Cheque.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat())}},
+                                     true);
+                // A compensation's groups, by the payment transaction that made it.
+                if (Q_Cheque.FieldByName("ORIGEM_LANCAMENTO")->AsString() == "LTP")
+                    for (const Value& transacao : dadas)
+                        interno::Executa(
+                            "DECLARE\n"
+                            "  CURSOR c_grupos IS\n"
+                            "    SELECT DISTINCT TRP.ID_TRANSACAO_LIQUIDACAO, TRP.ID_TRANSACAO_PAGAMENTO, TPE.ID_PAGAMENTO_FATURA,\n"
+                            "           TRP.SEQUENCIAL_RECEBIMENTO_FATURA\n"
+                            "      FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR TRP\n"
+                            "      JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE ON TPE.ID_TRANSACAO_PAGAMENTO = TRP.ID_TRANSACAO_PAGAMENTO\n"
+                            "     WHERE TRP.ID_TRANSACAO_PAGAMENTO = :id_transacao_pagamento;\n"
+                            "BEGIN\n"
+                            "  FOR r IN c_grupos LOOP\n"
+                            "    DELETE FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE ID_TRANSACAO_LIQUIDACAO = r.ID_TRANSACAO_LIQUIDACAO;\n"
+                            "    TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO(r.ID_TRANSACAO_LIQUIDACAO, 'LTP');\n"
+                            "    TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(r.ID_TRANSACAO_PAGAMENTO);\n"
+                            "    DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
+                            "    DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
+                            "    DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA = r.SEQUENCIAL_RECEBIMENTO_FATURA;\n"
+                            "  END LOOP;\n"
+                            "END;",
+                            {{"id_transacao_pagamento", transacao}});
+            }
+            if (movimento == 0 && !porTransacao) {
+                apagaFatura(idFatura);
+            } else if (movimento == 0) {
                 interno::Executa(
                     "DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA IN\n"
                     "  (SELECT TPE.ID_PAGAMENTO_FATURA FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE\n"
@@ -251,15 +298,17 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                 interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :F "
                                  "AND ID_PAGAMENTO_FATURA IS NOT NULL",
                                  {{"F", idFatura}});
-                auto q = interno::Abre(
-                    "SELECT MIN(TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE) L\n"
-                    "  FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE TTB\n"
-                    "  JOIN TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE TBE\n"
-                    "    ON TBE.ID_TRANSACAO_LIQUIDACAO_CHEQUE = TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE\n"
-                    "  JOIN TORVO_FIN.TRANSACAO_PAGAR_CHEQUES TPC ON TPC.SEQUENCIAL_CHEQUE_PRE = TBE.SEQUENCIAL_CHEQUE_PRE\n"
-                    " WHERE TPC.ID_TRANSACAO_PAGAMENTO = :F",
-                    {{"F", idFatura}});
-                liquidacao = interno::Numero(q->FieldByName("L")->Value());
+                if (tipo == "T") {
+                    auto q = interno::Abre(
+                        "SELECT MIN(TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE) L\n"
+                        "  FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE TTB\n"
+                        "  JOIN TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE TBE\n"
+                        "    ON TBE.ID_TRANSACAO_LIQUIDACAO_CHEQUE = TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE\n"
+                        "  JOIN TORVO_FIN.TRANSACAO_PAGAR_CHEQUES TPC ON TPC.SEQUENCIAL_CHEQUE_PRE = TBE.SEQUENCIAL_CHEQUE_PRE\n"
+                        " WHERE TPC.ID_TRANSACAO_PAGAMENTO = :F",
+                        {{"F", idFatura}});
+                    liquidacao = interno::Numero(q->FieldByName("L")->Value());
+                }
             }
             if (tipo == "T")
                 interno::Executa("BEGIN\n"
@@ -268,6 +317,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                                  "COMMIT;\n"
                                  "END;",
                                  {{"id_transacao_liquidacao", Value(liquidacao)}});
+            devolveTransacoes(dadas);
             core::AuditoriaAtiva = true;
             const double auditado = comTitulos ? campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR")
                                                : campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
@@ -296,6 +346,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton4Click(TComponent*) {
             if (!justificaCheque()) throw std::runtime_error("Cancelamento do cheque não justificado.");
             const double doTitulo = Q_Titulo.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
             const interno::Parametros mt{{"M", Value(doTitulo)}, {"T", Value(titulo)}};
+            const std::vector<Value> dadas = transacoesDoMovimento(doTitulo, titulo);
             interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
                              "AND SEQUENCIAL_TITULO_PAGAR = :T",
                              mt);
@@ -305,11 +356,15 @@ void TF_Pagamento_Titulo_Novo::SpeedButton4Click(TComponent*) {
                              "AND SEQUENCIAL_TITULO_PAGAR = :T",
                              mt);
             valorDoMovimento(doTitulo, false, true, false);
+            devolveTransacoes(dadas);
         } else {
             recusaEletronico(":T", {{"T", Value(titulo)}}, true);
-            const interno::Parametros f{{"F", Value(Q_Cheque.FieldByName("ID_PAGAMENTO_FATURA")->AsFloat())}};
-            interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :F", f);
-            interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :F", f);
+            // The details row's own invoice settlement: the movement row's
+            // key is a transaction for some kinds of rows.
+            const Value fatura = detalhes.FieldByName("CHAVE")->Value();
+            const std::vector<Value> dadas = transacoesDaFatura(fatura);
+            apagaFatura(fatura);
+            devolveTransacoes(dadas);
         }
     });
     b_ExecutaTitClick(b_ExecutaTit);

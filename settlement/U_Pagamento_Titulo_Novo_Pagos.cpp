@@ -170,8 +170,8 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
         "  FROM TORVO_FIN.PAGAMENTO_FATURA PF\n"
         "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR\n"
         "  JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-        " WHERE ((:Tipo <> 'T' AND PF.ID_PAGAMENTO_FATURA = :id_pagamento_fatura)\n"
-        "     OR (:Tipo = 'T' AND PF.ID_PAGAMENTO_FATURA IN (SELECT TPE.ID_PAGAMENTO_FATURA\n"
+        " WHERE ((:Tipo NOT IN ('T', 'CD') AND PF.ID_PAGAMENTO_FATURA = :id_pagamento_fatura)\n"
+        "     OR (:Tipo IN ('T', 'CD') AND PF.ID_PAGAMENTO_FATURA IN (SELECT TPE.ID_PAGAMENTO_FATURA\n"
         "                                                    FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE\n"
         "                                                   WHERE TPE.ID_TRANSACAO_PAGAMENTO = :id_pagamento_fatura)))\n"
         "   AND TORVO.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA) = 1\n" +
@@ -214,6 +214,7 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
         "                                      AND TRUNC(E2.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL)\n"
         "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P\n"
         "                    WHERE P.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR)\n"
+        "   AND T.DATA_BAIXA IS NULL\n"
         "   AND (NVL(:CODIGO_EMPRESA, 0) = 0 OR T.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
         " ORDER BY M.DATA, M.SEQUENCIAL_MOVIMENTO_BANCARIO");
     Qr_TitulosEstornos.SetName("Qr_TitulosEstornos");

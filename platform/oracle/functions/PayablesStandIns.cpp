@@ -121,8 +121,15 @@ Value aberto(CallContext& c, const Value& key, const Value& limit, const Value& 
 
 // After a settlement row of the title came or went: the title is settled
 // (DATA_BAIXA the row's day) once nothing is left to pay, and open again
-// when a row that went leaves something to pay.
-void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Value& tipo, bool entrou) {
+// when a row that went leaves something to pay. An open title carries no
+// settlement columns here (none is written while it stays open), so opening
+// it again clears all four, as they were before the settlement that closed
+// it. An invoice settlement that goes (Fatura) takes with it the advances it used.
+void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Value& tipo, bool entrou,
+                 const Value& fatura) {
+    if (!entrou && !fatura.isNull())
+        c.connection.run("DELETE FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE ID_PAGAMENTO_FATURA = :F",
+                         {{"F", {}, fatura}});
     const Titulo t = leTitulo(c, key);
     if (!t.found) return;
     const double falta = faltaPagar(c, t, key, Value());
@@ -134,9 +141,9 @@ void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Valu
                          "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                          {b[0], b[1], {"D", {}, dia}, {"T", {}, tipo}});
     } else if (!entrou && t.baixado && falta > 0) {
-        c.connection.run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = :P, USUARIO_BAIXA = NULL "
-                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                         b);
+        c.connection.run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = NULL, "
+                         "CODIGO_TIPO_BAIXA = NULL, USUARIO_BAIXA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                         {b[0]});
     }
 }
 
@@ -208,7 +215,9 @@ void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
                                {{"M", {}, movimento}}) > 0;
     const std::string colunas =
         "ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, NVL(VALOR_LIQUIDO, 0), CODIGO_TIPO_BAIXA, MOEDA_PAGAMENTO, DATA, "
-        "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, ID_TITULO_PAGAR_MODALIDADE, VALOR_COTACAO";
+        "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, ID_TITULO_PAGAR_MODALIDADE, VALOR_COTACAO, "
+        "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, "
+        "ID_TRANSACAO_PAGAMENTO, USUARIO, DATA_CRIACAO";
     db::ResultSet rs = c.connection.run(
         "SELECT " + colunas + " FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M " +
             (cheque ? std::string() : "AND (ID_PAGAMENTO_TITULO = :P OR (:P IS NULL AND SEQUENCIAL_TITULO_PAGAR = :T)) ") +
@@ -234,13 +243,17 @@ void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
     for (const auto& r : rs.rows) {
         Binds t{{"X", {}, estorno}, {"P", {}, r[0]},  {"T", {}, r[1]},  {"V", {}, r[2]},   {"TB", {}, r[3]},
                 {"MP", {}, r[4]},   {"DT", {}, r[5]}, {"VB", {}, r[6]}, {"VL", {}, r[7]},  {"A1", {}, r[8]},
-                {"A2", {}, r[9]},   {"D1", {}, r[10]}, {"D2", {}, r[11]}, {"MO", {}, r[12]}, {"VC", {}, r[13]}};
+                {"A2", {}, r[9]},   {"D1", {}, r[10]}, {"D2", {}, r[11]}, {"MO", {}, r[12]}, {"VC", {}, r[13]},
+                {"CA1", {}, r[14]}, {"CA2", {}, r[15]}, {"CD1", {}, r[16]}, {"CD2", {}, r[17]}, {"NR", {}, r[18]},
+                {"OB", {}, r[19]},  {"I", {}, r[20]},  {"U", {}, r[21]},  {"DC", {}, r[22]}};
         c.connection.run(
             "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, ID_ESTORNO_PAGAMENTO, "
             "SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_TIPO_BAIXA, MOEDA_PAGAMENTO, DATA, VALOR_BRUTO, VALOR_LIQUIDO, "
-            "ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, ID_TITULO_PAGAR_MODALIDADE, ID_PAGAMENTO_TITULO, VALOR_COTACAO) "
+            "ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, ID_TITULO_PAGAR_MODALIDADE, ID_PAGAMENTO_TITULO, VALOR_COTACAO, "
+            "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, "
+            "ID_TRANSACAO_PAGAMENTO, USUARIO_PAGAMENTO, DATA_CRIACAO_PAGAMENTO) "
             "VALUES (TORVO_FIN.SQ_ESTORNO_PAGAMENTO_TITULO.NEXTVAL, :X, :T, :V, :TB, :MP, :DT, :VB, :VL, :A1, :A2, :D1, "
-            ":D2, :MO, NVL(:P, 0), :VC)",
+            ":D2, :MO, NVL(:P, 0), :VC, :CA1, :CA2, :CD1, :CD2, :NR, :OB, :I, :U, :DC)",
             t);
         c.connection.run(
             "DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :T "
@@ -250,20 +263,40 @@ void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
 }
 
 // The undo of a reversal: the settlement rows come back on the reversed
-// movement, the counter-movement and the reversal go.
+// movement as they were, the counter-movement and the reversal go. A title
+// settled again since the reversal (what it owes no longer takes what the
+// undo puts back) is refused: it would be paid twice.
 void desfazEstorno(CallContext& c, const Value& estorno) {
     db::ResultSet e = c.connection.run(
         "SELECT ID_MOVIMENTO_ESTORNADO, ID_MOVIMENTO_GERADO FROM TORVO_FIN.ESTORNO_PAGAMENTO WHERE ID_ESTORNO_PAGAMENTO = :X",
         {{"X", {}, estorno}});
     if (e.rows.empty()) standin::refuse("Estorno " + toTextValue(estorno).text() + " inexistente.");
+    const db::ResultSet devolve = c.connection.run(
+        "SELECT E.SEQUENCIAL_TITULO_PAGAR, MAX(T.NUMERO_TITULO), "
+        "SUM(NVL(E.VALOR_BRUTO, NVL(E.VALOR_LIQUIDO, E.VALOR)) / NVL(NULLIF(E.VALOR_COTACAO, 0), 1)) "
+        "FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO E "
+        "LEFT JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = E.SEQUENCIAL_TITULO_PAGAR "
+        "WHERE E.ID_ESTORNO_PAGAMENTO = :X GROUP BY E.SEQUENCIAL_TITULO_PAGAR ORDER BY E.SEQUENCIAL_TITULO_PAGAR",
+        {{"X", {}, estorno}});
+    for (const auto& r : devolve.rows) {
+        const Titulo t = leTitulo(c, r[0]);
+        if (t.found && (t.baixado || cents(r[2].asDouble()) > faltaPagar(c, t, r[0], Value())))
+            standin::refuse("O título " + (r[1].isNull() ? toTextValue(r[0]).text() : toTextValue(r[1]).text()) +
+                            " foi baixado novamente após o estorno; desfaça essa baixa antes.");
+    }
     const Binds b{{"X", {}, estorno}, {"M", {}, e.rows[0][0]}, {"G", {}, e.rows[0][1]}};
     for (const char* sql :
          {"INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
           "SEQUENCIAL_MOVIMENTO_BANCARIO, ID_TITULO_PAGAR_MODALIDADE, DATA, CODIGO_TIPO_BAIXA, USUARIO, DATA_CRIACAO, "
-          "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, MOEDA_PAGAMENTO, VALOR_COTACAO) "
+          "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, MOEDA_PAGAMENTO, VALOR_COTACAO, "
+          "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, "
+          "ID_TRANSACAO_PAGAMENTO) "
           "SELECT NULLIF(ID_PAGAMENTO_TITULO, 0), SEQUENCIAL_TITULO_PAGAR, :M, ID_TITULO_PAGAR_MODALIDADE, DATA, "
-          "CODIGO_TIPO_BAIXA, USER, SYSDATE, VALOR_BRUTO, NVL(VALOR_LIQUIDO, VALOR), ACRESCIMO1, ACRESCIMO2, DESCONTO1, "
-          "DESCONTO2, MOEDA_PAGAMENTO, VALOR_COTACAO FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_ESTORNO_PAGAMENTO = :X",
+          "CODIGO_TIPO_BAIXA, NVL(USUARIO_PAGAMENTO, USER), NVL(DATA_CRIACAO_PAGAMENTO, SYSDATE), VALOR_BRUTO, "
+          "NVL(VALOR_LIQUIDO, VALOR), ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, MOEDA_PAGAMENTO, VALOR_COTACAO, "
+          "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, "
+          "ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_ESTORNO_PAGAMENTO = :X "
+          "ORDER BY ID_ESTORNO_PAGAMENTO_TITULO",
           "DELETE FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_ESTORNO_PAGAMENTO = :X",
           "DELETE FROM TORVO_FIN.ESTORNO_PAGAMENTO WHERE ID_ESTORNO_PAGAMENTO = :X",
           "DELETE FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :G"})
@@ -370,9 +403,10 @@ void registerPayablesStandIns(ServerRegistry& r) {
     });
     // Not a product routine: what the embedded database runs after a row of
     // PAGAMENTO_TITULO or PAGAMENTO_FATURA is inserted (fourth argument 1) or
-    // deleted (0): title, day, settlement type. See acertaBaixa.
+    // deleted (0): title, day, settlement type and, for an invoice settlement,
+    // its key. See acertaBaixa.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
-        acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1);
+        acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1, arg(a, 4));
         return Value();
     });
     // Updated value on the date: the open amount plus, when overdue, the fine and the daily interest per day late.

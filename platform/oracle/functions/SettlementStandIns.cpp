@@ -79,7 +79,8 @@ Value proximo(CallContext& c, const char* sequencia) {
 
 // One settlement row of a title: PAGAMENTO_TITULO with a movement, or
 // PAGAMENTO_FATURA without one; and its link in TRANSACAO_PAGAR_EFETUADA.
-void gravaPagamento(CallContext& c, const Value& id, const std::vector<Value>& r, const Value& data,
+// The row's key.
+Value gravaPagamento(CallContext& c, const Value& id, const std::vector<Value>& r, const Value& data,
                     const Value& movimento) {
     const Value chave = proximo(c, "TORVO_FIN.SQ_PAGAMENTO_TITULO");
     const Binds b{{"C", {}, chave},    {"T", {}, r[1]},   {"TB", {}, r[2]},  {"VB", {}, r[3]},  {"VL", {}, r[4]},
@@ -109,6 +110,7 @@ void gravaPagamento(CallContext& c, const Value& id, const std::vector<Value>& r
         "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, :T, :M, :F, :W)",
         {{"I", {}, id}, {"T", {}, r[1]}, {"M", {}, movimento}, {"F", {}, movimento.isNull() ? chave : Value()},
          {"W", {}, r[0]}});
+    return chave;
 }
 
 // A bank movement of the transaction's account.
@@ -241,19 +243,23 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
     const db::ResultSet adiantamentos =
         daTransacao(c, "NVL(SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR), NVL(VALOR, 0)",
                     "TEMP_PAG_ADIANTAMENTOS", id, "NVL(ID_TEMP_PAG_ADIANTAMENTOS, SEQUENCIAL_TITULO_PAGAR)");
+    // A row of no amount or less would give back what other rows use.
+    for (const auto& ad : adiantamentos.rows)
+        if (cents(ad[1].asDouble()) <= 0) refuse("O valor de um adiantamento deve ser maior que zero.");
     if (cents(soma(adiantamentos, 1)) < cents(somaLiquido(titulos)))
         refuse("O saldo dos adiantamentos não cobre o valor líquido dos títulos.");
     std::size_t k = 0;
     double restoAdiantamento = adiantamentos.rows.empty() ? 0 : adiantamentos.rows[0][1].asDouble();
     for (const auto& r : titulos.rows) {
-        gravaPagamento(c, id, r, t.data, Value());
+        const Value fatura = gravaPagamento(c, id, r, t.data, Value());
         double falta = r[4].asDouble();
         while (cents(falta) > 0 && k < adiantamentos.rows.size()) {
             const double usado = std::min(falta, restoAdiantamento);
             if (usado > 0)
                 c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
-                                 "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO) VALUES (:T, :A, :V)",
-                                 {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]}, {"V", {}, Value(cents(usado))}});
+                                 "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (:T, :A, :V, :F)",
+                                 {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]}, {"V", {}, Value(cents(usado))},
+                                  {"F", {}, fatura}});
             falta -= usado;
             restoAdiantamento -= usado;
             if (cents(restoAdiantamento) <= 0 && ++k < adiantamentos.rows.size())
@@ -263,15 +269,19 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
     marcaLiquidada(c, id);
 }
 
-// A transaction given up: a prepared one goes with its title rows; a
-// settled one keeps its header (its settlements name it). The scratch rows
-// go in both cases.
+// A transaction given up goes with its title rows, as before it was made,
+// once nothing names it: a settled one (or a write-off's, which stays
+// prepared) keeps its header and title rows while a settlement, a link, a
+// movement or a reversal of it is left. The scratch rows go in every case.
 void cancelaTransacao(CallContext& c, const Value& id) {
-    const Value situacao =
-        scalar(c, "SELECT NVL(SITUACAO, 'P') FROM TORVO_FIN.TRANSACAO_PAGAMENTO WHERE ID_TRANSACAO_PAGAMENTO = :I",
-               {{"I", {}, id}});
     limpaTransacao(c, id);
-    if (situacao.isNull() || toTextValue(situacao).text() == "L") return;
+    if (number(c,
+               "SELECT (SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
+               "(SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
+               "(SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
+               "(SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ID_TRANSACAO_PAGAMENTO = :I) FROM DUAL",
+               {{"I", {}, id}}) > 0)
+        return;
     runEach(c,
             {"DELETE FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I",
              "DELETE FROM TORVO_FIN.TRANSACAO_PAGAMENTO WHERE ID_TRANSACAO_PAGAMENTO = :I"},
@@ -423,7 +433,8 @@ void installSettlementTriggers(sqlite3* handle) {
             "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_I AFTER INSERT ON " + t + " BEGIN " + call +
             "NEW.SEQUENCIAL_TITULO_PAGAR, NEW.DATA, NEW.CODIGO_TIPO_BAIXA, 1); END; "
             "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_D AFTER DELETE ON " + t + " BEGIN " + call +
-            "OLD.SEQUENCIAL_TITULO_PAGAR, OLD.DATA, OLD.CODIGO_TIPO_BAIXA, 0); END;";
+            "OLD.SEQUENCIAL_TITULO_PAGAR, OLD.DATA, OLD.CODIGO_TIPO_BAIXA, 0" +
+            (t == "TORVO_FIN__PAGAMENTO_FATURA" ? ", OLD.ID_PAGAMENTO_FATURA" : "") + "); END;";
         sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
     }
 }
@@ -563,9 +574,14 @@ void registerSettlementStandIns(ServerRegistry& r) {
                          "WHERE CODIGO_FORNECEDOR = :F AND ID_TRANSACAO_PAGAMENTO IS NULL",
                          {{"I", {}, arg(a, 0)}, {"F", {}, arg(a, 1)}});
     });
-    // The title's receipts are cancelled ('C').
+    // The title's receipts are cancelled ('C'): those of the title, and
+    // those of the payment transactions that settled it (the settlement
+    // dialog's receipts name only the transaction).
     r.registerProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.CANCELA_COMPROVANTE_RETENCAO", [](CallContext& c, std::vector<Value>& a) {
-        c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_PAGAR = :T "
+                         "OR ID_TRANSACAO_PAGAMENTO IN (SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
+                         "WHERE SEQUENCIAL_TITULO_PAGAR = :T UNION SELECT ID_TRANSACAO_PAGAMENTO FROM "
+                         "TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :T)",
                          {{"T", {}, arg(a, 0)}});
     });
     // The numbers of the receipt's titles (its own, or its transaction's), joined by ", ".

@@ -216,6 +216,35 @@ TEST_F(CaixaAdiantamentosTest, AdvancesCoverTheTitlesUpToWhatIsLeft) {
     caixa->b_exclui_receberClick(nullptr);
 }
 
+// An amount of nothing or less goes back as one above the open value does;
+// the server refuses such a row too: 600, -100 and 500 for 1.000,00 would
+// use 1.100 of advances.
+TEST_F(CaixaAdiantamentosTest, AnAmountOfNothingOrLessIsRefused) {
+    adiciona("AD-600");
+    adiciona("AD-700");
+    db::TQuery& q = caixa->Q_Adiantamentos;
+    for (double valor : {-100.0, 0.0, -0.004}) {
+        q.Last();
+        q.Edit();
+        q.FieldByName("VALOR")->SetAsFloat(valor);
+        script.Expect(ui::DialogKind::Warning,
+                      "ATENÇÃO! O Valor do pagamento com o Título de Adiantamento deve ser maior que zero.");
+        q.Post();
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 400) << valor;
+    }
+    EXPECT_EQ(linhas(), (std::vector<std::pair<std::int64_t, double>>{{a600, 600}, {a700, 400}}));
+
+    const std::int64_t a500 = adiantamento(100, 500, "AD-500", 1, Dia(3));
+    run("UPDATE TORVO_FIN.TEMP_PAG_ADIANTAMENTOS SET VALOR = -100 WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :A",
+        {{"A", {}, Value(a700)}});
+    run("INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR) VALUES (99, :I, :T, :A, 500)",
+        {{"I", {}, Value(id)}, {"T", {}, Value(titulo1)}, {"A", {}, Value(a500)}});
+    EXPECT_THROW(confirma(id, "LIQUIDACAO_TITULO_ADIANTAMENTO"), std::exception);
+    EXPECT_TRUE(baixaDe(titulo1).isNull());
+    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO"), 0);
+}
+
 TEST_F(CaixaAdiantamentosTest, TheTotalsAreComparedToTheCentWithHalvesToEven) {
     adiciona("AD-600");
     adiciona("AD-700");

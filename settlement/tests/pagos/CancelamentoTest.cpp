@@ -194,13 +194,15 @@ TEST_F(CancelamentoTest, AnElectronicPaymentNotReturnedIsRefusedInsideTheTransac
     }
 }
 
+// A compensation row carries its payment transaction: each of its
+// settlement rows is a group of the liquidation, undone in order, and the
+// transaction is given back once none is left.
 TEST_F(CancelamentoTest, ACompensationIsUndoneGroupByGroupInOrder) {
     const std::int64_t a = novo(100), b = novo(30);
-    const std::int64_t f = fatura(a, 100, 1, Value("LTP"));
-    const std::int64_t outra = fatura(b, 30, 1, Value("LTP"), f);
+    const std::int64_t fa = fatura(a, 100, 4, Value("LTP"), 77);
+    const std::int64_t fb = fatura(b, 30, 4, Value("LTP"), 77);
     run("INSERT INTO TORVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_PAGAMENTO, ID_TRANSACAO_LIQUIDACAO, "
-        "SEQUENCIAL_RECEBIMENTO_FATURA) VALUES (:F, 500, 900)",
-        {{"F", {}, Value(f)}});
+        "SEQUENCIAL_RECEBIMENTO_FATURA) VALUES (77, 500, 900)");
     run("INSERT INTO TORVO_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, VALOR_LIQUIDO) VALUES (900, 30)");
     std::vector<std::string> chamadas;
     auto grava = [&](const std::string& nome) {
@@ -208,6 +210,7 @@ TEST_F(CancelamentoTest, ACompensationIsUndoneGroupByGroupInOrder) {
             std::string s = nome;
             for (const Value& v : args) s += " " + v.toString();
             s += " trp=" + c.connection.run("SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR").rows[0][0].toString();
+            s += " pf=" + c.connection.run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_FATURA").rows[0][0].toString();
             chamadas.push_back(s);
         };
     };
@@ -215,17 +218,20 @@ TEST_F(CancelamentoTest, ACompensationIsUndoneGroupByGroupInOrder) {
                                grava("liquidacao"));
     server().registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO", grava("pagamento"));
     pagos();
-    ASSERT_TRUE(linha("ID_PAGAMENTO_FATURA", f));
+    ASSERT_TRUE(linha("ID_PAGAMENTO_FATURA", 77));
     EXPECT_TRUE(tela->b_DetalheLiquidacao->Visible());
+    EXPECT_EQ(detalhes(), (std::vector<std::int64_t>{a, b}));
     confirma();
     tela->SpeedButton2Click(nullptr);
-    EXPECT_EQ(chamadas, (std::vector<std::string>{"liquidacao 500 LTP trp=0", "pagamento " + std::to_string(f) + " trp=0"}));
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"liquidacao 500 LTP trp=0 pf=2", "pagamento 77 trp=0 pf=2",
+                                                  "liquidacao 500 LTP trp=0 pf=1", "pagamento 77 trp=0 pf=1",
+                                                  "pagamento 77 trp=0 pf=0"}));
     EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA"), 0);
     EXPECT_EQ(contagem("TORVO_FIN.RECEBIMENTO_FATURA"), 0);
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA"), 0);
     EXPECT_TRUE(baixa(a).isNull());
     EXPECT_TRUE(baixa(b).isNull());
-    EXPECT_NE(outra, f);
+    EXPECT_NE(fa, fb);
 }
 
 TEST_F(CancelamentoTest, AReceivedChequesSettlementCancelsItsChequeLiquidation) {

@@ -50,22 +50,23 @@ protected:
         t.numero = numero;
         return aberto(t);
     }
-    // A bank-movement settlement of the titles (key, gross) on the day, as
-    // the dialog's confirmation writes it; the movement's key.
-    std::int64_t liquida(const std::vector<std::pair<std::int64_t, double>>& titulos,
-                         const std::string& especie = "CHE", const std::string& documento = "000123",
-                         double dia = Dia(0)) {
+    // A payment transaction of the type for the titles (key, gross) on the
+    // day, paying from account 40 by the species and document: its work
+    // rows and title rows as the start and the confirmation write them; the
+    // transaction's key.
+    std::int64_t transacao(const std::vector<std::pair<std::int64_t, double>>& titulos, int tipo = 1,
+                           const std::string& especie = "CHE", const std::string& documento = "000123",
+                           double dia = Dia(0)) {
         const std::int64_t id = scalar("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").asInt();
-        run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
-            {{"id", {}, Value(id)}, {"d", DataType::DateTime, Value(DateTime(dia))}});
+        run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, :t); COMMIT; END;",
+            {{"id", {}, Value(id)}, {"d", DataType::DateTime, Value(DateTime(dia))}, {"t", {}, Value(tipo)}});
         for (const auto& [chave, bruto] : titulos)
             run("INSERT INTO TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
                 "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO, ACRESCIMO1, "
                 "ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO) VALUES "
-                "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, :B, 0, 0, 0, 0, :B, :D, 1, 1)",
-                {{"I", {}, Value(id)}, {"K", {}, Value(chave)}, {"B", {}, Value(bruto)},
+                "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, :T, :B, :B, :B, 0, 0, 0, 0, :B, :D, 1, 1)",
+                {{"I", {}, Value(id)}, {"K", {}, Value(chave)}, {"T", {}, Value(tipo)}, {"B", {}, Value(bruto)},
                  {"D", DataType::DateTime, Value(DateTime(dia))}});
-        connection().startTransaction();
         run("UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 40, CODIGO_ESPECIE_MOVIMENTO = :E, "
             "DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' WHERE ID_TRANSACAO_PAGAMENTO = :I",
             {{"I", {}, Value(id)}, {"E", {}, Value(especie)}, {"DOC", {}, documento.empty() ? Value() : Value(documento)}});
@@ -77,8 +78,21 @@ protected:
             "VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2 FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
             "WHERE ID_TRANSACAO_PAGAMENTO = :I",
             {{"I", {}, Value(id)}});
-        run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id); END;", {{"id", {}, Value(id)}});
+        return id;
+    }
+    // The server's settlement routine run on the transaction, committed.
+    void liquidaTransacao(std::int64_t id, const std::string& rotina = "LIQUIDACAO_TITULOS") {
+        connection().startTransaction();
+        run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO." + rotina + "(:id); END;", {{"id", {}, Value(id)}});
         connection().commit();
+    }
+    // A bank-movement settlement of the titles (key, gross) on the day, as
+    // the dialog's confirmation writes it; the movement's key.
+    std::int64_t liquida(const std::vector<std::pair<std::int64_t, double>>& titulos,
+                         const std::string& especie = "CHE", const std::string& documento = "000123",
+                         double dia = Dia(0)) {
+        const std::int64_t id = transacao(titulos, 1, especie, documento, dia);
+        liquidaTransacao(id);
         return scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
                       "WHERE ID_TRANSACAO_PAGAMENTO = :I",
                       {{"I", {}, Value(id)}})
