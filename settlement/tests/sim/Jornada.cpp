@@ -1,6 +1,12 @@
 #include "settlement/tests/sim/Jornada.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -8,6 +14,7 @@
 
 #include "platform/base/NumberFormat.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Estornar.h"
 
@@ -93,6 +100,8 @@ const char* Nome(Operacao op) {
         case Operacao::DesfazEstorno: return "undo-reversal";
         case Operacao::SegundaSessao: return "second-session";
         case Operacao::FalhaDoServidor: return "server-failure";
+        case Operacao::Adiantamentos: return "advances";
+        case Operacao::MorteNoMeio: return "sigkill-mid-settlement";
     }
     return "?";
 }
@@ -103,18 +112,25 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::AlemDoAberto,      Operacao::DolarPelaContaNacional, Operacao::DolarPelaContaDolar,
         Operacao::BaixaSemMovimento, Operacao::CancelaMovimento,      Operacao::CancelaTitulo,
         Operacao::Estorna,           Operacao::DesfazEstorno,         Operacao::SegundaSessao,
-        Operacao::FalhaDoServidor};
+        Operacao::FalhaDoServidor,   Operacao::Adiantamentos,         Operacao::MorteNoMeio};
     return todas;
 }
 
-std::vector<Passo> Sorteia(std::uint64_t semente, int passos, const std::vector<Operacao>& operacoes) {
+std::vector<Passo> Sorteia(std::uint64_t semente, int rodadas, const std::vector<Operacao>& operacoes) {
     std::mt19937_64 r(semente);
     std::vector<Passo> out;
-    for (int i = 0; i < passos; ++i) out.push_back({operacoes[sorteio(r, operacoes.size())], r()});
+    for (int i = 0; i < rodadas; ++i) {
+        std::vector<Operacao> rodada = operacoes;
+        for (std::size_t j = rodada.size(); j > 1; --j) std::swap(rodada[j - 1], rodada[sorteio(r, j)]);
+        for (Operacao op : rodada) out.push_back({op, r()});
+    }
     return out;
 }
 
-Jornada::Jornada() : mundo_(std::make_unique<Mundo>()), usuario_(std::make_unique<Usuario>()) {}
+Jornada::Jornada() : mundo_(std::make_unique<Mundo>()), usuario_(std::make_unique<Usuario>()) {
+    // Once the supplier holds advances every settlement start warns of them.
+    usuario_->sempre["F_Pagamento_Titulo_Novo_Mensagem_Adiantamento"] = [](ui::TForm& f) { f.UserClick("B_Prosseguir"); };
+}
 
 Jornada::~Jornada() {
     usuario_.reset();
@@ -198,6 +214,23 @@ std::string Jornada::linhasDoMovimento(std::int64_t movimento) {
                         {"ID_PAGAMENTO_TITULO"});
 }
 
+// The settlement's rows and movement in the books; the database's key of
+// the movement (0 or less when none was written).
+std::int64_t Jornada::gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
+                                     std::map<std::int64_t, std::string>& antes) {
+    const int mov = livros_.novoMovimento(b.conta, b.historico == 801, documento);
+    for (std::size_t i = 0; i < b.titulos.size(); ++i) {
+        Linha l = previstas[i];
+        l.movimento = mov;
+        tituloAntes_[livros_.grava(l)] = antes[b.titulos[i]];
+    }
+    const Value chave = mundo_->scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+                                       "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                                       {{"K", {}, Value(b.titulos.front())}});
+    livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
+    return livros_.movimentos.at(mov).chave;
+}
+
 bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
@@ -275,6 +308,7 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         d.UserClick("B_OK");
         if (d.Visible()) d.UserClick("B_Cancela");
     };
+    if (aoBaixar_) aoBaixar_();
     const std::string ex = excecao([&] { m.tela->UserClick("SpeedButton3"); });
     m.falhas.clear();
     if (!ex.empty()) falha("no-exception", std::string("the settlement raised: ") + ex);
@@ -314,17 +348,8 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     }
 
     // Accepted: the rows of the books, one movement.
-    const int mov = livros_.novoMovimento(b.conta, b.historico == 801, documento);
-    for (std::size_t i = 0; i < b.titulos.size(); ++i) {
-        Linha l = previstas[i];
-        l.movimento = mov;
-        tituloAntes_[livros_.grava(l)] = antes[b.titulos[i]];
-    }
-    const Value chave = m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
-                                 "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                 {{"K", {}, Value(b.titulos.front())}});
-    livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
-    if (chave.isNull()) falha("settlement-written", "the settlement was not written: " + u.todas());
+    if (gravaMovimento(b, documento, previstas, antes) <= 0)
+        falha("settlement-written", "the settlement was not written: " + u.todas());
     return true;
 }
 
@@ -388,6 +413,166 @@ void Jornada::cancelada(int linha) {
                                            diferenca(colunasDoTitulo(k), tituloAntes_[linha]));
 }
 
+std::int64_t Jornada::novoAdiantamento(Centavos valor) {
+    payables::testing::Titulo t;
+    t.valor = Reais(valor);
+    t.origem = "A";
+    t.situacao = "A";
+    t.numero = "AD-" + std::to_string(livros_.adiantamentos.size() + 1);
+    const std::int64_t k = mundo_->titulo(t);
+    livros_.adiantamentos[k] = Adiantamento{k, t.numero, valor};
+    return k;
+}
+
+// National titles of the supplier settled against its advances: the open
+// ones first, in key order, each used up to what is still to cover, and a
+// new advance for what they leave.
+bool Jornada::baixaComAdiantamentos(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 1);
+    std::vector<Linha> previstas;
+    Centavos total = 0;
+    for (std::int64_t k : titulos) {
+        Linha l = livros_.prepara(livros_.titulo(k), kReal);
+        l.tipo = 'A';
+        total += l.liquido;
+        previstas.push_back(l);
+    }
+    // The advances the user adds, and how much of each is used.
+    std::vector<std::pair<std::int64_t, Centavos>> usados;
+    Centavos falta = total;
+    for (const auto& [k, a] : livros_.adiantamentos) {
+        const Centavos s = livros_.saldo(a);
+        if (falta == 0 || s <= 0 || sorteio(r, 3) == 0) continue;
+        usados.push_back({k, std::min(s, falta)});
+        falta -= usados.back().second;
+    }
+    if (falta > 0) {
+        const Centavos valor = falta + static_cast<Centavos>(sorteio(r, 50000));
+        usados.push_back({novoAdiantamento(valor), falta});
+    }
+    std::map<std::int64_t, std::string> antes;
+    for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
+    abreLista(titulos, 6);
+    bool mostrado = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
+        mostrado = true;
+        f.UserType("dbHistBanc", "802");
+        f.UserType("dbNumeroConta", "80100");
+        f.UserFocus("dbHistBanc");
+        for (const auto& [k, valor] : usados) {
+            const std::string numero = livros_.adiantamentos.at(k).numero;
+            u.formularios["F_Pagamento_Titulo_Novo_Baixa_Adiantamento"] = [numero, this](ui::TForm& p) {
+                auto& picker = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(p);
+                if (!picker.Q_TitulosAdiantamento.Locate("NUMERO_TITULO", Value(numero)))
+                    falha("advance-offered", "advance " + numero + " is not offered");
+                p.UserClick("b_adicionar");
+            };
+            f.UserClick("b_add_receber");
+        }
+        f.UserClick("B_OK");
+        if (f.Visible()) f.UserClick("B_Cancela");
+    };
+    const std::string ex = excecao([&] { m.tela->UserClick("SpeedButton3"); });
+    if (!ex.empty()) falha("no-exception", "the advance settlement raised: " + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
+        return false;
+    }
+    // The picker uses each advance up to what is still to cover, in the
+    // order added: the books' split.
+    for (std::size_t i = 0; i < titulos.size(); ++i) {
+        Linha l = previstas[i];
+        const int id = livros_.grava(l);
+        tituloAntes_[id] = antes[titulos[i]];
+        const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
+                                      "SEQUENCIAL_TITULO_PAGAR = :K",
+                                      {{"K", {}, Value(titulos[i])}});
+        chaveDaFatura_[id] = fatura.isNull() ? -1 : fatura.asInt();
+        if (fatura.isNull()) falha("settlement-written", "the advance settlement was not written: " + u.todas());
+    }
+    Linha& linha = livros_.linhas.at(livros_.titulo(titulos.front()).linhas.back());
+    for (const auto& [k, valor] : usados) linha.adiantamentos[k] += valor;
+    return true;
+}
+
+// A bank settlement played in a child process killed at a random moment;
+// the database, opened again, holds all of it or nothing of it.
+bool Jornada::morteNoMeio(Rng& r) {
+    Mundo& m = *mundo_;
+    Baixa b;
+    b.titulos = escolheTitulos(r, kReal, 3);
+    b.documento = std::to_string(100000 + ++documentos_);
+    const auto espera = std::chrono::microseconds(sorteio(r, 2000000));
+    std::vector<Linha> previstas;
+    std::map<std::int64_t, std::string> antes;
+    std::map<std::int64_t, std::int64_t> linhasAntes;
+    auto linhasDe = [](db::IConnection& c, std::int64_t k) {
+        return c.run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                     {{"K", {}, Value(k)}})
+            .rows[0][0]
+            .asInt();
+    };
+    for (std::int64_t k : b.titulos) {
+        previstas.push_back(livros_.prepara(livros_.titulo(k), kReal));
+        antes[k] = colunasDoTitulo(k);
+        linhasAntes[k] = linhasDe(m.connection(), k);
+    }
+    if (m.tela) {
+        m.tela->Free();
+        m.tela = nullptr;
+    }
+    std::cout.flush();
+    // The child says when it presses "&Baixar"; the time to the kill runs
+    // from there.
+    int canal[2];
+    if (::pipe(canal) != 0) {
+        falha("fork", "no pipe");
+        return true;
+    }
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::close(canal[0]);
+        aoBaixar_ = [&canal] {
+            const char c = 1;
+            (void)!::write(canal[1], &c, 1);
+        };
+        try {
+            baixaPeloBanco(r, b);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    if (filho < 0) {
+        falha("fork", "no child process");
+        return true;
+    }
+    ::close(canal[1]);
+    char c = 0;
+    (void)!::read(canal[0], &c, 1);
+    ::close(canal[0]);
+    std::this_thread::sleep_for(espera);
+    ::kill(filho, SIGKILL);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    if (std::getenv("TORVO_SIM_TRACE"))
+        std::cout << "child " << (WIFSIGNALED(estado) ? "killed" : "ended") << " after "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(espera).count() << " ms" << std::endl;
+    // What a new session finds.
+    auto outra = m.outraSessao();
+    std::size_t pagos = 0;
+    for (std::int64_t k : b.titulos) pagos += linhasDe(*outra, k) > linhasAntes[k] ? 1 : 0;
+    if (pagos != 0 && pagos != b.titulos.size()) {
+        falha("all-or-nothing", std::to_string(pagos) + " of the " + std::to_string(b.titulos.size()) +
+                                    " titles of a settlement killed midway were paid");
+        return true;
+    }
+    if (pagos == 0) return true;
+    gravaMovimento(b, b.documento, previstas, antes);
+    return true;
+}
+
 bool Jornada::cancelaMovimento(Rng& r) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
@@ -395,7 +580,7 @@ bool Jornada::cancelaMovimento(Rng& r) {
     const std::vector<int> candidatos = movimentosSemEstorno();
     std::vector<int> faturas;
     for (const auto& [id, l] : livros_.linhas)
-        if (l.viva && l.tipo == 'N' && chaveDaFatura_[id] > 0) faturas.push_back(id);
+        if (l.viva && l.tipo != 'B' && chaveDaFatura_[id] > 0) faturas.push_back(id);
     if (candidatos.empty() && faturas.empty()) return false;
     const bool fatura = candidatos.empty() || (!faturas.empty() && sorteio(r, 3) == 0);
     paginaDeCancelamento();
@@ -570,6 +755,8 @@ bool Jornada::executa(Operacao op, Rng& r) {
             if (livros_.aberto(livros_.titulo(b.titulos.front())) < 200) return false;
             return baixaPeloBanco(r, b);
         }
+        case Operacao::Adiantamentos: return baixaComAdiantamentos(r);
+        case Operacao::MorteNoMeio: return morteNoMeio(r);
         case Operacao::FalhaDoServidor:
             b.falhaServidor = true;
             b.titulos = escolheTitulos(r, kReal, 2);
@@ -617,6 +804,15 @@ void Jornada::confere() {
         if (baixadoNoBanco != livros_.baixado(t))
             falha("title-settled-state", "title " + t.numero + (baixadoNoBanco ? " settled" : " open") +
                                              " where the books leave " + reais(livros_.aberto(t)) + " open");
+    }
+    for (const auto& [k, a] : livros_.adiantamentos) {
+        const Value usado = m.scalar("SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
+                                     "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :K",
+                                     {{"K", {}, Value(k)}});
+        const Centavos saldo = a.valor - Centavo(usado.asDouble());
+        if (saldo != livros_.saldo(a))
+            falha("advance-left", "advance " + a.numero + " of " + reais(a.valor) + " has " + reais(saldo) +
+                                      " left where the books say " + reais(livros_.saldo(a)));
     }
     std::int64_t movimentos = 0;
     for (const auto& [id, mv] : livros_.movimentos) {

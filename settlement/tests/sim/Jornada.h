@@ -5,6 +5,7 @@
 // with the books. A step whose operation has nothing to work on (no open
 // title, no movement to cancel) is passed over.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,8 @@ enum class Operacao {
     DesfazEstorno,
     SegundaSessao,
     FalhaDoServidor,
+    Adiantamentos,
+    MorteNoMeio,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -40,7 +43,9 @@ struct Passo {
     Operacao op;
     std::uint64_t semente;
 };
-std::vector<Passo> Sorteia(std::uint64_t semente, int passos, const std::vector<Operacao>& operacoes);
+// Rounds of the operations, each round every operation once in an order
+// drawn from the seed.
+std::vector<Passo> Sorteia(std::uint64_t semente, int rodadas, const std::vector<Operacao>& operacoes);
 
 struct Falha {
     std::size_t passo = 0;
@@ -85,7 +90,12 @@ private:
         bool falhaServidor = false;
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
+    std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
+                                std::map<std::int64_t, std::string>& antes);
     bool baixaSemMovimento(Rng& r);
+    bool baixaComAdiantamentos(Rng& r);
+    bool morteNoMeio(Rng& r);
+    std::int64_t novoAdiantamento(Centavos valor);
     bool cancelaMovimento(Rng& r);
     bool cancelaTitulo(Rng& r);
     bool estorna(Rng& r);
@@ -110,6 +120,8 @@ private:
     std::map<int, std::string> linhasAntesDoEstorno_;
     std::map<int, std::int64_t> chaveDoEstorno_;
     std::map<int, std::int64_t> chaveDaFatura_;
+    // Runs just before "&Baixar" is pressed.
+    std::function<void()> aoBaixar_;
 };
 
 // The steps played on a fresh database; the first failure.

@@ -39,8 +39,16 @@ struct Linha {
     int moeda = kReal;    // the paying account's currency
     double fator = 1.0;   // from the title's currency into that one
     int movimento = 0;    // model key of the movement; 0 for a write-off
-    char tipo = 'B';      // B bank, N write-off
+    char tipo = 'B';      // B bank, N write-off, A advances
     bool viva = true;
+    // Advance title -> the part of it this row used.
+    std::map<std::int64_t, Centavos> adiantamentos;
+};
+
+struct Adiantamento {
+    std::int64_t chave = 0;
+    std::string numero;
+    Centavos valor = 0;
 };
 
 struct Titulo {
@@ -78,6 +86,18 @@ public:
     std::map<int, Linha> linhas;
     std::map<int, Movimento> movimentos;
     std::vector<Estorno> estornos;
+    std::map<std::int64_t, Adiantamento> adiantamentos;
+
+    // What is left of an advance: its value less what live rows used.
+    Centavos saldo(const Adiantamento& a) const {
+        Centavos s = a.valor;
+        for (const auto& [id, l] : linhas)
+            if (l.viva) {
+                auto u = l.adiantamentos.find(a.chave);
+                if (u != l.adiantamentos.end()) s -= u->second;
+            }
+        return s;
+    }
 
     Titulo& titulo(std::int64_t k) { return titulos.at(k); }
 

@@ -6,7 +6,8 @@
 // a reversal history (10), the fine into addition 1 with its ledger
 // account, the write-off of the library, and the settlement types
 // 1 "BANCO" paying from 80100, 5 "BANCO DOLAR" paying from 80200 and
-// 2 "CANCELAMENTO" (the write-off). A fresh one is made for every replay.
+// 2 "CANCELAMENTO" (the write-off), 6 "ADIANTAMENTO" (advances, paid by
+// the statement history 802). A fresh one is made for every replay.
 #include <map>
 #include <set>
 #include <string>
@@ -35,8 +36,10 @@ public:
         historico(801, "PAGAMENTO FORNECEDOR", 1, 1);
         historico(803, "TRANSFERENCIA", 4, 0);
         historico(10, "ESTORNO", 2, 0);
+        historico(802, "COMPENSACAO", 3, 1);
         taxa(kDolar, payables::testing::Dia(-30), kCotacaoDolar);
         tipoBaixa(5, "BANCO DOLAR", "B");
+        tipoBaixa(6, "ADIANTAMENTO", "A");
         contaDoTipo(1, 801);
         contaDoTipo(5, 802);
         for (int f = 1; f <= 4; ++f)

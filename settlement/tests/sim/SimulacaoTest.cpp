@@ -1,9 +1,9 @@
 // Days of accounts payable played at random through the settlement's
 // screens against the books of Livros.h. A failing day prints its seed and
-// the shortest list of its steps that still fails; TORVO_SIM_SEED=<n>
-// replays one seed (TORVO_SIM_OPS narrows the operations, TORVO_SIM_TRACE
-// prints each step's messages), TORVO_SIM_SOAK_SECONDS=<s> plays random seeds for that
-// long (make soak).
+// the shortest list of its steps that still fails. TORVO_SIM_SEED=<n>
+// replays one seed (TORVO_SIM_OPS=<name>,... narrows the operations,
+// TORVO_SIM_TRACE prints each step's messages); TORVO_SIM_SOAK_SECONDS=<s>
+// plays random seeds for that long (make soak).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,8 +19,7 @@ namespace {
 
 // The operations the fixed seeds play.
 const std::vector<Operacao> kOperacoesCI = TodasAsOperacoes();
-const std::vector<std::uint64_t> kSementesCI = {1, 2, 3, 4, 5, 6};
-constexpr int kPassos = 40;
+constexpr int kRodadas = 3;
 
 std::string descreve(const std::vector<Passo>& passos) {
     std::ostringstream o;
@@ -53,8 +52,9 @@ struct Resultado {
     int passos = 0;
 };
 
-Resultado dia(std::uint64_t semente, const std::vector<Operacao>& operacoes, std::chrono::seconds prazoEncurtar) {
-    const std::vector<Passo> passos = Sorteia(semente, kPassos, operacoes);
+Resultado dia(std::uint64_t semente, const std::vector<Operacao>& operacoes, int rodadas,
+              std::chrono::seconds prazoEncurtar) {
+    const std::vector<Passo> passos = Sorteia(semente, rodadas, operacoes);
     Resultado res;
     std::optional<Falha> f = Joga(passos, &res.jogadas);
     for (const auto& [op, n] : res.jogadas) res.passos += n;
@@ -85,36 +85,34 @@ std::vector<Operacao> operacoesPedidas(const std::vector<Operacao>& padrao) {
     return out.empty() ? padrao : out;
 }
 
-void imprime(const std::map<Operacao, int>& jogadas) {
+void imprime(const std::map<Operacao, int>& jogadas, int passos) {
     std::cout << "operations played:";
     for (Operacao op : TodasAsOperacoes()) {
         auto i = jogadas.find(op);
         std::cout << " " << Nome(op) << "=" << (i == jogadas.end() ? 0 : i->second);
     }
-    std::cout << "\n";
+    std::cout << " (" << passos << " in all)\n";
 }
 
-TEST(SimulacaoTest, FixedSeedsKeepTheBooks) {
-    if (const char* s = std::getenv("TORVO_SIM_SEED")) {
-        const std::uint64_t semente = std::strtoull(s, nullptr, 10);
-        Resultado r = dia(semente, operacoesPedidas(TodasAsOperacoes()), std::chrono::seconds(300));
-        imprime(r.jogadas);
-        return;
-    }
-    if (std::getenv("TORVO_SIM_SOAK_SECONDS")) GTEST_SKIP() << "soak run";
-    std::map<Operacao, int> total;
-    int passos = 0;
-    for (std::uint64_t semente : kSementesCI) {
-        Resultado r = dia(semente, kOperacoesCI, std::chrono::seconds(20));
-        for (const auto& [op, n] : r.jogadas) total[op] += n;
-        passos += r.passos;
-    }
-    imprime(total);
-    std::cout << "steps played: " << passos << "\n";
-    for (Operacao op : kOperacoesCI) EXPECT_GT(total[op], 0) << Nome(op) << " was never played";
+class SimulacaoTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SimulacaoTest, ADayKeepsTheBooks) {
+    Resultado r = dia(GetParam(), kOperacoesCI, kRodadas, std::chrono::seconds(20));
+    imprime(r.jogadas, r.passos);
+    for (Operacao op : kOperacoesCI) EXPECT_GT(r.jogadas[op], 0) << Nome(op) << " was never played";
 }
 
-TEST(SimulacaoTest, Soak) {
+INSTANTIATE_TEST_SUITE_P(Sementes, SimulacaoTest, ::testing::Values(1, 2, 3, 4, 5, 6));
+
+TEST(SimulacaoReplay, OneSeed) {
+    const char* s = std::getenv("TORVO_SIM_SEED");
+    if (!s) GTEST_SKIP() << "TORVO_SIM_SEED not set";
+    Resultado r = dia(std::strtoull(s, nullptr, 10), operacoesPedidas(TodasAsOperacoes()), kRodadas,
+                      std::chrono::seconds(300));
+    imprime(r.jogadas, r.passos);
+}
+
+TEST(SimulacaoSoak, RandomSeedsForAsLongAsGiven) {
     const char* s = std::getenv("TORVO_SIM_SOAK_SECONDS");
     if (!s) GTEST_SKIP() << "TORVO_SIM_SOAK_SECONDS not set";
     const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(std::strtoll(s, nullptr, 10));
@@ -123,13 +121,14 @@ TEST(SimulacaoTest, Soak) {
     int dias = 0, passos = 0, falhos = 0;
     while (std::chrono::steady_clock::now() < fim) {
         const std::uint64_t semente = (static_cast<std::uint64_t>(rd()) << 32) | rd();
-        Resultado r = dia(semente, operacoesPedidas(TodasAsOperacoes()), std::chrono::seconds(60));
+        std::cout << "seed " << semente << std::endl;
+        Resultado r = dia(semente, operacoesPedidas(TodasAsOperacoes()), kRodadas, std::chrono::seconds(60));
         for (const auto& [op, n] : r.jogadas) total[op] += n;
         passos += r.passos;
         ++dias;
         falhos += r.ok ? 0 : 1;
     }
-    imprime(total);
+    imprime(total, passos);
     std::cout << "soak: " << dias << " days, " << passos << " steps played, " << falhos << " failing\n";
 }
 

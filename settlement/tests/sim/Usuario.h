@@ -30,6 +30,8 @@ public:
     std::vector<std::string> mensagens;
     // What the user does in a form shown modally, by the form's name.
     std::map<std::string, std::function<void(ui::TForm&)>> formularios;
+    // Forms the user always treats the same way, kept across Limpa.
+    std::map<std::string, std::function<void(ui::TForm&)>> sempre;
     // Runs when the settlement asks for confirmation, before "Sim".
     std::function<void()> antesDeConfirmar;
     // Answer to questions not in the table: No.
@@ -85,12 +87,18 @@ public:
     bool PrintDialog(ui::PrintDialogRequest&) override { return false; }
     void RunModal(ui::TForm& form) override {
         auto f = formularios.find(form.Name());
-        if (f == formularios.end()) {
+        const std::function<void(ui::TForm&)>* acao = f != formularios.end() ? &f->second : nullptr;
+        if (!acao) {
+            auto g = sempre.find(form.Name());
+            if (g != sempre.end()) acao = &g->second;
+        }
+        if (!acao) {
             mensagens.push_back("formulário inesperado: " + form.Name());
             form.SetModalResult(ui::mrCancel);
             return;
         }
-        f->second(form);
+        const auto copia = *acao;
+        copia(form);
         if (form.ModalResult() == ui::mrNone) form.SetModalResult(ui::mrCancel);
     }
     void RecordFailure(const std::string& text) override { mensagens.push_back("falha: " + text); }
