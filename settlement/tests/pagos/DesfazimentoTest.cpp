@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
 #include "settlement/tests/pagos/PagosFixture.h"
 #include "settlement/tests/pagos/RetratoDoBanco.h"
 
@@ -30,24 +31,45 @@ protected:
 
     // ---- settlements as the server model and the confirmation write them ----
 
-    // A write-off without movement: the transaction of type 2, its invoice
-    // settlement and its link, as the write-off's block writes them; the
-    // settlement's key.
-    std::int64_t baixaSemMovimento(std::int64_t titulo, double valor) {
-        const std::int64_t id = transacao({{titulo, valor}}, 2, "", "");
+    // The invoice settlement of the transaction's title row and its link,
+    // as the write-off's block and the received-cheques confirmation write
+    // them; the settlement's key.
+    std::int64_t faturaDaTransacao(std::int64_t id) {
         const std::int64_t f = scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").asInt();
+        const db::Binds b{{"F", {}, Value(f)}, {"I", {}, Value(id)}};
         run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
-            "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA) "
-            "VALUES (:F, :T, 2, :V, :V, 0, 0, 0, 0, :D)",
-            {{"F", {}, Value(f)}, {"T", {}, Value(titulo)}, {"V", {}, Value(valor)},
-             {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
+            "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA) SELECT :F, "
+            "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, "
+            "DESCONTO2, DATA FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I",
+            b);
         run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO, "
             "SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_TITULO_PAGAR, ID_PAGAMENTO_FATURA) SELECT "
             "TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
             "ID_TRANSACAO_TITULO_PAGAR, :F FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I",
-            {{"F", {}, Value(f)}, {"I", {}, Value(id)}});
-        run("DELETE FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I", {{"I", {}, Value(id)}});
+            b);
         return f;
+    }
+    // A write-off without movement: the transaction of type 2 and its
+    // invoice settlement; the settlement's key.
+    std::int64_t baixaSemMovimento(std::int64_t titulo, double valor) {
+        return faturaDaTransacao(transacao({{titulo, valor}}, 2, "", ""));
+    }
+    // The title paid by the received cheque: the server's cheque liquidation
+    // of the transaction, then its invoice settlement; the transaction's key.
+    std::int64_t baixaComChequeRecebido(std::int64_t titulo, double valor, std::int64_t cheque) {
+        const std::int64_t id = transacao({{titulo, valor}}, 3, "", "");
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :C)", {{"C", {}, Value(cheque)}});
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, :I)", {{"I", {}, Value(id)}});
+        run("BEGIN\n"
+            "  TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_LIQUIDACAO_CHQ(61, 1, 1, :D);\n"
+            "  TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_TIPO_BAIXA_CHQ(1, 61, 3, :V, 0);\n"
+            "  TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.LIQUIDACAO_CHEQUES(61);\n"
+            "  COMMIT;\n"
+            "END;",
+            {{"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"V", {}, Value(valor)}});
+        run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (2, 10)");
+        faturaDaTransacao(id);
+        return id;
     }
     // The title settled against the advances (key, amount), in order.
     std::int64_t baixaComAdiantamentos(std::int64_t titulo, double valor,
@@ -147,6 +169,24 @@ protected:
             });
         tela->SpeedButton2Click(nullptr);
     }
+    // The movement's cheque replaced by a new number, not printed.
+    void trocaCheque(std::int64_t movimento, const std::string& numero) {
+        pagos();
+        ASSERT_TRUE(vaiPara("SEQUENCIAL_MOVIMENTO_BANCARIO", movimento));
+        script.OnModal("F_Pagamento_Titulo_Novo_Trocar_Cheque", [numero](ui::TForm& f) {
+            auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque&>(f);
+            d.mMotivo->Lines().Add("CHEQUE RASGADO");
+            d.eNumeroCheque->SetText(numero);
+            d.UserClick("B_OK");
+        });
+        script.Expect(ui::DialogKind::Confirmation, "Deseja imprimir o Cheque?").Answer(ui::mrNo);
+        tela->b_trocarClick(nullptr);
+        ASSERT_EQ(valorMovimento(movimento).asDouble(), 100);
+        ASSERT_EQ(scalar("SELECT DOCUMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                         {{"M", {}, Value(movimento)}})
+                      .toString(),
+                  numero);
+    }
     void cancelaMovimento(std::int64_t movimento) { cancelaLinha("SEQUENCIAL_MOVIMENTO_BANCARIO", movimento); }
     void cancelaFatura(std::int64_t chave) { cancelaLinha("ID_PAGAMENTO_FATURA", chave); }
     // The title of the movement reversed from the details list.
@@ -176,6 +216,12 @@ TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
     const std::vector<Caso> casos = {
         {"banco por cheque", [&] { a = novo(100); },
          [&] { chave = liquida({{a, 100}}); }, [&] { cancelaMovimento(chave); }, {}},
+        {"cheque trocado", [&] { a = novo(100); },
+         [&] {
+             chave = liquida({{a, 100}});
+             trocaCheque(chave, "456");
+         },
+         [&] { cancelaMovimento(chave); }, {}},
         {"banco por transferência", [&] { a = novo(100); },
          [&] { chave = liquida({{a, 100}}, "DEP", "D-1"); }, [&] { cancelaMovimento(chave); }, {}},
         {"baixa sem movimento", [&] { a = novo(80); },
@@ -223,6 +269,17 @@ TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
                            .text(),
                        "C");
          }},
+        {"cheques recebidos",
+         [&] {
+             a = novo(150);
+             run("INSERT INTO TORVO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR) "
+                 "VALUES (5, 1, '777', 150)");
+         },
+         [&] {
+             chave = baixaComChequeRecebido(a, 150, 5);
+             ASSERT_FALSE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 5").isNull());
+         },
+         [&] { cancelaLinha("ID_PAGAMENTO_FATURA", chave, "T"); }, {}},
         {"com crédito identificado",
          [&] {
              a = novo(70);
