@@ -582,7 +582,7 @@ bool Jornada::cancelaMovimento(Rng& r) {
     for (const auto& [id, l] : livros_.linhas)
         if (l.viva && l.tipo != 'B' && chaveDaFatura_[id] > 0) faturas.push_back(id);
     if (candidatos.empty() && faturas.empty()) return false;
-    const bool fatura = candidatos.empty() || (!faturas.empty() && sorteio(r, 3) == 0);
+    const bool fatura = sorteio(r, candidatos.size() + faturas.size()) >= candidatos.size();
     paginaDeCancelamento();
     const std::string livrosAntes = m.livros();
     if (fatura) {

@@ -76,8 +76,6 @@ struct Estorno {
     std::vector<int> linhas;
     Centavos valor = 0;
     bool vivo = true;
-    // The number of settlements each title had when it was reversed.
-    std::map<std::int64_t, int> baixasDoTitulo;
 };
 
 class Livros {
@@ -205,18 +203,22 @@ public:
             std::erase(m.linhas, id);
             m.estornadas.push_back(id);
         }
-        for (int id : e.linhas) {
-            const Titulo& t = titulos.at(linhas.at(id).titulo);
-            e.baixasDoTitulo[t.chave] = baixas(t);
-        }
         estornos.push_back(e);
         return static_cast<int>(estornos.size()) - 1;
     }
-    // An undo is refused once a title it would pay again was settled
-    // after the reversal.
+    // An undo is refused when it would pay a title twice: the title was
+    // settled again after the reversal, or what it gives back passes what
+    // is open now.
     bool desfazRecusado(const Estorno& e) const {
-        for (const auto& [k, n] : e.baixasDoTitulo)
-            if (baixas(titulos.at(k)) > n || baixado(titulos.at(k))) return true;
+        std::map<std::int64_t, double> devolve;
+        for (int id : e.linhas) {
+            const Linha& l = linhas.at(id);
+            devolve[l.titulo] += Reais(l.bruto) / l.fator;
+        }
+        for (const auto& [k, face] : devolve) {
+            const Titulo& t = titulos.at(k);
+            if (baixado(t) || Centavo(face) > aberto(t)) return true;
+        }
         return false;
     }
     void desfaz(int estorno) {
