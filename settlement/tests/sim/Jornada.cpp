@@ -90,10 +90,12 @@ const char* Nome(Operacao op) {
         case Operacao::BancoCheque: return "bank-cheque";
         case Operacao::BancoTransferencia: return "bank-transfer";
         case Operacao::Parcial: return "partial";
+        case Operacao::ParcialDolar: return "partial-dollar-title";
         case Operacao::AlemDoAberto: return "gross-above-open";
         case Operacao::DolarPelaContaNacional: return "dollar-title-national-account";
         case Operacao::DolarPelaContaDolar: return "dollar-title-dollar-account";
         case Operacao::BaixaSemMovimento: return "write-off";
+        case Operacao::BaixaSemMovimentoDolar: return "write-off-dollar-title";
         case Operacao::CancelaMovimento: return "cancel-movement";
         case Operacao::CancelaTitulo: return "cancel-title";
         case Operacao::Estorna: return "reverse";
@@ -108,11 +110,12 @@ const char* Nome(Operacao op) {
 
 const std::vector<Operacao>& TodasAsOperacoes() {
     static const std::vector<Operacao> todas = {
-        Operacao::BancoCheque,       Operacao::BancoTransferencia,    Operacao::Parcial,
-        Operacao::AlemDoAberto,      Operacao::DolarPelaContaNacional, Operacao::DolarPelaContaDolar,
-        Operacao::BaixaSemMovimento, Operacao::CancelaMovimento,      Operacao::CancelaTitulo,
-        Operacao::Estorna,           Operacao::DesfazEstorno,         Operacao::SegundaSessao,
-        Operacao::FalhaDoServidor,   Operacao::Adiantamentos,         Operacao::MorteNoMeio};
+        Operacao::BancoCheque,          Operacao::BancoTransferencia,     Operacao::Parcial,
+        Operacao::ParcialDolar,         Operacao::AlemDoAberto,           Operacao::DolarPelaContaNacional,
+        Operacao::DolarPelaContaDolar,  Operacao::BaixaSemMovimento,      Operacao::BaixaSemMovimentoDolar,
+        Operacao::CancelaMovimento,     Operacao::CancelaTitulo,          Operacao::Estorna,
+        Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
+        Operacao::Adiantamentos,        Operacao::MorteNoMeio};
     return todas;
 }
 
@@ -353,10 +356,9 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     return true;
 }
 
-bool Jornada::baixaSemMovimento(Rng& r) {
+bool Jornada::baixaSemMovimento(Rng& r, int moeda) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
-    const int moeda = sorteio(r, 3) == 0 ? kDolar : kReal;
     const std::int64_t k = escolheTitulos(r, moeda, 1).front();
     const Titulo& t = livros_.titulo(k);
     Linha l = livros_.prepara(t, kReal);
@@ -720,8 +722,9 @@ bool Jornada::executa(Operacao op, Rng& r) {
             b.historico = 803;
             b.titulos = escolheTitulos(r, kReal, 3);
             return baixaPeloBanco(r, b);
-        case Operacao::Parcial: {
-            b.titulos = escolheTitulos(r, sorteio(r, 3) == 0 ? kDolar : kReal, 1);
+        case Operacao::Parcial:
+        case Operacao::ParcialDolar: {
+            b.titulos = escolheTitulos(r, op == Operacao::ParcialDolar ? kDolar : kReal, 1);
             b.historico = sorteio(r, 2) == 0 ? 801 : 803;
             const Titulo& t = livros_.titulo(b.titulos.front());
             const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Fator(t.moeda, kReal));
@@ -744,7 +747,8 @@ bool Jornada::executa(Operacao op, Rng& r) {
             b.historico = sorteio(r, 2) == 0 ? 801 : 803;
             b.titulos = escolheTitulos(r, kDolar, 2);
             return baixaPeloBanco(r, b);
-        case Operacao::BaixaSemMovimento: return baixaSemMovimento(r);
+        case Operacao::BaixaSemMovimento: return baixaSemMovimento(r, kReal);
+        case Operacao::BaixaSemMovimentoDolar: return baixaSemMovimento(r, kDolar);
         case Operacao::CancelaMovimento: return cancelaMovimento(r);
         case Operacao::CancelaTitulo: return cancelaTitulo(r);
         case Operacao::Estorna: return estorna(r);

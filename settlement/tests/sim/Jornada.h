@@ -23,10 +23,12 @@ enum class Operacao {
     BancoCheque,
     BancoTransferencia,
     Parcial,
+    ParcialDolar,
     AlemDoAberto,
     DolarPelaContaNacional,
     DolarPelaContaDolar,
     BaixaSemMovimento,
+    BaixaSemMovimentoDolar,
     CancelaMovimento,
     CancelaTitulo,
     Estorna,
@@ -92,7 +94,7 @@ private:
     bool baixaPeloBanco(Rng& r, Baixa b);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
                                 std::map<std::int64_t, std::string>& antes);
-    bool baixaSemMovimento(Rng& r);
+    bool baixaSemMovimento(Rng& r, int moeda);
     bool baixaComAdiantamentos(Rng& r);
     bool morteNoMeio(Rng& r);
     std::int64_t novoAdiantamento(Centavos valor);

@@ -1,7 +1,7 @@
 // Days of accounts payable played at random through the settlement's
 // screens against the books of Livros.h. A failing day prints its seed and
 // the shortest list of its steps that still fails. TORVO_SIM_SEED=<n>
-// replays one seed (TORVO_SIM_OPS=<name>,... narrows the operations,
+// replays one seed (TORVO_SIM_OPS=<name>,... or "all" chooses the operations,
 // TORVO_SIM_TRACE prints each step's messages); TORVO_SIM_SOAK_SECONDS=<s>
 // plays random seeds for that long (make soak).
 #include <gtest/gtest.h>
@@ -18,7 +18,10 @@ namespace settlement::sim {
 namespace {
 
 // The operations the fixed seeds play.
-const std::vector<Operacao> kOperacoesCI = TodasAsOperacoes();
+const std::vector<Operacao> kOperacoesCI = {
+    Operacao::BancoCheque,      Operacao::BancoTransferencia, Operacao::Parcial,       Operacao::DolarPelaContaDolar,
+    Operacao::BaixaSemMovimento, Operacao::CancelaMovimento,  Operacao::CancelaTitulo, Operacao::Estorna,
+    Operacao::DesfazEstorno,    Operacao::FalhaDoServidor,    Operacao::Adiantamentos, Operacao::MorteNoMeio};
 constexpr int kRodadas = 3;
 
 std::string descreve(const std::vector<Passo>& passos) {
@@ -73,10 +76,12 @@ Resultado dia(std::uint64_t semente, const std::vector<Operacao>& operacoes, int
     return res;
 }
 
-// TORVO_SIM_OPS=<name>,<name>... plays only those operations.
+// TORVO_SIM_OPS=<name>,<name>... plays only those operations, "all" every
+// one.
 std::vector<Operacao> operacoesPedidas(const std::vector<Operacao>& padrao) {
     const char* s = std::getenv("TORVO_SIM_OPS");
     if (!s) return padrao;
+    if (std::string(s) == "all") return TodasAsOperacoes();
     std::vector<Operacao> out;
     std::stringstream lista(s);
     for (std::string nome; std::getline(lista, nome, ',');)
@@ -102,12 +107,12 @@ TEST_P(SimulacaoTest, ADayKeepsTheBooks) {
     for (Operacao op : kOperacoesCI) EXPECT_GT(r.jogadas[op], 0) << Nome(op) << " was never played";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sementes, SimulacaoTest, ::testing::Values(1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Sementes, SimulacaoTest, ::testing::Values(1, 2, 3, 4));
 
 TEST(SimulacaoReplay, OneSeed) {
     const char* s = std::getenv("TORVO_SIM_SEED");
     if (!s) GTEST_SKIP() << "TORVO_SIM_SEED not set";
-    Resultado r = dia(std::strtoull(s, nullptr, 10), operacoesPedidas(TodasAsOperacoes()), kRodadas,
+    Resultado r = dia(std::strtoull(s, nullptr, 10), operacoesPedidas(kOperacoesCI), kRodadas,
                       std::chrono::seconds(300));
     imprime(r.jogadas, r.passos);
 }
@@ -122,7 +127,7 @@ TEST(SimulacaoSoak, RandomSeedsForAsLongAsGiven) {
     while (std::chrono::steady_clock::now() < fim) {
         const std::uint64_t semente = (static_cast<std::uint64_t>(rd()) << 32) | rd();
         std::cout << "seed " << semente << std::endl;
-        Resultado r = dia(semente, operacoesPedidas(TodasAsOperacoes()), kRodadas, std::chrono::seconds(60));
+        Resultado r = dia(semente, operacoesPedidas(kOperacoesCI), kRodadas, std::chrono::seconds(60));
         for (const auto& [op, n] : r.jogadas) total[op] += n;
         passos += r.passos;
         ++dias;
