@@ -102,6 +102,7 @@ const char* Nome(Operacao op) {
         case Operacao::DesfazEstorno: return "undo-reversal";
         case Operacao::SegundaSessao: return "second-session";
         case Operacao::FalhaDoServidor: return "server-failure";
+        case Operacao::ChequesFracionados: return "split-cheques";
         case Operacao::Adiantamentos: return "advances";
         case Operacao::MorteNoMeio: return "sigkill-mid-settlement";
     }
@@ -115,7 +116,7 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::DolarPelaContaDolar,  Operacao::BaixaSemMovimento,      Operacao::BaixaSemMovimentoDolar,
         Operacao::CancelaMovimento,     Operacao::CancelaTitulo,          Operacao::Estorna,
         Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
-        Operacao::Adiantamentos,        Operacao::MorteNoMeio};
+        Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados};
     return todas;
 }
 
@@ -298,6 +299,10 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         d.UserFocus("dbDocumento");
         d.UserType("dbDocumento", documento);
         d.UserFocus("dbNominal");
+        if (b.valorCheque) {
+            d.UserType("EdtValor", digitado(b.valorCheque));
+            d.UserFocus("dbNominal");
+        }
         if (b.brutoDigitado) {
             db::TQuery& q = m.tela->Q_Pagamento_Titulo;
             q.Locate("SEQUENCIAL_TITULO_PAGAR", Value(b.titulos.front()));
@@ -351,6 +356,30 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     }
 
     // Accepted: the rows of the books, one movement.
+    if (b.valorCheque) {
+        // One movement per cheque, the highest number on the first.
+        const auto cheques = Livros::fraciona(previstas, b.valorCheque);
+        documentos_ += static_cast<int>(cheques.size());
+        int primeira = 0;
+        std::int64_t numero = std::stoll(documento) + static_cast<std::int64_t>(cheques.size()) - 1;
+        for (const auto& partes : cheques) {
+            const std::string doc = std::to_string(numero--);
+            const int mov = livros_.novoMovimento(b.conta, true, doc);
+            for (Linha l : partes) {
+                l.movimento = mov;
+                l.baixa = primeira;
+                const int id = livros_.grava(l);
+                if (!primeira) primeira = id;
+                tituloAntes_[id] = antes[l.titulo];
+            }
+            const Value chave = m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.MOVIMENTO_BANCARIO "
+                                         "WHERE DOCUMENTO = :D",
+                                         {{"D", {}, Value(doc)}});
+            livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
+            if (chave.isNull()) falha("settlement-written", "cheque " + doc + " of the split was not written: " + u.todas());
+        }
+        return true;
+    }
     if (gravaMovimento(b, documento, previstas, antes) <= 0)
         falha("settlement-written", "the settlement was not written: " + u.todas());
     return true;
@@ -408,9 +437,8 @@ void Jornada::paginaDeCancelamento() {
 // title's columns as they were before it.
 void Jornada::cancelada(int linha) {
     const std::int64_t k = livros_.linhas.at(linha).titulo;
-    const bool ultima = livros_.titulo(k).linhas.back() == linha;
     livros_.cancela(linha);
-    if (ultima && colunasDoTitulo(k) != tituloAntes_[linha])
+    if (livros_.voltouAoAntes(linha) && colunasDoTitulo(k) != tituloAntes_[linha])
         falha("cancel-restores-title", "title " + livros_.titulo(k).numero + " after its settlement was cancelled: " +
                                            diferenca(colunasDoTitulo(k), tituloAntes_[linha]));
 }
@@ -761,6 +789,16 @@ bool Jornada::executa(Operacao op, Rng& r) {
         }
         case Operacao::Adiantamentos: return baixaComAdiantamentos(r);
         case Operacao::MorteNoMeio: return morteNoMeio(r);
+        case Operacao::ChequesFracionados: {
+            b.titulos = escolheTitulos(r, kReal, 3);
+            Centavos total = 0;
+            for (std::int64_t k : b.titulos) total += livros_.prepara(livros_.titulo(k), kReal).liquido;
+            if (total < 300) return false;
+            b.valorCheque = std::max<Centavos>(100, total / static_cast<Centavos>(2 + sorteio(r, 3)) +
+                                                        static_cast<Centavos>(sorteio(r, 100)));
+            if (b.valorCheque >= total) b.valorCheque = total / 2;
+            return baixaPeloBanco(r, b);
+        }
         case Operacao::FalhaDoServidor:
             b.falhaServidor = true;
             b.titulos = escolheTitulos(r, kReal, 2);

@@ -37,6 +37,7 @@ enum class Operacao {
     FalhaDoServidor,
     Adiantamentos,
     MorteNoMeio,
+    ChequesFracionados,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -88,6 +89,7 @@ private:
         std::string documento;
         std::vector<std::int64_t> titulos;
         std::optional<Centavos> brutoDigitado;
+        Centavos valorCheque = 0;  // split into cheques of this value
         bool segundaSessao = false;
         bool falhaServidor = false;
     };

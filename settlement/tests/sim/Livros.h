@@ -7,6 +7,7 @@
 // fine converted once by the factor from the title's currency into the
 // paying account's, each title's amounts rounded to the cent before a
 // movement sums them, a gross above the open value refused.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -34,6 +35,7 @@ inline double Fator(int de, int para) {
 
 struct Linha {
     int id = 0;
+    int baixa = 0;  // the first row of the settlement that wrote it
     std::int64_t titulo = 0;
     Centavos bruto = 0, acrescimo = 0, liquido = 0;
     int moeda = kReal;    // the paying account's currency
@@ -166,6 +168,7 @@ public:
     }
     int grava(Linha l) {
         l.id = static_cast<int>(linhas.size()) + 1;
+        if (!l.baixa) l.baixa = l.id;
         linhas[l.id] = l;
         titulos.at(l.titulo).linhas.push_back(l.id);
         if (l.movimento) movimentos.at(l.movimento).linhas.push_back(l.id);
@@ -190,6 +193,46 @@ public:
         std::erase(m.linhas, linha);
         if (m.linhas.empty() && m.estornadas.empty()) m.existe = false;
     }
+    // Nothing written since the settlement of the row stays on its title.
+    bool voltouAoAntes(int linha) const {
+        const Linha& l = linhas.at(linha);
+        for (int id : titulos.at(l.titulo).linhas)
+            if (linhas.at(id).viva && id >= l.baixa) return false;
+        return true;
+    }
+    // The net split over cheques of the value Valor, as the server pays
+    // them: the cheques in their positions (the last amount first), each
+    // paying what is left of the current title, a title paid by several
+    // cheques getting one row per cheque, its addition shared in the same
+    // proportion and the last part taking what rounding left.
+    static std::vector<std::vector<Linha>> fraciona(const std::vector<Linha>& titulos, Centavos valor) {
+        Centavos total = 0;
+        for (const Linha& l : titulos) total += l.liquido;
+        const Centavos resto = total % valor;
+        const Centavos quantos = total / valor + (resto ? 1 : 0);
+        std::vector<Centavos> cheques;
+        for (Centavos k = 1; k <= quantos; ++k) cheques.push_back(k == 1 && resto ? resto : valor);
+        std::vector<std::vector<Linha>> out(cheques.size());
+        std::size_t c = 0;
+        Centavos noCheque = cheques.empty() ? 0 : cheques[0];
+        for (const Linha& t : titulos) {
+            Centavos falta = t.liquido, acrescimoFalta = t.acrescimo;
+            while (falta > 0 && c < cheques.size()) {
+                const Centavos parte = std::min(falta, noCheque);
+                Linha p = t;
+                p.liquido = parte;
+                p.acrescimo = parte == falta ? acrescimoFalta : std::llround(static_cast<double>(t.acrescimo) * parte / t.liquido);
+                p.bruto = p.liquido - p.acrescimo;
+                acrescimoFalta -= p.acrescimo;
+                falta -= parte;
+                noCheque -= parte;
+                out[c].push_back(p);
+                if (noCheque == 0 && ++c < cheques.size()) noCheque = cheques[c];
+            }
+        }
+        return out;
+    }
+
     // A cheque reversed: every title it pays; another species: the one row.
     int estorna(int movimento, int linha) {
         Movimento& m = movimentos.at(movimento);

@@ -51,7 +51,7 @@ public:
         const std::pair<const char*, int> contas[] = {
             {"PAG_ACRESCIMO1", 1}, {"PAG_ACRESCIMO2", 2}, {"PAG_DESCONTO1", 3}, {"PAG_DESCONTO2", 4},
             {"PAG_ACRESCIMO1_MULTA", 1}, {"PERMITE_PAGAMENTO_ANTECIPADO", 1}, {"PAG_ACRESCIMO1_PERMITE_CONTA", 1},
-            {"PAG_ACRESCIMO1_PERMITE_VALOR", 1}};
+            {"PAG_ACRESCIMO1_PERMITE_VALOR", 1}, {"LIQUIDA_VARIOS_CHEQUES", 1}};
         for (const auto& [coluna, valor] : contas) parametros(1, coluna, Value(valor));
         InstalaDialogoBaixa();
         InstalaTelasDaLiquidacao();
