@@ -17,6 +17,7 @@
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Estornar.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
 
 namespace settlement::sim {
 
@@ -103,6 +104,7 @@ const char* Nome(Operacao op) {
         case Operacao::SegundaSessao: return "second-session";
         case Operacao::FalhaDoServidor: return "server-failure";
         case Operacao::ChequesFracionados: return "split-cheques";
+        case Operacao::TrocaCheque: return "replace-cheque";
         case Operacao::Adiantamentos: return "advances";
         case Operacao::MorteNoMeio: return "sigkill-mid-settlement";
     }
@@ -116,7 +118,8 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::DolarPelaContaDolar,  Operacao::BaixaSemMovimento,      Operacao::BaixaSemMovimentoDolar,
         Operacao::CancelaMovimento,     Operacao::CancelaTitulo,          Operacao::Estorna,
         Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
-        Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados};
+        Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados,
+        Operacao::TrocaCheque};
     return todas;
 }
 
@@ -603,6 +606,40 @@ bool Jornada::morteNoMeio(Rng& r) {
     return true;
 }
 
+// A cheque's number replaced on the paid page: the movement takes the new
+// number, and nothing else of the books changes.
+bool Jornada::trocaCheque(Rng& r) {
+    Mundo& m = *mundo_;
+    std::vector<int> candidatos;
+    for (int id : movimentosSemEstorno())
+        if (livros_.movimentos.at(id).cheque) candidatos.push_back(id);
+    if (candidatos.empty()) return false;
+    Movimento& mv = livros_.movimentos.at(candidatos[sorteio(r, candidatos.size())]);
+    paginaDosPagos();
+    if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
+        falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
+        return true;
+    }
+    const std::string novo = std::to_string(900000 + ++documentos_);
+    auto resto = [&m] {
+        return m.foto("TORVO_FIN.TITULO_PAGAR") + m.foto("TORVO_FIN.PAGAMENTO_TITULO") +
+               m.foto("TORVO_FIN.PAGAMENTO_FATURA") + m.foto("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA");
+    };
+    const std::string antes = resto();
+    usuario_->formularios["F_Pagamento_Titulo_Novo_Trocar_Cheque"] = [&novo](ui::TForm& f) {
+        auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque&>(f);
+        d.mMotivo->Lines().Add("CHEQUE DANIFICADO NA IMPRESSORA");
+        d.eNumeroCheque->SetText(novo);
+        d.UserClick("B_OK");
+        if (d.ModalResult() == ui::mrNone && d.Visible()) d.UserClick("B_Cancela");
+    };
+    const std::string ex = excecao([&] { m.tela->b_trocarClick(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the replacement raised: " + ex);
+    mv.documento = novo;
+    if (resto() != antes) falha("replacement-changes-only-the-number", "rows other than the movement's number changed");
+    return true;
+}
+
 bool Jornada::cancelaMovimento(Rng& r) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
@@ -789,6 +826,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
         }
         case Operacao::Adiantamentos: return baixaComAdiantamentos(r);
         case Operacao::MorteNoMeio: return morteNoMeio(r);
+        case Operacao::TrocaCheque: return trocaCheque(r);
         case Operacao::ChequesFracionados: {
             b.titulos = escolheTitulos(r, kReal, 3);
             Centavos total = 0;
@@ -869,6 +907,12 @@ void Jornada::confere() {
             falha("movement-exists", "movement " + std::to_string(mv.chave) + " is gone");
             continue;
         }
+        const Value documento = m.scalar("SELECT DOCUMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
+                                         "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                                         {{"M", {}, Value(mv.chave)}});
+        if (!mv.documento.empty() && documento.toString() != mv.documento)
+            falha("movement-document", "movement " + std::to_string(mv.chave) + " carries number " + documento.toString() +
+                                           " where the books say " + mv.documento);
         if (Centavo(valor.asDouble()) != livros_.valor(mv))
             falha("movement-value", "movement " + std::to_string(mv.chave) + " of " + reais(Centavo(valor.asDouble())) +
                                         " where the books say " + reais(livros_.valor(mv)));

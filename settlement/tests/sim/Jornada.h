@@ -38,6 +38,7 @@ enum class Operacao {
     Adiantamentos,
     MorteNoMeio,
     ChequesFracionados,
+    TrocaCheque,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -99,6 +100,7 @@ private:
     bool baixaSemMovimento(Rng& r, int moeda);
     bool baixaComAdiantamentos(Rng& r);
     bool morteNoMeio(Rng& r);
+    bool trocaCheque(Rng& r);
     std::int64_t novoAdiantamento(Centavos valor);
     bool cancelaMovimento(Rng& r);
     bool cancelaTitulo(Rng& r);

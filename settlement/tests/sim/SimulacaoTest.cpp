@@ -22,7 +22,7 @@ const std::vector<Operacao> kOperacoesCI = {
     Operacao::BancoCheque,      Operacao::BancoTransferencia, Operacao::Parcial,       Operacao::DolarPelaContaDolar,
     Operacao::BaixaSemMovimento, Operacao::CancelaMovimento,  Operacao::CancelaTitulo, Operacao::Estorna,
     Operacao::DesfazEstorno,    Operacao::FalhaDoServidor,    Operacao::Adiantamentos, Operacao::MorteNoMeio,
-    Operacao::ChequesFracionados};
+    Operacao::ChequesFracionados, Operacao::TrocaCheque};
 constexpr int kRodadas = 3;
 
 std::string descreve(const std::vector<Passo>& passos) {
