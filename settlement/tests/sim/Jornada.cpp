@@ -755,12 +755,10 @@ bool Jornada::desfaz(Rng& r) {
     db::TQuery& q = m.estornadas();
     const std::string livrosAntes = m.livros();
     const bool listado = q.Locate("ID_ESTORNO_PAGAMENTO", Value(chaveDoEstorno_[e]));
-    if (!listado) {
-        if (!recusado) falha("reversed-list", "the reversal of movement " +
-                                                  std::to_string(livros_.movimentos.at(est.movimento).chave) +
-                                                  " is not under \"Baixas Estornadas\"");
-        return true;
-    }
+    if (listado != livros_.listado(e))
+        falha("reversed-list", "the reversal of movement " + std::to_string(livros_.movimentos.at(est.movimento).chave) +
+                                   (listado ? " is" : " is not") + " under \"Baixas Estornadas\"");
+    if (!listado) return true;
     const std::string ex = excecao([&] { m.tela->SpdB_DesfazerBaixaClick(nullptr); });
     if (recusado) {
         if (!u.viu(kBaixadoNovamente))

@@ -264,6 +264,26 @@ public:
         }
         return false;
     }
+    // "Baixas Estornadas" offers a reversal while one of its titles has it
+    // as its latest reversal, is not settled and has no bank settlement row
+    // left.
+    bool listado(int estorno) const {
+        const Estorno& e = estornos.at(estorno);
+        if (!e.vivo) return false;
+        for (int id : e.linhas) {
+            const Titulo& t = titulos.at(linhas.at(id).titulo);
+            bool ultimo = true;
+            for (std::size_t j = estorno + 1; j < estornos.size(); ++j)
+                if (estornos[j].vivo)
+                    for (int outra : estornos[j].linhas)
+                        if (linhas.at(outra).titulo == t.chave) ultimo = false;
+            bool semBanco = true;
+            for (int outra : t.linhas)
+                if (linhas.at(outra).viva && linhas.at(outra).movimento) semBanco = false;
+            if (ultimo && semBanco && !baixado(t)) return true;
+        }
+        return false;
+    }
     void desfaz(int estorno) {
         Estorno& e = estornos.at(estorno);
         Movimento& m = movimentos.at(e.movimento);
