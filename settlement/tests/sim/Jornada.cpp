@@ -248,6 +248,8 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         const Titulo& t = livros_.titulo(b.titulos[i]);
         previstas.push_back(livros_.prepara(t, moedaConta, i == 0 ? b.brutoDigitado : std::nullopt));
     }
+    const bool recusaNoDetalhe = b.brutoDigitado && livros_.excedeNoDetalhe(livros_.titulo(b.titulos.front()), previstas[0]);
+    if (recusaNoDetalhe) previstas[0] = livros_.prepara(livros_.titulo(b.titulos.front()), moedaConta);
     std::map<std::int64_t, std::string> antes;
     for (std::int64_t k : b.titulos) antes[k] = colunasDoTitulo(k);
     const std::string livrosAntes = m.livros();
@@ -282,7 +284,7 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
             Linha l;
             l.titulo = tituloDaOutra;
             l.bruto = l.liquido = pagoPelaOutra;
-            l.movimento = livros_.novoMovimento(801, true, "OUTRA");
+            l.movimento = livros_.novoMovimento(801, true, "OUTRA-" + std::to_string(documentos_));
             tituloAntes_[livros_.grava(l)] = colunasDoTitulo(tituloDaOutra);
             livros_.movimentos.at(l.movimento).chave =
                 m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt();
@@ -327,6 +329,9 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
     }
+    if (recusaNoDetalhe && !u.viu(kAlemDoAberto))
+        falha("refusal-message", "a gross above the open value and the additions was not refused in the detail: " +
+                                     u.todas());
 
     // Refused by the books: the open value (after the other session's
     // payment) is passed, or the server failed.
@@ -875,9 +880,14 @@ void Jornada::confere() {
             falha("title-rows", "title " + t.numero + " (" + (t.moeda == kDolar ? "US$ " : "R$ ") + reais(t.valor) +
                                     (t.vencido ? ", fine " + reais(t.multa) : "") + "): settlement rows (gross+addition=net) " +
                                     junta(noBanco) + "where the books say " + junta(nosLivros));
-        if (Centavo(face) > t.valor)
+        double acrescimos = 0;
+        for (int id : t.linhas) {
+            const Linha& l = livros_.linhas.at(id);
+            if (l.viva) acrescimos += Reais(l.acrescimo) / l.fator;
+        }
+        if (Centavo(face) > t.valor + Centavo(acrescimos))
             falha("settled-beyond-value", "title " + t.numero + " settled " + reais(Centavo(face)) + " of its " +
-                                              reais(t.valor));
+                                              reais(t.valor) + " and additions " + reais(Centavo(acrescimos)));
         const bool baixadoNoBanco = !m.baixa(k).isNull();
         if (baixadoNoBanco != livros_.baixado(t))
             falha("title-settled-state", "title " + t.numero + (baixadoNoBanco ? " settled" : " open") +

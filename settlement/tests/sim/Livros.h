@@ -151,10 +151,18 @@ public:
         l.liquido = l.bruto + l.acrescimo;
         return l;
     }
-    // The confirmation's open-value check: the gross may not pass the open
-    // value converted into the account's currency.
+    // The confirmation's open-value check, for a title settled before: the
+    // gross may not pass the open value converted into the account's
+    // currency.
     bool excede(const Titulo& t, const Linha& l) const {
-        return l.bruto > Centavo(Reais(aberto(t)) * l.fator);
+        return baixas(t) > 0 && l.bruto > Centavo(Reais(aberto(t)) * l.fator);
+    }
+    // A gross typed in the detail is refused when it passes the open value
+    // with the additions of this settlement; the row keeps what the start
+    // prepared.
+    bool excedeNoDetalhe(const Titulo& t, const Linha& digitada) const {
+        const Linha preparada = prepara(t, digitada.moeda);
+        return digitada.bruto > Centavo(Reais(aberto(t)) * digitada.fator) + preparada.acrescimo;
     }
 
     int novoMovimento(int conta, bool cheque, const std::string& documento) {
