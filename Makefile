@@ -6,7 +6,7 @@ RELEASE_DIR := build/release
 # Where the demo writes everything (database, files, PDFs).
 DEMO_DIR ?= $(DEBUG_DIR)/demo
 
-.PHONY: setup demo test bench build clean
+.PHONY: setup demo test bench build clean soak
 
 setup:
 	@bash scripts/setup.sh
@@ -24,6 +24,14 @@ test: setup
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Random days of settlements against the simulator's books, for as long
+# as it is given; a failing day prints its seed for TORVO_SIM_SEED.
+SOAK_SECONDS ?= 600
+soak: setup
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target torvo_settlement_sim_tests
+	TORVO_SIM_SOAK_SECONDS=$(SOAK_SECONDS) ./$(ASAN_DIR)/settlement/torvo_settlement_sim_tests --gtest_filter=SimulacaoSoak.*
 
 bench: setup
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTORVO_BENCH=ON

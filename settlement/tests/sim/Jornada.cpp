@@ -1,0 +1,990 @@
+#include "settlement/tests/sim/Jornada.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "platform/base/NumberFormat.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Estornar.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
+
+namespace settlement::sim {
+
+using payables::testing::Dia;
+using platform::DataType;
+using platform::DateTime;
+
+namespace {
+
+const char* const kAlemDoAberto = "ultrapassa o Valor Aberto!";
+const char* const kCancelarTodos = "ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos";
+const char* const kBaixadoNovamente = "foi baixado novamente após o estorno";
+
+std::uint64_t sorteio(std::mt19937_64& r, std::uint64_t n) { return n == 0 ? 0 : r() % n; }
+
+std::string reais(Centavos c) { return platform::FormatFloat("0.00", Reais(c)); }
+// An amount as the user types it: decimal comma.
+std::string digitado(Centavos c) {
+    std::string s = reais(c);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+template <typename F>
+std::string excecao(F&& f) {
+    try {
+        f();
+    } catch (const platform::ui::EAbort&) {
+        return "";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// The columns that differ between two lists of rows written by
+// Mundo::foto, row by row, as "COLUMN: after (was before)".
+std::string diferenca(const std::string& depois, const std::string& antes) {
+    auto linhas = [](const std::string& texto) {
+        std::vector<std::map<std::string, std::string>> out;
+        std::stringstream t(texto);
+        for (std::string linha; std::getline(t, linha);) {
+            std::map<std::string, std::string> c;
+            std::stringstream s(linha);
+            for (std::string par; std::getline(s, par, ';');) {
+                const auto igual = par.find('=');
+                if (igual != std::string::npos) c[par.substr(0, igual)] = par.substr(igual + 1);
+            }
+            out.push_back(c);
+        }
+        return out;
+    };
+    const auto a = linhas(depois), b = linhas(antes);
+    if (a.size() != b.size())
+        return std::to_string(a.size()) + " rows where there were " + std::to_string(b.size()) + ":\n" + depois +
+               "[before]\n" + antes;
+    std::string out;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (const auto& [nome, valor] : a[i]) {
+            auto j = b[i].find(nome);
+            const std::string era = j == b[i].end() ? "absent" : j->second;
+            if (era != valor) out += "row " + std::to_string(i + 1) + " " + nome + ": " + valor + " (was " + era + ") ";
+        }
+    return out;
+}
+
+}  // namespace
+
+const char* Nome(Operacao op) {
+    switch (op) {
+        case Operacao::BancoCheque: return "bank-cheque";
+        case Operacao::BancoTransferencia: return "bank-transfer";
+        case Operacao::Parcial: return "partial";
+        case Operacao::ParcialDolar: return "partial-dollar-title";
+        case Operacao::AlemDoAberto: return "gross-above-open";
+        case Operacao::DolarPelaContaNacional: return "dollar-title-national-account";
+        case Operacao::DolarPelaContaDolar: return "dollar-title-dollar-account";
+        case Operacao::BaixaSemMovimento: return "write-off";
+        case Operacao::BaixaSemMovimentoDolar: return "write-off-dollar-title";
+        case Operacao::CancelaMovimento: return "cancel-movement";
+        case Operacao::CancelaTitulo: return "cancel-title";
+        case Operacao::Estorna: return "reverse";
+        case Operacao::DesfazEstorno: return "undo-reversal";
+        case Operacao::SegundaSessao: return "second-session";
+        case Operacao::FalhaDoServidor: return "server-failure";
+        case Operacao::ChequesFracionados: return "split-cheques";
+        case Operacao::TrocaCheque: return "replace-cheque";
+        case Operacao::Adiantamentos: return "advances";
+        case Operacao::MorteNoMeio: return "sigkill-mid-settlement";
+    }
+    return "?";
+}
+
+const std::vector<Operacao>& TodasAsOperacoes() {
+    static const std::vector<Operacao> todas = {
+        Operacao::BancoCheque,          Operacao::BancoTransferencia,     Operacao::Parcial,
+        Operacao::ParcialDolar,         Operacao::AlemDoAberto,           Operacao::DolarPelaContaNacional,
+        Operacao::DolarPelaContaDolar,  Operacao::BaixaSemMovimento,      Operacao::BaixaSemMovimentoDolar,
+        Operacao::CancelaMovimento,     Operacao::CancelaTitulo,          Operacao::Estorna,
+        Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
+        Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados,
+        Operacao::TrocaCheque};
+    return todas;
+}
+
+std::vector<Passo> Sorteia(std::uint64_t semente, int rodadas, const std::vector<Operacao>& operacoes) {
+    std::mt19937_64 r(semente);
+    std::vector<Passo> out;
+    for (int i = 0; i < rodadas; ++i) {
+        std::vector<Operacao> rodada = operacoes;
+        for (std::size_t j = rodada.size(); j > 1; --j) std::swap(rodada[j - 1], rodada[sorteio(r, j)]);
+        for (Operacao op : rodada) out.push_back({op, r()});
+    }
+    return out;
+}
+
+Jornada::Jornada() : mundo_(std::make_unique<Mundo>()), usuario_(std::make_unique<Usuario>()) {
+    // Once the supplier holds advances every settlement start warns of them.
+    usuario_->sempre["F_Pagamento_Titulo_Novo_Mensagem_Adiantamento"] = [](ui::TForm& f) { f.UserClick("B_Prosseguir"); };
+}
+
+Jornada::~Jornada() {
+    usuario_.reset();
+    mundo_.reset();
+}
+
+std::int64_t Jornada::novoTitulo(Rng& r, int moeda) {
+    payables::testing::Titulo t;
+    t.indice = moeda;
+    const Centavos valor = moeda == kReal ? 1000 + static_cast<Centavos>(sorteio(r, 200000))
+                                          : 1000 + static_cast<Centavos>(sorteio(r, 50000));
+    t.valor = Reais(valor);
+    const bool vencido = sorteio(r, 2) == 0;
+    Centavos multa = 0;
+    if (vencido) {
+        t.vencimento = Dia(-3);
+        multa = 50 + static_cast<Centavos>(sorteio(r, 3000));
+        t.multa = Reais(multa);
+    }
+    t.numero = "NF-" + std::to_string(livros_.titulos.size() + 1);
+    t.situacao = "A";
+    const std::int64_t k = mundo_->titulo(t);
+    Titulo m;
+    m.chave = k;
+    m.numero = t.numero;
+    m.moeda = moeda;
+    m.valor = valor;
+    m.multa = multa;
+    m.vencido = vencido;
+    livros_.titulos[k] = m;
+    return k;
+}
+
+// Up to Maximo titles of the currency: open ones of the books, or new.
+std::vector<std::int64_t> Jornada::escolheTitulos(Rng& r, int moeda, int maximo) {
+    const int n = 1 + static_cast<int>(sorteio(r, maximo));
+    std::vector<std::int64_t> abertos, out;
+    for (const auto& [k, t] : livros_.titulos)
+        if (t.moeda == moeda && !livros_.baixado(t)) abertos.push_back(k);
+    for (int i = 0; i < n; ++i) {
+        if (!abertos.empty() && sorteio(r, 2) == 0) {
+            const std::size_t j = sorteio(r, abertos.size());
+            out.push_back(abertos[j]);
+            abertos.erase(abertos.begin() + static_cast<long>(j));
+        } else {
+            out.push_back(novoTitulo(r, moeda));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Jornada::abreLista(const std::vector<std::int64_t>& titulos, int tipo) {
+    Mundo& m = *mundo_;
+    if (m.tela) {
+        m.tela->Free();
+        m.tela = nullptr;
+    }
+    m.abre();
+    m.criterio(crChave);
+    for (std::int64_t k : titulos) m.chave(k);
+    m.tela->Edit2->SetText(std::to_string(tipo));
+    m.tela->Edit2Exit(m.tela->Edit2);
+}
+
+void Jornada::paginaDosPagos() {
+    Mundo& m = *mundo_;
+    if (m.tela) {
+        m.tela->Free();
+        m.tela = nullptr;
+    }
+    m.pagos();
+}
+
+std::string Jornada::colunasDoTitulo(std::int64_t chave) {
+    return mundo_->foto("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(chave));
+}
+
+std::string Jornada::linhasDoMovimento(std::int64_t movimento) {
+    return mundo_->foto("TORVO_FIN.PAGAMENTO_TITULO", "SEQUENCIAL_MOVIMENTO_BANCARIO = " + std::to_string(movimento),
+                        {"ID_PAGAMENTO_TITULO"});
+}
+
+// The settlement's rows and movement in the books; the database's key of
+// the movement (0 or less when none was written).
+std::int64_t Jornada::gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
+                                     std::map<std::int64_t, std::string>& antes) {
+    const int mov = livros_.novoMovimento(b.conta, b.historico == 801, documento);
+    for (std::size_t i = 0; i < b.titulos.size(); ++i) {
+        Linha l = previstas[i];
+        l.movimento = mov;
+        tituloAntes_[livros_.grava(l)] = antes[b.titulos[i]];
+    }
+    const Value chave = mundo_->scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+                                       "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                                       {{"K", {}, Value(b.titulos.front())}});
+    livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
+    return livros_.movimentos.at(mov).chave;
+}
+
+bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const int moedaConta = moedaDaConta(b.conta);
+    // What the books say must come of it.
+    std::vector<Linha> previstas;
+    for (std::size_t i = 0; i < b.titulos.size(); ++i) {
+        const Titulo& t = livros_.titulo(b.titulos[i]);
+        previstas.push_back(livros_.prepara(t, moedaConta, i == 0 ? b.brutoDigitado : std::nullopt));
+    }
+    const bool recusaNoDetalhe = b.brutoDigitado && livros_.excedeNoDetalhe(livros_.titulo(b.titulos.front()), previstas[0]);
+    if (recusaNoDetalhe) previstas[0] = livros_.prepara(livros_.titulo(b.titulos.front()), moedaConta);
+    std::map<std::int64_t, std::string> antes;
+    for (std::int64_t k : b.titulos) antes[k] = colunasDoTitulo(k);
+    const std::string livrosAntes = m.livros();
+
+    // The other session's payment, while the question is open: part of
+    // the first national title, by cheque from 80100.
+    Centavos pagoPelaOutra = 0;
+    std::int64_t tituloDaOutra = b.titulos.front();
+    if (b.segundaSessao) {
+        const Titulo& t = livros_.titulo(tituloDaOutra);
+        pagoPelaOutra = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(std::max<Centavos>(1, livros_.aberto(t) - 100))));
+        pagoPelaOutra = std::min(pagoPelaOutra, livros_.aberto(t));
+        u.antesDeConfirmar = [&m, tituloDaOutra, pagoPelaOutra, this] {
+            auto outra = m.outraSessao();
+            const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+            const Value dia(DateTime(Dia(0)));
+            outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
+                       {{"id", {}, id}, {"d", DataType::DateTime, dia}});
+            outra->startTransaction();
+            outra->run("UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, "
+                       "CODIGO_ESPECIE_MOVIMENTO = 'CHE', DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' "
+                       "WHERE ID_TRANSACAO_PAGAMENTO = :I",
+                       {{"I", {}, id}, {"DOC", {}, Value("OUTRA-" + std::to_string(++documentos_))}});
+            outra->run("INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+                       "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+                       "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+                       "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+                       {{"I", {}, id}, {"K", {}, Value(tituloDaOutra)}, {"B", {}, Value(Reais(pagoPelaOutra))},
+                        {"D", DataType::DateTime, dia}});
+            outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id); END;", {{"id", {}, id}});
+            outra->commit();
+            Linha l;
+            l.titulo = tituloDaOutra;
+            l.bruto = l.liquido = pagoPelaOutra;
+            l.movimento = livros_.novoMovimento(801, true, "OUTRA-" + std::to_string(documentos_));
+            tituloAntes_[livros_.grava(l)] = colunasDoTitulo(tituloDaOutra);
+            livros_.movimentos.at(l.movimento).chave =
+                m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt();
+        };
+    }
+    if (b.falhaServidor) m.falhas.insert("LIQUIDACAO_TITULOS");
+
+    const std::string documento = b.documento.empty() ? std::to_string(100000 + ++documentos_) : b.documento;
+    abreLista(b.titulos, b.tipo);
+    bool mostrado = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
+        mostrado = true;
+        auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa&>(f);
+        d.UserType("dbNumeroConta", b.conta == 802 ? "80200" : "80100");
+        d.UserFocus("dbHistBanc");
+        d.UserType("dbHistBanc", std::to_string(b.historico));
+        d.UserFocus("dbDocumento");
+        d.UserType("dbDocumento", documento);
+        d.UserFocus("dbNominal");
+        if (b.valorCheque) {
+            d.UserType("EdtValor", digitado(b.valorCheque));
+            d.UserFocus("dbNominal");
+        }
+        if (b.brutoDigitado) {
+            db::TQuery& q = m.tela->Q_Pagamento_Titulo;
+            q.Locate("SEQUENCIAL_TITULO_PAGAR", Value(b.titulos.front()));
+            u.formularios["F_Pagamento_Titulo_Novo_Baixa_Detalhe"] = [&](ui::TForm& det) {
+                det.UserType("DBEdit_Bruto", digitado(*b.brutoDigitado));
+                det.UserFocus("DBEdit_Documento");
+                det.UserClick("B_Grava");
+            };
+            d.UserClick("b_modifica");
+        }
+        d.UserClick("B_OK");
+        if (d.Visible()) d.UserClick("B_Cancela");
+    };
+    if (aoBaixar_) aoBaixar_();
+    const std::string ex = excecao([&] { m.tela->UserClick("SpeedButton3"); });
+    m.falhas.clear();
+    if (!ex.empty()) falha("no-exception", std::string("the settlement raised: ") + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
+        return false;
+    }
+    if (recusaNoDetalhe && !u.viu(kAlemDoAberto))
+        falha("refusal-message", "a gross above the open value and the additions was not refused in the detail: " +
+                                     u.todas());
+
+    // Refused by the books: the open value (after the other session's
+    // payment) is passed, or the server failed.
+    bool recusa = b.falhaServidor;
+    for (std::size_t i = 0; i < b.titulos.size(); ++i)
+        if (livros_.excede(livros_.titulo(b.titulos[i]), previstas[i])) recusa = true;
+    if (recusa) {
+        const std::string depois = m.livros();
+        if (b.falhaServidor) {
+            if (!u.viu("Falha simulada")) falha("server-failure-shown", "the server's failure was not shown: " + u.todas());
+            if (depois != livrosAntes) falha("server-failure-writes-nothing", "rows changed after the server failed");
+        } else {
+            if (!u.viu(kAlemDoAberto))
+                falha("refusal-message", "a gross above the open value was not refused with \"O Valor da Baixa do "
+                                         "Título ... ultrapassa o Valor Aberto!\": " + u.todas());
+            // What the other session paid is all that may have changed.
+            for (std::int64_t k : b.titulos) {
+                Centavos pagoNoBanco = 0;
+                db::ResultSet rs = m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                                         {{"K", {}, Value(k)}});
+                for (const auto& row : rs.rows) pagoNoBanco += Centavo(row[0].asDouble());
+                if (pagoNoBanco != livros_.liquidoPago(livros_.titulo(k)))
+                    falha("refusal-writes-nothing", "title " + livros_.titulo(k).numero + " paid " + reais(pagoNoBanco) +
+                                                        " where the books say " +
+                                                        reais(livros_.liquidoPago(livros_.titulo(k))));
+            }
+            if (!b.segundaSessao && depois != livrosAntes) falha("refusal-writes-nothing", "rows changed after a refusal");
+        }
+        return true;
+    }
+
+    // Accepted: the rows of the books, one movement.
+    if (b.valorCheque) {
+        // One movement per cheque, the highest number on the first.
+        const auto cheques = Livros::fraciona(previstas, b.valorCheque);
+        documentos_ += static_cast<int>(cheques.size());
+        int primeira = 0;
+        std::int64_t numero = std::stoll(documento) + static_cast<std::int64_t>(cheques.size()) - 1;
+        for (const auto& partes : cheques) {
+            const std::string doc = std::to_string(numero--);
+            const int mov = livros_.novoMovimento(b.conta, true, doc);
+            for (Linha l : partes) {
+                l.movimento = mov;
+                l.baixa = primeira;
+                const int id = livros_.grava(l);
+                if (!primeira) primeira = id;
+                tituloAntes_[id] = antes[l.titulo];
+            }
+            const Value chave = m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.MOVIMENTO_BANCARIO "
+                                         "WHERE DOCUMENTO = :D",
+                                         {{"D", {}, Value(doc)}});
+            livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
+            if (chave.isNull()) falha("settlement-written", "cheque " + doc + " of the split was not written: " + u.todas());
+        }
+        return true;
+    }
+    if (gravaMovimento(b, documento, previstas, antes) <= 0)
+        falha("settlement-written", "the settlement was not written: " + u.todas());
+    return true;
+}
+
+bool Jornada::baixaSemMovimento(Rng& r, int moeda) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const std::int64_t k = escolheTitulos(r, moeda, 1).front();
+    const Titulo& t = livros_.titulo(k);
+    Linha l = livros_.prepara(t, kReal);
+    l.tipo = 'N';
+    const std::string antes = colunasDoTitulo(k);
+    abreLista({k}, 2);
+    m.tela->Q_Titulo_Aberto.Locate("SEQUENCIAL_TITULO_PAGAR", Value(k));
+    bool mostrado = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa_Detalhe"] = [&](ui::TForm& f) {
+        mostrado = true;
+        f.UserType("DBEdit_Documento", std::to_string(++documentos_));
+        f.UserClick("B_Grava");
+    };
+    const std::string ex = excecao([&] { m.tela->SpeedButton3Click(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the write-off raised: " + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the write-off's detail was not shown: " + u.todas());
+        return false;
+    }
+    const int id = livros_.grava(l);
+    tituloAntes_[id] = antes;
+    const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
+                                  "SEQUENCIAL_TITULO_PAGAR = :K",
+                                  {{"K", {}, Value(k)}});
+    chaveDaFatura_[id] = fatura.isNull() ? -1 : fatura.asInt();
+    return true;
+}
+
+std::vector<int> Jornada::movimentosSemEstorno() const {
+    std::vector<int> out;
+    for (const auto& [id, mv] : livros_.movimentos)
+        if (mv.existe && mv.estornadas.empty() && !mv.linhas.empty() && mv.chave > 0) out.push_back(id);
+    return out;
+}
+
+// The paid page, the justification of a cheque typed when it is asked.
+void Jornada::paginaDeCancelamento() {
+    paginaDosPagos();
+    usuario_->formularios["F_Pagamento_Titulo_Novo_Cancelar_Cheque"] = [](ui::TForm& f) {
+        auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Cancelar_Cheque&>(f);
+        d.Memo1->SetText("CANCELADO NA SIMULACAO");
+        d.SpeedButton2->Click();
+    };
+}
+
+// The row cancelled in the books; when it was the title's last, the
+// title's columns as they were before it.
+void Jornada::cancelada(int linha) {
+    const std::int64_t k = livros_.linhas.at(linha).titulo;
+    livros_.cancela(linha);
+    if (livros_.voltouAoAntes(linha) && colunasDoTitulo(k) != tituloAntes_[linha])
+        falha("cancel-restores-title", "title " + livros_.titulo(k).numero + " after its settlement was cancelled: " +
+                                           diferenca(colunasDoTitulo(k), tituloAntes_[linha]));
+}
+
+std::int64_t Jornada::novoAdiantamento(Centavos valor) {
+    payables::testing::Titulo t;
+    t.valor = Reais(valor);
+    t.origem = "A";
+    t.situacao = "A";
+    t.numero = "AD-" + std::to_string(livros_.adiantamentos.size() + 1);
+    const std::int64_t k = mundo_->titulo(t);
+    livros_.adiantamentos[k] = Adiantamento{k, t.numero, valor};
+    return k;
+}
+
+// National titles of the supplier settled against its advances: the open
+// ones first, in key order, each used up to what is still to cover, and a
+// new advance for what they leave.
+bool Jornada::baixaComAdiantamentos(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 1);
+    std::vector<Linha> previstas;
+    Centavos total = 0;
+    for (std::int64_t k : titulos) {
+        Linha l = livros_.prepara(livros_.titulo(k), kReal);
+        l.tipo = 'A';
+        total += l.liquido;
+        previstas.push_back(l);
+    }
+    // The advances the user adds, and how much of each is used.
+    std::vector<std::pair<std::int64_t, Centavos>> usados;
+    Centavos falta = total;
+    for (const auto& [k, a] : livros_.adiantamentos) {
+        const Centavos s = livros_.saldo(a);
+        if (falta == 0 || s <= 0 || sorteio(r, 3) == 0) continue;
+        usados.push_back({k, std::min(s, falta)});
+        falta -= usados.back().second;
+    }
+    if (falta > 0) {
+        const Centavos valor = falta + static_cast<Centavos>(sorteio(r, 50000));
+        usados.push_back({novoAdiantamento(valor), falta});
+    }
+    std::map<std::int64_t, std::string> antes;
+    for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
+    abreLista(titulos, 6);
+    bool mostrado = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
+        mostrado = true;
+        f.UserType("dbHistBanc", "802");
+        f.UserType("dbNumeroConta", "80100");
+        f.UserFocus("dbHistBanc");
+        for (const auto& [k, valor] : usados) {
+            const std::string numero = livros_.adiantamentos.at(k).numero;
+            u.formularios["F_Pagamento_Titulo_Novo_Baixa_Adiantamento"] = [numero, this](ui::TForm& p) {
+                auto& picker = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(p);
+                if (!picker.Q_TitulosAdiantamento.Locate("NUMERO_TITULO", Value(numero)))
+                    falha("advance-offered", "advance " + numero + " is not offered");
+                p.UserClick("b_adicionar");
+            };
+            f.UserClick("b_add_receber");
+        }
+        f.UserClick("B_OK");
+        if (f.Visible()) f.UserClick("B_Cancela");
+    };
+    const std::string ex = excecao([&] { m.tela->UserClick("SpeedButton3"); });
+    if (!ex.empty()) falha("no-exception", "the advance settlement raised: " + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
+        return false;
+    }
+    // The picker uses each advance up to what is still to cover, in the
+    // order added: the books' split.
+    for (std::size_t i = 0; i < titulos.size(); ++i) {
+        Linha l = previstas[i];
+        const int id = livros_.grava(l);
+        tituloAntes_[id] = antes[titulos[i]];
+        const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
+                                      "SEQUENCIAL_TITULO_PAGAR = :K",
+                                      {{"K", {}, Value(titulos[i])}});
+        chaveDaFatura_[id] = fatura.isNull() ? -1 : fatura.asInt();
+        if (fatura.isNull()) falha("settlement-written", "the advance settlement was not written: " + u.todas());
+    }
+    Linha& linha = livros_.linhas.at(livros_.titulo(titulos.front()).linhas.back());
+    for (const auto& [k, valor] : usados) linha.adiantamentos[k] += valor;
+    return true;
+}
+
+// A bank settlement played in a child process killed at a random moment;
+// the database, opened again, holds all of it or nothing of it.
+bool Jornada::morteNoMeio(Rng& r) {
+    Mundo& m = *mundo_;
+    Baixa b;
+    b.titulos = escolheTitulos(r, kReal, 3);
+    b.documento = std::to_string(100000 + ++documentos_);
+    const auto espera = std::chrono::microseconds(sorteio(r, 2000000));
+    std::vector<Linha> previstas;
+    std::map<std::int64_t, std::string> antes;
+    std::map<std::int64_t, std::int64_t> linhasAntes;
+    auto linhasDe = [](db::IConnection& c, std::int64_t k) {
+        return c.run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                     {{"K", {}, Value(k)}})
+            .rows[0][0]
+            .asInt();
+    };
+    for (std::int64_t k : b.titulos) {
+        previstas.push_back(livros_.prepara(livros_.titulo(k), kReal));
+        antes[k] = colunasDoTitulo(k);
+        linhasAntes[k] = linhasDe(m.connection(), k);
+    }
+    if (m.tela) {
+        m.tela->Free();
+        m.tela = nullptr;
+    }
+    std::cout.flush();
+    // The child says when it presses "&Baixar"; the time to the kill runs
+    // from there.
+    int canal[2];
+    if (::pipe(canal) != 0) {
+        falha("fork", "no pipe");
+        return true;
+    }
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::close(canal[0]);
+        aoBaixar_ = [&canal] {
+            const char c = 1;
+            (void)!::write(canal[1], &c, 1);
+        };
+        try {
+            baixaPeloBanco(r, b);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    if (filho < 0) {
+        falha("fork", "no child process");
+        return true;
+    }
+    ::close(canal[1]);
+    char c = 0;
+    (void)!::read(canal[0], &c, 1);
+    ::close(canal[0]);
+    std::this_thread::sleep_for(espera);
+    ::kill(filho, SIGKILL);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    if (std::getenv("TORVO_SIM_TRACE"))
+        std::cout << "child " << (WIFSIGNALED(estado) ? "killed" : "ended") << " after "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(espera).count() << " ms" << std::endl;
+    // What a new session finds.
+    auto outra = m.outraSessao();
+    std::size_t pagos = 0;
+    for (std::int64_t k : b.titulos) pagos += linhasDe(*outra, k) > linhasAntes[k] ? 1 : 0;
+    if (pagos != 0 && pagos != b.titulos.size()) {
+        falha("all-or-nothing", std::to_string(pagos) + " of the " + std::to_string(b.titulos.size()) +
+                                    " titles of a settlement killed midway were paid");
+        return true;
+    }
+    if (pagos == 0) return true;
+    gravaMovimento(b, b.documento, previstas, antes);
+    return true;
+}
+
+// A cheque's number replaced on the paid page: the movement takes the new
+// number, and nothing else of the books changes.
+bool Jornada::trocaCheque(Rng& r) {
+    Mundo& m = *mundo_;
+    std::vector<int> candidatos;
+    for (int id : movimentosSemEstorno())
+        if (livros_.movimentos.at(id).cheque) candidatos.push_back(id);
+    if (candidatos.empty()) return false;
+    Movimento& mv = livros_.movimentos.at(candidatos[sorteio(r, candidatos.size())]);
+    paginaDosPagos();
+    if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
+        falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
+        return true;
+    }
+    const std::string novo = std::to_string(900000 + ++documentos_);
+    auto resto = [&m] {
+        return m.foto("TORVO_FIN.TITULO_PAGAR") + m.foto("TORVO_FIN.PAGAMENTO_TITULO") +
+               m.foto("TORVO_FIN.PAGAMENTO_FATURA") + m.foto("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA");
+    };
+    const std::string antes = resto();
+    usuario_->formularios["F_Pagamento_Titulo_Novo_Trocar_Cheque"] = [&novo](ui::TForm& f) {
+        auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque&>(f);
+        d.mMotivo->Lines().Add("CHEQUE DANIFICADO NA IMPRESSORA");
+        d.eNumeroCheque->SetText(novo);
+        d.UserClick("B_OK");
+        if (d.ModalResult() == ui::mrNone && d.Visible()) d.UserClick("B_Cancela");
+    };
+    const std::string ex = excecao([&] { m.tela->b_trocarClick(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the replacement raised: " + ex);
+    mv.documento = novo;
+    if (resto() != antes) falha("replacement-changes-only-the-number", "rows other than the movement's number changed");
+    return true;
+}
+
+bool Jornada::cancelaMovimento(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    // A movement without a standing reversal, or a write-off.
+    const std::vector<int> candidatos = movimentosSemEstorno();
+    std::vector<int> faturas;
+    for (const auto& [id, l] : livros_.linhas)
+        if (l.viva && l.tipo != 'B' && chaveDaFatura_[id] > 0) faturas.push_back(id);
+    if (candidatos.empty() && faturas.empty()) return false;
+    const bool fatura = sorteio(r, candidatos.size() + faturas.size()) >= candidatos.size();
+    paginaDeCancelamento();
+    const std::string livrosAntes = m.livros();
+    if (fatura) {
+        const int id = faturas[sorteio(r, faturas.size())];
+        if (!m.linha("ID_PAGAMENTO_FATURA", static_cast<double>(chaveDaFatura_[id]))) {
+            falha("paid-list", "the write-off of " + livros_.titulo(livros_.linhas.at(id).titulo).numero +
+                                   " is not on the paid page");
+            return true;
+        }
+        const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
+        if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
+        cancelada(id);
+        return true;
+    }
+    const int mid = candidatos[sorteio(r, candidatos.size())];
+    Movimento& mv = livros_.movimentos.at(mid);
+    if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
+        falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
+        return true;
+    }
+    const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
+    if (mv.linhas.size() > 1) {
+        if (!u.viu(kCancelarTodos)) falha("refusal-message", "a movement of several titles was cancelled whole: " + u.todas());
+        if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refusal");
+        return true;
+    }
+    cancelada(mv.linhas.front());
+    return true;
+}
+
+bool Jornada::cancelaTitulo(Rng& r) {
+    Mundo& m = *mundo_;
+    std::vector<int> candidatos;
+    for (const auto& [id, l] : livros_.linhas)
+        if (l.viva && l.movimento && livros_.movimentos.at(l.movimento).estornadas.empty() &&
+            livros_.movimentos.at(l.movimento).chave > 0)
+            candidatos.push_back(id);
+    if (candidatos.empty()) return false;
+    const int id = candidatos[sorteio(r, candidatos.size())];
+    const Linha& l = livros_.linhas.at(id);
+    const Movimento& mv = livros_.movimentos.at(l.movimento);
+    paginaDeCancelamento();
+    if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
+        falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
+        return true;
+    }
+    if (!m.tela->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(l.titulo))) {
+        falha("paid-list", "title " + livros_.titulo(l.titulo).numero + " is not in the movement's details");
+        return true;
+    }
+    const std::string ex = excecao([&] { m.tela->SpeedButton4Click(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
+    cancelada(id);
+    return true;
+}
+
+bool Jornada::estorna(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const std::vector<int> candidatos = movimentosSemEstorno();
+    if (candidatos.empty()) return false;
+    const int mid = candidatos[sorteio(r, candidatos.size())];
+    Movimento& mv = livros_.movimentos.at(mid);
+    const int linha = mv.linhas[sorteio(r, mv.linhas.size())];
+    const std::string antes = linhasDoMovimento(mv.chave);
+    paginaDosPagos();
+    if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
+        falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
+        return true;
+    }
+    m.tela->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(livros_.linhas.at(linha).titulo));
+    u.formularios["F_Pagamento_Titulo_Novo_Estornar"] = [](ui::TForm& f) {
+        auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Estornar&>(f);
+        d.dData->SetDate(DateTime(Dia(0)));
+        d.NumEdit1->SetValue(10);
+        d.NumEdit1Exit(d.NumEdit1);
+        d.UserClick("B_OK");
+        if (d.ModalResult() == ui::mrNone) d.UserClick("B_Cancela");
+    };
+    const Value antesChave = m.scalar("SELECT NVL(MAX(ID_ESTORNO_PAGAMENTO), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO");
+    const std::string ex = excecao([&] { m.tela->b_estornarClick(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the reversal raised: " + ex);
+    const int e = livros_.estorna(mid, linha);
+    const Value chave = m.scalar("SELECT NVL(MAX(ID_ESTORNO_PAGAMENTO), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO");
+    if (chave.asInt() == antesChave.asInt()) falha("reversal-written", "no reversal was written: " + u.todas());
+    chaveDoEstorno_[e] = chave.asInt();
+    linhasAntesDoEstorno_[e] = antes;
+    return true;
+}
+
+bool Jornada::desfaz(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    std::vector<int> candidatos;
+    for (std::size_t i = 0; i < livros_.estornos.size(); ++i)
+        if (livros_.estornos[i].vivo) candidatos.push_back(static_cast<int>(i));
+    if (candidatos.empty()) return false;
+    const int e = candidatos[sorteio(r, candidatos.size())];
+    const Estorno& est = livros_.estornos.at(e);
+    const bool recusado = livros_.desfazRecusado(est);
+    paginaDosPagos();
+    db::TQuery& q = m.estornadas();
+    const std::string livrosAntes = m.livros();
+    const bool listado = q.Locate("ID_ESTORNO_PAGAMENTO", Value(chaveDoEstorno_[e]));
+    if (listado != livros_.listado(e))
+        falha("reversed-list", "the reversal of movement " + std::to_string(livros_.movimentos.at(est.movimento).chave) +
+                                   (listado ? " is" : " is not") + " under \"Baixas Estornadas\"");
+    if (!listado) return true;
+    const std::string ex = excecao([&] { m.tela->SpdB_DesfazerBaixaClick(nullptr); });
+    if (recusado) {
+        if (!u.viu(kBaixadoNovamente))
+            falha("undo-refused", "an undo of a reversal whose title was settled again was not refused: " + u.todas());
+        if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refused undo");
+        return true;
+    }
+    if (!ex.empty()) falha("no-exception", "the undo raised: " + ex);
+    livros_.desfaz(e);
+    const std::string depois = linhasDoMovimento(livros_.movimentos.at(est.movimento).chave);
+    if (depois != linhasAntesDoEstorno_[e])
+        falha("undo-restores-rows", "the movement's settlement rows after the undo: " +
+                                        diferenca(depois, linhasAntesDoEstorno_[e]));
+    return true;
+}
+
+bool Jornada::executa(Operacao op, Rng& r) {
+    Baixa b;
+    switch (op) {
+        case Operacao::BancoCheque:
+            b.titulos = escolheTitulos(r, kReal, 3);
+            return baixaPeloBanco(r, b);
+        case Operacao::BancoTransferencia:
+            b.historico = 803;
+            b.titulos = escolheTitulos(r, kReal, 3);
+            return baixaPeloBanco(r, b);
+        case Operacao::Parcial:
+        case Operacao::ParcialDolar: {
+            b.titulos = escolheTitulos(r, op == Operacao::ParcialDolar ? kDolar : kReal, 1);
+            b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+            const Titulo& t = livros_.titulo(b.titulos.front());
+            const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Fator(t.moeda, kReal));
+            if (aberto < 200) return false;
+            b.brutoDigitado = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto - 100)));
+            return baixaPeloBanco(r, b);
+        }
+        case Operacao::AlemDoAberto: {
+            b.titulos = escolheTitulos(r, kReal, 1);
+            const Titulo& t = livros_.titulo(b.titulos.front());
+            b.brutoDigitado = livros_.aberto(t) + 1 + static_cast<Centavos>(sorteio(r, 10000));
+            return baixaPeloBanco(r, b);
+        }
+        case Operacao::DolarPelaContaNacional:
+            b.titulos = escolheTitulos(r, kDolar, 3);
+            return baixaPeloBanco(r, b);
+        case Operacao::DolarPelaContaDolar:
+            b.tipo = 5;
+            b.conta = 802;
+            b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+            b.titulos = escolheTitulos(r, kDolar, 2);
+            return baixaPeloBanco(r, b);
+        case Operacao::BaixaSemMovimento: return baixaSemMovimento(r, kReal);
+        case Operacao::BaixaSemMovimentoDolar: return baixaSemMovimento(r, kDolar);
+        case Operacao::CancelaMovimento: return cancelaMovimento(r);
+        case Operacao::CancelaTitulo: return cancelaTitulo(r);
+        case Operacao::Estorna: return estorna(r);
+        case Operacao::DesfazEstorno: return desfaz(r);
+        case Operacao::SegundaSessao: {
+            b.segundaSessao = true;
+            b.titulos = escolheTitulos(r, kReal, 1);
+            if (livros_.aberto(livros_.titulo(b.titulos.front())) < 200) return false;
+            return baixaPeloBanco(r, b);
+        }
+        case Operacao::Adiantamentos: return baixaComAdiantamentos(r);
+        case Operacao::MorteNoMeio: return morteNoMeio(r);
+        case Operacao::TrocaCheque: return trocaCheque(r);
+        case Operacao::ChequesFracionados: {
+            b.titulos = escolheTitulos(r, kReal, 3);
+            Centavos total = 0;
+            for (std::int64_t k : b.titulos) total += livros_.prepara(livros_.titulo(k), kReal).liquido;
+            if (total < 300) return false;
+            b.valorCheque = std::max<Centavos>(100, total / static_cast<Centavos>(2 + sorteio(r, 3)) +
+                                                        static_cast<Centavos>(sorteio(r, 100)));
+            if (b.valorCheque >= total) b.valorCheque = total / 2;
+            return baixaPeloBanco(r, b);
+        }
+        case Operacao::FalhaDoServidor:
+            b.falhaServidor = true;
+            b.titulos = escolheTitulos(r, kReal, 2);
+            return baixaPeloBanco(r, b);
+    }
+    return false;
+}
+
+void Jornada::confere() {
+    Mundo& m = *mundo_;
+    for (const auto& [k, t] : livros_.titulos) {
+        const db::Binds chave{{"K", {}, Value(k)}};
+        std::multiset<std::string> noBanco, nosLivros;
+        double face = 0;
+        for (const char* tabela : {"TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA"}) {
+            db::ResultSet rs = m.run(std::string("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), VALOR_LIQUIDO, "
+                                                 "NVL(NULLIF(VALOR_COTACAO, 0), 1) FROM ") +
+                                         tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                                     chave);
+            // A write-off is in the national currency and records no rate.
+            const bool semCotacao = std::string(tabela) == "TORVO_FIN.PAGAMENTO_FATURA";
+            for (const auto& row : rs.rows) {
+                noBanco.insert(reais(Centavo(row[0].asDouble())) + "+" + reais(Centavo(row[1].asDouble())) + "=" +
+                               reais(Centavo(row[2].asDouble())));
+                face += row[0].asDouble() / (semCotacao ? Fator(t.moeda, kReal) : row[3].asDouble());
+            }
+        }
+        for (int id : t.linhas) {
+            const Linha& l = livros_.linhas.at(id);
+            if (l.viva) nosLivros.insert(reais(l.bruto) + "+" + reais(l.acrescimo) + "=" + reais(l.liquido));
+        }
+        auto junta = [](const std::multiset<std::string>& s) {
+            std::string o;
+            for (const auto& x : s) o += x + " ";
+            return o;
+        };
+        if (noBanco != nosLivros)
+            falha("title-rows", "title " + t.numero + " (" + (t.moeda == kDolar ? "US$ " : "R$ ") + reais(t.valor) +
+                                    (t.vencido ? ", fine " + reais(t.multa) : "") + "): settlement rows (gross+addition=net) " +
+                                    junta(noBanco) + "where the books say " + junta(nosLivros));
+        double acrescimos = 0;
+        for (int id : t.linhas) {
+            const Linha& l = livros_.linhas.at(id);
+            if (l.viva) acrescimos += Reais(l.acrescimo) / l.fator;
+        }
+        if (Centavo(face) > t.valor + Centavo(acrescimos))
+            falha("settled-beyond-value", "title " + t.numero + " settled " + reais(Centavo(face)) + " of its " +
+                                              reais(t.valor) + " and additions " + reais(Centavo(acrescimos)));
+        const bool baixadoNoBanco = !m.baixa(k).isNull();
+        if (baixadoNoBanco != livros_.baixado(t))
+            falha("title-settled-state", "title " + t.numero + (baixadoNoBanco ? " settled" : " open") +
+                                             " where the books leave " + reais(livros_.aberto(t)) + " open");
+    }
+    for (const auto& [k, a] : livros_.adiantamentos) {
+        const Value usado = m.scalar("SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
+                                     "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :K",
+                                     {{"K", {}, Value(k)}});
+        const Centavos saldo = a.valor - Centavo(usado.asDouble());
+        if (saldo != livros_.saldo(a))
+            falha("advance-left", "advance " + a.numero + " of " + reais(a.valor) + " has " + reais(saldo) +
+                                      " left where the books say " + reais(livros_.saldo(a)));
+    }
+    std::int64_t movimentos = 0;
+    for (const auto& [id, mv] : livros_.movimentos) {
+        if (mv.chave <= 0) continue;
+        const Value valor = m.valorMovimento(mv.chave);
+        if (!mv.existe) {
+            if (!valor.isNull()) falha("movement-exists", "movement " + std::to_string(mv.chave) + " still stands");
+            continue;
+        }
+        ++movimentos;
+        if (valor.isNull()) {
+            falha("movement-exists", "movement " + std::to_string(mv.chave) + " is gone");
+            continue;
+        }
+        const Value documento = m.scalar("SELECT DOCUMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
+                                         "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                                         {{"M", {}, Value(mv.chave)}});
+        if (!mv.documento.empty() && documento.toString() != mv.documento)
+            falha("movement-document", "movement " + std::to_string(mv.chave) + " carries number " + documento.toString() +
+                                           " where the books say " + mv.documento);
+        if (Centavo(valor.asDouble()) != livros_.valor(mv))
+            falha("movement-value", "movement " + std::to_string(mv.chave) + " of " + reais(Centavo(valor.asDouble())) +
+                                        " where the books say " + reais(livros_.valor(mv)));
+        Centavos soma = 0;
+        const db::Binds b{{"M", {}, Value(mv.chave)}};
+        for (const auto& row :
+             m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M", b).rows)
+            soma += Centavo(row[0].asDouble());
+        for (const auto& row : m.run("SELECT T.VALOR_LIQUIDO FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO T JOIN "
+                                     "TORVO_FIN.ESTORNO_PAGAMENTO E ON E.ID_ESTORNO_PAGAMENTO = T.ID_ESTORNO_PAGAMENTO "
+                                     "WHERE E.ID_MOVIMENTO_ESTORNADO = :M",
+                                     b)
+                                   .rows)
+            soma += Centavo(row[0].asDouble());
+        if (soma != Centavo(valor.asDouble()))
+            falha("movement-equals-net-of-rows", "movement " + std::to_string(mv.chave) + " of " +
+                                                     reais(Centavo(valor.asDouble())) + " pays rows of net " + reais(soma));
+    }
+    const std::int64_t noBanco = m.scalar("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP'").asInt();
+    if (noBanco != movimentos)
+        falha("movement-count", std::to_string(noBanco) + " settlement movements where the books have " +
+                                    std::to_string(movimentos));
+    std::int64_t estornos = 0;
+    for (const auto& e : livros_.estornos) estornos += e.vivo ? 1 : 0;
+    const std::int64_t estornosNoBanco = m.scalar("SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt();
+    if (estornosNoBanco != estornos)
+        falha("reversal-count", std::to_string(estornosNoBanco) + " reversals where the books have " +
+                                    std::to_string(estornos));
+}
+
+std::optional<Falha> Jornada::joga(const Passo& p) {
+    Rng r(p.semente);
+    erro_.reset();
+    usuario_->Limpa();
+    bool jogou = false;
+    try {
+        jogou = executa(p.op, r);
+    } catch (const std::exception& e) {
+        falha("no-exception", std::string("the step raised: ") + e.what());
+        jogou = true;
+    }
+    if (jogou) ++jogadas[p.op];
+    if (std::getenv("TORVO_SIM_TRACE"))
+        std::cout << Nome(p.op) << (jogou ? "" : " (passed over)") << ": " << usuario_->todas() << std::endl;
+    if (!erro_) {
+        try {
+            confere();
+        } catch (const std::exception& e) {
+            falha("books-readable", std::string("the books could not be read: ") + e.what());
+        }
+    }
+    if (!erro_) return std::nullopt;
+    return Falha{0, erro_->invariante, erro_->texto};
+}
+
+std::optional<Falha> Joga(const std::vector<Passo>& passos, std::map<Operacao, int>* jogadas) {
+    Jornada dia;
+    std::optional<Falha> f;
+    for (std::size_t i = 0; i < passos.size() && !f; ++i) {
+        f = dia.joga(passos[i]);
+        if (f) f->passo = i;
+    }
+    if (jogadas) *jogadas = dia.jogadas;
+    return f;
+}
+
+}  // namespace settlement::sim

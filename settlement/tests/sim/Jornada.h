@@ -1,0 +1,136 @@
+#pragma once
+// A day of accounts payable played through the settlement's screens: each
+// step draws its operation's choices from its own seed, asks the books what
+// must come of it, plays it as the user would, and compares the database
+// with the books. A step whose operation has nothing to work on (no open
+// title, no movement to cancel) is passed over.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "settlement/tests/sim/Livros.h"
+#include "settlement/tests/sim/Mundo.h"
+#include "settlement/tests/sim/Usuario.h"
+
+namespace settlement::sim {
+
+enum class Operacao {
+    BancoCheque,
+    BancoTransferencia,
+    Parcial,
+    ParcialDolar,
+    AlemDoAberto,
+    DolarPelaContaNacional,
+    DolarPelaContaDolar,
+    BaixaSemMovimento,
+    BaixaSemMovimentoDolar,
+    CancelaMovimento,
+    CancelaTitulo,
+    Estorna,
+    DesfazEstorno,
+    SegundaSessao,
+    FalhaDoServidor,
+    Adiantamentos,
+    MorteNoMeio,
+    ChequesFracionados,
+    TrocaCheque,
+};
+const char* Nome(Operacao op);
+const std::vector<Operacao>& TodasAsOperacoes();
+
+struct Passo {
+    Operacao op;
+    std::uint64_t semente;
+};
+// Rounds of the operations, each round every operation once in an order
+// drawn from the seed.
+std::vector<Passo> Sorteia(std::uint64_t semente, int rodadas, const std::vector<Operacao>& operacoes);
+
+struct Falha {
+    std::size_t passo = 0;
+    std::string invariante, texto;
+};
+
+class Jornada {
+public:
+    Jornada();
+    ~Jornada();
+    // The step played and the books compared; the first broken invariant.
+    std::optional<Falha> joga(const Passo& p);
+    // Steps that found something to work on, by operation.
+    std::map<Operacao, int> jogadas;
+
+private:
+    using Rng = std::mt19937_64;
+    struct Recusa {
+        std::string invariante, texto;
+    };
+    // What an operation found wrong while it was played.
+    std::optional<Recusa> erro_;
+    void falha(const std::string& invariante, const std::string& texto) {
+        if (!erro_) erro_ = Recusa{invariante, texto};
+    }
+
+    bool executa(Operacao op, Rng& r);
+    void confere();
+
+    std::int64_t novoTitulo(Rng& r, int moeda);
+    std::vector<std::int64_t> escolheTitulos(Rng& r, int moeda, int maximo);
+    // A settlement by bank through the dialog; the typed gross of the
+    // first title when given. False when it was refused.
+    struct Baixa {
+        int tipo = 1;
+        int conta = 801;
+        int historico = 801;
+        std::string documento;
+        std::vector<std::int64_t> titulos;
+        std::optional<Centavos> brutoDigitado;
+        Centavos valorCheque = 0;  // split into cheques of this value
+        bool segundaSessao = false;
+        bool falhaServidor = false;
+    };
+    bool baixaPeloBanco(Rng& r, Baixa b);
+    std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
+                                std::map<std::int64_t, std::string>& antes);
+    bool baixaSemMovimento(Rng& r, int moeda);
+    bool baixaComAdiantamentos(Rng& r);
+    bool morteNoMeio(Rng& r);
+    bool trocaCheque(Rng& r);
+    std::int64_t novoAdiantamento(Centavos valor);
+    bool cancelaMovimento(Rng& r);
+    bool cancelaTitulo(Rng& r);
+    bool estorna(Rng& r);
+    bool desfaz(Rng& r);
+
+    std::vector<int> movimentosSemEstorno() const;
+    void paginaDeCancelamento();
+    void cancelada(int linha);
+    void abreLista(const std::vector<std::int64_t>& titulos, int tipo);
+    void paginaDosPagos();
+    std::string colunasDoTitulo(std::int64_t chave);
+    std::string linhasDoMovimento(std::int64_t movimento);
+    int moedaDaConta(int conta) const { return conta == 802 ? kDolar : kReal; }
+
+    std::unique_ptr<Mundo> mundo_;
+    std::unique_ptr<Usuario> usuario_;
+    Livros livros_;
+    int documentos_ = 0;
+    // The title's settlement columns before each of its rows was written.
+    std::map<int, std::string> tituloAntes_;
+    // The rows of a reversed movement as they were before the reversal.
+    std::map<int, std::string> linhasAntesDoEstorno_;
+    std::map<int, std::int64_t> chaveDoEstorno_;
+    std::map<int, std::int64_t> chaveDaFatura_;
+    // Runs just before "&Baixar" is pressed.
+    std::function<void()> aoBaixar_;
+};
+
+// The steps played on a fresh database; the first failure.
+std::optional<Falha> Joga(const std::vector<Passo>& passos, std::map<Operacao, int>* jogadas = nullptr);
+
+}  // namespace settlement::sim
