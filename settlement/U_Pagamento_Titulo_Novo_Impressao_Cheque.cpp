@@ -34,6 +34,15 @@ std::string textoImpressora(const std::string& utf8) {
     return s;
 }
 
+// A field of the "TSP" stream, which "$" ends: the printer's command set
+// has no escape for it, so a "$" of the text goes as a blank, or the rest
+// of the field would be read as commands.
+std::string campoTSP(const std::string& utf8) {
+    std::string s = textoImpressora(utf8);
+    std::replace(s.begin(), s.end(), '$', ' ');
+    return s;
+}
+
 // Delphi's Copy: characters From (from 1) on, at most Count; empty past the end.
 std::string copia(const std::string& s, std::size_t from, std::size_t count) {
     if (from < 1 || from > s.size()) return {};
@@ -125,10 +134,10 @@ std::vector<std::string> ComandosTSP(const DadosCheque& c, const std::string& ci
     return {esc + "@",
             esc + "mREAL$REAIS$",
             esc + "B" + textoImpressora(c.digito_impressora_cheque),
-            esc + "N" + textoImpressora(c.Nominal) + "$",
-            esc + "C" + textoImpressora(cidadeEmpresa) + "$",
+            esc + "N" + campoTSP(c.Nominal) + "$",
+            esc + "C" + campoTSP(cidadeEmpresa) + "$",
             esc + "D" + textoImpressora(c.data),
-            esc + "v" + textoImpressora(c.valor) + "$"};
+            esc + "v" + campoTSP(c.valor) + "$"};
 }
 
 bool Impressao_Cheque(double seqMovimentoBancario, const core::TParametrizacaoImpressoraCheque& Impressora,

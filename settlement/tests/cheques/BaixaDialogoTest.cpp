@@ -335,6 +335,13 @@ TEST_F(BaixaDialogoTest, TheReaderOfTheDialogPicksTheAccountOfTheChequeRead) {
         porta.Receive("\x02<2370123456789012345678901234:\x03");
         EXPECT_EQ(tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA")->AsString(), "98765");
         EXPECT_EQ(tela->Q_TransacaoPag.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsInteger(), 60);
+        // A reading that never ends is dropped with the read error; the
+        // next one is read.
+        script.Expect(DialogKind::Error, "Erro na leitura do cheque!").Answer(ui::mrOk);
+        porta.Receive("\x02<" + std::string(2048, '1'));
+        tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA")->SetAsString("");
+        porta.Receive("\x02<2370123456789012345678901234:\x03");
+        EXPECT_EQ(tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA")->AsString(), "98765");
         // Typed by hand: blanks do nothing; an unknown agency is told.
         script.ExpectInput("Código de Barras").WithCaption("Código de Barras - Manual").Answer("   ");
         d.UserClick("b_CodBarManual");

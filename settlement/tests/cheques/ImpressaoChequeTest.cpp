@@ -70,6 +70,11 @@ TEST_F(ImpressaoChequeTest, TheTspStreamOfTheNotesVectorIsSevenCommandsWithoutAL
     c.Nominal = "JOÃO\x1b@";
     EXPECT_EQ(ComandosTSP(c, "")[3], ESC + "NJO\xC3O @$");
     EXPECT_EQ(ComandosTSP(c, "")[4], ESC + "C$");
+    // "$" ends a field: one in the payee or the city goes as a blank, never
+    // ending the field early.
+    c.Nominal = "A$B";
+    EXPECT_EQ(ComandosTSP(c, "S$O PAULO$")[3], ESC + "NA B$");
+    EXPECT_EQ(ComandosTSP(c, "S$O PAULO$")[4], ESC + "CS O PAULO $");
 }
 
 TEST_F(ImpressaoChequeTest, TheTspStreamGoesThroughThePortMapToAFifoByteForByte) {
