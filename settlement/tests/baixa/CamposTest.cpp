@@ -148,6 +148,7 @@ TEST_F(CamposTest, HistoryAndSpeciesFollowTheAdvancesBox) {
     script.Expect(ui::DialogKind::Error,
                   "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!");
     script.Expect(ui::DialogKind::Error, debito);
+    script.Expect(ui::DialogKind::Error, "Histórico não cadastrado !");
     baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
         db::TQuery& t = tela->Q_TransacaoPag;
         d.UserType("dbHistBanc", "801");
@@ -163,6 +164,9 @@ TEST_F(CamposTest, HistoryAndSpeciesFollowTheAdvancesBox) {
         d.UserType("dbHistBanc", "802");
         d.UserFocus("dbDocumento");
         EXPECT_EQ(t.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString(), "DEM");
+        // A history that does not exist is told so, not as a species.
+        d.UserType("dbHistBanc", "999");
+        d.UserFocus("dbDocumento");
         d.UserClick("B_Cancela");
     });
     // Box shown (type "A"): statements only.
