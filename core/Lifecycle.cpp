@@ -18,6 +18,11 @@ EstadoBiblioteca& state() {
     return s;
 }
 
+std::string& recusa() {
+    static std::string motivo;
+    return motivo;
+}
+
 std::string& shortDateFormat() {
     static std::string format;
     return format;
@@ -28,10 +33,22 @@ std::string& shortDateFormat() {
 EBibliotecaLiberada::EBibliotecaLiberada()
     : std::runtime_error("A biblioteca já foi liberada (LibExit): carregue-a de novo antes de usá-la.") {}
 
+EBibliotecaNaoCarregada::EBibliotecaNaoCarregada(const std::string& motivo)
+    : std::runtime_error("A biblioteca não foi carregada: " + motivo) {}
+
 EstadoBiblioteca Estado() { return state(); }
 
 void ExigeBibliotecaAtiva() {
+    if (!recusa().empty()) throw EBibliotecaNaoCarregada(recusa());
     if (state() == EstadoBiblioteca::Liberada || !DataModule_Library) throw EBibliotecaLiberada();
+}
+
+void RecusaCarga(const std::string& Motivo) {
+    std::string m = Motivo.empty() ? std::string("erro desconhecido") : Motivo;
+    // It goes on after "carregada: ", as the sentence's middle.
+    if (m[0] >= 'A' && m[0] <= 'Z') m[0] = static_cast<char>(m[0] - 'A' + 'a');
+    recusa() = m;
+    state() = EstadoBiblioteca::NaoCarregada;
 }
 
 void CriaNucleo() {
@@ -85,6 +102,7 @@ void MarcaDescarga() {
 
 void ReiniciaEstado() {
     state() = EstadoBiblioteca::NaoCarregada;
+    recusa().clear();
     shortDateFormat().clear();
     // A new load starts with the module state of a first one.
     AuditoriaAtiva = false;

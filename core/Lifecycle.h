@@ -19,7 +19,18 @@ class TORVO_VISIBLE EBibliotecaLiberada : public std::runtime_error {
 public:
     EBibliotecaLiberada();
 };
+// Raised by every entry of a library whose load was refused: the reason of
+// the refusal, not a release that never happened.
+class TORVO_VISIBLE EBibliotecaNaoCarregada : public std::runtime_error {
+public:
+    explicit EBibliotecaNaoCarregada(const std::string& motivo);
+};
+// Raises EBibliotecaNaoCarregada after a refused load, EBibliotecaLiberada
+// once released.
 void ExigeBibliotecaAtiva();
+// The load refused for that reason (a setting it cannot take): every entry
+// says so until a new load.
+void RecusaCarga(const std::string& Motivo);
 
 // The main block's core steps: the data module, owned by the application
 // object, then the short date format.

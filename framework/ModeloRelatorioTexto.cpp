@@ -1,7 +1,10 @@
 #include "framework/ModeloRelatorioTexto.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "platform/base/NumberFormat.h"
 #include "platform/base/Value.h"
 
 namespace framework {
@@ -58,10 +61,22 @@ Linha separa(const std::string& texto, int numero) {
     return l;
 }
 
-double numero(const Linha& l, std::size_t k, const char* nome) {
+// What a PDF page can hold: libharu takes pages of 3 to 14400 points
+// (5080 mm, 19200 report units) a side and fonts up to 600 points. A
+// template past them would only fail, or worse, at the render.
+constexpr double kMaiorPaginaMm = 5080;
+constexpr double kMenorPaginaMm = 10;
+constexpr double kMaiorMedida = 19200;
+constexpr double kMaiorFonte = 600;
+
+// A number of the line, from 0 to `maximo`.
+double numero(const Linha& l, std::size_t k, const char* nome, double maximo = kMaiorMedida) {
     if (k >= l.palavras.size()) recusa(l.numero, std::string("falta ") + nome);
     const std::optional<double> v = platform::parseFloat(l.palavras[k]);
-    if (!v || *v < 0) recusa(l.numero, std::string(nome) + " inválido: \"" + l.palavras[k] + "\"");
+    if (!v || !std::isfinite(*v) || *v < 0) recusa(l.numero, std::string(nome) + " inválido: \"" + l.palavras[k] + "\"");
+    if (*v > maximo)
+        recusa(l.numero, std::string(nome) + " \"" + l.palavras[k] + "\" acima do limite de " +
+                             platform::FormatFloat("0.##", maximo));
     return *v;
 }
 
@@ -79,7 +94,9 @@ void opcoes(const Linha& l, std::size_t desde, std::size_t ate, rpt::TReportText
             t.WordWrap = t.Stretch = true;
         } else if (o.rfind("TAMANHO=", 0) == 0) {
             const std::optional<double> v = platform::parseFloat(o.substr(8));
-            if (!v || *v <= 0) recusa(l.numero, "tamanho inválido: \"" + o + "\"");
+            if (!v || !std::isfinite(*v) || *v <= 0) recusa(l.numero, "tamanho inválido: \"" + o + "\"");
+            if (*v > kMaiorFonte)
+                recusa(l.numero, "tamanho \"" + o + "\" acima do limite de " + platform::FormatFloat("0", kMaiorFonte));
             t.Font.Size = *v;
         } else if (formato && o.rfind("FORMATO=", 0) == 0) {
             *formato = o.substr(8);
@@ -113,10 +130,14 @@ std::unique_ptr<rpt::TReport> CarregaModeloRelatorio(const std::string& Modelo,
         const std::string& cmd = l.palavras[0];
         const std::size_t fixas = l.palavras.size() - (l.temTexto ? 1 : 0);
         if (cmd == "PAGINA") {
-            r->Page.PaperWidthMm = numero(l, 1, "largura");
-            r->Page.PaperHeightMm = numero(l, 2, "altura");
+            r->Page.PaperWidthMm = numero(l, 1, "largura", kMaiorPaginaMm);
+            r->Page.PaperHeightMm = numero(l, 2, "altura", kMaiorPaginaMm);
+            if (std::min(r->Page.PaperWidthMm, r->Page.PaperHeightMm) < kMenorPaginaMm)
+                recusa(n, "página menor que " + platform::FormatFloat("0", kMenorPaginaMm) + " mm");
             if (l.palavras.size() > 3) {
                 const double m = numero(l, 3, "margem");
+                if (2 * m >= std::min(r->Page.PaperWidthMm, r->Page.PaperHeightMm))
+                    recusa(n, "margem \"" + l.palavras[3] + "\" não cabe na página");
                 r->Page.LeftMargin = r->Page.TopMargin = r->Page.RightMargin = r->Page.BottomMargin = m;
             }
         } else if (cmd == "DADOS") {

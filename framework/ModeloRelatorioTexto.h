@@ -13,8 +13,11 @@
 // Positions and sizes are report units (1/96 inch); options: NEGRITO,
 // TAMANHO=<points>, DIREITA, CENTRO, QUEBRA (word wrap, growing the band).
 // A text may hold \n for a line break and \" for a double quote. The detail
-// band prints once per row of the pipeline's dataset. Anything else is
-// refused with a message naming the line.
+// band prints once per row of the pipeline's dataset. Sizes stay within
+// what a PDF page holds: a page of 10 to 5080 mm a side with margins that
+// leave room, positions, widths and band heights up to 19200 units, fonts
+// up to 600 points. Anything else is refused with a message naming the
+// line.
 #include <memory>
 #include <stdexcept>
 #include <string>

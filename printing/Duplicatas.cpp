@@ -53,6 +53,27 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 std::string dateText(const platform::db::TField& f) { return f.IsNull() ? std::string() : f.AsDateTime().toString(); }
 
+// The words of a duplicata have no sign: a title of a negative value is
+// left out of the print and not marked, and named to the user at the end.
+class ForaDaImpressao {
+public:
+    bool deixa(platform::db::TQuery& q) {
+        const double valor = q.FieldByName("valor")->AsFloat();
+        if (!(platform::roundHalfAway(valor, 2) < 0)) return false;
+        nomes_ += "\rTítulo " + q.FieldByName("numero_titulo")->AsString() + ": valor negativo (" +
+                  platform::FormatFloat("#,##0.00", valor) + ")";
+        return true;
+    }
+    void avisa() const {
+        if (!nomes_.empty())
+            platform::ui::MessageDlg("Duplicatas deixadas fora da impressão:" + nomes_, platform::ui::mtWarning,
+                                     platform::ui::mbOK);
+    }
+
+private:
+    std::string nomes_;
+};
+
 void rebuild(TF_Duplicata& s) {
     platform::db::TQuery& q = s.Q_Duplicata();
     q.Close();
@@ -213,12 +234,20 @@ void escreveQuernholde(TF_Duplicata& s, platform::io::Cp1252Writer& file) {
     };
     auto field = [&](const char* name) { return q.FieldByName(name); };
     std::vector<std::string> words;
+    std::vector<bool> leftOut;
+    ForaDaImpressao fora;
     for (q.First(); !q.Eof(); q.Next()) {
+        leftOut.push_back(fora.deixa(q));
+        if (leftOut.back()) {
+            words.emplace_back();
+            continue;
+        }
         s.Extenso().SetValor(field("valor")->AsFloat());
         words.push_back(s.Extenso().Texto());
     }
     std::size_t row = 0;
     for (q.First(); !q.Eof(); q.Next(), ++row) {
+        if (leftOut[row]) continue;
         s.TextoExtensoDuplicata = words[row];
         s.LinhaExtenso1 = platform::utf8::substr(s.TextoExtensoDuplicata, 0, 90);
         s.LinhaExtenso2 = platform::utf8::substr(s.TextoExtensoDuplicata, 90, 90);
@@ -247,6 +276,7 @@ void escreveQuernholde(TF_Duplicata& s, platform::io::Cp1252Writer& file) {
         markPrinted(field("sequencial_titulo_receber")->Value());
     }
     codes("\x1b\x12");
+    fora.avisa();
 }
 
 }  // namespace
@@ -271,7 +301,9 @@ void ImpressaoDuplicataBelmontia(platform::ui::TForm** Tela) {
     platform::db::TQuery property;
     property.SetDatabaseName(core::kDatabaseName);
     property.SQL().SetText(kPropriedadeSql);
+    ForaDaImpressao fora;
     for (q.First(); !q.Eof(); q.Next()) {
+        if (fora.deixa(q)) continue;
         const platform::Value title = q.FieldByName("sequencial_titulo_receber")->Value();
         // The words first: a value beyond them stops before the job opens.
         s.Extenso().SetValor(q.FieldByName("valor")->AsFloat());
@@ -298,6 +330,7 @@ void ImpressaoDuplicataBelmontia(platform::ui::TForm** Tela) {
         }
         s.RDprint().Close();
     }
+    fora.avisa();
 }
 
 std::string FormataCNPJ(std::string& Texto) {

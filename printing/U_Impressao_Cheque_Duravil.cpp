@@ -80,6 +80,9 @@ std::vector<db::TMemColumn> ColunasWorkCheque() {
 
 std::string MotivoForaDaLista(const Value& Documento, const Value& Nominal, const Value& Valor, const Value& Conta) {
     if (Valor.isNull()) return "sem valor";
+    // The words of a cheque have no sign: it would print as a payment.
+    if (platform::roundHalfAway(Valor.asDouble(), 2) < 0)
+        return "valor negativo (" + platform::FormatFloat("#,##0.00", Valor.asDouble()) + ")";
     // NUMBER(12,2): ten digits before the point.
     if (std::fabs(platform::roundHalfAway(Valor.asDouble(), 2)) >= 1e10)
         return "valor " + platform::FormatFloat("#,##0.00", Valor.asDouble()) + " acima de 9.999.999.999,99";

@@ -147,7 +147,7 @@ private:
     Leiaute leiaute() const;
 };
 
-// Why a bank movement cannot enter the work list (no value, a value or a
+// Why a bank movement cannot enter the work list (no value, a negative value, a value or a
 // text the list cannot hold), in the user's words; empty when it can.
 std::string MotivoForaDaLista(const platform::Value& Documento, const platform::Value& Nominal,
                               const platform::Value& Valor, const platform::Value& Conta);

@@ -25,7 +25,7 @@ namespace {
 class ImpressaoChequeDaTela : public IImpressaoCheque {
 public:
     explicit ImpressaoChequeDaTela(TF_Pagamento_Titulo_Novo& tela) : tela_(tela) {}
-    void Impressao_Cheque(double seqMovimentoBancario) override { tela_.Impressao_Cheque(seqMovimentoBancario); }
+    bool Impressao_Cheque(double seqMovimentoBancario) override { return tela_.Impressao_Cheque(seqMovimentoBancario); }
 
 private:
     TF_Pagamento_Titulo_Novo& tela_;

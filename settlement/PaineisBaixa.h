@@ -29,9 +29,10 @@ class TF_Pagamento_Titulo_Novo_Baixa;
 class IImpressaoCheque {
 public:
     virtual ~IImpressaoCheque() = default;
-    // Prints the cheque of that bank movement, or shows why it could not;
-    // only an input/output failure of the port leaves by an exception.
-    virtual void Impressao_Cheque(double seqMovimentoBancario) = 0;
+    // Prints the cheque of that bank movement, or shows why it could not
+    // and answers false; only an input/output failure of the port leaves
+    // by an exception.
+    virtual bool Impressao_Cheque(double seqMovimentoBancario) = 0;
 };
 
 // The panel of received cheques passed on to the supplier (type "T") and

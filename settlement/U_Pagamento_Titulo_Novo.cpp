@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/base/ConversionMessages.h"
 #include "core/LocalClock.h"
 #include "core/ScreenControl.h"
 #include "core/SharedDatabase.h"
@@ -736,7 +737,13 @@ void TF_Pagamento_Titulo_Novo::Edit1Exit(TComponent*) {
     if (core::Trim(Edit1->Text()).empty()) return;
     if (!Q_ParametrosFinanceiro.Active()) abreParametrosFinanceiros(empresaCombo());
     std::int64_t chave = 0;
-    interno::NumeroInteiro(Edit1->Text(), chave);
+    if (!interno::NumeroInteiro(Edit1->Text(), chave)) {
+        // Told as any whole-number field tells it, and left to be corrected.
+        MessageDlg(platform::notAnIntegerMessage(Edit1->Text()), mtError, mbOK);
+        Edit1->SelectAll();
+        if (Edit1->CanFocus()) Edit1->SetFocus();
+        return;
+    }
     if (chave != 0) insereChave(chave);
     aposEntrada(Edit1);
 }

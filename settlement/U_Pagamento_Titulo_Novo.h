@@ -260,7 +260,7 @@ public:
     // The cheque of the bank movement on the workstation's cheque printer,
     // with the cities of the company and local chosen
     // (U_Pagamento_Titulo_Novo_Impressao_Cheque.h).
-    void Impressao_Cheque(double seqMovimentoBancario);
+    bool Impressao_Cheque(double seqMovimentoBancario);
     // The distribution flags of the additions and discounts, as the start read them.
     DistribuicaoAcrescimos Distribuicao() const;
     // The components of the open-title row the list stands on, in the

@@ -323,7 +323,8 @@ bool TF_Pagamento_Titulo_Novo_Baixa::ValidaHistorico() {
         "  LEFT JOIN TORVO_FIN.ESPECIE_MOVIMENTO EM ON EM.CODIGO_ESPECIE_MOVIMENTO = HB.CODIGO_ESPECIE_MOVIMENTO\n"
         " WHERE HB.CODIGO_HISTORICO_BANCARIO = :CODIGO",
         {{"CODIGO", codigo}});
-    const std::string tipo = h->IsEmpty() ? std::string() : h->FieldByName("TIPO")->AsString();
+    if (h->IsEmpty()) recusa(dbHistBanc, "Histórico não cadastrado !");
+    const std::string tipo = h->FieldByName("TIPO")->AsString();
     if (tipo != "D" && tipo != "M")
         recusa(dbHistBanc,
                "ATENÇÃO: Apenas é permitido informar histórico bancário que possua espécie de tipo 'Débito' ou "

@@ -149,6 +149,9 @@ TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::TF_Pagamento_Titulo_Novo
 
     leitor_ = std::make_unique<PortaLeitorCheque>(ComLed1);
     leitor_->OnPacote = [this](const std::string& p) { ComDataPacket1Packet(p); };
+    leitor_->OnLeituraPerdida = [this] {
+        if (Active()) MessageDlg("Erro na leitura do cheque.!", mtError, mbOK);
+    };
     OnShow = [this](TComponent* s) { FormShow(s); };
     OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
     // Nothing can be confirmed before a search has listed cheques.

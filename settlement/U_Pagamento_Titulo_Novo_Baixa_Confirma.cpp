@@ -10,6 +10,7 @@
 #include "settlement/Cambio.h"
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/U_Pagamento_Titulo_Novo_Impressao_Cheque.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
 namespace settlement {
@@ -376,21 +377,12 @@ void TF_Pagamento_Titulo_Novo_Baixa::imprimeCheques() {
         "                FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR O WHERE O.ID_TRANSACAO_PAGAMENTO = :ID))\n"
         " ORDER BY LPAD(MB.DOCUMENTO, 12, '0')",
         {{"ID", t.FieldByName("ID_TRANSACAO_PAGAMENTO")->Value()}});
-    try {
-        for (movimentos->First(); !movimentos->Eof();) {
-            const std::string documento = movimentos->FieldByName("DOCUMENTO")->AsString();
-            impressao_->Impressao_Cheque(movimentos->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat());
-            movimentos->Next();
-            if (movimentos->Eof()) break;
-            if (Application().MessageBox("Cheque n°" + documento + " impresso!\rPressione \"OK\" para imprimir o próximo ou "
-                                         "\"Cancelar\" para interromper a impressão.",
-                                         "", MB_OKCANCEL | MB_ICONINFORMATION) == IDCANCEL)
-                break;
-        }
-    } catch (const std::exception& e) {
-        // The settlement is committed: the printer's failure is only told.
-        MessageDlg(e.what(), mtError, mbOK);
-    }
+    std::vector<ChequeAImprimir> cheques;
+    for (movimentos->First(); !movimentos->Eof(); movimentos->Next())
+        cheques.push_back({movimentos->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat(),
+                           movimentos->FieldByName("DOCUMENTO")->AsString()});
+    // The settlement is committed: a printer's failure is only told.
+    ImprimeCheques(cheques, [this](double movimento) { return impressao_->Impressao_Cheque(movimento); });
 }
 
 // ---- received cheques passed on ----

@@ -57,6 +57,9 @@ PortaLeitorCheque::PortaLeitorCheque(ui::TComLed* Lampada)
     porta_->Packets().OnPacket = [this](const std::string& p) {
         if (OnPacote) OnPacote(p);
     };
+    porta_->Packets().OnOverflow = [this] {
+        if (OnLeituraPerdida) OnLeituraPerdida();
+    };
     porta_->AddConnectionListener([this](bool ligado) {
         if (!lampada_) return;
         lampada_->SetState(ligado ? ui::lsOn : ui::lsOff);
@@ -112,6 +115,9 @@ TLeitorChequeBaixa::TLeitorChequeBaixa(ui::TForm& Dialogo, TF_Pagamento_Titulo_N
                                        std::function<void()> NumeroContaExit)
     : dialogo_(Dialogo), tela_(Tela), numeroContaExit_(std::move(NumeroContaExit)), porta_(Lampada) {
     porta_.OnPacote = [this](const std::string& p) { ComDataPacket1Packet(p); };
+    porta_.OnLeituraPerdida = [this] {
+        if (dialogo_.Active()) ui::MessageDlg("Erro na leitura do cheque!", ui::mtError, ui::mbOK);
+    };
 }
 
 void TLeitorChequeBaixa::ConfiguraLeitor() {

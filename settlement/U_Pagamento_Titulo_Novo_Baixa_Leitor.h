@@ -46,6 +46,8 @@ public:
 
     platform::serial::SerialPort& Porta() { return *porta_; }
     std::function<void(const std::string& Pacote)> OnPacote;
+    // A reading longer than any cheque line, dropped by the port's framer.
+    std::function<void()> OnLeituraPerdida;
 
 private:
     std::unique_ptr<platform::serial::SerialPort> porta_;

@@ -170,9 +170,21 @@ void TPainelChequesRateio::GeraChequesRateio() {
         return;
     }
     const Rateio r = CalculaRateio(total, valor);
-    lblQtdCheques->SetCaption(std::to_string(r.Quantidade));
     Q_Cheques.Close();
     interno::Executa("DELETE FROM TORVO_FIN.TEMP_PAG_CHEQUES");
+    if (r.Quantidade > kMaximoChequesRateio) {
+        // The list stays shown and empty, so that the confirmation refuses
+        // it rather than settle with one cheque.
+        lblQtdCheques->SetCaption("0");
+        Q_Cheques.Open();
+        MessageDlg("O valor do cheque divide o pagamento em " + std::to_string(r.Quantidade) +
+                       " cheques, acima do limite de " + std::to_string(kMaximoChequesRateio) +
+                       " cheques por baixa. Informe um valor maior!",
+                   mtWarning, mbOK);
+        if (EdtValor->CanFocus()) EdtValor->SetFocus();
+        return;
+    }
+    lblQtdCheques->SetCaption(std::to_string(r.Quantidade));
     const std::vector<std::string> documentos = DocumentosRateio(dados_.Documento(), r.Quantidade);
     const Value vencimento = dados_.PreDatado() ? dados_.Vencimento() : Value();
     for (std::int64_t k = r.Quantidade; k >= 1; --k)

@@ -30,6 +30,10 @@ struct Rateio {
     std::int64_t Ultimo = 0;
 };
 Rateio CalculaRateio(std::int64_t Total, std::int64_t Valor);
+// The most cheques one settlement is split into: three-digit positions. A
+// split past it is refused before any row, as a tiny value per cheque
+// would otherwise ask for millions of rows.
+inline constexpr std::int64_t kMaximoChequesRateio = 999;
 
 // The documents of Quantidade cheques, by position (entry 0 is position 1).
 // An unsigned number (leading zeros dropped) counts up from the highest

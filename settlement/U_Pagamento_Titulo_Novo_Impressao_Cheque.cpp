@@ -34,20 +34,30 @@ std::string textoImpressora(const std::string& utf8) {
     return s;
 }
 
+// A field of the "TSP" stream, which "$" ends: the printer's command set
+// has no escape for it, so a "$" of the text goes as a blank, or the rest
+// of the field would be read as commands.
+std::string campoTSP(const std::string& utf8) {
+    std::string s = textoImpressora(utf8);
+    std::replace(s.begin(), s.end(), '$', ' ');
+    return s;
+}
+
 // Delphi's Copy: characters From (from 1) on, at most Count; empty past the end.
 std::string copia(const std::string& s, std::size_t from, std::size_t count) {
     if (from < 1 || from > s.size()) return {};
     return s.substr(from - 1, count);
 }
 
-void imprimeTSP(const DadosCheque& cheque, const std::string& porta, const std::string& cidadeEmpresa) {
+bool imprimeTSP(const DadosCheque& cheque, const std::string& porta, const std::string& cidadeEmpresa) {
     const std::vector<std::string> comandos = ComandosTSP(cheque, cidadeEmpresa);
     printing::RawPrinterPort port(porta);
     for (const std::string& comando : comandos) port.Write(comando);
     port.Close();
+    return true;
 }
 
-void imprimeBematech(const DadosCheque& cheque, const std::string& porta, const std::string& cidadeLocal) {
+bool imprimeBematech(const DadosCheque& cheque, const std::string& porta, const std::string& cidadeLocal) {
     printing::IBematechDriver& driver = printing::BematechDriver();
     if (driver.Bematech_DP_IniciaPorta(textoImpressora(porta)) == 0)
         MessageDlg("ERRO ao abrir a Porta " + porta + ". Verifique!", mtError, mbOK);
@@ -55,21 +65,21 @@ void imprimeBematech(const DadosCheque& cheque, const std::string& porta, const 
         cheque.codigo_banco, textoImpressora(platform::FormatFloat("0,0.00", cheque.valor_decimal)),
         textoImpressora(cheque.Nominal), textoImpressora(cidadeLocal), cheque.data, "");
     switch (resposta) {
-        case 0: MessageDlg(kErroComunicacao, mtError, mbOK); break;
-        case -2: MessageDlg("Parâmetro Inválido. Verifique!", mtError, mbOK); break;
-        case -3: MessageDlg("Banco não encontrado no arquivo de bancos. Verifique!", mtError, mbOK); break;
-        default: break;
+        case 0: MessageDlg(kErroComunicacao, mtError, mbOK); return false;
+        case -2: MessageDlg("Parâmetro Inválido. Verifique!", mtError, mbOK); return false;
+        case -3: MessageDlg("Banco não encontrado no arquivo de bancos. Verifique!", mtError, mbOK); return false;
+        default: return true;
     }
 }
 
-void imprimeSchalter(const DadosCheque& cheque, const std::string& porta, const std::string& cidadeLocal) {
+bool imprimeSchalter(const DadosCheque& cheque, const std::string& porta, const std::string& cidadeLocal) {
     std::int32_t numero = -1;
     for (std::int32_t i = 0; i < 4; ++i)
         if (porta == "COM" + std::to_string(i + 1)) numero = i;
     // The driver takes only the first four serial ports.
     if (numero < 0) {
         MessageDlg("Porta " + porta + " inválida para a impressora SCHALTER. Verifique!", mtError, mbOK);
-        return;
+        return false;
     }
     printing::ISchalterDriver& driver = printing::SchalterDriver();
     driver.NSCheq_ChangePort(numero);
@@ -78,7 +88,9 @@ void imprimeSchalter(const DadosCheque& cheque, const std::string& porta, const 
     driver.cmdsSendDate(0, copia(cheque.data_schalter, 1, 2), copia(cheque.data_schalter, 3, 2),
                         copia(cheque.data_schalter, 7, 2));
     driver.cmdsSendName(textoImpressora(cheque.Nominal));
-    if (driver.cmdsSendValor(cheque.valor_schalter) == 0) MessageDlg(kErroComunicacao, mtError, mbOK);
+    if (driver.cmdsSendValor(cheque.valor_schalter) != 0) return true;
+    MessageDlg(kErroComunicacao, mtError, mbOK);
+    return false;
 }
 
 }  // namespace
@@ -122,28 +134,65 @@ std::vector<std::string> ComandosTSP(const DadosCheque& c, const std::string& ci
     return {esc + "@",
             esc + "mREAL$REAIS$",
             esc + "B" + textoImpressora(c.digito_impressora_cheque),
-            esc + "N" + textoImpressora(c.Nominal) + "$",
-            esc + "C" + textoImpressora(cidadeEmpresa) + "$",
+            esc + "N" + campoTSP(c.Nominal) + "$",
+            esc + "C" + campoTSP(cidadeEmpresa) + "$",
             esc + "D" + textoImpressora(c.data),
-            esc + "v" + textoImpressora(c.valor) + "$"};
+            esc + "v" + campoTSP(c.valor) + "$"};
 }
 
-void Impressao_Cheque(double seqMovimentoBancario, const core::TParametrizacaoImpressoraCheque& Impressora,
+bool Impressao_Cheque(double seqMovimentoBancario, const core::TParametrizacaoImpressoraCheque& Impressora,
                       const std::string& CidadeEmpresa, const std::string& CidadeLocal) {
     const std::optional<DadosCheque> cheque = LeDadosCheque(seqMovimentoBancario);
-    if (!cheque) return;
+    if (!cheque) return true;
     const std::string& marca = Impressora.MarcaImpressora;
-    if (marca == "TSP")
-        imprimeTSP(*cheque, Impressora.PortaImpressao, CidadeEmpresa);
-    else if (marca == "BEMATECH")
-        imprimeBematech(*cheque, Impressora.PortaImpressao, CidadeLocal);
-    else if (marca == "SCHALTER")
-        imprimeSchalter(*cheque, Impressora.PortaImpressao, CidadeLocal);
+    if (marca == "TSP") return imprimeTSP(*cheque, Impressora.PortaImpressao, CidadeEmpresa);
+    if (marca == "BEMATECH") return imprimeBematech(*cheque, Impressora.PortaImpressao, CidadeLocal);
+    if (marca == "SCHALTER") return imprimeSchalter(*cheque, Impressora.PortaImpressao, CidadeLocal);
+    return true;
 }
 
 // ---- the cheques of a settlement ----
 
-int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<void(double)>& Imprime) {
+int ImprimeCheques(const std::vector<ChequeAImprimir>& cheques, const std::function<bool(double)>& Imprime) {
+    using namespace platform::ui;
+    int impressos = 0;
+    std::string naoImpressos;
+    for (std::size_t i = 0; i < cheques.size(); ++i) {
+        const ChequeAImprimir& c = cheques[i];
+        int resposta = IDIGNORE;
+        for (;;) {
+            bool impresso = false;
+            try {
+                impresso = Imprime(c.movimento);
+            } catch (const std::exception& e) {
+                MessageDlg(e.what(), mtError, mbOK);
+            }
+            if (impresso) {
+                resposta = IDOK;
+                break;
+            }
+            resposta = Application().MessageBox(
+                "O cheque n°" + c.documento + " não foi impresso.\rPressione \"Repetir\" para tentar de novo, "
+                "\"Ignorar\" para seguir sem ele ou \"Anular\" para interromper a impressão.",
+                "", MB_ICONERROR | MB_ABORTRETRYIGNORE);
+            if (resposta != IDRETRY) break;
+        }
+        if (resposta == IDOK)
+            ++impressos;
+        else
+            naoImpressos += (naoImpressos.empty() ? "n°" : ", n°") + c.documento;
+        if (resposta == IDABORT || i + 1 == cheques.size()) break;
+        if (resposta == IDOK &&
+            Application().MessageBox("Cheque n°" + c.documento + " impresso!\rPressione \"OK\" para imprimir o próximo ou "
+                                     "\"Cancelar\" para interromper a impressão.",
+                                     "", MB_ICONINFORMATION | MB_OKCANCEL) != IDOK)
+            break;
+    }
+    if (!naoImpressos.empty()) MessageDlg("Cheques não impressos: " + naoImpressos + ".", mtWarning, mbOK);
+    return impressos;
+}
+
+int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<bool(double)>& Imprime) {
     db::TQuery q;
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(
@@ -158,11 +207,7 @@ int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<voi
         "        WHERE O.ID_TRANSACAO_PAGAMENTO = :ID_TRANSACAO_PAGAMENTO)");
     q.ParamByName("ID_TRANSACAO_PAGAMENTO").SetAsFloat(IdTransacaoPagamento);
     q.Open();
-    struct Cheque {
-        double movimento;
-        std::string documento;
-    };
-    std::vector<Cheque> cheques;
+    std::vector<ChequeAImprimir> cheques;
     for (; !q.Eof(); q.Next())
         cheques.push_back({q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat(), q.FieldByName("DOCUMENTO")->AsString()});
     // By the document as a twelve-digit number; one that is no number
@@ -173,20 +218,10 @@ int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<voi
         if (numero) digitos.insert(0, 12 - d.size(), '0');
         return std::make_pair(!numero, digitos);
     };
-    std::stable_sort(cheques.begin(), cheques.end(),
-                     [&](const Cheque& a, const Cheque& b) { return chave(a.documento) < chave(b.documento); });
-    int impressos = 0;
-    for (std::size_t i = 0; i < cheques.size(); ++i) {
-        Imprime(cheques[i].movimento);
-        ++impressos;
-        if (i + 1 == cheques.size()) break;
-        const int resposta = platform::ui::Application().MessageBox(
-            "Cheque n°" + cheques[i].documento + " impresso!\rPressione \"OK\" para imprimir o próximo ou "
-            "\"Cancelar\" para interromper a impressão.",
-            "", platform::ui::MB_ICONINFORMATION | platform::ui::MB_OKCANCEL);
-        if (resposta != platform::ui::IDOK) break;
-    }
-    return impressos;
+    std::stable_sort(cheques.begin(), cheques.end(), [&](const ChequeAImprimir& a, const ChequeAImprimir& b) {
+        return chave(a.documento) < chave(b.documento);
+    });
+    return ImprimeCheques(cheques, Imprime);
 }
 
 // ---- on the settlement screen ----
@@ -199,8 +234,8 @@ std::string cidadeEmpresa(const platform::Value& codigo) {
 }
 }  // namespace
 
-void TF_Pagamento_Titulo_Novo::Impressao_Cheque(double seqMovimentoBancario) {
-    settlement::Impressao_Cheque(seqMovimentoBancario, vParametrizacaoImpressoraCheque,
+bool TF_Pagamento_Titulo_Novo::Impressao_Cheque(double seqMovimentoBancario) {
+    return settlement::Impressao_Cheque(seqMovimentoBancario, vParametrizacaoImpressoraCheque,
                                  cidadeEmpresa(DBLookupComboBox2->KeyValue()),
                                  cidadeEmpresa(DBLookupComboBox1->KeyValue()));
 }

@@ -33,21 +33,37 @@ std::vector<std::string> ComandosTSP(const DadosCheque& Cheque, const std::strin
 
 // Prints the cheque of the movement, or shows an error dialog saying why
 // it could not, and returns normally; an unknown brand (the comparison is
-// exact) prints and shows nothing. Only a failure of the "TSP" port leaves
-// by an exception (platform::printing::EPrinterError), raised before any
-// byte when the port is not mapped on this workstation and at the first
-// failing command otherwise, the later ones not sent. Database errors reach
-// the caller.
-void Impressao_Cheque(double seqMovimentoBancario, const core::TParametrizacaoImpressoraCheque& Impressora,
+// exact) prints and shows nothing. The answer is false when a driver
+// refused the cheque (its error was shown), so that no caller calls it
+// printed. Only a failure of the "TSP" port leaves by an exception
+// (platform::printing::EPrinterError), raised before any byte when the port
+// is not mapped on this workstation and at the first failing command
+// otherwise, the later ones not sent. Database errors reach the caller.
+bool Impressao_Cheque(double seqMovimentoBancario, const core::TParametrizacaoImpressoraCheque& Impressora,
                       const std::string& CidadeEmpresa, const std::string& CidadeLocal);
+
+// One cheque of a settlement: its movement and its document number.
+struct ChequeAImprimir {
+    double movimento = 0;
+    std::string documento;
+};
+
+// The cheques printed one after the other after the settlement's commit.
+// Imprime prints one movement and answers whether it was printed; an
+// exception it raises is shown and counts as not printed (the settlement
+// stays as committed). After a cheque printed, but the last, the user
+// confirms the next one ("OK") or stops ("Cancelar"); after one not printed
+// the user tries it again ("Repetir"), goes on without it ("Ignorar") or
+// stops ("Anular"), and the cheques left unprinted are named at the end.
+// The number of cheques printed is returned.
+int ImprimeCheques(const std::vector<ChequeAImprimir>& Cheques, const std::function<bool(double)>& Imprime);
 
 // The cheques of a settled payment transaction, printed one after the other
 // after the settlement's commit: the distinct movements of its effected
 // payments whose settlement row was not replaced, and of those whose row
-// replaces one of its rows, in the order of their document numbers; after
-// each cheque but the last the user confirms the next one ("OK") or stops
-// ("Cancelar"). Imprime prints one movement (the screen's Impressao_Cheque);
-// the number of cheques printed is returned.
-int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<void(double)>& Imprime);
+// replaces one of its rows, in the order of their document numbers, as
+// ImprimeCheques prints them. Imprime prints one movement (the screen's
+// Impressao_Cheque); the number of cheques printed is returned.
+int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<bool(double)>& Imprime);
 
 }  // namespace settlement

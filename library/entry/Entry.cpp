@@ -7,6 +7,7 @@
 #include <exception>
 #include <iostream>
 
+#include "core/Lifecycle.h"
 #include "library/Library.h"
 #include "services/common/Units.h"
 
@@ -18,6 +19,7 @@ __attribute__((constructor)) void EntradaDLL() {
         library::InicializaBiblioteca();
     } catch (const std::exception& e) {
         std::cerr << "libtorvo: " << e.what() << "\n";
+        core::RecusaCarga(e.what());
     }
 }
 

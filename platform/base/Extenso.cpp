@@ -76,25 +76,28 @@ constexpr std::int64_t kLimiteReais = 1000000000000000;  // 10^15: past the tril
     throw EValorForaDoLimite("Valor " + valor + " acima do limite do valor por extenso.");
 }
 
+// Words have no sign: spelled as positive, a negative amount would go on a
+// cheque or a duplicata as a debt it is not.
+[[noreturn]] void negativo() { throw EValorForaDoLimite(kValorNegativoPorExtenso); }
+
 }  // namespace
 
 std::string ValorPorExtenso(double valor) {
+    // An amount that is below zero only before its cents (-0,001) is zero.
+    if (valor < 0 && !(valor > -static_cast<double>(kLimiteReais) && toCents(valor) == 0)) negativo();
     if (!(std::fabs(valor) < static_cast<double>(kLimiteReais))) {
         acimaDoLimite(std::isnan(valor)   ? std::string("NaN")
-                      : std::isinf(valor) ? std::string(valor < 0 ? "-infinito" : "infinito")
+                      : std::isinf(valor) ? std::string("infinito")
                                           : FormatFloat("#,##0.00", valor));
     }
     return ValorPorExtensoCentavos(toCents(std::fabs(valor)));
 }
 
 std::string ValorPorExtensoCentavos(std::int64_t centavos) {
-    if (centavos >= kLimiteReais * 100 || centavos <= -kLimiteReais * 100) {
-        const std::int64_t c = centavos < 0 ? -(centavos / 100) : centavos / 100;
-        const int resto = static_cast<int>(centavos < 0 ? -(centavos % 100) : centavos % 100);
-        acimaDoLimite(std::string(centavos < 0 ? "-" : "") + FormatFloat("#,##0", static_cast<double>(c)) + "," +
-                      (resto < 10 ? "0" : "") + std::to_string(resto));
-    }
-    if (centavos < 0) centavos = -centavos;
+    if (centavos < 0) negativo();
+    if (centavos >= kLimiteReais * 100)
+        acimaDoLimite(FormatFloat("#,##0", static_cast<double>(centavos / 100)) + "," + (centavos % 100 < 10 ? "0" : "") +
+                      std::to_string(centavos % 100));
     std::int64_t reais = centavos / 100;
     int cents = static_cast<int>(centavos % 100);
     if (reais == 0 && cents == 0) return "zero reais";

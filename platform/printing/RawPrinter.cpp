@@ -1,14 +1,18 @@
 #include "platform/printing/RawPrinter.h"
 
 #include "platform/io/Cp1252File.h"
-#include "platform/serial/LinuxSerialPort.h"
 #include "platform/serial/PortMap.h"
+#include "platform/serial/SerialPort.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -26,7 +30,52 @@ std::string& device() {
 [[noreturn]] void fail(const std::string& dev, const std::string& reason) {
     throw EPrinterError("Erro ao enviar para a impressora " + dev + ": " + reason);
 }
-[[noreturn]] void fail(const std::string& dev, int err) { fail(dev, platform::io::ErrorText(err)); }
+[[noreturn]] void fail(const std::string& dev, int err) {
+    if (err == EPIPE || err == ECONNRESET) fail(dev, "a conexão com a impressora foi encerrada durante a impressão");
+    fail(dev, platform::io::ErrorText(err));
+}
+
+// One write that can never raise SIGPIPE: a device whose reader went away
+// (a pipe or FIFO mapped as the port, a socket) answers EPIPE, and the host
+// stays alive to tell the user. The host's own handling of the signal is
+// never changed: a socket is written with MSG_NOSIGNAL, anything else with
+// the signal blocked on this thread alone, the one the write raised taken
+// back before the mask is restored.
+ssize_t writeNoSignal(int fd, const char* data, std::size_t size) {
+    int type = 0;
+    socklen_t length = sizeof type;
+    if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) == 0) return ::send(fd, data, size, MSG_NOSIGNAL);
+    sigset_t pipe, previous, pending;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+    // A SIGPIPE already waiting belongs to someone else and stays.
+    sigpending(&pending);
+    const bool waiting = sigismember(&pending, SIGPIPE) == 1;
+    const ssize_t n = ::write(fd, data, size);
+    const int err = errno;
+    if (n < 0 && err == EPIPE && !waiting) {
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = err;
+    return n;
+}
+
+// Every byte written, or the errno of the failure (EIO for a device that
+// takes nothing, which would otherwise be asked forever).
+int writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = writeNoSignal(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 // Opens the device for writing, never creating it.
 int openDevice(const std::string& dev) {
@@ -61,17 +110,9 @@ std::string RequirePrinterDevice() {
 
 void SendBytes(const std::string& dev, const std::string& bytes) {
     const int fd = openDevice(dev);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // A device that takes nothing would otherwise be asked forever.
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd);
-            fail(dev, err);
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int err = writeAll(fd, bytes)) {
+        ::close(fd);
+        fail(dev, err);
     }
     // A regular file is flushed to its disk; a device may not support it.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
@@ -96,8 +137,6 @@ std::string PortaNaoConfigurada(const std::string& port) {
 
 std::string ResolvePrinterPort(const std::string& port) {
     try {
-        if (port.compare(0, 3, "COM") == 0 && !platform::serial::PortMapVariable(port).empty())
-            return platform::serial::ResolveSerialPortName(port);
         if (std::optional<std::string> mapped = platform::serial::MappedPort(port)) return *mapped;
     } catch (const platform::serial::ESerialError&) {
         // A variable holding a relative path maps nothing.
@@ -131,17 +170,10 @@ RawPrinterPort::~RawPrinterPort() {
 
 void RawPrinterPort::Write(std::string_view bytes) {
     if (fd_ < 0) fail(device_, EBADF);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd_);
-            fd_ = -1;
-            fail(device_, err);
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int err = writeAll(fd_, bytes)) {
+        ::close(fd_);
+        fd_ = -1;
+        fail(device_, err);
     }
 }
 

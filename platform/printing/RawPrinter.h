@@ -39,7 +39,8 @@ std::string RequirePrinterDevice();
 void CheckDevice(const std::string& device);
 
 // Writes the bytes to the device, synchronously, every write checked; a
-// write the device leaves short is a failure.
+// write the device leaves short is a failure. No write raises SIGPIPE: a
+// device whose reader went away is a failure like any other.
 void SendBytes(const std::string& device, const std::string& bytes);
 // Writes the bytes of the file to the device.
 void SendFile(const std::string& device, const std::string& path);
@@ -51,8 +52,10 @@ void SendFile(const std::string& device, const std::string& path);
 // None of them names a Linux device, and opening the bare name would make a
 // file in the current folder and report a print that never happened. The
 // name goes through the port map of the serial-port interface instead
-// (platform/serial/PortMap.h): "COMn" resolves as for a serial port, "LPTn"
-// and a shared printer only by their variable.
+// (platform/serial/PortMap.h), one rule for all three forms: a name whose
+// variable is not set is refused before any byte, "COMn" included (the
+// serial reader's fall-back to the first terminals does not apply to a
+// printer, where a guess would print on whatever sits there).
 
 // The refusal of a port the map does not resolve.
 std::string PortaNaoConfigurada(const std::string& port);

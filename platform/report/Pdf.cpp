@@ -52,11 +52,15 @@ public:
         if (!f) f = HPDF_GetFont(pdf_, bold ? "Helvetica-Bold" : "Helvetica", "WinAnsiEncoding");
         return f;
     }
-    void check() const {
+    bool failed() const { return status_ != 0; }
+    // Raises the writer's error when libharu recorded one; `where` names
+    // the page it stopped at.
+    void check(const std::string& where = {}) const {
         if (status_ != 0) {
             char code[16];
             std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(status_));
-            throw std::runtime_error(std::string("Erro ao gerar o documento PDF (código ") + code + ").");
+            throw std::runtime_error(std::string("Erro ao gerar o documento PDF (código ") + code + ")" +
+                                     (where.empty() ? "" : " na " + where) + ".");
         }
     }
 
@@ -95,7 +99,16 @@ public:
     std::string run() {
         HPDF_SetCompressionMode(doc_.get(), HPDF_COMP_ALL);
         if (!report_.Title.empty()) HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_TITLE, ToWindows1252(report_.Title).c_str());
-        for (const TPreparedPage& p : report_.Pages) page(p);
+        for (std::size_t i = 0; i < report_.Pages.size(); ++i) {
+            page(report_.Pages[i]);
+            if (doc_.failed()) {
+                // libharu refuses every call after an error, GRestore
+                // included: the states a page saved are given back first,
+                // or they stay out of reach of HPDF_Free.
+                unwindPage();
+                doc_.check("página " + std::to_string(i + 1));
+            }
+        }
         doc_.check();
         HPDF_SaveToStream(doc_.get());
         doc_.check();
@@ -111,13 +124,28 @@ private:
     double x(double units) const { return UnitsToPoints(units); }
     double y(double units) const { return pageHeight_ - UnitsToPoints(units); }
 
+    // Stops at the first error libharu records: nothing is drawn on a page
+    // it refused to make or size.
     void page(const TPreparedPage& p) {
         page_ = HPDF_AddPage(doc_.get());
+        if (!page_ || doc_.failed()) return;
         HPDF_Page_SetWidth(page_, static_cast<HPDF_REAL>(UnitsToPoints(p.Width)));
         HPDF_Page_SetHeight(page_, static_cast<HPDF_REAL>(UnitsToPoints(p.Height)));
+        if (doc_.failed()) return;
         pageHeight_ = UnitsToPoints(p.Height);
         for (const TPreparedBand& b : p.Bands)
-            for (const TPreparedElement& e : b.Elements) element(e);
+            for (const TPreparedElement& e : b.Elements) {
+                element(e);
+                if (doc_.failed()) return;
+            }
+    }
+
+    void unwindPage() {
+        if (!page_) return;
+        HPDF_ResetError(doc_.get());
+        if (HPDF_Page_GetGMode(page_) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(page_);
+        while (HPDF_Page_GetGStateDepth(page_) > 1 && HPDF_Page_GRestore(page_) == HPDF_OK) {
+        }
     }
 
     void clipTo(const TPreparedElement& e) {

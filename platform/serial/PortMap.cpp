@@ -33,9 +33,17 @@ bool shareWord(const std::string& w) {
     return named;
 }
 
+// Letters in capitals (a share's name knows no case), digits as they are,
+// and each "-", "." and "_" as "_" and its code in hexadecimal: no two names
+// share a variable, and "__" can only be the separator.
 std::string variableWord(const std::string& w) {
     std::string out;
-    for (char c : w) out += (c == '-' || c == '.') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : w) {
+        if (c == '-') out += "_2D";
+        else if (c == '.') out += "_2E";
+        else if (c == '_') out += "_5F";
+        else out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
     return out;
 }
 

@@ -3,8 +3,9 @@
 // (a serial port "COMn", a parallel port "LPTn", a shared printer
 // "\\host\printer") to the Linux devices they stand for. The map is the
 // host's environment: TORVO_COMn, TORVO_LPTn, and for a shared printer
-// TORVO_SHARE_<HOST>__<PRINTER> (the names raised to capitals, "-" and "."
-// written "_"), each holding an absolute device path.
+// TORVO_SHARE_<HOST>__<PRINTER> (the names raised to capitals, "-", "."
+// and "_" written "_2D", "_2E" and "_5F"), each holding an absolute device
+// path.
 #include <optional>
 #include <string>
 

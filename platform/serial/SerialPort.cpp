@@ -20,21 +20,42 @@ void PacketFramer::SetStopString(std::string stop) {
 void PacketFramer::Reset() {
     buffer_.clear();
     inPacket_ = false;
+    dropping_ = false;
+}
+
+// Erases up to the first of the strings, and past it; answers which was
+// found (0 none, keeping what may be the first part of one cut across two
+// chunks, 1 the first, 2 the second). An empty string is never found.
+static int skipTo(std::string& buffer, const std::string& a, const std::string& b) {
+    const std::size_t atA = a.empty() ? std::string::npos : buffer.find(a);
+    const std::size_t atB = b.empty() ? std::string::npos : buffer.find(b);
+    if (atA == std::string::npos && atB == std::string::npos) {
+        const std::size_t keep = std::min(buffer.size(), std::max(a.size(), b.size()) - 1);
+        buffer.erase(0, buffer.size() - keep);
+        return 0;
+    }
+    if (atB == std::string::npos || (atA != std::string::npos && atA <= atB)) {
+        buffer.erase(0, atA + a.size());
+        return 1;
+    }
+    buffer.erase(0, atB + b.size());
+    return 2;
 }
 
 void PacketFramer::Feed(std::string_view bytes) {
     buffer_.append(bytes);
     while (!buffer_.empty()) {
+        if (dropping_) {
+            // The rest of a reading too long to be one, up to its end or to
+            // the start of the next.
+            const int found = skipTo(buffer_, start_, stop_);
+            if (found == 0) return;
+            dropping_ = false;
+            inPacket_ = found == 1;
+            continue;
+        }
         if (!inPacket_ && !start_.empty()) {
-            const std::size_t at = buffer_.find(start_);
-            if (at == std::string::npos) {
-                // Keep what may be the first part of a start string cut
-                // across two chunks.
-                const std::size_t keep = std::min(buffer_.size(), start_.size() - 1);
-                buffer_.erase(0, buffer_.size() - keep);
-                return;
-            }
-            buffer_.erase(0, at + start_.size());
+            if (skipTo(buffer_, start_, {}) == 0) return;
         }
         inPacket_ = true;
         std::string packet;
@@ -43,11 +64,28 @@ void PacketFramer::Feed(std::string_view bytes) {
             buffer_.clear();
         } else {
             const std::size_t end = buffer_.find(stop_);
-            if (end == std::string::npos) return;
+            // A start before the end: the reading before it lost its end,
+            // and the new one is read from there.
+            const std::size_t again = start_.empty() ? std::string::npos : buffer_.find(start_);
+            if (again != std::string::npos && again < end) {
+                buffer_.erase(0, again + start_.size());
+                continue;
+            }
+            if (end == std::string::npos && buffer_.size() < kMaxPacket + stop_.size()) return;
+            if (end == std::string::npos || end > kMaxPacket) {
+                inPacket_ = false;
+                dropping_ = true;
+                if (OnOverflow) OnOverflow();
+                continue;
+            }
             packet = buffer_.substr(0, end);
             buffer_.erase(0, end + stop_.size());
         }
         inPacket_ = false;
+        if (packet.size() > kMaxPacket) {
+            if (OnOverflow) OnOverflow();
+            continue;
+        }
         if (OnPacket) OnPacket(packet);
     }
 }

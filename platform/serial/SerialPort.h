@@ -23,8 +23,13 @@ public:
 // Splits received text into packets: what lies between a start string and a
 // stop string, both left out. With no start string a packet is everything up
 // to the stop string; with no stop string every chunk received is a packet.
+// A start string inside a packet starts it again (the one before lost its
+// end). No reading is longer than kMaxPacket bytes: a packet that grows past
+// it is dropped and told through OnOverflow.
 class PacketFramer {
 public:
+    static constexpr std::size_t kMaxPacket = 1024;
+
     void SetStartString(std::string start);
     void SetStopString(std::string stop);
     const std::string& StartString() const { return start_; }
@@ -35,12 +40,14 @@ public:
     void Reset();
 
     std::function<void(const std::string& packet)> OnPacket;
+    std::function<void()> OnOverflow;
 
 private:
     std::string start_;
     std::string stop_;
     std::string buffer_;
     bool inPacket_ = false;
+    bool dropping_ = false;  // past the bound, waiting for the reading's end
 };
 
 class SerialPort {

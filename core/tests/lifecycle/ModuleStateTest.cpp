@@ -30,5 +30,19 @@ TEST(ModuleState, UnloadForgetsTheScreenShownLastAndRefusesToConnect) {
     EXPECT_EQ(Estado(), EstadoBiblioteca::NaoCarregada);
 }
 
+TEST(ModuleState, ARefusedLoadTellsItsReasonUntilANewLoad) {
+    ReiniciaEstado();
+    RecusaCarga("Configuração TORVO_HOST_CARTAO_FRETE inválida: o valor contém um caractere de controle.");
+    try {
+        ExigeBibliotecaAtiva();
+        ADD_FAILURE() << "accepted";
+    } catch (const EBibliotecaNaoCarregada& e) {
+        EXPECT_EQ(std::string(e.what()), "A biblioteca não foi carregada: configuração TORVO_HOST_CARTAO_FRETE inválida: "
+                                         "o valor contém um caractere de controle.");
+    }
+    ReiniciaEstado();
+    EXPECT_THROW(ExigeBibliotecaAtiva(), EBibliotecaLiberada) << "no data module: the usual refusal";
+}
+
 }  // namespace
 }  // namespace core

@@ -68,6 +68,18 @@ TEST(ModeloRelatorioTexto, RefusesWhatItCannotReadNamingTheLine) {
         {"BANDA DETALHE x", "linha 1: altura inválido: \"x\""},
         {"DADOS D\nBANDA DETALHE 10\nCAMPO 0 0 10 NUMERO ITALICO", "linha 3: opção desconhecida: \"ITALICO\""},
         {"IMAGEM 0 0", "linha 1: comando desconhecido: \"IMAGEM\""},
+        // What no PDF page can hold, before any render.
+        {"BANDA DETALHE 20\nTEXTO 0 0 10 TAMANHO=1e31 \"x\"", "linha 2: tamanho \"TAMANHO=1e31\" acima do limite de 600"},
+        {"BANDA DETALHE 20\nTEXTO 0 0 10 TAMANHO=601 \"x\"", "linha 2: tamanho \"TAMANHO=601\" acima do limite de 600"},
+        {"BANDA DETALHE 20\nTEXTO 0 0 10 TAMANHO=nan \"x\"", "linha 2: tamanho inválido: \"TAMANHO=nan\""},
+        {"PAGINA 20000 297", "linha 1: largura \"20000\" acima do limite de 5080"},
+        {"\nPAGINA 210 5081", "linha 2: altura \"5081\" acima do limite de 5080"},
+        {"PAGINA 210 297 105", "linha 1: margem \"105\" não cabe na página"},
+        {"PAGINA 5 297", "linha 1: página menor que 10 mm"},
+        {"PAGINA inf 297", "linha 1: largura inválido: \"inf\""},
+        {"BANDA DETALHE 19201", "linha 1: altura \"19201\" acima do limite de 19200"},
+        {"BANDA DETALHE 20\nLINHA 0 1e9 10", "linha 2: topo \"1e9\" acima do limite de 19200"},
+        {"BANDA DETALHE 20\nTEXTO 19201 0 10 \"x\"", "linha 2: posição \"19201\" acima do limite de 19200"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modelo);

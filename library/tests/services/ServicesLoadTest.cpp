@@ -206,7 +206,13 @@ TEST_F(ServicesLoadTest, ABadHostSettingRefusesTheLoadAndTheNextLoadIsWhole) {
         EXPECT_TRUE(View().types->Entries().empty());
         EXPECT_EQ(View().fieldLists[0], nullptr);
         EXPECT_EQ(DataModule(), nullptr);
-        EXPECT_THROW(LibExit(), std::runtime_error);
+        // Every entry tells why the load was refused, not that it was released.
+        try {
+            LibExit();
+            ADD_FAILURE() << "LibExit ran";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("A biblioteca não foi carregada: c") + (c.message + 1));
+        }
         Unload();
     }
     ::setenv("TORVO_HOST_MONITORAMENTO_ENTREGAS", "  entregas.example.com ", 1);

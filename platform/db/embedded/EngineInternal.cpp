@@ -124,7 +124,8 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
     if (msg.find("parser stack overflow") != std::string::npos ||
         msg.find("Expression tree is too large") != std::string::npos)
         return DatabaseError(0, "Construção SQL não suportada: a expressão tem mais níveis de aninhamento do que o "
-                                "banco embutido comporta (" + msg + ")");
+                                "banco embutido comporta; o limite dele é de cerca de 20 chamadas de função "
+                                "aninhadas (" + msg + ")");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return DatabaseError(54, "ORA-00054: recurso ocupado: "
                                  "outra sessão está usando o banco de dados e o tempo de espera terminou");

@@ -940,8 +940,25 @@ struct Registration {
     int flags;
 };
 
+// POWER and EXP as NUMBER computes them: a result beyond its range is the
+// numeric overflow, never the infinity of SQLite's own functions.
+Value fnPower(Call& c) {
+    const Value a = toNumberValue(c.arg(0), c.nls()), b = toNumberValue(c.arg(1), c.nls());
+    if (a.isNull() || b.isNull()) return Value();
+    const double r = std::pow(a.asDouble(), b.asDouble());
+    if (std::isnan(r)) raiseOracleError(1428, "argument '" + b.toString() + "' is out of range");
+    return withinNumberRange(r);
+}
+Value fnExp(Call& c) {
+    const Value a = toNumberValue(c.arg(0), c.nls());
+    if (a.isNull()) return Value();
+    return withinNumberRange(std::exp(a.asDouble()));
+}
+
 const Registration kFunctions[] = {
     {"NVL", 2, 2, fastOr<fastNvl, fnNvl>, kPure},
+    {"POWER", 2, 2, trampoline<fnPower>, kPure},
+    {"EXP", 1, 1, trampoline<fnExp>, kPure},
     {"NVL2", 3, 3, trampoline<fnNvl2>, kPure},
     {"DECODE", 3, -1, trampoline<fnDecode>, kPure},
     {"TRUNC", 1, 2, trampoline<truncOrRound<truncNumber, truncDate>>, kPure},

@@ -49,7 +49,7 @@ TEST(Extenso, TakesTheAmountToTheCentAsTheFormatterDoes) {
     EXPECT_EQ(platform::ValorPorExtenso(10.005), "dez reais e um centavo");
     EXPECT_EQ(platform::ValorPorExtenso(0.994), "noventa e nove centavos");
     EXPECT_EQ(platform::ValorPorExtenso(0.995), "um real");
-    EXPECT_EQ(platform::ValorPorExtenso(-12.5), "doze reais e cinquenta centavos");
+    EXPECT_EQ(platform::ValorPorExtenso(-0.004), "zero reais") << "below zero only before its cents";
 }
 
 TEST(Extenso, ReachesTheTrillionsAndRefusesWhatLiesBeyond) {
@@ -60,13 +60,19 @@ TEST(Extenso, ReachesTheTrillionsAndRefusesWhatLiesBeyond) {
     // reached in cents.
     EXPECT_EQ(platform::ValorPorExtenso(999999999999999.0), trilhoes);
     EXPECT_EQ(platform::ValorPorExtensoCentavos(99999999999999999), trilhoes + " e " + "noventa e nove centavos");
-    EXPECT_EQ(platform::ValorPorExtensoCentavos(-150), "um real e cinquenta centavos");
     struct Recusa {
         std::function<std::string()> chamada;
         const char* mensagem;
     } recusas[] = {
         {[] { return platform::ValorPorExtenso(1e15); }, "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
-        {[] { return platform::ValorPorExtenso(-1e15); }, "Valor -1.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        // Words have no sign: a negative amount is refused, never spelled as positive.
+        {[] { return platform::ValorPorExtenso(-80); }, "Valor negativo não pode ser escrito por extenso."},
+        {[] { return platform::ValorPorExtenso(-1875.25); }, "Valor negativo não pode ser escrito por extenso."},
+        {[] { return platform::ValorPorExtenso(-0.005); }, "Valor negativo não pode ser escrito por extenso."},
+        {[] { return platform::ValorPorExtenso(-1e15); }, "Valor negativo não pode ser escrito por extenso."},
+        {[] { return platform::ValorPorExtenso(-std::numeric_limits<double>::infinity()); },
+         "Valor negativo não pode ser escrito por extenso."},
+        {[] { return platform::ValorPorExtensoCentavos(-150); }, "Valor negativo não pode ser escrito por extenso."},
         // 999.999.999.999.999,99 as a double is 10^15.
         {[] { return platform::ValorPorExtenso(1e15 - 0.01); }, "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
         {[] { return platform::ValorPorExtenso(2e18); }, "Valor 2.000.000.000.000.000.000,00 acima do limite do valor por extenso."},

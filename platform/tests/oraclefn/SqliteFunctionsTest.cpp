@@ -125,6 +125,9 @@ TEST_F(OracleSql, FunctionResults) {
         {"SELECT FLOOR(-0.5)", std::int64_t(-1)},
         {"SELECT CEIL(2.1)", std::int64_t(3)},
         {"SELECT MOD(-11, 4)", std::int64_t(-3)},
+        {"SELECT POWER(2, 10)", 1024.0},
+        {"SELECT POWER(10, 125)", 1e125},
+        {"SELECT EXP(0)", 1.0},
         {"SELECT ABS('-2,5')", 2.5},
         {"SELECT TO_NUMBER('1,5') * 2", 3.0},
         {"SELECT TO_NUMBER('9223372036854775807')", std::int64_t(9223372036854775807)},
@@ -224,6 +227,11 @@ TEST_F(OracleSql, ErrorsCarryOracleTexts) {
     struct Case { const char* sql; const char* error; };
     const Case cases[] = {
         {"SELECT TO_NUMBER('99999999999999999999')", "ORA-01426: numeric overflow"},
+        // Beyond NUMBER's range, never an infinity.
+        {"SELECT POWER(10, 400)", "ORA-01426: numeric overflow"},
+        {"SELECT POWER(-10, 127)", "ORA-01426: numeric overflow"},
+        {"SELECT EXP(1000)", "ORA-01426: numeric overflow"},
+        {"SELECT POWER(-8, 0.5)", "ORA-01428: argument '0,5' is out of range"},
         {"SELECT TO_NUMBER('1.5')", "ORA-01722: invalid number"},
         {"SELECT ORA_NUM('abc')", "ORA-01722: invalid number"},
         {"SELECT TO_DATE('31/02/2024', 'DD/MM/YYYY')", "ORA-01839: date not valid for month specified"},

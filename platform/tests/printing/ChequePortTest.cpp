@@ -3,6 +3,8 @@
 // interfaces with their recording double, and the paper forms.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,7 +53,11 @@ TEST(PrinterPortMap, NamesTheVariableOfEachWindowsPortForm) {
              {"COM1", "TORVO_COM1"},
              {"LPT1", "TORVO_LPT1"},
              {"LPT256", "TORVO_LPT256"},
-             {"\\\\caixa-01\\cheques.tsp", "TORVO_SHARE_CAIXA_01__CHEQUES_TSP"},
+             {"\\\\caixa-01\\cheques.tsp", "TORVO_SHARE_CAIXA_2D01__CHEQUES_2ETSP"},
+             {"\\\\caixa_01\\cheques-tsp", "TORVO_SHARE_CAIXA_5F01__CHEQUES_2DTSP"},
+             // Two shares never meet in one variable.
+             {"\\\\A_\\B", "TORVO_SHARE_A_5F__B"},
+             {"\\\\A\\_B", "TORVO_SHARE_A___5FB"},
              {"\\\\Caixa\\Bema", "TORVO_SHARE_CAIXA__BEMA"},
              {"lpt1", ""},
              {"LPT0", ""},
@@ -72,12 +78,13 @@ TEST(PrinterPortMap, NamesTheVariableOfEachWindowsPortForm) {
 TEST_F(ChequePortTest, AnUnmappedPortIsRefusedAndNothingIsCreated) {
     const fs::path here = fs::current_path();
     fs::current_path(dir_);
-    for (const std::string& port : {"LPT1", "\\\\caixa\\cheque", "PRN", "lpt1", "cheque.prn"}) {
+    // A "COMn" follows the same rule: no guess at the first terminals.
+    for (const char* port : {"LPT1", "COM1", "COM2", "\\\\caixa\\cheque", "PRN", "lpt1", "cheque.prn"}) {
         try {
             RawPrinterPort p(port);
             ADD_FAILURE() << port << " opened " << p.Device();
         } catch (const EPrinterError& e) {
-            EXPECT_EQ(std::string(e.what()), "Porta de impressão " + port + " não configurada nesta estação. Verifique!");
+            EXPECT_EQ(std::string(e.what()), "Porta de impressão " + std::string(port) + " não configurada nesta estação. Verifique!");
         }
     }
     // A relative mapping maps nothing.
@@ -117,6 +124,38 @@ TEST_F(ChequePortTest, WritesEachCommandAtOnceThroughAFifo) {
     port.Close();
     EXPECT_EQ(::read(reader, buf, sizeof buf), 8);
     ::close(reader);
+}
+
+// The reader of a FIFO standing for the port goes away while a command is
+// written: the write fails as any device failure does, and no SIGPIPE
+// reaches the process, whose handling of it stays as it was.
+TEST_F(ChequePortTest, AReaderGoneMidJobIsADeviceErrorAndNoSignal) {
+    const fs::path fifo = dir_ / "tsp.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EnvVar mapped("TORVO_LPT4", fifo.string());
+    struct sigaction before{};
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &before), 0);
+    ASSERT_EQ(before.sa_handler, SIG_DFL) << "the default kills the process: the case that matters";
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    try {
+        RawPrinterPort port("LPT4");
+        port.Write("\x1b@");
+        ::close(reader);
+        port.Write("\x1b" "NFULANO$");
+        ADD_FAILURE() << "written with nobody reading";
+    } catch (const EPrinterError& e) {
+        EXPECT_EQ(std::string(e.what()), "Erro ao enviar para a impressora " + fifo.string() +
+                                             ": a conexão com a impressora foi encerrada durante a impressão");
+    }
+    struct sigaction after{};
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    sigset_t pending, mask;
+    ::sigpending(&pending);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "no signal left waiting";
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    EXPECT_EQ(sigismember(&mask, SIGPIPE), 0) << "the thread's mask restored";
 }
 
 TEST_F(ChequePortTest, AFileStandingForThePortHoldsTheLastJobOnly) {

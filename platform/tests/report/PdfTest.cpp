@@ -201,5 +201,45 @@ TEST(ReportServices, PdfServiceWritesOneFilePerReport) {
     EXPECT_NE(run("pdftotext '" + first + "' -").find("Fornecedor 2"), std::string::npos);
 }
 
+// A page that libharu refuses to draw, with pages after it: the render
+// stops at that page with the writer's message, never drawing on a page
+// libharu did not give, and what it took is freed (LeakSanitizer watches).
+TEST(PdfWriter, APageLibharuRefusesStopsTheRenderWithAMessage) {
+    const auto pagina = [](double largura, double tamanho) {
+        TPreparedPage p;
+        p.Width = largura, p.Height = 1123;
+        TPreparedBand b;
+        TPreparedElement e;
+        e.Left = 10, e.Top = 10, e.Width = 200, e.Height = 20;
+        e.Text = "Fornecedor";
+        e.Lines = {"Fornecedor"};
+        e.Font.Size = tamanho;
+        b.Elements.push_back(e);
+        p.Bands.push_back(b);
+        return p;
+    };
+    struct Caso {
+        const char* nome;
+        TPreparedPage ruim;
+    };
+    for (const Caso& c : {Caso{"font of 1e31 points", pagina(794, 1e31)},
+                          Caso{"page 20000 mm wide", pagina(MmToUnits(20000), 10)}}) {
+        SCOPED_TRACE(c.nome);
+        TPreparedReport r;
+        r.Pages = {pagina(794, 10), c.ruim, pagina(794, 10), pagina(794, 10)};
+        try {
+            RenderPdf(r);
+            ADD_FAILURE() << "rendered";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Erro ao gerar o documento PDF (código ", 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find("página 2"), std::string::npos) << e.what();
+        }
+    }
+    // A good report after them renders as before.
+    TPreparedReport bom;
+    bom.Pages = {pagina(794, 10)};
+    EXPECT_EQ(RenderPdf(bom).substr(0, 5), "%PDF-");
+}
+
 }  // namespace
 }  // namespace platform::report

@@ -19,6 +19,7 @@ std::vector<std::string> frame(const std::string& start, const std::string& stop
     f.SetStopString(stop);
     std::vector<std::string> out;
     f.OnPacket = [&out](const std::string& p) { out.push_back(p); };
+    f.OnOverflow = [&out] { out.push_back("<longo demais>"); };
     for (const std::string& c : chunks) f.Feed(c);
     return out;
 }
@@ -46,6 +47,20 @@ TEST(PacketFramer, CutsPacketsByStartAndStop) {
         {"start split across chunks", STX_LT, COLON_ETX, {"noise\x02", "<12", ":", "\x03"}, {"12"}},
         {"noise between packets", STX_LT, COLON_ETX, {"\x02<1:\x03zz\x02<2:\x03"}, {"1", "2"}},
         {"no stop: every chunk", "", "", {"ab", "cd"}, {"ab", "cd"}},
+        // A reading that lost its end gives way to the next good one.
+        {"lost end, then a good packet", STX_LT, COLON_ETX, {"\x02<2371234", "\x02<2375678:\x03"}, {"2375678"}},
+        {"lost end, in one chunk", STX_LT, COLON_ETX, {"\x02<1\x02<2:\x03"}, {"2"}},
+        {"start split inside a packet", STX_LT, COLON_ETX, {"\x02<1\x02", "<2:\x03"}, {"2"}},
+        // No reading is longer than 1 KB.
+        {"1 KB is a reading", STX_LT, COLON_ETX, {"\x02<" + std::string(1024, '7') + ":\x03"}, {std::string(1024, '7')}},
+        {"over 1 KB with its end", STX_LT, COLON_ETX, {"\x02<" + std::string(1025, '7') + ":\x03\x02<9:\x03"},
+         {"<longo demais>", "9"}},
+        {"1 MB without an end, then a good packet", STX_LT, COLON_ETX,
+         {"\x02<" + std::string(1 << 20, '7'), "77:\x03", "\x02<9:\x03"}, {"<longo demais>", "9"}},
+        {"1 MB without an end in chunks", "", CRLF, std::vector<std::string>(1024, std::string(1024, 'x')), {"<longo demais>"}},
+        {"over 1 KB, its rest dropped up to its end", "", CRLF, {std::string(2000, 'x'), "yyy\r\n", "1\r\n"},
+         {"<longo demais>", "1"}},
+        {"a chunk over 1 KB without a stop string", "", "", {std::string(1025, 'x'), "ab"}, {"<longo demais>", "ab"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(frame(c.start, c.stop, c.chunks), c.packets) << c.what;

@@ -251,12 +251,14 @@ TEST_F(ChequeDevice, ANumberTheListCannotHoldIsRefusedBeforeAnyFront) {
 
 TEST_F(ChequeDevice, AMovementTheListCannotHoldIsLeftOutNamedAndTheScreenWorks) {
     movimento(1, "-", "A", 10);
+    movimento(6, "-", "F", -80);
     movimento(7, "-", "G", 0);
     movimento(8, "-", "H", 1e10);
     movimento(9, "-", "I", 9999999999.99);
     run("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET VALOR = NULL WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7");
     script.Expect(DialogKind::Warning,
                   "Movimentos bancários deixados fora da lista de cheques:\r"
+                  "Movimento 6: valor negativo (-80,00)\r"
                   "Movimento 7: sem valor\r"
                   "Movimento 8: valor 10.000.000.000,00 acima de 9.999.999.999,99");
     auto& t = tela();

@@ -263,6 +263,26 @@ TEST_F(DuplicatasTest, AnAmountBeyondTheWordsStopsBeforeAnyMarkOrSend) {
     EXPECT_NE(platform::io::ReadBytes(device_).find("NOVECENTOS E NOVENTA E NOVE TRILH"), std::string::npos);
 }
 
+// The words have no sign: a title of a negative value is left out of the
+// file and not marked, and named to the user.
+TEST_F(DuplicatasTest, ANegativeTitleIsLeftOutUnmarkedAndNamed) {
+    platform::ui::ScriptedDialogs dialogs;
+    platform::ui::Application().SetDialogs(&dialogs);
+    invoice(1, 4521, "10", "G");
+    invoice(2, 4522, "-1875.25", "G");
+    screen().words.real = true;
+    dialogs.Expect(platform::ui::DialogKind::Warning,
+                   "Duplicatas deixadas fora da impressão:\rTítulo 4522/1: valor negativo (-1.875,25)");
+    print();
+    EXPECT_EQ(dialogs.Verify(), "");
+    platform::ui::Application().SetDialogs(nullptr);
+    EXPECT_EQ(state(1), "I");
+    EXPECT_EQ(state(2), "G");
+    const std::string sentBytes = platform::io::ReadBytes(device_);
+    EXPECT_NE(sentBytes.find("DEZ REAIS"), std::string::npos);
+    EXPECT_EQ(sentBytes.find("4522"), std::string::npos);
+}
+
 TEST_F(DuplicatasTest, ControlBytesInANameBecomeBlanksAndAreListed) {
     invoice(1, 4521, "10", "G");
     run("UPDATE TORVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N", {{"N", {}, platform::Value("AC\rME\nLT\x1b" "DA\x0c")}});
@@ -437,6 +457,21 @@ TEST_F(BelmontiaTest, ControlBytesInANameBecomeBlanksAndAnAmountBeyondTheWordsOp
     EXPECT_TRUE(screen().printer.Log().empty());
     EXPECT_FALSE(screen().printer.IsOpen());
     EXPECT_EQ(state(1), "G");
+}
+
+TEST_F(BelmontiaTest, ANegativeTitleOpensNoJobAndIsNamed) {
+    title(1, "100", "05/04/2026");
+    title(2, "-1875.25", "05/04/2026");
+    screen().words.real = true;
+    dialogs_.ExpectInput("").Answer("5,00%");
+    dialogs_.ExpectPrint().Accept();
+    dialogs_.Expect(platform::ui::DialogKind::Warning,
+                    "Duplicatas deixadas fora da impressão:\rTítulo D2: valor negativo (-1.875,25)");
+    const std::vector<std::string> log = printBelmontia();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Open"), 1);
+    EXPECT_EQ(dialogs_.Verify(), "");
+    EXPECT_EQ(state(1), "I");
+    EXPECT_EQ(state(2), "G");
 }
 
 }  // namespace

@@ -136,6 +136,29 @@ TEST_F(RateioPainelTest, RefusesValuesThatCannotSplit) {
     valor("1.500,00");
     EXPECT_FALSE(painel->ListaVisivel());
     EXPECT_TRUE(cheques().empty());
+    // More cheques than a settlement holds: refused before any row, and an
+    // earlier split is gone, so that nothing stale is confirmed.
+    valor("300,00");
+    ASSERT_EQ(cheques().size(), 4u);
+    struct Caso {
+        const char *total, *valor;
+        std::int64_t quantidade;  // 0: refused
+    } casos[] = {
+        {"999,00", "1,00", 999},
+        {"1.000.000,00", "0,01", 0},  // 100 million
+        {"999,01", "1,00", 0},        // 1000
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        total = c.total;
+        if (c.quantidade == 0)
+            script.Expect(ui::DialogKind::Warning, "O valor do cheque divide o pagamento em ");
+        valor(c.valor);
+        EXPECT_EQ(static_cast<std::int64_t>(cheques().size()), c.quantidade);
+        EXPECT_EQ(painel->lblQtdCheques->Caption(), std::to_string(c.quantidade));
+    }
+    script.Expect(ui::DialogKind::Error, "A somatória dos Cheques 0,00 deve ser igual ao valor total do Pagamento 999,01");
+    EXPECT_FALSE(painel->ConfereCheques()) << "an empty list never confirms";
 }
 
 TEST_F(RateioPainelTest, PreDatedChequesCarryTheDueDateOnlyWhileChecked) {

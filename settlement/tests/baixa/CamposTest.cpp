@@ -177,6 +177,7 @@ TEST_F(CamposTest, HistoryAndSpeciesFollowTheAdvancesBox) {
                   "\"Demonstrativo\". Por favor verifique!");
     script.Expect(ui::DialogKind::Error,
                   "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!");
+    script.Expect(ui::DialogKind::Error, "Histórico não cadastrado !");
     script.Expect(ui::DialogKind::Error, debito);
     baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
         db::TQuery& t = tela->Q_TransacaoPag;
@@ -187,6 +188,9 @@ TEST_F(CamposTest, HistoryAndSpeciesFollowTheAdvancesBox) {
         d.UserType("dbHistBanc", "803");
         d.UserFocus("dbDocumento");
         d.UserType("dbHistBanc", "804");
+        d.UserFocus("dbDocumento");
+        // A history that does not exist is told so, not as a species.
+        d.UserType("dbHistBanc", "999");
         d.UserFocus("dbDocumento");
         // A statement history brings a statement species, which a debit
         // settlement refuses (the focus goes to the species).

@@ -47,7 +47,10 @@ inline std::string Num(double v) {
 
 struct ImpressaoChequeGravada : IImpressaoCheque {
     explicit ImpressaoChequeGravada(Gravacao& g) : g(g) {}
-    void Impressao_Cheque(double seq) override { g.grava("Cheque", "Impressao_Cheque", Num(seq)); }
+    bool Impressao_Cheque(double seq) override {
+        g.grava("Cheque", "Impressao_Cheque", Num(seq));
+        return true;
+    }
     Gravacao& g;
 };
 

@@ -2,11 +2,19 @@
 // dialog and the parts the library installs behind it, a scripted user
 // pressing their buttons, on the embedded database's server model.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "core/SharedDatabase.h"
 #include "core/Workstation.h"
 #include "platform/base/Utf8.h"
 #include "platform/serial/ScriptedSerialPort.h"
+#include "platform/tests/io/EnvVar.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Delathe_Liquidacao.h"
 #include "settlement/tests/cheques/DialogoFixture.h"
 
@@ -242,6 +250,74 @@ TEST_F(BaixaDialogoTest, ABankChequeSettlementPrintsAfterTheCommitAndCancelStops
     EXPECT_EQ(baixados("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", {a, b}), 2) << "the settlement stays";
 }
 
+// A FIFO standing for the "TSP" port whose reader goes away while the
+// cheque is written: the FIFO is kept full, so the first command waits in
+// its write until the reader, seeing the port opened, closes its end.
+class LeitorQueSai {
+public:
+    explicit LeitorQueSai(const std::filesystem::path& fifo) : fifo_(fifo) {
+        if (::mkfifo(fifo.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+        leitor_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        const int cheio = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ::fcntl(cheio, F_SETPIPE_SZ, 4096);
+        const std::string bloco(512, 'x');
+        while (::write(cheio, bloco.data(), bloco.size()) > 0) {
+        }
+        ::close(cheio);
+        vigia_ = std::thread([this] {
+            for (int i = 0; i < 2000 && abertos() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ::close(leitor_);
+        });
+    }
+    ~LeitorQueSai() { vigia_.join(); }
+
+private:
+    // This process's descriptors open on the FIFO.
+    int abertos() const {
+        int n = 0;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd", ec))
+            if (std::filesystem::read_symlink(e.path(), ec) == fifo_) ++n;
+        return n;
+    }
+    std::filesystem::path fifo_;
+    int leitor_ = -1;
+    std::thread vigia_;
+};
+
+TEST_F(BaixaDialogoTest, APrinterPipeClosedMidChequeIsShownAndTheSettlementStays) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("torvo_tsp_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path fifo = dir / "tsp.fifo";
+    platform::testing::EnvVar porta("TORVO_LPT1", fifo.string());
+    impressora("TSP", "LPT1");
+    run("UPDATE TORVO_FIN.TIPO_BAIXA SET IMPRIME_CHEQUE_AVULSO = 1 WHERE CODIGO_TIPO_BAIXA = 1");
+    const std::int64_t a = aberto({.numero = "NF-A", .valor = 100});
+    std::unique_ptr<LeitorQueSai> leitor;
+    script.Expect(DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+    script.Expect(DialogKind::Confirmation, "Deseja imprimir o Cheque?").Answer(ui::mrYes).Do([&] {
+        leitor = std::make_unique<LeitorQueSai>(fifo);
+    });
+    script.Expect(DialogKind::Error, "Erro ao enviar para a impressora " + fifo.string() +
+                                         ": a conexão com a impressora foi encerrada durante a impressão")
+        .Answer(ui::mrOk);
+    script.ExpectMessageBox("O cheque n°000101 não foi impresso.\rPressione \"Repetir\" para tentar de novo, "
+                            "\"Ignorar\" para seguir sem ele ou \"Anular\" para interromper a impressão.")
+        .Answer(ui::mrIgnore);
+    script.Expect(DialogKind::Warning, "Cheques não impressos: n°000101.").Answer(ui::mrOk);
+    baixaPeloDialogo({a}, 1, [](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        pagaPeloBanco(d, "000101");
+        d.UserType("dbNominal", "ACME LTDA");
+        d.UserFocus("dbDocumento");
+        d.UserClick("B_OK");
+    });
+    leitor.reset();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(baixados("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", {a}), 1) << "the settlement stays";
+    fs::remove_all(dir);
+}
+
 TEST_F(BaixaDialogoTest, TheReaderOfTheDialogPicksTheAccountOfTheChequeRead) {
     configura("UTILIZA_LEITOR_CHEQUE", Value(1));
     run("INSERT INTO TORVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, "
@@ -259,6 +335,13 @@ TEST_F(BaixaDialogoTest, TheReaderOfTheDialogPicksTheAccountOfTheChequeRead) {
         porta.Receive("\x02<2370123456789012345678901234:\x03");
         EXPECT_EQ(tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA")->AsString(), "98765");
         EXPECT_EQ(tela->Q_TransacaoPag.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsInteger(), 60);
+        // A reading that never ends is dropped with the read error; the
+        // next one is read.
+        script.Expect(DialogKind::Error, "Erro na leitura do cheque!").Answer(ui::mrOk);
+        porta.Receive("\x02<" + std::string(2048, '1'));
+        tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA")->SetAsString("");
+        porta.Receive("\x02<2370123456789012345678901234:\x03");
+        EXPECT_EQ(tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA")->AsString(), "98765");
         // Typed by hand: blanks do nothing; an unknown agency is told.
         script.ExpectInput("Código de Barras").WithCaption("Código de Barras - Manual").Answer("   ");
         d.UserClick("b_CodBarManual");

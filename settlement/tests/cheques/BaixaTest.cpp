@@ -21,6 +21,20 @@ using Call = platform::printing::RecordingChequeDrivers::Call;
 
 class BaixaTest : public ChequesFixture {
 protected:
+    // A settled transaction 800 paid by three cheques, documents 103, 9
+    // and 20, each movement linked to its effected payment, as the server
+    // leaves them.
+    void tresCheques() {
+        for (const auto& [m, doc, valor] :
+             std::vector<std::tuple<int, std::string, double>>{{901, "103", 30}, {902, "9", 10}, {903, "20", 20}}) {
+            movimento(m, valor, "FORNECEDOR X");
+            run("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = :D WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                {{"D", {}, Value(doc)}, {"M", {}, Value(m)}});
+            run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                "ID_TRANSACAO_TITULO_PAGAR) VALUES (800, :M, :M)",
+                {{"M", {}, Value(m)}});
+        }
+    }
     BaixaTest() {
         cliente(500, "CLIENTE QUINHENTOS");
         cliente(100, "ACME LTDA");
@@ -255,7 +269,7 @@ TEST_F(BaixaTest, AChequeSettlementPrintsItsChequeAfterTheCommit) {
         linhasLiquidacao();
         interno::Executa("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id_transacao_pagamento); END;",
                          {{"id_transacao_pagamento", Value(transacao())}});
-        impressos = ImprimeChequesTransacao(transacao(), [this](double m) { tela->Impressao_Cheque(m); });
+        impressos = ImprimeChequesTransacao(transacao(), [this](double m) { return tela->Impressao_Cheque(m); });
     });
     EXPECT_EQ(impressos, 1);
     ASSERT_EQ(drivers.Calls().size(), 2u);
@@ -268,18 +282,8 @@ TEST_F(BaixaTest, AChequeSettlementPrintsItsChequeAfterTheCommit) {
 TEST_F(BaixaTest, ThreeChequesInDocumentOrderAndCancelAfterTheFirstPrintsOne) {
     impressora("BEMATECH", "COM1");
     abre();
-    // A settled transaction paid by three cheques, each movement linked to
-    // its effected payment, as the server leaves them.
-    for (const auto& [m, doc, valor] :
-         std::vector<std::tuple<int, std::string, double>>{{901, "103", 30}, {902, "9", 10}, {903, "20", 20}}) {
-        movimento(m, valor, "FORNECEDOR X");
-        run("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = :D WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-            {{"D", {}, Value(doc)}, {"M", {}, Value(m)}});
-        run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO, "
-            "ID_TRANSACAO_TITULO_PAGAR) VALUES (800, :M, :M)",
-            {{"M", {}, Value(m)}});
-    }
-    const auto imprime = [this](double m) { tela->Impressao_Cheque(m); };
+    tresCheques();
+    const auto imprime = [this](double m) { return tela->Impressao_Cheque(m); };
     script.ExpectMessageBox("Cheque n°9 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" para "
                             "interromper a impressão.")
         .WithButtons(ui::mbOKCancel)
@@ -298,4 +302,42 @@ TEST_F(BaixaTest, ThreeChequesInDocumentOrderAndCancelAfterTheFirstPrintsOne) {
 }
 
 }  // namespace
+// A driver that refuses a cheque: that cheque is never called printed. The
+// user tries it again, goes on without it or stops, and is told at the end
+// which cheques were not printed.
+TEST_F(BaixaTest, AChequeADriverRefusedIsNotCalledPrinted) {
+    impressora("BEMATECH", "COM1");
+    abre();
+    tresCheques();
+    const auto naoImpresso = [](const std::string& doc) {
+        return "O cheque n°" + doc + " não foi impresso.\rPressione \"Repetir\" para tentar de novo, \"Ignorar\" para "
+               "seguir sem ele ou \"Anular\" para interromper a impressão.";
+    };
+    const auto imprime = [this](double m) { return tela->Impressao_Cheque(m); };
+    const std::string erro = "Erro de comunicação com a Impressora. Verifique!";
+    // Bematech: 9 fails, then prints once tried again; 20 fails and is
+    // left; 103 prints.
+    drivers.Answer("Bematech_DP_ImprimeCheque", {0, 1, -3, 1});
+    script.Expect(ui::DialogKind::Error, erro).Answer(ui::mrOk);
+    script.ExpectMessageBox(naoImpresso("9")).WithButtons(ui::mbAbortRetryIgnore).Answer(ui::mrRetry);
+    script.ExpectMessageBox("Cheque n°9 impresso!").Answer(ui::mrOk);
+    script.Expect(ui::DialogKind::Error, "Banco não encontrado no arquivo de bancos. Verifique!").Answer(ui::mrOk);
+    script.ExpectMessageBox(naoImpresso("20")).Answer(ui::mrIgnore);
+    script.Expect(ui::DialogKind::Warning, "Cheques não impressos: n°20.").Answer(ui::mrOk);
+    EXPECT_EQ(ImprimeChequesTransacao(800, imprime), 2);
+    EXPECT_EQ(script.Verify(), "") << "no \"impresso!\" for 20";
+    // Schalter: the first refused and the user stops there.
+    run("UPDATE TORVO_FIN.PARAMETRO_IMPRESSAO_CHEQUE SET MARCA_IMPRESSORA = 'SCHALTER'");
+    tela->Hide();
+    tela->Show();
+    drivers.Clear();
+    drivers.Answer("cmdsSendValor", {0});
+    script.Expect(ui::DialogKind::Error, erro).Answer(ui::mrOk);
+    script.ExpectMessageBox(naoImpresso("9")).Answer(ui::mrAbort);
+    script.Expect(ui::DialogKind::Warning, "Cheques não impressos: n°9.").Answer(ui::mrOk);
+    EXPECT_EQ(ImprimeChequesTransacao(800, imprime), 0);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(drivers.Calls().size(), 6u) << "nothing tried after the stop";
+}
+
 }  // namespace settlement::testing

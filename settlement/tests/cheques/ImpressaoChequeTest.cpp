@@ -70,6 +70,11 @@ TEST_F(ImpressaoChequeTest, TheTspStreamOfTheNotesVectorIsSevenCommandsWithoutAL
     c.Nominal = "JOÃO\x1b@";
     EXPECT_EQ(ComandosTSP(c, "")[3], ESC + "NJO\xC3O @$");
     EXPECT_EQ(ComandosTSP(c, "")[4], ESC + "C$");
+    // "$" ends a field: one in the payee or the city goes as a blank, never
+    // ending the field early.
+    c.Nominal = "A$B";
+    EXPECT_EQ(ComandosTSP(c, "S$O PAULO$")[3], ESC + "NA B$");
+    EXPECT_EQ(ComandosTSP(c, "S$O PAULO$")[4], ESC + "CS O PAULO $");
 }
 
 TEST_F(ImpressaoChequeTest, TheTspStreamGoesThroughThePortMapToAFifoByteForByte) {
@@ -170,22 +175,24 @@ TEST_F(ImpressaoChequeTest, BematechCallsAndTheirMessages) {
     struct Case {
         std::int32_t abre, imprime;
         std::vector<std::string> mensagens;
+        bool impresso;  // what the caller is told
     };
     const std::string cidade = "SAO JOSE DOS CAMPOS DO NORTE";
     for (const Case& c : std::vector<Case>{
-             {1, 1, {}},
-             {1, 7, {}},
-             {1, 0, {"Erro de comunicação com a Impressora. Verifique!"}},
-             {1, -2, {"Parâmetro Inválido. Verifique!"}},
-             {1, -3, {"Banco não encontrado no arquivo de bancos. Verifique!"}},
-             {0, 1, {"ERRO ao abrir a Porta COM3. Verifique!"}},
-             {0, -3, {"ERRO ao abrir a Porta COM3. Verifique!", "Banco não encontrado no arquivo de bancos. Verifique!"}},
+             {1, 1, {}, true},
+             {1, 7, {}, true},
+             {1, 0, {"Erro de comunicação com a Impressora. Verifique!"}, false},
+             {1, -2, {"Parâmetro Inválido. Verifique!"}, false},
+             {1, -3, {"Banco não encontrado no arquivo de bancos. Verifique!"}, false},
+             {0, 1, {"ERRO ao abrir a Porta COM3. Verifique!"}, true},
+             {0, -3, {"ERRO ao abrir a Porta COM3. Verifique!", "Banco não encontrado no arquivo de bancos. Verifique!"},
+              false},
          }) {
         drivers.Clear();
         drivers.Answer("Bematech_DP_IniciaPorta", {c.abre});
         drivers.Answer("Bematech_DP_ImprimeCheque", {c.imprime});
         for (const std::string& m : c.mensagens) script.Expect(DialogKind::Error, m).Answer(ui::mrOk);
-        Impressao_Cheque(900, marca("BEMATECH", "COM3"), "EMPRESA", cidade);
+        EXPECT_EQ(Impressao_Cheque(900, marca("BEMATECH", "COM3"), "EMPRESA", cidade), c.impresso);
         EXPECT_EQ(drivers.Calls(), (std::vector<Call>{{"Bematech_DP_IniciaPorta", {"COM3"}},
                                                       {"Bematech_DP_ImprimeCheque",
                                                        {"237", "1.234,50", "FORNECEDOR X", cidade, "050324", ""}}}))
@@ -201,7 +208,7 @@ TEST_F(ImpressaoChequeTest, SchalterCallsWithItsPortsDatesAndCutCity) {
     const std::string cidade = "SAO JOSE DOS CAMPOS DO NORTE";
     for (int n = 1; n <= 4; ++n) {
         drivers.Clear();
-        Impressao_Cheque(900, marca("SCHALTER", "COM" + std::to_string(n)), "EMPRESA", cidade);
+        EXPECT_TRUE(Impressao_Cheque(900, marca("SCHALTER", "COM" + std::to_string(n)), "EMPRESA", cidade));
         EXPECT_EQ(drivers.Calls(), (std::vector<Call>{{"NSCheq_ChangePort", {std::to_string(n - 1)}},
                                                       {"cmdsSendBank", {"237"}},
                                                       {"cmdsSendCity", {"SAO JOSE DOS CAMPOS "}},
@@ -216,7 +223,7 @@ TEST_F(ImpressaoChequeTest, SchalterCallsWithItsPortsDatesAndCutCity) {
     drivers.Answer("cmdsSendBank", {0});
     drivers.Answer("cmdsSendValor", {0});
     script.Expect(DialogKind::Error, "Erro de comunicação com a Impressora. Verifique!").Answer(ui::mrOk);
-    Impressao_Cheque(901, marca("SCHALTER", "COM2"), "EMPRESA", "SP");
+    EXPECT_FALSE(Impressao_Cheque(901, marca("SCHALTER", "COM2"), "EMPRESA", "SP"));
     ASSERT_EQ(drivers.Calls().size(), 6u);
     EXPECT_EQ(drivers.Calls()[3], (Call{"cmdsSendDate", {"0", "05", "03", "24"}}));
     EXPECT_EQ(drivers.Calls()[5], (Call{"cmdsSendValor", {"00000000000700"}}));
@@ -225,7 +232,7 @@ TEST_F(ImpressaoChequeTest, SchalterCallsWithItsPortsDatesAndCutCity) {
     for (const std::string& porta : {"COM5", "LPT1", "com1", ""}) {
         script.Expect(DialogKind::Error, "Porta " + porta + " inválida para a impressora SCHALTER. Verifique!")
             .Answer(ui::mrOk);
-        Impressao_Cheque(900, marca("SCHALTER", porta), "EMPRESA", cidade);
+        EXPECT_FALSE(Impressao_Cheque(900, marca("SCHALTER", porta), "EMPRESA", cidade));
     }
     EXPECT_TRUE(drivers.Calls().empty());
 }

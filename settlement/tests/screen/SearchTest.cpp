@@ -230,6 +230,20 @@ TEST_F(SearchTest, PeriodSearchRefusesReversedDatesAndSearchesEqualOnes) {
     EXPECT_EQ(moedas(), 1);
 }
 
+// A key typed that is no whole number is told, never dropped.
+TEST_F(SearchTest, AnInvalidKeyTypedIsTold) {
+    aberto();
+    abre();
+    for (const char* texto : {"12a", "1.5", "99999999999999999999"}) {
+        SCOPED_TRACE(texto);
+        script.Expect(ui::DialogKind::Error, std::string("'") + texto + "' não é um valor inteiro válido");
+        tela->Edit1->SetText(texto);
+        tela->Edit1Exit(tela->Edit1);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(tela->Edit1->Text(), texto) << "left to be corrected";
+    }
+}
+
 TEST_F(SearchTest, RemittanceSearchNeedsPaymentReleaseAndAnApprovedRemittance) {
     const std::int64_t k = aberto();
     abre();
