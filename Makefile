@@ -15,15 +15,14 @@ setup:
 # (and what they link) are built, not the test programs.
 build: setup
 	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(DEBUG_DIR) -j $(JOBS) --target torvo torvo_host
+	cmake --build $(DEBUG_DIR) -j $(JOBS) --target torvo torvo_host -- --no-print-directory
 
 demo: build
 	./$(DEBUG_DIR)/host/torvo_host demo --dir "$(DEMO_DIR)"
 
+# Ends with the build and test times and the ten slowest tests.
 test: setup
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON
-	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+	@bash scripts/test.sh $(ASAN_DIR) $(JOBS)
 
 # Random days of settlements against the simulator's books, for as long
 # as it is given; a failing day prints its seed for TORVO_SIM_SEED.
