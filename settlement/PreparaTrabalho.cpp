@@ -11,6 +11,7 @@
 #include "settlement/Cambio.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
+#include "settlement/RegrasLiquidacao.h"
 
 namespace settlement {
 
@@ -139,11 +140,15 @@ void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataS
     c.ValorBruto = Bruto;
     const DistribuicaoAcrescimos d = Tela.Distribuicao();
     const AcrescimosDescontos r = CalculaAcrescimosDescontos(VarianteAcrescimos::A, c, Fator, dataBase, dataBase, d);
-    w("ACRESCIMO1")->SetAsFloat(r.Acrescimo1);
-    w("ACRESCIMO2")->SetAsFloat(r.Acrescimo2);
-    w("DESCONTO1")->SetAsFloat(r.Desconto1);
-    w("DESCONTO2")->SetAsFloat(r.Desconto2);
-    w("VALOR_LIQUIDO")->SetAsFloat(r.ValorLiquido);
+    // The row's amounts go to the cent here, so whatever path writes the row
+    // writes a net that is the sum of its parts.
+    const ValoresLinha l =
+        LinhaEmCentavos({Bruto, r.Acrescimo1, r.Acrescimo2, r.Desconto1, r.Desconto2, r.ValorLiquido});
+    w("ACRESCIMO1")->SetAsFloat(l.Acrescimo1);
+    w("ACRESCIMO2")->SetAsFloat(l.Acrescimo2);
+    w("DESCONTO1")->SetAsFloat(l.Desconto1);
+    w("DESCONTO2")->SetAsFloat(l.Desconto2);
+    w("VALOR_LIQUIDO")->SetAsFloat(l.Liquido);
     w("CODIGO_TIPO_BAIXA")->SetAsFloat(CodigoTipoBaixa);
     w("DATA")->SetValue(Value(platform::DateTime(dataBase)));
 }

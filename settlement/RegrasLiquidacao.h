@@ -14,6 +14,16 @@ double Redonda(double VR, int Casas);
 // decided on the amount's decimal image (11.005 gives 11.01).
 double EmCentavos(double Valor);
 
+// A settlement row's amounts to the cent. Its net is the sum of its parts as
+// rounded (gross plus additions less discounts) whenever it was that sum
+// before rounding, so the row adds up as stored; rounding each amount on its
+// own could leave the net a cent away from its parts. A net that was not
+// that sum (a compensation's) is rounded on its own.
+struct ValoresLinha {
+    double Bruto = 0, Acrescimo1 = 0, Acrescimo2 = 0, Desconto1 = 0, Desconto2 = 0, Liquido = 0;
+};
+ValoresLinha LinhaEmCentavos(const ValoresLinha& Linha);
+
 // The gross Bruto of a settlement goes beyond what the title still owes:
 // its open value Aberto (in the gross's currency) plus the additions
 // Acrescimos of the same settlement (none when negative), in cents.

@@ -294,10 +294,18 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
                     for (const char* c : kColunasLinha) linhas.FieldByName(c)->SetValue(q.FieldByName(c)->Value());
                     // To the cent, each title: the movement is the sum of
                     // what the titles record as paid.
-                    for (const char* c : {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
-                        if (!q.FieldByName(c)->IsNull()) linhas.FieldByName(c)->SetAsFloat(EmCentavos(q.FieldByName(c)->AsFloat()));
-                    linhas.FieldByName("VALOR_BRUTO")->SetAsFloat(EmCentavos(ValorBrutoBaixa));
-                    linhas.FieldByName("VALOR_LIQUIDO")->SetAsFloat(EmCentavos(ValorLiquidoBaixa));
+                    auto parte = [&q](const char* c) { return q.FieldByName(c)->AsFloat(); };
+                    const ValoresLinha l =
+                        LinhaEmCentavos({ValorBrutoBaixa, parte("ACRESCIMO1"), parte("ACRESCIMO2"), parte("DESCONTO1"),
+                                         parte("DESCONTO2"), ValorLiquidoBaixa});
+                    const std::pair<const char*, double> partes[] = {{"ACRESCIMO1", l.Acrescimo1},
+                                                                     {"ACRESCIMO2", l.Acrescimo2},
+                                                                     {"DESCONTO1", l.Desconto1},
+                                                                     {"DESCONTO2", l.Desconto2}};
+                    for (const auto& [c, v] : partes)
+                        if (!q.FieldByName(c)->IsNull()) linhas.FieldByName(c)->SetAsFloat(v);
+                    linhas.FieldByName("VALOR_BRUTO")->SetAsFloat(l.Bruto);
+                    linhas.FieldByName("VALOR_LIQUIDO")->SetAsFloat(l.Liquido);
                     linhas.FieldByName("DATA")->SetValue(Value(dataBaixa));
                     linhas.Post();
                     linhas.ApplyUpdates();

@@ -21,6 +21,32 @@ TEST(RedondaTest, HalvesGoToTheEvenNeighbourOfTheBinaryValue) {
     }
 }
 
+// A row's amounts as stored: each to the cent, and a net that was the sum of
+// its parts stays that sum after rounding.
+TEST(LinhaEmCentavosTest, TheNetIsTheSumOfTheRoundedParts) {
+    struct {
+        ValoresLinha linha, esperado;
+    } casos[] = {
+        // A dollar title's write-off at 4,80: rounded alone the net would be 1296,77.
+        {{1286.064, 10.704, 0, 0, 0, 1296.768}, {1286.06, 10.70, 0, 0, 0, 1296.76}},
+        {{11.005, 0, 0, 0, 0, 11.005}, {11.01, 0, 0, 0, 0, 11.01}},
+        {{100.004, 0.005, 0, 1.115, 0, 98.894}, {100.00, 0.01, 0, 1.12, 0, 98.89}},
+        {{50.0, 0, 2.333, 0, 0.333, 52.0}, {50.0, 0, 2.33, 0, 0.33, 52.0}},
+        // A compensation's net is not the sum of its parts: rounded on its own.
+        {{100.0, 5.0, 0, 0, 0, 100.004}, {100.0, 5.0, 0, 0, 0, 100.0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha.Liquido);
+        const ValoresLinha r = LinhaEmCentavos(c.linha);
+        EXPECT_DOUBLE_EQ(r.Bruto, c.esperado.Bruto);
+        EXPECT_DOUBLE_EQ(r.Acrescimo1, c.esperado.Acrescimo1);
+        EXPECT_DOUBLE_EQ(r.Acrescimo2, c.esperado.Acrescimo2);
+        EXPECT_DOUBLE_EQ(r.Desconto1, c.esperado.Desconto1);
+        EXPECT_DOUBLE_EQ(r.Desconto2, c.esperado.Desconto2);
+        EXPECT_DOUBLE_EQ(r.Liquido, c.esperado.Liquido);
+    }
+}
+
 // Day numbers: 46027 is Monday 05/01/2026, 46025 Saturday, 46026 Sunday.
 TEST(DiasAtrasoTest, WeekendDueDatesSeenOnAMonday) {
     const double segunda = 46027, sabado = 46025, domingo = 46026, sexta = 46024;
