@@ -17,12 +17,8 @@
 namespace settlement::sim {
 namespace {
 
-// The operations the fixed seeds play.
-const std::vector<Operacao> kOperacoesCI = {
-    Operacao::BancoCheque,      Operacao::BancoTransferencia, Operacao::Parcial,       Operacao::DolarPelaContaDolar,
-    Operacao::BaixaSemMovimento, Operacao::CancelaMovimento,  Operacao::CancelaTitulo, Operacao::Estorna,
-    Operacao::DesfazEstorno,    Operacao::FalhaDoServidor,    Operacao::Adiantamentos, Operacao::MorteNoMeio,
-    Operacao::ChequesFracionados, Operacao::TrocaCheque};
+// The fixed seeds play every operation.
+const std::vector<Operacao>& kOperacoesCI = TodasAsOperacoes();
 constexpr int kRodadas = 3;
 
 std::string descreve(const std::vector<Passo>& passos) {
