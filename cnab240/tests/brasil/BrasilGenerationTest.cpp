@@ -26,7 +26,9 @@ struct Banco {
 };
 const Banco kBrasil{1, GeraPagamentoEletronicoBrasil, "Banco do Brasil"};
 const Banco kReal{356, GeraPagamentoEletronicoReal, "Real"};
-// A credit item the case leaves without the account its segment A writes.
+// A credit item the case leaves without the agency and account its segment A
+// writes.
+const char* const kSemAgencia = "Título NF-1: agência do favorecido não informado(a).";
 const char* const kSemConta = "Título NF-1: conta do favorecido não informado(a).";
 
 // The item query as the host gives it, with a column that fails once the
@@ -278,7 +280,7 @@ TEST_F(BrasilGeneration, ItemChecksOfBothWritersOneRowPerMessage) {
         {"salary card outside salaries", kBrasil, [](BrasilGeneration& f) { f.credito(1, "04", "10"); },
          {brasil::kCartaoSalario}},
         {"savings account for suppliers", kBrasil,
-         [](BrasilGeneration& f) { f.titulo(1, "05", "20", "10"); }, {brasil::kPoupanca, kSemConta}},
+         [](BrasilGeneration& f) { f.titulo(1, "05", "20", "10"); }, {brasil::kPoupanca, kSemAgencia, kSemConta}},
         {"boleto outside miscellaneous payments", kBrasil,
          [](BrasilGeneration& f) { f.titulo(1, "30", "20", "10", kBoletoCalculado); }, {brasil::kTituloServico}},
         {"boleto without free field", kBrasil,
@@ -336,7 +338,7 @@ TEST_F(BrasilGeneration, ItemChecksOfBothWritersOneRowPerMessage) {
          },
          {"CPF 123.456.789-00 está inválido!"}},
         {"no modality", kReal, [](BrasilGeneration& f) { f.titulo(1, "", "01", "10"); },
-         {"Modalidade/Lançamento de pagamento inválida ou não preenchida!", kSemConta}},
+         {"Modalidade/Lançamento de pagamento inválida ou não preenchida!", kSemAgencia, kSemConta}},
         {"modality 19, no tax layout", kReal, [](BrasilGeneration& f) { f.titulo(1, "19", "01", "10"); },
          {naoAtendida("19")}},
         {"no service type", kReal, [](BrasilGeneration& f) { f.titulo(1, "16", "", "10"); }, {semServico}},

@@ -154,7 +154,7 @@ TEST_F(HsbcGeneration, ItemChecksLogEachInconsistency) {
          [this] { item(1, "01", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}, {"DIGITO_CONTA_CORRENTE", "NULL"}}); },
          {conta}},
         {"a cheque without agency", [this] { item(1, "02", "20", "10.00", {{"CODIGO_AGENCIA_FORNECEDOR", "' '"}}); },
-         {"Verifique a Agencia e dígito da Agência!"}},
+         {"Verifique a Agencia e dígito da Agência!", "Título NF-1: agência do favorecido não informado(a)."}},
         {"a DOC without account", [this] { item(1, "03", "20", "10.00", {{"CONTA_CORRENTE", "' '"}}); },
          {conta, "Título NF-1: conta do favorecido não informado(a)."}},
         {"an HSBC boleto without wallet",
