@@ -23,12 +23,14 @@ Fonte paraCitibank(Fonte f) {
     return [f = std::move(f)](const Contexto& c) { return citibank(c) ? f(c) : std::string(); };
 }
 
-// Where the item pays into an account (not a boleto, paid by its line), the
-// account's fields it cannot go without.
+// Where the item pays into an account, the account's fields it cannot go
+// without. A boleto is paid by its line and a cashier's cheque ("073") is
+// handed over at the destination branch: neither has an account.
 Fonte destino(const char* coluna) {
     return [coluna](const Contexto& c) {
-        return texto(*c.Arquivo, "LINHA_DIGITAVEL_BOLETO").empty() ? TextoExigido(*c.Arquivo, coluna)
-                                                                    : texto(*c.Arquivo, coluna);
+        const bool semConta = !texto(*c.Arquivo, "LINHA_DIGITAVEL_BOLETO").empty() ||
+                              texto(*c.Arquivo, "MODALIDADE_PAGAMENTO") == "073";
+        return semConta ? texto(*c.Arquivo, coluna) : TextoExigido(*c.Arquivo, coluna);
     };
 }
 

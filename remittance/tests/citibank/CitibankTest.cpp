@@ -196,7 +196,10 @@ TEST_F(Citibank, AMissingValueIsRefusedAndAnAmountTooWideRenamesTheFile) {
 TEST_F(Citibank, AWholeFilePassesTheValidationAndMarksThePaymentSent) {
     naCitibank(1, "745", "200");
     atrasado(2, 0);
-    titulo(3, "073", "90", {{"CODIGO_FILIAL", "'015'"}, {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"}});
+    // A cashier's cheque is handed over at its branch: no agency, no account.
+    titulo(3, "073", "90",
+           {{"CODIGO_FILIAL", "'015'"}, {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "NULL"}, {"CONTA_CORRENTE", "NULL"}});
     titulo(4, "072", "250",
            {{"LINHA_DIGITAVEL_BOLETO", "'34191090080012345678901234567890199990000025000'"},
             {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"}});
