@@ -47,8 +47,8 @@ struct Passo {
     Operacao op;
     std::uint64_t semente;
 };
-// Rounds of the operations, each round every operation once in an order
-// drawn from the seed.
+// A day of `rodadas` rounds: each round plays every operation once, shuffled
+// by `semente`, so the same number replays the same day.
 std::vector<Passo> Sorteia(std::uint64_t semente, int rodadas, const std::vector<Operacao>& operacoes);
 
 struct Falha {
