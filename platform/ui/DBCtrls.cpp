@@ -1,5 +1,7 @@
 #include "platform/ui/DBCtrls.h"
 
+#include <stdexcept>
+
 #include "platform/base/ConversionMessages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
@@ -101,12 +103,41 @@ void TDBEdit::KeyPress(char32_t& key) {
     }
 }
 
-DateTime TCustomDateEdit::Date() const {
+std::optional<DateTime> TCustomDateEdit::TypedDate() const {
     const std::string text = Text();
-    if (text.empty()) return DateTime();
-    auto d = DateTime::parse(text);
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return std::nullopt;
+    const std::string date = text.substr(start, text.find_last_not_of(' ') + 1 - start);
+    // Day and month of one or two digits, the year of four: "1/1/24" would
+    // otherwise be a date of the first century, and "1/1/2024x" a date too.
+    int digits[3] = {0, 0, 0};
+    std::size_t part = 0;
+    bool wellFormed = true;
+    for (char c : date) {
+        if (c >= '0' && c <= '9')
+            ++digits[part];
+        else if (c == '/' && part < 2)
+            ++part;
+        else
+            wellFormed = false;
+    }
+    wellFormed = wellFormed && part == 2 && digits[0] >= 1 && digits[0] <= 2 && digits[1] >= 1 && digits[1] <= 2 &&
+                 digits[2] == 4;
+    const std::optional<DateTime> d = wellFormed ? DateTime::parse(date) : std::nullopt;
     if (!d) throw std::runtime_error(platform::notADateMessage(text));
-    return *d;
+    return d;
+}
+
+DateTime TCustomDateEdit::Date() const { return TypedDate().value_or(DateTime()); }
+
+bool TCustomDateEdit::DoExit() {
+    try {
+        (void)TypedDate();
+    } catch (...) {
+        SelectAll();
+        throw;
+    }
+    return TCustomComboEdit::DoExit();
 }
 
 void TDBDateEdit::LoadFromField(db::TField* field) {
@@ -114,10 +145,10 @@ void TDBDateEdit::LoadFromField(db::TField* field) {
 }
 
 void TDBDateEdit::StoreIntoField(db::TField& field) {
-    if (Text().empty())
-        field.Clear();
+    if (const std::optional<DateTime> d = TypedDate())
+        field.SetAsDateTime(*d);
     else
-        field.SetAsDateTime(Date());
+        field.Clear();
 }
 
 // ---- check box, combo, radio group ----

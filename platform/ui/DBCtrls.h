@@ -5,6 +5,7 @@
 // dataset posts, putting the dataset in edit state first when the data
 // source's automatic editing allows.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/base/DateTime.h"
@@ -149,20 +150,31 @@ public:
     explicit TCustomComboEdit(std::string className = "TCustomComboEdit") : TCustomMaskEdit(std::move(className)) {}
 };
 
-// A date typed as "dd/mm/yyyy"; an empty text is no date.
+// A date typed as "dd/mm/yyyy" (one-digit days and months too, the year in
+// four digits); a blank text is no date. Leaving it with a text that is no
+// date tells so in Portuguese and keeps the focus and the text, as every
+// field that refuses what was typed does; its exit handler does not run.
 class TCustomDateEdit : public TCustomComboEdit {
 public:
     explicit TCustomDateEdit(std::string className = "TCustomDateEdit") : TCustomComboEdit(std::move(className)) {}
-    // The zero date when empty; raises for a text that is not a date.
+    // The zero date when blank; raises for a text that is not a date.
     DateTime Date() const;
     void SetDate(DateTime date) { SetText(date.isZero() ? std::string() : date.toDateString()); }
+    bool DoExit() override;
+
+protected:
+    // Nothing when blank; raises for a text that is not a date.
+    std::optional<DateTime> TypedDate() const;
 };
 
+// Without a data source it is the screens' plain date box (a period, a base
+// date): the user types into it as into any date edit.
 class TDBDateEdit : public TDBTextEdit<TCustomDateEdit> {
 public:
     explicit TDBDateEdit(std::string className = "TDBDateEdit") : TDBTextEdit(std::move(className)) {}
 
 protected:
+    bool CanModify() override { return DataSource() ? TDBTextEdit::CanModify() : !ReadOnly(); }
     void LoadFromField(db::TField* field) override;
     void StoreIntoField(db::TField& field) override;
 };
