@@ -433,9 +433,12 @@ void TF_Pagamento_Titulo_Novo::b_modificaClick(TComponent*) {
 // ---- the settlement list ----
 
 void TF_Pagamento_Titulo_Novo::b_ExecutaTitClick(TComponent*) {
+    // A period box that holds no date is told before the list is touched:
+    // the list keeps what it showed.
+    const DateTime inicial = dDataInicial->Date().dateOnly(), final = dDataFinal->Date().dateOnly();
     Q_Cheque.Close();
-    Q_Cheque.ParamByName("DATA_INICIAL").SetAsDateTime(dDataInicial->Date().dateOnly());
-    Q_Cheque.ParamByName("DATA_FINAL").SetAsDateTime(dDataFinal->Date().dateOnly());
+    Q_Cheque.ParamByName("DATA_INICIAL").SetAsDateTime(inicial);
+    Q_Cheque.ParamByName("DATA_FINAL").SetAsDateTime(final);
     Q_Cheque.ParamByName("EMPRESA").SetAsFloat(empresaCombo());
     Q_Cheque.ParamByName("LOCAL").SetAsFloat(local());
     Q_Cheque.ParamByName("UTILIZA_EMPRESA_LOCAL_CC").SetAsFloat(V_UtilizaEmpresaLocalConformeContaCorrente);

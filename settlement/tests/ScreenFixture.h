@@ -4,10 +4,14 @@
 // 1 "BANCO" (B) and 2 "CANCELAMENTO" (N), and helpers that write open titles,
 // electronic-payment items and read the scratch tables; the screen created
 // and shown as the export shows it, and driven as a user would.
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payables/tests/PayablesFixture.h"
+#include "platform/base/ConversionMessages.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 
 namespace settlement::testing {
@@ -18,6 +22,11 @@ using payables::testing::Titulo;
 namespace ui = platform::ui;
 namespace db = platform::db;
 using platform::Value;
+
+// Texts a user may type in a date box that are no date.
+inline std::vector<const char*> DatasInvalidas() {
+    return {"31/02/2024", "32/01/2024", "12/13/2024", "abc", "1/1/24", "15/03/2024x"};
+}
 
 class ScreenFixture : public payables::testing::PayablesFixture {
 protected:
@@ -88,6 +97,35 @@ protected:
         return scalar("SELECT COUNT(*) FROM " + tabela + " WHERE " + condicao).asInt();
     }
     std::int64_t moedas() { return contagem("TORVO_FIN.TEMP_MOEDA_LIQUIDACAO"); }
+
+    // A way for the user to leave a date box: its name and the action.
+    using Saida = std::pair<const char*, std::function<void()>>;
+    // Each text that is no date typed in each box and the box left each way:
+    // told as every field tells it, the box keeping the focus and the text,
+    // and NadaPesquisado checked; the box then holds today again.
+    void recusaDatasInvalidas(std::initializer_list<ui::TDBDateEdit*> caixas, const std::vector<Saida>& saidas,
+                              const std::function<void()>& nadaPesquisado) {
+        for (ui::TDBDateEdit* caixa : caixas)
+            for (const char* texto : DatasInvalidas())
+                for (const auto& [saida, sai] : saidas) {
+                    SCOPED_TRACE(caixa->Name() + " " + texto + " " + saida);
+                    errors.clear();
+                    tela->UserType(*caixa, texto);
+                    sai();
+                    EXPECT_EQ(errors, std::vector<std::string>{platform::notADateMessage(texto)});
+                    EXPECT_EQ(tela->ActiveControl(), caixa);
+                    EXPECT_EQ(caixa->Text(), texto) << "left to be corrected";
+                    nadaPesquisado();
+                    caixa->SetDate(platform::DateTime(Dia(0)));
+                }
+    }
+    // The user types each text over its box; a blank one is emptied.
+    void digitaDatas(std::initializer_list<std::pair<const char*, std::string>> textos) {
+        for (const auto& [caixa, texto] : textos) {
+            tela->UserType(caixa, texto);
+            if (texto.empty()) tela->PressKey(ui::VK_BACK);
+        }
+    }
 
     TF_Pagamento_Titulo_Novo* tela = nullptr;
 };

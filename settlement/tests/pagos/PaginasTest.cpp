@@ -2,6 +2,7 @@
 // user do, the cheques of a received-cheques settlement, the compensation
 // rows, and which reversals are listed.
 #include <map>
+#include <string>
 
 #include "settlement/tests/pagos/PagosFixture.h"
 
@@ -64,6 +65,51 @@ TEST_F(PaginasTest, TheButtonsFollowTheRightTheRowKindAndItsOrigin) {
     EXPECT_FALSE(tela->SpeedButton2->Enabled() || tela->SpeedButton4->Enabled() || tela->b_estornar->Enabled() ||
                  tela->b_modifica->Enabled());
     EXPECT_FALSE(tela->Q_Titulo.Active() || tela->Q_Pagamento_Fatura.Active());
+}
+
+// The period takes what the user types: a text that is no date is told and
+// stays to be corrected, and the list keeps what it showed.
+TEST_F(PaginasTest, AnInvalidDateTypedInThePeriodIsToldAndTheListStays) {
+    liquida({{novo(100), 100}});
+    pagos();
+    ASSERT_EQ(tela->Q_Cheque.RecordCount(), 1);
+    recusaDatasInvalidas({tela->dDataInicial, tela->dDataFinal},
+                         {{"Tab", [this] { tela->PressKey(ui::VK_TAB); }},
+                          {"b_ExecutaTit", [this] { tela->UserClick("b_ExecutaTit"); }}},
+                         [this] {
+                             ASSERT_TRUE(tela->Q_Cheque.Active());
+                             EXPECT_EQ(tela->Q_Cheque.RecordCount(), 1);
+                         });
+}
+
+// A date typed, or a box left blank (no date: the zero date), searches as
+// the dates the page sets do.
+TEST_F(PaginasTest, ADateOrABlankTypedInThePeriodSearchesWithIt) {
+    const std::int64_t ontem = liquida({{novo(100), 100}}, "CHE", "000123", Dia(-1));
+    pagos();
+    ASSERT_EQ(tela->Q_Cheque.RecordCount(), 0);
+    auto data = [](double dia) { return DateTime(dia).toDateString(); };
+    struct Caso {
+        const char* nome;
+        std::string inicial, final;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"the day before", data(Dia(-1)), data(Dia(-1)), 1},
+        {"a week up to today", data(Dia(-7)), data(Dia(0)), 1},
+        {"today only", data(Dia(0)), data(Dia(0)), 0},
+        {"blank initial date", "", data(Dia(0)), 1},
+        {"blank final date", data(Dia(-7)), "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        errors.clear();
+        digitaDatas({{"dDataInicial", c.inicial}, {"dDataFinal", c.final}});
+        tela->UserClick("b_ExecutaTit");
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        EXPECT_EQ(tela->Q_Cheque.RecordCount(), c.linhas);
+        if (c.linhas) EXPECT_TRUE(linha("SEQUENCIAL_MOVIMENTO_BANCARIO", ontem));
+    }
 }
 
 TEST_F(PaginasTest, TheRowsOfAPeriodAndTheirTitles) {

@@ -2,6 +2,8 @@
 // that add titles, the criterion change that forgets them, the totals and
 // the currency rows written and emptied at their moments.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/tests/ScreenFixture.h"
@@ -241,6 +243,57 @@ TEST_F(SearchTest, AnInvalidKeyTypedIsTold) {
         tela->Edit1Exit(tela->Edit1);
         EXPECT_EQ(script.Verify(), "");
         EXPECT_EQ(tela->Edit1->Text(), texto) << "left to be corrected";
+    }
+}
+
+// A text typed in a date box of the header that is no date is told as every
+// field tells it, stays there to be corrected, and nothing is searched:
+// whether the user leaves the box, clicks the search or presses F9.
+TEST_F(SearchTest, AnInvalidDateTypedIsToldAndNothingIsSearched) {
+    aberto();
+    abre();
+    tela->UserSelect("ComboBox1", crPeriodo);
+    recusaDatasInvalidas({tela->DateEdit1, tela->DateEdit2, tela->DateEdit3},
+                         {{"Tab", [this] { tela->PressKey(ui::VK_TAB); }},
+                          {"b_executa", [this] { tela->UserClick("b_executa"); }},
+                          {"F9", [this] { tela->PressKey(ui::VK_F1 + 8); }}},
+                         [this] {
+                             EXPECT_FALSE(tela->Q_Titulo_Aberto.Active());
+                             EXPECT_EQ(moedas(), 0);
+                         });
+}
+
+// A date typed, or a box left blank, searches as dates set by the screen do.
+TEST_F(SearchTest, ADateOrABlankTypedInThePeriodSearchesWithIt) {
+    const std::int64_t k = aberto();  // due in 5 days
+    abre();
+    tela->UserSelect("ComboBox1", crPeriodo);
+    auto data = [](double dia) { return platform::DateTime(dia).toDateString(); };
+    struct Caso {
+        const char* nome;
+        std::string inicial, final;
+        std::vector<std::int64_t> listadas;
+        const char* mensagem = nullptr;
+    };
+    const Caso casos[] = {
+        {"holding the due date", data(Dia(-1)), data(Dia(30)), {k}},
+        {"ending on the due date", data(Dia(0)), data(Dia(5)), {k}},
+        {"after the due date", data(Dia(6)), data(Dia(30)), {}},
+        // No initial date is bound as null: the period holds nothing.
+        {"blank initial date", "", data(Dia(30)), {}},
+        // No final date comes before any initial one.
+        {"blank final date", data(Dia(-1)), "", {}, "Data Inicial não pode ser maior que Data Final !"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        errors.clear();
+        tela->Q_Titulo_Aberto.Close();
+        digitaDatas({{"DateEdit1", c.inicial}, {"DateEdit2", c.final}});
+        if (c.mensagem) script.Expect(ui::DialogKind::Error, c.mensagem);
+        tela->UserClick("b_executa");
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        EXPECT_EQ(listadas(), c.listadas);
     }
 }
 
