@@ -326,6 +326,10 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
                                        database_->path() + " só permite leitura");
     }
     sqlite3_busy_timeout(db_, 5000);
+    // A list reads, row by row, a title, its payments and its items from all
+    // over the file: its pages stay in the session's own cache (up to 64 MB,
+    // taken only as read) rather than being asked of the system again.
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     // What each statement reads and writes, and every row this connection
     // changes: what a kept result depends on.
     sqlite3_set_authorizer(db_, &EmbeddedConnection::authorize, this);
@@ -672,7 +676,12 @@ ResultSet EmbeddedConnection::runTopLevel(const std::string& sql, const Binds& b
     const std::vector<SqlToken>& tokens = text->tokens;
     logStatement(*text, binds);
     if (depth_ > 0) {
-        // From inside a statement (an SQL function).
+        // From inside a statement (an SQL function, once per row of the
+        // statement that calls it): its kept rewrite, where the dialect
+        // allows keeping one, as at the top level; the passes otherwise.
+        if (!text->block && text->control.empty())
+            if (const std::shared_ptr<const Translation> kept = keptTranslation(sql, *text, binds))
+                return runTranslation(*kept, binds, sink);
         ResultSet rs = runInBlock(tokens, binds);
         if (sink) {
             for (auto& row : rs.rows) (*sink)(row);

@@ -41,14 +41,32 @@ std::string pagoSql(bool face) {
            "AND (:D IS NULL OR TRUNC(EP.DATA) <= :D)))";
 }
 
+// The index's rate in force on a day: the first rate found of the latest
+// day with a rate on or before it. Both are compared with the stored dates
+// (before the day after it, :E), so that the index on the index's code and
+// date finds the day in one step and its rates in one range.
+std::string taxaSql(const std::string& indice) {
+    const std::string dia = "(SELECT TRUNC(MAX(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = " + indice +
+                            " AND DATA < :E)";
+    return "(SELECT VALOR FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = " + indice + " AND DATA >= " + dia +
+           " AND DATA < " + dia + " + 1)";
+}
+
+// The texts are made once: a text run once per listed row is then found
+// by where it is kept, and its statement prepared once per session.
+const std::string& pagoSqlText() {
+    static const std::string sql = "SELECT " + pagoSql(false) + " FROM DUAL";
+    return sql;
+}
+
 Binds chaveEDia(const Value& key, const Value& limit) {
     double day = 0;
     const bool dated = dayOf(limit, day);
-    return {{"K", {}, key}, {"D", {}, dated ? Value(day) : Value()}};
+    return {{"K", {}, key}, {"D", {}, dated ? Value(day) : Value()}, {"E", {}, dated ? Value(day + 1) : Value()}};
 }
 
-double paidUpTo(CallContext& c, const Value& key, const Value& limit, bool face = false) {
-    return number(c, "SELECT " + pagoSql(face) + " FROM DUAL", chaveEDia(key, limit));
+double paidUpTo(CallContext& c, const Value& key, const Value& limit) {
+    return number(c, pagoSqlText(), chaveEDia(key, limit));
 }
 
 struct Titulo {
@@ -59,17 +77,32 @@ struct Titulo {
     double vencimento = 0, baixa = 0;
     // What was paid up to the day it was read for: net and of the face value.
     double pago = 0, pagoFace = 0;
+    // Read with the rate (comTaxa): the national currency and the title's
+    // index's rate on the day it was read for.
+    bool comTaxa = false;
+    Value nacional, taxa;
 };
 
-// The title and what was paid on it up to Limit, in one statement.
-Titulo leTitulo(CallContext& c, const Value& key, const Value& limit = Value()) {
-    Titulo t;
-    db::ResultSet rs = c.connection.run(
+// The title, what was paid on it up to Limit and, asked for (and with a
+// day), the national currency and its index's rate on that day, in one
+// statement.
+const std::string& tituloSql(bool comTaxa) {
+    static const std::string base =
         "SELECT NVL(VALOR, 0), NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), "
         "TRUNC(DATA_VENCIMENTO), TRUNC(DATA_BAIXA), CODIGO_INDICE, " +
-            pagoSql(false) + ", " + pagoSql(true) +
-            " FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-        chaveEDia(key, limit));
+        pagoSql(false) + ", " + pagoSql(true);
+    static const std::string semTaxa = base + " FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K";
+    static const std::string taxa = base + ", (SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO), " +
+                                    taxaSql("T.CODIGO_INDICE") +
+                                    " FROM TORVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :K";
+    return comTaxa ? taxa : semTaxa;
+}
+
+Titulo leTitulo(CallContext& c, const Value& key, const Value& limit = Value(), bool comTaxa = false) {
+    Titulo t;
+    double day = 0;
+    comTaxa = comTaxa && dayOf(limit, day);
+    db::ResultSet rs = c.connection.run(tituloSql(comTaxa), chaveEDia(key, limit));
     if (rs.rows.empty()) return t;
     const auto& r = rs.rows[0];
     t.found = true;
@@ -82,6 +115,11 @@ Titulo leTitulo(CallContext& c, const Value& key, const Value& limit = Value()) 
     t.indice = r[6];
     t.pago = r[7].asDouble();
     t.pagoFace = r[8].asDouble();
+    if (comTaxa) {
+        t.comTaxa = true;
+        t.nacional = r[9];
+        t.taxa = r[10];
+    }
     return t;
 }
 
@@ -92,22 +130,26 @@ bool settledBy(const Titulo& t, const Value& limit) {
     return !dayOf(limit, day) || t.baixa <= day;
 }
 
+// The value of the index on the day, as read with the national currency
+// and the rate: 1 for the national currency, else its rate (Null: none or
+// no day).
+Value fatorIndice(const Value& indice, const Value& nacional, bool dated, const Value& taxa) {
+    if (!nacional.isNull() && nacional.asDouble() == indice.asDouble()) return Value(1.0);
+    if (!dated) return Value();
+    return taxa;
+}
+
 // The value of the index on the day: 1 for the national currency, else its
 // latest rate on or before the day (Null: none).
 Value valorIndice(CallContext& c, const Value& indice, const Value& when) {
     if (indice.isNull()) return Value();
     double day = 0;
     const bool dated = dayOf(when, day);
-    db::ResultSet rs = c.connection.run(
-        "SELECT (SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO), "
-        "(SELECT VALOR FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) = "
-        "(SELECT MAX(TRUNC(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= :D)) "
-        "FROM DUAL",
-        {{"I", {}, indice}, {"D", {}, dated ? Value(day) : Value()}});
-    const Value nacional = rs.rows.empty() ? Value() : rs.rows[0][0];
-    if (!nacional.isNull() && nacional.asDouble() == indice.asDouble()) return Value(1.0);
-    if (!dated || rs.rows.empty()) return Value();
-    return rs.rows[0][1];
+    static const std::string sql =
+        "SELECT (SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO), " + taxaSql(":I") + " FROM DUAL";
+    db::ResultSet rs = c.connection.run(sql, {{"I", {}, indice}, {"E", {}, dated ? Value(day + 1) : Value()}});
+    if (rs.rows.empty()) return Value();
+    return fatorIndice(indice, rs.rows[0][0], dated, rs.rows[0][1]);
 }
 
 // A value in the title's currency, in the national currency when Moeda is 1
@@ -115,8 +157,10 @@ Value valorIndice(CallContext& c, const Value& indice, const Value& when) {
 // converted by the index's value on the day (today without a day).
 Value naMoeda(CallContext& c, const Titulo& t, double valor, const Value& moeda, const Value& when) {
     if (moeda.isNull() || moeda.asDouble() != 1) return Value(valor);
-    const Value dia = when.isNull() ? standin::sysdate(c) : when;
-    const Value fator = t.indice.isNull() ? Value(1.0) : valorIndice(c, t.indice, dia);
+    Value fator(1.0);
+    if (!t.indice.isNull())
+        fator = t.comTaxa ? fatorIndice(t.indice, t.nacional, true, t.taxa)
+                          : valorIndice(c, t.indice, when.isNull() ? standin::sysdate(c) : when);
     if (fator.isNull()) return Value();
     return Value(cents(valor * fator.asDouble()));
 }
@@ -125,8 +169,11 @@ Value naMoeda(CallContext& c, const Titulo& t, double valor, const Value& moeda,
 // the settlements; never below 0.
 double faltaPagar(const Titulo& t) { return std::max(0.0, cents(t.valor - t.abatimento - t.pagoFace)); }
 
+// Only what is converted reads the rate, in the same statement as the title.
+bool converte(const Value& moeda) { return !moeda.isNull() && moeda.asDouble() == 1; }
+
 Value aberto(CallContext& c, const Value& key, const Value& limit, const Value& moeda) {
-    const Titulo t = leTitulo(c, key, limit);
+    const Titulo t = leTitulo(c, key, limit, converte(moeda));
     if (!t.found) return Value();
     if (settledBy(t, limit)) return Value(0.0);
     return naMoeda(c, t, faltaPagar(t), moeda, limit);
@@ -472,7 +519,7 @@ void registerPayablesStandIns(ServerRegistry& r) {
     // Settled up to the date (payments dated on or before it, less reversals dated so), in the title's currency.
     // A third argument of 1 gives it in the national currency.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", [](CallContext& c, const std::vector<Value>& a) {
-        const Titulo t = leTitulo(c, arg(a, 0), arg(a, 1));
+        const Titulo t = leTitulo(c, arg(a, 0), arg(a, 1), converte(arg(a, 2)));
         if (!t.found) return Value(cents(paidUpTo(c, arg(a, 0), arg(a, 1))));
         return naMoeda(c, t, cents(t.pago), arg(a, 2), arg(a, 1));
     });
