@@ -134,8 +134,8 @@ TF_Pagamento_Titulo_Novo::~TF_Pagamento_Titulo_Novo() {
 }
 
 void TF_Pagamento_Titulo_Novo::montaConsultas() {
-    for (db::TQuery* q : std::initializer_list<db::TQuery*>{&Q_Empresa, &Q_Local, &Q_ParametrosFinanceiro, &Q_Tipo_Baixa, &Q_Titulo_Aberto, &Q_Auxiliar,
-                          &Q_ContaContabil})
+    for (db::TQuery* q : std::initializer_list<db::TQuery*>{&Q_Empresa, &Q_Local, &Q_ParametrosFinanceiro, &Q_Tipo_Baixa,
+                                                            &Q_Titulo_Aberto, &Q_Auxiliar, &Q_ContaContabil})
         q->SetDatabaseName("Data_Base");
     Q_Local.SetName("Q_Local");
     Q_Local.SQL().SetText(
