@@ -20,11 +20,109 @@ std::string pagamentosDoTitulo(const std::string& expressao, const std::string& 
            " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) " + coluna + ",";
 }
 
+
+std::vector<std::string> junta(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The list's columns before and after its value columns, in the list's
+// order: the outer select reads them from the inner one as they are.
+const std::vector<const char*>& colunasAntesDosValores() {
+    static const std::vector<const char*> c = {
+        "SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "NUMERO_TITULO",
+        "SEQUENCIAL_ESPECIE_TITULO", "ORIGEM", "CODIGO_FORNECEDOR", "CODIGO_FAVORECIDO", "ID_CONTA_CORRENTE_ENTIDADE",
+        "RAZAO_SOCIAL_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO", "CNPJ_CPF_FAVORECIDO", "CODIGO_USUARIO", "USUARIO_CRIACAO",
+        "CODIGO_INDICE", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "ID_CONTRATO", "ID_CONTRATO_CAMBIO",
+        "DATA_FECHAMENTO_CAMBIO", "VALOR_FECHAMENTO_CAMBIO", "SEQUENCIAL_NOTA_ENTRADA", "ID_ADIANTAMENTO_FORNECEDOR",
+        "SEQUENCIAL_ROMANEIO", "SEQUENCIAL_TRIBUTACAO_ENTRADA", "ID_CTE_VIAGEM", "ID_BOLETIM_OCORRENCIA_DEV",
+        "ID_BOLETIM_OCORRENCIA_GNRE", "COMPRA_GADO_APROVADA", "DOCUMENTO", "OBSERVACAO",
+        "OBSERVACAO_PAGFOR", "DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO", "VALOR",
+        "MULTA", "MORA_DIARIA", "ABATIMENTO", "DESPESAS", "DESCONTO_DIARIO", "JUROS_MULTA", "JUROS_MORA", "VALOR_JUROS",
+        "DESCONTO", "TIPO_DESCONTO", "TAXA_BOLETO", "VALOR_CARTEIRA", "VALOR_DOCUMENTO", "CODIGO_BANCO",
+        "NUMERO_TITULO_BANCO", "MODALIDADE_PAGAMENTO", "CAMPO_LIVRE", "FATOR_VENCIMENTO", "DIGITO_CODIGO_BARRA",
+        "NOSSO_NUMERO", "CARTEIRA", "INSTRUCAO", "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
+        "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_CONTA",
+        "TIPO_DOCUMENTO", "FINALIDADE_DOC",
+        "DATA_BAIXA", "VALOR_PAGO", "CODIGO_TIPO_BAIXA", "USUARIO_BAIXA", "JUSTIFICATIVA", "SITUACAO_APROVACAO",
+        "USUARIO_APROVACAO_PAGTO", "DATA_APROVACAO_PAGTO", "PEDIDO_CHEQUE", "STATUS_PAGFOR", "DATA_BAIXA_PAGFOR",
+        "ANO_NOSSO_NUMERO", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE", "FINALIDADE_CHEQUE", "FINALIDADE_TITULO",
+        "NUMERO_RECNO_DATAFLEX", "USUARIO_REDIRECIONAMENTO", "DATA_REDIRECIONAMENTO", "DATA_INTEGRACAO", "DATA_ENVIO",
+        "DATA_CRIACAO", "EXCLUIR_FLUXO_CAIXA", "ID_INTEGRACAO_CONTABIL", "TITULO_ICMS_FRETE",
+        "PAGAMENTO_ANTECIPADO_LIBERADO"};
+    return c;
+}
+
+const std::vector<const char*>& colunasDepoisDosValores() {
+    static const std::vector<const char*> c = {
+        "VALOR_TOTAL", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
+        "MASCARA", "CIFRA", "DESCRICAO_INDICE", "FAVORECIDO", "NOME_FANTASIA_FORNECEDOR",
+        "CGC_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "TIPO_PESSOA_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
+        "CODIGO_BANCO_F", "CODIGO_AGENCIA_F", "DIGITO_AGENCIA_F", "CONTA_CORRENTE_F", "DIGITO_CONTA_CORRENTE_F",
+        "RAZAO_FAVORECIDO", "RAZAO_SOCIAL_EMPRESA", "RAZAO_SOCIAL_LOCAL", "NOME_BANCO", "SITUACAO",
+        "USUARIO_VISTO", "DATA_VISTO", "USUARIO_APROVACAO", "DATA_APROVACAO", "EXISTE_APROVACAO", "EXISTE_VISTO",
+        "RETORNO", "DATA_HORA_REDIRECIONAMENTO", "DESC_TIPO_DESCONTO", "DESCRICAO_MODALIDADE_PAGAMENTO",
+        "CODIGO_BANCO_PAGAMENTO", "CODIGO_AGENCIA_PAGAMENTO", "NUMERO_CONTA_PAGAMENTO", "DOCUMENTO_PAGAMENTO",
+        "CONTRATO_CAMBIO", "NUMERO_ORDEM_VENDA", "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE",
+        "CGC_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO_CCE", "CODIGO_BANCO_FAVORECIDO_CCE", "AGENCIA_FAVORECIDO_CCE",
+        "DIGITO_AGENCIA_CCE", "CONTA_FAVORECIDO_CCE", "DIGITO_CONTA_FAVORECIDO_CCE", "BANCO_FAV", "CODIGO_AGENCIA_FAV",
+        "CONTA_CORRENTE_FAV", "P_ABERTO", "P_VENCIDO", "P_LIQUIDADO", "P_CHAVE", "P_HOJE", "USUARIO",
+        "P_EMPRESA", "P_NUMERO_TITULO", "P_CODIGO_ESPECIE", "P_NUMERO_TITULO_BANCO", "P_FAVORECIDO", "P_NOME_FANTASIA",
+        "P_DATA_EMISSAO", "P_DATA_VENCIMENTO", "P_DATA_BAIXA", "P_VALOR", "P_RETORNO_PAGFOR", "P_NUMERO_ORDEM_VENDA",
+        "P_NUMERO_REF_FRIGORIFICO", "P_NUMERO_REFERENCIA_CLIENTE"};
+    return c;
+}
+
+// Columns of the inner select, eight to a line, each followed by a comma.
+std::vector<std::string> colunasDeL(const std::vector<const char*>& nomes) {
+    std::vector<std::string> linhas;
+    for (std::size_t i = 0; i < nomes.size(); i += 8) {
+        std::string l = "      ";
+        for (std::size_t j = i; j < nomes.size() && j < i + 8; ++j) l += std::string(" L.") + nomes[j] + ",";
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+// The list's columns, read from the inner select below. SQLite folds a
+// sub-select in FROM into the outer query, copying a column's expression
+// into every place that names it, and Oracle merges such a view the same
+// way: the value functions, which read the title's payments, would then run
+// once for every column that uses them (the updated value up to three
+// times a row). A view that selects ROWNUM is merged by neither engine, so
+// the inner select computes each function once per title and the outer one
+// only combines the results.
+std::vector<std::string> selecaoExterna() {
+    std::vector<std::string> s = {"SELECT /*PRG #3101*/"};
+    s = junta(s, colunasDeL(colunasAntesDosValores()));
+    s = junta(s, {
+        // The factor of a foreign-currency title: the exchange contract's rate
+        // for a contract title that has one, else the index value of today.
+        "       CASE WHEN L.CODIGO_INDICE <> L.MOEDA_NACIONAL_LISTA THEN L.VALOR * CASE WHEN L.ORIGEM = 'T'",
+        "            AND L.VALOR_CAMBIO_CONTRATO IS NOT NULL THEN L.VALOR_CAMBIO_CONTRATO ELSE L.COTACAO_HOJE END",
+        "            ELSE L.VALOR END VALOR_TITULO,",
+        "       CASE WHEN L.ORIGEM = 'T' AND L.VALOR_CAMBIO_CONTRATO IS NOT NULL THEN L.VALOR_CAMBIO_CONTRATO",
+        "            ELSE L.COTACAO_HOJE END VALOR_CAMBIO,",
+        "       L.COTACAO_HOJE,",
+        "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(L.COTACAO_HOJE, 'FM9990D000') COTACAO_DIA,",
+        "       L.VALOR_LIQUIDO,",
+        "       CASE WHEN L.CODIGO_INDICE = L.MOEDA_NACIONAL_LISTA THEN L.VALOR_LIQUIDO",
+        "            ELSE (L.VALOR - L.VALOR_LIQUIDO_DOLAR) * L.COTACAO_HOJE END VALOR_ATUALIZADO,",
+        "       CASE WHEN L.CODIGO_INDICE = L.MOEDA_NACIONAL_LISTA THEN L.VALOR_LIQUIDO / L.COTACAO_HOJE",
+        "            ELSE L.VALOR - L.VALOR_LIQUIDO_DOLAR END VALOR_ATUALIZADO_DOLAR,",
+        "       L.VALOR_LIQUIDO_DOLAR, L.VALOR_ABERTO,",
+    });
+    std::vector<std::string> depois = colunasDeL(colunasDepoisDosValores());
+    depois.back().pop_back();  // the last column takes no comma
+    s = junta(s, depois);
+    s.push_back("  FROM (");
+    return s;
+}
 }  // namespace
 
 const std::vector<std::string>& SqlTituloPagar() {
-    static const std::vector<std::string> sql = {
-        "SELECT /*PRG #3101*/ T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.NUMERO_TITULO,",
+    static const std::vector<std::string> sql = junta(selecaoExterna(), {
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.NUMERO_TITULO,",
         "       T.SEQUENCIAL_ESPECIE_TITULO, T.ORIGEM, T.CODIGO_FORNECEDOR, T.CODIGO_FAVORECIDO, T.ID_CONTA_CORRENTE_ENTIDADE,",
         "       T.RAZAO_SOCIAL_FAVORECIDO, T.TIPO_PESSOA_FAVORECIDO, T.CNPJ_CPF_FAVORECIDO, T.CODIGO_USUARIO, T.USUARIO_CRIACAO,",
         "       T.CODIGO_INDICE, T.CODIGO_OBJETO_CUSTO, T.CODIGO_EMPENHO, T.ID_CONTRATO, T.ID_CONTRATO_CAMBIO,",
@@ -44,22 +142,10 @@ const std::vector<std::string>& SqlTituloPagar() {
         "       T.NUMERO_RECNO_DATAFLEX, T.USUARIO_REDIRECIONAMENTO, T.DATA_REDIRECIONAMENTO, T.DATA_INTEGRACAO, T.DATA_ENVIO,",
         "       T.DATA_CRIACAO, T.EXCLUIR_FLUXO_CAIXA, T.ID_INTEGRACAO_CONTABIL, T.TITULO_ICMS_FRETE,",
         "       T.PAGAMENTO_ANTECIPADO_LIBERADO,",
-        // The factor of a foreign-currency title: the exchange contract's rate
-        // for a contract title that has one, else the index value of today.
-        "       CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL THEN T.VALOR * CASE WHEN T.ORIGEM = 'T' AND CCA.VALOR_CAMBIO IS NOT NULL",
-        "            THEN CCA.VALOR_CAMBIO ELSE TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) END ELSE T.VALOR END VALOR_TITULO,",
-        "       CASE WHEN T.ORIGEM = 'T' AND CCA.VALOR_CAMBIO IS NOT NULL THEN CCA.VALOR_CAMBIO",
-        "            ELSE TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,",
+        // Each value function once: the outer select combines them.
+        "       CCA.VALOR_CAMBIO VALOR_CAMBIO_CONTRATO, CFG.MOEDA_NACIONAL MOEDA_NACIONAL_LISTA,",
         "       TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) COTACAO_HOJE,",
-        "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 'FM9990D000') COTACAO_DIA,",
         "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_LIQUIDO,",
-        "       CASE WHEN T.CODIGO_INDICE = CFG.MOEDA_NACIONAL THEN TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)",
-        "            ELSE (T.VALOR - ROUND(TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2))",
-        "                 * TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) END VALOR_ATUALIZADO,",
-        "       CASE WHEN T.CODIGO_INDICE = CFG.MOEDA_NACIONAL THEN TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)",
-        "                 / TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)",
-        "            ELSE T.VALOR - ROUND(TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2)",
-        "            END VALOR_ATUALIZADO_DOLAR,",
         "       ROUND(TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2) VALOR_LIQUIDO_DOLAR,",
         "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO,",
         "       T.VALOR VALOR_TOTAL, E.CODIGO_ESPECIE, E.DESCRICAO DESCRICAO_ESPECIE_TITULO,",
@@ -119,7 +205,8 @@ const std::vector<std::string>& SqlTituloPagar() {
         "       :NUMERO_TITULO_BANCO P_NUMERO_TITULO_BANCO, :FAVORECIDO P_FAVORECIDO, :NOME_FANTASIA P_NOME_FANTASIA,",
         "       :DATA_EMISSAO P_DATA_EMISSAO, :DATA_VENCIMENTO P_DATA_VENCIMENTO, :DATA_BAIXA P_DATA_BAIXA, :VALOR P_VALOR,",
         "       :RETORNO_PAGFOR P_RETORNO_PAGFOR, :NUMERO_ORDEM_VENDA P_NUMERO_ORDEM_VENDA,",
-        "       :NUMERO_REFERENCIA_FRIGORIFICO P_NUMERO_REF_FRIGORIFICO, :NUMERO_REFERENCIA_CLIENTE P_NUMERO_REFERENCIA_CLIENTE",
+        "       :NUMERO_REFERENCIA_FRIGORIFICO P_NUMERO_REF_FRIGORIFICO, :NUMERO_REFERENCIA_CLIENTE P_NUMERO_REFERENCIA_CLIENTE,",
+        "       ROWNUM LINHA_LIDA",
         "  FROM TORVO_FIN.TITULO_PAGAR T",
         "  JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE",
         "  JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
@@ -185,8 +272,9 @@ const std::vector<std::string>& SqlTituloPagar() {
         "/*CRITERIO-13(I)*/ AND OV.NUMERO_REFERENCIA_CLIENTE = :NUMERO_REFERENCIA_CLIENTE /*CRITERIO-13(F)*/",
         "/*CRITERIO-R(I)*/ AND T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO IPR "
         "WHERE IPR.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPR.RETORNO IS NULL) /*CRITERIO-R(F)*/",
-        " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR",
-    };
+        "       ) L",
+        " ORDER BY L.DATA_VENCIMENTO, L.SEQUENCIAL_TITULO_PAGAR",
+    });
     return sql;
 }
 

@@ -134,8 +134,8 @@ TF_Pagamento_Titulo_Novo::~TF_Pagamento_Titulo_Novo() {
 }
 
 void TF_Pagamento_Titulo_Novo::montaConsultas() {
-    for (db::TQuery* q : {&Q_Empresa, &Q_Local, &Q_ParametrosFinanceiro, &Q_Tipo_Baixa, &Q_Titulo_Aberto, &Q_Auxiliar,
-                          &Q_ContaContabil})
+    for (db::TQuery* q : std::initializer_list<db::TQuery*>{&Q_Empresa, &Q_Local, &Q_ParametrosFinanceiro, &Q_Tipo_Baixa,
+                                                            &Q_Titulo_Aberto, &Q_Auxiliar, &Q_ContaContabil})
         q->SetDatabaseName("Data_Base");
     Q_Local.SetName("Q_Local");
     Q_Local.SQL().SetText(
@@ -180,6 +180,7 @@ void TF_Pagamento_Titulo_Novo::montaConsultas() {
     DS_Titulo_Aberto.SetDataSet(&Q_Titulo_Aberto);
     Q_Auxiliar.SetName("Q_Auxiliar");
     Q_Auxiliar.SQL().SetText(interno::Texto(SqlAuxiliar()));
+    Q_Auxiliar.SetGuardaLeitura(true);
     parametrosNulos(Q_Titulo_Aberto);
     parametrosNulos(Q_Auxiliar);
     Q_Titulo_Aberto.BeforeOpen = [this](db::TDataSet* d) { Q_TituloBeforeOpen(d); };
@@ -545,8 +546,15 @@ void TF_Pagamento_Titulo_Novo::gravaMoedas(bool entradaChave) {
     }
 }
 
+// Always right after the currency rows were written from the auxiliary
+// query: from the first period search on, that query runs the list's own
+// text, and when it ran it with the values the list opens with, the list
+// takes its rows instead of sending the statement a second time (the
+// currency rows it wrote are all the screen changed in between, and the
+// list does not read them).
 void TF_Pagamento_Titulo_Novo::abreLista() {
     Q_Titulo_Aberto.Close();
+    Q_Titulo_Aberto.ReaproveitaNaProximaAbertura(Q_Auxiliar);
     Q_Titulo_Aberto.Open();
 }
 

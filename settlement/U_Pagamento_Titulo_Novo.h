@@ -28,6 +28,7 @@
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
 #include "platform/report/Report.h"
+#include "settlement/LeituraReaproveitada.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
@@ -179,10 +180,10 @@ public:
     // ---- datasets ----
     db::TQuery Q_Empresa, Q_Local, Q_ParametrosFinanceiro, Q_Tipo_Baixa;
     db::TDataSource DS_Empresa, DS_Local;
-    db::TQuery Q_Titulo_Aberto;
+    TQueryReaproveitavel Q_Titulo_Aberto;
     db::TUpdateSQL UpdateTituloAberto;
     db::TDataSource DS_Titulo_Aberto;
-    db::TQuery Q_Auxiliar;
+    TQueryReaproveitavel Q_Auxiliar;
     // The settlement under preparation.
     db::TQuery Q_Pagamento_Titulo;
     db::TUpdateSQL UpdatePagamentoTitulo;
