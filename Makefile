@@ -29,8 +29,8 @@ test: setup
 SOAK_SECONDS ?= 600
 soak: setup
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON
-	cmake --build $(ASAN_DIR) -j $(JOBS) --target torvo_settlement_sim_tests
-	TORVO_SIM_SOAK_SECONDS=$(SOAK_SECONDS) ./$(ASAN_DIR)/settlement/torvo_settlement_sim_tests --gtest_filter=SimulacaoSoak.*
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target torvo_settlement_tests -- --no-print-directory
+	TORVO_SIM_SOAK_SECONDS=$(SOAK_SECONDS) ./$(ASAN_DIR)/settlement/torvo_settlement_tests --gtest_filter=SimulacaoSoak.*
 
 bench: setup
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTORVO_BENCH=ON

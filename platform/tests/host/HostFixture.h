@@ -30,12 +30,26 @@ protected:
         // The database keeps Windows directories: drive C is the test's folder.
         if (const char* antes = std::getenv("TORVO_DRIVE_ROOTS")) raizesAntes_ = antes;
         ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
-        db_ = platform::oracle::openOracleDatabase((dir_ / "torvo.db").string());
-        conn_ = db_->connect();
-        database_ = std::make_unique<platform::db::TDatabase>("Data_Base");
-        database_->SetHandle(conn_.get());
+        // Loading the schema takes far longer than copying its file: the
+        // first set-up of a process builds the database (seeded or not) and
+        // keeps a copy, which every later one (a table's next row) opens.
         dialogs_ = std::make_unique<platform::ui::ScriptedDialogs>();
-        if (seeded_) seed();
+        const std::filesystem::path banco = dir_ / "torvo.db";
+        const std::filesystem::path& modelo = Modelo::de(seeded_);
+        if (std::filesystem::exists(modelo)) {
+            copia(modelo, banco);
+            abre(banco);
+        } else {
+            abre(banco);
+            if (seeded_) seed();
+            // Copied closed, so that no session of this test goes with it.
+            database_.reset();
+            conn_.reset();
+            db_.reset();
+            std::filesystem::create_directories(modelo.parent_path());
+            copia(banco, modelo);
+            abre(banco);
+        }
     }
     void TearDown() override {
         EXPECT_EQ(dialogs_->Verify(), "");
@@ -47,6 +61,46 @@ protected:
         db_.reset();
         std::filesystem::remove_all(dir_);
     }
+
+    // The database's file and its write-ahead log, if one was left.
+    static void copia(const std::filesystem::path& de, const std::filesystem::path& para) {
+        for (const char* sufixo : {"", "-wal"}) {
+            const std::filesystem::path origem = de.string() + sufixo;
+            if (std::filesystem::exists(origem)) std::filesystem::copy_file(origem, para.string() + sufixo);
+        }
+    }
+    void abre(const std::filesystem::path& banco) {
+        db_ = platform::oracle::openOracleDatabase(banco.string());
+        conn_ = db_->connect();
+        database_ = std::make_unique<platform::db::TDatabase>("Data_Base");
+        database_->SetHandle(conn_.get());
+    }
+
+    // The process's built databases, seeded and not, removed when it ends
+    // (by the process that made them, not by a child forked from it).
+    class Modelo {
+    public:
+        static const std::filesystem::path& de(bool seeded) {
+            static Modelo m;
+            return seeded ? m.semeado_ : m.vazio_;
+        }
+        ~Modelo() {
+            std::error_code ec;
+            if (::getpid() == dono_) std::filesystem::remove_all(pasta_, ec);
+        }
+
+    private:
+        Modelo()
+            : dono_(::getpid()),
+              pasta_(std::filesystem::temp_directory_path() / ("torvo_remit_modelo_" + std::to_string(dono_))),
+              semeado_(pasta_ / "semeado.db"),
+              vazio_(pasta_ / "vazio.db") {
+            std::error_code ec;
+            std::filesystem::remove_all(pasta_, ec);
+        }
+        pid_t dono_;
+        std::filesystem::path pasta_, semeado_, vazio_;
+    };
 
     void sql(const std::string& text) { conn_->run(text, {}); }
     platform::Value scalar(const std::string& text) {

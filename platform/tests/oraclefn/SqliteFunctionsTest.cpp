@@ -29,7 +29,7 @@ public:
     void clearStatementLog() override {}
 };
 
-class OracleSql : public ::testing::Test {
+class OracleFunctions : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
@@ -99,7 +99,7 @@ const double kMarch15 = DateTime::fromDate(2024, 3, 15).days();
 
 }  // namespace
 
-TEST_F(OracleSql, FunctionResults) {
+TEST_F(OracleFunctions, FunctionResults) {
     struct Case { const char* sql; Value expected; };
     const Case cases[] = {
         // zero-length text is NULL
@@ -178,7 +178,7 @@ TEST_F(OracleSql, FunctionResults) {
 // The text functions answer plain texts straight from SQLite's values and
 // everything else (numbers, dates, accented letters, fractional widths) the
 // general way; both must give Oracle's answers.
-TEST_F(OracleSql, TextFunctionsOnPlainAndOtherArguments) {
+TEST_F(OracleFunctions, TextFunctionsOnPlainAndOtherArguments) {
     struct Case { const char* sql; Value expected; };
     const Case cases[] = {
         {"SELECT REPLACE(REPLACE(REPLACE('12.345.678/0001-90', '.', NULL), '-', NULL), '/', NULL)", "12345678000190"},
@@ -223,7 +223,7 @@ TEST_F(OracleSql, TextFunctionsOnPlainAndOtherArguments) {
     for (const auto& c : cases) EXPECT_EQ(one(c.sql), c.expected) << c.sql;
 }
 
-TEST_F(OracleSql, ErrorsCarryOracleTexts) {
+TEST_F(OracleFunctions, ErrorsCarryOracleTexts) {
     struct Case { const char* sql; const char* error; };
     const Case cases[] = {
         {"SELECT TO_NUMBER('99999999999999999999')", "ORA-01426: numeric overflow"},
@@ -244,7 +244,7 @@ TEST_F(OracleSql, ErrorsCarryOracleTexts) {
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.sql), c.error) << c.sql;
 }
 
-TEST_F(OracleSql, ControlNumberOfTheUnibancoRecord) {
+TEST_F(OracleFunctions, ControlNumberOfTheUnibancoRecord) {
     const std::string sql =
         "SELECT to_char((To_number(:dadosFavorecido) + To_number(:valor)) * To_number(:tipoOperacao), "
         "'FM999999999999000000000000000000') retorno FROM (SELECT 'X' DUMMY)";
@@ -263,7 +263,7 @@ TEST_F(OracleSql, ControlNumberOfTheUnibancoRecord) {
     EXPECT_EQ(bad.error, "ORA-01722: invalid number");
 }
 
-TEST_F(OracleSql, StringAggregation) {
+TEST_F(OracleFunctions, StringAggregation) {
     run("CREATE TABLE T(G INTEGER, X TEXT)");
     run("INSERT INTO T VALUES (1, 'b'), (1, 'a'), (1, 'b'), (1, NULL), (2, 'c'), (3, NULL)");
     auto sorted = [](const Value& v) {
@@ -282,7 +282,7 @@ TEST_F(OracleSql, StringAggregation) {
     EXPECT_EQ(perGroup.rows[1][1], Value("c"));
 }
 
-TEST_F(OracleSql, SequencesAdvanceAndRememberTheSessionValue) {
+TEST_F(OracleFunctions, SequencesAdvanceAndRememberTheSessionValue) {
     run("CREATE TABLE ORA_SEQUENCES(NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER, INCREMENT_BY INTEGER, CREATED INTEGER)");
     run("INSERT INTO ORA_SEQUENCES VALUES ('TORVO_FIN.SQ_TITULO_PAGAR', 0, 1, 1), ('TORVO.SQ_DEZ', 100, 10, 1)");
 
@@ -304,7 +304,7 @@ TEST_F(OracleSql, SequencesAdvanceAndRememberTheSessionValue) {
     EXPECT_EQ(errorOf("SELECT ORA_CURRVAL('SQ_NENHUMA')"), "ORA-02289: sequence does not exist");
 }
 
-TEST_F(OracleSql, CoreStandInsKeepTheirStatePerSession) {
+TEST_F(OracleFunctions, CoreStandInsKeepTheirStatePerSession) {
     SessionState other;
     CallContext mine{connection_, session_};
     CallContext theirs{connection_, other};

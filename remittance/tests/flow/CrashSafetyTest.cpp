@@ -7,13 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
+#include "platform/db/SharedReadings.h"
 #include "platform/io/DurableFiles.h"
 #include "remittance/tests/flow/FlowTestSupport.h"
 
@@ -24,7 +22,6 @@ using platform::host::RemittanceOutcome;
 using testing::DialogKind;
 using testing::FlowFixture;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kChildDatabase = "TORVO_CRASH_CHILD_DATABASE";
 constexpr const char* kChildDiesAt = "TORVO_CRASH_CHILD_DIES_AT";
@@ -210,23 +207,92 @@ TEST_F(CrashSafety, ALinkAtTheBankNameIsAnExistingFileAndAFolderLeadingOutOfTheD
     fs::remove_all(elsewhere);
 }
 
+// The child's connection, which kills the child right after the block that
+// records the file on the payment has committed: the payment sent, its file
+// still under the staging name.
+class DiesOnceRecorded : public platform::db::IConnection, public platform::db::ISharedReadings {
+public:
+    explicit DiesOnceRecorded(std::shared_ptr<platform::db::embedded::EmbeddedConnection> c) : c_(std::move(c)) {}
+    std::string sessionName() const override { return c_->sessionName(); }
+    platform::db::ResultSet run(const std::string& sql, const platform::db::Binds& binds) override {
+        platform::db::ResultSet rs = c_->run(sql, binds);
+        if (sql.find("SET SITUACAO = 'E'") != std::string::npos && sql.find("COMMIT") != std::string::npos)
+            ::raise(SIGKILL);
+        return rs;
+    }
+    platform::db::ResultSet runInto(const std::string& sql, const platform::db::Binds& binds,
+                                    const RowSink& sink) override {
+        return c_->runInto(sql, binds, sink);
+    }
+    platform::db::ResultSet runPacked(const std::string& sql, const platform::db::Binds& binds,
+                                      const PackedRowSink& sink) override {
+        return c_->runPacked(sql, binds, sink);
+    }
+    bool inTransaction() const override { return c_->inTransaction(); }
+    void startTransaction() override { c_->startTransaction(); }
+    void commit() override { c_->commit(); }
+    void rollback() override { c_->rollback(); }
+    bool autoCommit() const override { return c_->autoCommit(); }
+    void setAutoCommit(bool on) override { c_->setAutoCommit(on); }
+    std::vector<platform::db::LoggedStatement> statementLog() const override { return c_->statementLog(); }
+    void clearStatementLog() override { c_->clearStatementLog(); }
+    void holdReadings() override {
+        if (auto* r = dynamic_cast<platform::db::ISharedReadings*>(c_.get())) r->holdReadings();
+    }
+    void releaseReadings() override {
+        if (auto* r = dynamic_cast<platform::db::ISharedReadings*>(c_.get())) r->releaseReadings();
+    }
+
+private:
+    std::shared_ptr<platform::db::embedded::EmbeddedConnection> c_;
+};
+
 // The generation a killed child runs: the parent's database, the fixture's
-// writer and clock, nothing else.
+// writer and clock, nothing else. It kills itself at the point `diesAt`
+// names, when one is named:
+//   "verificacao"  before the items are checked, no file yet;
+//   "criacao"      as the staged file is created;
+//   "detalheN"     before the Nth detail is written ("meio": the 500th);
+//   "registros"    every record written, the file not closed;
+//   "fim"          the whole file closed on the disk, the payment not yet sent;
+//   "registrado"   the payment recorded sent, the file still staged;
+//   "publicado"    the file under its bank name, at the success message.
 struct ChildGeneration : FlowFixture {
     using FlowFixture::SetUpProfile;
     using FlowFixture::beforeDetail_;
     using FlowFixture::profile_;
     using FlowFixture::writeRecords;
     void TestBody() override {}
+    void DiesAt(const std::string& where) {
+        diesAt_ = where;
+        if (where == "verificacao") profile_.beforeChecks = [](Generation&) { ::raise(SIGKILL); };
+        if (where == "criacao") profile_.onFileCreated = [](Generation&) { ::raise(SIGKILL); };
+        const int detail = where == "meio" ? 500 : where.rfind("detalhe", 0) == 0 ? std::stoi(where.substr(7)) : 0;
+        if (detail > 0) beforeDetail_ = [this, detail](Generation&) {
+            if (++details_ == detail) ::raise(SIGKILL);
+        };
+        if (where == "registros" || where == "fim") profile_.writeRecords = [this, where](Generation& g) {
+            writeRecords(g);
+            if (where == "fim") ArquivoTextoRemessa.Close();
+            ::raise(SIGKILL);
+        };
+    }
     void Generate(const std::string& db) {
         db_ = platform::oracle::openOracleDatabase(db);
         conn_ = db_->connect();
         database_ = std::make_unique<platform::db::TDatabase>("Data_Base");
-        database_->SetHandle(conn_.get());
+        DiesOnceRecorded recorded(conn_);
+        if (diesAt_ == "registrado") database_->SetHandle(&recorded);
+        else database_->SetHandle(conn_.get());
         platform::ui::ScriptedDialogs any;
+        if (diesAt_ == "publicado") any.Expect(DialogKind::Information, " gerado !").Do([] { ::raise(SIGKILL); });
         for (int i = 0; i < 5; ++i) any.Expect(DialogKind::Information, "");
         run();
     }
+
+private:
+    std::string diesAt_;
+    int details_ = 0;
 };
 
 TEST(CrashSafetyChild, GeneratesWhenAParentAsksForIt) {
@@ -237,45 +303,44 @@ TEST(CrashSafetyChild, GeneratesWhenAParentAsksForIt) {
     // The item checks ask the database twice an item and prove nothing
     // here: without them the 3,000 items are written in a few seconds.
     child.profile_.itemChecks.clear();
+    if (const char* at = std::getenv(kChildDiesAt)) child.DiesAt(at);
     child.Generate(database);
     std::_Exit(0);
 }
 
 TEST_F(CrashSafety, AKillAtAnyPointLeavesOneCompleteFileOrNone) {
-    constexpr int kItems = 3000, kKills = 20;
+    constexpr int kItems = 3000;
     profile_.itemChecks.clear();  // as in the child
     manyItems(kItems);
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO").asInt(), kItems + 2);
     const std::size_t details = kItems + 3;  // two titles and a transfer of the fixture
 
-    // One child generation, killed after `delay` (never, when negative).
-    auto generateIn = [&](Clock::duration delay) {
-        const pid_t pid = spawnChild("CrashSafetyChild.GeneratesWhenAParentAsksForIt");
-        if (delay >= Clock::duration::zero()) {
-            std::this_thread::sleep_for(delay);
-            ::kill(pid, SIGKILL);
-        }
+    // One child generation, killed where `at` says (see ChildGeneration;
+    // never, when empty).
+    auto generateIn = [&](const std::string& at) {
+        const pid_t pid = spawnChild("CrashSafetyChild.GeneratesWhenAParentAsksForIt", at.empty() ? nullptr : at.c_str());
         int status = 0;
         ::waitpid(pid, &status, 0);
         return status;
     };
-    const auto start = Clock::now();
-    ASSERT_EQ(generateIn(Clock::duration(-1)), 0);
-    const Clock::duration whole = Clock::now() - start;
-    std::printf("A generation of %d items: %lld ms\n", kItems,
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(whole).count()));
+    ASSERT_EQ(generateIn(""), 0);
     ASSERT_EQ(bankFiles(), std::vector<std::string>{"PG151200.REM"});
     ASSERT_TRUE(complete("PG151200.REM", details));
 
-    for (int k = 0; k < kKills; ++k) {
+    // From before the file exists to after its bank name: every step of
+    // the generation, and details from the first to the last.
+    const std::vector<std::string> kills = {"verificacao", "criacao",     "detalhe1",    "detalhe2",
+                                            "detalhe750",  "detalhe1500", "detalhe2250", "detalhe3003",
+                                            "registros",   "fim",         "registrado",  "publicado"};
+    for (std::size_t k = 0; k < kills.size(); ++k) {
         sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
         sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
         for (const auto& e : fs::directory_iterator(remessaDir())) fs::remove(e.path());
-        // From before the file exists to after the commit.
-        generateIn(whole * (k + 1) / (kKills - 2));
+        const int killed = generateIn(kills[k]);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << kills[k] << ": " << killed;
         const std::vector<std::string> files = bankFiles();
         const std::string state = situacao();
-        SCOPED_TRACE("kill " + std::to_string(k) + ", state " + state);
+        SCOPED_TRACE("kill at " + kills[k] + ", state " + state);
         if (files.empty()) {
             // The payment may be registered with its file still staged.
             if (state == "E") {
@@ -289,7 +354,7 @@ TEST_F(CrashSafety, AKillAtAnyPointLeavesOneCompleteFileOrNone) {
         }
         // The next generation leaves exactly one complete bank file and a sent payment.
         if (state != "E") {
-            ASSERT_EQ(generateIn(Clock::duration(-1)), 0);
+            ASSERT_EQ(generateIn(""), 0);
         } else {
             // Registered: the account's next generation (here one of a payment
             // without items) names a staged file.
@@ -316,20 +381,10 @@ TEST(CrashSafetyChild, DiesWhereAParentAsks) {
     const char* database = std::getenv(kChildDatabase);
     const char* at = std::getenv(kChildDiesAt);
     if (!database || !at) GTEST_SKIP() << "run by CrashSafety.AStagedFileOfAnUnsentPaymentIsNeverPublished";
-    const std::string where = at;
     ChildGeneration child;
     child.SetUpProfile();
     child.profile_.itemChecks.clear();
-    int details = 0;
-    if (where == "criacao") child.profile_.onFileCreated = [](Generation&) { ::raise(SIGKILL); };
-    if (where == "meio") child.beforeDetail_ = [&](Generation&) {
-        if (++details == 500) ::raise(SIGKILL);
-    };
-    if (where == "fim") child.profile_.writeRecords = [&](Generation& g) {
-        child.writeRecords(g);
-        ArquivoTextoRemessa.Close();
-        ::raise(SIGKILL);
-    };
+    child.DiesAt(at);
     child.Generate(database);
     std::_Exit(0);
 }
