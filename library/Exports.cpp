@@ -21,7 +21,7 @@
 #include "library/Library.h"
 #include "library/ScreenRegistry.h"
 #include "settlement/InstalaTelas.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "platform/oracle/dialect/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"

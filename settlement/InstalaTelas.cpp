@@ -6,15 +6,15 @@
 #include "platform/ui/FreeOnExit.h"
 
 #include "settlement/ImprimeReciboPagamento.h"
-#include "settlement/InstalaPaineisBaixa.h"
-#include "settlement/InstalaPaineisCheques.h"
-#include "settlement/PaineisBaixa.h"
+#include "settlement/dialog/InstalaPaineisBaixa.h"
+#include "settlement/dialog/InstalaPaineisCheques.h"
+#include "settlement/dialog/PaineisBaixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Delathe_Liquidacao.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Mensagem_Adiantamento.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Pagos.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "settlement/paid/U_Pagamento_Titulo_Novo_Delathe_Liquidacao.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Mensagem_Adiantamento.h"
+#include "settlement/paid/U_Pagamento_Titulo_Novo_Pagos.h"
 
 namespace settlement {
 

@@ -13,7 +13,7 @@
 #include "settlement/ImprimeReciboPagamento.h"
 #include "settlement/PreparaTrabalho.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
 namespace settlement {

@@ -8,7 +8,7 @@
 // dialog with nothing prepared at 0.
 #include "settlement/InstalaTelas.h"
 #include "settlement/U_Pagamento_Titulo_Novo_BaixaSemMovimento.h"
-#include "settlement/tests/baixa/BaixaFixture.h"
+#include "settlement/dialog/tests/baixa/BaixaFixture.h"
 
 namespace settlement::testing {
 namespace {

@@ -13,11 +13,11 @@
 #include <sstream>
 
 #include "platform/base/NumberFormat.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Estornar.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
+#include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
+#include "settlement/paid/U_Pagamento_Titulo_Novo_Estornar.h"
+#include "settlement/paid/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
 
 namespace settlement::sim {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "settlement/InstalaTelas.h"
-#include "settlement/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo_BaixaSemMovimento.h"
-#include "settlement/tests/pagos/PagosFixture.h"
+#include "settlement/paid/tests/pagos/PagosFixture.h"
 #include "settlement/tests/sim/Livros.h"
 
 namespace settlement::sim {

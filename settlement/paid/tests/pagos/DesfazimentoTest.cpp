@@ -1,0 +1,430 @@
+// What a cancellation, a reversal and its undo leave: every kind of row the
+// paid page lists is settled as the server model and the confirmation
+// write it and cancelled from the page, and the database is compared with
+// its picture from before the settlement, table by table; a reversal and
+// its undo are compared with the picture of the settlement. Beside them the
+// keys a compensation's cancellation goes by, the undo of a title settled
+// again, and the answer of the caller's cancellation.
+#include <functional>
+
+#include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
+#include "settlement/paid/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
+#include "settlement/paid/tests/pagos/PagosFixture.h"
+#include "settlement/paid/tests/pagos/RetratoDoBanco.h"
+
+namespace settlement::testing {
+namespace {
+
+class DesfazimentoTest : public PagosFixture {
+protected:
+    // Type 5 settles against advances; history 10 reverses to a deposit.
+    DesfazimentoTest() {
+        tipoBaixa(5, "ADIANTAMENTO", "A");
+        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
+            "PERMITE_ALTERAR_ESPECIE) VALUES (10, 'ESTORNO', 2, 0)");
+    }
+
+    Retrato retrato() { return TiraRetrato(connection()); }
+    void comparaTabelas(const Retrato& antes, const Retrato& depois, const std::string& caso) {
+        for (const auto& [tabela, linhas] : antes) EXPECT_EQ(depois.at(tabela), linhas) << caso << ": " << tabela;
+    }
+
+    // ---- settlements as the server model and the confirmation write them ----
+
+    // The invoice settlement of the transaction's title row and its link,
+    // as the write-off's block and the received-cheques confirmation write
+    // them; the settlement's key.
+    std::int64_t faturaDaTransacao(std::int64_t id) {
+        const std::int64_t f = scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").asInt();
+        const db::Binds b{{"F", {}, Value(f)}, {"I", {}, Value(id)}};
+        run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+            "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA) SELECT :F, "
+            "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, "
+            "DESCONTO2, DATA FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I",
+            b);
+        run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_TITULO_PAGAR, ID_PAGAMENTO_FATURA) SELECT "
+            "TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
+            "ID_TRANSACAO_TITULO_PAGAR, :F FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I",
+            b);
+        return f;
+    }
+    // A write-off without movement: the transaction of type 2 and its
+    // invoice settlement; the settlement's key.
+    std::int64_t baixaSemMovimento(std::int64_t titulo, double valor) {
+        return faturaDaTransacao(transacao({{titulo, valor}}, 2, "", ""));
+    }
+    // The title paid by the received cheque: the server's cheque liquidation
+    // of the transaction, then its invoice settlement; the transaction's key.
+    std::int64_t baixaComChequeRecebido(std::int64_t titulo, double valor, std::int64_t cheque) {
+        const std::int64_t id = transacao({{titulo, valor}}, 3, "", "");
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :C)", {{"C", {}, Value(cheque)}});
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, :I)", {{"I", {}, Value(id)}});
+        run("BEGIN\n"
+            "  TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_LIQUIDACAO_CHQ(61, 1, 1, :D);\n"
+            "  TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_TIPO_BAIXA_CHQ(1, 61, 3, :V, 0);\n"
+            "  TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.LIQUIDACAO_CHEQUES(61);\n"
+            "  COMMIT;\n"
+            "END;",
+            {{"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"V", {}, Value(valor)}});
+        run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (2, 10)");
+        faturaDaTransacao(id);
+        return id;
+    }
+    // The title settled against the advances (key, amount), in order.
+    std::int64_t baixaComAdiantamentos(std::int64_t titulo, double valor,
+                                       const std::vector<std::pair<std::int64_t, double>>& adiantamentos) {
+        const std::int64_t id = transacao({{titulo, valor}}, 5, "", "");
+        int n = 0;
+        for (const auto& [adiantamento, v] : adiantamentos)
+            run("INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, "
+                "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_ABERTO_ADIANTAMENTO, VALOR) "
+                "VALUES (:N, :I, :T, :A, :V, :V)",
+                {{"N", {}, Value(++n)}, {"I", {}, Value(id)}, {"T", {}, Value(titulo)}, {"A", {}, Value(adiantamento)},
+                 {"V", {}, Value(v)}});
+        liquidaTransacao(id, "LIQUIDACAO_TITULO_ADIANTAMENTO");
+        return id;
+    }
+    // The title paid by cheques of the values, one movement each.
+    std::int64_t baixaPorCheques(std::int64_t titulo, double valor, const std::vector<double>& cheques) {
+        const std::int64_t id = transacao({{titulo, valor}});
+        int n = 0;
+        for (double v : cheques) {
+            ++n;
+            run("INSERT INTO TORVO_FIN.TEMP_PAG_CHEQUES (ID_TEMP_PAG_CHEQUES, ID_TRANSACAO_PAGAMENTO, SEQUENCIA, VALOR, "
+                "DOCUMENTO) VALUES (:N, :I, :N, :V, :D)",
+                {{"N", {}, Value(n)}, {"I", {}, Value(id)}, {"V", {}, Value(v)}, {"D", {}, Value("00050" + std::to_string(n))}});
+        }
+        liquidaTransacao(id, "LIQUIDACAO_TITULOS_CHEQUES");
+        return id;
+    }
+    // The payable compensated against the receivable through the server's
+    // routine, the scratch keys cleared after it as the confirmation does.
+    std::int64_t compensa(std::int64_t titulo, double valor, std::int64_t receber) {
+        const std::int64_t id = transacao({{titulo, valor}}, 4, "", "");
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, :T)", {{"T", {}, Value(titulo)}});
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, :R)", {{"R", {}, Value(receber)}});
+        run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.TITULOPAGARENCONTROCONTAS('I', 1); COMMIT; END;");
+        run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (7, 10)");
+        return id;
+    }
+    void receber(std::int64_t chave, double valor) {
+        run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, VALOR) "
+            "VALUES (:K, 1, 'R-1', :V)",
+            {{"K", {}, Value(chave)}, {"V", {}, Value(valor)}});
+    }
+    // A credit of the supplier and its identification with the title, as the
+    // credit detail's "&Baixar" writes it; the invoice settlement's key.
+    std::int64_t identificaCredito(std::int64_t credito, std::int64_t titulo, double valor) {
+        const std::int64_t f = scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_FATURA.NEXTVAL FROM DUAL").asInt();
+        run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+            "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA) "
+            "VALUES (:F, :T, 2, :V, :V, 0, 0, 0, 0, :D)",
+            {{"F", {}, Value(f)}, {"T", {}, Value(titulo)}, {"V", {}, Value(valor)},
+             {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
+        run("INSERT INTO TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO (ID_CREDITO_PAGAR_IDENTIFICADO, ID_CREDITO_PAGAR, "
+            "ID_PAGAMENTO_FATURA) VALUES (TORVO_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :C, :F)",
+            {{"C", {}, Value(credito)}, {"F", {}, Value(f)}});
+        run("UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = TRUNC(SYSDATE), USUARIO_IDENTIFICACAO = USER "
+            "WHERE ID_CREDITO_PAGAR = :C",
+            {{"C", {}, Value(credito)}});
+        return f;
+    }
+    std::int64_t transacaoDoMovimento(std::int64_t movimento) {
+        return scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+                      "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                      {{"M", {}, Value(movimento)}})
+            .asInt();
+    }
+    std::vector<std::int64_t> movimentosDa(std::int64_t transacao) {
+        std::vector<std::int64_t> out;
+        for (const auto& r : run("SELECT DISTINCT SEQUENCIAL_MOVIMENTO_BANCARIO FROM TORVO_FIN.PAGAMENTO_TITULO "
+                                 "WHERE ID_TRANSACAO_PAGAMENTO = :I ORDER BY 1",
+                                 {{"I", {}, Value(transacao)}})
+                 .rows)
+            out.push_back(r[0].asInt());
+        return out;
+    }
+
+    // ---- the paid page ----
+
+    // The row of the key (and of the type letter, when given) made current.
+    bool vaiPara(const char* campo, std::int64_t chave, const std::string& tipo = "") {
+        db::TQuery& q = tela->Q_Cheque;
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName(campo)->AsInteger() == chave && (tipo.empty() || q.FieldByName("TIPO")->AsString() == tipo))
+                return true;
+        return false;
+    }
+    // The whole row cancelled: the question answered Yes, a cheque justified.
+    void cancelaLinha(const char* campo, std::int64_t chave, const std::string& tipo = "") {
+        pagos();
+        ASSERT_TRUE(vaiPara(campo, chave, tipo)) << campo << " " << chave;
+        script.Expect(ui::DialogKind::Confirmation, "Você deseja realmente cancelar a baixa ?").Answer(ui::mrYes);
+        if (tela->Q_Cheque.FieldByName("CODIGO_ESPECIE")->AsString() == "CHE")
+            script.OnModal("F_Pagamento_Titulo_Novo_Cancelar_Cheque", [](ui::TForm& f) {
+                auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Cancelar_Cheque&>(f);
+                d.Memo1->SetText("CHEQUE CANCELADO");
+                d.SpeedButton2->Click();
+            });
+        tela->SpeedButton2Click(nullptr);
+    }
+    // The movement's cheque replaced by a new number, not printed.
+    void trocaCheque(std::int64_t movimento, const std::string& numero) {
+        pagos();
+        ASSERT_TRUE(vaiPara("SEQUENCIAL_MOVIMENTO_BANCARIO", movimento));
+        script.OnModal("F_Pagamento_Titulo_Novo_Trocar_Cheque", [numero](ui::TForm& f) {
+            auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque&>(f);
+            d.mMotivo->Lines().Add("CHEQUE RASGADO");
+            d.eNumeroCheque->SetText(numero);
+            d.UserClick("B_OK");
+        });
+        script.Expect(ui::DialogKind::Confirmation, "Deseja imprimir o Cheque?").Answer(ui::mrNo);
+        tela->b_trocarClick(nullptr);
+        ASSERT_EQ(valorMovimento(movimento).asDouble(), 100);
+        ASSERT_EQ(scalar("SELECT DOCUMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                         {{"M", {}, Value(movimento)}})
+                      .toString(),
+                  numero);
+    }
+    void cancelaMovimento(std::int64_t movimento) { cancelaLinha("SEQUENCIAL_MOVIMENTO_BANCARIO", movimento); }
+    void cancelaFatura(std::int64_t chave) { cancelaLinha("ID_PAGAMENTO_FATURA", chave); }
+    // The title of the movement reversed from the details list.
+    void estornaTitulo(std::int64_t movimento, std::int64_t titulo) {
+        pagos();
+        ASSERT_TRUE(linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(movimento)));
+        ASSERT_TRUE(tela->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(titulo)));
+        estorna(10);
+        script.Expect(ui::DialogKind::Confirmation, "").Answer(ui::mrYes);
+        tela->b_estornarClick(nullptr);
+    }
+};
+
+// Every kind of row the paid page lists, settled and cancelled: nothing of
+// the settlement is left, nothing else changed. Only the cancelled cheques
+// and the cancelled withholding receipt are new.
+TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;  // what exists before the settlement
+        std::function<void()> baixa;
+        std::function<void()> cancela;
+        std::function<void()> confere;  // what was given back, read after the cancellation
+    };
+    std::int64_t a = 0, adiantamento = 0, chave = 0;
+    std::vector<std::int64_t> movimentos;
+    const std::vector<Caso> casos = {
+        {"banco por cheque", [&] { a = novo(100); },
+         [&] { chave = liquida({{a, 100}}); }, [&] { cancelaMovimento(chave); }, {}},
+        {"cheque trocado", [&] { a = novo(100); },
+         [&] {
+             chave = liquida({{a, 100}});
+             trocaCheque(chave, "456");
+         },
+         [&] { cancelaMovimento(chave); }, {}},
+        {"banco por transferência", [&] { a = novo(100); },
+         [&] { chave = liquida({{a, 100}}, "DEP", "D-1"); }, [&] { cancelaMovimento(chave); }, {}},
+        {"baixa sem movimento", [&] { a = novo(80); },
+         [&] { chave = baixaSemMovimento(a, 80); }, [&] { cancelaFatura(chave); }, {}},
+        {"adiantamento",
+         [&] {
+             a = novo(100);
+             adiantamento = novo(150, 1, 100, "AD-1");
+         },
+         [&] {
+             baixaComAdiantamentos(a, 100, {{adiantamento, 100}});
+             chave = scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA").asInt();
+             ASSERT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(:A) FROM DUAL",
+                                     {{"A", {}, Value(adiantamento)}})
+                                  .asDouble(),
+                              100);
+         },
+         [&] { cancelaFatura(chave); },
+         [&] {
+             EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(:A) FROM DUAL",
+                                     {{"A", {}, Value(adiantamento)}})
+                                  .asDouble(),
+                              0);
+         }},
+        {"cheques divididos", [&] { a = novo(100); },
+         [&] { movimentos = movimentosDa(baixaPorCheques(a, 100, {60, 40})); },
+         [&] {
+             ASSERT_EQ(movimentos.size(), 2u);
+             cancelaMovimento(movimentos[0]);
+             EXPECT_TRUE(baixa(a).isNull());
+             cancelaMovimento(movimentos[1]);
+         },
+         {}},
+        {"com comprovante de retenção", [&] { a = novo(100); },
+         [&] {
+             chave = liquida({{a, 100}});
+             run("INSERT INTO TORVO_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_TRANSACAO_PAGAMENTO, "
+                 "CODIGO_FORNECEDOR, VALOR_RETENCAO, SITUACAO) VALUES (31, :I, 100, 12, 'I')",
+                 {{"I", {}, Value(transacaoDoMovimento(chave))}});
+         },
+         [&] { cancelaMovimento(chave); },
+         [&] {
+             EXPECT_EQ(scalar("SELECT SITUACAO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE "
+                              "ID_COMPROVANTE_RETENCAO_IVA = 31")
+                           .text(),
+                       "C");
+         }},
+        {"cheques recebidos",
+         [&] {
+             a = novo(150);
+             run("INSERT INTO TORVO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR) "
+                 "VALUES (5, 1, '777', 150)");
+         },
+         [&] {
+             chave = baixaComChequeRecebido(a, 150, 5);
+             ASSERT_FALSE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 5").isNull());
+         },
+         [&] { cancelaLinha("ID_PAGAMENTO_FATURA", chave, "T"); }, {}},
+        {"com crédito identificado",
+         [&] {
+             a = novo(70);
+             run("INSERT INTO TORVO_FIN.CREDITO_PAGAR (ID_CREDITO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                 "CODIGO_INDICE, DATA, VALOR) VALUES (41, 1, 100, 1, TRUNC(SYSDATE), 70)");
+         },
+         [&] { chave = identificaCredito(41, a, 70); }, [&] { cancelaFatura(chave); }, {}},
+    };
+    for (const Caso& c : casos) {
+        c.prepara();
+        const Retrato antes = retrato();
+        const std::int64_t cheques = contagem("TORVO_FIN.CHEQUE_CANCELADO");
+        c.baixa();
+        ASSERT_FALSE(baixa(a).isNull()) << c.nome;
+        c.cancela();
+        comparaTabelas(antes, retrato(), c.nome);
+        if (c.confere) c.confere();
+        EXPECT_LE(contagem("TORVO_FIN.CHEQUE_CANCELADO") - cheques, 2) << c.nome;
+    }
+}
+
+// The compensation's cancellation goes by its own rows, found through its
+// payment transaction: another title's write-off whose key is the same
+// number as that transaction is not touched, and the details list and the
+// audit name the compensated title.
+TEST_F(DesfazimentoTest, ACompensationIsCancelledByItsOwnKeys) {
+    const std::int64_t outro = novo(40, 1, 200, "NF-OUTRO"), a = novo(100);
+    receber(900, 100);
+    const std::int64_t proxima = scalar("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").asInt() + 1;
+    while (scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").asInt() < proxima) {
+    }
+    fatura(outro, 40);
+    run("UPDATE TORVO_FIN.PAGAMENTO_FATURA SET ID_PAGAMENTO_FATURA = :K WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"K", {}, Value(proxima)}, {"T", {}, Value(outro)}});
+    const Retrato antes = retrato();
+    const std::int64_t id = compensa(a, 100, 900);
+    ASSERT_EQ(id, proxima);
+    ASSERT_FALSE(baixa(a).isNull());
+    ASSERT_FALSE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 900").isNull());
+
+    pagos();
+    ASSERT_TRUE(vaiPara("ID_PAGAMENTO_FATURA", id, "CD"));
+    EXPECT_EQ(detalhes(), std::vector<std::int64_t>{a});
+    // The write-off of the same number is a row of its own, with its own title.
+    ASSERT_TRUE(vaiPara("ID_PAGAMENTO_FATURA", id, "B"));
+    EXPECT_EQ(detalhes(), std::vector<std::int64_t>{outro});
+    configura("ATIVA_LOG_AUDITORIA", Value(0));
+    cancelaLinha("ID_PAGAMENTO_FATURA", id, "CD");
+    comparaTabelas(antes, retrato(), "compensação");
+    EXPECT_FALSE(baixa(outro).isNull());
+    EXPECT_EQ(committed("SELECT MAX(OBSERVACAO) FROM TORVO.LOG_TORVO").text(),
+              "Usuário efetuou cancelamento da baixa do título de chave: " + std::to_string(a));
+}
+
+// A reversal and its undo give back the settlement rows with every column
+// they held, the title settled as it was; the reversal's own rows go.
+TEST_F(DesfazimentoTest, AReversalUndoneLeavesTheSettlementAsItWas) {
+    const std::int64_t a = novo(100), b = novo(250, 1, 200);
+    struct Caso {
+        const char* nome;
+        std::string especie, documento;
+        std::vector<std::pair<std::int64_t, double>> titulos;
+    };
+    const Caso casos[] = {
+        {"cheque de dois títulos", "CHE", "000123", {{a, 100}, {b, 250}}},
+        {"transferência, um título", "DEP", "D-1", {{a, 100}, {b, 250}}},
+    };
+    for (const Caso& c : casos) {
+        const Retrato inicio = retrato();
+        const std::int64_t m = liquida(c.titulos, c.especie, c.documento);
+        // The settlement rows carry their buckets' accounts, receipt and remark.
+        run("UPDATE TORVO_FIN.PAGAMENTO_TITULO SET ACRESCIMO1 = 0, CONTA_ACRESCIMO1 = 7, CONTA_DESCONTO2 = 9, "
+            "NUMERO_RECIBO = 55, OBSERVACAO = 'PAGO NO CAIXA' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+            {{"M", {}, Value(m)}});
+        const Retrato liquidado = retrato();
+        estornaTitulo(m, a);
+        ASSERT_TRUE(baixa(a).isNull()) << c.nome;
+        ASSERT_EQ(estornadas().RecordCount(), 1) << c.nome;
+        desfazEstorno();
+        comparaTabelas(liquidado, retrato(), c.nome);
+        // Back to before the settlement for the next case.
+        run("DELETE FROM TORVO_FIN.PAGAMENTO_TITULO");
+        run("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA");
+        run("DELETE FROM TORVO_FIN.MOVIMENTO_BANCARIO");
+        run("DELETE FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR");
+        run("DELETE FROM TORVO_FIN.TRANSACAO_PAGAMENTO");
+        comparaTabelas(inicio, retrato(), std::string(c.nome) + " (limpeza)");
+    }
+}
+
+// A reversed title settled again since: the reversal is no longer listed
+// when the title is settled in full, and an undo that would pay it beyond
+// its value is refused with its name, changing nothing.
+TEST_F(DesfazimentoTest, AnUndoIsRefusedOnceTheTitleWasSettledAgain) {
+    const std::int64_t a = novo(100, 1, 100, "NF-77");
+    const std::int64_t m = liquida({{a, 100}}, "DEP", "D-1");
+    estornaTitulo(m, a);
+    ASSERT_EQ(estornadas().RecordCount(), 1);
+    fatura(a, 30);
+    EXPECT_EQ(estornadas().RecordCount(), 1);
+    const Retrato antes = retrato();
+    try {
+        desfazEstorno();
+        ADD_FAILURE() << "undo accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Ocorreu o erro no processo de desfazer o estorno\r"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("O título NF-77 foi baixado novamente após o estorno; desfaça essa baixa antes."),
+                  std::string::npos)
+            << e.what();
+    }
+    comparaTabelas(antes, retrato(), "desfazer recusado");
+
+    fatura(a, 70);
+    ASSERT_FALSE(baixa(a).isNull());
+    EXPECT_EQ(estornadas().RecordCount(), 0);
+    const std::int64_t estorno = scalar("SELECT MAX(ID_ESTORNO_PAGAMENTO) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt();
+    EXPECT_THROW(run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.DESFAZER_ESTORNO_PAGAMENTO(:X); END;", {{"X", {}, Value(estorno)}}),
+                 db::DatabaseError);
+    EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:T) FROM DUAL", {{"T", {}, Value(a)}}).asDouble(),
+                     100);
+}
+
+// The caller's cancellation is True only when the settlement it was asked
+// to cancel is gone: the question declined leaves it, also for a title
+// partly paid and therefore open either way.
+TEST_F(DesfazimentoTest, TheCallersCancellationAnswersWhetherTheSettlementWent) {
+    const std::int64_t a = novo(100);
+    const std::int64_t m = liquida({{a, 40}}, "DEP", "D-1");
+    abre();
+    F_Pagamento_Titulo_Novo = tela;
+    struct Caso {
+        ui::TModalResult resposta;
+        bool esperado;
+        std::int64_t movimentos;
+    };
+    for (const Caso& c : {Caso{ui::mrNo, false, 1}, Caso{ui::mrYes, true, 0}}) {
+        ASSERT_TRUE(tela->InicializaDados(1, 1, a, 0, 0, DateTime(Dia(0)), "C"));
+        ASSERT_EQ(tela->Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsInteger(), m);
+        script.Expect(ui::DialogKind::Confirmation, "Você deseja realmente cancelar a baixa ?").Answer(c.resposta);
+        EXPECT_EQ(tela->executarCancelamento(a), c.esperado);
+        EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO"), c.movimentos);
+        EXPECT_TRUE(baixa(a).isNull());
+    }
+    F_Pagamento_Titulo_Novo = nullptr;
+}
+
+}  // namespace
+}  // namespace settlement::testing
