@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// The shorthands older callers and the tests state a rule by: halves away
-// from zero, or to even when `halfEven` is set (Rounding.h).
+// The shorthands that state a rule by a flag, as the platform's first tests do:
+// halves away from zero, or to even when `halfEven` is set. The library names
+// its rule (Rounding.h).
 inline double roundHalfAway(double v, int decimals) { return roundTo(v, decimals, Rounding::HalfAway); }
 inline double roundHalfEven(double v, int decimals) { return roundTo(v, decimals, Rounding::HalfEven); }
 inline std::int64_t toCents(double amount, bool halfEven = false) {
