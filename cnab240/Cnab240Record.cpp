@@ -25,20 +25,7 @@ namespace {
     throw remittance::EValorNaoInformado(remittance::DescricaoDaColuna(coluna) + " não informado(a).");
 }
 
-// Marks a source that may refuse the item (see PodeRecusar).
-struct Recusante {
-    Fonte fonte;
-    std::string operator()(const Contexto& c) const { return fonte(c); }
-};
-
 }  // namespace
-
-bool PodeRecusar(const Fonte& f) { return f.target<Recusante>() != nullptr; }
-
-Fonte Derivada(bool podeRecusar, Fonte feita) {
-    if (!podeRecusar || PodeRecusar(feita)) return feita;
-    return Recusante{std::move(feita)};
-}
 
 const TDataSet& Consulta(const Contexto& c, Q q) {
     const TDataSet* d = nullptr;
@@ -82,27 +69,6 @@ Fonte Inteiro(Q q, std::string nome) {
     };
 }
 
-namespace {
-
-// Two or four digits of a part of a date: a record writes one or more per item.
-void digitos(std::string& out, int valor, int quantos) {
-    char d[4];
-    for (int i = quantos - 1; i >= 0; --i, valor /= 10) d[i] = static_cast<char>('0' + valor % 10);
-    out.append(d, static_cast<std::size_t>(quantos));
-}
-
-// Day, month and year, or hour, minute and second: two digits each but the
-// last, of `ultima` digits.
-std::string tresPartes(int primeira, int segunda, int terceira, int ultima) {
-    std::string out;
-    digitos(out, primeira, 2);
-    digitos(out, segunda, 2);
-    digitos(out, terceira, ultima);
-    return out;
-}
-
-}  // namespace
-
 std::string FormataData(platform::DateTime d) {
     // Kept as plain bytes: a thread's copy of a std::string would leave a
     // clean-up for the thread's end, and the shared library could then no
@@ -112,10 +78,7 @@ std::string FormataData(platform::DateTime d) {
         unsigned char n;  // past 15: too long to keep, made again
     };
     thread_local Lembradas<platform::DateTime, Texto> lembradas;
-    auto monta = [](platform::DateTime data) {
-        const auto p = data.parts();
-        return tresPartes(p.day, p.month, p.year, 4);
-    };
+    auto monta = [](platform::DateTime data) { return remittance::fontes::FormataData(data, "DDMMYYYY"); };
     const Texto& t = lembradas.de(d, [&](platform::DateTime data) {
         const std::string s = monta(data);
         Texto k{{}, static_cast<unsigned char>(std::min<std::size_t>(s.size(), 16))};
@@ -125,18 +88,7 @@ std::string FormataData(platform::DateTime d) {
     return t.n <= sizeof t.c ? std::string(t.c, t.n) : monta(d);
 }
 
-std::string FormataHora(platform::DateTime d) {
-    const auto p = d.parts();
-    return tresPartes(p.hour, p.minute, p.second, 2);
-}
-
-std::string FormataCentavos(double valor, int digitos) {
-    // The cents as the integer they are: through a double, 18 digits would
-    // not all survive.
-    const std::int64_t centavos = platform::toCents(valor);
-    const std::string texto = std::to_string(centavos < 0 ? -centavos : centavos);
-    return (centavos < 0 ? "-" : "") + remittance::CompletaZeros(texto, digitos);
-}
+std::string FormataHora(platform::DateTime d) { return remittance::fontes::FormataData(d, "HHMMSS"); }
 
 Fonte Data(Q q, std::string coluna) {
     return Derivada(true, [q, coluna = ColunaLembrada(std::move(coluna))](const Contexto& c) {
@@ -167,47 +119,6 @@ Fonte Centavos(Q q, std::string coluna) {
     };
 }
 
-Fonte Fixo(std::string texto) {
-    return [texto = std::move(texto)](const Contexto&) { return texto; };
-}
-
-Fonte Maiusculas(Fonte f) {
-    const bool recusa = PodeRecusar(f);
-    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return platform::utf8::upperAscii(f(c)); });
-}
-
-Fonte SemAcentos(Fonte f) {
-    const bool recusa = PodeRecusar(f);
-    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return core::RemoveAcentos(f(c)); });
-}
-
-Fonte Digitos(Fonte f) {
-    const bool recusa = PodeRecusar(f);
-    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return core::SomenteNumeros(f(c)); });
-}
-
-Fonte Aparado(Fonte f) {
-    const bool recusa = PodeRecusar(f);
-    return Derivada(recusa, [f = std::move(f)](const Contexto& c) { return core::RetiraEspacos(f(c)); });
-}
-
-Fonte Primeiros(std::size_t n, Fonte f) {
-    const bool recusa = PodeRecusar(f);
-    return Derivada(recusa, [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), 0, n); });
-}
-
-Fonte Caractere(std::size_t n, Fonte f) {
-    const bool recusa = PodeRecusar(f);
-    return Derivada(recusa, [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), n - 1, 1); });
-}
-
-Fonte ZerosAte(int tamanho, Fonte f) {
-    const bool recusa = PodeRecusar(f);
-    return Derivada(recusa, [tamanho, f = std::move(f)](const Contexto& c) {
-        return remittance::CompletaZeros(f(c), tamanho);
-    });
-}
-
 Linhas InicioDetalhe(const Fonte& codigoBanco, const std::string& segmento) {
     return {
         {"banco", 1, 3, F::zeros(codigoBanco)},
@@ -233,11 +144,6 @@ Linhas GeracaoDoArquivo() {
         {"hora de geracao", 152, 157, F::zeros([](const Contexto& c) { return FormataHora(c.Agora); })},
         {"sequencial do arquivo", 158, 163, F::zeros(Texto(Q::Pagamento, "NUMERO_PAGAMENTO"))},
     };
-}
-
-Linhas operator+(Linhas a, const Linhas& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 Linhas LinhasDe(const Registro& registro) {

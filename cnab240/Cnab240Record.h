@@ -13,6 +13,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/db/TDataSet.h"
 #include "remittance/ColunaLembrada.h"
+#include "remittance/FontesRegistro.h"
 #include "remittance/RecordLayout.h"
 
 namespace cnab240 {
@@ -117,35 +118,33 @@ Fonte Data(Q q, std::string coluna);
 // A column's text that the record cannot go without (a destination account,
 // a PIX key): NULL or blank raises remittance::EValorNaoInformado.
 Fonte Exigido(Q q, std::string coluna);
-// A number as whole cents (rounded on its decimal image, halves away from zero).
+// A number as whole cents, 15 digits (FormataCentavos).
 Fonte Centavos(std::function<double(const Contexto&)> valor);
 Fonte Centavos(Q q, std::string coluna);
 // A constant text where a table wants a source.
-Fonte Fixo(std::string texto);
+inline Fonte Fixo(std::string texto) { return remittance::fontes::Fixo<Contexto>(std::move(texto)); }
 
 // Whether the source may refuse the item for a value it lacks
 // (remittance::EValorNaoInformado): Data and Exigido, and every source made
-// from one of them. The item checks read only these ahead of the file.
-bool PodeRecusar(const Fonte& f);
-// `feita`, marked as a source that may refuse when `podeRecusar`: a source a
-// table builds around others passes on whether one of them may.
-Fonte Derivada(bool podeRecusar, Fonte feita);
+// from one of them.
+using remittance::fontes::PodeRecusar;
+inline Fonte Derivada(bool podeRecusar, Fonte feita) {
+    return remittance::fontes::Derivada<Contexto>(podeRecusar, std::move(feita));
+}
 
 // Steps applied to another source's text.
-Fonte Maiusculas(Fonte f);         // letters a-z only
-Fonte SemAcentos(Fonte f);         // core::RemoveAcentos
-Fonte Digitos(Fonte f);            // core::SomenteNumeros
-Fonte Aparado(Fonte f);            // blanks trimmed at both ends
-Fonte Primeiros(std::size_t n, Fonte f);
-// The n-th character (from 1); "" when the text is shorter.
-Fonte Caractere(std::size_t n, Fonte f);
-Fonte ZerosAte(int tamanho, Fonte f);  // remittance::CompletaZeros
+using remittance::fontes::Aparado;
+using remittance::fontes::Caractere;
+using remittance::fontes::Digitos;
+using remittance::fontes::Maiusculas;
+using remittance::fontes::Primeiros;
+using remittance::fontes::SemAcentos;
+using remittance::fontes::ZerosAte;
 
 // "DDMMYYYY" and "HHNNSS".
 std::string FormataData(platform::DateTime d);
 std::string FormataHora(platform::DateTime d);
-// Whole cents of an amount, zero-filled to `digitos` (never cut).
-std::string FormataCentavos(double valor, int digitos);
+using remittance::fontes::FormataCentavos;
 
 // Lines 1-8 of every detail record: bank code, batch number, "3"; then the
 // record sequence (9-13) and the segment code (14).
@@ -157,8 +156,7 @@ Linhas Movimento();
 // the generation (the context's clock) and the payment's NUMERO_PAGAMENTO.
 Linhas GeracaoDoArquivo();
 
-// Appends the lines of the following tables.
-Linhas operator+(Linhas a, const Linhas& b);
+using remittance::fontes::operator+;
 
 // The lines of a built table, to build a bank's variant of it.
 Linhas LinhasDe(const Registro& registro);

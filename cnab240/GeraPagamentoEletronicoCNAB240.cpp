@@ -385,7 +385,8 @@ const Registro& segmentoN18() {
                 {"percentual sobre a receita", 158, 164, F::zeros([](const Contexto& c) {
                      const double receita = valor(c, "VALOR_RECEITA_BRUTA_ACUMULADA");
                      if (receita == 0) throw std::runtime_error(kReceitaBrutaNaoInformada);
-                     return platform::FormatFloat("0000000", valor(c, "VALOR_BRUTO") / receita * 10000, true);
+                     return platform::FormatFloat("0000000", valor(c, "VALOR_BRUTO") / receita * 10000,
+                                                  platform::Rounding::HalfEven);
                  })},
                 {"valor principal", 165, 179, F::zeros(Valor("VALOR_BRUTO"))},
                 {"valor da multa", 180, 194, F::zeros(Valor("MULTA"))},

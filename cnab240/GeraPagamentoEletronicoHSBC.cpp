@@ -103,14 +103,9 @@ Linhas inicioTrailerLote() {
 
 }  // namespace
 
-std::string TextoDecimal(double v) {
-    std::string t = platform::FormatFloat("0.00", v);
-    const auto virgula = t.find(',');
-    if (virgula != std::string::npos) t.erase(virgula, 1);
-    return t;
-}
+std::string TextoDecimal(double v) { return FormataCentavos(v, 3); }
 
-std::string EmCentavos(double v) { return std::to_string(std::stoll(TextoDecimal(v))); }
+std::string EmCentavos(double v) { return FormataCentavos(v, 1); }
 
 bool LoteDeBoletos(const std::string& modalidade) { return modalidade == "30" || modalidade == "31"; }
 

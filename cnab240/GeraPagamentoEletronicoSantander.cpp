@@ -142,7 +142,7 @@ const Registro& segmentoNSimples() {
                  const double receita = valor(c, "VALOR_RECEITA_BRUTA_ACUMULADA");
                  // The item checks refuse such an item before the file exists.
                  if (receita == 0) throw std::runtime_error(itau::kReceitaBrutaNaoInformada);
-                 return platform::FormatFloat("0000000", ValorFace(c) / receita * 10000, true);
+                 return platform::FormatFloat("0000000", ValorFace(c) / receita * 10000, platform::Rounding::HalfEven);
              })},
             {"valor principal", 165, 179, F::zeros(Valor("VALOR_BRUTO"))},
             {"valor da multa", 180, 194, F::zeros(Valor("MULTA"))},

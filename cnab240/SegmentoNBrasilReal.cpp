@@ -69,7 +69,7 @@ Fonte Percentual(Banco b) {
     return [b](const Contexto& c) {
         const double receita = valor(c, "VALOR_RECEITA_BRUTA_ACUMULADA");
         if (receita == 0) throw std::runtime_error(kReceitaBrutaNaoInformada);
-        return platform::FormatFloat("0000000", ValorDoTributo(b, c) / receita * 10000, true);
+        return platform::FormatFloat("0000000", ValorDoTributo(b, c) / receita * 10000, platform::Rounding::HalfEven);
     };
 }
 

@@ -198,7 +198,7 @@ Linhas EnderecoFornecedor() {
 std::string PercentualDarfSimples(const Contexto& c) {
     const double receita = valor(c, "VALOR_RECEITA_BRUTA_ACUMULADA");
     if (receita == 0) throw std::runtime_error(kReceitaBrutaNaoInformada);
-    return platform::FormatFloat("0000", ValorPagamento(c) / receita * 10000, true);
+    return platform::FormatFloat("0000", ValorPagamento(c) / receita * 10000, platform::Rounding::HalfEven);
 }
 
 const Registro* SegmentoN(const std::string& modalidade) {

@@ -112,17 +112,10 @@ TotaisModalidade LeTotaisModalidade(const Value& titulo) {
 }
 
 double ArredondaValor(int Casas, double Valor) {
-    const double escala = std::pow(10.0, Casas);
-    // nearbyint rounds as the processor does: halves to even.
-    return std::nearbyint(escala * Valor) / escala;
+    return platform::roundTo(Valor, Casas, platform::Rounding::ProcessorHalfEven);
 }
 
-double ValorEmCentavos(double valor) {
-    std::string imagem = platform::FormatFloat("0.00", valor);
-    for (char& c : imagem)
-        if (c == ',') c = '.';
-    return std::strtod(imagem.c_str(), nullptr);
-}
+double ValorEmCentavos(double valor) { return platform::roundTo(valor, 2, platform::Rounding::HalfAway); }
 
 namespace {
 

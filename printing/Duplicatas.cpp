@@ -59,7 +59,7 @@ class ForaDaImpressao {
 public:
     bool deixa(platform::db::TQuery& q) {
         const double valor = q.FieldByName("valor")->AsFloat();
-        if (!(platform::roundHalfAway(valor, 2) < 0)) return false;
+        if (!(platform::roundTo(valor, 2, platform::Rounding::HalfAway) < 0)) return false;
         nomes_ += "\rTítulo " + q.FieldByName("numero_titulo")->AsString() + ": valor negativo (" +
                   platform::FormatFloat("#,##0.00", valor) + ")";
         return true;

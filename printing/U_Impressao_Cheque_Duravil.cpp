@@ -81,10 +81,10 @@ std::vector<db::TMemColumn> ColunasWorkCheque() {
 std::string MotivoForaDaLista(const Value& Documento, const Value& Nominal, const Value& Valor, const Value& Conta) {
     if (Valor.isNull()) return "sem valor";
     // The words of a cheque have no sign: it would print as a payment.
-    if (platform::roundHalfAway(Valor.asDouble(), 2) < 0)
+    if (platform::roundTo(Valor.asDouble(), 2, platform::Rounding::HalfAway) < 0)
         return "valor negativo (" + platform::FormatFloat("#,##0.00", Valor.asDouble()) + ")";
     // NUMBER(12,2): ten digits before the point.
-    if (std::fabs(platform::roundHalfAway(Valor.asDouble(), 2)) >= 1e10)
+    if (std::fabs(platform::roundTo(Valor.asDouble(), 2, platform::Rounding::HalfAway)) >= 1e10)
         return "valor " + platform::FormatFloat("#,##0.00", Valor.asDouble()) + " acima de 9.999.999.999,99";
     if (Conta.isNull()) return "sem conta corrente";
     if (Documento.isNull()) return "sem número de documento";

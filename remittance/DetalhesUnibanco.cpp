@@ -168,7 +168,7 @@ std::string percentualReceita(const Contexto& c) {
     const double receita = numero(c, "VALOR_RECEITA_BRUTA_ACUMULADA");
     // The item checks refuse such an item; a division by zero never happens.
     if (receita == 0) throw std::runtime_error(kReceitaBrutaNaoInformada);
-    return platform::FormatFloat("00000", c.Valores.ValorItem / receita * 10000, true);
+    return platform::FormatFloat("00000", c.Valores.ValorItem / receita * 10000, platform::Rounding::HalfEven);
 }
 
 }  // namespace

@@ -401,7 +401,7 @@ void checkNegativeAmounts(Generation& g) {
         amounts = {v.Acrescimos, v.Deducoes, v.ValorItem};
     }
     for (double a : amounts)
-        if (platform::toCents(a) < 0) {
+        if (platform::toCents(a, platform::Rounding::HalfAway) < 0) {
             g.Log(kValorNegativo);
             return;
         }

@@ -28,61 +28,17 @@ Fonte Coluna(Q q, const char* coluna) {
     return [q, coluna](const Contexto& c) { return Texto(c, q, coluna); };
 }
 
-Fonte Fixo(std::string texto) {
-    return [texto = std::move(texto)](const Contexto&) { return texto; };
-}
-
-Fonte Maiusculas(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return platform::utf8::upperAscii(f(c)); };
-}
-
-Fonte SemAcentos(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return core::RemoveAcentos(f(c)); };
-}
-
-Fonte Primeiros(std::size_t n, Fonte f) {
-    return [n, f = std::move(f)](const Contexto& c) { return platform::utf8::substr(f(c), 0, n); };
-}
-
-Fonte Digitos(Fonte f) {
-    return [f = std::move(f)](const Contexto& c) { return core::SomenteNumeros(f(c)); };
-}
-
 Fonte Nome(std::size_t n, Fonte f) { return SemAcentos(Maiusculas(Primeiros(n, std::move(f)))); }
 
-std::string Centavos(double valor) {
-    std::string t = platform::FormatFloat("0.00", valor);
-    const auto virgula = t.find(',');
-    if (virgula != std::string::npos) t.erase(virgula, 1);
-    return t;
-}
+std::string Centavos(double valor) { return fontes::FormataCentavos(valor, 3); }
 
-std::string Escalado(double valor, int digitos) {
-    return platform::FormatFloat(std::string(static_cast<std::size_t>(digitos), '0'), valor * 100);
-}
+std::string Escalado(double valor, int digitos) { return fontes::FormataCentavos(valor, digitos); }
 
 std::string Sequencia(const Contexto& c) { return platform::FormatFloat("0", c.Sequencia); }
 
-std::string AnoMesDia(platform::DateTime d) {
-    const auto p = d.parts();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", p.year, p.month, p.day);
-    return buf;
-}
-
-std::string HoraMinutoSegundo(platform::DateTime d) {
-    const auto p = d.parts();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.hour, p.minute, p.second);
-    return buf;
-}
-
-std::string DiaMesAno2(platform::DateTime d) {
-    const auto p = d.parts();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.day, p.month, p.year % 100);
-    return buf;
-}
+std::string AnoMesDia(platform::DateTime d) { return fontes::FormataData(d, "YYYYMMDD"); }
+std::string HoraMinutoSegundo(platform::DateTime d) { return fontes::FormataData(d, "HHMMSS"); }
+std::string DiaMesAno2(platform::DateTime d) { return fontes::FormataData(d, "DDMMYY"); }
 
 std::string NumeroNota(const std::string& numeroTitulo) {
     std::string n = platform::utf8::substr(numeroTitulo, 0, 10);
@@ -91,11 +47,6 @@ std::string NumeroNota(const std::string& numeroTitulo) {
         if (at != std::string::npos) n.erase(at, 1);
     }
     return n;
-}
-
-Linhas operator+(Linhas a, const Linhas& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/db/TDataSet.h"
+#include "remittance/FontesRegistro.h"
 #include "remittance/GenerationFlow.h"
 #include "remittance/RecordLayout.h"
 
@@ -48,21 +49,22 @@ double Numero(const Contexto& c, Q q, const char* coluna);
 bool Nulo(const Contexto& c, Q q, const char* coluna);
 
 Fonte Coluna(Q q, const char* coluna);
-Fonte Fixo(std::string texto);
+inline Fonte Fixo(std::string texto) { return fontes::Fixo<Contexto>(std::move(texto)); }
 // Steps applied to another source's text.
-Fonte Maiusculas(Fonte f);  // letters a-z only
-Fonte SemAcentos(Fonte f);  // core::RemoveAcentos, which keeps the length
-Fonte Primeiros(std::size_t n, Fonte f);
-Fonte Digitos(Fonte f);  // core::SomenteNumeros
+using fontes::Digitos;
+using fontes::Maiusculas;
+using fontes::Primeiros;
+using fontes::SemAcentos;
 // "first n, upper-cased, filled, then RemoveAcentos" (the accents go after
 // the upper-casing, so an accented letter keeps its case).
 Fonte Nome(std::size_t n, Fonte f);
 
 // An amount in cents: "0.00" under the workstation's settings with its
-// decimal comma deleted ("103,50" gives "10350"; a negative amount keeps its
-// sign).
+// decimal comma deleted ("103,50" gives "10350", 0,05 "005"; a negative
+// amount keeps its sign): FormataCentavos to three digits.
 std::string Centavos(double valor);
-// A scaled amount: the value × 100 formatted with `digitos` zeros.
+// A scaled amount: the value × 100 formatted with `digitos` zeros, the
+// cents of FormataCentavos.
 std::string Escalado(double valor, int digitos);
 std::string Sequencia(const Contexto& c);
 // "YYYYMMDD", "HHMMSS" (from the clock, whatever the workstation's time
@@ -74,8 +76,7 @@ std::string DiaMesAno2(platform::DateTime d);
 // from which the first "-" and then the first "/" are deleted.
 std::string NumeroNota(const std::string& numeroTitulo);
 
-// Appends the lines of another table.
-Linhas operator+(Linhas a, const Linhas& b);
+using fontes::operator+;
 
 // The three kinds of record of a file; the detail is chosen per item.
 struct Leiaute {

@@ -59,33 +59,7 @@ Fonte ItemExigido(std::string nome) {
 Fonte Conta(std::string nome) { return coluna(&Contexto::Parametro, std::move(nome)); }
 Fonte Pagamento(std::string nome) { return coluna(&Contexto::Pagamento, std::move(nome)); }
 
-Fonte Fixo(std::string texto) {
-    return [texto = std::move(texto)](const Contexto&) { return texto; };
-}
-
-Fonte Passo(Fonte f, std::function<std::string(const std::string&)> passo) {
-    return [f = std::move(f), passo = std::move(passo)](const Contexto& c) { return passo(f(c)); };
-}
-
-Fonte Primeiros(std::size_t n, Fonte f) {
-    return Passo(std::move(f), [n](const std::string& s) { return platform::utf8::substr(s, 0, n); });
-}
-
-Fonte Trecho(std::size_t inicio, std::size_t n, Fonte f) {
-    return Passo(std::move(f), [inicio, n](const std::string& s) { return platform::utf8::substr(s, inicio - 1, n); });
-}
-
-Fonte Maiusculas(Fonte f) {
-    return Passo(std::move(f), [](const std::string& s) { return platform::utf8::upperAscii(s); });
-}
-Fonte SemAcentos(Fonte f) { return Passo(std::move(f), core::RemoveAcentos); }
-Fonte Digitos(Fonte f) { return Passo(std::move(f), core::SomenteNumeros); }
 Fonte Aparado(Fonte f) { return Passo(std::move(f), core::Trim); }
-
-std::string FormataCentavos(double valor, int digitos) {
-    return platform::FormatFloat(std::string(static_cast<std::size_t>(digitos), '0'),
-                                 static_cast<double>(platform::toCents(valor)));
-}
 
 Fonte Centavos(int digitos, std::function<double(const Contexto&)> valor) {
     return [digitos, valor = std::move(valor)](const Contexto& c) { return FormataCentavos(valor(c), digitos); };
@@ -98,20 +72,6 @@ Fonte CentavosDoItem(int digitos, std::string nome) {
 }
 
 double ValorItem(const Contexto& c) { return c.Valores.ValorItem; }
-
-std::string FormataData(platform::DateTime d, const std::string& formato) {
-    const auto p = d.parts();
-    char buf[16];
-    if (formato == "DDMMYY")
-        std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.day, p.month, p.year % 100);
-    else if (formato == "YYMMDD")
-        std::snprintf(buf, sizeof buf, "%02d%02d%02d", p.year % 100, p.month, p.day);
-    else if (formato == "YYYYMMDD")
-        std::snprintf(buf, sizeof buf, "%04d%02d%02d", p.year, p.month, p.day);
-    else
-        throw std::logic_error("formato de data desconhecido: " + formato);
-    return buf;
-}
 
 Fonte DataDoItem(std::string nome, std::string formato) {
     return [nome = std::move(nome), formato = std::move(formato)](const Contexto& c) {

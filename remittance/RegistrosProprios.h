@@ -8,6 +8,7 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/db/TDataSet.h"
+#include "remittance/FontesRegistro.h"
 #include "remittance/GenerationFlow.h"
 #include "remittance/RecordLayout.h"
 
@@ -53,26 +54,25 @@ Fonte Item(std::string coluna);
 Fonte ItemExigido(std::string coluna);
 Fonte Conta(std::string coluna);
 Fonte Pagamento(std::string coluna);
-Fonte Fixo(std::string texto);
+inline Fonte Fixo(std::string texto) { return fontes::Fixo<Contexto>(std::move(texto)); }
 
-// A step applied to another source's text.
-Fonte Passo(Fonte f, std::function<std::string(const std::string&)> passo);
-Fonte Primeiros(std::size_t n, Fonte f);
-// Characters `inicio` (from 1) onwards, at most n.
-Fonte Trecho(std::size_t inicio, std::size_t n, Fonte f);
-Fonte Maiusculas(Fonte f);  // letters a-z only
-Fonte SemAcentos(Fonte f);  // core::RemoveAcentos
-Fonte Digitos(Fonte f);     // core::SomenteNumeros
-Fonte Aparado(Fonte f);     // core::Trim
+// Steps applied to another source's text.
+using fontes::Digitos;
+using fontes::Maiusculas;
+using fontes::Passo;
+using fontes::Primeiros;
+using fontes::SemAcentos;
+using fontes::Trecho;
+Fonte Aparado(Fonte f);  // core::Trim: every character up to the blank
 
 // Whole cents of an amount, zero-filled to `digitos` (never cut).
-std::string FormataCentavos(double valor, int digitos);
+using fontes::FormataCentavos;
 Fonte Centavos(int digitos, std::function<double(const Contexto&)> valor);
 Fonte CentavosDoItem(int digitos, std::string coluna);
 double ValorItem(const Contexto& c);
 
 // "DDMMYY", "YYMMDD" or "YYYYMMDD".
-std::string FormataData(platform::DateTime d, const std::string& formato);
+using fontes::FormataData;
 Fonte DataDoItem(std::string coluna, std::string formato);
 Fonte DataPagamento(std::string formato);
 Fonte Hoje(std::string formato);

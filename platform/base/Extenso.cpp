@@ -84,13 +84,14 @@ constexpr std::int64_t kLimiteReais = 1000000000000000;  // 10^15: past the tril
 
 std::string ValorPorExtenso(double valor) {
     // An amount that is below zero only before its cents (-0,001) is zero.
-    if (valor < 0 && !(valor > -static_cast<double>(kLimiteReais) && toCents(valor) == 0)) negativo();
+    if (valor < 0 && !(valor > -static_cast<double>(kLimiteReais) && toCents(valor, Rounding::HalfAway) == 0))
+        negativo();
     if (!(std::fabs(valor) < static_cast<double>(kLimiteReais))) {
         acimaDoLimite(std::isnan(valor)   ? std::string("NaN")
                       : std::isinf(valor) ? std::string("infinito")
                                           : FormatFloat("#,##0.00", valor));
     }
-    return ValorPorExtensoCentavos(toCents(std::fabs(valor)));
+    return ValorPorExtensoCentavos(toCents(std::fabs(valor), Rounding::HalfAway));
 }
 
 std::string ValorPorExtensoCentavos(std::int64_t centavos) {

@@ -73,7 +73,9 @@ TMemTable::Row TMemTable::checked(Row row) const {
                 v = platform::Value(static_cast<std::int64_t>(std::llround(v.asDouble())));
                 break;
             case platform::DataType::Float:
-                v = platform::Value(c.scale >= 0 ? platform::roundHalfAway(v.asDouble(), c.scale) : v.asDouble());
+                v = platform::Value(c.scale >= 0
+                                        ? platform::roundTo(v.asDouble(), c.scale, platform::Rounding::HalfAway)
+                                        : v.asDouble());
                 break;
             case platform::DataType::DateTime:
                 if (!v.isDate()) v = platform::Value(platform::DateTime(v.asDouble()));

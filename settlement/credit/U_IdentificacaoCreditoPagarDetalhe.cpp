@@ -322,8 +322,8 @@ void TF_IdentificacaoCreditoPagarDetalhe::FormClose(TComponent* Sender, TCloseAc
     framework::TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone) return;
     AtualizaTotal();
-    if (platform::roundHalfAway(Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), 2) >
-        platform::roundHalfAway(credito().FieldByName("VALOR")->AsFloat(), 2)) {
+    if (platform::roundTo(Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), 2, platform::Rounding::HalfAway) >
+        platform::roundTo(credito().FieldByName("VALOR")->AsFloat(), 2, platform::Rounding::HalfAway)) {
         MessageDlg("ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !", mtError, mbOK);
         Action = caNone;
         Abort();

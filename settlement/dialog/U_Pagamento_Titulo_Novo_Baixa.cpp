@@ -37,11 +37,11 @@ void DefinePaineisBaixa(PaineisBaixa Paineis) { paineis() = std::move(Paineis); 
 const PaineisBaixa& PaineisDefinidos() { return paineis(); }
 
 void ValorMostrado::Define(double Valor) {
-    valor_ = platform::roundHalfAway(Valor, 2);
+    valor_ = platform::roundTo(Valor, 2, platform::Rounding::HalfAway);
     rotulo_->SetCaption(platform::FormatFloat(kFormatoValor, valor_));
 }
 
-std::int64_t ValorMostrado::Centavos() const { return platform::toCents(valor_); }
+std::int64_t ValorMostrado::Centavos() const { return platform::toCents(valor_, platform::Rounding::HalfAway); }
 
 // ---- construction ----
 
@@ -618,7 +618,8 @@ double TF_Pagamento_Titulo_Novo_Baixa::TotalLiquidoTitulos() {
     // Each title to the cent, as its settlement row is written: the total
     // is what the movement and the cheques carry.
     std::int64_t centavos = 0;
-    for (q.First(); !q.Eof(); q.Next()) centavos += platform::toCents(q.FieldByName("VALOR_LIQUIDO")->AsFloat());
+    for (q.First(); !q.Eof(); q.Next())
+        centavos += platform::toCents(q.FieldByName("VALOR_LIQUIDO")->AsFloat(), platform::Rounding::HalfAway);
     soma = static_cast<double>(centavos) / 100.0;
     if (atual && q.BookmarkValid(atual)) q.GotoBookmark(atual);
     q.EnableControls();
@@ -636,7 +637,9 @@ void TF_Pagamento_Titulo_Novo_Baixa::AtualizaTotais() {
     } else {
         const double compensar = TotalACompensar();
         // Compared in cents, as shown.
-        Liquido.Define(Total.Centavos() <= platform::toCents(compensar) ? 0 : Total.Valor() - compensar);
+        Liquido.Define(Total.Centavos() <= platform::toCents(compensar, platform::Rounding::HalfAway)
+                           ? 0
+                           : Total.Valor() - compensar);
     }
     habilitaOKCompensacao();
 }

@@ -76,7 +76,8 @@ void TCaixaAdiantamentos::b_add_receberClick(TComponent*) {
     Reabre();
     // What is still to cover, in cents: nothing left means nothing to add.
     const std::int64_t resto =
-        platform::toCents(dados_.TotalLiquidoTitulos()) - (Q_Adiantamentos.IsEmpty() ? 0 : platform::toCents(TotalAdiantamento()));
+        platform::toCents(dados_.TotalLiquidoTitulos(), platform::Rounding::HalfAway) -
+        (Q_Adiantamentos.IsEmpty() ? 0 : platform::toCents(TotalAdiantamento(), platform::Rounding::HalfAway));
     if (resto <= 0) {
         MessageDlg("ATENÇÃO! Os adiantamentos lançados já cobrem o total dos títulos.", mtWarning, mbOK);
         return;
@@ -89,7 +90,7 @@ void TCaixaAdiantamentos::b_add_receberClick(TComponent*) {
     if (Picker->ShowModal() != mrOk || Picker->Q_TitulosAdiantamento.IsEmpty()) return;
     db::TQuery& escolhido = Picker->Q_TitulosAdiantamento;
     const double aberto = escolhido.FieldByName("VALOR_ABERTO")->AsFloat();
-    const std::int64_t valor = std::min(platform::toCents(aberto), resto);
+    const std::int64_t valor = std::min(platform::toCents(aberto, platform::Rounding::HalfAway), resto);
     ++idPagamentoAdiantamento;
     interno::Executa(
         "INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, VALOR,"
@@ -120,14 +121,15 @@ void TCaixaAdiantamentos::Q_AdiantamentosBeforePost(db::TDataSet* DataSet) {
     const double aberto = DataSet->FieldByName("VALOR_ABERTO_ADIANTAMENTO")->AsFloat();
     // An amount of nothing or less would give back to the titles what the
     // other rows use.
-    if (platform::toCents(valor->AsFloat()) <= 0) {
+    if (platform::toCents(valor->AsFloat(), platform::Rounding::HalfAway) <= 0) {
         MessageDlg("ATENÇÃO! O Valor do pagamento com o Título de Adiantamento deve ser maior que zero. Por favor "
                    "verifique.",
                    mtWarning, mbOK);
         valor->SetValue(valor->OldValue());
         return;
     }
-    if (platform::toCents(valor->AsFloat()) > platform::toCents(aberto)) {
+    if (platform::toCents(valor->AsFloat(), platform::Rounding::HalfAway) >
+        platform::toCents(aberto, platform::Rounding::HalfAway)) {
         MessageDlg("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de R$ " +
                        platform::FormatFloat("#,###,###,##0.00", aberto) +
                        "\nO Valor do pagamento não poderá exeder este valor. Por favor verifique.",
@@ -159,7 +161,8 @@ void TCaixaAdiantamentos::MostraSeletor() {
 
 bool TCaixaAdiantamentos::ConfereAdiantamentos() {
     GravaAdiantamentos();
-    if (platform::toCents(TotalAdiantamento(), true) != platform::toCents(dados_.TotalLiquidoTitulos(), true)) {
+    if (platform::toCents(TotalAdiantamento(), platform::Rounding::HalfEven) !=
+        platform::toCents(dados_.TotalLiquidoTitulos(), platform::Rounding::HalfEven)) {
         MessageDlg("ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.",
                    mtWarning, mbOK);
         return false;

@@ -140,7 +140,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
     // 3. Both in cents, halves to even.
     if (AdiantamentosVisivel()) {
         adiantamentos_->GravaAdiantamentos();
-        if (platform::toCents(adiantamentos_->TotalAdiantamento(), true) != platform::toCents(TotalLiquidoTitulos(), true))
+        if (platform::toCents(adiantamentos_->TotalAdiantamento(), platform::Rounding::HalfEven) !=
+            platform::toCents(TotalLiquidoTitulos(), platform::Rounding::HalfEven))
             recusa(nullptr,
                      "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.",
                      mtWarning);
@@ -150,7 +151,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
         if (chequesTerceiros_->ChequesSelecionados().empty())
             recusa(nullptr, "ATENÇÃO! Nenhum Cheque foi informado. Por favor verifique.", mtWarning);
         const double cheques = chequesTerceiros_->TotalValor();
-        if (platform::toCents(cheques) != Total.Centavos())
+        if (platform::toCents(cheques, platform::Rounding::HalfAway) != Total.Centavos())
             recusa(nullptr,
                      "Operação não permitida! O valor líquido total do(s) título(s) R$" + formata(kFormatoValor, Total.Valor()) +
                          " não confere com o valor total R$ " + formata(kFormatoValor, cheques) + " do(s) cheque(s).");
@@ -273,7 +274,7 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
             reabreTitulos();
             N = Liquido.Valor();
             CompensouTitulosReceber = true;
-            segue = tipo != "CD" && platform::toCents(N) > 0;
+            segue = tipo != "CD" && platform::toCents(N, platform::Rounding::HalfAway) > 0;
         } else {
             segue = tipo != "CD";
         }

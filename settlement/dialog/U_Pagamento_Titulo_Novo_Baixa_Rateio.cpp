@@ -60,7 +60,7 @@ std::optional<std::int64_t> CentavosDoTexto(const std::string& Texto) {
     const std::optional<double> v = platform::parseFloat(semPontos(Texto));
     if (!v) return std::nullopt;
     try {
-        return platform::toCents(*v);
+        return platform::toCents(*v, platform::Rounding::HalfAway);
     } catch (const platform::EValorForaDoLimite&) {
         return std::nullopt;
     }
@@ -220,7 +220,7 @@ bool TPainelChequesRateio::ConfereCheques() {
     if (Q_Cheques.State() == db::dsEdit || Q_Cheques.State() == db::dsInsert) Q_Cheques.Post();
     auto soma = interno::Abre("SELECT SUM(T.VALOR) VALOR_TOTAL_CHEQUES FROM TORVO_FIN.TEMP_PAG_CHEQUES T");
     const Value s = soma->FieldByName("VALOR_TOTAL_CHEQUES")->Value();
-    const std::int64_t somaCentavos = s.isNull() ? 0 : platform::toCents(s.asDouble());
+    const std::int64_t somaCentavos = s.isNull() ? 0 : platform::toCents(s.asDouble(), platform::Rounding::HalfAway);
     const std::optional<std::int64_t> total = CentavosDoTexto(dados_.Total());
     if (!total || somaCentavos != *total) {
         MessageDlg("A somatória dos Cheques " + formataCentavos(somaCentavos) +

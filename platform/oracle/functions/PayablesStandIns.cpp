@@ -199,7 +199,9 @@ void recusaExcesso(CallContext& c, const Titulo& t, const Value& key, const std:
     const double acrescimos = (arg(a, 4).isNull() ? 0 : arg(a, 4).asDouble()) + (arg(a, 5).isNull() ? 0 : arg(a, 5).asDouble());
     const double limite = t.valor - t.abatimento + std::max(0.0, acrescimos) / fator;
     const double liquidado = t.pagoFace;
-    if (platform::toCents(liquidado) <= platform::toCents(limite)) return;
+    if (platform::toCents(liquidado, platform::Rounding::HalfAway) <=
+        platform::toCents(limite, platform::Rounding::HalfAway))
+        return;
     const double antes = std::max(0.0, t.valor - t.abatimento - (liquidado - parteDaFace(arg(a, 7), arg(a, 8), cotacao)));
     const Value numero = scalar(c, "SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                 {{"K", {}, key}});

@@ -166,7 +166,7 @@ void liquidacaoTitulos(CallContext& c, const Value& id) {
 }
 
 // Whole cents of an amount.
-std::int64_t emCentavos(const Value& v) { return v.isNull() ? 0 : std::llround(v.asDouble() * 100.0); }
+std::int64_t emCentavos(const Value& v) { return v.isNull() ? 0 : toCents(v.asDouble(), Rounding::HalfAway); }
 Value deCentavos(std::int64_t c) { return Value(static_cast<double>(c) / 100.0); }
 
 // Settles through the split cheques of TEMP_PAG_CHEQUES: one movement per
@@ -422,7 +422,7 @@ bool tableExists(sqlite3* handle, const char* name) {
 
 std::string extensoEspanhol(double valor, const std::string& moeda) {
     const double absoluto = std::fabs(valor);
-    const std::int64_t centavos = static_cast<std::int64_t>(std::llround(absoluto * 100));
+    const std::int64_t centavos = toCents(absoluto, Rounding::HalfAway);
     const std::int64_t inteiro = centavos / 100, resto = centavos % 100;
     std::string out = (valor < 0 ? "MENOS " : "") + porExtenso(inteiro, true);
     if (!moeda.empty()) out += " " + moeda;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Rounding.h"
 #include "platform/oracle/ServerRegistry.h"
 #include "platform/oracle/functions/OracleFunctions.h"
 
@@ -30,8 +31,9 @@ inline bool dayOf(const Value& v, double& day) {
     return true;
 }
 
-// Money as the database keeps it: two decimals, halves away from zero.
-inline double cents(double v) { return std::round(v * 100.0) / 100.0; }
+// Money as the database keeps it: two decimals, halves away from zero on the
+// decimal image, as ROUND(v, 2) gives it over the NUMBER the double stands for.
+inline double cents(double v) { return roundTo(v, 2, Rounding::HalfAway); }
 
 // The database's current date and time.
 inline Value sysdate(CallContext& c) { return scalar(c, "SELECT SYSDATE FROM DUAL"); }

@@ -1,0 +1,174 @@
+#include "platform/base/Rounding.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/base/Value.h"
+
+namespace platform {
+
+namespace {
+
+std::string plain(const DecimalDigits& d) {
+    if (d.digits.empty()) return "0";
+    std::string out = d.negative ? "-" : "";
+    out += integerDigits(d);
+    int fraction = static_cast<int>(d.digits.size()) - d.point;
+    if (fraction > 0) out += "." + fractionDigits(d, fraction);
+    return out;
+}
+
+// The processor's rounding of v × 10^decimals, halves to even, whatever
+// rounding direction the thread was left in.
+double processorRounded(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const int direction = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double whole = std::nearbyint(v * scale);
+    std::fesetround(direction);
+    return whole;
+}
+
+void checkCents(double amount) {
+    if (std::isnan(amount)) throw EValorForaDoLimite("O valor NaN não é um número e não pode ser convertido em centavos!");
+    if (std::isinf(amount))
+        throw EValorForaDoLimite(std::string("O valor ") + (amount < 0 ? "-" : "") +
+                                 "infinito não pode ser convertido em centavos!");
+}
+
+constexpr std::size_t kMaxCentsDigits = 18;
+
+[[noreturn]] void tooManyDigits(double amount) {
+    throw EValorForaDoLimite("O valor " + formatFloat(amount) + " não pode ser convertido em centavos: passa de " +
+                             std::to_string(kMaxCentsDigits) + " dígitos!");
+}
+
+}  // namespace
+
+std::string integerDigits(const DecimalDigits& d) {
+    if (d.digits.empty() || d.point <= 0) return "0";
+    std::string s = d.digits.substr(0, std::min<std::size_t>(d.digits.size(), static_cast<std::size_t>(d.point)));
+    s.append(static_cast<std::size_t>(d.point) - s.size(), '0');
+    return s;
+}
+
+std::string fractionDigits(const DecimalDigits& d, int decimals) {
+    std::string s;
+    for (int i = 0; i < decimals; ++i) {
+        int idx = d.point + i;
+        s += (idx >= 0 && idx < static_cast<int>(d.digits.size())) ? d.digits[static_cast<std::size_t>(idx)] : '0';
+    }
+    return s;
+}
+
+DecimalDigits decimalDigits(double v) {
+    DecimalDigits d;
+    if (!std::isfinite(v) || v == 0.0) return d;
+    d.negative = v < 0;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    // buf: "d.dddddddddddddde[+-]xx"
+    std::string text(buf);
+    std::size_t e = text.find('e');
+    int exponent = std::atoi(text.c_str() + e + 1);
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') d.digits += text[i];
+    d.point = exponent + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+DecimalDigits roundDigits(DecimalDigits d, int decimals, Rounding mode) {
+    if (mode == Rounding::ProcessorHalfEven) throw std::logic_error("arredondamento do processador sem dígitos decimais");
+    int keep = d.point + decimals;  // digits kept
+    if (keep >= static_cast<int>(d.digits.size())) return d;
+    if (keep < 0) return DecimalDigits{};
+    std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
+    std::string dropped = d.digits.substr(static_cast<std::size_t>(keep));
+    bool up;
+    if (mode == Rounding::Truncate) {
+        up = false;
+    } else if (dropped[0] > '5') {
+        up = true;
+    } else if (dropped[0] < '5') {
+        up = false;
+    } else if (dropped.find_first_not_of('0', 1) != std::string::npos) {
+        up = true;
+    } else if (mode == Rounding::HalfEven) {
+        up = !kept.empty() && (kept.back() - '0') % 2 == 1;
+    } else {
+        up = true;
+    }
+    if (up) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++kept[static_cast<std::size_t>(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
+            ++d.point;
+        }
+    }
+    while (!kept.empty() && kept.back() == '0') kept.pop_back();
+    d.digits = kept;
+    if (d.digits.empty()) return DecimalDigits{};
+    return d;
+}
+
+double toDouble(const DecimalDigits& d) {
+    double r = std::strtod(plain(d).c_str(), nullptr);
+    return r == 0.0 ? 0.0 : r;  // never -0
+}
+
+std::string decimalImage(double v) { return plain(decimalDigits(v)); }
+
+double roundTo(double v, int decimals, Rounding mode) {
+    if (mode == Rounding::ProcessorHalfEven) return processorRounded(v, decimals) / std::pow(10.0, decimals);
+    return toDouble(roundDigits(decimalDigits(v), decimals, mode));
+}
+
+std::int64_t toCents(double amount, Rounding mode) {
+    checkCents(amount);
+    const double hundredfold = amount * 100;
+    if (mode == Rounding::ProcessorHalfEven) {
+        if (std::fabs(hundredfold) >= 1e18) tooManyDigits(amount);
+        return static_cast<std::int64_t>(processorRounded(amount, 2));
+    }
+    // An amount whose hundredfold lies clearly off the point where the rule
+    // turns (a half cent, or for truncation a whole cent) has the cents of
+    // the double itself: the image (15 significant digits) lies within
+    // 5E-15 of it, relatively, and cannot cross that point. Amounts near
+    // it, and those of more than 15 digits of cents, are decided on the
+    // image's digits.
+    if (std::fabs(hundredfold) < 1e15) {
+        const double fraction = std::fabs(hundredfold - std::trunc(hundredfold));
+        const double margin = 1e-12 * std::max(1.0, std::fabs(hundredfold));
+        if (mode == Rounding::Truncate) {
+            if (fraction > margin && 1 - fraction > margin) return static_cast<std::int64_t>(std::trunc(hundredfold));
+        } else if (std::fabs(fraction - 0.5) > margin) {
+            return static_cast<std::int64_t>(std::llround(hundredfold));
+        }
+    }
+    DecimalDigits r = roundDigits(decimalDigits(amount), 2, mode);
+    if (r.digits.empty()) return 0;
+    std::int64_t cents = 0;
+    std::string all = integerDigits(r) + fractionDigits(r, 2);
+    all.erase(0, std::min(all.find_first_not_of('0'), all.size()));
+    if (all.size() > kMaxCentsDigits) tooManyDigits(amount);
+    for (char c : all) cents = cents * 10 + (c - '0');
+    return r.negative ? -cents : cents;
+}
+
+std::string centsText(double amount, int digits, Rounding mode) {
+    // The cents as the integer they are: through a double, 18 digits would
+    // not all survive.
+    const std::int64_t cents = toCents(amount, mode);
+    std::string text = std::to_string(cents < 0 ? -cents : cents);
+    if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    return (cents < 0 ? "-" : "") + text;
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+// The four roundings side by side over the amounts where they part: halves
+// that the double holds a little below or above, exact binary halves,
+// negatives, amounts near the fifteen digits a double keeps, and cuts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/base/Rounding.h"
+
+namespace platform {
+namespace {
+
+constexpr Rounding kModes[] = {Rounding::HalfAway, Rounding::HalfEven, Rounding::ProcessorHalfEven, Rounding::Truncate};
+
+const char* name(Rounding m) {
+    switch (m) {
+        case Rounding::HalfAway: return "HalfAway";
+        case Rounding::HalfEven: return "HalfEven";
+        case Rounding::ProcessorHalfEven: return "ProcessorHalfEven";
+        case Rounding::Truncate: return "Truncate";
+    }
+    return "?";
+}
+
+// One amount and what each rule makes of it, in the order of kModes.
+struct Caso {
+    double valor;
+    int casas;
+    double esperado[4];
+};
+
+TEST(Rounding, EachRuleOverTheAmountsWhereTheyPart) {
+    const Caso casos[] = {
+        // 2.675 is 2.67499999... as a double, but ×100 lands on 267.5.
+        {2.675, 2, {2.68, 2.68, 2.68, 2.67}},
+        // 1.005 and 1.015: below the half as doubles and ×100.
+        {1.005, 2, {1.01, 1.00, 1.00, 1.00}},
+        {1.015, 2, {1.02, 1.02, 1.01, 1.01}},
+        // 11.005 is above the half as a double, and ×100 is 1100.5.
+        {11.005, 2, {11.01, 11.00, 11.00, 11.00}},
+        // Exact binary halves.
+        {0.125, 2, {0.13, 0.12, 0.12, 0.12}},
+        {0.375, 2, {0.38, 0.38, 0.38, 0.37}},
+        {0.5, 0, {1, 0, 0, 0}},
+        {2.5, 0, {3, 2, 2, 2}},
+        {3.5, 0, {4, 4, 4, 3}},
+        // Negatives: away from zero, to even, and the cut toward zero.
+        {-0.125, 2, {-0.13, -0.12, -0.12, -0.12}},
+        {-2.665, 2, {-2.67, -2.66, -2.66, -2.66}},
+        {-2.5, 0, {-3, -2, -2, -2}},
+        {-1.999, 2, {-2.00, -2.00, -2.00, -1.99}},
+        // 0.29 is 0.28999... as a double: the cut keeps the cent typed.
+        {0.29, 2, {0.29, 0.29, 0.29, 0.29}},
+        {-0.29, 2, {-0.29, -0.29, -0.29, -0.29}},
+        {1234.5678, 2, {1234.57, 1234.57, 1234.57, 1234.56}},
+        // Near the fifteen digits a double keeps.
+        {12345678901.235, 2, {12345678901.24, 12345678901.24, 12345678901.24, 12345678901.23}},
+        {1234567890123.45, 1, {1234567890123.5, 1234567890123.4, 1234567890123.4, 1234567890123.4}},
+        {9999999999999.99, 2, {9999999999999.99, 9999999999999.99, 9999999999999.99, 9999999999999.99}},
+        // To tens and hundreds.
+        {1250, -2, {1300, 1200, 1200, 1200}},
+    };
+    for (const Caso& c : casos)
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(roundTo(c.valor, c.casas, kModes[m]), c.esperado[m])
+                << c.valor << " a " << c.casas << " casas por " << name(kModes[m]);
+}
+
+TEST(Rounding, TheImageRulesNeverGiveMinusZero) {
+    for (Rounding m : {Rounding::HalfAway, Rounding::HalfEven, Rounding::Truncate}) {
+        EXPECT_FALSE(std::signbit(roundTo(-0.001, 2, m))) << name(m);
+        EXPECT_EQ(toCents(-0.001, m), 0) << name(m);
+    }
+}
+
+struct CasoCentavos {
+    double valor;
+    std::int64_t esperado[4];
+};
+
+TEST(Rounding, WholeCentsByEachRule) {
+    const CasoCentavos casos[] = {
+        {10.005, {1001, 1000, 1001, 1000}},
+        {1.005, {101, 100, 100, 100}},
+        {2.675, {268, 268, 268, 267}},
+        {0.125, {13, 12, 12, 12}},
+        {-0.125, {-13, -12, -12, -12}},
+        {0.29, {29, 29, 29, 29}},
+        {-0.29, {-29, -29, -29, -29}},
+        {1.1, {110, 110, 110, 110}},
+        {-1.999, {-200, -200, -200, -199}},
+        {1250.0, {125000, 125000, 125000, 125000}},
+        {9999999999999.99, {999999999999999, 999999999999999, 999999999999999, 999999999999999}},
+        {-9999999999999.99, {-999999999999999, -999999999999999, -999999999999999, -999999999999999}},
+        {12345678901234.5, {1234567890123450, 1234567890123450, 1234567890123450, 1234567890123450}},
+    };
+    for (const CasoCentavos& c : casos)
+        for (int m = 0; m < 4; ++m) EXPECT_EQ(toCents(c.valor, kModes[m]), c.esperado[m]) << c.valor << " por " << name(kModes[m]);
+}
+
+TEST(Rounding, NoRuleMakesCentsOfWhatIsNoAmount) {
+    for (Rounding m : kModes) {
+        EXPECT_THROW(toCents(std::numeric_limits<double>::quiet_NaN(), m), EValorForaDoLimite) << name(m);
+        EXPECT_THROW(toCents(std::numeric_limits<double>::infinity(), m), EValorForaDoLimite) << name(m);
+        EXPECT_THROW(toCents(1e300, m), EValorForaDoLimite) << name(m);
+    }
+}
+
+TEST(Rounding, CentsTextHasTheSignThenTheZeroFilledCents) {
+    const struct {
+        double valor;
+        int digitos;
+        Rounding modo;
+        const char* texto;
+    } casos[] = {
+        {103.5, 5, Rounding::HalfAway, "10350"},
+        {103.5, 3, Rounding::HalfAway, "10350"},
+        {0.5, 3, Rounding::HalfAway, "050"},
+        {-0.05, 3, Rounding::HalfAway, "-005"},
+        {-0.001, 3, Rounding::HalfAway, "000"},
+        {0.0, 1, Rounding::HalfAway, "0"},
+        {10.005, 15, Rounding::HalfAway, "000000000001001"},
+        {10.005, 15, Rounding::HalfEven, "000000000001000"},
+        {-1.999, 6, Rounding::Truncate, "-000199"},
+        {9999999999999990.0, 18, Rounding::HalfAway, "999999999999999000"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(centsText(c.valor, c.digitos, c.modo), c.texto) << c.valor;
+}
+
+}  // namespace
+}  // namespace platform
