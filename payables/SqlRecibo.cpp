@@ -254,7 +254,7 @@ const std::vector<std::string>& SqlReciboLayoutA() {
         "       DECODE(V.TIPO_PESSOA, 'J', TORVO.FORMATA_CNPJ(V.CNPJ), TORVO.FORMATA_CPF(V.CNPJ)) CGC,",
         // The currency the amounts are in, and its symbol beside them.
         "       CASE WHEN NVL(PG.MOEDA, V.CODIGO_INDICE) IS NULL",
-        "              OR NVL(PG.MOEDA, V.CODIGO_INDICE) = (SELECT MAX(MOEDA_NACIONAL) FROM TORVO.CONFIG_TORVO)",
+        "              OR NVL(PG.MOEDA, V.CODIGO_INDICE) = (SELECT NVL(MAX(MOEDA_NACIONAL), 1) FROM TORVO.CONFIG_TORVO)",
         "            THEN 1 ELSE 0 END EM_REAIS,",
         "       NVL((SELECT MAX(NVL(I.CIFRA, I.DESCRICAO)) FROM TORVO_FIN.INDICE I",
         "             WHERE I.CODIGO_INDICE = NVL(PG.MOEDA, V.CODIGO_INDICE)), 'R$') CIFRA_MOEDA",
