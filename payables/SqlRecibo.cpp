@@ -152,8 +152,9 @@ const std::vector<std::string>& SqlRecibo() {
         "       X.BAIXA_LIQUIDADA, X.CHAVE SEQUENCIAL_TITULO_PAGAR,",
         "       SUM(X.VALOR_LIQUIDO) VALOR_LIQUIDO,",
         "       DECODE(X.TIPO_PESSOA, 'J', TORVO.FORMATA_CNPJ(X.CNPJ), TORVO.FORMATA_CPF(X.CNPJ)) CGC,",
-        "       SUM(X.MULTA + X.MORA + X.JUROS) ACRESCIMOS,",
-        "       SUM(X.DESCONTO + X.ABATIMENTO + X.DESCONTO_DIARIO) DESCONTOS,",
+        // The titles' charges and discounts as their net values take them.
+        "       SUM(X.ACRESCIMOS) ACRESCIMOS,",
+        "       SUM(X.DESCONTOS) DESCONTOS,",
         "       TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(X.CODIGO_FORNECEDOR, :data) NUMERO_TITULO,",
         "       TRIM(TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(X.CODIGO_FORNECEDOR, :data)) EMISSAO,",
         "       TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(X.CODIGO_FORNECEDOR, :data) VENCIMENTO,",
@@ -163,16 +164,8 @@ const std::vector<std::string>& SqlRecibo() {
         "SELECT T.CODIGO_EMPRESA, " PAGO_EM("T.VALOR") " VALOR,",
         "       DECODE(NVL(:LISTA_VALOR_LIQUIDADO, 'N'), 'N', 0, T.SEQUENCIAL_TITULO_PAGAR) CHAVE,",
         "       " DIA_POR_EXTENSO("NVL(:data, SYSDATE)") " ATUAL_EMISSAO,",
-        "       " PAGO_EM("CASE WHEN TRUNC(SYSDATE) > T.DATA_VENCIMENTO_ORIGINAL THEN NVL(T.MULTA, 0) ELSE 0 END") " MULTA,",
-        "       " PAGO_EM("NVL(GREATEST((TRUNC(SYSDATE) - TRUNC(T.DATA_VENCIMENTO_ORIGINAL)) * NVL(T.MORA_DIARIA, 0), 0), 0)")
-        " MORA,",
-        "       " PAGO_EM("NVL(T.VALOR_JUROS, 0)") " JUROS,",
-        "       " PAGO_EM("CASE WHEN T.VALOR = TORVO_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR) THEN 0"
-                          " ELSE NVL((TRUNC(NVL(T.DATA_BAIXA, SYSDATE)) - TRUNC(T.DATA_VENCIMENTO)) * NVL(T.DESCONTO, 0), 0)"
-                          " END") " DESCONTO,",
-        "       " PAGO_EM("NVL(T.ABATIMENTO, 0)") " ABATIMENTO,",
-        "       " PAGO_EM("NVL(GREATEST(NVL(T.DESCONTO_DIARIO, 0) * (TRUNC(T.DATA_VENCIMENTO_ORIGINAL) - TRUNC(SYSDATE)), 0), 0)")
-        " DESCONTO_DIARIO,",
+        "       " PAGO_EM("TORVO_FIN.ACRESCIMOS_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") " ACRESCIMOS,",
+        "       " PAGO_EM("TORVO_FIN.DESCONTOS_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") " DESCONTOS,",
         // Once settled, the work rows are gone: the settlement's own rows,
         // under the same ids, hold the amounts.
         "       DECODE(NVL(:LISTA_VALOR_LIQUIDADO, 'N'), 'N', " PAGO_EM("TORVO_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") ",",
@@ -222,24 +215,18 @@ const std::vector<std::string>& SqlRecibo() {
 
 const std::vector<std::string>& SqlReciboLayoutA() {
     static const std::vector<std::string> sql = {
-        "SELECT R.*, R.MULTA + R.MORA + R.VALOR_JUROS ACRESCIMOS, DECODE(R.EM_REAIS, 1, 'R$', R.CIFRA_MOEDA) CIFRA,",
-        "       R.DESCONTO + R.ABATIMENTO + R.DESCONTO_DIARIO DESCONTOS",
+        // What the title was paid with, apart as its net value takes it (on
+        // its write-off's day, else today), so that the receipt adds up and a
+        // copy printed later states the same; the net, the sum of the parts
+        // in the currency paid.
+        "SELECT R.*, ROUND(R.VALOR + R.ACRESCIMOS - R.DESCONTOS, 2) VALOR_LIQUIDO,",
+        "       DECODE(R.EM_REAIS, 1, 'R$', R.CIFRA_MOEDA) CIFRA",
         "  FROM (",
         "SELECT V.SEQUENCIAL_TITULO_PAGAR, " PAGO_EM("V.VALOR") " VALOR, V.NUMERO_TITULO,",
-        "       " PAGO_EM("NVL(GREATEST((TRUNC(SYSDATE) - TRUNC(V.DATA_VENCIMENTO_ORIGINAL)) * NVL(V.MORA_DIARIA, 0), 0), 0)")
-        " MORA,",
-        "       " PAGO_EM("NVL(GREATEST(NVL(V.DESCONTO_DIARIO, 0) * (TRUNC(V.DATA_VENCIMENTO_ORIGINAL) - TRUNC(SYSDATE)), 0), 0)")
-        " DESCONTO_DIARIO,",
-        "       " PAGO_EM("NVL(V.VALOR_JUROS, 0)") " VALOR_JUROS,",
-        "       " PAGO_EM("CASE WHEN V.VALOR = V.VALOR_LIQUIDO THEN 0"
-                          " ELSE NVL((TRUNC(NVL(V.DATA_BAIXA, SYSDATE)) - TRUNC(V.DATA_VENCIMENTO)) * NVL(V.MULTA, 0), 0) END")
-        " MULTA,",
-        "       " PAGO_EM("CASE WHEN V.VALOR = V.VALOR_LIQUIDO THEN 0"
-                          " ELSE NVL((TRUNC(NVL(V.DATA_BAIXA, SYSDATE)) - TRUNC(V.DATA_VENCIMENTO)) * NVL(V.DESCONTO, 0), 0) END")
-        " DESCONTO,",
-        "       " PAGO_EM("NVL(V.ABATIMENTO, 0)") " ABATIMENTO,",
+        "       " PAGO_EM("TORVO_FIN.ACRESCIMOS_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR)") " ACRESCIMOS,",
+        "       " PAGO_EM("TORVO_FIN.DESCONTOS_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR)") " DESCONTOS,",
         "       TRUNC(NVL(V.DATA_BAIXA, SYSDATE)) - TRUNC(V.DATA_VENCIMENTO) DIAS,",
-        "       V.DATA_VENCIMENTO, " PAGO_EM("V.VALOR_LIQUIDO") " VALOR_LIQUIDO,",
+        "       V.DATA_VENCIMENTO,",
         "       V.RAZAO_SOCIAL, V.ENDERECO || ' ' || V.NUMERO ENDERECO, V.CIDADE,",
         "       V.UF, V.CNPJ, V.FONE,",
         "       CASE WHEN V.CODIGO_CLIENTE IS NULL THEN V.CODIGO_BANCO END CODIGO_BANCO,",

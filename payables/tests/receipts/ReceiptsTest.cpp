@@ -32,10 +32,10 @@ protected:
         configura("RECIBO_TITULO_PAGAR", Value(1));
     }
     // A payment of the title on a day through a new bank movement, in reais
-    // (Cotacao: the factor from the title's currency; none: 1); returns the
-    // movement.
+    // (Cotacao: the factor from the title's currency; none: 1), of the face
+    // value Bruto (none: the amount paid); returns the movement.
     std::int64_t paga(std::int64_t titulo, double dia, double valor, int tipo = 1, const std::string& obs = "",
-                      double cotacao = 0) {
+                      double cotacao = 0, double bruto = 0) {
         const std::int64_t mov = ++movimentos_;
         run("INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
             "ESPECIE, DOCUMENTO, DATA, VALOR) VALUES (:M, 1, 'CH', :D, :DT, :V)",
@@ -43,9 +43,10 @@ protected:
              {"DT", platform::DataType::DateTime, Value(DateTime(dia))}, {"V", {}, Value(valor)}});
         run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, "
             "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, OBSERVACAO, MOEDA_PAGAMENTO, VALOR_COTACAO) "
-            "VALUES (:K, :M, :DT, :T, :V, :V, :O, 1, :C)",
+            "VALUES (:K, :M, :DT, :T, :B, :V, :O, 1, :C)",
             {{"K", {}, Value(titulo)}, {"M", {}, Value(mov)}, {"DT", platform::DataType::DateTime, Value(DateTime(dia))},
-             {"T", {}, Value(tipo)}, {"V", {}, Value(valor)}, {"O", {}, obs.empty() ? Value() : Value(obs)},
+             {"T", {}, Value(tipo)}, {"V", {}, Value(valor)}, {"B", {}, Value(bruto == 0 ? valor : bruto)},
+             {"O", {}, obs.empty() ? Value() : Value(obs)},
              {"C", {}, cotacao == 0 ? Value() : Value(cotacao)}});
         return mov;
     }
@@ -571,6 +572,55 @@ TEST_F(ReceiptsTest, AForeignTitlesReceiptFromTheListStatesTheReaisPaid) {
         const auto pronto = recibo();
         ASSERT_EQ(errors, std::vector<std::string>{});
         rpt::testing::confere(rpt::testing::TextoDoPdf(pronto, "recibo_lista_" + nome), c.esperado);
+    }
+}
+
+TEST_F(ReceiptsTest, ALayoutAReceiptStatesWhatThePaymentHadAndStaysSoLater) {
+    // Two titles of 1.000,00 due Tuesday 05/03, with a fine of 20,00, a late
+    // fee of 1,50 a day and a discount of 15,00 up to 15/03. PAGO-1 paid and
+    // written off on 15/03, ten days late: 20,00 + 15,00 added, 15,00 off,
+    // 1.020,00 paid, on that day's receipt and on one printed thirty days
+    // later. ABERTO-1, not paid, is valued on the day it is printed: on 15/03
+    // as the one paid; on 14/04 forty days late, 20,00 + 60,00 added, the
+    // discount's day gone, 1.080,00.
+    using rpt::testing::Esperado;
+    struct Caso {
+        int dia;
+        std::vector<Esperado> esperado;
+    } casos[] = {
+        {0,
+         {{"VALOR ...", true, {"VALOR ..................... R$ 1.000,00", "VALOR ..................... R$ 1.000,00"}},
+          {"ACRÉSCIMOS", true, {"ACRÉSCIMOS.......... R$ 35,00", "ACRÉSCIMOS.......... R$ 35,00"}},
+          {"DESCONTOS", true, {"DESCONTOS........... R$ 15,00", "DESCONTOS........... R$ 15,00"}},
+          {"LÍQUIDO", true, {"LÍQUIDO................... R$ 1.020,00", "LÍQUIDO................... R$ 1.020,00"}},
+          {"de Março de", true, {"CURITIBA, 15 de Março de 2024", "CURITIBA, 05 de Março de 2024"}}}},
+        {30,
+         {{"VALOR ...", true, {"VALOR ..................... R$ 1.000,00", "VALOR ..................... R$ 1.000,00"}},
+          {"ACRÉSCIMOS", true, {"ACRÉSCIMOS.......... R$ 35,00", "ACRÉSCIMOS.......... R$ 80,00"}},
+          {"DESCONTOS", true, {"DESCONTOS........... R$ 15,00", "DESCONTOS........... R$ 0,00"}},
+          {"LÍQUIDO", true, {"LÍQUIDO................... R$ 1.020,00", "LÍQUIDO................... R$ 1.080,00"}},
+          {"de Março de", true, {"CURITIBA, 15 de Março de 2024", "CURITIBA, 05 de Março de 2024"}}}},
+    };
+    Titulo t;
+    t.valor = 1000;
+    t.multa = 20;
+    t.mora = 1.5;
+    t.vencimento = Dia(-10);
+    t.numero = "PAGO-1";
+    const auto pago = titulo(t);
+    t.numero = "ABERTO-1";
+    titulo(t);
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = 15, TIPO_DESCONTO = 'V', DATA_DESCONTO = :D",
+        {{"D", platform::DataType::DateTime, Value(DateTime(Dia(0)))}});
+    paga(pago, Dia(0), 1020, 1, "", 0, 1000);
+    baixa(pago, Dia(0));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dia);
+        relogioNoDia(Dia(c.dia));
+        seleciona({1, 2});
+        const auto pronto = recibo();
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        rpt::testing::confere(rpt::testing::TextoDoPdf(pronto, "recibo_a_dia_" + std::to_string(c.dia)), c.esperado);
     }
 }
 
