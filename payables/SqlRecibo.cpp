@@ -22,6 +22,27 @@ namespace {
     "       E.ENDERECO || ' ' || E.NUMERO \"Filial\","                       \
     "       E.CIDADE || '-' || E.CEP \"Endereço\","                          \
     "       E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF, E.FONE FAX, E.CGC, E.INSCRICAO_ESTADUAL"
+// Each title's latest payment (PG): its day, the factor its row took the
+// title's currency into the payment's with (VALOR_COTACAO) and the payment's
+// currency (the title's when the row names none). A receipt states the
+// amounts in the currency the title was paid in, converted by that factor
+// once; a title not paid keeps its own currency.
+#define ULTIMO_PAGAMENTO                                                                                       \
+    "  LEFT JOIN (SELECT U.SEQUENCIAL_TITULO_PAGAR, U.DATA, U.FATOR, U.MOEDA FROM ("                          \
+    "             SELECT D.SEQUENCIAL_TITULO_PAGAR, D.DATA, NVL(NULLIF(D.VALOR_COTACAO, 0), 1) FATOR,"       \
+    "                    D.MOEDA_PAGAMENTO MOEDA, ROW_NUMBER() OVER (PARTITION BY D.SEQUENCIAL_TITULO_PAGAR"  \
+    "                    ORDER BY D.DATA DESC, D.ORDEM DESC) N FROM ("                                        \
+    "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_COTACAO, MOEDA_PAGAMENTO,"                      \
+    "                    NVL(ID_PAGAMENTO_TITULO, 0) ORDEM FROM TORVO_FIN.PAGAMENTO_TITULO"                   \
+    "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO                                        \
+    "             UNION ALL"                                                                                  \
+    "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_COTACAO, MOEDA_PAGAMENTO, ID_PAGAMENTO_FATURA"  \
+    "               FROM TORVO_FIN.PAGAMENTO_FATURA"                                                           \
+    "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO                                        \
+    "             ) D) U WHERE U.N = 1) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
+// An amount of the title's in the currency it was paid in, to the cent.
+#define PAGO_EM(x) "ROUND((" x ") * NVL(PG.FATOR, 1), 2)"
+
 // The day written out: "15 de Março de 2024".
 #define DIA_POR_EXTENSO(d) \
     "TO_CHAR(" d ", 'DD') || ' de ' || TRIM(TO_CHAR(" d ", 'Month')) || ' de ' || TO_CHAR(" d ", 'YYYY')"
@@ -131,29 +152,23 @@ const std::vector<std::string>& SqlRecibo() {
         "       X.BAIXA_LIQUIDADA, X.CHAVE SEQUENCIAL_TITULO_PAGAR,",
         "       SUM(X.VALOR_LIQUIDO) VALOR_LIQUIDO,",
         "       DECODE(X.TIPO_PESSOA, 'J', TORVO.FORMATA_CNPJ(X.CNPJ), TORVO.FORMATA_CPF(X.CNPJ)) CGC,",
-        "       SUM(X.MULTA + X.MORA + X.JUROS) ACRESCIMOS,",
-        "       SUM(X.DESCONTO + X.ABATIMENTO + X.DESCONTO_DIARIO) DESCONTOS,",
+        // The titles' charges and discounts as their net values take them.
+        "       SUM(X.ACRESCIMOS) ACRESCIMOS,",
+        "       SUM(X.DESCONTOS) DESCONTOS,",
         "       TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(X.CODIGO_FORNECEDOR, :data) NUMERO_TITULO,",
         "       TRIM(TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(X.CODIGO_FORNECEDOR, :data)) EMISSAO,",
         "       TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(X.CODIGO_FORNECEDOR, :data) VENCIMENTO,",
         "       TRIM(TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO(X.CODIGO_FORNECEDOR, :data)) OBSERVACAO,",
         "       SUM(X.VALOR) VALOR_TOTAL",
         "  FROM (",
-        "SELECT T.CODIGO_EMPRESA, T.VALOR,",
+        "SELECT T.CODIGO_EMPRESA, " PAGO_EM("T.VALOR") " VALOR,",
         "       DECODE(NVL(:LISTA_VALOR_LIQUIDADO, 'N'), 'N', 0, T.SEQUENCIAL_TITULO_PAGAR) CHAVE,",
         "       " DIA_POR_EXTENSO("NVL(:data, SYSDATE)") " ATUAL_EMISSAO,",
-        "       CASE WHEN TRUNC(SYSDATE) > T.DATA_VENCIMENTO_ORIGINAL THEN NVL(T.MULTA, 0) ELSE 0 END MULTA,",
-        "       NVL(GREATEST((TRUNC(SYSDATE) - TRUNC(T.DATA_VENCIMENTO_ORIGINAL)) * NVL(T.MORA_DIARIA, 0), 0), 0) MORA,",
-        "       NVL(T.VALOR_JUROS, 0) JUROS,",
-        "       CASE WHEN T.VALOR = TORVO_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR) THEN 0",
-        "            ELSE NVL((TRUNC(NVL(T.DATA_BAIXA, SYSDATE)) - TRUNC(T.DATA_VENCIMENTO)) * NVL(T.DESCONTO, 0), 0)",
-        "       END DESCONTO,",
-        "       NVL(T.ABATIMENTO, 0) ABATIMENTO,",
-        "       NVL(GREATEST(NVL(T.DESCONTO_DIARIO, 0) * (TRUNC(T.DATA_VENCIMENTO_ORIGINAL) - TRUNC(SYSDATE)), 0), 0)",
-        "         DESCONTO_DIARIO,",
+        "       " PAGO_EM("TORVO_FIN.ACRESCIMOS_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") " ACRESCIMOS,",
+        "       " PAGO_EM("TORVO_FIN.DESCONTOS_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") " DESCONTOS,",
         // Once settled, the work rows are gone: the settlement's own rows,
         // under the same ids, hold the amounts.
-        "       DECODE(NVL(:LISTA_VALOR_LIQUIDADO, 'N'), 'N', TORVO_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR),",
+        "       DECODE(NVL(:LISTA_VALOR_LIQUIDADO, 'N'), 'N', " PAGO_EM("TORVO_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") ",",
         "              NVL((SELECT SUM(TT.VALOR_LIQUIDO) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR TT",
         "                    WHERE TT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
         "                      AND TT.ID_TRANSACAO_TITULO_PAGAR IN",
@@ -181,6 +196,7 @@ const std::vector<std::string>& SqlRecibo() {
         "  LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR",
         "  LEFT JOIN TORVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE",
         "  LEFT JOIN TORVO_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
+        ULTIMO_PAGAMENTO "T.SEQUENCIAL_TITULO_PAGAR",
         " WHERE T.SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO,
         "   AND T.CODIGO_EMPRESA IN (SELECT * FROM TORVO.EMPRESAS_PERMITIDAS)",
         "   AND (NVL((SELECT MAX(IMPRIME_RECIBO_PAGAR) FROM TORVO.CONFIG_TORVO), '-') NOT IN ('LAYOUT_C', 'LAYOUT_D')",
@@ -199,43 +215,39 @@ const std::vector<std::string>& SqlRecibo() {
 
 const std::vector<std::string>& SqlReciboLayoutA() {
     static const std::vector<std::string> sql = {
-        "SELECT R.*, R.MULTA + R.MORA + R.VALOR_JUROS ACRESCIMOS,",
-        "       R.DESCONTO + R.ABATIMENTO + R.DESCONTO_DIARIO DESCONTOS",
+        // What the title was paid with, apart as its net value takes it (on
+        // its write-off's day, else today), so that the receipt adds up and a
+        // copy printed later states the same; the net, the sum of the parts
+        // in the currency paid.
+        "SELECT R.*, ROUND(R.VALOR + R.ACRESCIMOS - R.DESCONTOS, 2) VALOR_LIQUIDO,",
+        "       DECODE(R.EM_REAIS, 1, 'R$', R.CIFRA_MOEDA) CIFRA",
         "  FROM (",
-        "SELECT V.SEQUENCIAL_TITULO_PAGAR, V.VALOR, V.NUMERO_TITULO,",
-        "       NVL(GREATEST((TRUNC(SYSDATE) - TRUNC(V.DATA_VENCIMENTO_ORIGINAL)) * NVL(V.MORA_DIARIA, 0), 0), 0) MORA,",
-        "       NVL(GREATEST(NVL(V.DESCONTO_DIARIO, 0) * (TRUNC(V.DATA_VENCIMENTO_ORIGINAL) - TRUNC(SYSDATE)), 0), 0)",
-        "         DESCONTO_DIARIO,",
-        "       NVL(V.VALOR_JUROS, 0) VALOR_JUROS,",
-        "       CASE WHEN V.VALOR = V.VALOR_LIQUIDO THEN 0",
-        "            ELSE NVL((TRUNC(NVL(V.DATA_BAIXA, SYSDATE)) - TRUNC(V.DATA_VENCIMENTO)) * NVL(V.MULTA, 0), 0) END MULTA,",
-        "       CASE WHEN V.VALOR = V.VALOR_LIQUIDO THEN 0",
-        "            ELSE NVL((TRUNC(NVL(V.DATA_BAIXA, SYSDATE)) - TRUNC(V.DATA_VENCIMENTO)) * NVL(V.DESCONTO, 0), 0)",
-        "       END DESCONTO,",
-        "       NVL(V.ABATIMENTO, 0) ABATIMENTO,",
+        "SELECT V.SEQUENCIAL_TITULO_PAGAR, " PAGO_EM("V.VALOR") " VALOR, V.NUMERO_TITULO,",
+        "       " PAGO_EM("TORVO_FIN.ACRESCIMOS_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR)") " ACRESCIMOS,",
+        "       " PAGO_EM("TORVO_FIN.DESCONTOS_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR)") " DESCONTOS,",
         "       TRUNC(NVL(V.DATA_BAIXA, SYSDATE)) - TRUNC(V.DATA_VENCIMENTO) DIAS,",
-        "       V.DATA_VENCIMENTO, V.VALOR_LIQUIDO, V.RAZAO_SOCIAL, V.ENDERECO || ' ' || V.NUMERO ENDERECO, V.CIDADE,",
+        "       V.DATA_VENCIMENTO,",
+        "       V.RAZAO_SOCIAL, V.ENDERECO || ' ' || V.NUMERO ENDERECO, V.CIDADE,",
         "       V.UF, V.CNPJ, V.FONE,",
         "       CASE WHEN V.CODIGO_CLIENTE IS NULL THEN V.CODIGO_BANCO END CODIGO_BANCO,",
         "       CASE WHEN V.CODIGO_CLIENTE IS NULL THEN V.CODIGO_AGENCIA || '-' || V.DIGITO_AGENCIA END CODIGO_AGENCIA,",
         "       CASE WHEN V.CODIGO_CLIENTE IS NULL THEN V.CONTA_CORRENTE_FORNECEDOR || '-' || V.DIGITO_CONTA_CORRENTE",
         "       END CONTA_CORRENTE_FORNECEDOR,",
         "       V.RAZAO_SOCIAL_EMPRESA, EM.CIDADE CIDADE_EMPRESA,",
-        "       UPPER(EM.CIDADE) || ', ' || " DIA_POR_EXTENSO("NVL(R_PAGO.DATA, V.DATA_VENCIMENTO)") " DATA_VENCIMENTO_DESC,",
-        "       'Recebemos de ' || UPPER(V.RAZAO_SOCIAL_EMPRESA) RECEBEMOS_DE,",
-        "       DECODE(V.TIPO_PESSOA, 'J', TORVO.FORMATA_CNPJ(V.CNPJ), TORVO.FORMATA_CPF(V.CNPJ)) CGC",
-        "  FROM TORVO_FIN.V_TITULO_PAGAR V",
-        "  LEFT JOIN TORVO_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = V.CODIGO_EMPRESA",
         // A receipt of a title paid is dated by its latest payment; a title
         // not yet paid by its due date.
-        "  LEFT JOIN (SELECT D.SEQUENCIAL_TITULO_PAGAR, MAX(D.DATA) DATA FROM (",
-        "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA FROM TORVO_FIN.PAGAMENTO_TITULO",
-        "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO,
-        "             UNION ALL",
-        "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA FROM TORVO_FIN.PAGAMENTO_FATURA",
-        "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO,
-        "             ) D GROUP BY D.SEQUENCIAL_TITULO_PAGAR) R_PAGO",
-        "         ON R_PAGO.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR",
+        "       UPPER(EM.CIDADE) || ', ' || " DIA_POR_EXTENSO("NVL(PG.DATA, V.DATA_VENCIMENTO)") " DATA_VENCIMENTO_DESC,",
+        "       'Recebemos de ' || UPPER(V.RAZAO_SOCIAL_EMPRESA) RECEBEMOS_DE,",
+        "       DECODE(V.TIPO_PESSOA, 'J', TORVO.FORMATA_CNPJ(V.CNPJ), TORVO.FORMATA_CPF(V.CNPJ)) CGC,",
+        // The currency the amounts are in, and its symbol beside them.
+        "       CASE WHEN NVL(PG.MOEDA, V.CODIGO_INDICE) IS NULL",
+        "              OR NVL(PG.MOEDA, V.CODIGO_INDICE) = (SELECT NVL(MAX(MOEDA_NACIONAL), 1) FROM TORVO.CONFIG_TORVO)",
+        "            THEN 1 ELSE 0 END EM_REAIS,",
+        "       NVL((SELECT MAX(NVL(I.CIFRA, I.DESCRICAO)) FROM TORVO_FIN.INDICE I",
+        "             WHERE I.CODIGO_INDICE = NVL(PG.MOEDA, V.CODIGO_INDICE)), 'R$') CIFRA_MOEDA",
+        "  FROM TORVO_FIN.V_TITULO_PAGAR V",
+        "  LEFT JOIN TORVO_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = V.CODIGO_EMPRESA",
+        ULTIMO_PAGAMENTO "V.SEQUENCIAL_TITULO_PAGAR",
         " WHERE V.SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO,
         "       ) R",
         " ORDER BY R.SEQUENCIAL_TITULO_PAGAR",

@@ -422,7 +422,8 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios() {
     double y = 30;
     for (const auto& [texto, coluna] : valores) {
         rotulo(d, std::string("ppL") + coluna, texto, 440, y, 150);
-        rotulo(d, std::string("ppLRS") + coluna, "R$", 590, y, 20);
+        // "R$" for reais; a title's own currency shows its own symbol.
+        campo(d, std::string("ppLRS") + coluna, ra, "CIFRA", 590, y, 20);
         auto& c = campo(d, std::string("pp") + coluna, ra, coluna, 610, y, 110);
         c.DisplayFormat = FormatoValor;
         c.Alignment = taRightJustify;
@@ -451,7 +452,11 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios() {
     rotulo(d, "ppLFoneA", "FONE:", 300, 298, 40);
     campo(d, "ppFoneA", ra, "FONE", 340, 298, 150);
     d.BeforePrint = [this, &extensoA](rpt::TReportBand&, bool&) {
-        extensoA.Caption = ValorExtenso(Q_Recibo_layoutA.FieldByName("VALOR")->AsFloat());
+        // The words are of reais: an amount in another currency is not
+        // spelled as reais.
+        extensoA.Caption = Q_Recibo_layoutA.FieldByName("EM_REAIS")->AsInteger() == 1
+                               ? ValorExtenso(Q_Recibo_layoutA.FieldByName("VALOR")->AsFloat())
+                               : std::string();
     };
 }
 

@@ -108,6 +108,11 @@ protected:
         return engine_->connect(platform::TStrings{"USER NAME=BIA", "USER ID=8"});
     }
     platform::oracle::ServerRegistry& server() { return *options_.registry; }
+    // The server's and the workstation's clocks on another day, at the same hours.
+    void relogioNoDia(double dia) {
+        options_.clock->setFixed(DateTime(dia + 10.5 / 24));
+        core::DefineRelogioLocal([dia] { return DateTime(dia + 10.0 / 24); });
+    }
 
     // ---- the fixture builder ----
     // Companies 1 and 2 (both allowed to ANA), company 3 (not allowed);

@@ -31,17 +31,23 @@ protected:
             "VALUES (1, 1, 341)");
         configura("RECIBO_TITULO_PAGAR", Value(1));
     }
-    // A payment of the title on a day through a new bank movement; returns the movement.
-    std::int64_t paga(std::int64_t titulo, double dia, double valor, int tipo = 1, const std::string& obs = "") {
+    // A payment of the title on a day through a new bank movement, in reais
+    // (Cotacao: the factor from the title's currency; none: 1), of the face
+    // value Bruto (none: the amount paid); returns the movement.
+    std::int64_t paga(std::int64_t titulo, double dia, double valor, int tipo = 1, const std::string& obs = "",
+                      double cotacao = 0, double bruto = 0) {
         const std::int64_t mov = ++movimentos_;
         run("INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
             "ESPECIE, DOCUMENTO, DATA, VALOR) VALUES (:M, 1, 'CH', :D, :DT, :V)",
             {{"M", {}, Value(mov)}, {"D", {}, Value("DOC" + std::to_string(mov))},
              {"DT", platform::DataType::DateTime, Value(DateTime(dia))}, {"V", {}, Value(valor)}});
         run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, "
-            "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, OBSERVACAO, MOEDA_PAGAMENTO) VALUES (:K, :M, :DT, :T, :V, :V, :O, 1)",
+            "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, OBSERVACAO, MOEDA_PAGAMENTO, VALOR_COTACAO) "
+            "VALUES (:K, :M, :DT, :T, :B, :V, :O, 1, :C)",
             {{"K", {}, Value(titulo)}, {"M", {}, Value(mov)}, {"DT", platform::DataType::DateTime, Value(DateTime(dia))},
-             {"T", {}, Value(tipo)}, {"V", {}, Value(valor)}, {"O", {}, obs.empty() ? Value() : Value(obs)}});
+             {"T", {}, Value(tipo)}, {"V", {}, Value(valor)}, {"B", {}, Value(bruto == 0 ? valor : bruto)},
+             {"O", {}, obs.empty() ? Value() : Value(obs)},
+             {"C", {}, cotacao == 0 ? Value() : Value(cotacao)}});
         return mov;
     }
     // Two titles, one of ACME and one of BETA (due a day later), numbered as given.
@@ -69,8 +75,10 @@ protected:
     }
     // The list shown with every title, the rows (in the list's order) selected.
     void seleciona(const std::vector<int>& linhas) {
-        cria();
-        lista->Show();
+        if (!lista) {
+            cria();
+            lista->Show();
+        }
         pesquisa(true, true, true);
         for (int n : linhas) lista->DBGrid1->UserCtrlClickRow(n);
     }
@@ -501,6 +509,118 @@ TEST_F(ReceiptsTest, TheSettlementsReceiptInTheOtherLayouts) {
             f.Close();
         });
         ImprimeReciboPagamento(&dona, {{Value(s1), Value(1), Value(1), Value()}}, {});
+    }
+}
+
+TEST_F(ReceiptsTest, AForeignTitlesReceiptFromTheListStatesTheReaisPaid) {
+    // Two dollar titles of ACME paid in reais on 14/03 at 5,00: US$ 100,00
+    // as R$ 500,00 and US$ 40,10 as R$ 200,50 (700,50 in all); a third of
+    // US$ 30,00 not paid, in layout A only, stays in dollars and is not
+    // spelled as reais.
+    using rpt::testing::Esperado;
+    using Linhas = std::vector<std::string>;
+    const std::string dia = "14 de Março de 2024";
+    struct Caso {
+        Value leiaute;
+        std::vector<int> linhas;
+        std::vector<Esperado> esperado;
+    } casos[] = {
+        {Value(),
+         {1, 2, 3},
+         {{"VALOR ...", true,
+           {"VALOR ..................... R$ 500,00", "VALOR ..................... R$ 200,50",
+            "VALOR ..................... US$ 30,00"}},
+          {"LÍQUIDO", true,
+           {"LÍQUIDO................... R$ 500,00", "LÍQUIDO................... R$ 200,50",
+            "LÍQUIDO................... US$ 30,00"}},
+          {"A Importância de :", true,
+           {"A Importância de : (quinhentos reais)", "A Importância de : (duzentos reais e cinquenta centavos)",
+            "A Importância de :"}},
+          {"Referente a:", false, {"US-1", "US-2", "US-3"}},
+          {"de Março de", true, {"CURITIBA, " + dia, "CURITIBA, " + dia, "CURITIBA, 22 de Março de 2024"}}}},
+        // Layouts B and E: the amount paid, in words the face values in reais.
+        {Value("LAYOUT_B"),
+         {1, 2},
+         {{"R$ 700,50", false, Linhas(4, "700,50")},
+          {" reais", true, Linhas(2, "(setecentos reais e cinquenta centavos)")},
+          {"Título(s):", true, Linhas(2, "Título(s): US-1, US-2")},
+          {"US$", false, {}}}},
+        {Value("LAYOUT_E"),
+         {1, 2},
+         {{"R$ 700,50", false, Linhas(4, "700,50")},
+          {" reais", true, Linhas(2, "(setecentos reais e cinquenta centavos)")},
+          {"Vencimento(s):", true, Linhas(2, "Vencimento(s): 20/03/2024, 21/03/2024")},
+          {"US$", false, {}}}},
+    };
+    Titulo t;
+    t.indice = 2;
+    t.numero = "US-1";
+    paga(titulo(t), Dia(-1), 500, 1, "", 5);
+    t.numero = "US-2";
+    t.valor = 40.10;
+    t.vencimento = Dia(6);
+    paga(titulo(t), Dia(-1), 200.50, 1, "", 5);
+    t.numero = "US-3";
+    t.valor = 30;
+    t.vencimento = Dia(7);
+    titulo(t);
+    for (const Caso& c : casos) {
+        const std::string nome = c.leiaute.isNull() ? "A" : c.leiaute.text();
+        SCOPED_TRACE(nome);
+        configura("IMPRIME_RECIBO_PAGAR", c.leiaute);
+        seleciona(c.linhas);
+        const auto pronto = recibo();
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        rpt::testing::confere(rpt::testing::TextoDoPdf(pronto, "recibo_lista_" + nome), c.esperado);
+    }
+}
+
+TEST_F(ReceiptsTest, ALayoutAReceiptStatesWhatThePaymentHadAndStaysSoLater) {
+    // Two titles of 1.000,00 due Tuesday 05/03, with a fine of 20,00, a late
+    // fee of 1,50 a day and a discount of 15,00 up to 15/03. PAGO-1 paid and
+    // written off on 15/03, ten days late: 20,00 + 15,00 added, 15,00 off,
+    // 1.020,00 paid, on that day's receipt and on one printed thirty days
+    // later. ABERTO-1, not paid, is valued on the day it is printed: on 15/03
+    // as the one paid; on 14/04 forty days late, 20,00 + 60,00 added, the
+    // discount's day gone, 1.080,00.
+    using rpt::testing::Esperado;
+    struct Caso {
+        int dia;
+        std::vector<Esperado> esperado;
+    } casos[] = {
+        {0,
+         {{"VALOR ...", true, {"VALOR ..................... R$ 1.000,00", "VALOR ..................... R$ 1.000,00"}},
+          {"ACRÉSCIMOS", true, {"ACRÉSCIMOS.......... R$ 35,00", "ACRÉSCIMOS.......... R$ 35,00"}},
+          {"DESCONTOS", true, {"DESCONTOS........... R$ 15,00", "DESCONTOS........... R$ 15,00"}},
+          {"LÍQUIDO", true, {"LÍQUIDO................... R$ 1.020,00", "LÍQUIDO................... R$ 1.020,00"}},
+          {"de Março de", true, {"CURITIBA, 15 de Março de 2024", "CURITIBA, 05 de Março de 2024"}}}},
+        {30,
+         {{"VALOR ...", true, {"VALOR ..................... R$ 1.000,00", "VALOR ..................... R$ 1.000,00"}},
+          {"ACRÉSCIMOS", true, {"ACRÉSCIMOS.......... R$ 35,00", "ACRÉSCIMOS.......... R$ 80,00"}},
+          {"DESCONTOS", true, {"DESCONTOS........... R$ 15,00", "DESCONTOS........... R$ 0,00"}},
+          {"LÍQUIDO", true, {"LÍQUIDO................... R$ 1.020,00", "LÍQUIDO................... R$ 1.080,00"}},
+          {"de Março de", true, {"CURITIBA, 15 de Março de 2024", "CURITIBA, 05 de Março de 2024"}}}},
+    };
+    Titulo t;
+    t.valor = 1000;
+    t.multa = 20;
+    t.mora = 1.5;
+    t.vencimento = Dia(-10);
+    t.numero = "PAGO-1";
+    const auto pago = titulo(t);
+    t.numero = "ABERTO-1";
+    titulo(t);
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = 15, TIPO_DESCONTO = 'V', DATA_DESCONTO = :D",
+        {{"D", platform::DataType::DateTime, Value(DateTime(Dia(0)))}});
+    paga(pago, Dia(0), 1020, 1, "", 0, 1000);
+    baixa(pago, Dia(0));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dia);
+        relogioNoDia(Dia(c.dia));
+        seleciona({1, 2});
+        const auto pronto = recibo();
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        rpt::testing::confere(rpt::testing::TextoDoPdf(pronto, "recibo_a_dia_" + std::to_string(c.dia)), c.esperado);
     }
 }
 

@@ -257,14 +257,28 @@ Value atualizado(CallContext& c, const Value& key, const Value& when) {
 // discount wins). A settled title is valued on its settlement day, so that
 // its receipt states what it was paid with; an open one today. Payments made
 // do not count: what is left is the open value.
-Value liquido(CallContext& c, const Value& key) {
+// A title's net value taken apart, each part to the cent: its face value,
+// what its charges add (fine once and the late fee per day once overdue, a
+// weekend due date seen on a Monday counting as due that Monday; fixed
+// interest; the boleto fee) and what its rebate and discounts take off (a
+// discount up to its date, a daily discount until the due date; with a
+// rebate, the discount wins). The title is valued on its write-off's day,
+// else today, so that what a receipt states of a title paid stays what it
+// was paid with. The net value is the sum of these parts as rounded, so
+// that a receipt stating them adds up to it.
+struct PartesLiquido {
+    double valor = 0, acrescimos = 0, descontos = 0;
+    double liquido() const { return cents(valor + acrescimos - descontos); }
+};
+
+bool partesLiquido(CallContext& c, const Value& key, PartesLiquido& partes) {
     db::ResultSet rs = c.connection.run(
         "SELECT NVL(VALOR, 0), NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), NVL(VALOR_JUROS, 0), "
         "NVL(DESCONTO, 0), TIPO_DESCONTO, TRUNC(DATA_DESCONTO), NVL(DESCONTO_DIARIO, 0), NVL(TAXA_BOLETO, 0), "
         "TRUNC(DATA_VENCIMENTO_ORIGINAL), TRUNC(NVL(DATA_BAIXA, SYSDATE)) FROM TORVO_FIN.TITULO_PAGAR "
         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
         {{"K", {}, key}});
-    if (rs.rows.empty()) return Value();
+    if (rs.rows.empty()) return false;
     const auto& r = rs.rows[0];
     const double valor = r[0].asDouble(), abatimento = r[1].asDouble(), desconto = r[5].asDouble();
     double dia = 0, vencimento = 0, limite = 0;
@@ -273,16 +287,29 @@ Value liquido(CallContext& c, const Value& key) {
     const auto diaDaSemana = [](double d) { return static_cast<long long>(d) % 7; };  // 0 Saturday, 2 Monday
     double referencia = vencimento;
     if (vence && diaDaSemana(dia) == 2) referencia += diaDaSemana(vencimento) == 0 ? 2 : diaDaSemana(vencimento) == 1 ? 1 : 0;
-    double total = abatimento > 0 ? valor - abatimento : valor;
-    if (vence && dia > referencia) total += std::max(0.0, r[2].asDouble()) + std::max(0.0, (dia - referencia) * r[3].asDouble());
-    total += std::max(0.0, r[4].asDouble());
+    double acrescimos = std::max(0.0, r[4].asDouble()) + r[9].asDouble();
+    if (vence && dia > referencia)
+        acrescimos += std::max(0.0, r[2].asDouble()) + std::max(0.0, (dia - referencia) * r[3].asDouble());
     double descontoAteData = 0, diario = 0;
     if (dayOf(r[7], limite) && limite >= dia && desconto > 0)
         descontoAteData = r[6].isNull() || r[6].text() != "P" ? desconto : desconto / 100 * valor;
     if (vence && vencimento > dia && r[8].asDouble() > 0) diario = r[8].asDouble() * (vencimento - dia);
-    if (abatimento <= 0) total -= descontoAteData + diario;
-    else total -= descontoAteData > 0 ? descontoAteData : diario;
-    return Value(cents(total + r[9].asDouble()));
+    double descontos = abatimento > 0 ? abatimento : 0;
+    if (abatimento <= 0) descontos += descontoAteData + diario;
+    else descontos += descontoAteData > 0 ? descontoAteData : diario;
+    partes = {cents(valor), cents(acrescimos), cents(descontos)};
+    return true;
+}
+
+// One of the parts of the title's net value (Null for no title).
+Value parteLiquido(CallContext& c, const Value& key, double PartesLiquido::*parte) {
+    PartesLiquido p;
+    return partesLiquido(c, key, p) ? Value(p.*parte) : Value();
+}
+
+Value liquido(CallContext& c, const Value& key) {
+    PartesLiquido p;
+    return partesLiquido(c, key, p) ? Value(p.liquido()) : Value();
 }
 
 std::string digits(const Value& v) {
@@ -544,9 +571,18 @@ void registerPayablesStandIns(ServerRegistry& r) {
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO",
                        [](CallContext& c, const std::vector<Value>& a) { return atualizado(c, arg(a, 0), arg(a, 1)); });
     // The title's net value, paid or not: what it comes to with its own
-    // charges and discounts, not what is left of it. See liquido.
+    // charges and discounts, not what is left of it. See partesLiquido.
     r.registerFunction("TORVO_FIN.VALOR_LIQUIDO_PAGAR",
                        [](CallContext& c, const std::vector<Value>& a) { return liquido(c, arg(a, 0)); });
+    // Not product routines: what the net value's charges add and what its
+    // rebate and discounts take off, for the receipts that state them. See
+    // partesLiquido.
+    r.registerFunction("TORVO_FIN.ACRESCIMOS_LIQUIDO_PAGAR", [](CallContext& c, const std::vector<Value>& a) {
+        return parteLiquido(c, arg(a, 0), &PartesLiquido::acrescimos);
+    });
+    r.registerFunction("TORVO_FIN.DESCONTOS_LIQUIDO_PAGAR", [](CallContext& c, const std::vector<Value>& a) {
+        return parteLiquido(c, arg(a, 0), &PartesLiquido::descontos);
+    });
     // Receipt texts: the titles' numbers, emission and due dates (dd/mm/yyyy) and remarks, joined by ", ".
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO",
                        [](CallContext& c, const std::vector<Value>& a) { return concatena(c, a, "T.NUMERO_TITULO"); });

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/report/Pdf.h"
 
@@ -35,6 +39,42 @@ inline std::string TextoDoPdf(const TPreparedReport& Report, const std::string& 
     std::filesystem::remove(pdf);
     SavePdf(Report, pdf);
     return CommandOutput("pdftotext -layout '" + pdf + "' -");
+}
+
+// What a document read back says, line by line: the last word of each line
+// holding Rotulo (its amount), or (Inteira) the whole line trimmed.
+inline std::vector<std::string> naLinha(const std::string& Texto, const std::string& Rotulo, bool Inteira = false) {
+    std::vector<std::string> out;
+    std::istringstream in(Texto);
+    for (std::string l; std::getline(in, l);) {
+        if (l.find(Rotulo) == std::string::npos) continue;
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        const std::size_t i = Inteira ? l.find_first_not_of(' ') : l.find_last_of(' ') + 1;
+        out.push_back(l.substr(i == std::string::npos ? 0 : i));
+    }
+    return out;
+}
+
+// The lines of a document read back that hold a label, each the amount
+// ending it or (inteira) the whole line with its blanks closed up.
+struct Esperado {
+    std::string rotulo;
+    bool inteira;
+    std::vector<std::string> linhas;
+};
+
+inline void confere(const std::string& Lido, const std::vector<Esperado>& Esperados) {
+    for (const Esperado& e : Esperados) {
+        std::vector<std::string> vistas = naLinha(Lido, e.rotulo, e.inteira);
+        if (e.inteira)
+            for (std::string& v : vistas) {
+                std::string junta;
+                std::istringstream palavras(v);
+                for (std::string w; palavras >> w;) junta += (junta.empty() ? "" : " ") + w;
+                v = junta;
+            }
+        EXPECT_EQ(vistas, e.linhas) << e.rotulo << "\n" << Lido;
+    }
 }
 
 }  // namespace platform::report::testing

@@ -244,30 +244,15 @@ TEST_F(BaixaPeloDialogoTest, TheCallerSettlesThroughTheDialogAndCancels) {
     EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO").asInt(), 0);
 }
 
-// What a receipt read back says, line by line: the last word of each line
-// holding Rotulo (its amount), or the whole line trimmed.
-std::vector<std::string> naLinha(const std::string& texto, const std::string& rotulo, bool inteira = false) {
-    std::vector<std::string> out;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (l.find(rotulo) == std::string::npos) continue;
-        while (!l.empty() && l.back() == ' ') l.pop_back();
-        const std::size_t i = inteira ? l.find_first_not_of(' ') : l.find_last_of(' ') + 1;
-        out.push_back(l.substr(i == std::string::npos ? 0 : i));
-    }
-    return out;
-}
+using rpt::testing::confere;
+using rpt::testing::Esperado;
+using rpt::testing::naLinha;
+using Linhas = std::vector<std::string>;
 
 TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
-    using Linhas = std::vector<std::string>;
     // One supplier's two titles paid by one cheque on 15/03/2024: NF-A of
     // 300,00 five days late at 2,00 a day (310,00 paid), NF-B of 180,50 with a
     // rebate of 30,50 (150,00 paid); 460,00 in all.
-    struct Esperado {
-        std::string rotulo;
-        bool inteira;
-        Linhas linhas;
-    };
     const std::string hoje = "15 de Março de 2024";
     const Linhas quitacao(2, "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, "
                              "nada mais tendo a receber.");
@@ -369,63 +354,90 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
                                 {{"A", {}, Value(a)}, {"B", {}, Value(b)}})
                              .asDouble(),
                          460.00);
-        for (const Esperado& e : c.esperado) {
-            Linhas vistas = naLinha(lido, e.rotulo, e.inteira);
-            if (e.inteira)
-                for (std::string& v : vistas) {
-                    std::string junta;
-                    std::istringstream palavras(v);
-                    for (std::string w; palavras >> w;) junta += (junta.empty() ? "" : " ") + w;
-                    v = junta;
-                }
-            EXPECT_EQ(vistas, e.linhas) << e.rotulo << "\n" << lido;
-        }
+        confere(lido, c.esperado);
     }
 }
 
 TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
-    // Two dollar titles of one supplier, US$ 100,00 and US$ 40,10, paid in
-    // reais at today's 5,00 (yesterday's 5,20 does not count): R$ 500,00 and
-    // R$ 200,50, 700,50 in all.
+    // Two dollar titles of one supplier paid in reais at today's 5,00
+    // (yesterday's 5,20 does not count): US$ 100,00 five days late at
+    // US$ 2,00 a day, R$ 500,00 + 50,00 = 550,00; US$ 40,10 with a rebate of
+    // US$ 0,10, R$ 200,50 - 0,50 = 200,00. 750,00 in all; face values
+    // R$ 500,00 + 200,50 = 700,50.
     configura("MOEDA_ESTRANGEIRA1", Value(2));
     taxa(2, Dia(-1), 5.2);
     taxa(2, Dia(0), 5.0);
-    using Linhas = std::vector<std::string>;
+    const std::string hoje = "15 de Março de 2024";
+    const std::vector<Esperado> leiauteA = {
+        {"VALOR ...", true, {"VALOR ..................... R$ 500,00", "VALOR ..................... R$ 200,50"}},
+        {"ACRÉSCIMOS", true, {"ACRÉSCIMOS.......... R$ 50,00", "ACRÉSCIMOS.......... R$ 0,00"}},
+        {"DESCONTOS", true, {"DESCONTOS........... R$ 0,00", "DESCONTOS........... R$ 0,50"}},
+        {"LÍQUIDO", true, {"LÍQUIDO................... R$ 550,00", "LÍQUIDO................... R$ 200,00"}},
+        {"A Importância de :", true,
+         {"A Importância de : (quinhentos reais)", "A Importância de : (duzentos reais e cinquenta centavos)"}},
+        {"de Março de", true, {", " + hoje, ", " + hoje}},
+        {"US$", false, {}}};
     struct Caso {
-        const char* leiaute;
-        Linhas valores, extensos, formas;
+        Value leiaute;
+        std::vector<Esperado> esperado;
     } casos[] = {
-        {"LAYOUT_F", Linhas(4, "700,50"),
-         {"(quinhentos reais)", "(quinhentos reais)", "(duzentos reais e cinquenta centavos)",
-          "(duzentos reais e cinquenta centavos)"},
-         {"500,00", "200,50", "500,00", "200,50", "500,00", "200,50", "500,00", "200,50"}},
-        {"LAYOUT_C", Linhas(2, "700,50"), Linhas(2, "(setecentos reais e cinquenta centavos)"), {}},
-        {"LAYOUT_D", Linhas(1, "700,50"), Linhas(1, "(setecentos reais e cinquenta centavos)"), {}},
+        // Layout A, and "LAYOUT_E", which the settlement prints as A: the
+        // title's amounts in reais by the settlement's rate.
+        {Value(), leiauteA},
+        {Value("LAYOUT_E"), leiauteA},
+        // Layout B: the amount paid; in words the face values in reais.
+        {Value("LAYOUT_B"),
+         {{"a importância líquida de R$", false, Linhas(2, "750,00")},
+          {"Valor Recebido", false, {"Recebido", "Recebido"}},
+          {"R$ 750,00", false, Linhas(4, "750,00")},
+          {" reais", true, Linhas(2, "(setecentos reais e cinquenta centavos)")},
+          {"Título(s):", true, Linhas(2, "Título(s): US-3A, US-3B")},
+          {hoje, true, {", " + hoje, ", " + hoje}}}},
+        {Value("LAYOUT_F"),
+         {{"a importância líquida de R$", false, Linhas(4, "750,00")},
+          {" reais", true,
+           {"(quinhentos e cinquenta reais)", "(quinhentos e cinquenta reais)", "(duzentos reais)",
+            "(duzentos reais)"}},
+          {"Valor : ", false,
+           {"550,00", "200,00", "550,00", "200,00", "550,00", "200,00", "550,00", "200,00"}}}},
+        {Value("LAYOUT_C"),
+         {{"a importância líquida de R$", false, Linhas(2, "750,00")},
+          {" reais", true, Linhas(2, "(setecentos e cinquenta reais)")}}},
+        {Value("LAYOUT_D"),
+         {{"a importância líquida de R$", false, Linhas(1, "750,00")},
+          {" reais", true, Linhas(1, "(setecentos e cinquenta reais)")}}},
     };
+    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
+        "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
+    parametros(1, "PAG_ACRESCIMO1", Value(1));
+    parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
     int n = 0;
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.leiaute);
+        SCOPED_TRACE(c.leiaute.isNull() ? "A" : c.leiaute.text());
         ++n;
         Titulo t;
         t.indice = 2;
         t.numero = "US-" + std::to_string(n) + "A";
         t.valor = 100;
+        t.mora = 2;
+        t.vencimento = Dia(-5);
         const std::int64_t a = aberto(t);
         t.numero = "US-" + std::to_string(n) + "B";
         t.valor = 40.10;
+        t.mora = 0;
+        t.abatimento = 0.10;
+        t.vencimento = Dia(3);
         const std::int64_t b = aberto(t);
-        const std::string lido = reciboDaBaixa({a, b}, "00093" + std::to_string(n), Value(c.leiaute));
+        const std::string lido = reciboDaBaixa({a, b}, "00093" + std::to_string(n), c.leiaute);
         ASSERT_EQ(errors, std::vector<std::string>{});
         auto rs = run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
                       "WHERE SEQUENCIAL_TITULO_PAGAR IN (:A, :B) ORDER BY SEQUENCIAL_TITULO_PAGAR",
                       {{"A", {}, Value(a)}, {"B", {}, Value(b)}});
         ASSERT_EQ(rs.rows.size(), 2u);
-        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 500.00);
-        EXPECT_DOUBLE_EQ(rs.rows[1][1].asDouble(), 200.50);
-        EXPECT_EQ(naLinha(lido, "a importância líquida de R$"), c.valores) << lido;
-        Linhas extensos = naLinha(lido, " reais", true);
-        EXPECT_EQ(extensos, c.extensos) << lido;
-        EXPECT_EQ(naLinha(lido, "Valor : "), c.formas) << lido;
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 550.00);
+        EXPECT_DOUBLE_EQ(rs.rows[1][1].asDouble(), 200.00);
+        EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), 5.00);
+        confere(lido, c.esperado);
     }
 }
 
