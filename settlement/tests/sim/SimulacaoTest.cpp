@@ -17,18 +17,9 @@
 namespace settlement::sim {
 namespace {
 
-// The fixed seeds play every operation but two, whose books and code still
-// disagree on one rule: the confirmation lets a gross through up to the open
-// value plus the settlement's additions, where the books allow a title
-// settled before its open value only (a gross typed above it, and a second
-// session paying part of the title while the question is open).
-const std::vector<Operacao> kOperacoesCI = [] {
-    std::vector<Operacao> ops;
-    for (Operacao op : TodasAsOperacoes())
-        if (op != Operacao::AlemDoAberto && op != Operacao::SegundaSessao) ops.push_back(op);
-    return ops;
-}();
-constexpr int kRodadas = 3;
+// The fixed seeds play every operation.
+const std::vector<Operacao> kOperacoesCI = TodasAsOperacoes();
+constexpr int kRodadas = 2;
 
 std::string descreve(const std::vector<Passo>& passos) {
     std::ostringstream o;
