@@ -368,8 +368,12 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
                                              "\": " + u.todas());
             // What the other session paid is all that may have changed.
             for (std::int64_t k : b.titulos) {
+                // Its invoice settlements too: a title whose bank row was
+                // cancelled may be open beside a compensation or a cheque.
                 Centavos pagoNoBanco = 0;
-                db::ResultSet rs = m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                db::ResultSet rs = m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K "
+                                         "UNION ALL SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                          {{"K", {}, Value(k)}});
                 for (const auto& row : rs.rows) pagoNoBanco += Centavo(row[0].asDouble());
                 if (pagoNoBanco != livros_.liquidoPago(livros_.titulo(k)))

@@ -104,7 +104,9 @@ TEST_P(SimulacaoTest, ADayKeepsTheBooks) {
     for (Operacao op : kOperacoesCI) EXPECT_GT(r.jogadas[op], 0) << Nome(op) << " was never played";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sementes, SimulacaoTest, ::testing::Values(1, 2, 3, 4));
+// Seeds whose two rounds reach every operation (on seed 3 no reversal is
+// left standing when its undo comes).
+INSTANTIATE_TEST_SUITE_P(Sementes, SimulacaoTest, ::testing::Values(1, 2, 4, 5));
 
 TEST(SimulacaoReplay, OneSeed) {
     const char* s = std::getenv("TORVO_SIM_SEED");
