@@ -101,7 +101,8 @@ std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) 
     auto aberto = interno::Abre(
         "SELECT /*PRG# 3740*/ TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
         "         CASE WHEN CFG.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) VALOR_ABERTO,\n"
-        "       T.VALOR, NVL(P.VALOR_LIQUIDADO, 0) VALOR_LIQUIDADO\n"
+        "       T.VALOR, NVL(P.VALOR_LIQUIDADO, 0) VALOR_LIQUIDADO,\n"
+        "       CASE WHEN P.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 0 ELSE 1 END LIQUIDADO_ANTES\n"
         "  FROM TORVO_FIN.TITULO_PAGAR T\n"
         "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
         "  LEFT JOIN (SELECT S.SEQUENCIAL_TITULO_PAGAR, SUM(S.VALOR_LIQUIDO) VALOR_LIQUIDADO\n"
@@ -116,7 +117,11 @@ std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) 
     // Into the account's currency by the factor the gross was converted with.
     const double fator = FatorCambio(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
                                      tela_.indice_conta_default, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
-    const double acrescimos = q.FieldByName("ACRESCIMO1")->AsFloat() + q.FieldByName("ACRESCIMO2")->AsFloat();
+    // A title settled before may take its open value and no more: its
+    // additions were charged, or given up, when it was first settled.
+    const double acrescimos = aberto->FieldByName("LIQUIDADO_ANTES")->AsInteger() == 1
+                                  ? 0.0
+                                  : q.FieldByName("ACRESCIMO1")->AsFloat() + q.FieldByName("ACRESCIMO2")->AsFloat();
     if (!UltrapassaAberto(q.FieldByName("VALOR_BRUTO")->AsFloat(), lido * fator, acrescimos)) return {};
     return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido);
 }

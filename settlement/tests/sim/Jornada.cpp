@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 
 #include "platform/base/NumberFormat.h"
+#include "platform/ui/DBCtrls.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
@@ -27,7 +27,6 @@ using platform::DateTime;
 
 namespace {
 
-const char* const kAlemDoAberto = "ultrapassa o Valor Aberto!";
 const char* const kCancelarTodos = "ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos";
 const char* const kBaixadoNovamente = "foi baixado novamente após o estorno";
 
@@ -86,6 +85,11 @@ std::string diferenca(const std::string& depois, const std::string& antes) {
 
 }  // namespace
 
+std::string Jornada::mensagemAlemDoAberto(const Titulo& t) const {
+    return "O Valor da Baixa do Título " + t.numero + " ultrapassa o Valor Aberto! O Saldo disponível é R$ " +
+           platform::FormatFloat("##,###,##0.00", Reais(livros_.aberto(t)));
+}
+
 const char* Nome(Operacao op) {
     switch (op) {
         case Operacao::BancoCheque: return "bank-cheque";
@@ -107,6 +111,10 @@ const char* Nome(Operacao op) {
         case Operacao::TrocaCheque: return "replace-cheque";
         case Operacao::Adiantamentos: return "advances";
         case Operacao::MorteNoMeio: return "sigkill-mid-settlement";
+        case Operacao::ChequesRecebidos: return "received-cheques";
+        case Operacao::Compensacao: return "compensation";
+        case Operacao::ModificaBaixa: return "modify-settled-title";
+        case Operacao::FalhaDaImpressora: return "printer-failure";
     }
     return "?";
 }
@@ -119,7 +127,8 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::CancelaMovimento,     Operacao::CancelaTitulo,          Operacao::Estorna,
         Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
         Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados,
-        Operacao::TrocaCheque};
+        Operacao::TrocaCheque,          Operacao::ChequesRecebidos,       Operacao::Compensacao,
+        Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora};
     return todas;
 }
 
@@ -321,36 +330,50 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         d.UserClick("B_OK");
         if (d.Visible()) d.UserClick("B_Cancela");
     };
-    if (aoBaixar_) aoBaixar_();
+    if (b.imprime) {
+        u.respostas["Deseja imprimir o Cheque?"] = ui::mrYes;
+        u.caixas["O cheque n°"] = 5;  // "Ignorar"
+    }
     const std::string ex = excecao([&] { m.tela->UserClick("SpeedButton3"); });
+    u.respostas["Deseja imprimir o Cheque?"] = ui::mrNo;
     m.falhas.clear();
     if (!ex.empty()) falha("no-exception", std::string("the settlement raised: ") + ex);
     if (!mostrado) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
     }
-    if (recusaNoDetalhe && !u.viu(kAlemDoAberto))
-        falha("refusal-message", "a gross above the open value and the additions was not refused in the detail: " +
-                                     u.todas());
+    if (recusaNoDetalhe && !u.viuExata(mensagemAlemDoAberto(livros_.titulo(b.titulos.front()))))
+        falha("refusal-message", "a gross above the open value and the additions was not refused in the detail with \"" +
+                                     mensagemAlemDoAberto(livros_.titulo(b.titulos.front())) + "\": " + u.todas());
 
     // Refused by the books: the open value (after the other session's
     // payment) is passed, or the server failed.
     bool recusa = b.falhaServidor;
-    for (std::size_t i = 0; i < b.titulos.size(); ++i)
-        if (livros_.excede(livros_.titulo(b.titulos[i]), previstas[i])) recusa = true;
+    std::string mensagem;
+    for (std::size_t i = 0; i < b.titulos.size() && !recusa; ++i)
+        if (livros_.excede(livros_.titulo(b.titulos[i]), previstas[i])) {
+            recusa = true;
+            mensagem = mensagemAlemDoAberto(livros_.titulo(b.titulos[i]));
+        }
     if (recusa) {
         const std::string depois = m.livros();
         if (b.falhaServidor) {
             if (!u.viu("Falha simulada")) falha("server-failure-shown", "the server's failure was not shown: " + u.todas());
             if (depois != livrosAntes) falha("server-failure-writes-nothing", "rows changed after the server failed");
         } else {
-            if (!u.viu(kAlemDoAberto))
-                falha("refusal-message", "a gross above the open value was not refused with \"O Valor da Baixa do "
-                                         "Título ... ultrapassa o Valor Aberto!\": " + u.todas());
+            // The confirmation's own check, with its text as it is, not a
+            // server's error.
+            if (!u.viuExata(mensagem))
+                falha("refusal-message", "a gross above the open value was not refused with \"" + mensagem +
+                                             "\": " + u.todas());
             // What the other session paid is all that may have changed.
             for (std::int64_t k : b.titulos) {
+                // Its invoice settlements too: a title whose bank row was
+                // cancelled may be open beside a compensation or a cheque.
                 Centavos pagoNoBanco = 0;
-                db::ResultSet rs = m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                db::ResultSet rs = m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K "
+                                         "UNION ALL SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                          {{"K", {}, Value(k)}});
                 for (const auto& row : rs.rows) pagoNoBanco += Centavo(row[0].asDouble());
                 if (pagoNoBanco != livros_.liquidoPago(livros_.titulo(k)))
@@ -390,6 +413,186 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     }
     if (gravaMovimento(b, documento, previstas, antes) <= 0)
         falha("settlement-written", "the settlement was not written: " + u.todas());
+    // The port failed: the settlement stays as written, its cheque is not
+    // called printed.
+    if (b.imprime) {
+        if (!u.viu("O cheque n°" + documento + " não foi impresso."))
+            falha("printer-failure-shown", "the cheque's failed printing was not told: " + u.todas());
+        if (!u.viu("Cheques não impressos: n°" + documento + "."))
+            falha("cheque-not-printed", "the cheque was not listed as not printed: " + u.todas());
+        if (u.viu(" impresso!")) falha("cheque-not-printed", "a cheque was called printed: " + u.todas());
+    }
+    return true;
+}
+
+void Jornada::gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes) {
+    Mundo& m = *mundo_;
+    for (const Linha& l : linhas) {
+        const int id = livros_.grava(l);
+        tituloAntes_[id] = antes.at(l.titulo);
+        const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
+                                      "SEQUENCIAL_TITULO_PAGAR = :K",
+                                      {{"K", {}, Value(l.titulo)}});
+        chaveDaFatura_[id] = fatura.isNull() ? -1 : fatura.asInt();
+        if (fatura.isNull())
+            falha("settlement-written", "title " + livros_.titulo(l.titulo).numero + " has no settlement: " +
+                                            usuario_->todas());
+    }
+}
+
+// National titles paid with a cheque received from customer 500, of the
+// titles' net total (now and then of another value: refused, nothing
+// written). Each title gets an invoice settlement of what its row holds;
+// the cheque is liquidated.
+bool Jornada::chequesRecebidos(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 2);
+    std::vector<Linha> previstas;
+    Centavos total = 0;
+    for (std::int64_t k : titulos) {
+        Linha l = livros_.prepara(livros_.titulo(k), kReal);
+        l.tipo = 'T';
+        total += l.liquido;
+        previstas.push_back(l);
+    }
+    const bool diferente = sorteio(r, 4) == 0;
+    const Centavos valor = diferente ? total + 1 + static_cast<Centavos>(sorteio(r, 5000)) : total;
+    const std::int64_t cheque = 1 + static_cast<std::int64_t>(livros_.chequesRecebidos.size());
+    m.chequeRecebido(cheque, valor);
+    livros_.chequesRecebidos[cheque] = ChequeRecebido{cheque, valor, false};
+    std::map<std::int64_t, std::string> antes;
+    for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
+    const std::string livrosAntes = m.livros();
+    abreLista(titulos, 3);
+    bool mostrado = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
+        mostrado = true;
+        u.formularios["F_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro"] = [cheque](ui::TForm& p) {
+            p.UserType("Edit1", std::to_string(cheque));
+            p.UserFocus("Grid_Cheques");
+            p.UserClick("B_OK");
+        };
+        f.UserClick("btn_AdicionaCheque");
+        f.UserClick("B_OK");
+        if (f.Visible()) f.UserClick("B_Cancela");
+    };
+    const std::string ex = excecao([&] { m.tela->UserClick("SpeedButton3"); });
+    if (!ex.empty()) falha("no-exception", "the received-cheque settlement raised: " + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
+        return false;
+    }
+    if (diferente) {
+        if (!u.viu("Operação não permitida! O valor líquido total do(s) título(s) R$" +
+                   platform::FormatFloat("#,###,###,##0.00", Reais(total)) + " não confere com o valor total R$ " +
+                   platform::FormatFloat("#,###,###,##0.00", Reais(valor)) + " do(s) cheque(s)."))
+            falha("refusal-message", "cheques of another value than the titles were not refused: " + u.todas());
+        if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refusal");
+        return true;
+    }
+    gravaFaturas(previstas, antes);
+    livros_.chequesRecebidos[cheque].liquidado = true;
+    return true;
+}
+
+// National titles compensated against every open receivable of the
+// supplier, a new one making them cover the net total as the type needs.
+bool Jornada::compensacao(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 2);
+    Centavos total = 0;
+    for (std::int64_t k : titulos) total += livros_.prepara(livros_.titulo(k), kReal).liquido;
+    const Centavos falta = std::max<Centavos>(0, total - livros_.totalReceber());
+    if (falta > 0 || sorteio(r, 2) == 0) {
+        const std::int64_t k = 1 + static_cast<std::int64_t>(livros_.receber.size());
+        const Centavos valor = falta + 100 + static_cast<Centavos>(sorteio(r, 20000));
+        m.receber(k, valor);
+        livros_.receber[k] = Receber{k, valor, 0};
+    }
+    std::map<std::int64_t, std::string> antes;
+    for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
+    abreLista(titulos, 4);
+    bool mostrado = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
+        mostrado = true;
+        f.UserFocus("dbDocumento");
+        f.UserType("dbDocumento", std::to_string(100000 + ++documentos_));
+        f.UserFocus("dbNominal");
+        u.formularios["F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao"] = [](ui::TForm& p) {
+            p.UserClick("b_MarcarTodos");
+            p.UserClick("btnAdiciona");
+        };
+        f.UserClick("btn_AdicionaCompensacao");
+        f.UserClick("B_OK");
+        if (f.Visible()) f.UserClick("B_Cancela");
+    };
+    const std::string ex = excecao([&] { m.tela->UserClick("SpeedButton3"); });
+    if (!ex.empty()) falha("no-exception", "the compensation raised: " + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
+        return false;
+    }
+    gravaFaturas(livros_.compensa(titulos), antes);
+    return true;
+}
+
+// "&Modifica" of a settled row on the paid page: its observation changes,
+// its amounts, shown read-only, and every other row stay.
+bool Jornada::modificaBaixa(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    std::vector<int> candidatos;
+    for (const auto& [id, l] : livros_.linhas)
+        if (l.viva && ((l.tipo == 'B' && l.movimento && livros_.movimentos.at(l.movimento).chave > 0) ||
+                       (l.tipo == 'N' && chaveDaFatura_[id] > 0)))
+            candidatos.push_back(id);
+    if (candidatos.empty()) return false;
+    const int id = candidatos[sorteio(r, candidatos.size())];
+    const Linha& l = livros_.linhas.at(id);
+    paginaDosPagos();
+    const bool achou = l.movimento ? m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO",
+                                             static_cast<double>(livros_.movimentos.at(l.movimento).chave))
+                                   : m.linha("ID_PAGAMENTO_FATURA", static_cast<double>(chaveDaFatura_[id]));
+    if (!achou) {
+        falha("paid-list", "the settlement of " + livros_.titulo(l.titulo).numero + " is not on the paid page");
+        return true;
+    }
+    if (l.movimento && !m.tela->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(l.titulo))) {
+        falha("paid-list", "title " + livros_.titulo(l.titulo).numero + " is not in the movement's details");
+        return true;
+    }
+    const std::string observacao = "MODIFICADO " + std::to_string(++documentos_);
+    const std::string antes = m.livros({"OBSERVACAO"});
+    bool aberto = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa_Detalhe"] = [&](ui::TForm& f) {
+        aberto = true;
+        for (const char* valor : {"DBEdit_Bruto"}) {
+            auto* e = dynamic_cast<ui::TDBEdit*>(f.FindComponent(valor));
+            if (e && !e->ReadOnly()) falha("modification-keeps-values", std::string(valor) + " can be typed in");
+        }
+        f.UserType("DBMemo_Observacao", observacao);
+        f.UserClick("B_Grava");
+    };
+    const std::string ex = excecao([&] { m.tela->b_modifica->OnClick(m.tela->b_modifica); });
+    if (!ex.empty()) falha("no-exception", "the modification raised: " + ex);
+    if (!aberto) {
+        falha("dialog-shown", "the detail was not shown: " + u.todas());
+        return true;
+    }
+    const std::string tabela = l.movimento ? "TORVO_FIN.PAGAMENTO_TITULO" : "TORVO_FIN.PAGAMENTO_FATURA";
+    const std::string onde = l.movimento ? "SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :K"
+                                         : "ID_PAGAMENTO_FATURA = :M";
+    const Value escrita = m.scalar("SELECT MAX(OBSERVACAO) FROM " + tabela + " WHERE " + onde,
+                                   {{"M", {}, Value(l.movimento ? livros_.movimentos.at(l.movimento).chave
+                                                                : chaveDaFatura_[id])},
+                                    {"K", {}, Value(l.titulo)}});
+    if (escrita.toString() != observacao)
+        falha("modification-written", "the observation reads \"" + escrita.toString() + "\" after the modification");
+    if (m.livros({"OBSERVACAO"}) != antes)
+        falha("modification-keeps-values", "rows other than the observation changed: " +
+                                               diferenca(m.livros({"OBSERVACAO"}), antes));
     return true;
 }
 
@@ -535,14 +738,17 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
     return true;
 }
 
-// A bank settlement played in a child process killed at a random moment;
-// the database, opened again, holds all of it or nothing of it.
+// A bank settlement played in a child process that is killed at a point
+// drawn from the step's seed: at the question, in the server's settlement
+// call before or after it ran, or once the settlement returned. The
+// database, opened again, holds all of it (the last point) or nothing of
+// it; the same seed kills at the same point every run.
 bool Jornada::morteNoMeio(Rng& r) {
     Mundo& m = *mundo_;
     Baixa b;
     b.titulos = escolheTitulos(r, kReal, 3);
     b.documento = std::to_string(100000 + ++documentos_);
-    const auto espera = std::chrono::microseconds(sorteio(r, 2000000));
+    const int ponto = static_cast<int>(sorteio(r, 4));
     std::vector<Linha> previstas;
     std::map<std::int64_t, std::string> antes;
     std::map<std::int64_t, std::int64_t> linhasAntes;
@@ -562,48 +768,37 @@ bool Jornada::morteNoMeio(Rng& r) {
         m.tela = nullptr;
     }
     std::cout.flush();
-    // The child says when it presses "&Baixar"; the time to the kill runs
-    // from there.
-    int canal[2];
-    if (::pipe(canal) != 0) {
-        falha("fork", "no pipe");
-        return true;
-    }
     const pid_t filho = ::fork();
     if (filho == 0) {
-        ::close(canal[0]);
-        aoBaixar_ = [&canal] {
-            const char c = 1;
-            (void)!::write(canal[1], &c, 1);
-        };
+        auto morre = [] { ::kill(::getpid(), SIGKILL); };
+        if (ponto == 0) usuario_->antesDeConfirmar = morre;
+        if (ponto == 1) m.morreAntes = "LIQUIDACAO_TITULOS";
+        if (ponto == 2) m.morreDepois = "LIQUIDACAO_TITULOS";
         try {
             baixaPeloBanco(r, b);
         } catch (...) {
         }
+        morre();
         ::_exit(0);
     }
     if (filho < 0) {
         falha("fork", "no child process");
         return true;
     }
-    ::close(canal[1]);
-    char c = 0;
-    (void)!::read(canal[0], &c, 1);
-    ::close(canal[0]);
-    std::this_thread::sleep_for(espera);
-    ::kill(filho, SIGKILL);
     int estado = 0;
     ::waitpid(filho, &estado, 0);
     if (std::getenv("TORVO_SIM_TRACE"))
-        std::cout << "child " << (WIFSIGNALED(estado) ? "killed" : "ended") << " after "
-                  << std::chrono::duration_cast<std::chrono::milliseconds>(espera).count() << " ms" << std::endl;
+        std::cout << "child " << (WIFSIGNALED(estado) ? "killed" : "ended") << " at point " << ponto << std::endl;
+    if (!WIFSIGNALED(estado)) falha("killed", "the child was not killed");
     // What a new session finds.
     auto outra = m.outraSessao();
     std::size_t pagos = 0;
     for (std::int64_t k : b.titulos) pagos += linhasDe(*outra, k) > linhasAntes[k] ? 1 : 0;
-    if (pagos != 0 && pagos != b.titulos.size()) {
+    const std::size_t esperados = ponto == 3 ? b.titulos.size() : 0;
+    if (pagos != esperados) {
         falha("all-or-nothing", std::to_string(pagos) + " of the " + std::to_string(b.titulos.size()) +
-                                    " titles of a settlement killed midway were paid");
+                                    " titles of a settlement killed " +
+                                    (ponto == 3 ? "after it returned" : "before its commit") + " were paid");
         return true;
     }
     if (pagos == 0) return true;
@@ -652,7 +847,7 @@ bool Jornada::cancelaMovimento(Rng& r) {
     const std::vector<int> candidatos = movimentosSemEstorno();
     std::vector<int> faturas;
     for (const auto& [id, l] : livros_.linhas)
-        if (l.viva && l.tipo != 'B' && chaveDaFatura_[id] > 0) faturas.push_back(id);
+        if (l.viva && (l.tipo == 'N' || l.tipo == 'A') && chaveDaFatura_[id] > 0) faturas.push_back(id);
     if (candidatos.empty() && faturas.empty()) return false;
     const bool fatura = sorteio(r, candidatos.size() + faturas.size()) >= candidatos.size();
     paginaDeCancelamento();
@@ -766,8 +961,26 @@ bool Jornada::desfaz(Rng& r) {
     if (!listado) return true;
     const std::string ex = excecao([&] { m.tela->SpdB_DesfazerBaixaClick(nullptr); });
     if (recusado) {
-        if (!u.viu(kBaixadoNovamente))
-            falha("undo-refused", "an undo of a reversal whose title was settled again was not refused: " + u.todas());
+        // The server's refusal is raised for the error dialog, wrapped in
+        // the undo's own text.
+        const std::string esperado = "Ocorreu o erro no processo de desfazer o estorno\r";
+        const std::string titulo = "O título " + livros_.titulo(livros_.desfazRecusadoPor(est)).numero + " " +
+                                   kBaixadoNovamente;
+        if (ex.rfind(esperado, 0) != 0 || ex.find(titulo) == std::string::npos || ex.back() != '.') {
+            std::string porque;
+            std::map<std::int64_t, Centavos> devolve;
+            for (int id : est.linhas) {
+                const Linha& l = livros_.linhas.at(id);
+                devolve[l.titulo] += Centavo(Reais(l.bruto) / l.fator);
+            }
+            for (const auto& [k, face] : devolve) {
+                const Titulo& t = livros_.titulo(k);
+                porque += " title " + t.numero + " of " + reais(t.valor) + " gives back " + reais(face) + ", " +
+                          reais(livros_.aberto(t)) + " open" + (livros_.baixado(t) ? ", settled;" : ";");
+            }
+            falha("undo-refused", "an undo of a reversal whose title was settled again was not refused with \"" +
+                                      esperado + titulo + "...\":" + porque + " raised: \"" + ex + "\" " + u.todas());
+        }
         if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refused undo");
         return true;
     }
@@ -840,6 +1053,14 @@ bool Jornada::executa(Operacao op, Rng& r) {
             if (b.valorCheque >= total) b.valorCheque = total / 2;
             return baixaPeloBanco(r, b);
         }
+        case Operacao::ChequesRecebidos: return chequesRecebidos(r);
+        case Operacao::Compensacao: return compensacao(r);
+        case Operacao::ModificaBaixa: return modificaBaixa(r);
+        case Operacao::FalhaDaImpressora:
+            b.tipo = 7;
+            b.imprime = true;
+            b.titulos = escolheTitulos(r, kReal, 2);
+            return baixaPeloBanco(r, b);
         case Operacao::FalhaDoServidor:
             b.falhaServidor = true;
             b.titulos = escolheTitulos(r, kReal, 2);
@@ -850,23 +1071,34 @@ bool Jornada::executa(Operacao op, Rng& r) {
 
 void Jornada::confere() {
     Mundo& m = *mundo_;
-    for (const auto& [k, t] : livros_.titulos) {
-        const db::Binds chave{{"K", {}, Value(k)}};
-        std::multiset<std::string> noBanco, nosLivros;
+    // Every title's settlement rows and settled day, read at once.
+    struct NoBanco {
+        std::multiset<std::string> linhas;
         double face = 0;
-        for (const char* tabela : {"TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA"}) {
-            db::ResultSet rs = m.run(std::string("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), VALOR_LIQUIDO, "
-                                                 "NVL(NULLIF(VALOR_COTACAO, 0), 1) FROM ") +
-                                         tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                     chave);
-            // A write-off is in the national currency and records no rate.
-            const bool semCotacao = std::string(tabela) == "TORVO_FIN.PAGAMENTO_FATURA";
-            for (const auto& row : rs.rows) {
-                noBanco.insert(reais(Centavo(row[0].asDouble())) + "+" + reais(Centavo(row[1].asDouble())) + "=" +
-                               reais(Centavo(row[2].asDouble())));
-                face += row[0].asDouble() / (semCotacao ? Fator(t.moeda, kReal) : row[3].asDouble());
-            }
+        bool baixado = false;
+    };
+    std::map<std::int64_t, NoBanco> banco;
+    for (const char* tabela : {"TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA"}) {
+        db::ResultSet rs = m.run(std::string("SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, NVL(ACRESCIMO1, 0), "
+                                             "VALOR_LIQUIDO, NVL(NULLIF(VALOR_COTACAO, 0), 1) FROM ") +
+                                 tabela);
+        // A write-off is in the national currency and records no rate.
+        const bool semCotacao = std::string(tabela) == "TORVO_FIN.PAGAMENTO_FATURA";
+        for (const auto& row : rs.rows) {
+            auto t = livros_.titulos.find(row[0].asInt());
+            if (t == livros_.titulos.end()) continue;
+            NoBanco& n = banco[t->first];
+            n.linhas.insert(reais(Centavo(row[1].asDouble())) + "+" + reais(Centavo(row[2].asDouble())) + "=" +
+                            reais(Centavo(row[3].asDouble())));
+            n.face += row[1].asDouble() / (semCotacao ? Fator(t->second.moeda, kReal) : row[4].asDouble());
         }
+    }
+    for (const auto& row : m.run("SELECT SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NOT NULL").rows)
+        banco[row[0].asInt()].baixado = true;
+    for (const auto& [k, t] : livros_.titulos) {
+        const std::multiset<std::string>& noBanco = banco[k].linhas;
+        const double face = banco[k].face;
+        std::multiset<std::string> nosLivros;
         for (int id : t.linhas) {
             const Linha& l = livros_.linhas.at(id);
             if (l.viva) nosLivros.insert(reais(l.bruto) + "+" + reais(l.acrescimo) + "=" + reais(l.liquido));
@@ -888,10 +1120,29 @@ void Jornada::confere() {
         if (Centavo(face) > t.valor + Centavo(acrescimos))
             falha("settled-beyond-value", "title " + t.numero + " settled " + reais(Centavo(face)) + " of its " +
                                               reais(t.valor) + " and additions " + reais(Centavo(acrescimos)));
-        const bool baixadoNoBanco = !m.baixa(k).isNull();
+        const bool baixadoNoBanco = banco[k].baixado;
         if (baixadoNoBanco != livros_.baixado(t))
             falha("title-settled-state", "title " + t.numero + (baixadoNoBanco ? " settled" : " open") +
                                              " where the books leave " + reais(livros_.aberto(t)) + " open");
+    }
+    for (const auto& [k, c] : livros_.chequesRecebidos) {
+        const bool liquidado = !m.scalar("SELECT DATA_BAIXA FROM TORVO_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :K",
+                                         {{"K", {}, Value(k)}})
+                                    .isNull();
+        if (liquidado != c.liquidado)
+            falha("received-cheque-state", "received cheque " + std::to_string(k) + (liquidado ? " liquidated" : " open") +
+                                               " where the books say otherwise");
+    }
+    for (const auto& [k, rc] : livros_.receber) {
+        const Value aberto = m.scalar("SELECT TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:K, SYSDATE) FROM DUAL",
+                                      {{"K", {}, Value(k)}});
+        const bool baixado = !m.scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K",
+                                       {{"K", {}, Value(k)}})
+                                  .isNull();
+        if (Centavo(aberto.asDouble()) != livros_.abertoReceber(rc) || baixado != (livros_.abertoReceber(rc) == 0))
+            falha("receivable-left", "receivable R-" + std::to_string(k) + " of " + reais(rc.valor) + " has " +
+                                         reais(Centavo(aberto.asDouble())) + (baixado ? " left, settled," : " left") +
+                                         " where the books say " + reais(livros_.abertoReceber(rc)));
     }
     for (const auto& [k, a] : livros_.adiantamentos) {
         const Value usado = m.scalar("SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
@@ -965,6 +1216,7 @@ std::optional<Falha> Jornada::joga(const Passo& p) {
     if (jogou) ++jogadas[p.op];
     if (std::getenv("TORVO_SIM_TRACE"))
         std::cout << Nome(p.op) << (jogou ? "" : " (passed over)") << ": " << usuario_->todas() << std::endl;
+    const auto inicio = std::chrono::steady_clock::now();
     if (!erro_) {
         try {
             confere();
@@ -972,6 +1224,10 @@ std::optional<Falha> Jornada::joga(const Passo& p) {
             falha("books-readable", std::string("the books could not be read: ") + e.what());
         }
     }
+    if (std::getenv("TORVO_SIM_TRACE"))
+        std::cout << "  books compared in "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
+                  << " ms" << std::endl;
     if (!erro_) return std::nullopt;
     return Falha{0, erro_->invariante, erro_->texto};
 }

@@ -39,6 +39,10 @@ enum class Operacao {
     MorteNoMeio,
     ChequesFracionados,
     TrocaCheque,
+    ChequesRecebidos,
+    Compensacao,
+    ModificaBaixa,
+    FalhaDaImpressora,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -93,6 +97,7 @@ private:
         Centavos valorCheque = 0;  // split into cheques of this value
         bool segundaSessao = false;
         bool falhaServidor = false;
+        bool imprime = false;  // the cheque printed on a port that fails
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
@@ -101,6 +106,13 @@ private:
     bool baixaComAdiantamentos(Rng& r);
     bool morteNoMeio(Rng& r);
     bool trocaCheque(Rng& r);
+    bool chequesRecebidos(Rng& r);
+    bool compensacao(Rng& r);
+    bool modificaBaixa(Rng& r);
+    // What a settlement's dialog ends with: settled by the books (rows,
+    // their title's columns before, the fatura's key), or refused with the
+    // message and nothing written.
+    void gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes);
     std::int64_t novoAdiantamento(Centavos valor);
     bool cancelaMovimento(Rng& r);
     bool cancelaTitulo(Rng& r);
@@ -114,6 +126,9 @@ private:
     void paginaDosPagos();
     std::string colunasDoTitulo(std::int64_t chave);
     std::string linhasDoMovimento(std::int64_t movimento);
+    // The open-value refusal of the title, its open value as the books
+    // leave it.
+    std::string mensagemAlemDoAberto(const Titulo& t) const;
     int moedaDaConta(int conta) const { return conta == 802 ? kDolar : kReal; }
 
     std::unique_ptr<Mundo> mundo_;
@@ -126,8 +141,6 @@ private:
     std::map<int, std::string> linhasAntesDoEstorno_;
     std::map<int, std::int64_t> chaveDoEstorno_;
     std::map<int, std::int64_t> chaveDaFatura_;
-    // Runs just before "&Baixar" is pressed.
-    std::function<void()> aoBaixar_;
 };
 
 // The steps played on a fresh database; the first failure.

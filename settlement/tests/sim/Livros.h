@@ -41,7 +41,7 @@ struct Linha {
     int moeda = kReal;    // the paying account's currency
     double fator = 1.0;   // from the title's currency into that one
     int movimento = 0;    // model key of the movement; 0 for a write-off
-    char tipo = 'B';      // B bank, N write-off, A advances
+    char tipo = 'B';      // B bank, N write-off, A advances, T received cheques, C compensation
     bool viva = true;
     // Advance title -> the part of it this row used.
     std::map<std::int64_t, Centavos> adiantamentos;
@@ -51,6 +51,19 @@ struct Adiantamento {
     std::int64_t chave = 0;
     std::string numero;
     Centavos valor = 0;
+};
+
+// A cheque received from a customer, passed on to the supplier once.
+struct ChequeRecebido {
+    std::int64_t chave = 0;
+    Centavos valor = 0;
+    bool liquidado = false;
+};
+
+// A receivable of the supplier as a customer, compensated in part or whole.
+struct Receber {
+    std::int64_t chave = 0;
+    Centavos valor = 0, compensado = 0;
 };
 
 struct Titulo {
@@ -87,6 +100,45 @@ public:
     std::map<int, Movimento> movimentos;
     std::vector<Estorno> estornos;
     std::map<std::int64_t, Adiantamento> adiantamentos;
+    std::map<std::int64_t, ChequeRecebido> chequesRecebidos;
+    std::map<std::int64_t, Receber> receber;
+
+    Centavos abertoReceber(const Receber& r) const { return r.valor - r.compensado; }
+    Centavos totalReceber() const {
+        Centavos s = 0;
+        for (const auto& [k, r] : receber) s += abertoReceber(r);
+        return s;
+    }
+    // A compensation of titles against every open receivable: the smaller
+    // of the two open totals is settled on both sides, title by title and
+    // receivable by receivable in key order; each title's row is that part
+    // of its open value, gross and net alike, no additions. The rows, one
+    // per title that takes a part.
+    std::vector<Linha> compensa(const std::vector<std::int64_t>& titulosPorChave) {
+        Centavos pagar = 0;
+        for (std::int64_t k : titulosPorChave) pagar += aberto(titulos.at(k));
+        Centavos resto = std::min(pagar, totalReceber());
+        const Centavos total = resto;
+        std::vector<Linha> out;
+        for (std::int64_t k : titulosPorChave) {
+            const Centavos parte = std::min(resto, aberto(titulos.at(k)));
+            if (parte <= 0) break;
+            resto -= parte;
+            Linha l;
+            l.titulo = k;
+            l.bruto = l.liquido = parte;
+            l.tipo = 'C';
+            out.push_back(l);
+        }
+        resto = total;
+        for (auto& [k, r] : receber) {
+            const Centavos parte = std::min(resto, abertoReceber(r));
+            if (parte <= 0) continue;
+            r.compensado += parte;
+            resto -= parte;
+        }
+        return out;
+    }
 
     // What is left of an advance: its value less what live rows used.
     Centavos saldo(const Adiantamento& a) const {
@@ -260,7 +312,8 @@ public:
     // An undo is refused when it would pay a title twice: the title was
     // settled again after the reversal, or what it gives back passes what
     // is open now.
-    bool desfazRecusado(const Estorno& e) const {
+    // The first title, by key, that refuses it; 0 for none.
+    std::int64_t desfazRecusadoPor(const Estorno& e) const {
         std::map<std::int64_t, double> devolve;
         for (int id : e.linhas) {
             const Linha& l = linhas.at(id);
@@ -268,10 +321,11 @@ public:
         }
         for (const auto& [k, face] : devolve) {
             const Titulo& t = titulos.at(k);
-            if (baixado(t) || Centavo(face) > aberto(t)) return true;
+            if (baixado(t) || Centavo(face) > aberto(t)) return k;
         }
-        return false;
+        return 0;
     }
+    bool desfazRecusado(const Estorno& e) const { return desfazRecusadoPor(e) != 0; }
     // "Baixas Estornadas" offers a reversal while one of its titles has it
     // as its latest reversal, is not settled and has no bank settlement row
     // left.

@@ -7,12 +7,19 @@
 // account, the write-off of the library, and the settlement types
 // 1 "BANCO" paying from 80100, 5 "BANCO DOLAR" paying from 80200 and
 // 2 "CANCELAMENTO" (the write-off), 6 "ADIANTAMENTO" (advances, paid by
-// the statement history 802). A fresh one is made for every replay.
+// the statement history 802), 3 (received cheques), 4 (compensation) and
+// 7 paying from 80100 with its cheques printed on a port that fails. A
+// fresh one is made for every replay.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/Workstation.h"
 #include "settlement/InstalaTelas.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo_BaixaSemMovimento.h"
@@ -58,6 +65,19 @@ public:
         LigaBaixaSemMovimento();
         for (const char* nome : {"LIQUIDACAO_TITULOS", "LIQUIDACAO_TITULOS_CHEQUES"})
             falhaPossivel(std::string("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.") + nome);
+        // Received cheques of customer 500 passed on (type 3), and the
+        // supplier's receivables compensated (type 4).
+        parametros(1, "UTILIZA_COMPENSACAO_FINANCEIRA", Value(1));
+        run("INSERT INTO TORVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (500, 'CLIENTE QUINHENTOS')");
+        // Type 7 pays from 80100 and prints its cheques on a TSP printer
+        // whose port maps to a device that is not there.
+        tipoBaixa(7, "BANCO COM CHEQUE", "B");
+        run("UPDATE TORVO_FIN.TIPO_BAIXA SET IMPRIME_CHEQUE_AVULSO = 1 WHERE CODIGO_TIPO_BAIXA = 7");
+        contaDoTipo(7, 801);
+        run("INSERT INTO TORVO_FIN.PARAMETRO_IMPRESSAO_CHEQUE (ESTACAO_TRABALHO, MARCA_IMPRESSORA, PORTA_IMPRESSAO) "
+            "VALUES (:E, 'TSP', 'LPT7')",
+            {{"E", {}, Value(core::NomeEstacao())}});
+        ::setenv("TORVO_LPT7", "/nonexistent-torvo-sim/lpt7", 1);
     }
     ~Mundo() override {
         DefinePaineisBaixa({});
@@ -83,6 +103,23 @@ public:
             "PERMITE_ALTERAR_CONTA, PERMITE_ALTERAR_HISTORICO) VALUES (:T, NULL, :C, 1, 1)",
             {{"T", {}, Value(tipo)}, {"C", {}, Value(conta)}});
     }
+    void chequeRecebido(std::int64_t chave, Centavos valor) {
+        run("INSERT INTO TORVO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+            "CODIGO_CLIENTE, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, NUMERO_CHEQUE, DATA_VENCIMENTO, VALOR) "
+            "VALUES (:K, 1, 1, 500, 1, '10', '555', :N, :V, :VA)",
+            {{"K", {}, Value(chave)}, {"N", {}, Value(std::to_string(700000 + chave))},
+             {"V", platform::DataType::DateTime, Value(platform::DateTime(payables::testing::Dia(10)))},
+             {"VA", {}, Value(Reais(valor))}});
+    }
+    // A receivable of customer 100, the supplier of every title.
+    void receber(std::int64_t chave, Centavos valor) {
+        run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, "
+            "CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) "
+            "VALUES (:K, 100, 1, 1, 1, :N, :D, :D, :V)",
+            {{"K", {}, Value(chave)}, {"N", {}, Value("R-" + std::to_string(chave))},
+             {"D", platform::DataType::DateTime, Value(platform::DateTime(payables::testing::Dia(-5)))},
+             {"V", {}, Value(Reais(valor))}});
+    }
     // The server procedure raises when its name is in falhas.
     void falhaPossivel(const std::string& nome) {
         const platform::oracle::ServerProcedure* original = server().findProcedure(nome);
@@ -91,7 +128,9 @@ public:
         const std::string curto = nome.substr(nome.rfind('.') + 1);
         server().registerProcedure(nome, [this, real, curto](platform::oracle::CallContext& c, std::vector<Value>& a) {
             if (falhas.count(curto)) throw db::DatabaseError(20001, "ORA-20001: Falha simulada em " + curto + ".");
+            if (morreAntes == curto) ::kill(::getpid(), SIGKILL);
             real(c, a);
+            if (morreDepois == curto) ::kill(::getpid(), SIGKILL);
         });
     }
 
@@ -115,13 +154,18 @@ public:
     }
     // The books as the database holds them, but for audit rows, cancelled
     // cheques and the work rows of the session.
-    std::string livros() {
+    // Columns in Fora are left out of the settlement rows.
+    std::string livros(const std::set<std::string>& fora = {}) {
         std::string s;
         for (const char* t : {"TORVO_FIN.TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA",
                               "TORVO_FIN.MOVIMENTO_BANCARIO", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
                               "TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.ESTORNO_PAGAMENTO",
-                              "TORVO_FIN.ESTORNO_PAGAMENTO_TITULO"})
-            s += std::string(t) + ":\n" + foto(t);
+                              "TORVO_FIN.ESTORNO_PAGAMENTO_TITULO", "TORVO_FIN.CHEQUE_PRE", "TORVO_FIN.TITULO_RECEBER",
+                              "TORVO_FIN.RECEBIMENTO_FATURA"}) {
+            const std::string tabela(t);
+            const bool pagamento = tabela == "TORVO_FIN.PAGAMENTO_TITULO" || tabela == "TORVO_FIN.PAGAMENTO_FATURA";
+            s += tabela + ":\n" + foto(tabela, "1 = 1", pagamento ? fora : std::set<std::string>{});
+        }
         return s;
     }
 
@@ -142,6 +186,9 @@ public:
     using PagosFixture::titulo;
 
     std::set<std::string> falhas;
+    // The process kills itself right before, or right after, the server
+    // procedure of that name runs.
+    std::string morreAntes, morreDepois;
 };
 
 }  // namespace settlement::sim

@@ -45,14 +45,24 @@ public:
         {"Deseja Imprimir recibo?", ui::mrNo},
     };
 
+    // Answer to message boxes by their start (the button's id); OK (1)
+    // for the others.
+    std::map<std::string, int> caixas;
+
     void Limpa() {
         mensagens.clear();
+        caixas.clear();
         formularios.clear();
         antesDeConfirmar = {};
     }
     bool viu(const std::string& parte) const {
         for (const auto& m : mensagens)
             if (m.find(parte) != std::string::npos) return true;
+        return false;
+    }
+    bool viuExata(const std::string& texto) const {
+        for (const auto& m : mensagens)
+            if (m == texto) return true;
         return false;
     }
     std::string todas() const {
@@ -77,6 +87,8 @@ public:
     }
     int MessageBox(const std::string& text, const std::string&, int) override {
         mensagens.push_back(text);
+        for (const auto& [inicio, resposta] : caixas)
+            if (text.rfind(inicio, 0) == 0) return resposta;
         return 1;
     }
     bool InputQuery(const std::string&, const std::string& prompt, std::string&) override {

@@ -2,8 +2,8 @@
 // the server calls and the rows, a failing server undone with the dialog
 // left open, the answer No and the Cancel button per visible box, the
 // accounting accounts of every title, the open-value check in cents (also
-// of a title never paid, and again inside the transaction after another
-// session paid meanwhile), each title paid to the cent, and the cheques
+// of a title never paid, without the additions for a title settled before,
+// and again inside the transaction after another session paid meanwhile), each title paid to the cent, and the cheques
 // printed after the commit.
 #include <algorithm>
 
@@ -221,6 +221,56 @@ TEST_F(ConfirmaTest, GrossAgainstTheOpenValueInCents) {
             db::TQuery& q = tela->Q_Pagamento_Titulo;
             q.Edit();
             q.FieldByName("VALOR_BRUTO")->SetAsFloat(c.bruto);
+            q.Post();
+            d.UserClick("B_OK");
+            if (!c.aceito) d.UserClick("B_Cancela");
+        });
+    }
+}
+
+// A title settled before takes at most its open value, whatever the
+// additions of this settlement; one never settled, its open value and the
+// additions (the fine of 5,00 here).
+TEST_F(ConfirmaTest, ATitleSettledBeforeTakesItsOpenValueAndNotItsAdditions) {
+    parametros(1, "PAG_ACRESCIMO1", Value(1));
+    parametros(1, "PAG_ACRESCIMO1_MULTA", Value(1));
+    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
+        "VALUES (1, '91', 'MULTAS', 1, 1)");
+    struct Caso {
+        double valor, pago, bruto;
+        bool aceito;
+    } casos[] = {
+        {200, 100, 100.00, true},
+        {200, 100, 100.01, false},
+        {200, 100, 105.00, false},  // open value plus the fine
+        {100, 0, 105.00, true},
+        {100, 0, 105.01, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.pago) + " " + std::to_string(c.bruto));
+        if (tela) {
+            tela->Free();
+            tela = nullptr;
+        }
+        Titulo atrasado = de(c.valor, "NF-X");
+        atrasado.vencimento = Dia(-3);
+        atrasado.multa = 5;
+        const std::int64_t k = aberto(atrasado);
+        if (c.pago > 0) pagamento(k, Dia(-2), c.pago);
+        listaChaves({k});
+        if (c.aceito)
+            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrNo);
+        else
+            script.Expect(ui::DialogKind::Error, "O Valor da Baixa do Título NF-X ultrapassa o Valor Aberto! O Saldo "
+                                                 "disponível é R$ " +
+                                                     platform::FormatFloat("##,###,##0.00", c.valor - c.pago));
+        baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+            pagaPeloBanco(d);
+            db::TQuery& q = tela->Q_Pagamento_Titulo;
+            EXPECT_DOUBLE_EQ(q.FieldByName("ACRESCIMO1")->AsFloat(), 5);
+            q.Edit();
+            q.FieldByName("VALOR_BRUTO")->SetAsFloat(c.bruto);
+            q.FieldByName("VALOR_LIQUIDO")->SetAsFloat(c.bruto + 5);
             q.Post();
             d.UserClick("B_OK");
             if (!c.aceito) d.UserClick("B_Cancela");
