@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/NumberFormat.h"
+#include "platform/base/Rounding.h"
 
 namespace settlement {
 
@@ -28,8 +29,8 @@ ValoresLinha LinhaEmCentavos(const ValoresLinha& l) {
 }
 
 bool UltrapassaAberto(double Bruto, double Aberto, double Acrescimos) {
-    // A negative addition takes nothing off what may be settled.
-    return centavos(Bruto) > centavos(Redonda(Aberto, 2)) + std::max<std::int64_t>(0, centavos(Acrescimos));
+    // The server's refusal of the same row compares the same cents.
+    return platform::beyondOwedInCents(Bruto, Redonda(Aberto, 2), Acrescimos);
 }
 
 std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo) {

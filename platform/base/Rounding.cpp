@@ -162,6 +162,11 @@ std::int64_t toCents(double amount, Rounding mode) {
     return r.negative ? -cents : cents;
 }
 
+bool beyondOwedInCents(double part, double owed, double additions) {
+    return toCents(part, Rounding::HalfAway) >
+           toCents(owed, Rounding::HalfAway) + std::max<std::int64_t>(0, toCents(additions, Rounding::HalfAway));
+}
+
 std::string centsText(double amount, int digits, Rounding mode) {
     // The cents as the integer they are: through a double, 18 digits would
     // not all survive.

@@ -67,6 +67,15 @@ double roundTo(double v, int decimals, Rounding mode);
 // cents beyond 18 digits.
 std::int64_t toCents(double amount, Rounding mode);
 
+// Whether a settlement of `part` goes beyond what its title still owed before
+// it (`owed`, below 0 once additions settled more than the face value) plus
+// the settlement's own `additions` (none when negative), all in one
+// currency. Each is taken to whole cents by HalfAway, as the open value is
+// shown, before they are compared: paying exactly the open value shown
+// passes and a cent more does not, whatever fractions of a cent a
+// conversion left in what was paid before.
+bool beyondOwedInCents(double part, double owed, double additions);
+
 // The whole cents as the files write them: a minus sign for a negative
 // amount, then the cents' digits zero-filled to `digits` (never cut).
 // 103.5 to 5 gives "10350"; -0.05 to 3 gives "-005"; an amount that rounds

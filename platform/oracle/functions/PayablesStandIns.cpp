@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/NumberFormat.h"
+#include "platform/base/Rounding.h"
 #include "platform/oracle/functions/OracleFunctions.h"
 #include "platform/oracle/functions/StandInTools.h"
 
@@ -191,28 +192,33 @@ double parteDaFace(const Value& bruto, const Value& liquido, const Value& cotaca
 // A settlement row may not settle more of its title than the title still
 // owed before it plus the additions of the row (both in the title's
 // currency), whoever wrote it and whatever else was paid meanwhile: the
-// check runs in the statement that inserts the row, so it and the write are
-// one transaction. On a server the same needs the title's row locked.
-void recusaExcesso(CallContext& c, const Titulo& t, const Value& key, const std::vector<Value>& a) {
-    const Value cotacao = arg(a, 6);
+// check runs in the statement that inserts the row, before the row is
+// written, so it and the write are one transaction. On a server the same
+// needs the title's row locked. The row's part and what was owed are
+// compared in cents, what was owed read as the open value read it just
+// before: a conversion leaves fractions of a cent in what was paid, and
+// paying the open value shown must settle the title. Arguments: title,
+// the row's two additions, rate, gross and net.
+void recusaExcesso(CallContext& c, const std::vector<Value>& a) {
+    const Value key = arg(a, 0);
+    const Titulo t = leTitulo(c, key);
+    if (!t.found) return;
+    const Value cotacao = arg(a, 3);
     const double fator = cotacao.isNull() || cotacao.asDouble() == 0 ? 1 : cotacao.asDouble();
-    const double acrescimos = (arg(a, 4).isNull() ? 0 : arg(a, 4).asDouble()) + (arg(a, 5).isNull() ? 0 : arg(a, 5).asDouble());
-    const double limite = t.valor - t.abatimento + std::max(0.0, acrescimos) / fator;
-    const double liquidado = t.pagoFace;
-    if (platform::toCents(liquidado, platform::Rounding::HalfAway) <=
-        platform::toCents(limite, platform::Rounding::HalfAway))
-        return;
-    const double antes = std::max(0.0, t.valor - t.abatimento - (liquidado - parteDaFace(arg(a, 7), arg(a, 8), cotacao)));
+    const double acrescimos = (arg(a, 1).isNull() ? 0 : arg(a, 1).asDouble()) + (arg(a, 2).isNull() ? 0 : arg(a, 2).asDouble());
+    const double parte = parteDaFace(arg(a, 4), arg(a, 5), cotacao);
+    if (!platform::beyondOwedInCents(parte, t.valor - t.abatimento - t.pagoFace, acrescimos / fator)) return;
     const Value numero = scalar(c, "SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                 {{"K", {}, key}});
     standin::refuse("O Valor da Baixa do Título " + toTextValue(numero).text() +
-                    " ultrapassa o Valor Aberto! O Saldo disponível é R$ " + platform::FormatFloat("##,###,##0.00", antes));
+                    " ultrapassa o Valor Aberto! O Saldo disponível é R$ " +
+                    platform::FormatFloat("##,###,##0.00", faltaPagar(t)));
 }
 
 // After a settlement row of the title came or went: the title is settled
 // (DATA_BAIXA the row's day) once nothing is left to pay, and open again
-// when a row that went leaves something to pay. A row that came beyond
-// what the title owed is refused. An open title carries no settlement
+// when a row that went leaves something to pay (a row beyond what the
+// title owed was refused before it was written). An open title carries no settlement
 // columns here (none is written while it stays open), so opening it again
 // clears all four, as they were before the settlement that closed it. An
 // invoice settlement that goes takes with it the advances it used.
@@ -224,7 +230,6 @@ void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Valu
                          {{"F", {}, fatura}});
     const Titulo t = leTitulo(c, key);
     if (!t.found) return;
-    if (entrou) recusaExcesso(c, t, key, a);
     const double falta = faltaPagar(t);
     const Binds b{{"K", {}, key}, {"P", {}, Value(cents(t.pago))}};
     if (entrou && !t.baixado && falta <= 0) {
@@ -560,11 +565,16 @@ void registerPayablesStandIns(ServerRegistry& r) {
     });
     // Not a product routine: what the embedded database runs after a row of
     // PAGAMENTO_TITULO or PAGAMENTO_FATURA is inserted (fourth argument 1) or
-    // deleted (0): title, day, settlement type; for an insert also the row's
-    // two additions, rate, gross and net; for a deleted invoice settlement
-    // its key. See acertaBaixa.
+    // deleted (0): title, day, settlement type; for a deleted invoice
+    // settlement its key. See acertaBaixa.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
         acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1, a);
+        return Value();
+    });
+    // Not a product routine: what the embedded database runs before a row of
+    // PAGAMENTO_TITULO or PAGAMENTO_FATURA is inserted. See recusaExcesso.
+    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.RECUSA_EXCESSO_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
+        recusaExcesso(c, a);
         return Value();
     });
     // Updated value on the date: the open amount plus, when overdue, the fine and the daily interest per day late.

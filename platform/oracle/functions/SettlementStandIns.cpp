@@ -435,10 +435,14 @@ void installSettlementTriggers(sqlite3* handle) {
         if (!tableExists(handle, table)) continue;
         const std::string t = table;
         const std::string call = "SELECT ORA_CALL('TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA', ";
+        // The excess is weighed before the row is written, against the
+        // title as its open value read it.
         const std::string sql =
+            "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_RECUSA_I BEFORE INSERT ON " + t +
+            " BEGIN SELECT ORA_CALL('TORVO_FIN.PKG_TITULO_PAGAR.RECUSA_EXCESSO_EMBUTIDA', NEW.SEQUENCIAL_TITULO_PAGAR, "
+            "NEW.ACRESCIMO1, NEW.ACRESCIMO2, NEW.VALOR_COTACAO, NEW.VALOR_BRUTO, NEW.VALOR_LIQUIDO); END; "
             "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_I AFTER INSERT ON " + t + " BEGIN " + call +
-            "NEW.SEQUENCIAL_TITULO_PAGAR, NEW.DATA, NEW.CODIGO_TIPO_BAIXA, 1, NEW.ACRESCIMO1, NEW.ACRESCIMO2, "
-            "NEW.VALOR_COTACAO, NEW.VALOR_BRUTO, NEW.VALOR_LIQUIDO); END; "
+            "NEW.SEQUENCIAL_TITULO_PAGAR, NEW.DATA, NEW.CODIGO_TIPO_BAIXA, 1); END; "
             "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_D AFTER DELETE ON " + t + " BEGIN " + call +
             "OLD.SEQUENCIAL_TITULO_PAGAR, OLD.DATA, OLD.CODIGO_TIPO_BAIXA, 0" +
             (t == "TORVO_FIN__PAGAMENTO_FATURA" ? ", OLD.ID_PAGAMENTO_FATURA" : "") + "); END;";

@@ -130,5 +130,30 @@ TEST(Rounding, CentsTextHasTheSignThenTheZeroFilledCents) {
     for (const auto& c : casos) EXPECT_EQ(centsText(c.valor, c.digitos, c.modo), c.texto) << c.valor;
 }
 
+// A settlement's part against what its title owed and its own additions,
+// each to the cent: the 43,935 a conversion left is paid as the 43,94 shown.
+TEST(Rounding, APartBeyondWhatIsOwedIsWeighedInCents) {
+    const struct {
+        double parte, devido, acrescimos;
+        bool alem;
+    } casos[] = {
+        {43.94, 305.21 - 1254.12 / 4.8, 0, false},
+        {43.95, 305.21 - 1254.12 / 4.8, 0, true},
+        {1254.12 / 4.8, 305.21, 0, false},
+        {50.01, 50.01, 0, false},
+        {50.02, 50.01, 0, true},
+        {100.004, 100, 0, false},
+        {105, 100, 5, false},
+        {105.01, 100, 5, true},
+        {40.01, 40, -5, true},  // a negative addition takes nothing off
+        {0.01, 0, 0, true},
+        {0, 0, 0, false},
+        {3, -2, 5, false},  // additions settled beyond the face before
+        {3.01, -2, 5, true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(beyondOwedInCents(c.parte, c.devido, c.acrescimos), c.alem) << c.parte << " / " << c.devido;
+}
+
 }  // namespace
 }  // namespace platform

@@ -89,6 +89,15 @@ protected:
             throw;
         }
     }
+    // An invoice settlement as the write-off and the advances insert it: its
+    // addition on top of the gross, the rate from the title's currency.
+    void faturaComCotacao(std::int64_t chave, double bruto, double acrescimo, double cotacao) {
+        run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+            "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, DATA, VALOR_COTACAO) VALUES (TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL, "
+            ":T, 6, :B, :L, :A, :D, :C)",
+            {{"T", {}, Value(chave)}, {"B", {}, Value(bruto)}, {"L", {}, Value(bruto + acrescimo)},
+             {"A", {}, Value(acrescimo)}, {"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"C", {}, Value(cotacao)}});
+    }
     std::int64_t titulo3(double valor, int indice = 1, const std::string& numero = "NF-1") {
         Titulo t;
         t.valor = valor;
@@ -199,12 +208,7 @@ TEST_F(ServerModelTest, ASettlementRowBeyondWhatTheTitleOwesIsRefused) {
         const std::int64_t antes = conta("TORVO_FIN.PAGAMENTO_FATURA");
         std::string falha;
         try {
-            run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
-                "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, DATA, VALOR_COTACAO) VALUES (TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL, "
-                ":T, 6, :B, :L, :A, :D, :C)",
-                {{"T", {}, Value(c.titulo)}, {"B", {}, Value(c.bruto)}, {"L", {}, Value(c.bruto + c.acrescimo)},
-                 {"A", {}, Value(c.acrescimo)}, {"D", DataType::DateTime, Value(DateTime(Dia(0)))},
-                 {"C", {}, Value(c.cotacao)}});
+            faturaComCotacao(c.titulo, c.bruto, c.acrescimo, c.cotacao);
         } catch (const db::DatabaseError& e) {
             falha = e.what();
         }
@@ -218,6 +222,70 @@ TEST_F(ServerModelTest, ASettlementRowBeyondWhatTheTitleOwesIsRefused) {
     }
     EXPECT_FALSE(baixa(a).isNull());
     EXPECT_FALSE(baixa(d).isNull());
+}
+
+// A row is weighed by its own part of the face value against what the title
+// owed before it, each to the cent as the open value shows it: the rest a
+// converted payment leaves (US$ 305,21 less R$ 1254,12 at 4,80 is US$ 43,935,
+// shown as 43,94) is paid as shown, and a cent more is refused; the same by
+// the bank settlement and by an invoice settlement (write-off, advances).
+TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
+    const std::int64_t porBanco = titulo3(305.21, 2, "INV-1"), porFatura = titulo3(305.21, 2, "INV-2");
+    const std::int64_t metades = titulo3(100.01, 1, "NF-2"), comJuros = titulo3(100, 1, "NF-3");
+    enum Via { Banco, Fatura };
+    struct Caso {
+        std::int64_t titulo;
+        Via via;
+        double bruto, acrescimo, cotacao;
+        const char* saldo;  // refused with this open value; nullptr: accepted
+        double abertoDepois;  // in the title's currency
+    } casos[] = {
+        {porBanco, Banco, 1254.12, 0, 4.8, nullptr, 43.94},
+        {porBanco, Banco, 43.95, 0, 1, "43,94", 43.94},
+        {porBanco, Banco, 43.94, 0, 1, nullptr, 0},
+        {porFatura, Fatura, 1254.12, 0, 4.8, nullptr, 43.94},
+        {porFatura, Fatura, 43.95, 0, 1, "43,94", 43.94},
+        {porFatura, Fatura, 43.94, 0, 1, nullptr, 0},
+        {porFatura, Fatura, 0.01, 0, 1, "0,00", 0},
+        {metades, Banco, 50, 0, 1, nullptr, 50.01},
+        {metades, Banco, 50.02, 0, 1, "50,01", 50.01},
+        {metades, Fatura, 50.01, 0, 1, nullptr, 0},
+        // The row's own additions may be settled on top of what was owed.
+        {comJuros, Fatura, 105.01, 5, 1, "100,00", 100},
+        {comJuros, Banco, 105, 5, 1, nullptr, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.titulo << ": " << c.bruto << " at " << c.cotacao);
+        const std::int64_t antes = conta("TORVO_FIN.PAGAMENTO_TITULO") + conta("TORVO_FIN.PAGAMENTO_FATURA");
+        std::string falha;
+        try {
+            if (c.via == Banco) {
+                const std::int64_t id = geraTransacao();
+                linha(id, c.titulo, c.bruto, c.acrescimo, 0, c.cotacao);
+                liquida(id);
+            } else {
+                faturaComCotacao(c.titulo, c.bruto, c.acrescimo, c.cotacao);
+            }
+        } catch (const db::DatabaseError& e) {
+            falha = e.what();
+        }
+        const std::int64_t depois = conta("TORVO_FIN.PAGAMENTO_TITULO") + conta("TORVO_FIN.PAGAMENTO_FATURA");
+        if (c.saldo) {
+            const std::string numero =
+                valor("SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                      {{"K", {}, Value(c.titulo)}}).text();
+            EXPECT_NE(falha.find("O Valor da Baixa do Título " + numero +
+                                 " ultrapassa o Valor Aberto! O Saldo disponível é R$ " + c.saldo),
+                      std::string::npos)
+                << falha;
+            EXPECT_EQ(depois, antes);
+        } else {
+            EXPECT_EQ(falha, "");
+            EXPECT_EQ(depois, antes + 1);
+        }
+        EXPECT_NEAR(aberto(c.titulo), c.abertoDepois, 1e-9);
+        EXPECT_EQ(baixa(c.titulo).isNull(), c.abertoDepois > 0);
+    }
 }
 
 // Three titles of 11,005 each: each is paid 11,01 and the movement is 33,03.
