@@ -225,9 +225,11 @@ std::string Jornada::colunasDoTitulo(std::int64_t chave) {
     return mundo_->foto("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(chave));
 }
 
-std::string Jornada::linhasDoMovimento(std::int64_t movimento) {
+std::string Jornada::linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora) {
+    std::set<std::string> colunas = fora;
+    colunas.insert("ID_PAGAMENTO_TITULO");
     return mundo_->foto("TORVO_FIN.PAGAMENTO_TITULO", "SEQUENCIAL_MOVIMENTO_BANCARIO = " + std::to_string(movimento),
-                        {"ID_PAGAMENTO_TITULO"});
+                        colunas);
 }
 
 // The settlement's rows and movement in the books; the database's key of
@@ -590,6 +592,10 @@ bool Jornada::modificaBaixa(Rng& r) {
                                     {"K", {}, Value(l.titulo)}});
     if (escrita.toString() != observacao)
         falha("modification-written", "the observation reads \"" + escrita.toString() + "\" after the modification");
+    if (l.movimento)
+        for (std::size_t i = 0; i < livros_.estornos.size(); ++i)
+            if (livros_.estornos[i].vivo && livros_.estornos[i].movimento == l.movimento)
+                modificadosAposEstorno_.insert(static_cast<int>(i));
     if (m.livros({"OBSERVACAO"}) != antes)
         falha("modification-keeps-values", "rows other than the observation changed: " +
                                                diferenca(m.livros({"OBSERVACAO"}), antes));
@@ -916,6 +922,7 @@ bool Jornada::estorna(Rng& r) {
     Movimento& mv = livros_.movimentos.at(mid);
     const int linha = mv.linhas[sorteio(r, mv.linhas.size())];
     const std::string antes = linhasDoMovimento(mv.chave);
+    const std::string antesSemObservacao = linhasDoMovimento(mv.chave, {"OBSERVACAO"});
     paginaDosPagos();
     if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
         falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
@@ -938,6 +945,7 @@ bool Jornada::estorna(Rng& r) {
     if (chave.asInt() == antesChave.asInt()) falha("reversal-written", "no reversal was written: " + u.todas());
     chaveDoEstorno_[e] = chave.asInt();
     linhasAntesDoEstorno_[e] = antes;
+    linhasAntesDoEstornoSemObservacao_[e] = antesSemObservacao;
     return true;
 }
 
@@ -986,10 +994,13 @@ bool Jornada::desfaz(Rng& r) {
     }
     if (!ex.empty()) falha("no-exception", "the undo raised: " + ex);
     livros_.desfaz(e);
-    const std::string depois = linhasDoMovimento(livros_.movimentos.at(est.movimento).chave);
-    if (depois != linhasAntesDoEstorno_[e])
-        falha("undo-restores-rows", "the movement's settlement rows after the undo: " +
-                                        diferenca(depois, linhasAntesDoEstorno_[e]));
+    const bool modificado = modificadosAposEstorno_.count(e) > 0;
+    const std::string depois = linhasDoMovimento(livros_.movimentos.at(est.movimento).chave,
+                                                 modificado ? std::set<std::string>{"OBSERVACAO"}
+                                                            : std::set<std::string>{});
+    const std::string& esperadas = modificado ? linhasAntesDoEstornoSemObservacao_[e] : linhasAntesDoEstorno_[e];
+    if (depois != esperadas)
+        falha("undo-restores-rows", "the movement's settlement rows after the undo: " + diferenca(depois, esperadas));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <random>
@@ -125,7 +126,7 @@ private:
     void abreLista(const std::vector<std::int64_t>& titulos, int tipo);
     void paginaDosPagos();
     std::string colunasDoTitulo(std::int64_t chave);
-    std::string linhasDoMovimento(std::int64_t movimento);
+    std::string linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora = {});
     // The open-value refusal of the title, its open value as the books
     // leave it.
     std::string mensagemAlemDoAberto(const Titulo& t) const;
@@ -139,6 +140,11 @@ private:
     std::map<int, std::string> tituloAntes_;
     // The rows of a reversed movement as they were before the reversal.
     std::map<int, std::string> linhasAntesDoEstorno_;
+    // The same rows without their observation, and the reversals whose
+    // movement had a row modified after them: the user's later observation
+    // is what the undo must keep, not the one before the reversal.
+    std::map<int, std::string> linhasAntesDoEstornoSemObservacao_;
+    std::set<int> modificadosAposEstorno_;
     std::map<int, std::int64_t> chaveDoEstorno_;
     std::map<int, std::int64_t> chaveDaFatura_;
 };
