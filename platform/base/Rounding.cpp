@@ -163,8 +163,12 @@ std::int64_t toCents(double amount, Rounding mode) {
 }
 
 bool beyondOwedInCents(double part, double owed, double additions) {
-    return toCents(part, Rounding::HalfAway) >
-           toCents(owed, Rounding::HalfAway) + std::max<std::int64_t>(0, toCents(additions, Rounding::HalfAway));
+    const std::int64_t allowed =
+        toCents(owed, Rounding::HalfAway) + std::max<std::int64_t>(0, toCents(additions, Rounding::HalfAway));
+    // With nothing left to take, a part too small to show a cent is still
+    // money paid on a settled title.
+    if (allowed <= 0) return part > 0;
+    return toCents(part, Rounding::HalfAway) > allowed;
 }
 
 std::string centsText(double amount, int digits, Rounding mode) {

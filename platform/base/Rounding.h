@@ -73,7 +73,8 @@ std::int64_t toCents(double amount, Rounding mode);
 // currency. Each is taken to whole cents by HalfAway, as the open value is
 // shown, before they are compared: paying exactly the open value shown
 // passes and a cent more does not, whatever fractions of a cent a
-// conversion left in what was paid before.
+// conversion left in what was paid before. When nothing is left in cents,
+// any part above zero is beyond, however small.
 bool beyondOwedInCents(double part, double owed, double additions);
 
 // The whole cents as the files write them: a minus sign for a negative

@@ -442,7 +442,7 @@ void desfazEstorno(CallContext& c, const Value& estorno) {
         {{"X", {}, estorno}});
     for (const auto& r : devolve.rows) {
         const Titulo t = leTitulo(c, r[0]);
-        if (t.found && (t.baixado || cents(r[2].asDouble()) > faltaPagar(t)))
+        if (t.found && (t.baixado || platform::beyondOwedInCents(r[2].asDouble(), t.valor - t.abatimento - t.pagoFace, 0)))
             standin::refuse("O título " + (r[1].isNull() ? toTextValue(r[0]).text() : toTextValue(r[1]).text()) +
                             " foi baixado novamente após o estorno; desfaça essa baixa antes.");
     }

@@ -148,6 +148,10 @@ TEST(Rounding, APartBeyondWhatIsOwedIsWeighedInCents) {
         {40.01, 40, -5, true},  // a negative addition takes nothing off
         {0.01, 0, 0, true},
         {0, 0, 0, false},
+        {0.02 / 4.8, 0, 0, true},  // two centavos of reais on a settled dollar title
+        {0.02 / 4.8, 0.004, 0, true},
+        {0.02 / 4.8, -0.004, 0.004, true},
+        {0.02 / 4.8, 0.005, 0, false},  // the cent the open value shows
         {3, -2, 5, false},  // additions settled beyond the face before
         {3.01, -2, 5, true},
     };

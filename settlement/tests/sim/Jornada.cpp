@@ -103,6 +103,7 @@ const char* Nome(Operacao op) {
         case Operacao::BaixaSemMovimentoDolar: return "write-off-dollar-title";
         case Operacao::CancelaMovimento: return "cancel-movement";
         case Operacao::CancelaTitulo: return "cancel-title";
+        case Operacao::CancelaTransacao: return "cancel-cheques-or-compensation";
         case Operacao::Estorna: return "reverse";
         case Operacao::DesfazEstorno: return "undo-reversal";
         case Operacao::SegundaSessao: return "second-session";
@@ -128,7 +129,7 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
         Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados,
         Operacao::TrocaCheque,          Operacao::ChequesRecebidos,       Operacao::Compensacao,
-        Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora};
+        Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora,      Operacao::CancelaTransacao};
     return todas;
 }
 
@@ -427,10 +428,13 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     return true;
 }
 
-void Jornada::gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes) {
+std::vector<int> Jornada::gravaFaturas(const std::vector<Linha>& linhas,
+                                       const std::map<std::int64_t, std::string>& antes) {
     Mundo& m = *mundo_;
+    std::vector<int> ids;
     for (const Linha& l : linhas) {
         const int id = livros_.grava(l);
+        ids.push_back(id);
         tituloAntes_[id] = antes.at(l.titulo);
         const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
                                       "SEQUENCIAL_TITULO_PAGAR = :K",
@@ -440,6 +444,7 @@ void Jornada::gravaFaturas(const std::vector<Linha>& linhas, const std::map<std:
             falha("settlement-written", "title " + livros_.titulo(l.titulo).numero + " has no settlement: " +
                                             usuario_->todas());
     }
+    return ids;
 }
 
 // National titles paid with a cheque received from customer 500, of the
@@ -493,7 +498,7 @@ bool Jornada::chequesRecebidos(Rng& r) {
         if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refusal");
         return true;
     }
-    gravaFaturas(previstas, antes);
+    livros_.agrupa(gravaFaturas(previstas, antes), cheque, {});
     livros_.chequesRecebidos[cheque].liquidado = true;
     return true;
 }
@@ -536,7 +541,9 @@ bool Jornada::compensacao(Rng& r) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
     }
-    gravaFaturas(livros_.compensa(titulos), antes);
+    std::map<std::int64_t, Centavos> partes;
+    const std::vector<Linha> linhas = livros_.compensa(titulos, partes);
+    livros_.agrupa(gravaFaturas(linhas, antes), 0, partes);
     return true;
 }
 
@@ -860,9 +867,9 @@ bool Jornada::cancelaMovimento(Rng& r) {
     const std::string livrosAntes = m.livros();
     if (fatura) {
         const int id = faturas[sorteio(r, faturas.size())];
-        if (!m.linha("ID_PAGAMENTO_FATURA", static_cast<double>(chaveDaFatura_[id]))) {
-            falha("paid-list", "the write-off of " + livros_.titulo(livros_.linhas.at(id).titulo).numero +
-                                   " is not on the paid page");
+        const Linha& l = livros_.linhas.at(id);
+        if (!localizaFatura(l.tipo == 'N' ? "N" : "A", chaveDaFatura_[id])) {
+            falha("paid-list", "the write-off of " + livros_.titulo(l.titulo).numero + " is not on the paid page");
             return true;
         }
         const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
@@ -884,6 +891,41 @@ bool Jornada::cancelaMovimento(Rng& r) {
         return true;
     }
     cancelada(mv.linhas.front());
+    return true;
+}
+
+// The paid page lists a write-off under its key and a received-cheques or
+// compensation settlement under its transaction's; by the type too, for
+// the two keys are drawn apart and can be the same number.
+bool Jornada::localizaFatura(const std::string& tipo, std::int64_t chave) {
+    return mundo_->tela->Q_Cheque.Locate("TIPO;ID_PAGAMENTO_FATURA",
+                                         std::vector<Value>{Value(tipo), Value(static_cast<double>(chave))});
+}
+
+// A received-cheques settlement or a compensation cancelled from the paid
+// page: the whole transaction goes, its cheque open again, its
+// receivables owing what it took.
+bool Jornada::cancelaTransacao(Rng& r) {
+    Mundo& m = *mundo_;
+    std::vector<int> grupos;
+    for (const auto& [id, g] : livros_.grupos)
+        if (chaveDaFatura_[id] > 0) grupos.push_back(id);
+    if (grupos.empty()) return false;
+    const int grupo = grupos[sorteio(r, grupos.size())];
+    const Linha& l = livros_.linhas.at(grupo);
+    paginaDeCancelamento();
+    const Value transacao = m.scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
+                                     "WHERE ID_PAGAMENTO_FATURA = :F",
+                                     {{"F", {}, Value(chaveDaFatura_[grupo])}});
+    if (transacao.isNull() || !localizaFatura(l.tipo == 'T' ? "T" : "CD", transacao.asInt())) {
+        falha("paid-list", "the settlement of " + livros_.titulo(l.titulo).numero + " is not on the paid page");
+        return true;
+    }
+    const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
+    for (int id : livros_.grupos.at(grupo).linhas)
+        if (livros_.linhas.at(id).viva) cancelada(id);
+    livros_.desagrupa(grupo);
     return true;
 }
 
@@ -1043,6 +1085,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
         case Operacao::BaixaSemMovimentoDolar: return baixaSemMovimento(r, kDolar);
         case Operacao::CancelaMovimento: return cancelaMovimento(r);
         case Operacao::CancelaTitulo: return cancelaTitulo(r);
+        case Operacao::CancelaTransacao: return cancelaTransacao(r);
         case Operacao::Estorna: return estorna(r);
         case Operacao::DesfazEstorno: return desfaz(r);
         case Operacao::SegundaSessao: {
@@ -1128,9 +1171,12 @@ void Jornada::confere() {
             const Linha& l = livros_.linhas.at(id);
             if (l.viva) acrescimos += Reais(l.acrescimo) / l.fator;
         }
-        if (Centavo(face) > t.valor + Centavo(acrescimos))
-            falha("settled-beyond-value", "title " + t.numero + " settled " + reais(Centavo(face)) + " of its " +
-                                              reais(t.valor) + " and additions " + reais(Centavo(acrescimos)));
+        // A conversion can leave a title owing half a cent, which its open
+        // value shows as a whole one: paying what is shown settles it that
+        // half cent beyond, and never more.
+        if ((face - Reais(t.valor) - acrescimos) * 100.0 > 0.5 + 1e-6)
+            falha("settled-beyond-value", "title " + t.numero + " settled " + std::to_string(face) + " of its " +
+                                              reais(t.valor) + " and additions " + std::to_string(acrescimos));
         const bool baixadoNoBanco = banco[k].baixado;
         if (baixadoNoBanco != livros_.baixado(t))
             falha("title-settled-state", "title " + t.numero + (baixadoNoBanco ? " settled" : " open") +

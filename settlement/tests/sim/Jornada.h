@@ -44,6 +44,7 @@ enum class Operacao {
     Compensacao,
     ModificaBaixa,
     FalhaDaImpressora,
+    CancelaTransacao,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -112,11 +113,13 @@ private:
     bool modificaBaixa(Rng& r);
     // What a settlement's dialog ends with: settled by the books (rows,
     // their title's columns before, the fatura's key), or refused with the
-    // message and nothing written.
-    void gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes);
+    // message and nothing written. The rows' keys in the books.
+    std::vector<int> gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes);
     std::int64_t novoAdiantamento(Centavos valor);
     bool cancelaMovimento(Rng& r);
     bool cancelaTitulo(Rng& r);
+    bool cancelaTransacao(Rng& r);
+    bool localizaFatura(const std::string& tipo, std::int64_t chave);
     bool estorna(Rng& r);
     bool desfaz(Rng& r);
 

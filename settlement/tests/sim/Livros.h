@@ -43,6 +43,9 @@ struct Linha {
     int movimento = 0;    // model key of the movement; 0 for a write-off
     char tipo = 'B';      // B bank, N write-off, A advances, T received cheques, C compensation
     bool viva = true;
+    // The first row of a received-cheques or compensation settlement: its
+    // rows go together, as one transaction.
+    int grupo = 0;
     // Advance title -> the part of it this row used.
     std::map<std::int64_t, Centavos> adiantamentos;
 };
@@ -64,6 +67,15 @@ struct ChequeRecebido {
 struct Receber {
     std::int64_t chave = 0;
     Centavos valor = 0, compensado = 0;
+};
+
+// A settlement of received cheques or a compensation: its rows, the cheque
+// it liquidated and what it took of each receivable. A cancellation takes
+// all of it back.
+struct Grupo {
+    std::vector<int> linhas;
+    std::int64_t cheque = 0;
+    std::map<std::int64_t, Centavos> compensado;
 };
 
 struct Titulo {
@@ -102,6 +114,7 @@ public:
     std::map<std::int64_t, Adiantamento> adiantamentos;
     std::map<std::int64_t, ChequeRecebido> chequesRecebidos;
     std::map<std::int64_t, Receber> receber;
+    std::map<int, Grupo> grupos;
 
     Centavos abertoReceber(const Receber& r) const { return r.valor - r.compensado; }
     Centavos totalReceber() const {
@@ -113,8 +126,9 @@ public:
     // of the two open totals is settled on both sides, title by title and
     // receivable by receivable in key order; each title's row is that part
     // of its open value, gross and net alike, no additions. The rows, one
-    // per title that takes a part.
-    std::vector<Linha> compensa(const std::vector<std::int64_t>& titulosPorChave) {
+    // per title that takes a part; what each receivable gave, in Partes.
+    std::vector<Linha> compensa(const std::vector<std::int64_t>& titulosPorChave,
+                                std::map<std::int64_t, Centavos>& partes) {
         Centavos pagar = 0;
         for (std::int64_t k : titulosPorChave) pagar += aberto(titulos.at(k));
         Centavos resto = std::min(pagar, totalReceber());
@@ -135,6 +149,7 @@ public:
             const Centavos parte = std::min(resto, abertoReceber(r));
             if (parte <= 0) continue;
             r.compensado += parte;
+            partes[k] += parte;
             resto -= parte;
         }
         return out;
@@ -252,6 +267,20 @@ public:
         Movimento& m = movimentos.at(l.movimento);
         std::erase(m.linhas, linha);
         if (m.linhas.empty() && m.estornadas.empty()) m.existe = false;
+    }
+    // The rows written by one received-cheques or compensation settlement.
+    void agrupa(const std::vector<int>& ids, std::int64_t cheque, std::map<std::int64_t, Centavos> compensado) {
+        if (ids.empty()) return;
+        for (int id : ids) linhas.at(id).grupo = ids.front();
+        grupos[ids.front()] = Grupo{ids, cheque, std::move(compensado)};
+    }
+    // Its cheque open again and its receivables owing what it took.
+    void desagrupa(int grupo) {
+        const Grupo& g = grupos.at(grupo);
+        if (g.cheque) chequesRecebidos.at(g.cheque).liquidado = false;
+        for (const auto& [k, parte] : g.compensado) receber.at(k).compensado -= parte;
+        for (int id : g.linhas) linhas.at(id).grupo = 0;
+        grupos.erase(grupo);
     }
     // Nothing written since the settlement of the row stays on its title.
     bool voltouAoAntes(int linha) const {
