@@ -31,11 +31,18 @@ inline std::string CommandOutput(const std::string& command) {
     return out;
 }
 
-// A prepared report as a reader of its PDF sees it: written under Nome in
-// the test's output folder (kept for a person to open) and read back by
+// A prepared report as a reader of its PDF sees it: written under the test's
+// name and Nome in the output folder (kept for a person to open) and read back by
 // pdftotext with its layout.
 inline std::string TextoDoPdf(const TPreparedReport& Report, const std::string& Nome) {
-    const std::string pdf = (OutputDir("pdf") / (Nome + ".pdf")).string();
+    // Under the running test's name too: ctest runs the tests of one program
+    // side by side, and two of them may give a document the same name.
+    std::string dono;
+    if (const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info())
+        dono = std::string(t->test_suite_name()) + "." + t->name() + "_";
+    for (char& ch : dono)
+        if (ch == '/') ch = '_';
+    const std::string pdf = (OutputDir("pdf") / (dono + Nome + ".pdf")).string();
     std::filesystem::remove(pdf);
     SavePdf(Report, pdf);
     return CommandOutput("pdftotext -layout '" + pdf + "' -");
