@@ -181,12 +181,20 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda) {
     return k;
 }
 
-// Up to Maximo titles of the currency: open ones of the books, or new.
+// Up to Maximo titles of the currency: open ones of the books, or new. A
+// title a standing reversal opened is mostly left alone, so that the undo
+// finds its reversal still to be undone; now and then it is settled again,
+// and the undo must be refused.
 std::vector<std::int64_t> Jornada::escolheTitulos(Rng& r, int moeda, int maximo) {
     const int n = 1 + static_cast<int>(sorteio(r, maximo));
+    std::set<std::int64_t> estornados;
+    for (std::size_t e = 0; e < livros_.estornos.size(); ++e)
+        if (livros_.listado(static_cast<int>(e)))
+            for (int id : livros_.estornos[e].linhas) estornados.insert(livros_.linhas.at(id).titulo);
     std::vector<std::int64_t> abertos, out;
     for (const auto& [k, t] : livros_.titulos)
-        if (t.moeda == moeda && !livros_.baixado(t)) abertos.push_back(k);
+        if (t.moeda == moeda && !livros_.baixado(t) && (!estornados.count(k) || sorteio(r, 4) == 0))
+            abertos.push_back(k);
     for (int i = 0; i < n; ++i) {
         if (!abertos.empty() && sorteio(r, 2) == 0) {
             const std::size_t j = sorteio(r, abertos.size());
@@ -958,8 +966,18 @@ bool Jornada::cancelaTitulo(Rng& r) {
 bool Jornada::estorna(Rng& r) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
-    const std::vector<int> candidatos = movimentosSemEstorno();
+    std::vector<int> candidatos = movimentosSemEstorno();
     if (candidatos.empty()) return false;
+    // Mostly a movement with an addition, whose row carries the bucket's
+    // account for the undo to put back.
+    std::vector<int> comAcrescimo;
+    for (int id : candidatos)
+        for (int l : livros_.movimentos.at(id).linhas)
+            if (livros_.linhas.at(l).acrescimo != 0) {
+                comAcrescimo.push_back(id);
+                break;
+            }
+    if (!comAcrescimo.empty() && sorteio(r, 4) != 0) candidatos = comAcrescimo;
     const int mid = candidatos[sorteio(r, candidatos.size())];
     Movimento& mv = livros_.movimentos.at(mid);
     const int linha = mv.linhas[sorteio(r, mv.linhas.size())];
