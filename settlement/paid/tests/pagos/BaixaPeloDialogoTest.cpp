@@ -20,59 +20,12 @@ namespace rpt = platform::report;
 
 class BaixaPeloDialogoTest : public PagosFixture {
 protected:
-    // Account 801 ("80100") of bank 1 pays in reais; history 801 pays by
-    // cheque, history 10 reverses to a deposit.
+    // The real dialog; history 10 reverses to a deposit.
     BaixaPeloDialogoTest() {
-        run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, NOME) VALUES (1, 'BANCO UM', 'BANCO UM')");
-        run("INSERT INTO TORVO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME) "
-            "VALUES (10, 1, '10', 'AGENCIA CENTRO')");
-        run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-            "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, "
-            "CODIGO_INDICE, ATIVA) VALUES (801, 1, 1, '10', 10, '80100', '7', 'CONTA 80100', 'CONTA 80100', "
-            "'CONTA 80100', 1, 'S')");
-        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
-            "PERMITE_ALTERAR_ESPECIE) VALUES (801, 'PAGAMENTO FORNECEDOR', 1, 1)");
-        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
-            "PERMITE_ALTERAR_ESPECIE) VALUES (10, 'ESTORNO', 2, 0)");
-        parametros(1, "PERMITE_PAGAMENTO_ANTECIPADO", Value(1));
-        InstalaDialogoBaixa();
-        InstalaTelasDaLiquidacao();
+        instalaDialogo();
+        historico(10, "ESTORNO", 2);
     }
-    ~BaixaPeloDialogoTest() override { DefinePaineisBaixa({}); }
 
-    // The user in the settlement dialog: the paying account, the cheque
-    // history and the cheque's number typed, then OK and the answer to the
-    // confirmation (none: Cancel instead of OK); a dialog left open is given
-    // up with Cancel.
-    void usuarioDoDialogo(const std::string& documento, ui::TModalResult resposta = ui::mrYes) {
-        script.OnModal("F_Pagamento_Titulo_Novo_Baixa", [documento, resposta](ui::TForm& f) {
-            f.UserType("dbNumeroConta", "80100");
-            f.UserType("dbHistBanc", "801");
-            f.UserFocus("dbDocumento");
-            f.UserType("dbDocumento", documento);
-            f.UserFocus("dbNumeroConta");
-            if (resposta != ui::mrNone) f.UserClick("B_OK");
-            if (f.Visible()) f.UserClick("B_Cancela");
-        });
-        if (resposta != ui::mrNone)
-            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(resposta);
-    }
-    void lista(const std::vector<std::int64_t>& titulos) {
-        if (!tela) abre();
-        criterio(crChave);
-        for (std::int64_t k : titulos) chave(k);
-    }
-    // The titles listed by key and settled by bank (type 1) with "&Baixar";
-    // Depois sets what the user answers after the confirmation.
-    void baixaPeloDialogo(const std::vector<std::int64_t>& titulos, const std::string& documento,
-                          const std::function<void()>& depois = {}) {
-        if (!titulos.empty()) lista(titulos);
-        tela->Edit2->SetText("1");
-        tela->Edit2Exit(tela->Edit2);
-        usuarioDoDialogo(documento);
-        if (depois) depois();
-        tela->UserClick("SpeedButton3");
-    }
     // The titles settled by one cheque with the receipt asked for in the
     // layout: the receipt's report as the preview shows it, written to PDF
     // and read back as text.
