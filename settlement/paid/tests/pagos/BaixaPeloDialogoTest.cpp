@@ -26,6 +26,34 @@ protected:
         historico(10, "ESTORNO", 2);
     }
 
+    // One supplier's two titles in the currency of the index, numbered by
+    // the prefix with "A" and "B": the first of Atrasado five days late at
+    // Mora a day, the second of Adiantado with the rebate Abatimento, due
+    // in three days.
+    std::pair<std::int64_t, std::int64_t> parDeTitulos(const std::string& prefixo, int indice, double atrasado,
+                                                       double mora, double adiantado, double abatimento) {
+        Titulo t;
+        t.indice = indice;
+        t.numero = prefixo + "A";
+        t.valor = atrasado;
+        t.mora = mora;
+        t.vencimento = Dia(-5);
+        const std::int64_t a = aberto(t);
+        t.numero = prefixo + "B";
+        t.valor = adiantado;
+        t.mora = 0;
+        t.abatimento = abatimento;
+        t.vencimento = Dia(3);
+        return {a, aberto(t)};
+    }
+    // The interest of a late title goes to addition 1, booked to ledger
+    // account 91.
+    void jurosNoAcrescimo1() {
+        run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
+            "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
+        parametros(1, "PAG_ACRESCIMO1", Value(1));
+        parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
+    }
     // The titles settled by one cheque with the receipt asked for in the
     // layout: the receipt's report as the preview shows it, written to PDF
     // and read back as text.
@@ -279,26 +307,12 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
            }()},
           {hoje, false, Linhas(4, "2024")}}},
     };
-    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
-        "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
-    parametros(1, "PAG_ACRESCIMO1", Value(1));
-    parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
+    jurosNoAcrescimo1();
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.leiaute.isNull() ? "A" : c.leiaute.text());
         ++n;
-        Titulo t;
-        t.numero = "NF-" + std::to_string(n) + "A";
-        t.valor = 300;
-        t.mora = 2;
-        t.vencimento = Dia(-5);
-        const std::int64_t a = aberto(t);
-        t.numero = "NF-" + std::to_string(n) + "B";
-        t.valor = 180.50;
-        t.mora = 0;
-        t.abatimento = 30.50;
-        t.vencimento = Dia(3);
-        const std::int64_t b = aberto(t);
+        const auto [a, b] = parDeTitulos("NF-" + std::to_string(n), 1, 300, 2, 180.50, 30.50);
         const std::string lido = reciboDaBaixa({a, b}, "00091" + std::to_string(n), c.leiaute);
         ASSERT_EQ(errors, std::vector<std::string>{});
         // What the rows say was paid.
@@ -360,27 +374,12 @@ TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
          {{"a importância líquida de R$", false, Linhas(1, "750,00")},
           {" reais", true, Linhas(1, "(setecentos e cinquenta reais)")}}},
     };
-    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
-        "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
-    parametros(1, "PAG_ACRESCIMO1", Value(1));
-    parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
+    jurosNoAcrescimo1();
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.leiaute.isNull() ? "A" : c.leiaute.text());
         ++n;
-        Titulo t;
-        t.indice = 2;
-        t.numero = "US-" + std::to_string(n) + "A";
-        t.valor = 100;
-        t.mora = 2;
-        t.vencimento = Dia(-5);
-        const std::int64_t a = aberto(t);
-        t.numero = "US-" + std::to_string(n) + "B";
-        t.valor = 40.10;
-        t.mora = 0;
-        t.abatimento = 0.10;
-        t.vencimento = Dia(3);
-        const std::int64_t b = aberto(t);
+        const auto [a, b] = parDeTitulos("US-" + std::to_string(n), 2, 100, 2, 40.10, 0.10);
         const std::string lido = reciboDaBaixa({a, b}, "00093" + std::to_string(n), c.leiaute);
         ASSERT_EQ(errors, std::vector<std::string>{});
         auto rs = run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
