@@ -8,8 +8,6 @@
 
 #include "framework/U_Preview.h"
 #include "platform/tests/report/PdfTools.h"
-#include "settlement/InstalaTelas.h"
-#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/paid/tests/pagos/PagosFixture.h"
 

@@ -4,9 +4,9 @@
 // its picture from before the settlement, table by table; a reversal and
 // its undo are compared with the picture of the settlement. Both also for
 // dollar titles settled through the real dialog, in reais and in dollars,
-// with an addition and a discount typed, their amounts stated by hand. Beside them the
-// keys a compensation's cancellation goes by, the undo of a title settled
-// again, and the answer of the caller's cancellation.
+// with an addition and a discount typed, their amounts stated by hand.
+// Beside them the keys a compensation's cancellation goes by, the undo of a
+// title settled again, and the answer of the caller's cancellation.
 #include <functional>
 
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
@@ -132,6 +132,7 @@ protected:
             {{"C", {}, Value(credito)}});
         return f;
     }
+
     // ---- dollar titles through the dialog ----
 
     // The real dialog paying from account 801 in reais or 802 ("80200") in
