@@ -29,8 +29,11 @@ ValoresLinha LinhaEmCentavos(const ValoresLinha& l) {
 }
 
 bool UltrapassaAberto(double Bruto, double Aberto, double Acrescimos) {
-    // The server's refusal of the same row compares the same cents.
-    return platform::beyondOwedInCents(Bruto, Redonda(Aberto, 2), Acrescimos);
+    // The server's refusal of the same row compares the same cents: each
+    // side with its half cent away from zero, as the open value is shown.
+    // A converted open value of R$ 550,385 is 550,39 there and here, so a
+    // gross of 550,39 is no more than it.
+    return platform::beyondOwedInCents(Bruto, Aberto, Acrescimos);
 }
 
 std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo) {

@@ -9,6 +9,7 @@
 #include "settlement/InstalaTelas.h"
 #include "settlement/U_Pagamento_Titulo_Novo_BaixaSemMovimento.h"
 #include "settlement/dialog/tests/baixa/BaixaFixture.h"
+#include "settlement/tests/moeda/Moedas.h"
 
 namespace settlement::testing {
 namespace {
@@ -17,20 +18,10 @@ namespace {
 // currency and the account typed in the dialog converts them. Type 7 pays
 // by default from the national account 801, type 6 from the dollar account
 // 802. Index 3 is the euro at 6,00; the dollar is at 5,00.
-class MoedaTest : public BaixaFixture {
+class MoedaTest : public ComMoedas<BaixaFixture> {
 protected:
     MoedaTest() {
-        for (int f = 1; f <= 4; ++f)
-            run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
-                "VALUES (:C, :N, 'CONTA', 1, 1)",
-                {{"C", {}, Value(f)}, {"N", {}, Value("9" + std::to_string(f))}});
-        const char* contas[] = {"PAG_ACRESCIMO1", "PAG_ACRESCIMO2", "PAG_DESCONTO1", "PAG_DESCONTO2"};
-        for (int f = 0; f < 4; ++f) parametros(1, contas[f], Value(f + 1));
-        for (const char* f : {"PAG_ACRESCIMO1_MULTA", "PAG_ACRESCIMO1_MORA", "PAG_DESCONTO1_ABATIMENTO",
-                              "PAG_DESCONTO2_DESCONTO_DIARIO", "PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR",
-                              "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR", "PAG_DESCONTO2_PERMITE_CONTA",
-                              "PAG_DESCONTO2_PERMITE_VALOR"})
-            parametros(1, f, Value(1));
+        baldesComContas();
         run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (3, 'EURO', 'EUR', ',0.00')");
         taxa(3, Dia(-30), 6.0);
         tipoBaixa(6, "BANCO DOLAR", "B");
@@ -110,49 +101,15 @@ protected:
         fecha(k, c.fechamento);
         return k;
     }
-    void fecha(std::int64_t k, double fechamento) {
-        if (fechamento > 0)
-            run("UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_FECHAMENTO_CAMBIO = :F, DATA_FECHAMENTO_CAMBIO = :D "
-                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                {{"F", {}, Value(fechamento)}, {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-1)))},
-                 {"K", {}, Value(k)}});
-    }
     void novaTela() {
         if (tela) tela->Free();
         tela = nullptr;
     }
 
-    // The settlement row of the title: gross, additions 1, discounts 1 and
-    // 2, net; and its bank movement.
-    std::vector<double> pago(std::int64_t k, const char* tabela = "PAGAMENTO_TITULO") {
-        auto rs = run(std::string("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), VALOR_LIQUIDO "
-                                  "FROM TORVO_FIN.") + tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K AND DATA >= :D",
-                      {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(Hoje())}});
-        if (rs.rows.size() != 1) return {};
-        std::vector<double> v;
-        for (const Value& x : rs.rows[0]) v.push_back(x.asDouble());
-        return v;
-    }
-    double valorPago(std::int64_t k) {
-        return scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble();
-    }
-    bool liquidado(std::int64_t k) {
-        return !scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                       {{"K", {}, Value(k)}})
-                    .isNull();
-    }
     double movimento() {
         return scalar("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP' AND ID_TRANSACAO_PAGAMENTO = :I",
                       {{"I", {}, Value(transacao())}})
             .asDouble();
-    }
-    static void confere(const std::vector<double>& linha, std::initializer_list<double> esperado) {
-        ASSERT_EQ(linha.size(), esperado.size());
-        std::size_t i = 0;
-        for (double e : esperado) {
-            EXPECT_NEAR(linha[i], e, 0.0000001) << "column " << i;
-            ++i;
-        }
     }
 };
 

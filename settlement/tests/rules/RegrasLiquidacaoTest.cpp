@@ -1,4 +1,6 @@
 // Rounding of the settlement and the days late of a title.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "settlement/RegrasLiquidacao.h"
@@ -44,6 +46,32 @@ TEST(LinhaEmCentavosTest, TheNetIsTheSumOfTheRoundedParts) {
         EXPECT_DOUBLE_EQ(r.Desconto1, c.esperado.Desconto1);
         EXPECT_DOUBLE_EQ(r.Desconto2, c.esperado.Desconto2);
         EXPECT_DOUBLE_EQ(r.Liquido, c.esperado.Liquido);
+    }
+}
+
+// The gross against the open value and the additions, each in cents with
+// its half cent away from zero, as the open value is shown and as the
+// server refuses the row: a converted open value with a half cent takes a
+// gross of the cent it is shown as, and not one more.
+TEST(UltrapassaAbertoTest, EachSideToTheCentAsShown) {
+    struct {
+        double bruto, aberto, acrescimos;
+        bool ultrapassa;
+    } casos[] = {
+        {550.39, 550.385, 0, false},  // US$ 100,07 at 5,50, shown 550,39
+        {550.385, 550.385, 0, false},
+        {550.40, 550.385, 0, true},
+        {1.02, 1.015, 0, false},  // 1,01499... as a double, 1,015 as typed
+        {1.03, 1.015, 0, true},
+        {100.004, 100, 0, false},
+        {100.006, 100, 0, true},
+        {105.00, 100, 5, false},
+        {105.01, 100, 5, true},
+        {100.01, 100, -5, true},  // a negative addition gives no room
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.bruto) + " / " + std::to_string(c.aberto));
+        EXPECT_EQ(UltrapassaAberto(c.bruto, c.aberto, c.acrescimos), c.ultrapassa);
     }
 }
 

@@ -13,7 +13,48 @@
 namespace settlement::testing {
 namespace {
 
-class ConfirmaTest : public BaixaFixture {};
+class ConfirmaTest : public BaixaFixture {
+protected:
+    struct CasoBruto {
+        double valor, pago, bruto;
+        bool aceito;
+    };
+    // The title of the case's value, paid before what the case says, listed
+    // alone and settled by bank with the gross typed over its row: accepted
+    // up to the question (answered No), or refused with its open value and
+    // the dialog cancelled. The title's fine, when it has one, is the row's
+    // addition 1, and the net typed is the gross with it.
+    void confereBruto(Titulo titulo, const CasoBruto& c) {
+        if (tela) {
+            tela->Free();
+            tela = nullptr;
+        }
+        titulo.valor = c.valor;
+        titulo.numero = "NF-X";
+        const std::int64_t k = aberto(titulo);
+        if (c.pago > 0) pagamento(k, Dia(-2), c.pago);
+        listaChaves({k});
+        if (c.aceito)
+            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrNo);
+        else
+            script.Expect(ui::DialogKind::Error, "O Valor da Baixa do Título NF-X ultrapassa o Valor Aberto! O Saldo "
+                                                 "disponível é R$ " +
+                                                     platform::FormatFloat("##,###,##0.00", c.valor - c.pago));
+        baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+            pagaPeloBanco(d);
+            db::TQuery& q = tela->Q_Pagamento_Titulo;
+            if (titulo.multa != 0) {
+                EXPECT_DOUBLE_EQ(q.FieldByName("ACRESCIMO1")->AsFloat(), titulo.multa);
+            }
+            q.Edit();
+            q.FieldByName("VALOR_BRUTO")->SetAsFloat(c.bruto);
+            if (titulo.multa != 0) q.FieldByName("VALOR_LIQUIDO")->SetAsFloat(c.bruto + titulo.multa);
+            q.Post();
+            d.UserClick("B_OK");
+            if (!c.aceito) d.UserClick("B_Cancela");
+        });
+    }
+};
 
 TEST_F(ConfirmaTest, BankSettlementWritesItsRowsAndCallsTheServerOnce) {
     parametros(1, "PAG_ACRESCIMO1", Value(1));
@@ -189,10 +230,7 @@ TEST_F(ConfirmaTest, EveryTitleNeedsTheAccountsOfItsAmounts) {
 }
 
 TEST_F(ConfirmaTest, GrossAgainstTheOpenValueInCents) {
-    struct Caso {
-        double valor, pago, bruto;
-        bool aceito;
-    } casos[] = {
+    const CasoBruto casos[] = {
         {200, 100, 100.004, true},  // both round to 100,00
         {199, 100, 100.00, false},  // "100.00" against "99.00": greater as numbers
         {200, 100, 100.006, false},
@@ -201,30 +239,9 @@ TEST_F(ConfirmaTest, GrossAgainstTheOpenValueInCents) {
         {100, 0, 150, false},
         {100, 0, 99999999999999.99, false},
     };
-    for (const Caso& c : casos) {
+    for (const CasoBruto& c : casos) {
         SCOPED_TRACE(c.bruto);
-        if (tela) {
-            tela->Free();
-            tela = nullptr;
-        }
-        const std::int64_t k = aberto(de(c.valor, "NF-X"));
-        if (c.pago > 0) pagamento(k, Dia(-2), c.pago);
-        listaChaves({k});
-        if (c.aceito)
-            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrNo);
-        else
-            script.Expect(ui::DialogKind::Error, "O Valor da Baixa do Título NF-X ultrapassa o Valor Aberto! O Saldo "
-                                                 "disponível é R$ " +
-                                                     platform::FormatFloat("##,###,##0.00", c.valor - c.pago));
-        baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
-            pagaPeloBanco(d);
-            db::TQuery& q = tela->Q_Pagamento_Titulo;
-            q.Edit();
-            q.FieldByName("VALOR_BRUTO")->SetAsFloat(c.bruto);
-            q.Post();
-            d.UserClick("B_OK");
-            if (!c.aceito) d.UserClick("B_Cancela");
-        });
+        confereBruto(Titulo{}, c);
     }
 }
 
@@ -236,45 +253,19 @@ TEST_F(ConfirmaTest, ATitleSettledBeforeTakesItsOpenValueAndNotItsAdditions) {
     parametros(1, "PAG_ACRESCIMO1_MULTA", Value(1));
     run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
         "VALUES (1, '91', 'MULTAS', 1, 1)");
-    struct Caso {
-        double valor, pago, bruto;
-        bool aceito;
-    } casos[] = {
+    const CasoBruto casos[] = {
         {200, 100, 100.00, true},
         {200, 100, 100.01, false},
         {200, 100, 105.00, false},  // open value plus the fine
         {100, 0, 105.00, true},
         {100, 0, 105.01, false},
     };
-    for (const Caso& c : casos) {
+    Titulo atrasado;
+    atrasado.vencimento = Dia(-3);
+    atrasado.multa = 5;
+    for (const CasoBruto& c : casos) {
         SCOPED_TRACE(std::to_string(c.pago) + " " + std::to_string(c.bruto));
-        if (tela) {
-            tela->Free();
-            tela = nullptr;
-        }
-        Titulo atrasado = de(c.valor, "NF-X");
-        atrasado.vencimento = Dia(-3);
-        atrasado.multa = 5;
-        const std::int64_t k = aberto(atrasado);
-        if (c.pago > 0) pagamento(k, Dia(-2), c.pago);
-        listaChaves({k});
-        if (c.aceito)
-            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrNo);
-        else
-            script.Expect(ui::DialogKind::Error, "O Valor da Baixa do Título NF-X ultrapassa o Valor Aberto! O Saldo "
-                                                 "disponível é R$ " +
-                                                     platform::FormatFloat("##,###,##0.00", c.valor - c.pago));
-        baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
-            pagaPeloBanco(d);
-            db::TQuery& q = tela->Q_Pagamento_Titulo;
-            EXPECT_DOUBLE_EQ(q.FieldByName("ACRESCIMO1")->AsFloat(), 5);
-            q.Edit();
-            q.FieldByName("VALOR_BRUTO")->SetAsFloat(c.bruto);
-            q.FieldByName("VALOR_LIQUIDO")->SetAsFloat(c.bruto + 5);
-            q.Post();
-            d.UserClick("B_OK");
-            if (!c.aceito) d.UserClick("B_Cancela");
-        });
+        confereBruto(atrasado, c);
     }
 }
 

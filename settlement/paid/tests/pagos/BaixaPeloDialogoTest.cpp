@@ -8,8 +8,6 @@
 
 #include "framework/U_Preview.h"
 #include "platform/tests/report/PdfTools.h"
-#include "settlement/InstalaTelas.h"
-#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/paid/tests/pagos/PagosFixture.h"
 
@@ -20,58 +18,39 @@ namespace rpt = platform::report;
 
 class BaixaPeloDialogoTest : public PagosFixture {
 protected:
-    // Account 801 ("80100") of bank 1 pays in reais; history 801 pays by
-    // cheque, history 10 reverses to a deposit.
+    // The real dialog; history 10 reverses to a deposit.
     BaixaPeloDialogoTest() {
-        run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, NOME) VALUES (1, 'BANCO UM', 'BANCO UM')");
-        run("INSERT INTO TORVO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME) "
-            "VALUES (10, 1, '10', 'AGENCIA CENTRO')");
-        run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-            "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, "
-            "CODIGO_INDICE, ATIVA) VALUES (801, 1, 1, '10', 10, '80100', '7', 'CONTA 80100', 'CONTA 80100', "
-            "'CONTA 80100', 1, 'S')");
-        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
-            "PERMITE_ALTERAR_ESPECIE) VALUES (801, 'PAGAMENTO FORNECEDOR', 1, 1)");
-        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
-            "PERMITE_ALTERAR_ESPECIE) VALUES (10, 'ESTORNO', 2, 0)");
-        parametros(1, "PERMITE_PAGAMENTO_ANTECIPADO", Value(1));
-        InstalaDialogoBaixa();
-        InstalaTelasDaLiquidacao();
+        instalaDialogo();
+        historico(10, "ESTORNO", 2);
     }
-    ~BaixaPeloDialogoTest() override { DefinePaineisBaixa({}); }
 
-    // The user in the settlement dialog: the paying account, the cheque
-    // history and the cheque's number typed, then OK and the answer to the
-    // confirmation (none: Cancel instead of OK); a dialog left open is given
-    // up with Cancel.
-    void usuarioDoDialogo(const std::string& documento, ui::TModalResult resposta = ui::mrYes) {
-        script.OnModal("F_Pagamento_Titulo_Novo_Baixa", [documento, resposta](ui::TForm& f) {
-            f.UserType("dbNumeroConta", "80100");
-            f.UserType("dbHistBanc", "801");
-            f.UserFocus("dbDocumento");
-            f.UserType("dbDocumento", documento);
-            f.UserFocus("dbNumeroConta");
-            if (resposta != ui::mrNone) f.UserClick("B_OK");
-            if (f.Visible()) f.UserClick("B_Cancela");
-        });
-        if (resposta != ui::mrNone)
-            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(resposta);
+    // One supplier's two titles in the currency of the index, numbered by
+    // the prefix with "A" and "B": the first of Atrasado five days late at
+    // Mora a day, the second of Adiantado with the rebate Abatimento, due
+    // in three days.
+    std::pair<std::int64_t, std::int64_t> parDeTitulos(const std::string& prefixo, int indice, double atrasado,
+                                                       double mora, double adiantado, double abatimento) {
+        Titulo t;
+        t.indice = indice;
+        t.numero = prefixo + "A";
+        t.valor = atrasado;
+        t.mora = mora;
+        t.vencimento = Dia(-5);
+        const std::int64_t a = aberto(t);
+        t.numero = prefixo + "B";
+        t.valor = adiantado;
+        t.mora = 0;
+        t.abatimento = abatimento;
+        t.vencimento = Dia(3);
+        return {a, aberto(t)};
     }
-    void lista(const std::vector<std::int64_t>& titulos) {
-        if (!tela) abre();
-        criterio(crChave);
-        for (std::int64_t k : titulos) chave(k);
-    }
-    // The titles listed by key and settled by bank (type 1) with "&Baixar";
-    // Depois sets what the user answers after the confirmation.
-    void baixaPeloDialogo(const std::vector<std::int64_t>& titulos, const std::string& documento,
-                          const std::function<void()>& depois = {}) {
-        if (!titulos.empty()) lista(titulos);
-        tela->Edit2->SetText("1");
-        tela->Edit2Exit(tela->Edit2);
-        usuarioDoDialogo(documento);
-        if (depois) depois();
-        tela->UserClick("SpeedButton3");
+    // The interest of a late title goes to addition 1, booked to ledger
+    // account 91.
+    void jurosNoAcrescimo1() {
+        run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
+            "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
+        parametros(1, "PAG_ACRESCIMO1", Value(1));
+        parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
     }
     // The titles settled by one cheque with the receipt asked for in the
     // layout: the receipt's report as the preview shows it, written to PDF
@@ -326,26 +305,12 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
            }()},
           {hoje, false, Linhas(4, "2024")}}},
     };
-    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
-        "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
-    parametros(1, "PAG_ACRESCIMO1", Value(1));
-    parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
+    jurosNoAcrescimo1();
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.leiaute.isNull() ? "A" : c.leiaute.text());
         ++n;
-        Titulo t;
-        t.numero = "NF-" + std::to_string(n) + "A";
-        t.valor = 300;
-        t.mora = 2;
-        t.vencimento = Dia(-5);
-        const std::int64_t a = aberto(t);
-        t.numero = "NF-" + std::to_string(n) + "B";
-        t.valor = 180.50;
-        t.mora = 0;
-        t.abatimento = 30.50;
-        t.vencimento = Dia(3);
-        const std::int64_t b = aberto(t);
+        const auto [a, b] = parDeTitulos("NF-" + std::to_string(n), 1, 300, 2, 180.50, 30.50);
         const std::string lido = reciboDaBaixa({a, b}, "00091" + std::to_string(n), c.leiaute);
         ASSERT_EQ(errors, std::vector<std::string>{});
         // What the rows say was paid.
@@ -407,27 +372,12 @@ TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
          {{"a importância líquida de R$", false, Linhas(1, "750,00")},
           {" reais", true, Linhas(1, "(setecentos e cinquenta reais)")}}},
     };
-    run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
-        "VALUES (1, '91', 'JUROS PAGOS', 1, 1)");
-    parametros(1, "PAG_ACRESCIMO1", Value(1));
-    parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
+    jurosNoAcrescimo1();
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.leiaute.isNull() ? "A" : c.leiaute.text());
         ++n;
-        Titulo t;
-        t.indice = 2;
-        t.numero = "US-" + std::to_string(n) + "A";
-        t.valor = 100;
-        t.mora = 2;
-        t.vencimento = Dia(-5);
-        const std::int64_t a = aberto(t);
-        t.numero = "US-" + std::to_string(n) + "B";
-        t.valor = 40.10;
-        t.mora = 0;
-        t.abatimento = 0.10;
-        t.vencimento = Dia(3);
-        const std::int64_t b = aberto(t);
+        const auto [a, b] = parDeTitulos("US-" + std::to_string(n), 2, 100, 2, 40.10, 0.10);
         const std::string lido = reciboDaBaixa({a, b}, "00093" + std::to_string(n), c.leiaute);
         ASSERT_EQ(errors, std::vector<std::string>{});
         auto rs = run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "

@@ -2,26 +2,28 @@
 // paid page lists is settled as the server model and the confirmation
 // write it and cancelled from the page, and the database is compared with
 // its picture from before the settlement, table by table; a reversal and
-// its undo are compared with the picture of the settlement. Beside them the
-// keys a compensation's cancellation goes by, the undo of a title settled
-// again, and the answer of the caller's cancellation.
+// its undo are compared with the picture of the settlement. Both also for
+// dollar titles settled through the real dialog, in reais and in dollars,
+// with an addition and a discount typed, their amounts stated by hand.
+// Beside them the keys a compensation's cancellation goes by, the undo of a
+// title settled again, and the answer of the caller's cancellation.
 #include <functional>
 
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
 #include "settlement/paid/tests/pagos/PagosFixture.h"
 #include "settlement/paid/tests/pagos/RetratoDoBanco.h"
+#include "settlement/tests/moeda/Moedas.h"
 
 namespace settlement::testing {
 namespace {
 
-class DesfazimentoTest : public PagosFixture {
+class DesfazimentoTest : public ComMoedas<PagosFixture> {
 protected:
     // Type 5 settles against advances; history 10 reverses to a deposit.
     DesfazimentoTest() {
         tipoBaixa(5, "ADIANTAMENTO", "A");
-        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
-            "PERMITE_ALTERAR_ESPECIE) VALUES (10, 'ESTORNO', 2, 0)");
+        historico(10, "ESTORNO", 2);
     }
 
     Retrato retrato() { return TiraRetrato(connection()); }
@@ -130,6 +132,99 @@ protected:
             {{"C", {}, Value(credito)}});
         return f;
     }
+
+    // ---- dollar titles through the dialog ----
+
+    // The real dialog paying from account 801 in reais or 802 ("80200") in
+    // dollars; the dollar at 5,50; the buckets with their accounts, so that
+    // an addition and a discount can be typed.
+    void emDolar() {
+        instalaDialogo();
+        contaDoBanco(802, "80200", "3", 2);
+        baldesComContas();
+        taxa(2, Dia(-30), 5.5);
+    }
+    // A dollar title due in five days, settled alone by cheque from the
+    // account typed in the dialog, an addition 1 and a discount 1 typed in
+    // its detail (in the account's currency). The amounts in cents: the
+    // title's face value in dollars; the settlement row's gross (the face
+    // value converted once, to the cent with the half away from zero),
+    // addition, discount and net, in the account's currency, with the rate
+    // and the currency it keeps; the cheque; what the title records as paid.
+    struct CasoEmDolar {
+        const char* nome;
+        const char* conta;
+        double fechamento;  // the title's closing rate, 0 for none
+        const char *acrescimo, *desconto;
+        std::int64_t face, bruto, acrescimo1, desconto1, liquido, movimento, pago;
+        double cotacao;
+        int moeda;
+    };
+    static const std::vector<CasoEmDolar>& casosEmDolar() {
+        static const std::vector<CasoEmDolar> c = {
+            // US$ 100,07 at 5,50 is R$ 550,385: 550,39; + 12,34 - 1,11.
+            {"dólar pago em reais", "80100", 0, "12,34", "1,11", 10007, 55039, 1234, 111, 56162, 56162, 56162, 5.5, 1},
+            // US$ 123,45 at the closing rate 5,1234 is R$ 632,48373: 632,48;
+            // + 0,30 - 0,99.
+            {"dólar de câmbio fechado pago em reais", "80100", 5.1234, "0,30", "0,99", 12345, 63248, 30, 99, 63179, 63179,
+             63179, 5.1234, 1},
+            // In dollars nothing is converted: 100,07 + 2,00 - 0,55.
+            {"dólar pago em dólares", "80200", 0, "2,00", "0,55", 10007, 10007, 200, 55, 10152, 10152, 10152, 1, 2},
+        };
+        return c;
+    }
+    std::int64_t tituloEmDolar(const CasoEmDolar& c) {
+        Titulo t;
+        t.indice = 2;
+        t.valor = static_cast<double>(c.face) / 100;
+        t.numero = "US-1";
+        const std::int64_t k = aberto(t);
+        fecha(k, c.fechamento);
+        return k;
+    }
+    // The case's settlement through the dialog, its amounts checked; the
+    // cheque's movement.
+    std::int64_t liquidaEmDolar(const CasoEmDolar& c, std::int64_t titulo) {
+        SCOPED_TRACE(c.nome);
+        if (tela) tela->Free();
+        tela = nullptr;
+        baixaPeloDialogo({titulo}, "000777", {}, c.conta, [this, &c](TF_Pagamento_Titulo_Novo_Baixa& d) {
+            script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&c](ui::TForm& f) {
+                f.UserType("DBEdit_Acrescimo1", c.acrescimo);
+                f.UserFocus("DBEdit_Documento");
+                f.UserType("DBEdit_Desconto1", c.desconto);
+                f.UserFocus("DBEdit_Documento");
+                f.UserClick("B_Grava");
+            });
+            d.UserClick("b_modifica");
+        });
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        auto reais = [](std::int64_t centavos) { return static_cast<double>(centavos) / 100; };
+        const db::Binds k{{"K", {}, Value(titulo)}};
+        confere(pago(titulo), {reais(c.bruto), reais(c.acrescimo1), reais(c.desconto1), 0, reais(c.liquido)});
+        const db::ResultSet linha = run(
+            "SELECT VALOR_COTACAO, MOEDA_PAGAMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO FROM TORVO_FIN.PAGAMENTO_TITULO "
+            "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            k);
+        if (linha.rows.size() != 1) {
+            ADD_FAILURE() << linha.rows.size() << " settlement rows";
+            return 0;
+        }
+        EXPECT_DOUBLE_EQ(linha.rows[0][0].asDouble(), c.cotacao);
+        EXPECT_EQ(linha.rows[0][1].asInt(), c.moeda);
+        const std::int64_t m = linha.rows[0][2].asInt();
+        EXPECT_NEAR(valorMovimento(m).asDouble(), reais(c.movimento), 0.0000001);
+        EXPECT_NEAR(scalar("SELECT VALOR_PAGO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", k).asDouble(),
+                    reais(c.pago), 0.0000001);
+        EXPECT_NEAR(valorPago(titulo), reais(c.pago), 0.0000001);
+        // The face value is what the title still says; all of it is settled.
+        EXPECT_NEAR(scalar("SELECT VALOR FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", k).asDouble(),
+                    reais(c.face), 0.0000001);
+        EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K) FROM DUAL", k).asDouble(), 0);
+        EXPECT_TRUE(liquidado(titulo));
+        return m;
+    }
+
     std::int64_t transacaoDoMovimento(std::int64_t movimento) {
         return scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.PAGAMENTO_TITULO "
                       "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
@@ -213,7 +308,7 @@ TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
     };
     std::int64_t a = 0, adiantamento = 0, chave = 0;
     std::vector<std::int64_t> movimentos;
-    const std::vector<Caso> casos = {
+    std::vector<Caso> casos = {
         {"banco por cheque", [&] { a = novo(100); },
          [&] { chave = liquida({{a, 100}}); }, [&] { cancelaMovimento(chave); }, {}},
         {"cheque trocado", [&] { a = novo(100); },
@@ -288,6 +383,10 @@ TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
          },
          [&] { chave = identificaCredito(41, a, 70); }, [&] { cancelaFatura(chave); }, {}},
     };
+    emDolar();
+    for (const CasoEmDolar& d : casosEmDolar())
+        casos.push_back({d.nome, [&, d] { a = tituloEmDolar(d); }, [&, d] { chave = liquidaEmDolar(d, a); },
+                         [&] { cancelaMovimento(chave); }, {}});
     for (const Caso& c : casos) {
         c.prepara();
         const Retrato antes = retrato();
@@ -340,23 +439,33 @@ TEST_F(DesfazimentoTest, AReversalUndoneLeavesTheSettlementAsItWas) {
     const std::int64_t a = novo(100), b = novo(250, 1, 200);
     struct Caso {
         const char* nome;
-        std::string especie, documento;
-        std::vector<std::pair<std::int64_t, double>> titulos;
+        std::function<std::int64_t()> prepara;  // the title to reverse, made before the first picture
+        std::function<std::int64_t(std::int64_t)> liquida;  // its settlement's movement
     };
-    const Caso casos[] = {
-        {"cheque de dois títulos", "CHE", "000123", {{a, 100}, {b, 250}}},
-        {"transferência, um título", "DEP", "D-1", {{a, 100}, {b, 250}}},
+    auto nacional = [&](const std::string& especie, const std::string& documento) {
+        return [&, especie, documento](std::int64_t) { return liquida({{a, 100}, {b, 250}}, especie, documento); };
     };
+    std::vector<Caso> casos = {
+        {"cheque de dois títulos", [&] { return a; }, nacional("CHE", "000123")},
+        {"transferência, um título", [&] { return a; }, nacional("DEP", "D-1")},
+    };
+    emDolar();
+    for (const CasoEmDolar& d : casosEmDolar())
+        casos.push_back(
+            {d.nome, [&, d] { return tituloEmDolar(d); }, [&, d](std::int64_t t) { return liquidaEmDolar(d, t); }});
     for (const Caso& c : casos) {
+        const std::int64_t estornado = c.prepara();
         const Retrato inicio = retrato();
-        const std::int64_t m = liquida(c.titulos, c.especie, c.documento);
-        // The settlement rows carry their buckets' accounts, receipt and remark.
-        run("UPDATE TORVO_FIN.PAGAMENTO_TITULO SET ACRESCIMO1 = 0, CONTA_ACRESCIMO1 = 7, CONTA_DESCONTO2 = 9, "
+        const std::int64_t m = c.liquida(estornado);
+        // The settlement rows carry their buckets' accounts, receipt and
+        // remark; what the settlement typed stays.
+        run("UPDATE TORVO_FIN.PAGAMENTO_TITULO SET ACRESCIMO1 = NVL(ACRESCIMO1, 0), "
+            "CONTA_ACRESCIMO1 = NVL(CONTA_ACRESCIMO1, 7), CONTA_DESCONTO2 = NVL(CONTA_DESCONTO2, 9), "
             "NUMERO_RECIBO = 55, OBSERVACAO = 'PAGO NO CAIXA' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
             {{"M", {}, Value(m)}});
         const Retrato liquidado = retrato();
-        estornaTitulo(m, a);
-        ASSERT_TRUE(baixa(a).isNull()) << c.nome;
+        estornaTitulo(m, estornado);
+        ASSERT_TRUE(baixa(estornado).isNull()) << c.nome;
         ASSERT_EQ(estornadas().RecordCount(), 1) << c.nome;
         desfazEstorno();
         comparaTabelas(liquidado, retrato(), c.nome);

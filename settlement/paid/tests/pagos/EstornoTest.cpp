@@ -15,12 +15,6 @@ protected:
         historico(10, "ESTORNO", 2);       // species DEP, a credit
         historico(11, "DEMONSTRATIVO", 3);  // EXT, a statement
     }
-    void historico(int codigo, const std::string& descricao, int especie, int alteraEspecie = 0) {
-        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
-            "PERMITE_ALTERAR_ESPECIE) VALUES (:C, :D, :E, :P)",
-            {{"C", {}, Value(codigo)}, {"D", {}, Value(descricao)}, {"E", {}, Value(especie)},
-             {"P", {}, Value(alteraEspecie)}});
-    }
     void marca(int codigo, const std::string& coluna) {
         run("UPDATE TORVO_FIN.HISTORICO_BANCARIO SET " + coluna + " = 1 WHERE CODIGO_HISTORICO_BANCARIO = :C",
             {{"C", {}, Value(codigo)}});

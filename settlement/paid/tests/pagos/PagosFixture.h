@@ -3,13 +3,17 @@
 // (the transaction, its work rows, the title rows and the liquidation
 // routine), and the settlement screen on its "Títulos Pagos" page over them.
 // Account 40 of company 1 pays in reais; ANA may cancel unless a case says
-// otherwise.
+// otherwise. A case may settle through the real dialog instead, as a user
+// does (instalaDialogo).
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/SharedDatabase.h"
+#include "settlement/InstalaTelas.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Estornar.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "settlement/tests/ScreenFixture.h"
@@ -31,12 +35,30 @@ protected:
         tipoBaixa(4, "ENCONTRO DE CONTAS", "CD");
         permite(1);
     }
-    ~PagosFixture() override { DefineTelasDosPagos({}); }
+    ~PagosFixture() override {
+        DefineTelasDosPagos({});
+        DefinePaineisBaixa({});
+    }
 
     void especieMovimento(int chave, const std::string& codigo, const std::string& tipo) {
         run("INSERT INTO TORVO_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, CODIGO_ESPECIE, DESCRICAO, TIPO) "
             "VALUES (:K, :C, :C, :T)",
             {{"K", {}, Value(chave)}, {"C", {}, Value(codigo)}, {"T", {}, Value(tipo)}});
+    }
+    void historico(int codigo, const std::string& descricao, int especie, int alteraEspecie = 0) {
+        run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
+            "PERMITE_ALTERAR_ESPECIE) VALUES (:C, :D, :E, :P)",
+            {{"C", {}, Value(codigo)}, {"D", {}, Value(descricao)}, {"E", {}, Value(especie)},
+             {"P", {}, Value(alteraEspecie)}});
+    }
+    // An active account of company 1 at bank 1's agency 10 (made by
+    // instalaDialogo) in the currency of the index.
+    void contaDoBanco(int chave, const std::string& numero, const std::string& digito, int indice) {
+        run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
+            "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, "
+            "CODIGO_INDICE, ATIVA) VALUES (:K, 1, 1, '10', 10, :N, :DV, :D, :D, :D, :I, 'S')",
+            {{"K", {}, Value(chave)}, {"N", {}, Value(numero)}, {"DV", {}, Value(digito)},
+             {"D", {}, Value("CONTA " + numero)}, {"I", {}, Value(indice)}});
     }
     void permite(int valor) {
         run("UPDATE TORVO_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = :V WHERE USERNAME = 'ANA'", {{"V", {}, Value(valor)}});
@@ -113,6 +135,58 @@ protected:
                 "ID_PAGAMENTO_FATURA) VALUES (:I, :K, :F)",
                 {{"I", {}, Value(transacao)}, {"K", {}, Value(chave)}, {"F", {}, Value(id)}});
         return id;
+    }
+
+    // ---- the real settlement dialog ----
+
+    // The dialog with the parts the library installs behind it; account 801
+    // ("80100") of bank 1 pays in reais, history 801 by cheque.
+    void instalaDialogo() {
+        run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, NOME) VALUES (1, 'BANCO UM', 'BANCO UM')");
+        run("INSERT INTO TORVO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME) "
+            "VALUES (10, 1, '10', 'AGENCIA CENTRO')");
+        contaDoBanco(801, "80100", "7", 1);
+        historico(801, "PAGAMENTO FORNECEDOR", 1, 1);
+        parametros(1, "PERMITE_PAGAMENTO_ANTECIPADO", Value(1));
+        InstalaDialogoBaixa();
+        InstalaTelasDaLiquidacao();
+    }
+    // The user in the settlement dialog: the paying account, the cheque
+    // history and the cheque's number typed, what Antes does, then OK and
+    // the answer to the confirmation (none: Cancel instead of OK); a dialog
+    // left open is given up with Cancel.
+    void usuarioDoDialogo(const std::string& documento, ui::TModalResult resposta = ui::mrYes,
+                          const std::string& conta = "80100",
+                          const std::function<void(TF_Pagamento_Titulo_Novo_Baixa&)>& antes = {}) {
+        script.OnModal("F_Pagamento_Titulo_Novo_Baixa", [documento, resposta, conta, antes](ui::TForm& f) {
+            f.UserType("dbNumeroConta", conta);
+            f.UserType("dbHistBanc", "801");
+            f.UserFocus("dbDocumento");
+            f.UserType("dbDocumento", documento);
+            f.UserFocus("dbNumeroConta");
+            if (antes) antes(dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa&>(f));
+            if (resposta != ui::mrNone) f.UserClick("B_OK");
+            if (f.Visible()) f.UserClick("B_Cancela");
+        });
+        if (resposta != ui::mrNone)
+            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(resposta);
+    }
+    void lista(const std::vector<std::int64_t>& titulos) {
+        if (!tela) abre();
+        criterio(crChave);
+        for (std::int64_t k : titulos) chave(k);
+    }
+    // The titles listed by key and settled by bank (type 1) with "&Baixar";
+    // Depois sets what the user answers after the confirmation.
+    void baixaPeloDialogo(const std::vector<std::int64_t>& titulos, const std::string& documento,
+                          const std::function<void()>& depois = {}, const std::string& conta = "80100",
+                          const std::function<void(TF_Pagamento_Titulo_Novo_Baixa&)>& antes = {}) {
+        if (!titulos.empty()) lista(titulos);
+        tela->Edit2->SetText("1");
+        tela->Edit2Exit(tela->Edit2);
+        usuarioDoDialogo(documento, ui::mrYes, conta, antes);
+        if (depois) depois();
+        tela->UserClick("SpeedButton3");
     }
 
     // The screen shown and its paid page entered on the day.

@@ -3,7 +3,10 @@
 // the server model write, as text, sorted within each table: two pictures
 // taken around a settlement and what takes it back are compared table by
 // table. What a cancellation adds on purpose is left out: the audit rows,
-// the cancelled cheques and the withholding receipts it cancelled.
+// the cancelled cheques and the withholding receipts it cancelled. So are
+// the suppliers the screen's start keeps under scratch key 9 for its
+// dialog: the session's, until the next start, whatever became of the
+// settlement.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -46,7 +49,7 @@ inline const std::vector<std::pair<std::string, std::string>>& TabelasDoRetrato(
         {"TORVO_FIN.CREDITO_PAGAR", ""},
         {"TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO", ""},
         {"TORVO_FIS.COMPROVANTE_RETENCAO_IVA", " WHERE NVL(SITUACAO, ' ') <> 'C'"},
-        {"TORVO.CLAUSULA_IN", ""},
+        {"TORVO.CLAUSULA_IN", " WHERE NVL(CHAVE, 0) <> 9"},
     };
     return t;
 }
