@@ -232,6 +232,8 @@ TEST_F(ServerModelTest, ASettlementRowBeyondWhatTheTitleOwesIsRefused) {
 TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
     const std::int64_t porBanco = titulo3(305.21, 2, "INV-1"), porFatura = titulo3(305.21, 2, "INV-2");
     const std::int64_t metades = titulo3(100.01, 1, "NF-2"), comJuros = titulo3(100, 1, "NF-3");
+    // R$ 480,12 at 4,80 is US$ 100,025: the US$ 146,715 left shows as 146,72.
+    const std::int64_t meioCentavo = titulo3(246.74, 2, "INV-3");
     enum Via { Banco, Fatura };
     struct Caso {
         std::int64_t titulo;
@@ -253,6 +255,12 @@ TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
         // The row's own additions may be settled on top of what was owed.
         {comJuros, Fatura, 105.01, 5, 1, "100,00", 100},
         {comJuros, Banco, 105, 5, 1, nullptr, 0},
+        {meioCentavo, Banco, 480.12, 0, 4.8, nullptr, 146.72},
+        {meioCentavo, Banco, 146.72, 0, 1, nullptr, 0},
+        // Settled half a cent beyond its value, it takes nothing more, not
+        // even a part too small to show a cent (R$ 0,02 is US$ 0,004). The
+        // bank's settlement refuses a settled title before any row.
+        {meioCentavo, Fatura, 0.02, 0, 4.8, "0,00", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.titulo << ": " << c.bruto << " at " << c.cotacao);

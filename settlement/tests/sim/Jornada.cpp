@@ -1091,6 +1091,10 @@ bool Jornada::executa(Operacao op, Rng& r) {
             return baixaPeloBanco(r, b);
         }
         case Operacao::DolarPelaContaNacional:
+            // Now and then the type's default is the dollar account and the
+            // user types the national one: the dialog converts the titles
+            // again, from dollars into reais.
+            if (sorteio(r, 2) == 0) b.tipo = 5;
             b.titulos = escolheTitulos(r, kDolar, 3);
             return baixaPeloBanco(r, b);
         case Operacao::DolarPelaContaDolar:

@@ -9,6 +9,9 @@
 // movement sums them, a gross above the open value refused.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -19,7 +22,24 @@ namespace settlement::sim {
 
 using Centavos = std::int64_t;
 
-inline Centavos Centavo(double v) { return static_cast<Centavos>(std::llround(v * 100.0)); }
+// To the cent as the system rounds money: halves away from zero, on the
+// amount's first 15 significant digits as they are written, not on the
+// binary double (US$ 267,51 less 207,775 leaves 59,735, which the double
+// holds as 59,73499...: 59,74).
+inline Centavos Centavo(double v) {
+    const bool negativo = v < 0;
+    const double a = std::fabs(v);
+    int inteiros = 1;
+    for (double p = 10; p <= a && inteiros < 15; p *= 10) ++inteiros;
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.*f", 15 - inteiros, a);
+    // The decimals after the point, as many as were written.
+    const char* ponto = std::strchr(texto, '.');
+    const std::string decimais = ponto ? std::string(ponto + 1) + "000" : "000";
+    const Centavos c = std::strtoll(texto, nullptr, 10) * 100 + (decimais[0] - '0') * 10 + (decimais[1] - '0') +
+                       (decimais[2] >= '5' ? 1 : 0);
+    return negativo ? -c : c;
+}
 inline double Reais(Centavos c) { return static_cast<double>(c) / 100.0; }
 
 constexpr int kReal = 1;
