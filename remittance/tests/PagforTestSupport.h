@@ -21,6 +21,7 @@
 #include "platform/report/ReportService.h"
 #include "platform/tests/host/HostFixture.h"
 #include "remittance/GenerationFlow.h"
+#include "remittance/tests/Preenchimento.h"
 #include "remittance/RemittanceServices.h"
 
 namespace remittance::testing {
@@ -28,8 +29,6 @@ namespace remittance::testing {
 using cnab240::testing::Linhas;
 using platform::ui::DialogKind;
 
-inline std::string brancos(std::size_t n) { return std::string(n, ' '); }
-inline std::string zeros(std::size_t n) { return std::string(n, '0'); }
 inline std::string texto(const std::string& s, std::size_t n) { return platform::utf8::padRight(s, n); }
 
 // An expected record: stretches placed at their positions. Placing a stretch

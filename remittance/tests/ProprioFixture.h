@@ -18,6 +18,7 @@
 #include "platform/report/ReportService.h"
 #include "platform/tests/host/HostFixture.h"
 #include "remittance/GenerationFlow.h"
+#include "remittance/tests/Preenchimento.h"
 #include "remittance/RegistrosProprios.h"
 
 namespace remittance::testing {
@@ -32,8 +33,6 @@ struct Trecho {
     std::string text;
 };
 
-inline std::string brancos(std::size_t n) { return std::string(n, ' '); }
-inline std::string zeros(std::size_t n) { return std::string(n, '0'); }
 inline std::string esq(const std::string& s, std::size_t n) { return platform::utf8::padRight(s, n); }
 inline std::string dir(const std::string& s, std::size_t n) { return platform::utf8::padLeft(s, n, U'0'); }
 
