@@ -20,6 +20,38 @@ std::string pagamentosDoTitulo(const std::string& expressao, const std::string& 
            " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) " + coluna + ",";
 }
 
+// One column of the sales orders of the title's entry invoice, each value
+// once and joined by commas: through the invoice's due-date rows that name
+// the title where the invoice has such rows, else through the title's own
+// invoice. Read by the title's key and its invoice, each row found by an
+// index, so that a title's orders cost the same whatever the number of
+// titles; the union orders the rows as the orders of all titles grouped
+// by title did. A title with no invoice of its own and no due-date row has
+// none, found by one look at the due-date rows.
+std::string ordensDoTitulo(const std::string& coluna) {
+    const std::string ordem =
+        "SELECT VO.NUMERO_ORDEM_VENDA, VO.NUMERO_REFERENCIA_FRIGORIFICO, VO.NUMERO_REFERENCIA_CLIENTE";
+    const std::string pedidos =
+        " JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE"
+        " JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA";
+    return "CASE WHEN T.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL OR EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VT"
+           " WHERE VT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+           " THEN (SELECT CAST(WM_CONCAT(DISTINCT X." + coluna + ") AS VARCHAR2(100)) FROM (" + ordem +
+           " FROM TORVO_MAT.NOTA_ENTRADA_INVOICE NI" + pedidos +
+           " WHERE NI.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"
+           " AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VN"
+           " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)"
+           " UNION " + ordem +
+           " FROM TORVO_MAT.VENCIMENTOS_NOTA VN"
+           " JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA" +
+           pedidos + " WHERE VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) X) END";
+}
+
+// A search block on the title's orders: the comparison with its parameter
+// is the line's last, where the search puts its operator in.
+std::string criterioDasOrdens(const std::string& bloco, const std::string& coluna, const std::string& parametro) {
+    return "/*" + bloco + "(I)*/ AND " + ordensDoTitulo(coluna) + " = :" + parametro + " /*" + bloco + "(F)*/";
+}
 
 std::vector<std::string> junta(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -191,7 +223,9 @@ const std::vector<std::string>& SqlTituloPagar() {
                            "DOCUMENTO_PAGAMENTO"),
         "       (SELECT COUNT(*) FROM TORVO_FIN.CONTRATO_CAMBIO CQ",
         "         WHERE CQ.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,",
-        "       OV.NUMERO_ORDEM_VENDA, OV.NUMERO_REFERENCIA_FRIGORIFICO, OV.NUMERO_REFERENCIA_CLIENTE,",
+        "       " + ordensDoTitulo("NUMERO_ORDEM_VENDA") + " NUMERO_ORDEM_VENDA,",
+        "       " + ordensDoTitulo("NUMERO_REFERENCIA_FRIGORIFICO") + " NUMERO_REFERENCIA_FRIGORIFICO,",
+        "       " + ordensDoTitulo("NUMERO_REFERENCIA_CLIENTE") + " NUMERO_REFERENCIA_CLIENTE,",
         "       NVL(CCE.CNPJ_CPF_FAVORECIDO, FCE.CGC) CGC_FAVORECIDO, NVL(CCE.TIPO_PESSOA_FAVORECIDO, FCE.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE,",
         "       NVL(CCE.CODIGO_BANCO, FCE.CODIGO_BANCO) CODIGO_BANCO_FAVORECIDO_CCE, NVL(CCE.AGENCIA, FCE.CODIGO_AGENCIA) AGENCIA_FAVORECIDO_CCE,",
         "       NVL(CCE.DIGITO_AGENCIA, FCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE, NVL(CCE.CONTA, FCE.CONTA_CORRENTE_FORNECEDOR) CONTA_FAVORECIDO_CCE,",
@@ -224,26 +258,6 @@ const std::vector<std::string>& SqlTituloPagar() {
         "  LEFT JOIN TORVO_MAT.FORNECEDOR FCE ON FCE.CODIGO_FORNECEDOR = FEN.CODIGO_FORNECEDOR",
         "  LEFT JOIN TORVO_FIN.BANCO BCE ON BCE.CODIGO_BANCO = CCE.CODIGO_BANCO",
         "  LEFT JOIN TORVO_FIN.CONTRATO_CAMBIO CCA ON CCA.ID_CONTRATO_CAMBIO = T.ID_CONTRATO_CAMBIO",
-        "  LEFT JOIN (SELECT X.SEQUENCIAL_TITULO_PAGAR,",
-        "             CAST(WM_CONCAT(DISTINCT X.NUMERO_ORDEM_VENDA) AS VARCHAR2(100)) NUMERO_ORDEM_VENDA,",
-        "             CAST(WM_CONCAT(DISTINCT X.NUMERO_REFERENCIA_FRIGORIFICO) AS VARCHAR2(100)) NUMERO_REFERENCIA_FRIGORIFICO,",
-        "             CAST(WM_CONCAT(DISTINCT X.NUMERO_REFERENCIA_CLIENTE) AS VARCHAR2(100)) NUMERO_REFERENCIA_CLIENTE",
-        "             FROM (SELECT TT.SEQUENCIAL_TITULO_PAGAR, VO.NUMERO_ORDEM_VENDA, VO.NUMERO_REFERENCIA_FRIGORIFICO,",
-        "                          VO.NUMERO_REFERENCIA_CLIENTE",
-        "                     FROM TORVO_FIN.TITULO_PAGAR TT",
-        "                     JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = TT.SEQUENCIAL_NOTA_ENTRADA",
-        "                     JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE",
-        "                     JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA",
-        "                    WHERE NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VN",
-        "                                       WHERE VN.SEQUENCIAL_NOTA_ENTRADA = TT.SEQUENCIAL_NOTA_ENTRADA)",
-        "                   UNION",
-        "                   SELECT VN.SEQUENCIAL_TITULO_PAGAR, VO.NUMERO_ORDEM_VENDA, VO.NUMERO_REFERENCIA_FRIGORIFICO,",
-        "                          VO.NUMERO_REFERENCIA_CLIENTE",
-        "                     FROM TORVO_MAT.VENCIMENTOS_NOTA VN",
-        "                     JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA",
-        "                     JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE",
-        "                     JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA) X",
-        "             GROUP BY X.SEQUENCIAL_TITULO_PAGAR) OV ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
         " WHERE T.CODIGO_EMPRESA IN (SELECT * FROM TORVO.EMPRESAS_PERMITIDAS)",
         "   AND T.CODIGO_EMPRESA_LOCAL IN (SELECT * FROM TORVO.EMPRESAS_PERMITIDAS)",
         "/*CRITERIO-A(I)*/ AND T.DATA_BAIXA IS NULL /*CRITERIO-A(F)*/",
@@ -267,9 +281,9 @@ const std::vector<std::string>& SqlTituloPagar() {
         "/*CRITERIO-08(I)*/ AND T.DATA_BAIXA = :DATA_BAIXA /*CRITERIO-08(F)*/",
         "/*CRITERIO-09(I)*/ AND T.VALOR = :VALOR /*CRITERIO-09(F)*/",
         "/*CRITERIO-10(I)*/ AND T.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR /*CRITERIO-10(F)*/",
-        "/*CRITERIO-11(I)*/ AND OV.NUMERO_ORDEM_VENDA = :NUMERO_ORDEM_VENDA /*CRITERIO-11(F)*/",
-        "/*CRITERIO-12(I)*/ AND OV.NUMERO_REFERENCIA_FRIGORIFICO = :NUMERO_REFERENCIA_FRIGORIFICO /*CRITERIO-12(F)*/",
-        "/*CRITERIO-13(I)*/ AND OV.NUMERO_REFERENCIA_CLIENTE = :NUMERO_REFERENCIA_CLIENTE /*CRITERIO-13(F)*/",
+        criterioDasOrdens("CRITERIO-11", "NUMERO_ORDEM_VENDA", "NUMERO_ORDEM_VENDA"),
+        criterioDasOrdens("CRITERIO-12", "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_FRIGORIFICO"),
+        criterioDasOrdens("CRITERIO-13", "NUMERO_REFERENCIA_CLIENTE", "NUMERO_REFERENCIA_CLIENTE"),
         "/*CRITERIO-R(I)*/ AND T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO IPR "
         "WHERE IPR.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPR.RETORNO IS NULL) /*CRITERIO-R(F)*/",
         "       ) L",

@@ -429,11 +429,15 @@ void TF_Titulo_Pagar::aplicaPesquisa() {
     }
     core::AlternaBlocosSQL(q, {bloco}, true);
     const bool like = operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado";
+    // Only the comparison with the field's parameter takes the operator: a
+    // block may compare a sub-select that has comparisons of its own.
+    const std::string comparacao = std::string(" = :") + campo.Parametro;
+    const std::string ligada = std::string(" ") + (like ? "LIKE" : operador) + " :" + campo.Parametro;
     platform::TStrings linhas;
     linhas.Assign(q.SQL());
     for (int i = 0; i < linhas.Count(); ++i)
         if (linhas[i].find(bloco) != std::string::npos)
-            linhas[i] = core::SubstituiTexto(linhas[i], "=", like ? "LIKE" : operador);
+            linhas[i] = core::SubstituiTexto(linhas[i], comparacao, ligada);
     q.SQL().Assign(linhas);
     db::TParam& p = q.ParamByName(campo.Parametro);
     if (campo.Tipo == CampoPesquisa::Numero) p.SetAsFloat(valor.asDouble());

@@ -887,7 +887,7 @@ bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Transl
     if (!whole || whole->columnTypes != t.columnTypes) return false;
     const std::vector<const Bind*> slots = bindSlots(whole->params, binds);
     if (slots.size() != whole->params.size()) return false;
-    const ResultCache::Entry* e = cachedResult(resultCacheKey(whole->text, slots));
+    const ResultCache::Entry* e = cachedResult(resultCacheKey(cache_.textId(whole->text, &whole->cacheSlot), slots));
     if (!e) return false;
 
     // Each filter as SQLite would judge it, or the statement runs: equal
@@ -928,7 +928,7 @@ bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Transl
         }
         if (pass) rows.push_back(r);
     }
-    cache_.served(whole->text);
+    cache_.served(whole->text, &whole->cacheSlot);
     out = serveKept(*e, &rows, sink, packedSink(sink));
     return true;
 }
@@ -1103,9 +1103,9 @@ ResultSet EmbeddedConnection::runTranslation(const Translation& t, const Binds& 
         // Read first: a change by another connection found here drops what
         // was kept before this statement is prepared.
         version = dataVersion();
-        key = resultCacheKey(text, slots);
+        key = resultCacheKey(cache_.textId(text, &t.cacheSlot), slots);
         if (const ResultCache::Entry* e = version < 0 ? nullptr : cache_.find(key, version)) {
-            cache_.served(text);
+            cache_.served(text, &t.cacheSlot);
             return serveKept(*e, nullptr, sink, packedSink(sink));
         }
     }

@@ -120,7 +120,10 @@ bool ResultCache::worthFilling(const std::string& text, TextSlot* slot) {
     if (!enabled_) return false;
     // The counts found for the text the last time, while none was dropped.
     TextStats* s = slot && slot->stats && slot->generation == statsGeneration_ ? slot->stats : &statsOf(text);
-    if (slot) *slot = {s, statsGeneration_};
+    if (slot) {
+        slot->stats = s;
+        slot->generation = statsGeneration_;
+    }
     return s->hits > 0 || s->fills < 64;
 }
 
@@ -175,19 +178,40 @@ const ResultCache::Entry* ResultCache::find(const std::string& key, std::int64_t
     return lru_.front().entry.get();
 }
 
-void ResultCache::served(const std::string& text) {
-    stats_[text].hits += 1;
+void ResultCache::served(const std::string& text, TextSlot* slot) {
+    TextStats* s = slot && slot->stats && slot->generation == statsGeneration_ ? slot->stats : &statsOf(text);
+    s->hits += 1;
     ++hits_;
 }
 
-std::string resultCacheKey(const std::string& text, const std::vector<const Bind*>& binds) {
+std::uint64_t ResultCache::textId(const std::string& text, TextSlot* slot) {
+    if (slot && slot->idGeneration == idsGeneration_) return slot->id;
     // Trailing blanks say nothing: a text and the same text ended by a line
     // break read the same rows.
     std::size_t end = text.size();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == '\t'))
         --end;
-    std::string key(text, 0, end);
-    key.push_back('\0');
+    std::string trimmed(text, 0, end);
+    auto it = ids_.find(trimmed);
+    if (it == ids_.end()) {
+        // The numbers start again only with no result kept under the old ones.
+        if (ids_.size() >= kTextLimit * 4) {
+            ids_.clear();
+            ++idsGeneration_;
+            clear();
+        }
+        it = ids_.emplace(std::move(trimmed), ++nextId_).first;
+    }
+    if (slot) {
+        slot->id = it->second;
+        slot->idGeneration = idsGeneration_;
+    }
+    return it->second;
+}
+
+std::string resultCacheKey(std::uint64_t textId, const std::vector<const Bind*>& binds) {
+    std::string key;
+    putRaw(key, textId);
     for (const Bind* b : binds) {
         key.push_back(static_cast<char>('A' + static_cast<int>(b->type)));
         putValue(key, b->value);

@@ -91,6 +91,8 @@ public:
     struct TextSlot {
         TextStats* stats = nullptr;
         std::uint64_t generation = 0;
+        // The text's number in the keys, while the numbers last.
+        std::uint64_t id = 0, idGeneration = 0;
     };
     // Whether the results of a text are worth keeping: one that keeps coming
     // with new values and was never asked for again is no longer filled.
@@ -102,7 +104,12 @@ public:
     // The entry of Key, or null; DataVersion: the database's data version now.
     const Entry* find(const std::string& key, std::int64_t dataVersion);
     // Rows of Text's statement were answered from the cache.
-    void served(const std::string& text);
+    void served(const std::string& text, TextSlot* slot = nullptr);
+    // The number that stands for Text (without its trailing blanks) in the
+    // keys: a statement run once per row of another is not copied, hashed
+    // and compared whole each time, and a kept result is told from another
+    // by a few bytes. Never the same for two texts while the results last.
+    std::uint64_t textId(const std::string& text, TextSlot* slot = nullptr);
     bool has(const std::string& key) const { return index_.count(key) != 0; }
 
     std::size_t bytes() const { return bytes_; }
@@ -125,12 +132,15 @@ private:
     std::unordered_map<std::string, std::list<Slot>::iterator> index_;
     std::unordered_map<std::string, TextStats> stats_;
     std::uint64_t statsGeneration_ = 0;  // counts the times stats_ was emptied
+    std::unordered_map<std::string, std::uint64_t> ids_;
+    std::uint64_t nextId_ = 0;
+    std::uint64_t idsGeneration_ = 1;  // counts the times ids_ was emptied, from 1
     std::size_t bytes_ = 0;
     std::size_t hits_ = 0;
 };
 
-// A cache key for a statement's SQLite text and the values bound to its
-// parameters, in order.
-std::string resultCacheKey(const std::string& text, const std::vector<const Bind*>& binds);
+// A cache key for a statement's SQLite text, by its number (textId), and
+// the values bound to its parameters, in order.
+std::string resultCacheKey(std::uint64_t textId, const std::vector<const Bind*>& binds);
 
 }  // namespace platform::db::embedded
