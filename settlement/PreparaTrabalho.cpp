@@ -129,9 +129,6 @@ void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataS
     auto valor = [&Titulo](const char* f) { return Titulo.FieldByName(f)->Value(); };
     const double dataBase = std::floor(DataBaixa.days());
     w("SEQUENCIAL_TITULO_PAGAR")->SetValue(valor("SEQUENCIAL_TITULO_PAGAR"));
-    w("VALOR_BRUTO")->SetAsFloat(Bruto);
-    w("VALOR_BRUTO2")->SetAsFloat(Bruto);
-    w("VALOR_ABERTO")->SetAsFloat(Bruto);
     w("CONTA_CA1")->SetAsString(Contas[0]);
     w("CONTA_CA2")->SetAsString(Contas[1]);
     w("CONTA_CD1")->SetAsString(Contas[2]);
@@ -142,8 +139,14 @@ void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataS
     const AcrescimosDescontos r = CalculaAcrescimosDescontos(VarianteAcrescimos::A, c, Fator, dataBase, dataBase, d);
     // The row's amounts go to the cent here, so whatever path writes the row
     // writes a net that is the sum of its parts.
+    // The gross too: a converted open value has fractions of a cent (US$
+    // 306,84 at 4,80 is R$ 1472,832), and a write-off saved from the detail
+    // takes its net from the gross it shows.
     const ValoresLinha l =
         LinhaEmCentavos({Bruto, r.Acrescimo1, r.Acrescimo2, r.Desconto1, r.Desconto2, r.ValorLiquido});
+    w("VALOR_BRUTO")->SetAsFloat(l.Bruto);
+    w("VALOR_BRUTO2")->SetAsFloat(l.Bruto);
+    w("VALOR_ABERTO")->SetAsFloat(l.Bruto);
     w("ACRESCIMO1")->SetAsFloat(l.Acrescimo1);
     w("ACRESCIMO2")->SetAsFloat(l.Acrescimo2);
     w("DESCONTO1")->SetAsFloat(l.Desconto1);

@@ -82,6 +82,12 @@ struct Titulo {
     // index's rate on the day it was read for.
     bool comTaxa = false;
     Value nacional, taxa;
+    // What is still owed of the face value. The parts paid are gross over
+    // rate and leave exact fractions of a cent (R$ 480,12 at 4,80 is
+    // US$ 100,025); what the subtraction adds in the double's last digits
+    // is taken off first, so that an owed half cent is a half cent and is
+    // shown as a whole one, whatever order the parts were summed in.
+    double devido() const { return platform::roundTo(valor - abatimento - pagoFace, 9, platform::Rounding::HalfAway); }
 };
 
 // The title, what was paid on it up to Limit and, asked for (and with a
@@ -168,7 +174,7 @@ Value naMoeda(CallContext& c, const Titulo& t, double valor, const Value& moeda,
 
 // What is left of the face value: face value less rebate and the gross of
 // the settlements; never below 0.
-double faltaPagar(const Titulo& t) { return std::max(0.0, cents(t.valor - t.abatimento - t.pagoFace)); }
+double faltaPagar(const Titulo& t) { return std::max(0.0, cents(t.devido())); }
 
 // Only what is converted reads the rate, in the same statement as the title.
 bool converte(const Value& moeda) { return !moeda.isNull() && moeda.asDouble() == 1; }
@@ -207,7 +213,7 @@ void recusaExcesso(CallContext& c, const std::vector<Value>& a) {
     const double fator = cotacao.isNull() || cotacao.asDouble() == 0 ? 1 : cotacao.asDouble();
     const double acrescimos = (arg(a, 1).isNull() ? 0 : arg(a, 1).asDouble()) + (arg(a, 2).isNull() ? 0 : arg(a, 2).asDouble());
     const double parte = parteDaFace(arg(a, 4), arg(a, 5), cotacao);
-    if (!platform::beyondOwedInCents(parte, t.valor - t.abatimento - t.pagoFace, acrescimos / fator)) return;
+    if (!platform::beyondOwedInCents(parte, t.devido(), acrescimos / fator)) return;
     const Value numero = scalar(c, "SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                 {{"K", {}, key}});
     standin::refuse("O Valor da Baixa do Título " + toTextValue(numero).text() +
@@ -442,7 +448,7 @@ void desfazEstorno(CallContext& c, const Value& estorno) {
         {{"X", {}, estorno}});
     for (const auto& r : devolve.rows) {
         const Titulo t = leTitulo(c, r[0]);
-        if (t.found && (t.baixado || platform::beyondOwedInCents(r[2].asDouble(), t.valor - t.abatimento - t.pagoFace, 0)))
+        if (t.found && (t.baixado || platform::beyondOwedInCents(r[2].asDouble(), t.devido(), 0)))
             standin::refuse("O título " + (r[1].isNull() ? toTextValue(r[0]).text() : toTextValue(r[1]).text()) +
                             " foi baixado novamente após o estorno; desfaça essa baixa antes.");
     }

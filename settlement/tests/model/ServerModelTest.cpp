@@ -234,6 +234,9 @@ TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
     const std::int64_t metades = titulo3(100.01, 1, "NF-2"), comJuros = titulo3(100, 1, "NF-3");
     // R$ 480,12 at 4,80 is US$ 100,025: the US$ 146,715 left shows as 146,72.
     const std::int64_t meioCentavo = titulo3(246.74, 2, "INV-3");
+    // R$ 32,22 and R$ 44,70 at 4,80 are US$ 16,025 of its 16,03: half a cent
+    // owed, which the double's sum of the two parts puts a hair below.
+    const std::int64_t somaDeMeio = titulo3(16.03, 2, "INV-4");
     enum Via { Banco, Fatura };
     struct Caso {
         std::int64_t titulo;
@@ -261,6 +264,9 @@ TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
         // even a part too small to show a cent (R$ 0,02 is US$ 0,004). The
         // bank's settlement refuses a settled title before any row.
         {meioCentavo, Fatura, 0.02, 0, 4.8, "0,00", 0},
+        {somaDeMeio, Fatura, 32.22, 0, 4.8, nullptr, 9.32},
+        {somaDeMeio, Fatura, 44.70, 0, 4.8, nullptr, 0.01},
+        {somaDeMeio, Fatura, 0.01, 0, 1, nullptr, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.titulo << ": " << c.bruto << " at " << c.cotacao);

@@ -1164,6 +1164,11 @@ void Jornada::confere() {
             auto t = livros_.titulos.find(row[0].asInt());
             if (t == livros_.titulos.end()) continue;
             NoBanco& n = banco[t->first];
+            // What a row records is money to the cent.
+            for (int c : {1, 2, 3})
+                if (std::fabs(row[c].asDouble() * 100 - std::round(row[c].asDouble() * 100)) > 1e-6)
+                    falha("amounts-to-the-cent", std::string(tabela) + " of title " + t->second.numero + " records " +
+                                                     row[c].toString() + ", fractions of a cent");
             n.linhas.insert(reais(Centavo(row[1].asDouble())) + "+" + reais(Centavo(row[2].asDouble())) + "=" +
                             reais(Centavo(row[3].asDouble())));
             n.face += row[1].asDouble() / (semCotacao ? Fator(t->second.moeda, kReal) : row[4].asDouble());

@@ -201,7 +201,9 @@ public:
     // Open value in the title's currency: what is left of the face value,
     // never below 0.
     Centavos aberto(const Titulo& t) const {
-        const Centavos c = Centavo(Reais(t.valor) - liquidadoFace(t));
+        // The subtraction's noise in the double's last digits taken off
+        // first: an owed half cent is shown as a whole one.
+        const Centavos c = Centavo(std::round((Reais(t.valor) - liquidadoFace(t)) * 1e9) / 1e9);
         return c < 0 ? 0 : c;
     }
     bool baixado(const Titulo& t) const { return aberto(t) == 0; }
