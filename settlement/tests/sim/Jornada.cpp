@@ -455,6 +455,20 @@ std::vector<int> Jornada::gravaFaturas(const std::vector<Linha>& linhas,
     return ids;
 }
 
+// The books' rows of national titles settled by an invoice settlement of
+// the type; Total their nets' sum.
+std::vector<Linha> Jornada::preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total) const {
+    std::vector<Linha> out;
+    total = 0;
+    for (std::int64_t k : titulos) {
+        Linha l = livros_.prepara(livros_.titulos.at(k), kReal);
+        l.tipo = tipo;
+        total += l.liquido;
+        out.push_back(l);
+    }
+    return out;
+}
+
 // National titles paid with a cheque received from customer 500, of the
 // titles' net total (now and then of another value: refused, nothing
 // written). Each title gets an invoice settlement of what its row holds;
@@ -463,14 +477,8 @@ bool Jornada::chequesRecebidos(Rng& r) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
     const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 2);
-    std::vector<Linha> previstas;
     Centavos total = 0;
-    for (std::int64_t k : titulos) {
-        Linha l = livros_.prepara(livros_.titulo(k), kReal);
-        l.tipo = 'T';
-        total += l.liquido;
-        previstas.push_back(l);
-    }
+    const std::vector<Linha> previstas = preparaNacionais(titulos, 'T', total);
     const bool diferente = sorteio(r, 4) == 0;
     const Centavos valor = diferente ? total + 1 + static_cast<Centavos>(sorteio(r, 5000)) : total;
     const std::int64_t cheque = 1 + static_cast<std::int64_t>(livros_.chequesRecebidos.size());
@@ -639,12 +647,7 @@ bool Jornada::baixaSemMovimento(Rng& r, int moeda) {
         falha("dialog-shown", "the write-off's detail was not shown: " + u.todas());
         return false;
     }
-    const int id = livros_.grava(l);
-    tituloAntes_[id] = antes;
-    const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
-                                  "SEQUENCIAL_TITULO_PAGAR = :K",
-                                  {{"K", {}, Value(k)}});
-    chaveDaFatura_[id] = fatura.isNull() ? -1 : fatura.asInt();
+    gravaFaturas({l}, {{k, antes}});
     return true;
 }
 
@@ -693,14 +696,8 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
     const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 1);
-    std::vector<Linha> previstas;
     Centavos total = 0;
-    for (std::int64_t k : titulos) {
-        Linha l = livros_.prepara(livros_.titulo(k), kReal);
-        l.tipo = 'A';
-        total += l.liquido;
-        previstas.push_back(l);
-    }
+    const std::vector<Linha> previstas = preparaNacionais(titulos, 'A', total);
     // The advances the user adds, and how much of each is used.
     std::vector<std::pair<std::int64_t, Centavos>> usados;
     Centavos falta = total;
@@ -744,16 +741,7 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
     }
     // The picker uses each advance up to what is still to cover, in the
     // order added: the books' split.
-    for (std::size_t i = 0; i < titulos.size(); ++i) {
-        Linha l = previstas[i];
-        const int id = livros_.grava(l);
-        tituloAntes_[id] = antes[titulos[i]];
-        const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
-                                      "SEQUENCIAL_TITULO_PAGAR = :K",
-                                      {{"K", {}, Value(titulos[i])}});
-        chaveDaFatura_[id] = fatura.isNull() ? -1 : fatura.asInt();
-        if (fatura.isNull()) falha("settlement-written", "the advance settlement was not written: " + u.todas());
-    }
+    gravaFaturas(previstas, antes);
     Linha& linha = livros_.linhas.at(livros_.titulo(titulos.front()).linhas.back());
     for (const auto& [k, valor] : usados) linha.adiantamentos[k] += valor;
     return true;

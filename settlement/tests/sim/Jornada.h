@@ -114,6 +114,7 @@ private:
     // What a settlement's dialog ends with: settled by the books (rows,
     // their title's columns before, the fatura's key), or refused with the
     // message and nothing written. The rows' keys in the books.
+    std::vector<Linha> preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total) const;
     std::vector<int> gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes);
     std::int64_t novoAdiantamento(Centavos valor);
     bool cancelaMovimento(Rng& r);
