@@ -460,7 +460,13 @@ void mede(Bancada& b, std::vector<Medida>& out, std::size_t coluna) {
 }  // namespace
 
 int main() try {
-    const std::vector<int> volumes{1000, 10000, 100000};
+    // TORVO_BENCH_VOLUMES="100000" measures one volume only (for a profiler).
+    std::vector<int> volumes{1000, 10000, 100000};
+    if (const char* v = std::getenv("TORVO_BENCH_VOLUMES")) {
+        volumes.clear();
+        std::istringstream in(v);
+        for (int n = 0; in >> n;) volumes.push_back(n);
+    }
     std::vector<Medida> medidas;
     for (std::size_t i = 0; i < volumes.size(); ++i) {
         const std::string path = (std::filesystem::temp_directory_path() /
