@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,19 +65,36 @@ std::string fractionDigits(const DecimalDigits& d, int decimals) {
     return s;
 }
 
+namespace {
+
+constexpr int kImageDigits = 15;
+
+// The 15 significant digits of |v| (finite, not zero) and the exponent of
+// the first, as printf's "%.14e" writes them; to_chars gives the same text
+// without the locale and the formatting machinery, which a value function
+// run for every listed row pays for several times.
+int imageDigits(double v, char (&digits)[kImageDigits]) {
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                                   kImageDigits - 1).ptr;
+    // buf: "d.dddddddddddddde[+-]xx"
+    digits[0] = buf[0];
+    std::copy(buf + 2, buf + 1 + kImageDigits, digits + 1);
+    int exponent = 0;
+    const char* e = buf + 2 + kImageDigits;
+    std::from_chars(e + (e[0] == '+' ? 1 : 0), end, exponent);
+    return exponent;
+}
+
+}  // namespace
+
 DecimalDigits decimalDigits(double v) {
     DecimalDigits d;
     if (!std::isfinite(v) || v == 0.0) return d;
     d.negative = v < 0;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
-    // buf: "d.dddddddddddddde[+-]xx"
-    std::string text(buf);
-    std::size_t e = text.find('e');
-    int exponent = std::atoi(text.c_str() + e + 1);
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') d.digits += text[i];
-    d.point = exponent + 1;
+    char digits[kImageDigits];
+    d.point = imageDigits(v, digits) + 1;
+    d.digits.assign(digits, kImageDigits);
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     return d;
 }
@@ -125,9 +143,37 @@ double toDouble(const DecimalDigits& d) {
 
 std::string decimalImage(double v) { return plain(decimalDigits(v)); }
 
+// The same rounding as roundDigits on the image, without building its
+// strings: the kept digits as a whole number, one added when the dropped
+// ones round up, read back as that number × 10^exponent (both conversions
+// are exact to the nearest double, so the result is the one the image's
+// plain text would give).
 double roundTo(double v, int decimals, Rounding mode) {
     if (mode == Rounding::ProcessorHalfEven) return processorRounded(v, decimals) / std::pow(10.0, decimals);
-    return toDouble(roundDigits(decimalDigits(v), decimals, mode));
+    if (!std::isfinite(v) || v == 0.0) return 0.0;
+    char digits[kImageDigits];
+    const int point = imageDigits(v, digits) + 1;
+    const int keep = std::min(point + decimals, kImageDigits);
+    if (keep < 0) return 0.0;
+    std::uint64_t whole = 0;
+    for (int i = 0; i < keep; ++i) whole = whole * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    if (keep < kImageDigits && mode != Rounding::Truncate) {
+        const char first = digits[keep];
+        bool up = first > '5';
+        if (first == '5') {
+            up = std::any_of(digits + keep + 1, digits + kImageDigits, [](char c) { return c != '0'; }) ||
+                 mode == Rounding::HalfAway || (keep > 0 && whole % 2 == 1);
+        }
+        if (up) ++whole;
+    }
+    if (whole == 0) return 0.0;
+    char text[48];
+    char* end = std::to_chars(text, text + sizeof text, whole).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, point - keep).ptr;
+    double r = 0;
+    std::from_chars(text, end, r);
+    return v < 0 ? -r : r;
 }
 
 std::int64_t toCents(double amount, Rounding mode) {

@@ -5,8 +5,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/base/Rounding.h"
 
@@ -67,6 +72,41 @@ TEST(Rounding, EachRuleOverTheAmountsWhereTheyPart) {
         for (int m = 0; m < 4; ++m)
             EXPECT_EQ(roundTo(c.valor, c.casas, kModes[m]), c.esperado[m])
                 << c.valor << " a " << c.casas << " casas por " << name(kModes[m]);
+}
+
+// The image's rounding as the formatter writes it: printf's 15 digits, kept
+// by the digit rule, read back by strtod. roundTo works on the same digits
+// without the text and must give the same double for every value.
+double pelaImagem(double v, int casas, Rounding m) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    DecimalDigits d;
+    d.negative = v < 0;
+    for (const char* c = buf; *c != 'e'; ++c)
+        if (*c != '.') d.digits += *c;
+    d.point = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return toDouble(roundDigits(d, casas, m));
+}
+
+TEST(Rounding, TheQuickRoundingIsTheImagesOwn) {
+    std::mt19937_64 sorteio(20261217);
+    std::uniform_int_distribution<int> escala(-6, 14), casas(-3, 15);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::vector<double> valores{9.995, 0.6, 0.5, 1.5, 999999999999999.0, 0.000045, 5e-16, 123456789012345678.0};
+    for (int i = 0; i < 8000; ++i) {
+        // Amounts typed to the cent or the thousandth as often as any double.
+        double v = mantissa(sorteio) * std::pow(10.0, escala(sorteio));
+        if (i % 3 == 0) v = std::round(v * 1000) / 1000;
+        valores.push_back(v);
+    }
+    for (double v : valores)
+        for (Rounding m : {Rounding::HalfAway, Rounding::HalfEven, Rounding::Truncate})
+            for (int c : {casas(sorteio), 2, 0, -1}) {
+                const double esperado = pelaImagem(v, c, m);
+                ASSERT_EQ(roundTo(v, c, m), esperado) << v << " a " << c << " casas por " << name(m);
+                ASSERT_EQ(std::signbit(roundTo(v, c, m)), std::signbit(esperado)) << v;
+            }
 }
 
 TEST(Rounding, TheImageRulesNeverGiveMinusZero) {
