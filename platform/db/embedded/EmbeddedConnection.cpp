@@ -934,7 +934,14 @@ bool EmbeddedConnection::serveNarrowed(const StatementNarrowing& n, const Transl
 }
 
 ResultSet EmbeddedConnection::runInBlock(const std::string& sql, const Binds& binds) {
-    return runInBlock(tokenizeSql(sql), binds);
+    // A block run for every title of a list sends the same few texts each
+    // time: their tokens and rewrite are kept as a top-level text's are.
+    const std::shared_ptr<const Parsed> text = parsed(sql);
+    if (!text->control.empty() && runTransactionControl(text->control)) return {};
+    if (!text->block)
+        if (const std::shared_ptr<const Translation> kept = keptTranslation(sql, *text, binds))
+            return runTranslation(*kept, binds, nullptr);
+    return runStatement(text->tokens, binds);
 }
 
 ResultSet EmbeddedConnection::runInBlock(const std::vector<SqlToken>& tokens, const Binds& binds) {
