@@ -12,12 +12,24 @@ namespace {
 
 // One column over the title's payments with their bank movement and
 // account, read by the title's key: no row gives Null.
+// What a title's own rows of a table give, read only when it has any: an
+// open title seldom has payments, approvals or modalities, and one look at
+// the key's index costs less than the joins and the DISTINCT of the reading.
+// Without rows the reading's aggregate is null, as the CASE gives it.
+std::string seHaLinhas(const std::string& tabela, const std::string& leitura) {
+    return "CASE WHEN EXISTS (SELECT 1 FROM " + tabela +
+           " HL WHERE HL.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) THEN " + leitura + " END";
+}
+
 std::string pagamentosDoTitulo(const std::string& expressao, const std::string& coluna) {
-    return "       (SELECT " + expressao +
-           " FROM TORVO_FIN.PAGAMENTO_TITULO P"
-           " LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO"
-           " LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"
-           " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) " + coluna + ",";
+    return "       " +
+           seHaLinhas("TORVO_FIN.PAGAMENTO_TITULO",
+                      "(SELECT " + expressao +
+                          " FROM TORVO_FIN.PAGAMENTO_TITULO P"
+                          " LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO"
+                          " LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"
+                          " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)") +
+           " " + coluna + ",";
 }
 
 // One column of the sales orders of the title's entry invoice, each value
@@ -210,9 +222,11 @@ const std::vector<std::string>& SqlTituloPagar() {
         "           WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) THEN 1 ELSE 0 END RETORNO,",
         "       TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS') DATA_HORA_REDIRECIONAMENTO,",
         "       DECODE(T.TIPO_DESCONTO, 'P', '%', 'V', '$') DESC_TIPO_DESCONTO,",
-        "       (SELECT CASE WHEN COUNT(DISTINCT MO.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS' ELSE MAX(MO.DESCRICAO_MODALIDADE) END",
-        "          FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE MO",
-        "         WHERE MO.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) DESCRICAO_MODALIDADE_PAGAMENTO,",
+        "       " + seHaLinhas("TORVO_FIN.TITULO_PAGAR_MODALIDADE",
+                               "(SELECT CASE WHEN COUNT(DISTINCT MO.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS' ELSE "
+                               "MAX(MO.DESCRICAO_MODALIDADE) END FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE MO"
+                               " WHERE MO.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)") +
+            " DESCRICAO_MODALIDADE_PAGAMENTO,",
         pagamentosDoTitulo("CASE WHEN COUNT(DISTINCT NVL(CC.CODIGO_BANCO, 0)) > 1 THEN 'DIVERSOS' ELSE TO_CHAR(MAX(NVL(CC.CODIGO_BANCO, 0))) END",
                            "CODIGO_BANCO_PAGAMENTO"),
         pagamentosDoTitulo("CASE WHEN COUNT(DISTINCT NVL(CC.CODIGO_AGENCIA, '0')) > 1 THEN 'DIVERSAS' ELSE MAX(NVL(CC.CODIGO_AGENCIA, '0')) END",
