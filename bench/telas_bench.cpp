@@ -296,6 +296,7 @@ public:
             const double t0 = cpu();
             acao(i);
             total += cpu() - t0;
+            if (std::getenv("TORVO_BENCH_RUNS")) std::cerr << "  run " << i << ": " << cpu() - t0 << " s\n";
         }
         return total / vezes;
     }
@@ -488,8 +489,11 @@ int main() try {
         const std::string falhas = b.script.Verify();
         if (!falhas.empty()) std::cout << "ERROR: " << falhas << "\n";
     }
-    std::cout << "\n| user action | CPU s (rows) at 1,000 | 10,000 | 100,000 | growth 10,000 to 100,000 |\n"
-              << "|---|---|---|---|---|\n";
+    std::cout << "\n| user action";
+    for (int v : volumes) std::cout << " | CPU s (rows) at " << v;
+    std::cout << " | growth of the last to the one before |\n|---";
+    for (std::size_t i = 0; i <= volumes.size(); ++i) std::cout << "|---";
+    std::cout << "|\n";
     for (const Medida& m : medidas) {
         std::cout << "| " << m.acao;
         for (std::size_t i = 0; i < volumes.size(); ++i) {
@@ -499,8 +503,9 @@ int main() try {
             std::cout << b;
         }
         char g[32];
-        const double base = m.segundos.size() > 1 ? m.segundos[1] : 0;
-        std::snprintf(g, sizeof g, " | x%.1f |", base > 0 && m.segundos.size() > 2 ? m.segundos[2] / base : 0.0);
+        const std::size_t n = m.segundos.size();
+        const double base = n > 1 ? m.segundos[n - 2] : 0;
+        std::snprintf(g, sizeof g, " | x%.1f |", base > 0 ? m.segundos[n - 1] / base : 0.0);
         std::cout << g << "\n";
     }
     return 0;
