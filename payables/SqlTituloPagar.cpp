@@ -32,37 +32,10 @@ std::string pagamentosDoTitulo(const std::string& expressao, const std::string& 
            " " + coluna + ",";
 }
 
-// One column of the sales orders of the title's entry invoice, each value
-// once and joined by commas: through the invoice's due-date rows that name
-// the title where the invoice has such rows, else through the title's own
-// invoice. Read by the title's key and its invoice, each row found by an
-// index, so that a title's orders cost the same whatever the number of
-// titles; the union orders the rows as the orders of all titles grouped
-// by title did. A title with no invoice of its own and no due-date row has
-// none, found by one look at the due-date rows.
-std::string ordensDoTitulo(const std::string& coluna) {
-    const std::string ordem =
-        "SELECT VO.NUMERO_ORDEM_VENDA, VO.NUMERO_REFERENCIA_FRIGORIFICO, VO.NUMERO_REFERENCIA_CLIENTE";
-    const std::string pedidos =
-        " JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE"
-        " JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA";
-    return "CASE WHEN T.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL OR EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VT"
-           " WHERE VT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
-           " THEN (SELECT CAST(WM_CONCAT(DISTINCT X." + coluna + ") AS VARCHAR2(100)) FROM (" + ordem +
-           " FROM TORVO_MAT.NOTA_ENTRADA_INVOICE NI" + pedidos +
-           " WHERE NI.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"
-           " AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VN"
-           " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)"
-           " UNION " + ordem +
-           " FROM TORVO_MAT.VENCIMENTOS_NOTA VN"
-           " JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA" +
-           pedidos + " WHERE VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) X) END";
-}
-
 // A search block on the title's orders: the comparison with its parameter
 // is the line's last, where the search puts its operator in.
 std::string criterioDasOrdens(const std::string& bloco, const std::string& coluna, const std::string& parametro) {
-    return "/*" + bloco + "(I)*/ AND " + ordensDoTitulo(coluna) + " = :" + parametro + " /*" + bloco + "(F)*/";
+    return "/*" + bloco + "(I)*/ AND " + OrdensDoTitulo(coluna, false) + " = :" + parametro + " /*" + bloco + "(F)*/";
 }
 
 std::vector<std::string> junta(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -164,6 +137,31 @@ std::vector<std::string> selecaoExterna() {
 }
 }  // namespace
 
+// Read by the title's key and its invoice, each row found by an index, so
+// that a title's orders cost the same whatever the number of titles; the
+// union orders the rows as the orders of all titles grouped by title did. A
+// title with no invoice of its own and no due-date row has none, found by
+// one look at the due-date rows.
+std::string OrdensDoTitulo(const std::string& coluna, bool soOsDoTitulo) {
+    const std::string ordem =
+        "SELECT VO.NUMERO_ORDEM_VENDA, VO.NUMERO_REFERENCIA_FRIGORIFICO, VO.NUMERO_REFERENCIA_CLIENTE";
+    const std::string pedidos =
+        " JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE"
+        " JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA";
+    return "CASE WHEN T.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL OR EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VT"
+           " WHERE VT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+           " THEN (SELECT CAST(WM_CONCAT(DISTINCT X." + coluna + ") AS VARCHAR2(100)) FROM (" + ordem +
+           " FROM TORVO_MAT.NOTA_ENTRADA_INVOICE NI" + pedidos +
+           " WHERE NI.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"
+           " AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VN"
+           " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA" +
+           (soOsDoTitulo ? " AND VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR" : "") +
+           ") UNION " + ordem +
+           " FROM TORVO_MAT.VENCIMENTOS_NOTA VN"
+           " JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA" +
+           pedidos + " WHERE VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) X) END";
+}
+
 const std::vector<std::string>& SqlTituloPagar() {
     static const std::vector<std::string> sql = junta(selecaoExterna(), {
         "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.NUMERO_TITULO,",
@@ -237,9 +235,9 @@ const std::vector<std::string>& SqlTituloPagar() {
                            "DOCUMENTO_PAGAMENTO"),
         "       (SELECT COUNT(*) FROM TORVO_FIN.CONTRATO_CAMBIO CQ",
         "         WHERE CQ.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,",
-        "       " + ordensDoTitulo("NUMERO_ORDEM_VENDA") + " NUMERO_ORDEM_VENDA,",
-        "       " + ordensDoTitulo("NUMERO_REFERENCIA_FRIGORIFICO") + " NUMERO_REFERENCIA_FRIGORIFICO,",
-        "       " + ordensDoTitulo("NUMERO_REFERENCIA_CLIENTE") + " NUMERO_REFERENCIA_CLIENTE,",
+        "       " + OrdensDoTitulo("NUMERO_ORDEM_VENDA", false) + " NUMERO_ORDEM_VENDA,",
+        "       " + OrdensDoTitulo("NUMERO_REFERENCIA_FRIGORIFICO", false) + " NUMERO_REFERENCIA_FRIGORIFICO,",
+        "       " + OrdensDoTitulo("NUMERO_REFERENCIA_CLIENTE", false) + " NUMERO_REFERENCIA_CLIENTE,",
         "       NVL(CCE.CNPJ_CPF_FAVORECIDO, FCE.CGC) CGC_FAVORECIDO, NVL(CCE.TIPO_PESSOA_FAVORECIDO, FCE.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE,",
         "       NVL(CCE.CODIGO_BANCO, FCE.CODIGO_BANCO) CODIGO_BANCO_FAVORECIDO_CCE, NVL(CCE.AGENCIA, FCE.CODIGO_AGENCIA) AGENCIA_FAVORECIDO_CCE,",
         "       NVL(CCE.DIGITO_AGENCIA, FCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE, NVL(CCE.CONTA, FCE.CONTA_CORRENTE_FORNECEDOR) CONTA_FAVORECIDO_CCE,",

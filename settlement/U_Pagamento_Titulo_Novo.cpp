@@ -635,6 +635,22 @@ const char* const kCondicoesEntrada =
     "         WHERE IL.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND PL.TIPO = 'C' AND PL.SITUACAO = 'A'\n"
     "           AND TRUNC(PL.DATA_PAGAMENTO) = TRUNC(:DATA_BASE)))";
 
+// A sales order of the title's inbound note whose field Coluna is the text
+// typed, reached through the title's own note or its instalment rows; read
+// by the title's key and its note, so that an entry costs the same whatever
+// the number of titles.
+std::string temOrdem(const std::string& coluna) {
+    const std::string pedidos =
+        "   JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE\n"
+        "   JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA\n";
+    const std::string valor = "   AND TRIM(VO." + coluna + ") = :TEXTO)";
+    return "(EXISTS (SELECT 1 FROM TORVO_MAT.NOTA_ENTRADA_INVOICE NI\n" + pedidos +
+           "  WHERE NI.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n" + valor +
+           "\n     OR EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VN\n"
+           "   JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA\n" +
+           pedidos + "  WHERE VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n" + valor + ")";
+}
+
 }  // namespace
 
 void TF_Pagamento_Titulo_Novo::insereChave(std::int64_t chave) {
@@ -674,33 +690,17 @@ void TF_Pagamento_Titulo_Novo::insereNumero(const std::string& texto) {
             comparacao = "TRIM(T.NUMERO_TITULO_BANCO) = :TEXTO";
             break;
         case crOrdemVenda:
-            comparacao = "TRIM(OV.NUMERO_ORDEM_VENDA) = :TEXTO";
+            comparacao = temOrdem("NUMERO_ORDEM_VENDA");
             break;
         case crReferenciaFrigorifico:
-            comparacao = "TRIM(OV.NUMERO_REFERENCIA_FRIGORIFICO) = :TEXTO";
+            comparacao = temOrdem("NUMERO_REFERENCIA_FRIGORIFICO");
             break;
         default:
-            comparacao = "TRIM(OV.NUMERO_REFERENCIA_CLIENTE) = :TEXTO";
+            comparacao = temOrdem("NUMERO_REFERENCIA_CLIENTE");
     }
-    // The sale orders of the title's inbound note, reached through its own
-    // note or its instalment row; one row per order.
     auto q = interno::Abre(
         std::string("SELECT DISTINCT T.SEQUENCIAL_TITULO_PAGAR, T.ORIGEM, T.DATA_APROVACAO_PAGTO\n"
                     "  FROM TORVO_FIN.TITULO_PAGAR T\n"
-                    "  LEFT JOIN (SELECT TT.SEQUENCIAL_TITULO_PAGAR, VO.ID_ORDEM_VENDA, VO.NUMERO_ORDEM_VENDA,\n"
-                    "                    VO.NUMERO_REFERENCIA_FRIGORIFICO, VO.NUMERO_REFERENCIA_CLIENTE\n"
-                    "               FROM TORVO_FIN.TITULO_PAGAR TT\n"
-                    "               JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = TT.SEQUENCIAL_NOTA_ENTRADA\n"
-                    "               JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE\n"
-                    "               JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA\n"
-                    "             UNION\n"
-                    "             SELECT VN.SEQUENCIAL_TITULO_PAGAR, VO.ID_ORDEM_VENDA, VO.NUMERO_ORDEM_VENDA,\n"
-                    "                    VO.NUMERO_REFERENCIA_FRIGORIFICO, VO.NUMERO_REFERENCIA_CLIENTE\n"
-                    "               FROM TORVO_MAT.VENCIMENTOS_NOTA VN\n"
-                    "               JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA\n"
-                    "               JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE\n"
-                    "               JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA) OV\n"
-                    "         ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
                     " WHERE ") +
             comparacao + "\n" + kCondicoesEntrada,
         {{"TEXTO", Value(core::Trim(texto))},

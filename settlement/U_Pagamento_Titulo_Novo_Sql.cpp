@@ -6,6 +6,8 @@
 // rows (named L), which both engines run.
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 
+#include "payables/SqlTituloPagar.h"
+
 namespace settlement {
 
 namespace {
@@ -64,6 +66,13 @@ std::vector<std::string> junta(std::vector<std::string> a, const std::vector<std
     return a;
 }
 
+// One order column of the list: the orders of the title's own invoice
+// count unless a due-date row of that invoice names the title, so that the
+// title carrying an invoice split between others keeps its orders.
+std::string ordensDoTitulo(const std::string& coluna) {
+    return "       SUBSTR(" + payables::OrdensDoTitulo(coluna, true) + ", 1, 100) " + coluna + ",";
+}
+
 // The echo columns of the parameters of the optional blocks.
 const char* const kEcos =
     "       :FORNECEDOR P_FORNECEDOR, :VENCIMENTO P_VENCIMENTO, :CHAVE P_CHAVE, :INICIAL P_INICIAL, :FINAL P_FINAL,"
@@ -117,9 +126,9 @@ const std::vector<std::string>& SqlTituloAberto() {
                 "       INA.CIFRA CIFRA_NACIONAL, IE1.CIFRA CIFRA_ESTRANG1,",
                 "       NVL(T.CODIGO_INDICE, CFG.MOEDA_NACIONAL) INDICE_VLR_ABERTO,",
                 "       NVL(T.PAGAMENTO_ANTECIPADO_LIBERADO, 0) PAGAMENTO_ANTECIPADO_LIBERADO,",
-                "       SUBSTR(OV.NUMERO_ORDEM_VENDA, 1, 100) NUMERO_ORDEM_VENDA,",
-                "       SUBSTR(OV.NUMERO_REFERENCIA_FRIGORIFICO, 1, 100) NUMERO_REFERENCIA_FRIGORIFICO,",
-                "       SUBSTR(OV.NUMERO_REFERENCIA_CLIENTE, 1, 100) NUMERO_REFERENCIA_CLIENTE,",
+                ordensDoTitulo("NUMERO_ORDEM_VENDA"),
+                ordensDoTitulo("NUMERO_REFERENCIA_FRIGORIFICO"),
+                ordensDoTitulo("NUMERO_REFERENCIA_CLIENTE"),
                 "       F.CGC CGC_FORNECEDOR,",
                 "       DECODE(T.ORIGEM, 'M', 'Notas de Entradas', 'T', 'Contratos', 'A', 'Adiantamento', 'D', 'Outras Despesas',",
                 "              'P', 'Previsões', 'C', 'Acadêmico', 'O', 'Conversões', 'L', 'Folha Pagamento', '') DESCRICAO_ORIGEM,",
@@ -135,27 +144,6 @@ const std::vector<std::string>& SqlTituloAberto() {
                 "  LEFT JOIN TORVO_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
                 "  LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR",
                 "  LEFT JOIN TORVO_FIN.PARAMETROS PF ON PF.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL",
-                "  LEFT JOIN (SELECT X.SEQUENCIAL_TITULO_PAGAR,",
-                "             CAST(WM_CONCAT(DISTINCT X.NUMERO_ORDEM_VENDA) AS VARCHAR2(100)) NUMERO_ORDEM_VENDA,",
-                "             CAST(WM_CONCAT(DISTINCT X.NUMERO_REFERENCIA_FRIGORIFICO) AS VARCHAR2(100)) NUMERO_REFERENCIA_FRIGORIFICO,",
-                "             CAST(WM_CONCAT(DISTINCT X.NUMERO_REFERENCIA_CLIENTE) AS VARCHAR2(100)) NUMERO_REFERENCIA_CLIENTE",
-                "             FROM (SELECT TT.SEQUENCIAL_TITULO_PAGAR, VO.NUMERO_ORDEM_VENDA, VO.NUMERO_REFERENCIA_FRIGORIFICO,",
-                "                          VO.NUMERO_REFERENCIA_CLIENTE",
-                "                     FROM TORVO_FIN.TITULO_PAGAR TT",
-                "                     JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = TT.SEQUENCIAL_NOTA_ENTRADA",
-                "                     JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE",
-                "                     JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA",
-                "                    WHERE TT.DATA_BAIXA IS NULL AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA VN",
-                "                                       WHERE VN.SEQUENCIAL_NOTA_ENTRADA = TT.SEQUENCIAL_NOTA_ENTRADA",
-                "                                         AND VN.SEQUENCIAL_TITULO_PAGAR = TT.SEQUENCIAL_TITULO_PAGAR)",
-                "                   UNION",
-                "                   SELECT VN.SEQUENCIAL_TITULO_PAGAR, VO.NUMERO_ORDEM_VENDA, VO.NUMERO_REFERENCIA_FRIGORIFICO,",
-                "                          VO.NUMERO_REFERENCIA_CLIENTE",
-                "                     FROM TORVO_MAT.VENCIMENTOS_NOTA VN",
-                "                     JOIN TORVO_MAT.NOTA_ENTRADA_INVOICE NI ON NI.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA",
-                "                     JOIN TORVO_VEN.INVOICE IV ON IV.ID_INVOICE = NI.ID_INVOICE",
-                "                     JOIN TORVO_VEN.ORDEM_VENDA VO ON VO.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA) X",
-                "             GROUP BY X.SEQUENCIAL_TITULO_PAGAR) OV ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
             },
             condicoes()),
         {
