@@ -56,6 +56,8 @@ double cpu() {
 const double kHoje = DateTime::fromDate(2024, 3, 15).days();
 constexpr int kFornecedores = 1000;
 constexpr int kAnos = 5;
+// Every action is measured in this many rounds, each figure its best round.
+constexpr int kRodadas = 3;
 
 // Rows written a batch of multi-row VALUES at a time, through a plain
 // connection of the engine: the server's settlement triggers are not
@@ -244,7 +246,9 @@ struct Medida {
 
 class Bancada {
 public:
-    Bancada(const std::string& path, int titulos) : path_(path) {
+    // A volume generated anew, or (Gerado) the copy of the file Modelo that
+    // the first round left as it was right after generating it.
+    Bancada(const std::string& path, int titulos, const std::string& modelo, const Volume* gerado) : path_(path) {
         for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + s);
         platform::oracle::registerCoreStandIns(*options_.registry);
         options_.clock->setFixed(DateTime(kHoje + 10.5 / 24));
@@ -252,11 +256,22 @@ public:
         // Another schema folder (TORVO_BENCH_SCHEMA) measures the same actions
         // on other tables or indexes.
         const char* esquema = std::getenv("TORVO_BENCH_SCHEMA");
-        engine_ = platform::oracle::openOracleDatabase(path_, options_, esquema ? esquema : "");
-        const double t0 = cpu();
-        volume = gera(path_, titulos);
-        engine_->gatherStatistics();
-        geracao = cpu() - t0;
+        if (gerado) {
+            for (const char* s : {"", "-wal"})
+                if (std::filesystem::exists(modelo + s)) std::filesystem::copy_file(modelo + s, path_ + s);
+            engine_ = platform::oracle::openOracleDatabase(path_, options_, esquema ? esquema : "");
+            volume = *gerado;
+        } else {
+            engine_ = platform::oracle::openOracleDatabase(path_, options_, esquema ? esquema : "");
+            const double t0 = cpu();
+            volume = gera(path_, titulos);
+            engine_->gatherStatistics();
+            geracao = cpu() - t0;
+            for (const char* s : {"", "-wal"}) {
+                std::filesystem::remove(modelo + s);
+                if (std::filesystem::exists(path_ + s)) std::filesystem::copy_file(path_ + s, modelo + s);
+            }
+        }
         ui::Application().Reset();
         conn_ = engine_->connect(platform::TStrings{"USER NAME=ANA", "USER ID=7"});
         platform::oracle::oracleSession(*conn_).company = Value(1);
@@ -359,9 +374,13 @@ private:
 
 std::string data(double dia) { return DateTime(dia).toDateString(); }
 
-void mede(Bancada& b, std::vector<Medida>& out, std::size_t coluna) {
+// One round of every action on a fresh copy of the volume; from the second
+// round on, each figure keeps the round that took least: the machine's
+// other work slows whole stretches of a run, and what is measured is the
+// work of the action itself.
+void mede(Bancada& b, std::vector<Medida>& out, std::size_t coluna, int rodada) {
     auto registra = [&](const std::string& acao, double s, long linhas) {
-        std::cerr << acao << ": " << s << " s, " << linhas << " rows\n";
+        std::cerr << acao << ": " << s << " s, " << linhas << " rows (round " << rodada + 1 << ")\n";
         auto it = std::find_if(out.begin(), out.end(), [&](const Medida& m) { return m.acao == acao; });
         if (it == out.end()) {
             out.push_back({acao, {}, {}});
@@ -369,7 +388,7 @@ void mede(Bancada& b, std::vector<Medida>& out, std::size_t coluna) {
         }
         it->segundos.resize(coluna + 1);
         it->linhas.resize(coluna + 1);
-        it->segundos[coluna] = s;
+        if (rodada == 0 || s < it->segundos[coluna]) it->segundos[coluna] = s;
         it->linhas[coluna] = linhas;
     };
     const Volume& v = b.volume;
@@ -470,24 +489,31 @@ int main() try {
     }
     std::vector<Medida> medidas;
     for (std::size_t i = 0; i < volumes.size(); ++i) {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("torvo-telas-bench-" + std::to_string(getpid()) + "-" + std::to_string(volumes[i]) + ".db"))
+        const std::string base = (std::filesystem::temp_directory_path() /
+                                  ("torvo-telas-bench-" + std::to_string(getpid()) + "-" + std::to_string(volumes[i])))
                                      .string();
-        Bancada b(path, volumes[i]);
-        std::cout << "volume " << volumes[i] << " titles: " << b.volume.abertos << " open (" << b.volume.vencidos
-                  << " overdue), " << b.volume.itens << " electronic-payment items, " << b.volume.movimentos
-                  << " bank movements; generated in " << b.geracao << " s CPU\n";
-        try {
-            mede(b, medidas, i);
-        } catch (const std::exception& e) {
-            std::cout << "ERROR: " << e.what();
-            if (!b.script.Shown().empty()) std::cout << " at " << ui::Describe(b.script.Shown().back());
-            std::cout << std::endl;
-            std::_Exit(1);
+        Volume gerado;
+        for (int rodada = 0; rodada < kRodadas; ++rodada) {
+            Bancada b(base + ".db", volumes[i], base + "-modelo.db", rodada ? &gerado : nullptr);
+            if (rodada == 0) {
+                gerado = b.volume;
+                std::cout << "volume " << volumes[i] << " titles: " << b.volume.abertos << " open ("
+                          << b.volume.vencidos << " overdue), " << b.volume.itens << " electronic-payment items, "
+                          << b.volume.movimentos << " bank movements; generated in " << b.geracao << " s CPU\n";
+            }
+            try {
+                mede(b, medidas, i, rodada);
+            } catch (const std::exception& e) {
+                std::cout << "ERROR: " << e.what();
+                if (!b.script.Shown().empty()) std::cout << " at " << ui::Describe(b.script.Shown().back());
+                std::cout << std::endl;
+                std::_Exit(1);
+            }
+            for (const std::string& e : b.erros) std::cout << "ERROR: " << e << "\n";
+            const std::string falhas = b.script.Verify();
+            if (!falhas.empty()) std::cout << "ERROR: " << falhas << "\n";
         }
-        for (const std::string& e : b.erros) std::cout << "ERROR: " << e << "\n";
-        const std::string falhas = b.script.Verify();
-        if (!falhas.empty()) std::cout << "ERROR: " << falhas << "\n";
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(base + "-modelo.db" + s);
     }
     std::cout << "\n| user action";
     for (int v : volumes) std::cout << " | CPU s (rows) at " << v;
