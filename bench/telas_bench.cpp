@@ -449,9 +449,9 @@ void mede(Bancada& b, std::vector<Medida>& out, std::size_t coluna, int rodada) 
         n = tela.Q_Cheque.Active() ? tela.Q_Cheque.RecordCount() : 0;
     });
     registra("paid page, one month", s, n);
-    // The title list.
-    s = b.mede(3, [&](int) {
-        b.pesquisa(true, false);
+    // The title list: opened, it lists the open titles on its own.
+    s = b.mede(1, [&](int) {
+        b.lista();
         n = b.listadosNaLista();
     });
     registra("title list shown (open)", s, n);
