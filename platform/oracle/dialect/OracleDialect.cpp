@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -353,16 +354,39 @@ public:
     explicit OracleBlockRunner(std::shared_ptr<ServerRegistry> registry) : registry_(std::move(registry)) {}
 
     void run(EmbeddedConnection& connection, const std::vector<SqlToken>& block, const db::Binds& binds) override {
-        // Parsed whole before anything runs: a construct outside the subset
-        // is refused without a partial effect.
-        sql::refuseOldStyleOuterJoin(block);
-        plsql::Block parsed = plsql::parseBlock(block);
+        const std::shared_ptr<const plsql::Block> parsed = parse(block);
         ConnectionBlockSession session(connection, *registry_);
-        plsql::runBlock(parsed, session, binds);
+        plsql::runBlock(*parsed, session, binds);
     }
 
 private:
+    // Parsed whole before anything runs: a construct outside the subset is
+    // refused without a partial effect. A screen sends the same block for
+    // every row of a list, so the parse of a text is kept (a block's tree
+    // is never changed by running it); only texts that parsed are kept.
+    std::shared_ptr<const plsql::Block> parse(const std::vector<SqlToken>& block) {
+        std::string key;
+        for (const SqlToken& t : block) {
+            key += static_cast<char>('0' + static_cast<int>(t.kind));
+            key += t.text;
+            key += '\0';
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (auto it = parsed_.find(key); it != parsed_.end()) return it->second;
+        }
+        sql::refuseOldStyleOuterJoin(block);
+        auto parsed = std::make_shared<const plsql::Block>(plsql::parseBlock(block));
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (parsed_.size() >= kKeptBlocks) parsed_.clear();
+        parsed_.emplace(std::move(key), parsed);
+        return parsed;
+    }
+
+    static constexpr std::size_t kKeptBlocks = 512;
     std::shared_ptr<ServerRegistry> registry_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<const plsql::Block>> parsed_;
 };
 
 }  // namespace
