@@ -206,6 +206,14 @@ int TComponent::ComponentIndex() const {
     return -1;
 }
 
+std::string TComponent::FreeName(const std::string& name) const {
+    if (!FindComponent(name)) return name;
+    for (int i = 1;; ++i) {
+        std::string candidate = name + "_" + std::to_string(i);
+        if (!FindComponent(candidate)) return candidate;
+    }
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
     for (const auto& c : components_)

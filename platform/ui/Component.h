@@ -99,6 +99,13 @@ public:
     // Runs once the object is built and placed with its owner (forms run
     // their creation event here).
     virtual void AfterConstruction() {}
+    // A form made again under the same owner takes its name with "_1",
+    // "_2"... as a form read from its resource does; any other component
+    // keeps the name it is given, and a clash is an error.
+    virtual bool TakesAFreeName() const { return false; }
+    // Name itself when no component of this one has it, else the first of
+    // Name_1, Name_2... that none has.
+    std::string FreeName(const std::string& name) const;
     // Runs before the object is freed, while it is still whole.
     virtual void BeforeDestruction() {}
 
@@ -135,7 +142,7 @@ T* Create(TComponent* owner, std::string name, Args&&... args) {
     static_assert(std::is_base_of_v<TComponent, T>);
     if (!owner) throw std::logic_error("Create needs an owner; use Make for a component of its own");
     Owned<T> obj(new T(std::forward<Args>(args)...));
-    obj->SetName(std::move(name));
+    obj->SetName(obj->TakesAFreeName() ? owner->FreeName(name) : std::move(name));
     T* raw = obj.get();
     owner->InsertComponent(Owned<TComponent>(obj.release()));
     raw->AfterConstruction();

@@ -24,6 +24,7 @@ public:
     explicit TForm(std::string className = "TForm");
     ~TForm() override;
 
+    bool TakesAFreeName() const override { return true; }
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
     TMainMenu* Menu() const { return menu_; }

@@ -128,6 +128,22 @@ TEST_F(ComponentTest, AnOwnerFreesWhatItOwnsLastCreatedFirst) {
     EXPECT_EQ(log, (std::vector<std::string>{"B", "a", "C", "A"}));
 }
 
+// Two screens of one kind open at once: the second form takes a free name,
+// as one read from its resource does, while any other component's clash is
+// still refused.
+TEST_F(ComponentTest, AFormMadeAgainUnderItsOwnerTakesTheNextFreeName) {
+    auto owner = Make<TComponent>("Aplicacao");
+    std::vector<std::string> nomes;
+    for (int i = 0; i < 3; ++i) nomes.push_back(Create<TForm>(owner.get(), "F_Lista")->Name());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"F_Lista", "F_Lista_1", "F_Lista_2"}));
+    // The first name free again is the one taken.
+    owner->FindComponent("F_Lista_1")->Free();
+    EXPECT_EQ(Create<TForm>(owner.get(), "f_lista")->Name(), "f_lista_1");
+    EXPECT_EQ(Create<TForm>(owner.get(), "")->Name(), "");
+    Create<TEdit>(owner.get(), "Campo");
+    EXPECT_THROW(Create<TEdit>(owner.get(), "Campo"), EComponentError);
+}
+
 TEST_F(ComponentTest, AComponentMadeForOneUseIsFreedWhenItsScopeEndsHoweverItEnds) {
     std::vector<std::string> log;
     auto owner = Make<TComponent>("Dono");
