@@ -231,8 +231,9 @@ void TF_Titulo_Pagar::montaGrade() {
 
 void TF_Titulo_Pagar::FormCreate(TComponent* Sender) {
     framework::TF_EntryGrid2::FormCreate(Sender);
-    F_Titulo_Pagar_Detalhe = Create<TF_Titulo_Pagar_Detalhe>(this, "F_Titulo_Pagar_Detalhe");
-    F_Titulo_Pagar_DataPagamento = Create<TF_Titulo_Pagar_DataPagamento>(this, "F_Titulo_Pagar_DataPagamento");
+    globais_.Aponta(F_Titulo_Pagar_Detalhe, Create<TF_Titulo_Pagar_Detalhe>(this, "F_Titulo_Pagar_Detalhe"));
+    globais_.Aponta(F_Titulo_Pagar_DataPagamento,
+                    Create<TF_Titulo_Pagar_DataPagamento>(this, "F_Titulo_Pagar_DataPagamento"));
     MainTable = &Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->LigaAoTitulo(DS_TituloPagar);
@@ -261,9 +262,7 @@ void TF_Titulo_Pagar::FormShow(TComponent* Sender) {
 
 void TF_Titulo_Pagar::FormDestroy(TComponent* Sender) {
     framework::TF_EntryGrid2::FormDestroy(Sender);
-    if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->Owner() == this) F_Titulo_Pagar_Detalhe->Free();
-    if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == this)
-        F_Titulo_Pagar_DataPagamento->Free();
+    globais_.Restaura();
 }
 
 void TF_Titulo_Pagar::FormKeyPress(TComponent* Sender, char32_t& Key) {

@@ -10,6 +10,7 @@
 // The payables settlement creates the list without showing it, opens the
 // query on one key and shows that title's detail; the commands of the list
 // are offered when it is shown.
+#include "framework/GlobaisDaTela.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -125,6 +126,8 @@ public:
     void Q_TituloPagarBeforeDelete(db::TDataSet* DataSet);
 
 private:
+    // The screens this one makes, reached through their globals.
+    framework::GlobaisDaTela globais_;
     void montaConsulta();
     void montaTela();
     void montaGrade();

@@ -446,30 +446,22 @@ void TF_Titulo_Pagar_Detalhe::reabreChave(db::TQuery& q, const char* parametro) 
 void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
     framework::TF_DetailGrid2::FormCreate(Sender);
     nao_gravou = false;
-    F_Titulo_Pagar_Detalhe_Custo = Create<TF_Titulo_Pagar_Detalhe_Custo>(&Application(), "F_Titulo_Pagar_Detalhe_Custo");
-    F_Titulo_Pagar_Detalhe_Modalidade =
-        Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, "F_Titulo_Pagar_Detalhe_Modalidade");
-    F_GerarParcelasContasPagar = Create<TF_GerarParcelasContasPagar>(&Application(), "F_GerarParcelasContasPagar");
-    F_Titulo_Pagar_Detalhe_Ocorrencia =
-        Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(&Application(), "F_Titulo_Pagar_Detalhe_Ocorrencia");
-    F_Titulo_Pagar_Detalhe_Anexos =
-        Create<TF_Titulo_Pagar_Detalhe_Anexos>(&Application(), "F_Titulo_Pagar_Detalhe_Anexos");
+    globais_.Aponta(F_Titulo_Pagar_Detalhe_Custo,
+                    Create<TF_Titulo_Pagar_Detalhe_Custo>(&Application(), "F_Titulo_Pagar_Detalhe_Custo"));
+    globais_.Aponta(F_Titulo_Pagar_Detalhe_Modalidade,
+                    Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, "F_Titulo_Pagar_Detalhe_Modalidade"));
+    globais_.Aponta(F_GerarParcelasContasPagar,
+                    Create<TF_GerarParcelasContasPagar>(&Application(), "F_GerarParcelasContasPagar"));
+    globais_.Aponta(F_Titulo_Pagar_Detalhe_Ocorrencia,
+                    Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(&Application(), "F_Titulo_Pagar_Detalhe_Ocorrencia"));
+    globais_.Aponta(F_Titulo_Pagar_Detalhe_Anexos,
+                    Create<TF_Titulo_Pagar_Detalhe_Anexos>(&Application(), "F_Titulo_Pagar_Detalhe_Anexos"));
     ligaDialogosOcorrenciasAnexos();
     MontaOrigens(static_cast<int>(core::LeConfiguracao("utiliza_academico").asInt()));
     RG_Origem->SetItemEnabled(2, AdiantamentoFornecedorDetalhe);
 }
 
-void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent*) {
-    auto libera = [](auto*& global) {
-        if (global) global->Free();
-        global = nullptr;
-    };
-    libera(F_Titulo_Pagar_Detalhe_Custo);
-    libera(F_Titulo_Pagar_Detalhe_Modalidade);
-    libera(F_GerarParcelasContasPagar);
-    libera(F_Titulo_Pagar_Detalhe_Ocorrencia);
-    libera(F_Titulo_Pagar_Detalhe_Anexos);
-}
+void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent*) { globais_.Restaura(); }
 
 // ---- opening ----
 

@@ -14,6 +14,7 @@
 // own source file; the pages still to come (payment history, apportionment,
 // modality rules, occurrences, attachments) are the virtual members marked
 // as such below, each replaced by its own unit.
+#include "framework/GlobaisDaTela.h"
 #include <string>
 #include <vector>
 
@@ -439,6 +440,8 @@ protected:
     bool emEdicao() const;
 
 private:
+    // The screens this one makes, reached through their globals.
+    framework::GlobaisDaTela globais_;
     void montaTela();
     void montaCabecalho();
     void montaDocumento();

@@ -12,6 +12,9 @@ using namespace platform::ui;
 namespace db = platform::db;
 
 void MostraTituloSomenteLeitura(double CodigoEmpresa, double SequencialTituloPagar) {
+    // The detail reaches its list through the global; a title list the
+    // host had open is the global one again once this list is gone.
+    payables::TF_Titulo_Pagar* const aberta = payables::F_Titulo_Pagar;
     auto* lista = Create<payables::TF_Titulo_Pagar>(&Application(), "");
     try {
         payables::F_Titulo_Pagar = lista;
@@ -39,11 +42,11 @@ void MostraTituloSomenteLeitura(double CodigoEmpresa, double SequencialTituloPag
                             q.FieldByName("EXISTE_VISTO")->AsFloat() == 0;
         d.ShowModal();
     } catch (...) {
-        if (payables::F_Titulo_Pagar == lista) payables::F_Titulo_Pagar = nullptr;
+        if (payables::F_Titulo_Pagar == lista) payables::F_Titulo_Pagar = aberta;
         lista->Free();
         throw;
     }
-    if (payables::F_Titulo_Pagar == lista) payables::F_Titulo_Pagar = nullptr;
+    if (payables::F_Titulo_Pagar == lista) payables::F_Titulo_Pagar = aberta;
     lista->Free();
 }
 

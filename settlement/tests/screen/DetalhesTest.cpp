@@ -3,6 +3,7 @@
 // happens while the detail is open.
 #include "core/SharedDatabase.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "settlement/tests/ScreenFixture.h"
 
 namespace settlement::testing {
@@ -112,6 +113,39 @@ TEST_F(DetalhesTest, TheListScreenIsReleasedAlsoAfterAnError) {
     EXPECT_THROW(tela->b_detalhesClick(nullptr), db::DatabaseError);
     EXPECT_FALSE(listaViva());
     EXPECT_EQ(payables::F_Titulo_Pagar, nullptr);
+}
+
+// A title list the host has open is the one its own detail and modality
+// screens reach again after the settlement showed a title, whether the
+// showing ended normally or by an error.
+TEST_F(DetalhesTest, TheHostsOpenTitleListIsTheGlobalOneAgain) {
+    const std::int64_t k = estrangeiro();
+    auto* daHost = ui::Create<payables::TF_Titulo_Pagar>(&ui::Application(), "F_Titulo_Pagar");
+    payables::F_Titulo_Pagar = daHost;
+    // The screens the host's list reaches through their globals.
+    auto globais = [] {
+        return std::vector<const void*>{payables::F_Titulo_Pagar, payables::F_Titulo_Pagar_Detalhe,
+                                        payables::F_Titulo_Pagar_Detalhe_Custo};
+    };
+    const auto daHostAntes = globais();
+    ASSERT_NE(payables::F_Titulo_Pagar_Detalhe_Custo, nullptr);
+    abre();
+    chave(k);
+    script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm& f) {
+        EXPECT_NE(payables::F_Titulo_Pagar, daHost);
+        EXPECT_NE(payables::F_Titulo_Pagar_Detalhe, daHostAntes[1]);
+        f.UserClick("B_Sair");
+    });
+    tela->UserClick("b_detalhes");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(globais(), daHostAntes);
+    run("DROP TABLE TORVO_FIN.TITULO_PAGAR_APROVACAO");
+    EXPECT_THROW(tela->b_detalhesClick(nullptr), db::DatabaseError);
+    EXPECT_EQ(globais(), daHostAntes);
+    payables::F_Titulo_Pagar = nullptr;
+    daHost->Free();
+    EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe, nullptr);
+    EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo, nullptr);
 }
 
 }  // namespace
