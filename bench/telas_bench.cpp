@@ -507,6 +507,10 @@ int main() try {
                 std::cout << "ERROR: " << e.what();
                 if (!b.script.Shown().empty()) std::cout << " at " << ui::Describe(b.script.Shown().back());
                 std::cout << std::endl;
+                // The screens are left as the error found them: the process
+                // ends without tearing them down, its files removed first.
+                for (const char* f : {".db", "-modelo.db"})
+                    for (const char* x : {"", "-wal", "-shm"}) std::filesystem::remove(base + f + x);
                 std::_Exit(1);
             }
             for (const std::string& e : b.erros) std::cout << "ERROR: " << e << "\n";
@@ -528,10 +532,11 @@ int main() try {
                           i < m.linhas.size() ? m.linhas[i] : 0L);
             std::cout << b;
         }
-        char g[32];
+        // One volume alone has no growth to show.
         const std::size_t n = m.segundos.size();
         const double base = n > 1 ? m.segundos[n - 2] : 0;
-        std::snprintf(g, sizeof g, " | x%.1f |", base > 0 ? m.segundos[n - 1] / base : 0.0);
+        char g[32] = " | - |";
+        if (base > 0) std::snprintf(g, sizeof g, " | x%.1f |", m.segundos[n - 1] / base);
         std::cout << g << "\n";
     }
     return 0;
