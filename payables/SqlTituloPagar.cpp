@@ -10,17 +10,17 @@ namespace payables {
 
 namespace {
 
-// One column over the title's payments with their bank movement and
-// account, read by the title's key: no row gives Null.
 // What a title's own rows of a table give, read only when it has any: an
-// open title seldom has payments, approvals or modalities, and one look at
-// the key's index costs less than the joins and the DISTINCT of the reading.
+// open title seldom has payments or modalities, and one look at the key's
+// index costs less than the joins and the DISTINCT of the reading.
 // Without rows the reading's aggregate is null, as the CASE gives it.
 std::string seHaLinhas(const std::string& tabela, const std::string& leitura) {
     return "CASE WHEN EXISTS (SELECT 1 FROM " + tabela +
            " HL WHERE HL.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) THEN " + leitura + " END";
 }
 
+// One column over the title's payments with their bank movement and
+// account, read by the title's key: no row gives Null.
 std::string pagamentosDoTitulo(const std::string& expressao, const std::string& coluna) {
     return "       " +
            seHaLinhas("TORVO_FIN.PAGAMENTO_TITULO",

@@ -4,6 +4,7 @@
 
 #include "core/LocalClock.h"
 #include "core/SharedDatabase.h"
+#include "framework/GlobaisDaTela.h"
 #include "framework/U_Preview.h"
 #include "payables/ElementosRelatorio.h"
 #include "payables/SqlRecibo.h"
@@ -490,14 +491,11 @@ void MostraRecibo(TComponent* Owner, rpt::TReport& relatorio, const std::string&
 void ImprimeReciboPagamento(TComponent* Owner, const std::vector<TituloDaBaixa>& titulos,
                             const std::vector<Value>& transacoes) {
     // Released after its preview: nothing reads it afterwards, and a screen
-    // kept per print would pile up until the library is unloaded.
-    F_Titulo_Pagar_DataPagamento = Create<TF_Titulo_Pagar_DataPagamento>(&Application(), "");
-    struct Libera {
-        ~Libera() {
-            if (F_Titulo_Pagar_DataPagamento) F_Titulo_Pagar_DataPagamento->Free();
-        }
-    } libera;
-    TF_Titulo_Pagar_DataPagamento& r = *F_Titulo_Pagar_DataPagamento;
+    // kept per print would pile up until the library is unloaded. A title
+    // list open meanwhile has its own screen as the global one again.
+    framework::GlobaisDaTela globais;
+    TF_Titulo_Pagar_DataPagamento& r = *globais.Aponta(
+        F_Titulo_Pagar_DataPagamento, Create<TF_Titulo_Pagar_DataPagamento>(&Application(), ""));
     for (std::int64_t chave : {0, 99, 12}) core::LimpaClausulaIn(chave);
     for (const TituloDaBaixa& t : titulos) {
         core::InsereClausulaIn(0, Value(t.SequencialTituloPagar.asInt()));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/SharedDatabase.h"
+#include "framework/GlobaisDaTela.h"
 #include "framework/U_Preview.h"
 #include "payables/ElementosRelatorio.h"
 #include "payables/ControlesTela.h"
@@ -585,14 +586,8 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TComponent*) {
     if (semEstrangeira) r.Find<rpt::TReportLabel>("ppLLiquidadoN")->Caption = LbNacional->Caption();
     for (rpt::TReportDBText* t : camposDoTitulo_) t->DataSet = MainTable;
     // 3.
-    framework::F_Preview = Create<framework::TF_Preview>(this, "");
-    struct Libera {
-        ~Libera() {
-            if (framework::F_Preview) framework::F_Preview->Free();
-            framework::F_Preview = nullptr;
-        }
-    } libera;
-    framework::F_Preview->Execute(r);
+    framework::GlobaisDaTela globais;
+    globais.Aponta(framework::F_Preview, Create<framework::TF_Preview>(this, ""))->Execute(r);
 }
 
 void TF_Titulo_Pagar_Detalhe::MenuItem6Click(TComponent* Sender) {

@@ -7,6 +7,7 @@
 #include "core/ScreenControl.h"
 #include "core/TextRoutines.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/GlobaisDaTela.h"
 #include "framework/GlobalDialogs.h"
 #include "payables/modality/ControlesModalidade.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -658,14 +659,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TComponent* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CadastraBancosClick(TComponent*) {
-    banks::F_Banco = Create<banks::TF_Banco>(&Application(), "F_Banco");
-    struct Libera {
-        ~Libera() {
-            if (banks::F_Banco) banks::F_Banco->Free();
-            banks::F_Banco = nullptr;
-        }
-    } libera;
-    banks::F_Banco->ShowModal();
+    // A bank screen the host has open is the global one again afterwards.
+    framework::GlobaisDaTela globais;
+    globais.Aponta(banks::F_Banco, Create<banks::TF_Banco>(&Application(), "F_Banco"))->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TComponent*) {

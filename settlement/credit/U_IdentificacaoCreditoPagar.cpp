@@ -4,6 +4,7 @@
 
 #include "core/SharedDatabase.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/GlobaisDaTela.h"
 #include "framework/U_Preview.h"
 #include "framework/GlobalDialogs.h"
 #include "payables/ControlesTela.h"
@@ -234,14 +235,8 @@ void TF_IdentificacaoCreditoPagar::B_PrintClick(TComponent* Sender) {
     framework::TF_EntryGrid2::B_PrintClick(Sender);
     std::unique_ptr<db::TQuery> resumo = ResumoPorMoeda();
     std::unique_ptr<rpt::TReport> r = MontaRelatorio(*resumo);
-    framework::F_Preview = Create<framework::TF_Preview>(this, "");
-    struct Libera {
-        ~Libera() {
-            if (framework::F_Preview) framework::F_Preview->Free();
-            framework::F_Preview = nullptr;
-        }
-    } libera;
-    framework::F_Preview->Execute(*r);
+    framework::GlobaisDaTela globais;
+    globais.Aponta(framework::F_Preview, Create<framework::TF_Preview>(this, ""))->Execute(*r);
 }
 
 std::unique_ptr<rpt::TReport> TF_IdentificacaoCreditoPagar::MontaRelatorio(db::TQuery& Resumo) {

@@ -441,6 +441,31 @@ TEST_F(ReceiptsTest, TheSettlementsReceiptTakesOnlyItsOwnMovements) {
     EXPECT_EQ(texto(p, "ppExtenso_1"), "(cento e vinte reais)");
 }
 
+// The settlement prints its receipt while the title list is open: the
+// list's own receipt screen is the global one again afterwards, and the
+// list's receipt command still prints.
+TEST_F(ReceiptsTest, TheSettlementsReceiptLeavesTheOpenListsOwnScreen) {
+    Titulo t;
+    t.numero = "X-1";
+    t.valor = 1234.78;
+    const auto k = titulo(t);
+    seleciona({1});
+    TF_Titulo_Pagar_DataPagamento* const daLista = F_Titulo_Pagar_DataPagamento;
+    ASSERT_NE(daLista, nullptr);
+    ui::TForm dona("TF_Pagamento_Titulo_Novo");
+    bool mostrado = false;
+    script.OnModal("TF_Preview", [&](ui::TForm& f) {
+        EXPECT_NE(F_Titulo_Pagar_DataPagamento, daLista);
+        mostrado = true;
+        f.Close();
+    });
+    ImprimeReciboPagamento(&dona, {{Value(k), Value(71), Value(1), Value()}}, {Value(9)});
+    EXPECT_TRUE(mostrado);
+    EXPECT_EQ(F_Titulo_Pagar_DataPagamento, daLista);
+    EXPECT_EQ(recibo().Rows().size(), 1u);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 TEST_F(ReceiptsTest, TheSettlementsReceiptIsDatedByTheSettlement) {
     // A settlement made on 12/03 for a title due 20/03, its receipt printed on 15/03.
     Titulo t;

@@ -277,6 +277,17 @@ TEST_F(FrameTest, EveryCadastrarBancosButtonOpensTheBankRegisterAndReleasesItAls
         EXPECT_TRUE(visto);
         EXPECT_EQ(banks::F_Banco, nullptr);
     }
+    // A bank register the host has open is the global one again afterwards.
+    auto* daHost = ui::Create<banks::TF_Banco>(&ui::Application(), "F_Banco");
+    banks::F_Banco = daHost;
+    script.OnModal("F_Banco_1", [&](ui::TForm& f) {
+        EXPECT_EQ(banks::F_Banco, &f);
+        f.Close();
+    });
+    tela->C<ui::TSpeedButton>("SpeedButton5").Click();
+    EXPECT_EQ(banks::F_Banco, daHost);
+    daHost->Free();
+    EXPECT_EQ(banks::F_Banco, nullptr);
     // Its showing fails (its list cannot be read): the error reaches the
     // caller, the screen is released.
     run("DROP TABLE TORVO_FIN.BANCO");
