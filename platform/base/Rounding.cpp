@@ -22,15 +22,30 @@ std::string plain(const DecimalDigits& d) {
     return out;
 }
 
-// The processor's rounding of v × 10^decimals, halves to even, whatever
-// rounding direction the thread was left in.
-double processorRounded(double v, int decimals) {
+// Rounds to the nearest while it lives and gives the thread its own
+// direction back: a driver or library called before may have left it
+// upwards, downwards or towards zero, and the scale, the product and the
+// division back would each take that direction (0,125 × 100,00000000000001
+// upwards is 13 cents). The file is built with -frounding-math, so that the
+// compiler keeps each of them after the switch.
+class NearestRounding {
+public:
+    NearestRounding() : previous_(std::fegetround()) { std::fesetround(FE_TONEAREST); }
+    ~NearestRounding() { std::fesetround(previous_); }
+    NearestRounding(const NearestRounding&) = delete;
+    NearestRounding& operator=(const NearestRounding&) = delete;
+
+private:
+    int previous_;
+};
+
+// The processor's rounding of v × 10^decimals to a whole number, halves to
+// even; with `back`, divided by 10^decimals again.
+double processorRounded(double v, int decimals, bool back = false) {
+    const NearestRounding nearest;
     const double scale = std::pow(10.0, decimals);
-    const int direction = std::fegetround();
-    std::fesetround(FE_TONEAREST);
     const double whole = std::nearbyint(v * scale);
-    std::fesetround(direction);
-    return whole;
+    return back ? whole / scale : whole;
 }
 
 void checkCents(double amount) {
@@ -149,7 +164,7 @@ std::string decimalImage(double v) { return plain(decimalDigits(v)); }
 // are exact to the nearest double, so the result is the one the image's
 // plain text would give).
 double roundTo(double v, int decimals, Rounding mode) {
-    if (mode == Rounding::ProcessorHalfEven) return processorRounded(v, decimals) / std::pow(10.0, decimals);
+    if (mode == Rounding::ProcessorHalfEven) return processorRounded(v, decimals, true);
     if (!std::isfinite(v) || v == 0.0) return 0.0;
     char digits[kImageDigits];
     const int point = imageDigits(v, digits) + 1;

@@ -3,6 +3,7 @@
 // negatives, amounts near the fifteen digits a double keeps, and cuts.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -139,6 +140,38 @@ TEST(Rounding, WholeCentsByEachRule) {
     };
     for (const CasoCentavos& c : casos)
         for (int m = 0; m < 4; ++m) EXPECT_EQ(toCents(c.valor, kModes[m]), c.esperado[m]) << c.valor << " por " << name(kModes[m]);
+}
+
+// A routine before (a driver, a library) may leave the thread rounding
+// upwards, downwards or towards zero; the processor's rounding is to the
+// nearest all the same, and the thread gets its own direction back.
+TEST(Rounding, TheProcessorsRoundingIsToTheNearestWhateverTheThreadWasLeftIn) {
+    struct Caso {
+        double valor;
+        double arredondado;
+        std::int64_t centavos;
+    };
+    const Caso casos[] = {
+        {1.234, 1.23, 123}, {1.236, 1.24, 124}, {-1.234, -1.23, -123}, {-1.236, -1.24, -124},
+        {0.125, 0.12, 12},  {2.675, 2.68, 268}, {1.015, 1.01, 101},    {-0.135, -0.14, -14},
+    };
+    const struct {
+        int direcao;
+        const char* nome;
+    } direcoes[] = {{FE_UPWARD, "para cima"}, {FE_DOWNWARD, "para baixo"}, {FE_TOWARDZERO, "para o zero"}};
+    const int original = std::fegetround();
+    for (const auto& d : direcoes) {
+        for (const Caso& c : casos) {
+            ASSERT_EQ(std::fesetround(d.direcao), 0);
+            const double arredondado = roundTo(c.valor, 2, Rounding::ProcessorHalfEven);
+            const std::int64_t centavos = toCents(c.valor, Rounding::ProcessorHalfEven);
+            const int depois = std::fegetround();
+            std::fesetround(original);
+            EXPECT_EQ(arredondado, c.arredondado) << c.valor << ", " << d.nome;
+            EXPECT_EQ(centavos, c.centavos) << c.valor << ", " << d.nome;
+            EXPECT_EQ(depois, d.direcao) << "a direção " << d.nome << " não foi devolvida";
+        }
+    }
 }
 
 TEST(Rounding, NoRuleMakesCentsOfWhatIsNoAmount) {
