@@ -61,6 +61,12 @@ TEST(PacketFramer, CutsPacketsByStartAndStop) {
         {"over 1 KB, its rest dropped up to its end", "", CRLF, {std::string(2000, 'x'), "yyy\r\n", "1\r\n"},
          {"<longo demais>", "1"}},
         {"a chunk over 1 KB without a stop string", "", "", {std::string(1025, 'x'), "ab"}, {"<longo demais>", "ab"}},
+        // A good reading that starts while the one too long is being dropped
+        // is read whole, its start string in one chunk or cut across two.
+        {"a start while a reading too long is dropped", STX_LT, COLON_ETX,
+         {"\x02<" + std::string(2000, '7'), "77\x02<9:\x03"}, {"<longo demais>", "9"}},
+        {"a start cut across chunks while dropping", STX_LT, COLON_ETX,
+         {"\x02<" + std::string(2000, '7'), "77\x02", "<9:\x03"}, {"<longo demais>", "9"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(frame(c.start, c.stop, c.chunks), c.packets) << c.what;
