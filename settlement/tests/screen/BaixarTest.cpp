@@ -383,5 +383,104 @@ TEST_F(BaixarTest, PostingChecksOfAWorkRow) {
     EXPECT_TRUE(w.FieldByName("CONTA_ACRESCIMO1")->IsNull());
 }
 
+// What a started title's work row holds, read back from the row written.
+struct LinhaTrabalho {
+    double acrescimo1, acrescimo2, desconto1, desconto2;
+    std::string conta[4];
+};
+
+// Each of the four buckets keeps its own ledger account (the code of the
+// company's parameter) in the row written:
+// the fine in addition 1, the late interest in addition 2, the daily
+// discount in discount 1 and the discount up to a date in discount 2.
+TEST_F(BaixarTest, EachBucketIsWrittenWithItsOwnAccount) {
+    parametros(1, "PAG_ACRESCIMO2", Value(2));
+    parametros(1, "PAG_DESCONTO2", Value(4));
+    parametros(1, "PAG_ACRESCIMO2_MORA", Value(1));
+    parametros(1, "PAG_DESCONTO1_DESCONTO_DIARIO", Value(1));
+    parametros(1, "PAG_DESCONTO2_DESCONTO_ATE", Value(1));
+    Titulo atrasado;
+    atrasado.valor = 100;
+    atrasado.vencimento = Dia(-3);
+    atrasado.multa = 5;
+    atrasado.mora = 2;
+    Titulo adiantado;
+    adiantado.valor = 200;
+    adiantado.vencimento = Dia(5);
+    const std::int64_t a = aberto(atrasado), b = aberto(adiantado);
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO_DIARIO = 1, DESCONTO = 4, TIPO_DESCONTO = 'V', "
+        "DATA_DESCONTO = :D WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(2)))}, {"K", {}, Value(b)}});
+    abre();
+    chave(a);
+    chave(b);
+    tela->Edit2->SetText("1");
+    tela->Edit2Exit(tela->Edit2);
+    tela->SpeedButton3Click(nullptr);
+    auto linha = [this](std::int64_t k) {
+        auto rs = run("SELECT ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, "
+                      "CONTA_DESCONTO1, CONTA_DESCONTO2 FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                      {{"K", {}, Value(k)}});
+        LinhaTrabalho l{};
+        if (rs.rows.size() != 1) return l;
+        const auto& r = rs.rows[0];
+        l = {r[0].asDouble(), r[1].asDouble(), r[2].asDouble(), r[3].asDouble(), {}};
+        for (int i = 0; i < 4; ++i) l.conta[i] = r[4 + i].isNull() ? "-" : r[4 + i].toString();
+        return l;
+    };
+    const LinhaTrabalho la = linha(a), lb = linha(b);
+    EXPECT_DOUBLE_EQ(la.acrescimo1, 5);
+    EXPECT_DOUBLE_EQ(la.acrescimo2, 6);
+    EXPECT_EQ(la.conta[0], "1");
+    EXPECT_EQ(la.conta[1], "2");
+    EXPECT_EQ(la.conta[2], "-");
+    EXPECT_EQ(la.conta[3], "-");
+    EXPECT_DOUBLE_EQ(lb.desconto1, 5);
+    EXPECT_DOUBLE_EQ(lb.desconto2, 4);
+    EXPECT_EQ(lb.conta[0], "-");
+    EXPECT_EQ(lb.conta[1], "-");
+    EXPECT_EQ(lb.conta[2], "3");
+    EXPECT_EQ(lb.conta[3], "4");
+}
+
+// The fine and the late interest of a title due on the weekend, started on
+// the Monday after and later: 15/03/2024 is a Friday, 18/03 the Monday.
+TEST_F(BaixarTest, AWeekendDueDateStartedOnTheMondayTakesNoFine) {
+    parametros(1, "PAG_ACRESCIMO1_MORA", Value(1));
+    struct Caso {
+        const char* nome;
+        int vencimento, dia;
+        double acrescimo;
+    } casos[] = {
+        {"sexta, paga na segunda", 0, 3, 5 + 2 * 3}, {"sábado, pago na segunda", 1, 3, 0},
+        {"domingo, pago na segunda", 2, 3, 0},       {"sábado, pago na terça", 1, 4, 5 + 2 * 3},
+        {"domingo, pago na terça", 2, 4, 5 + 2 * 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        relogioNoDia(Dia(c.dia));
+        Titulo t;
+        t.valor = 100;
+        t.vencimento = Dia(c.vencimento);
+        t.multa = 5;
+        t.mora = 2;
+        const std::int64_t k = aberto(t);
+        if (tela) tela->Free();
+        tela = nullptr;
+        abre();
+        chave(k);
+        tela->Edit2->SetText("1");
+        tela->Edit2Exit(tela->Edit2);
+        tela->SpeedButton3Click(nullptr);
+        auto rs = run("SELECT ACRESCIMO1, VALOR_LIQUIDO FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                      {{"K", {}, Value(k)}});
+        ASSERT_EQ(rs.rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), c.acrescimo);
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 100 + c.acrescimo);
+    }
+}
+
 }  // namespace
 }  // namespace settlement::testing

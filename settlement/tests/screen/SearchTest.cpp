@@ -133,6 +133,44 @@ TEST_F(SearchTest, DaysLateAndInterestDueFollowTheDatabaseDay) {
     }
 }
 
+// A due date on the weekend seen on the Monday counts from the Monday: no
+// day late for Saturday or Sunday, three for the Friday before; from the
+// Tuesday on every day counts. 15/03/2024 is a Friday.
+TEST_F(SearchTest, AWeekendDueDateSeenOnTheMondayCountsFromTheMonday) {
+    struct Caso {
+        const char* pago;
+        int dia;
+        int atrasoQuinta, atrasoSexta, atrasoSabado, atrasoDomingo;
+    } casos[] = {
+        {"segunda 18/03", 3, 4, 3, 0, 0},
+        {"terça 19/03", 4, 5, 4, 3, 2},
+        {"segunda 25/03: também o fim de semana da semana anterior", 10, 11, 10, 7, 7},
+    };
+    std::vector<std::int64_t> titulos;
+    for (int vencimento : {-1, 0, 1, 2}) {
+        Titulo t;
+        t.vencimento = Dia(vencimento);
+        t.mora = 2;
+        t.multa = 5;
+        titulos.push_back(aberto(t));
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pago);
+        relogioNoDia(Dia(c.dia));
+        if (tela) tela->Free();
+        abre();
+        for (std::int64_t k : titulos) chave(k);
+        ASSERT_EQ(listadas().size(), titulos.size());
+        db::TQuery& q = tela->Q_Titulo_Aberto;
+        const int atrasos[] = {c.atrasoQuinta, c.atrasoSexta, c.atrasoSabado, c.atrasoDomingo};
+        for (std::size_t i = 0; i < titulos.size(); ++i) {
+            ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", Value(titulos[i])));
+            EXPECT_DOUBLE_EQ(q.FieldByName("DIAS_ATRASO")->AsFloat(), atrasos[i]) << "vencimento " << i;
+            EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_MORA")->AsFloat(), 2.0 * atrasos[i]) << "vencimento " << i;
+        }
+    }
+}
+
 TEST_F(SearchTest, KeyEntriesAddTitlesUntilTheCriterionChanges) {
     const std::int64_t a = aberto(), b = aberto(), c = aberto();
     abre();
