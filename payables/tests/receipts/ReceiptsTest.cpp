@@ -600,6 +600,45 @@ TEST_F(ReceiptsTest, AForeignTitlesReceiptFromTheListStatesTheReaisPaid) {
     }
 }
 
+// A dollar title of US$ 100,00 paid in two halves on two days at two rates:
+// R$ 250,00 on 12/03 at 5,00, then R$ 275,00 on 14/03 at 5,50. The receipt
+// printed after each payment is dated by that payment and states the title
+// at its rate: R$ 500,00 after the first, R$ 550,00 after the second.
+TEST_F(ReceiptsTest, EachReceiptOfATitlePaidInPartsTakesItsLatestPayment) {
+    using rpt::testing::Esperado;
+    Titulo t;
+    t.indice = 2;
+    t.numero = "US-9";
+    const std::int64_t k = titulo(t);
+    struct Caso {
+        const char* nome;
+        int dia;
+        double reais, cotacao;
+        std::vector<Esperado> esperado;
+    } casos[] = {
+        {"primeira metade",
+         -3,
+         250,
+         5,
+         {{"VALOR ...", true, {"VALOR ..................... R$ 500,00"}},
+          {"de Março de", true, {"CURITIBA, 12 de Março de 2024"}}}},
+        {"segunda metade",
+         -1,
+         275,
+         5.5,
+         {{"VALOR ...", true, {"VALOR ..................... R$ 550,00"}},
+          {"de Março de", true, {"CURITIBA, 14 de Março de 2024"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        paga(k, Dia(c.dia), c.reais, 1, "", c.cotacao, 50);
+        seleciona({1});
+        const auto pronto = recibo();
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        rpt::testing::confere(rpt::testing::TextoDoPdf(pronto, std::string("recibo_partes_") + c.nome), c.esperado);
+    }
+}
+
 TEST_F(ReceiptsTest, ALayoutAReceiptStatesWhatThePaymentHadAndStaysSoLater) {
     // Two titles of 1.000,00 due Tuesday 05/03, with a fine of 20,00, a late
     // fee of 1,50 a day and a discount of 15,00 up to 15/03. PAGO-1 paid and
