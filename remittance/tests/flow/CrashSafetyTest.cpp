@@ -112,6 +112,34 @@ TEST_F(CrashSafety, AStagedFileIsRecoveredByWhatThePaymentRecords) {
     EXPECT_EQ(platform::io::ReadBytes(path("PG151200.REM")), "registrado\r\n");
 }
 
+// A payment that records the staged file's name but is not sent (its state
+// put back, or never set) does not own the file: only the sent state does.
+TEST_F(CrashSafety, OnlyASentPaymentRecordingTheNameGetsItsStagedFile) {
+    sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, ") +
+        "DATA_PAGAMENTO, SITUACAO) VALUES (101, 10, " + kDataPagamento + ", 'A')");
+    const struct {
+        const char* situacao;
+        bool publicado;
+    } casos[] = {{"E", true}, {"A", false}, {"C", false}, {"R", false}, {nullptr, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao ? c.situacao : "sem situação");
+        for (const std::string& f : allFiles()) std::filesystem::remove(path(f));
+        sql(std::string("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG151200', SITUACAO = ") +
+            (c.situacao ? std::string("'") + c.situacao + "'" : "NULL") + " WHERE SEQUENCIAL_PAGAMENTO = 100");
+        std::ofstream(path("PG151200.REM~100.tmp")) << "registrado\r\n";
+        if (c.publicado)
+            dialogs_->Expect(DialogKind::Information, "O arquivo " + path("PG151200.REM") +
+                                                          " de uma geração interrompida já estava registrado no "
+                                                          "pagamento 100 e recebeu seu nome final.");
+        else
+            dialogs_->Expect(DialogKind::Information, "O arquivo " + path("PG151200.REM~100.tmp") +
+                                                          " de uma geração interrompida não estava registrado em "
+                                                          "nenhum pagamento e foi excluído.");
+        EXPECT_EQ(run(101), RemittanceOutcome::Finished);
+        EXPECT_EQ(allFiles(), c.publicado ? std::vector<std::string>{"PG151200.REM"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(CrashSafety, TheFileIsStagedUntilThePaymentRecordsIt) {
     // While the records are written, only the staging name exists.
     std::vector<std::string> during;
