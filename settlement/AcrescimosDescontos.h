@@ -24,6 +24,7 @@ struct ComponentesTitulo {
     std::optional<double> DataVencimentoOriginal;
     double DiasAtraso = 0;
     double ValorBruto = 0;           // the row's gross value, already converted by the caller
+    double Valor = 0;                // the title's face value, whose part the gross settles
 };
 
 // The twelve distribution flags of TORVO_FIN.PARAMETROS; a bucket takes a

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "settlement/AcrescimosDescontos.h"
 #include "settlement/Cambio.h"
+#include "settlement/ParteDoTitulo.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 #include "settlement/RegrasLiquidacao.h"
@@ -120,11 +121,20 @@ ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo) {
     if (!Titulo.FieldByName("DATA_DESCONTO")->IsNull()) c.DataDesconto = n("DATA_DESCONTO");
     if (!Titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
     c.DiasAtraso = n("DIAS_ATRASO");
+    c.Valor = n("VALOR");
+    // The list gives the late interest of a currency that is neither the
+    // national nor the first foreign one already times the index's value,
+    // in the national currency; taken back into the title's currency it is
+    // converted once, with the other components.
+    if (const platform::db::TField* indice = Titulo.FindField("VALOR_INDICE")) {
+        const double valorIndice = indice->AsFloat();
+        if (!indice->IsNull() && valorIndice > 0 && valorIndice != 1) c.ValorMora /= valorIndice;
+    }
     return c;
 }
 
-void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, double Fator, double Bruto,
-                      const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
+void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, const FatorDaLinha& Fator,
+                      double Bruto, const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
     auto w = [&Tela](const char* f) { return Tela.Q_Pagamento_Titulo.FieldByName(f); };
     auto valor = [&Titulo](const char* f) { return Titulo.FieldByName(f)->Value(); };
     const double dataBase = std::floor(DataBaixa.days());
@@ -133,42 +143,56 @@ void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataS
     w("CONTA_CA2")->SetAsString(Contas[1]);
     w("CONTA_CD1")->SetAsString(Contas[2]);
     w("CONTA_CD2")->SetAsString(Contas[3]);
-    ComponentesTitulo c = ComponentesDoTitulo(Titulo);
-    c.ValorBruto = Bruto;
-    const DistribuicaoAcrescimos d = Tela.Distribuicao();
-    const AcrescimosDescontos r = CalculaAcrescimosDescontos(VarianteAcrescimos::A, c, Fator, dataBase, dataBase, d);
     // The row's amounts go to the cent here, so whatever path writes the row
-    // writes a net that is the sum of its parts.
-    // The gross too: a converted open value has fractions of a cent (US$
-    // 306,84 at 4,80 is R$ 1472,832), and a write-off saved from the detail
-    // takes its net from the gross it shows.
-    const ValoresLinha l =
-        LinhaEmCentavos({Bruto, r.Acrescimo1, r.Acrescimo2, r.Desconto1, r.Desconto2, r.ValorLiquido});
-    w("VALOR_BRUTO")->SetAsFloat(l.Bruto);
-    w("VALOR_BRUTO2")->SetAsFloat(l.Bruto);
-    w("VALOR_ABERTO")->SetAsFloat(l.Bruto);
-    w("ACRESCIMO1")->SetAsFloat(l.Acrescimo1);
-    w("ACRESCIMO2")->SetAsFloat(l.Acrescimo2);
-    w("DESCONTO1")->SetAsFloat(l.Desconto1);
-    w("DESCONTO2")->SetAsFloat(l.Desconto2);
-    w("VALOR_LIQUIDO")->SetAsFloat(l.Liquido);
+    // writes a net that is the sum of its parts. The gross too: a converted
+    // open value has fractions of a cent (US$ 306,84 at 4,80 is R$
+    // 1472,832), and a write-off saved from the detail takes its net from
+    // the gross it shows.
+    const LinhaDoTitulo l = PreparaLinha(VarianteAcrescimos::A, ComponentesDoTitulo(Titulo), Bruto, Fator, dataBase,
+                                         dataBase, Tela.Distribuicao());
+    GravaLinha(Tela.Q_Pagamento_Titulo, l);
+    w("VALOR_ABERTO")->SetAsFloat(l.Bruto.Valor());
+    w("MOEDA_PAGAMENTO")->SetAsFloat(Fator.Para);
+    w("VALOR_COTACAO")->SetAsFloat(Fator.Valor);
     w("CODIGO_TIPO_BAIXA")->SetAsFloat(CodigoTipoBaixa);
     w("DATA")->SetValue(Value(platform::DateTime(dataBase)));
 }
 
-void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
-                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
+void GravaLinha(platform::db::TDataSet& Linha, const LinhaDoTitulo& l) {
+    Linha.FieldByName("VALOR_BRUTO")->SetAsFloat(l.Bruto.Valor());
+    if (platform::db::TField* segundo = Linha.FindField("VALOR_BRUTO2")) segundo->SetAsFloat(l.Bruto.Valor());
+    Linha.FieldByName("ACRESCIMO1")->SetAsFloat(l.Acrescimo1.Valor());
+    Linha.FieldByName("ACRESCIMO2")->SetAsFloat(l.Acrescimo2.Valor());
+    Linha.FieldByName("DESCONTO1")->SetAsFloat(l.Desconto1.Valor());
+    Linha.FieldByName("DESCONTO2")->SetAsFloat(l.Desconto2.Valor());
+    Linha.FieldByName("VALOR_LIQUIDO")->SetAsFloat(l.Liquido.Valor());
+}
+
+BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, int Para,
+                           platform::DateTime Data) {
     auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };
-    const int conta = Tela.indice_conta_default;
     const int indice = static_cast<int>(n("CODIGO_INDICE"));
     const FechamentoCambio fechamento = FechamentoDoTitulo(Titulo);
-    const double fator =
-        FatorCambio(static_cast<int>(n("INDICE_VLR_ABERTO")), conta, DataBaixa, Tela.moeda_nacional, fechamento);
-    const double cotacao = FatorCambio(indice, conta, DataBaixa, Tela.moeda_nacional, fechamento);
-    const double bruto = n("VALOR_ABERTO") != 0 ? n("VALOR_ABERTO") * fator : n("VALOR") * cotacao;
-    PreencheTrabalho(Tela, Titulo, fator, bruto, Contas, CodigoTipoBaixa, DataBaixa);
-    Tela.Q_Pagamento_Titulo.FieldByName("MOEDA_PAGAMENTO")->SetAsFloat(conta);
-    Tela.Q_Pagamento_Titulo.FieldByName("VALOR_COTACAO")->SetAsFloat(cotacao);
+    BrutoDoTitulo b;
+    b.Fator = {indice, Para, FatorCambio(indice, Para, Data, Tela.moeda_nacional, fechamento)};
+    if (n("VALOR_ABERTO") != 0) {
+        const int moedaAberto =
+            MoedaDoValorAberto(static_cast<int>(n("INDICE_VLR_ABERTO")), Tela.moeda_estrangeira1, Tela.moeda_nacional);
+        const double fatorAberto =
+            moedaAberto == indice ? b.Fator.Valor : FatorCambio(moedaAberto, Para, Data, Tela.moeda_nacional, fechamento);
+        b.Bruto = n("VALOR_ABERTO") * fatorAberto;
+    } else {
+        // Without an open value read, the face less the abatement, as the
+        // server's open value counts it.
+        b.Bruto = (n("VALOR") - n("ABATIMENTO")) * b.Fator.Valor;
+    }
+    return b;
+}
+
+void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
+                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
+    const BrutoDoTitulo b = BrutoNaMoeda(Tela, Titulo, Tela.indice_conta_default, DataBaixa);
+    PreencheTrabalho(Tela, Titulo, b.Fator, b.Bruto, Contas, CodigoTipoBaixa, DataBaixa);
 }
 
 }  // namespace settlement

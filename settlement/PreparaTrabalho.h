@@ -11,6 +11,7 @@
 #include "platform/db/TDataSet.h"
 #include "platform/db/TQuery.h"
 #include "settlement/AcrescimosDescontos.h"
+#include "settlement/ParteDoTitulo.h"
 
 namespace settlement {
 
@@ -59,24 +60,40 @@ void AbreTituloAberto(TF_Pagamento_Titulo_Novo& Tela, platform::db::TQuery& Titu
                       platform::DateTime DataBase);
 
 // The components of the open-title row Titulo as the row gives them, in the
-// title's currency: CalculaAcrescimosDescontos converts them, once. The
-// gross value is the caller's.
+// title's currency (the late interest the list gives in the national
+// currency taken back into it): PreparaLinha converts them, once. The gross
+// value is the caller's.
 ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo);
 
 // Fills the work row being inserted (Tela.Q_Pagamento_Titulo) for the title
-// of the open-title row Titulo: the key, the gross and open values Bruto
-// (already in the row's currency), the parameter accounts, the additions and
-// discounts of the title's components, which Fator converts (variant A,
-// reference and day-count date the settlement date), the type and the
-// settlement date. The currency and rate of the payment are the caller's.
-void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, double Fator, double Bruto,
-                      const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
+// of the open-title row Titulo: the key, the gross Bruto (already in the
+// paying currency, before it goes to the cent) as gross and open value, the
+// parameter accounts, what the row takes of the title's components for that
+// gross (PreparaLinha, variant A, reference and day-count date the
+// settlement date), the paying currency and the factor Fator of the title's
+// currency into it, the type and the settlement date.
+void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, const FatorDaLinha& Fator,
+                      double Bruto, const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
+
+// Writes the amounts of a prepared row into the row being edited: gross
+// (both gross columns where the row has the second), buckets and net.
+void GravaLinha(platform::db::TDataSet& Linha, const LinhaDoTitulo& l);
+
+// The gross of a title settled whole into the currency Para on Data, and
+// the factor of the title's currency into it (the title's closing rate
+// where it has one): its open value times the factor from the currency the
+// server gave it in (MoedaDoValorAberto), or without an open value its face
+// less the abatement times the title's factor.
+struct BrutoDoTitulo {
+    double Bruto = 0;
+    FatorDaLinha Fator;
+};
+BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, int Para,
+                           platform::DateTime Data);
 
 // The work row of a settlement by the dialog: PreencheTrabalho with the
-// open value (or, with none, the face value) converted into the screen's
-// indice_conta_default at the settlement date (Cambio, with the title's
-// closing rate), and that currency with the title's rate into it as the
-// payment's currency and rate.
+// title settled whole into the screen's indice_conta_default at the
+// settlement date (BrutoNaMoeda).
 void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
                                    const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
 

@@ -28,12 +28,12 @@ ValoresLinha LinhaEmCentavos(const ValoresLinha& l) {
     return {reais(b), reais(a1), reais(a2), reais(d1), reais(d2), reais(liquido)};
 }
 
-bool UltrapassaAberto(double Bruto, double Aberto, double Acrescimos) {
+bool UltrapassaAberto(double Bruto, double Aberto) {
     // The server's refusal of the same row compares the same cents: each
     // side with its half cent away from zero, as the open value is shown.
     // A converted open value of R$ 550,385 is 550,39 there and here, so a
     // gross of 550,39 is no more than it.
-    return platform::beyondOwedInCents(Bruto, Aberto, Acrescimos);
+    return platform::beyondOwedInCents(Bruto, Aberto, 0);
 }
 
 std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo) {

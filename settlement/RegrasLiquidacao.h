@@ -24,10 +24,11 @@ struct ValoresLinha {
 };
 ValoresLinha LinhaEmCentavos(const ValoresLinha& Linha);
 
-// The gross Bruto of a settlement goes beyond what the title still owes:
-// its open value Aberto (in the gross's currency) plus the additions
-// Acrescimos of the same settlement (none when negative), in cents.
-bool UltrapassaAberto(double Bruto, double Aberto, double Acrescimos);
+// The gross Bruto of a settlement goes beyond what the title still owes of
+// its face: its open value Aberto (in the gross's currency), in cents. The
+// gross is the part of the face a row settles; its additions are on top in
+// their buckets and never raise this bound.
+bool UltrapassaAberto(double Bruto, double Aberto);
 // The refusal of a gross beyond the open value of the title Numero, with the
 // open value Saldo as read (in the title's currency).
 std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo);

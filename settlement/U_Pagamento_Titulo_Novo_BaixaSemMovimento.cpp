@@ -179,17 +179,11 @@ void BaixaSemMovimento(TF_Pagamento_Titulo_Novo& Tela) {
         const DateTime dataBaixa = Tela.DateEdit3->Date();
         w.Insert();
         try {
-            const double fator = FatorCambio(static_cast<int>(lista.FieldByName("CODIGO_INDICE")->AsFloat()),
-                                             Tela.moeda_nacional, dataBaixa, Tela.moeda_nacional,
-                                             FechamentoDoTitulo(lista));
-            const double aberto = lista.FieldByName("VALOR_ABERTO")->AsFloat();
-            const double bruto = (aberto != 0 ? aberto : lista.FieldByName("VALOR")->AsFloat()) * fator;
-            PreencheTrabalho(Tela, lista, fator, bruto, contas, Tela.Q_Tipo_Baixa.FieldByName("CODIGO_TIPO_BAIXA")->AsFloat(),
-                             dataBaixa);
             // The rate goes with the row, so what the write-off settles of
             // a foreign title is read back in the title's own currency.
-            w.FieldByName("MOEDA_PAGAMENTO")->SetAsFloat(Tela.moeda_nacional);
-            w.FieldByName("VALOR_COTACAO")->SetAsFloat(fator);
+            const BrutoDoTitulo b = BrutoNaMoeda(Tela, lista, Tela.moeda_nacional, dataBaixa);
+            PreencheTrabalho(Tela, lista, b.Fator, b.Bruto, contas,
+                             Tela.Q_Tipo_Baixa.FieldByName("CODIGO_TIPO_BAIXA")->AsFloat(), dataBaixa);
             w.Post();
         } catch (...) {
             w.Cancel();

@@ -10,6 +10,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Application.h"
 #include "settlement/AcrescimosDescontos.h"
+#include "settlement/ParteDoTitulo.h"
 #include "settlement/credit/U_IdentificacaoCreditoPagarDetalheTitulo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
@@ -431,6 +432,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
     if (!v->FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) t.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
     t.DiasAtraso = n("DIAS_ATRASO");
     t.ValorBruto = n("VALOR_ABERTO");
+    t.Valor = n("VALOR");
     auto flag = [&p](const char* f) { return static_cast<int>(p->FieldByName(f)->AsFloat()); };
     DistribuicaoAcrescimos d;
     d.Acrescimo1Multa = flag("PAG_ACRESCIMO1_MULTA");
@@ -446,14 +448,16 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
     d.Desconto2Abatimento = flag("PAG_DESCONTO2_ABATIMENTO");
     d.Desconto2DescontoDiario = flag("PAG_DESCONTO2_DESCONTO_DIARIO");
     const double agora = core::DataServidor().days();
-    const AcrescimosDescontos r = CalculaAcrescimosDescontos(VarianteAcrescimos::B, t, 1, agora, agora, d);
+    // The title's values are read already in the credit's terms: factor 1.
+    // A title settled before takes the shares of what is left of it.
+    const LinhaDoTitulo l = PreparaLinha(VarianteAcrescimos::B, t, t.ValorBruto, {}, agora, agora, d);
     w("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
-    w("VALOR_BRUTO")->SetAsFloat(t.ValorBruto);
-    w("ACRESCIMO1")->SetAsFloat(r.Acrescimo1);
-    w("ACRESCIMO2")->SetAsFloat(r.Acrescimo2);
-    w("DESCONTO1")->SetAsFloat(r.Desconto1);
-    w("DESCONTO2")->SetAsFloat(r.Desconto2);
-    w("VALOR_LIQUIDO")->SetAsFloat(r.ValorLiquido);
+    w("VALOR_BRUTO")->SetAsFloat(l.Bruto.Valor());
+    w("ACRESCIMO1")->SetAsFloat(l.Acrescimo1.Valor());
+    w("ACRESCIMO2")->SetAsFloat(l.Acrescimo2.Valor());
+    w("DESCONTO1")->SetAsFloat(l.Desconto1.Valor());
+    w("DESCONTO2")->SetAsFloat(l.Desconto2.Valor());
+    w("VALOR_LIQUIDO")->SetAsFloat(l.Liquido.Valor());
     // 4. The credit's type and date, the title's values, the key.
     w("CODIGO_TIPO_BAIXA")->SetValue(c.FieldByName("CODIGO_TIPO_BAIXA")->Value());
     w("DATA")->SetValue(c.FieldByName("DATA")->Value());

@@ -10,6 +10,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "settlement/AcrescimosDescontos.h"
+#include "settlement/ParteDoTitulo.h"
 #include "settlement/Cambio.h"
 #include "settlement/PreparaTrabalho.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
@@ -241,15 +242,16 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
         for (q.First(); !q.Eof(); q.Next()) {
             const int T = static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
             if (!PelaConta && !TituloUsaCambio(T, m)) continue;
-            const int aberto = static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value()));
+            const int aberto = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
+                                                  tela_.moeda_estrangeira1, tela_.moeda_nacional);
+            const int para = PelaConta ? Conta : static_cast<int>(numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()));
             const DateTime dataBase(base);
-            const double fator = PelaConta ? tela_.ConversaoMoedas(aberto, Conta, dataBase) : cambio;
             const double cotacao = PelaConta ? tela_.ConversaoMoedas(T, Conta, dataBase) : cambio;
+            // The open value read in the national currency is converted from
+            // it, never from the title's currency again.
+            const double fator = aberto == T ? cotacao : tela_.ConversaoMoedas(aberto, para, dataBase);
             q.Edit();
             const double bruto = q.FieldByName("F_VALOR_ABERTO")->AsFloat() * fator;
-            q.FieldByName("VALOR_BRUTO")->SetAsFloat(bruto);
-            q.FieldByName("VALOR_BRUTO2")->SetAsFloat(bruto);
-            q.FieldByName("VALOR_ABERTO")->SetAsFloat(bruto);
             // The components as the open-title list gives them; a title the
             // detail added is not in the list, and is read as it would be.
             ComponentesTitulo c;
@@ -261,14 +263,12 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
                 AbreTituloAberto(tela_, titulo, chave, dataBase);
                 if (!titulo.IsEmpty()) c = ComponentesDoTitulo(titulo);
             }
-            c.ValorBruto = bruto;
-            const AcrescimosDescontos r =
-                CalculaAcrescimosDescontos(VarianteAcrescimos::B, c, fator, referencia, base, flags);
-            q.FieldByName("ACRESCIMO1")->SetAsFloat(r.Acrescimo1);
-            q.FieldByName("ACRESCIMO2")->SetAsFloat(r.Acrescimo2);
-            q.FieldByName("DESCONTO1")->SetAsFloat(r.Desconto1);
-            q.FieldByName("DESCONTO2")->SetAsFloat(r.Desconto2);
-            q.FieldByName("VALOR_LIQUIDO")->SetAsFloat(r.ValorLiquido);
+            // To the cent as the row will be written: the totals shown are
+            // the sums of these same amounts.
+            const LinhaDoTitulo l =
+                PreparaLinha(VarianteAcrescimos::B, c, bruto, {T, para, cotacao}, referencia, base, flags);
+            GravaLinha(q, l);
+            q.FieldByName("VALOR_ABERTO")->SetAsFloat(l.Bruto.Valor());
             if (PelaConta) q.FieldByName("MOEDA_PAGAMENTO")->SetAsFloat(Conta);
             q.FieldByName("VALOR_COTACAO")->SetAsFloat(cotacao);
             q.Post();

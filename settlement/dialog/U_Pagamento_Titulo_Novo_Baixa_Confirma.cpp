@@ -8,6 +8,7 @@
 #include "platform/db/TDatabase.h"
 #include "platform/ui/Application.h"
 #include "settlement/Cambio.h"
+#include "settlement/ParteDoTitulo.h"
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Impressao_Cheque.h"
@@ -96,33 +97,36 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraFalha(const std::exception& Erro) {
 
 std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) {
     db::TQuery& q = titulos();
-    // A title never settled before is checked as well: its open value is
-    // all it owes.
+    // Read again: another session may have paid part of the title since the
+    // row was prepared.
     auto aberto = interno::Abre(
         "SELECT /*PRG# 3740*/ TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
-        "         CASE WHEN CFG.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) VALOR_ABERTO,\n"
-        "       T.VALOR, NVL(P.VALOR_LIQUIDADO, 0) VALOR_LIQUIDADO,\n"
-        "       CASE WHEN P.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 0 ELSE 1 END LIQUIDADO_ANTES\n"
+        "         CASE WHEN CFG.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) VALOR_ABERTO\n"
         "  FROM TORVO_FIN.TITULO_PAGAR T\n"
         "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
-        "  LEFT JOIN (SELECT S.SEQUENCIAL_TITULO_PAGAR, SUM(S.VALOR_LIQUIDO) VALOR_LIQUIDADO\n"
-        "          FROM (SELECT PT.SEQUENCIAL_TITULO_PAGAR, PT.VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO PT\n"
-        "                UNION ALL\n"
-        "                SELECT PF.SEQUENCIAL_TITULO_PAGAR, PF.VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA PF) S\n"
-        "         GROUP BY S.SEQUENCIAL_TITULO_PAGAR) P ON P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
         {{"DATA_BASE", Value(DataBase)}, {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
     if (aberto->IsEmpty()) return {};
     const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
-    // Into the account's currency by the factor the gross was converted with.
-    const double fator = FatorCambio(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
-                                     tela_.indice_conta_default, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
-    // A title settled before may take its open value and no more: its
-    // additions were charged, or given up, when it was first settled.
-    const double acrescimos = aberto->FieldByName("LIQUIDADO_ANTES")->AsInteger() == 1
-                                  ? 0.0
-                                  : q.FieldByName("ACRESCIMO1")->AsFloat() + q.FieldByName("ACRESCIMO2")->AsFloat();
-    if (!UltrapassaAberto(q.FieldByName("VALOR_BRUTO")->AsFloat(), lido * fator, acrescimos)) return {};
+    // The gross is the part of the face it settles, whether or not the title
+    // was settled before: its additions are on top, in their buckets, and
+    // give it no room beyond the open value. Compared in the title's
+    // currency by the row's own factor (a typed rate's too), as the server
+    // compares it; an open value read in the national currency, in the
+    // account's, from that currency.
+    const int moeda = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
+                                         tela_.moeda_estrangeira1, tela_.moeda_nacional);
+    const double bruto = q.FieldByName("VALOR_BRUTO")->AsFloat();
+    const double cotacao = q.FieldByName("VALOR_COTACAO")->AsFloat();
+    const bool naMoedaDoTitulo = moeda == static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value())) ||
+                                 q.FieldByName("CODIGO_INDICE")->IsNull();
+    if (naMoedaDoTitulo && cotacao > 0) {
+        if (!UltrapassaAberto(bruto / cotacao, lido)) return {};
+    } else {
+        const double fator =
+            FatorCambio(moeda, tela_.indice_conta_default, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
+        if (!UltrapassaAberto(bruto, lido * fator)) return {};
+    }
     return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido);
 }
 

@@ -247,18 +247,58 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ValorBrutoExit(TComponent*) {
     RecalculaLiquido();
     if (!linha().Active()) return;
     // A gross the user may change never settles more than the title still
-    // owes with the additions of this settlement.
+    // owes of its face: the additions are on top, in their buckets.
     auto n = [this](const char* f) { return linha().FieldByName(f)->AsFloat(); };
-    if (!DBEdit_Bruto->ReadOnly() && UltrapassaAberto(n("VALOR_BRUTO"), n("VALOR_ABERTO"), n("ACRESCIMO1") + n("ACRESCIMO2"))) {
+    if (!DBEdit_Bruto->ReadOnly() && UltrapassaAberto(n("VALOR_BRUTO"), n("VALOR_ABERTO"))) {
         MessageDlg(MensagemUltrapassaAberto(linha().FieldByName("NUMERO_TITULO")->AsString(), n("VALOR_ABERTO")), mtError,
                    mbOK);
         Abort();
     }
+    if (!DBEdit_Bruto->ReadOnly()) propoeBaldes();
+    RecalculaLiquido();
     // A gross value changed from the open value is the second gross value;
     // one left equal to it gives the same, as every preparation of a work
     // row leaves the two equal.
     if (platform::db::TField* segundo = linha().FindField("VALOR_BRUTO2"))
         segundo->SetValue(linha().FieldByName("VALOR_BRUTO")->Value());
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::propoeBaldes() {
+    const Value chave = linha().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    if (chave.isNull()) return;
+    const auto k = static_cast<std::int64_t>(interno::Numero(chave));
+    const double bruto = linha().FieldByName("VALOR_BRUTO")->AsFloat();
+    auto proposto = brutoProposto_.find(k);
+    double antes = bruto;
+    if (proposto != brutoProposto_.end()) {
+        antes = proposto->second;
+    } else {
+        const Value anterior = linha().FieldByName("VALOR_BRUTO")->OldValue();
+        if (!anterior.isNull()) antes = interno::Numero(anterior);
+    }
+    brutoProposto_[k] = bruto;
+    if (std::fabs(bruto - antes) < 0.005) return;
+    const Value dataLinha = linha().FieldByName("DATA")->Value();
+    const DateTime data = dataLinha.isNull() ? Tela.DateEdit3->Date() : dataLinha.asDate();
+    platform::db::TQuery titulo;
+    AbreTituloAberto(Tela, titulo, chave, data);
+    if (titulo.IsEmpty()) return;
+    const double cotacao = linha().FieldByName("VALOR_COTACAO")->AsFloat();
+    const Value moeda = linha().FieldByName("MOEDA_PAGAMENTO")->Value();
+    const int indice = static_cast<int>(titulo.FieldByName("CODIGO_INDICE")->AsFloat());
+    const FatorDaLinha fator{indice, moeda.isNull() ? indice : static_cast<int>(interno::Numero(moeda)),
+                             cotacao > 0 ? cotacao : 1};
+    const double dia = std::floor(data.days());
+    const LinhaDoTitulo l =
+        PreparaLinha(VarianteAcrescimos::A, ComponentesDoTitulo(titulo), bruto, fator, dia, dia, Tela.Distribuicao());
+    editaLinha();
+    linha().FieldByName("ACRESCIMO1")->SetAsFloat(l.Acrescimo1.Valor());
+    linha().FieldByName("ACRESCIMO2")->SetAsFloat(l.Acrescimo2.Valor());
+    // The IVA withholding held in the first discount is not a share of these.
+    if (!(interno::Numero(core::LeConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
+          linha().FieldByName("DESCONTOS")->AsFloat() > 0))
+        linha().FieldByName("DESCONTO1")->SetAsFloat(l.Desconto1.Valor());
+    linha().FieldByName("DESCONTO2")->SetAsFloat(l.Desconto2.Valor());
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::AtualizaDescricaoConta(Balde b) {

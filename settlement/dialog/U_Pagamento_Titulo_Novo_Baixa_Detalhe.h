@@ -12,6 +12,8 @@
 // 8 a lookup that did not finish, 1 saved with "&Grava", 0 left with
 // "&Sair". The save through the closing question stores the row and leaves
 // Tag as it was.
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "framework/C_DetailGrid2.h"
@@ -125,6 +127,11 @@ private:
     platform::db::TQuery& linha() const;
     bool emEdicao() const;
     void editaLinha();
+    // A gross changed from the one the buckets were proposed for settles
+    // another part of the title: the buckets proposed are that part's
+    // shares. What the user types in a bucket afterwards stays.
+    void propoeBaldes();
+    std::map<std::int64_t, double> brutoProposto_;
 };
 
 // The detail the dialog keeps, or the one a write-off or a correction made

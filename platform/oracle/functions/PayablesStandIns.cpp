@@ -195,25 +195,23 @@ double parteDaFace(const Value& bruto, const Value& liquido, const Value& cotaca
     return valor / fator;
 }
 
-// A settlement row may not settle more of its title than the title still
-// owed before it plus the additions of the row (both in the title's
-// currency), whoever wrote it and whatever else was paid meanwhile: the
-// check runs in the statement that inserts the row, before the row is
-// written, so it and the write are one transaction. On a server the same
-// needs the title's row locked. The row's part and what was owed are
-// compared in cents, what was owed read as the open value read it just
-// before: a conversion leaves fractions of a cent in what was paid, and
-// paying the open value shown must settle the title. Arguments: title,
-// the row's two additions, rate, gross and net.
+// A settlement row may not settle more of its title's face than the title
+// still owed before it (in the title's currency), whoever wrote it and
+// whatever else was paid meanwhile: the check runs in the statement that
+// inserts the row, before the row is written, so it and the write are one
+// transaction. On a server the same needs the title's row locked. The row's
+// gross is the part of the face it settles; its additions are on top, in
+// their buckets, and give it no room beyond what was owed. The row's part
+// and what was owed are compared in cents, what was owed read as the open
+// value read it just before: a conversion leaves fractions of a cent in
+// what was paid, and paying the open value shown must settle the title.
+// Arguments: title, the row's two additions, rate, gross and net.
 void recusaExcesso(CallContext& c, const std::vector<Value>& a) {
     const Value key = arg(a, 0);
     const Titulo t = leTitulo(c, key);
     if (!t.found) return;
-    const Value cotacao = arg(a, 3);
-    const double fator = cotacao.isNull() || cotacao.asDouble() == 0 ? 1 : cotacao.asDouble();
-    const double acrescimos = (arg(a, 1).isNull() ? 0 : arg(a, 1).asDouble()) + (arg(a, 2).isNull() ? 0 : arg(a, 2).asDouble());
-    const double parte = parteDaFace(arg(a, 4), arg(a, 5), cotacao);
-    if (!platform::beyondOwedInCents(parte, t.devido(), acrescimos / fator)) return;
+    const double parte = parteDaFace(arg(a, 4), arg(a, 5), arg(a, 3));
+    if (!platform::beyondOwedInCents(parte, t.devido(), 0)) return;
     const Value numero = scalar(c, "SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                 {{"K", {}, key}});
     standin::refuse("O Valor da Baixa do Título " + toTextValue(numero).text() +

@@ -198,7 +198,9 @@ TEST_F(ServerModelTest, ASettlementRowBeyondWhatTheTitleOwesIsRefused) {
     } casos[] = {
         {a, 60, 0, 1, nullptr},
         {a, 40.01, 0, 1, "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"},
-        {a, 45, 5, 1, nullptr},  // 40,00 owed and 5,00 of additions
+        // 40,00 owed: the row's 5,00 of additions give its gross no room.
+        {a, 45, 5, 1, "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"},
+        {a, 40, 5, 1, nullptr},
         {d, 500.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00"},
         {d, 500, 50, 5, nullptr},  // R$ 500 at 5,00: US$ 100
         {d, 0.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00"},
@@ -255,9 +257,11 @@ TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
         {metades, Banco, 50, 0, 1, nullptr, 50.01},
         {metades, Banco, 50.02, 0, 1, "50,01", 50.01},
         {metades, Fatura, 50.01, 0, 1, nullptr, 0},
-        // The row's own additions may be settled on top of what was owed.
-        {comJuros, Fatura, 105.01, 5, 1, "100,00", 100},
-        {comJuros, Banco, 105, 5, 1, nullptr, 0},
+        // The gross is the part of the face: the row's own additions are
+        // on top of it and give it no room beyond what was owed.
+        {comJuros, Fatura, 100.01, 5, 1, "100,00", 100},
+        {comJuros, Fatura, 105, 5, 1, "100,00", 100},
+        {comJuros, Banco, 100, 5, 1, nullptr, 0},
         {meioCentavo, Banco, 480.12, 0, 4.8, nullptr, 146.72},
         {meioCentavo, Banco, 146.72, 0, 1, nullptr, 0},
         // Settled half a cent beyond its value, it takes nothing more, not

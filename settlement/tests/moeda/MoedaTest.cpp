@@ -6,6 +6,9 @@
 // rows, the bank movement and what each title records as paid are stated
 // by hand. Also: a rate the server does not have stops the start and the
 // dialog with nothing prepared at 0.
+#include <cstdlib>
+
+#include "platform/base/Rounding.h"
 #include "settlement/InstalaTelas.h"
 #include "settlement/U_Pagamento_Titulo_Novo_BaixaSemMovimento.h"
 #include "settlement/dialog/tests/baixa/BaixaFixture.h"
@@ -58,20 +61,22 @@ protected:
     };
     static const std::vector<Caso>& casos() {
         // Late: 100 with a fine of 10 and 3 days of interest; early: 200
-        // with an abatement of 10 (open 190) and 0,50 a day for 4 days.
+        // with an abatement of 10 (open 190, the abatement already out of
+        // it, so no bucket takes it again) and 0,50 a day for 4 days.
         static const std::vector<Caso> c = {
-            {"real from reais", 1, 0, "80100", 7, 1, 0, {100, 13, 113}, {190, 10, 2, 178}, {100, 13, 113}},
-            {"dollar from reais", 2, 0, "80100", 7, 1, 0, {500, 65, 565}, {950, 50, 10, 890}, {500, 65, 565}},
-            {"dollar from dollars", 2, 0, "80200", 6, 1, 0, {100, 13, 113}, {190, 10, 2, 178}, {500, 65, 565}},
-            // No daily interest: the list gives a third currency's interest
-            // in reais already.
-            {"euro from reais", 3, 0, "80100", 7, 0, 0, {600, 60, 660}, {1140, 60, 12, 1068}, {600, 60, 660}},
-            {"closing rate, from reais", 2, 5.2, "80100", 7, 1, 0, {520, 67.6, 587.6}, {988, 52, 10.4, 925.6},
+            {"real from reais", 1, 0, "80100", 7, 1, 0, {100, 13, 113}, {190, 0, 2, 188}, {100, 13, 113}},
+            {"dollar from reais", 2, 0, "80100", 7, 1, 0, {500, 65, 565}, {950, 0, 10, 940}, {500, 65, 565}},
+            {"dollar from dollars", 2, 0, "80200", 6, 1, 0, {100, 13, 113}, {190, 0, 2, 188}, {500, 65, 565}},
+            // The list gives a third currency's interest in reais already:
+            // EUR 3 of interest is R$ 18, not R$ 108.
+            {"euro from reais", 3, 0, "80100", 7, 1, 0, {600, 78, 678}, {1140, 0, 12, 1128}, {600, 78, 678}},
+            {"closing rate, from reais", 2, 5.2, "80100", 7, 1, 0, {520, 67.6, 587.6}, {988, 0, 10.4, 977.6},
              {520, 67.6, 587.6}},
-            {"closing rate, from dollars", 2, 5.2, "80200", 6, 1, 0, {100, 13, 113}, {190, 10, 2, 178}, {520, 67.6, 587.6}},
-            // R$ 300 at 5,00 paid US$ 60 before: US$ 40 left.
-            {"dollar partly paid, from reais", 2, 0, "80100", 7, 1, 300, {200, 65, 265}, {950, 50, 10, 890},
-             {200, 65, 265}},
+            {"closing rate, from dollars", 2, 5.2, "80200", 6, 1, 0, {100, 13, 113}, {190, 0, 2, 188}, {520, 67.6, 587.6}},
+            // R$ 300 at 5,00 paid US$ 60 before: US$ 40 left, which takes
+            // 40 % of the fine and the interest (US$ 5,20, R$ 26,00).
+            {"dollar partly paid, from reais", 2, 0, "80100", 7, 1, 300, {200, 26, 226}, {950, 0, 10, 940},
+             {200, 26, 226}},
         };
         return c;
     }
@@ -150,6 +155,239 @@ TEST_F(MoedaTest, EachCurrencyThroughTheStartTheAccountChangeAndTheDetail) {
             EXPECT_TRUE(liquidado(b));
         }
     }
+}
+
+// A title settled in parts: each part but the last written off (into
+// reais) with the gross the user types in the detail, the last by the
+// path of the case. Each row takes the part of every component that its
+// gross takes of the face (face less abatement); the rows, each taken back
+// into the title's currency by its own factor, add up to what settling the
+// title at once costs, within a cent a row. Amounts in cents, by hand.
+struct Linha {
+    std::int64_t bruto, acrescimo1, desconto1, desconto2, liquido;
+};
+enum class Resto { Inicio, ContaNoDialogo, AdicionadoNoDetalhe, TaxaDigitada, BaixaSemMovimento };
+struct Partes {
+    const char* nome;
+    int indice;
+    double fechamento;
+    bool semPrimeiraEstrangeira;          // the configuration has no first foreign currency
+    bool tardio;                          // the late title, else the early one
+    std::vector<const char*> parciais;    // the grosses typed in the write-offs
+    Resto ultimo;                         // how the rest is paid
+    const char* conta;                    // its account
+    int tipo;                             // its type
+    const char* taxa;                     // the rate typed, for a typed rate
+    std::int64_t aVista;                  // settled at once, in cents of the title's currency
+    std::vector<Linha> linhas;            // every row, in order
+};
+
+TEST_F(MoedaTest, ATitlePaidInPartsTakesEachComponentOnceWhateverThePathAndTheCurrency) {
+    // The early title also has a discount of 6 in its own currency until
+    // today, into discount 2 with the daily discount.
+    parametros(1, "PAG_DESCONTO2_DESCONTO_ATE", Value(1));
+    using R = Resto;
+    const std::vector<Partes> partes = {
+        // Late 100 + fine 10 + 3 days of 1: 113 at once.
+        {"real, two parts, rest by the start", 1, 0, false, true, {"40,00"}, R::Inicio, "80100", 7, "", 11300,
+         {{4000, 520, 0, 0, 4520}, {6000, 780, 0, 0, 6780}}},
+        {"real, three parts, rest by the account change", 1, 0, false, true, {"30,00", "30,00"}, R::ContaNoDialogo,
+         "80100", 1, "", 11300, {{3000, 390, 0, 0, 3390}, {3000, 390, 0, 0, 3390}, {4000, 520, 0, 0, 4520}}},
+        {"real, rest added in the detail", 1, 0, false, true, {"40,00"}, R::AdicionadoNoDetalhe, "80100", 7, "", 11300,
+         {{4000, 520, 0, 0, 4520}, {6000, 780, 0, 0, 6780}}},
+        {"real, rest written off", 1, 0, false, true, {"40,00"}, R::BaixaSemMovimento, "", 2, "", 11300,
+         {{4000, 520, 0, 0, 4520}, {6000, 780, 0, 0, 6780}}},
+        // US$ 113 at 5,00: R$ 565 at once.
+        {"dollar from reais, rest by the start", 2, 0, false, true, {"200,00"}, R::Inicio, "80100", 7, "", 11300,
+         {{20000, 2600, 0, 0, 22600}, {30000, 3900, 0, 0, 33900}}},
+        {"dollar from reais, three parts, rest added in the detail", 2, 0, false, true, {"100,00", "150,00"},
+         R::AdicionadoNoDetalhe, "80100", 7, "", 11300,
+         {{10000, 1300, 0, 0, 11300}, {15000, 1950, 0, 0, 16950}, {25000, 3250, 0, 0, 28250}}},
+        {"dollar, rest from dollars", 2, 0, false, true, {"200,00"}, R::Inicio, "80200", 6, "", 11300,
+         {{20000, 2600, 0, 0, 22600}, {6000, 780, 0, 0, 6780}}},
+        {"dollar, rest from dollars by the account change", 2, 0, false, true, {"200,00"}, R::ContaNoDialogo, "80200",
+         1, "", 11300, {{20000, 2600, 0, 0, 22600}, {6000, 780, 0, 0, 6780}}},
+        // Without a first foreign currency the open value comes in reais.
+        {"dollar, no first foreign currency", 2, 0, true, true, {"200,00"}, R::Inicio, "80100", 7, "", 11300,
+         {{20000, 2600, 0, 0, 22600}, {30000, 3900, 0, 0, 33900}}},
+        // EUR 113 at 6,00: R$ 678 at once; EUR 1 is US$ 1,20.
+        {"euro from reais", 3, 0, false, true, {"240,00"}, R::Inicio, "80100", 7, "", 11300,
+         {{24000, 3120, 0, 0, 27120}, {36000, 4680, 0, 0, 40680}}},
+        {"euro, rest from dollars", 3, 0, false, true, {"240,00"}, R::Inicio, "80200", 6, "", 11300,
+         {{24000, 3120, 0, 0, 27120}, {7200, 936, 0, 0, 8136}}},
+        // A rate of 1,10 typed for euros into dollars converts the rest.
+        {"euro, rest from dollars at a typed rate", 3, 0, false, true, {"240,00"}, R::TaxaDigitada, "80200", 1, "1,1",
+         11300, {{24000, 3120, 0, 0, 27120}, {6600, 858, 0, 0, 7458}}},
+        // Closed at 5,20: R$ 587,60 at once.
+        {"closing rate, from reais", 2, 5.2, false, true, {"208,00"}, R::ContaNoDialogo, "80100", 1, "", 11300,
+         {{20800, 2704, 0, 0, 23504}, {31200, 4056, 0, 0, 35256}}},
+        // Early US$ 200, abatement 10 (open 190), discount 6 and 4 days of
+        // 0,50: US$ 182, R$ 910 at once; 76 is 40 % of 190.
+        {"early dollar from reais", 2, 0, false, false, {"380,00"}, R::Inicio, "80100", 7, "", 18200,
+         {{38000, 0, 0, 1600, 36400}, {57000, 0, 0, 2400, 54600}}},
+        {"early dollar, the rest written off", 2, 0, false, false, {"380,00"}, R::BaixaSemMovimento, "", 2, "", 18200,
+         {{38000, 0, 0, 1600, 36400}, {57000, 0, 0, 2400, 54600}}},
+        {"early dollar, rest from dollars", 2, 0, false, false, {"380,00"}, R::ContaNoDialogo, "80200", 1, "", 18200,
+         {{38000, 0, 0, 1600, 36400}, {11400, 0, 0, 480, 10920}}},
+        {"early real, three parts", 1, 0, false, false, {"38,00", "95,00"}, R::Inicio, "80100", 7, "", 18200,
+         {{3800, 0, 0, 160, 3640}, {9500, 0, 0, 400, 9100}, {5700, 0, 0, 240, 5460}}},
+    };
+    for (const Partes& c : partes) {
+        SCOPED_TRACE(c.nome);
+        novaTela();
+        run(std::string("UPDATE TORVO.CONFIG_TORVO SET MOEDA_ESTRANGEIRA1 = ") + (c.semPrimeiraEstrangeira ? "NULL" : "2"));
+        Caso base = casos()[0];
+        base.indice = c.indice;
+        base.fechamento = c.fechamento;
+        const std::int64_t k = c.tardio ? atrasado(base) : adiantado(base);
+        if (!c.tardio)
+            run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = 6, TIPO_DESCONTO = 'V', DATA_DESCONTO = :D "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(0)))}, {"K", {}, Value(k)}});
+        for (const char* bruto : c.parciais) {
+            novaTela();
+            listaChaves({k}, 2);
+            script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+                f.UserType("DBEdit_Bruto", bruto);
+                f.UserFocus("DBEdit_Documento");
+                f.UserClick("B_Grava");
+            });
+            tela->SpeedButton3Click(nullptr);
+        }
+        novaTela();
+        if (c.ultimo == R::BaixaSemMovimento) {
+            listaChaves({k}, 2);
+            script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [](ui::TForm& f) { f.UserClick("B_Grava"); });
+            tela->SpeedButton3Click(nullptr);
+        } else {
+            // Added in the detail: the dialog opens on a plain title of
+            // 10,00 and the rest of this one is added to it.
+            std::int64_t outro = 0;
+            if (c.ultimo == R::AdicionadoNoDetalhe) {
+                outro = aberto(de(10, "NF-Z"));
+                listaChaves({outro}, c.tipo);
+            } else {
+                listaChaves({k}, c.tipo);
+            }
+            script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+            std::int64_t total = outro ? 1000 : 0;
+            total += c.linhas.back().liquido;
+            baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+                if (c.ultimo == R::AdicionadoNoDetalhe) {
+                    script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+                        f.UserSelect("CBox_Criterio", 0);
+                        f.UserType("Edt_Criterio", std::to_string(k));
+                        f.UserFocus("DBEdit_Documento");
+                        f.UserClick("B_Grava");
+                    });
+                    d.UserClick("b_adiciona");
+                }
+                pagaPeloBanco(d, c.conta);
+                if (c.ultimo == R::TaxaDigitada) {
+                    d.UserType("dbTcValor", c.taxa);
+                    d.UserFocus("dbDocumento");
+                }
+                // What the dialog shows is what is booked.
+                EXPECT_EQ(platform::toCents(d.Total.Valor(), platform::Rounding::HalfAway), total);
+                d.UserClick("B_OK");
+            });
+            EXPECT_EQ(platform::toCents(movimento(), platform::Rounding::HalfAway), total);
+        }
+        auto rs = run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), VALOR_LIQUIDO, "
+                      "VALOR_COTACAO FROM "
+                      "(SELECT ID_PAGAMENTO_TITULO ID, VALOR_BRUTO, ACRESCIMO1, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
+                      "VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K UNION ALL "
+                      "SELECT ID_PAGAMENTO_FATURA, VALOR_BRUTO, ACRESCIMO1, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
+                      "VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K) ORDER BY ID",
+                      {{"K", {}, Value(k)}});
+        ASSERT_EQ(rs.rows.size(), c.linhas.size());
+        double naMoedaDoTitulo = 0;
+        for (std::size_t i = 0; i < rs.rows.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            const Linha& e = c.linhas[i];
+            const std::int64_t esperado[] = {e.bruto, e.acrescimo1, e.desconto1, e.desconto2, e.liquido};
+            for (std::size_t col = 0; col < 5; ++col)
+                EXPECT_EQ(platform::toCents(rs.rows[i][col].asDouble(), platform::Rounding::HalfAway), esperado[col])
+                    << "column " << col;
+            naMoedaDoTitulo += rs.rows[i][4].asDouble() / rs.rows[i][5].asDouble();
+        }
+        // Paying in parts costs what paying at once costs.
+        EXPECT_LE(std::abs(platform::toCents(naMoedaDoTitulo, platform::Rounding::HalfAway) - c.aVista),
+                  static_cast<std::int64_t>(c.linhas.size()));
+        EXPECT_TRUE(liquidado(k));
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// Without a first foreign currency configured the server gives the open
+// value of a dollar title in reais already: it is not converted again.
+TEST_F(MoedaTest, WithoutAFirstForeignCurrencyTheOpenValueInReaisIsConvertedOnce) {
+    run("UPDATE TORVO.CONFIG_TORVO SET MOEDA_ESTRANGEIRA1 = NULL");
+    Caso dolar = casos()[1];
+    const std::int64_t a = atrasado(dolar);
+    listaChaves({a}, 7);
+    script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        pagaPeloBanco(d, "80100");
+        EXPECT_NEAR(d.Total.Valor(), 565, 0.0000001);
+        d.UserClick("B_OK");
+    });
+    confere(pago(a), {500, 65, 0, 0, 565});
+    EXPECT_TRUE(liquidado(a));
+}
+
+// US$ 306,84 with a fine of US$ 30,68, closed at 4,80, left in dollars by
+// the start and paid from reais by the account typed in the dialog: the
+// rows go to the cent there (gross R$ 1472,832 is 1472,83, the fine
+// 147,264 is 147,26), so the total shown, the split cheques, the movements
+// and the rows are all R$ 1.620,09.
+TEST_F(MoedaTest, AfterTheAccountChangeTheSplitChequesTheMovementAndTheRowsAgreeToTheCent) {
+    // The library's own split panel, with the doubles of the rest.
+    DefinePaineisBaixa({});
+    InstalaTelasDaLiquidacao();
+    PaineisBaixa p = PaineisDefinidos();
+    PaineisBaixa d = dobles();
+    d.Detalhe = p.Detalhe;
+    d.ChequesRateio = p.ChequesRateio;
+    DefinePaineisBaixa(d);
+    parametros(1, "LIQUIDA_VARIOS_CHEQUES", Value(1));
+    Titulo t = de(306.84, "NF-A");
+    t.indice = 2;
+    t.vencimento = Dia(-3);
+    t.multa = 30.68;
+    const std::int64_t k = aberto(t);
+    fecha(k, 4.8);
+    listaChaves({k}, 1);
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& dlg) {
+        pagaPeloBanco(dlg, "80100");
+        db::TQuery& w = tela->Q_Pagamento_Titulo;
+        w.First();
+        EXPECT_DOUBLE_EQ(w.FieldByName("VALOR_BRUTO")->AsFloat(), 1472.83);
+        EXPECT_DOUBLE_EQ(w.FieldByName("ACRESCIMO1")->AsFloat(), 147.26);
+        EXPECT_DOUBLE_EQ(w.FieldByName("VALOR_LIQUIDO")->AsFloat(), 1620.09);
+        EXPECT_NEAR(dlg.Total.Valor(), 1620.09, 0.0000001);
+        EXPECT_EQ(dynamic_cast<ui::TEdit&>(*dlg.FindComponent("EdtValor")).Text(), "1.620,09");
+        dlg.UserType("dbDocumento", "500");
+        dlg.UserType("EdtValor", "1000");
+        dlg.UserFocus("dbNominal");
+        ASSERT_TRUE(dlg.ListaChequesVisivel());
+        script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+        dlg.UserClick("B_OK");
+    });
+    auto m = run("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP' ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO");
+    ASSERT_EQ(m.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(m.rows[0][0].asDouble(), 620.09);
+    EXPECT_DOUBLE_EQ(m.rows[1][0].asDouble(), 1000);
+    EXPECT_NEAR(scalar("SELECT SUM(VALOR_LIQUIDO) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                       {{"K", {}, Value(k)}})
+                    .asDouble(),
+                1620.09, 0.0000001);
+    EXPECT_NEAR(scalar("SELECT SUM(VALOR_BRUTO) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                       {{"K", {}, Value(k)}})
+                    .asDouble(),
+                1472.83, 0.0000001);
+    EXPECT_TRUE(liquidado(k));
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(MoedaTest, EachCurrencyWrittenOffIntoReais) {

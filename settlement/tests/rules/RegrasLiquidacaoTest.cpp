@@ -55,23 +55,22 @@ TEST(LinhaEmCentavosTest, TheNetIsTheSumOfTheRoundedParts) {
 // gross of the cent it is shown as, and not one more.
 TEST(UltrapassaAbertoTest, EachSideToTheCentAsShown) {
     struct {
-        double bruto, aberto, acrescimos;
+        double bruto, aberto;
         bool ultrapassa;
     } casos[] = {
-        {550.39, 550.385, 0, false},  // US$ 100,07 at 5,50, shown 550,39
-        {550.385, 550.385, 0, false},
-        {550.40, 550.385, 0, true},
-        {1.02, 1.015, 0, false},  // 1,01499... as a double, 1,015 as typed
-        {1.03, 1.015, 0, true},
-        {100.004, 100, 0, false},
-        {100.006, 100, 0, true},
-        {105.00, 100, 5, false},
-        {105.01, 100, 5, true},
-        {100.01, 100, -5, true},  // a negative addition gives no room
+        {550.39, 550.385, false},  // US$ 100,07 at 5,50, shown 550,39
+        {550.385, 550.385, false},
+        {550.40, 550.385, true},
+        {1.02, 1.015, false},  // 1,01499... as a double, 1,015 as typed
+        {1.03, 1.015, true},
+        {100.004, 100, false},
+        {100.006, 100, true},
+        {100.01, 100, true},  // a gross with a fine of 5 is still only the face
+        {105.00, 100, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.bruto) + " / " + std::to_string(c.aberto));
-        EXPECT_EQ(UltrapassaAberto(c.bruto, c.aberto, c.acrescimos), c.ultrapassa);
+        EXPECT_EQ(UltrapassaAberto(c.bruto, c.aberto), c.ultrapassa);
     }
 }
 

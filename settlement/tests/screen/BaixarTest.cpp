@@ -113,8 +113,8 @@ TEST_F(BaixarTest, ThreeMarkedTitlesBecomeWorkRowsAndReachTheDialog) {
     EXPECT_EQ(registro.tela, tela);
     EXPECT_EQ(registro.operacao, "N");
     // The open value of the second title is its value less the abatement,
-    // which its discount bucket takes once more: 105 + 180 + 300.
-    EXPECT_EQ(registro.liquido, "585,00");
+    // taken once there: 105 + 190 + 300.
+    EXPECT_EQ(registro.liquido, "595,00");
     EXPECT_EQ(registro.indice, 1);
     EXPECT_EQ(registro.linhasNoShow, 3);
     EXPECT_EQ(contagem("TORVO.CLAUSULA_IN", "CHAVE = 9"), 3);
@@ -123,7 +123,7 @@ TEST_F(BaixarTest, ThreeMarkedTitlesBecomeWorkRowsAndReachTheDialog) {
         std::int64_t chave;
         double bruto, acrescimo1, desconto1, liquido;
         bool contaAcrescimo, contaDesconto;
-    } esperadas[] = {{k[0], 100, 5, 0, 105, true, false}, {k[1], 190, 0, 10, 180, false, true},
+    } esperadas[] = {{k[0], 100, 5, 0, 105, true, false}, {k[1], 190, 0, 0, 190, false, false},
                      {k[2], 300, 0, 0, 300, false, false}};
     for (const Linha& e : esperadas) {
         SCOPED_TRACE(e.chave);

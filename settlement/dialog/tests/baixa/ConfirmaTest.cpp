@@ -23,7 +23,8 @@ protected:
     // alone and settled by bank with the gross typed over its row: accepted
     // up to the question (answered No), or refused with its open value and
     // the dialog cancelled. The title's fine, when it has one, is the row's
-    // addition 1, and the net typed is the gross with it.
+    // addition 1 in the part of the face still open (half of it for a title
+    // half paid), and the net typed is the gross with it.
     void confereBruto(Titulo titulo, const CasoBruto& c) {
         if (tela) {
             tela->Free();
@@ -43,12 +44,13 @@ protected:
         baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
             pagaPeloBanco(d);
             db::TQuery& q = tela->Q_Pagamento_Titulo;
+            const double multa = titulo.multa * (c.valor - c.pago) / c.valor;
             if (titulo.multa != 0) {
-                EXPECT_DOUBLE_EQ(q.FieldByName("ACRESCIMO1")->AsFloat(), titulo.multa);
+                EXPECT_DOUBLE_EQ(q.FieldByName("ACRESCIMO1")->AsFloat(), multa);
             }
             q.Edit();
             q.FieldByName("VALOR_BRUTO")->SetAsFloat(c.bruto);
-            if (titulo.multa != 0) q.FieldByName("VALOR_LIQUIDO")->SetAsFloat(c.bruto + titulo.multa);
+            if (titulo.multa != 0) q.FieldByName("VALOR_LIQUIDO")->SetAsFloat(c.bruto + multa);
             q.Post();
             d.UserClick("B_OK");
             if (!c.aceito) d.UserClick("B_Cancela");
@@ -245,10 +247,9 @@ TEST_F(ConfirmaTest, GrossAgainstTheOpenValueInCents) {
     }
 }
 
-// A title settled before takes at most its open value, whatever the
-// additions of this settlement; one never settled, its open value and the
-// additions (the fine of 5,00 here).
-TEST_F(ConfirmaTest, ATitleSettledBeforeTakesItsOpenValueAndNotItsAdditions) {
+// A title takes at most its open value, whatever the additions of this
+// settlement (the fine of 5,00 here), whether it was settled before or not.
+TEST_F(ConfirmaTest, ATitleSettledBeforeOrNotTakesItsOpenValueAndNotItsAdditions) {
     parametros(1, "PAG_ACRESCIMO1", Value(1));
     parametros(1, "PAG_ACRESCIMO1_MULTA", Value(1));
     run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
@@ -257,8 +258,9 @@ TEST_F(ConfirmaTest, ATitleSettledBeforeTakesItsOpenValueAndNotItsAdditions) {
         {200, 100, 100.00, true},
         {200, 100, 100.01, false},
         {200, 100, 105.00, false},  // open value plus the fine
-        {100, 0, 105.00, true},
-        {100, 0, 105.01, false},
+        {100, 0, 100.00, true},
+        {100, 0, 100.01, false},
+        {100, 0, 105.00, false},
     };
     Titulo atrasado;
     atrasado.vencimento = Dia(-3);

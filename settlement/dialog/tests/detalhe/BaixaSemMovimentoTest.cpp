@@ -268,20 +268,25 @@ TEST_F(BaixaSemMovimentoTest, APaymentByAnotherSessionMeanwhileRefusesTheWriteOf
 
 TEST_F(BaixaSemMovimentoTest, AGrossBeyondWhatTheTitleOwesOrBeyondTheColumnIsRefusedInTheDetail) {
     const auto k = listaTitulo("2");
-    // 100,00 open plus the fine of 5,00.
+    // 100,00 open: the fine of 5,00 is on top of the gross, and gives it
+    // no room.
+    script.Expect(ui::DialogKind::Error,
+                  "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00");
     script.Expect(ui::DialogKind::Error,
                   "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00");
     script.Expect(ui::DialogKind::Error,
                   "O valor informado em \"Bruto\" do título NF-1 ultrapassa o limite de 13 dígitos inteiros e 2 decimais!");
     script.OnModal(detalhe(), [&](ui::TForm& f) {
         auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Detalhe&>(f);
-        f.UserType("DBEdit_Bruto", "105,01");
+        f.UserType("DBEdit_Bruto", "100,01");
         f.UserFocus("DBEdit_Documento");
         EXPECT_EQ(f.ActiveControl(), d.DBEdit_Bruto);
+        f.UserType("DBEdit_Bruto", "105");
+        f.UserFocus("DBEdit_Documento");
         f.UserType("DBEdit_Bruto", "99999999999999,99");
         f.UserFocus("DBEdit_Documento");
-        // What the title owes with its fine may be typed.
-        f.UserType("DBEdit_Bruto", "105");
+        // The open face may be typed; the fine comes on top.
+        f.UserType("DBEdit_Bruto", "100");
         f.UserFocus("DBEdit_Documento");
         f.UserClick("B_Grava");
     });
@@ -289,7 +294,7 @@ TEST_F(BaixaSemMovimentoTest, AGrossBeyondWhatTheTitleOwesOrBeyondTheColumnIsRef
     EXPECT_DOUBLE_EQ(scalar("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                             {{"K", {}, Value(k)}})
                          .asDouble(),
-                     110);
+                     105);
 }
 
 }  // namespace

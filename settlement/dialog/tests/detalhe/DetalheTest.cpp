@@ -168,8 +168,10 @@ TEST_F(DetalheTest, ATitleAddedIsPreparedAndSavedWithGrava) {
             EXPECT_EQ(d.Edt_Criterio->Text(), std::to_string(segundo));
             db::TQuery& w = tela->Q_Pagamento_Titulo;
             EXPECT_DOUBLE_EQ(w.FieldByName("VALOR_BRUTO")->AsFloat(), 190);
-            EXPECT_DOUBLE_EQ(w.FieldByName("DESCONTO1")->AsFloat(), 10);
-            EXPECT_DOUBLE_EQ(w.FieldByName("VALOR_LIQUIDO")->AsFloat(), 180);
+            // The open value is already without the abatement: no bucket
+            // takes it again.
+            EXPECT_DOUBLE_EQ(w.FieldByName("DESCONTO1")->AsFloat(), 0);
+            EXPECT_DOUBLE_EQ(w.FieldByName("VALOR_LIQUIDO")->AsFloat(), 190);
             EXPECT_EQ(w.FieldByName("CONTA_CD1")->AsString(), "93");
             EXPECT_EQ(d.v_titulo_pagar, " AND TTP.SEQUENCIAL_TITULO_PAGAR IN ( " + std::to_string(primeiro) + "," +
                                             std::to_string(segundo) + " )");
@@ -182,8 +184,8 @@ TEST_F(DetalheTest, ATitleAddedIsPreparedAndSavedWithGrava) {
         EXPECT_EQ(tela->Q_Pagamento_Titulo.RecordCount(), 2);
     });
     EXPECT_EQ(tags, (std::vector<int>{9, 1}));
-    EXPECT_DOUBLE_EQ(trabalho("VALOR_LIQUIDO", segundo).asDouble(), 180);
-    EXPECT_EQ(trabalho("CONTA_DESCONTO1", segundo).asInt(), 3);
+    EXPECT_DOUBLE_EQ(trabalho("VALOR_LIQUIDO", segundo).asDouble(), 190);
+    EXPECT_TRUE(trabalho("CONTA_DESCONTO1", segundo).isNull());
 }
 
 TEST_F(DetalheTest, ALookupThatDidNotFinishIsNotSaved) {
