@@ -202,6 +202,8 @@ TEST_F(ServerModelTest, ASettlementRowBeyondWhatTheTitleOwesIsRefused) {
         {a, 45, 5, 1, "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"},
         {a, 40, 5, 1, nullptr},
         {d, 500.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00"},
+        // A foreign row's additions, converted or not, never lift its bound.
+        {d, 500.05, 50, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00"},
         {d, 500, 50, 5, nullptr},  // R$ 500 at 5,00: US$ 100
         {d, 0.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00"},
     };
