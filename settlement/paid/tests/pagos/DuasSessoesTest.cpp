@@ -5,6 +5,7 @@
 // read through a session of its own, the cancelled cheques and the audit
 // rows counted); the caller's cancellation answers False; and nothing of
 // the database is held while a justification is typed.
+#include "platform/db/TUpdateSQL.h"
 #include "settlement/paid/tests/pagos/DesfazimentoFixture.h"
 
 namespace settlement::testing {
@@ -222,6 +223,34 @@ TEST_F(DuasSessoesTest, AChequeReplacementOfASettlementChangedMeanwhileIsRefused
         tela->b_trocarClick(nullptr);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("Operação cancelada!"), std::string::npos) << errors[0];
+        errors.clear();
+        nadaEscrito(nome(a));
+    }
+}
+
+// A settled title corrected in its detail after the other user cancelled or
+// reversed its settlement: the save is refused and writes nothing.
+TEST_F(DuasSessoesTest, AModificationOfASettlementChangedMeanwhileIsRefused) {
+    for (Acao a : {Acao::Cancela, Acao::Estorna}) {
+        SCOPED_TRACE(nome(a));
+        const std::string numero = proximoNumero();
+        const std::int64_t t = novo(100, 1, 100, numero);
+        const std::int64_t m = liquida({{t, 100}}, "DEP", "D-" + numero);
+        pagos();
+        ASSERT_TRUE(vaiPara("SEQUENCIAL_MOVIMENTO_BANCARIO", m));
+        script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+            age(a, m, t);
+            marca();
+            f.UserType("DBMemo_Observacao", "corrigido");
+            f.UserClick("B_Grava");
+            // The detail stays open with the correction typed; it is given up.
+            if (!f.Visible()) return;
+            script.Expect(ui::DialogKind::Confirmation, "Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+            f.UserClick("B_Sair");
+        });
+        tela->b_modifica->OnClick(tela->b_modifica);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(db::kRegistroAlterado), std::string::npos) << errors[0];
         errors.clear();
         nadaEscrito(nome(a));
     }
