@@ -302,5 +302,28 @@ TEST_F(DuasSessoesTest, AnotherUsersWriteGoesThroughWhileAJustificationIsTyped) 
     EXPECT_EQ(committed("SELECT JUSTIFICATIVA FROM TORVO_FIN.CHEQUE_CANCELADO").text(), "CHEQUE CANCELADO");
 }
 
+// Nor while a settled title is corrected in its detail.
+TEST_F(DuasSessoesTest, AnotherUsersWriteGoesThroughWhileASettledTitleIsCorrected) {
+    const std::int64_t t = novo(100, 1, 100, "NF-70"), outro = novo(70, 1, 200, "NF-71");
+    const std::int64_t m = liquida({{t, 100}});
+    pagos();
+    ASSERT_TRUE(vaiPara("SEQUENCIAL_MOVIMENTO_BANCARIO", m));
+    std::string falhaDaOutra = "não escreveu";
+    script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+        f.UserType("DBMemo_Observacao", "corrigido");
+        falhaDaOutra = falha([&] {
+            outra_->run("UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_CARTEIRA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                        {{"K", {}, Value(outro)}});
+        });
+        f.UserClick("B_Grava");
+    });
+    tela->b_modifica->OnClick(tela->b_modifica);
+    EXPECT_EQ(falhaDaOutra, "");
+    EXPECT_EQ(committed("SELECT OBSERVACAO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = " +
+                        std::to_string(t))
+                  .toString(),
+              "corrigido");
+}
+
 }  // namespace
 }  // namespace settlement::testing
