@@ -344,9 +344,10 @@ private:
     // The cancellation's steps.
     void verificaDireitoCancelar(ui::TSpeedButton* botao);
     void verificaConversaoDetalhes(bool soAtual);
-    bool justificaCheque();
-    void valorDoMovimento(double movimento, bool linhaInteira, bool apagaSemTitulos, bool situacaoConciliada);
-    void limpaTransacaoTitulo(double titulo);
+    bool chequeAJustificar();
+    bool justificaCheque(std::string& justificativa);
+    void gravaChequeCancelado(const std::string& justificativa);
+    void valorDoMovimento(double movimento, bool apagaSemTitulos, bool situacaoConciliada);
 
     std::string sql_anterior_titulo;
     int FBaixarPeloFechamentoViagem = 0;

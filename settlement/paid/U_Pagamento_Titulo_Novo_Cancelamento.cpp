@@ -88,6 +88,65 @@ void apagaFatura(const Value& fatura) {
     interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :F", {{"F", fatura}});
 }
 
+// The links of the movement's settlement rows about to be deleted (of the
+// title, when one is given): a settlement of the movement reversed earlier
+// keeps its own, for its undo.
+void apagaLigacoesDoMovimento(double movimento, double titulo = 0) {
+    auto q = interno::Abre("SELECT DISTINCT SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.PAGAMENTO_TITULO\n"
+                           " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T)",
+                           {{"M", Value(movimento)}, {"T", Value(titulo)}});
+    for (q->First(); !q->Eof(); q->Next())
+        interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA\n"
+                         " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :T\n"
+                         "   AND (:I IS NULL OR ID_TRANSACAO_PAGAMENTO = :I)",
+                         {{"M", Value(movimento)},
+                          {"T", q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()},
+                          {"I", q->FieldByName("ID_TRANSACAO_PAGAMENTO")->Value()}});
+}
+
+// The title rows the cancelled settlement's transactions kept for the title
+// without anything of that transaction left for it: no settlement row, no
+// link, no reversal that can still be undone. Those of other settlements
+// of the title stay.
+void limpaTransacaoTitulo(double titulo, const std::vector<Value>& transacoes) {
+    for (const Value& id : transacoes)
+        interno::Executa(
+            "DELETE FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR\n"
+            " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND ID_TRANSACAO_PAGAMENTO = :I\n"
+            "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P\n"
+            "                    WHERE P.SEQUENCIAL_TITULO_PAGAR = :T AND P.ID_TRANSACAO_PAGAMENTO = :I)\n"
+            "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E\n"
+            "                    WHERE E.SEQUENCIAL_TITULO_PAGAR = :T AND E.ID_TRANSACAO_PAGAMENTO = :I)\n"
+            "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO R\n"
+            "                    WHERE R.SEQUENCIAL_TITULO_PAGAR = :T AND R.ID_TRANSACAO_PAGAMENTO = :I)",
+            {{"T", Value(titulo)}, {"I", id}});
+}
+
+// The withholding receipts of the titles whose settlement went, asked after
+// the rows are deleted: a receipt goes only once nothing of its own
+// settlement stands. The call runs as a block: a bare procedure call is no
+// statement.
+void cancelaComprovantes(const std::vector<double>& titulos) {
+    for (double t : titulos)
+        interno::Executa("BEGIN torvo_fis.pkg_comprovante_retencao_iva.cancela_comprovante_retencao("
+                         ":p_sequencial_titulo_pagar); END;",
+                         {{"p_sequencial_titulo_pagar", Value(t)}});
+}
+
+// The titles of a details list: its current one, or all.
+std::vector<double> titulosDaLista(db::TQuery& q, bool soAtual) {
+    std::vector<double> out;
+    if (!q.Active() || q.IsEmpty()) return out;
+    if (soAtual) return {q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()};
+    const auto onde = q.GetBookmark();
+    for (q.First(); !q.Eof(); q.Next()) out.push_back(q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
+    if (onde && q.BookmarkValid(onde)) q.GotoBookmark(onde);
+    return out;
+}
+[[noreturn]] void chequeNaoJustificado() {
+    throw std::runtime_error("Cancelamento do cheque não justificado.\r\rOperação cancelada!");
+}
+
 }  // namespace
 
 // ---- shared pieces ----
@@ -146,42 +205,40 @@ void TF_Pagamento_Titulo_Novo::verificaDireitoCancelar(TSpeedButton* botao) {
     if (permite_cancelar != 1 || !Q_Cheque.Active() || Q_Cheque.IsEmpty() || !botao->Enabled()) Abort();
 }
 
-// An open title that kept transaction rows of the cancelled settlement
-// without any settlement row loses them.
-void TF_Pagamento_Titulo_Novo::limpaTransacaoTitulo(double titulo) {
-    interno::Executa(
-        "DELETE FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR\n"
-        " WHERE SEQUENCIAL_TITULO_PAGAR = :T\n"
-        "   AND EXISTS (SELECT 1 FROM TORVO_FIN.TITULO_PAGAR T\n"
-        "                WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND T.DATA_BAIXA IS NULL)\n"
-        "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :T)\n"
-        "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = :T)",
-        {{"T", Value(titulo)}});
+bool TF_Pagamento_Titulo_Novo::chequeAJustificar() {
+    return Q_Cheque.FieldByName("CODIGO_ESPECIE")->AsString() == "CHE" &&
+           Q_Cheque.FieldByName("DOCUMENTO")->AsString() != "-";
 }
 
-bool TF_Pagamento_Titulo_Novo::justificaCheque() {
-    if (Q_Cheque.FieldByName("CODIGO_ESPECIE")->AsString() != "CHE" ||
-        Q_Cheque.FieldByName("DOCUMENTO")->AsString() == "-")
-        return true;
+bool TF_Pagamento_Titulo_Novo::justificaCheque(std::string& justificativa) {
     auto* d = Create<TF_Pagamento_Titulo_Novo_Cancelar_Cheque>(&Application(), "F_Pagamento_Titulo_Novo_Cancelar_Cheque",
                                                                *this);
     FreeOnExit libera(d);
-    return d->ShowModal() == mrOk;
+    if (d->ShowModal() != mrOk) return false;
+    justificativa = d->Justificativa();
+    return true;
+}
+
+// The cheque recorded as cancelled with the justification typed, inside the
+// cancellation's transaction.
+void TF_Pagamento_Titulo_Novo::gravaChequeCancelado(const std::string& justificativa) {
+    GravaChequeCancelado(Q_Cheque.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat(),
+                         Q_Cheque.FieldByName("DOCUMENTO")->AsString(), Q_Cheque.FieldByName("VALOR")->AsFloat(),
+                         justificativa);
 }
 
 // What is left of the movement after its settlements went: the net of the
 // titles it still pays or had reversed, or nothing at all.
-void TF_Pagamento_Titulo_Novo::valorDoMovimento(double movimento, bool linhaInteira, bool apagaSemTitulos,
-                                                bool situacaoConciliada) {
+void TF_Pagamento_Titulo_Novo::valorDoMovimento(double movimento, bool apagaSemTitulos, bool situacaoConciliada) {
     Q_Soma_Liquido.Close();
     Q_Soma_Liquido.ParamByName("movimento").SetAsFloat(movimento);
     Q_Soma_Liquido.Open();
     const interno::Parametros m{{"M", Value(movimento)}};
     if (Q_Soma_Liquido.FieldByName("CONTADOR")->AsFloat() > 0) {
+        // The links of the settlements cancelled went with their rows; those
+        // of the reversed ones stay for their undo.
         interno::Executa("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET VALOR = :V WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
                          {{"V", Value(Q_Soma_Liquido.FieldByName("VALOR")->AsFloat())}, {"M", Value(movimento)}});
-        if (linhaInteira)
-            interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M", m);
         return;
     }
     if (situacaoConciliada)
@@ -197,13 +254,29 @@ void TF_Pagamento_Titulo_Novo::valorDoMovimento(double movimento, bool linhaInte
 void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
     verificaDireitoCancelar(SpeedButton2);
     verificaConversaoDetalhes(false);
+    const double movimento = Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
+    const std::string tipo = Q_Cheque.FieldByName("TIPO")->AsString();
+    // Rows of received cheques and of compensations carry their payment
+    // transaction as ID_PAGAMENTO_FATURA; the other rows without movement,
+    // their own invoice settlement. Each deletes only what its key names.
+    const bool porTransacao = tipo == "T" || tipo == "CD";
+    const Value idFatura(Q_Cheque.FieldByName("ID_PAGAMENTO_FATURA")->AsFloat());
+    interno::BaixaLida alvo;
+    if (movimento != 0)
+        alvo.Movimento = movimento;
+    else if (porTransacao)
+        alvo.Transacao = idFatura;
+    else
+        alvo.Fatura = idFatura;
+    // What the user is asked about, read before the question.
+    const std::string lida = interno::LeBaixa(alvo);
+    db::TQuery& detalhes = movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
+    const std::string nomes = interno::NumerosDaLista(detalhes, false);
     if (MessageDlg("Você deseja realmente cancelar a baixa ?", mtConfirmation, mbYes | mbNo) != mrYes) {
         if (grdMovimento->CanFocus()) grdMovimento->SetFocus();
         return;
     }
-    const double movimento = Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
     recusaConciliado(*this, movimento);
-    double titulo = 0;
     if (movimento != 0) {
         // Every settlement of the movement counts, also those of titles the
         // user does not see: the cancellation deletes them all.
@@ -219,73 +292,96 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
         // Titles all hidden from the user by their species: nothing here
         // is the user's to cancel.
         if (!Q_Titulo.Active() || Q_Titulo.IsEmpty()) Abort();
-        titulo = campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR");
-    } else {
-        titulo = campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
     }
-    const std::string tipo = Q_Cheque.FieldByName("TIPO")->AsString();
-    // Rows of received cheques and of compensations carry their payment
-    // transaction as ID_PAGAMENTO_FATURA; the other rows without movement,
-    // their own invoice settlement. Each deletes only what its key names.
-    const bool porTransacao = tipo == "T" || tipo == "CD";
-    const Value idFatura(Q_Cheque.FieldByName("ID_PAGAMENTO_FATURA")->AsFloat());
     auto atualiza = [this] {
         b_ExecutaTitClick(b_ExecutaTit);
         Reativa_Sql();
     };
+    // The justification is typed before the transaction starts: nothing is
+    // held while the user writes it.
+    const bool comCheque = movimento != 0 && chequeAJustificar();
+    std::string justificativa;
+    if (comCheque && !justificaCheque(justificativa)) {
+        atualiza();
+        chequeNaoJustificado();
+    }
+    const std::vector<double> titulos = titulosDaLista(detalhes, false);
+    const bool comTitulos = Q_Titulo.Active() && !Q_Titulo.IsEmpty();
+    const double auditado = comTitulos ? campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR")
+                                       : campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
+    const bool conciliada = Q_Cheque.FieldByName("SITUACAO")->AsString() == "C";
+    const bool compensacao = Q_Cheque.FieldByName("ORIGEM_LANCAMENTO")->AsString() == "LTP";
+    const double tituloDaLinha = Q_Cheque.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
     interno::EmTransacaoCancelavel(
         [&] {
-            const bool comTitulos = Q_Titulo.Active() && !Q_Titulo.IsEmpty();
-            // The call runs as a block: a bare procedure call is no statement.
-            if (Q_Titulo.Active())
-                interno::Executa("BEGIN torvo_fis.pkg_comprovante_retencao_iva.cancela_comprovante_retencao("
-                                 ":p_sequencial_titulo_pagar); END;",
-                                 {{"p_sequencial_titulo_pagar", Value(campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR"))}});
-            double liquidacao = 0;
+            interno::ConfereBaixa(alvo, lida, nomes);
             const std::vector<Value> dadas = movimento != 0 ? transacoesDoMovimento(movimento)
                                              : porTransacao ? std::vector<Value>{idFatura}
                                                             : transacoesDaFatura(idFatura);
-            if (movimento != 0) {
+            if (movimento != 0)
                 recusaEletronico("SELECT P.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.PAGAMENTO_TITULO P "
                                  "WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
                                  {{"M", Value(movimento)}}, false);
-                if (!justificaCheque()) throw std::runtime_error("Cancelamento do cheque não justificado.");
-                if (comTitulos)
+            else if (porTransacao)
+                recusaEletronico("SELECT TPE.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE "
+                                 "WHERE TPE.ID_TRANSACAO_PAGAMENTO = :F",
+                                 {{"F", idFatura}}, true);
+            else
+                recusaEletronico(":T", {{"T", Value(tituloDaLinha)}}, true);
+            if (tipo == "T") {
+                // The received cheques go back to the portfolio first, in
+                // their own committed block: if the rest is lost the
+                // settlement is still listed and its cancellation runs again,
+                // finding no cheques left to give back.
+                auto q = interno::Abre(
+                    "SELECT MIN(TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE) L\n"
+                    "  FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE TTB\n"
+                    "  JOIN TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE TBE\n"
+                    "    ON TBE.ID_TRANSACAO_LIQUIDACAO_CHEQUE = TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE\n"
+                    "  JOIN TORVO_FIN.TRANSACAO_PAGAR_CHEQUES TPC ON TPC.SEQUENCIAL_CHEQUE_PRE = TBE.SEQUENCIAL_CHEQUE_PRE\n"
+                    " WHERE TPC.ID_TRANSACAO_PAGAMENTO = :F",
+                    {{"F", movimento != 0 ? Value(0.0) : idFatura}});
+                interno::Executa("BEGIN\n"
+                                 "torvo_fin.pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq("
+                                 ":id_transacao_liquidacao);\n"
+                                 "COMMIT;\n"
+                                 "END;",
+                                 {{"id_transacao_liquidacao", Value(interno::Numero(q->FieldByName("L")->Value()))}});
+                db::TDatabase& banco = interno::BancoDaTela();
+                if (!banco.InTransaction()) banco.StartTransaction();
+            }
+            if (movimento != 0) {
+                if (comCheque) gravaChequeCancelado(justificativa);
+                if (comTitulos) {
+                    apagaLigacoesDoMovimento(movimento);
                     interno::Executa(
                         "DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
                         {{"M", Value(movimento)}});
+                }
                 const double doTitulo = comTitulos ? campo(Q_Titulo, "SEQUENCIAL_MOVIMENTO_BANCARIO") : movimento;
-                valorDoMovimento(doTitulo, true, comTitulos, Q_Cheque.FieldByName("SITUACAO")->AsString() == "C");
-            } else {
-                if (porTransacao)
-                    recusaEletronico("SELECT TPE.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE "
-                                     "WHERE TPE.ID_TRANSACAO_PAGAMENTO = :F",
-                                     {{"F", idFatura}}, true);
-                else
-                    recusaEletronico(":T", {{"T", Value(Q_Cheque.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat())}},
-                                     true);
+                valorDoMovimento(doTitulo, comTitulos, conciliada);
+            } else if (compensacao) {
                 // A compensation's groups, by the payment transaction that made it.
-                if (Q_Cheque.FieldByName("ORIGEM_LANCAMENTO")->AsString() == "LTP")
-                    for (const Value& transacao : dadas)
-                        interno::Executa(
-                            "DECLARE\n"
-                            "  CURSOR c_grupos IS\n"
-                            "    SELECT DISTINCT TRP.ID_TRANSACAO_LIQUIDACAO, TRP.ID_TRANSACAO_PAGAMENTO, TPE.ID_PAGAMENTO_FATURA,\n"
-                            "           TRP.SEQUENCIAL_RECEBIMENTO_FATURA\n"
-                            "      FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR TRP\n"
-                            "      JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE ON TPE.ID_TRANSACAO_PAGAMENTO = TRP.ID_TRANSACAO_PAGAMENTO\n"
-                            "     WHERE TRP.ID_TRANSACAO_PAGAMENTO = :id_transacao_pagamento;\n"
-                            "BEGIN\n"
-                            "  FOR r IN c_grupos LOOP\n"
-                            "    DELETE FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE ID_TRANSACAO_LIQUIDACAO = r.ID_TRANSACAO_LIQUIDACAO;\n"
-                            "    TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO(r.ID_TRANSACAO_LIQUIDACAO, 'LTP');\n"
-                            "    TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(r.ID_TRANSACAO_PAGAMENTO);\n"
-                            "    DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
-                            "    DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
-                            "    DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA = r.SEQUENCIAL_RECEBIMENTO_FATURA;\n"
-                            "  END LOOP;\n"
-                            "END;",
-                            {{"id_transacao_pagamento", transacao}});
+                for (const Value& transacao : dadas)
+                    interno::Executa(
+                        "DECLARE\n"
+                        "  CURSOR c_grupos IS\n"
+                        "    SELECT DISTINCT TRP.ID_TRANSACAO_LIQUIDACAO, TRP.ID_TRANSACAO_PAGAMENTO, TPE.ID_PAGAMENTO_FATURA,\n"
+                        "           TRP.SEQUENCIAL_RECEBIMENTO_FATURA\n"
+                        "      FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR TRP\n"
+                        "      JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE ON TPE.ID_TRANSACAO_PAGAMENTO = TRP.ID_TRANSACAO_PAGAMENTO\n"
+                        "     WHERE TRP.ID_TRANSACAO_PAGAMENTO = :id_transacao_pagamento;\n"
+                        "BEGIN\n"
+                        "  FOR r IN c_grupos LOOP\n"
+                        "    DELETE FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE ID_TRANSACAO_LIQUIDACAO = r.ID_TRANSACAO_LIQUIDACAO;\n"
+                        "    TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO(r.ID_TRANSACAO_LIQUIDACAO, 'LTP');\n"
+                        "    TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(r.ID_TRANSACAO_PAGAMENTO);\n"
+                        "    DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
+                        "    DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = r.ID_PAGAMENTO_FATURA;\n"
+                        "    DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA = r.SEQUENCIAL_RECEBIMENTO_FATURA;\n"
+                        "  END LOOP;\n"
+                        "END;",
+                        {{"id_transacao_pagamento", transacao}});
             }
             if (movimento == 0 && !porTransacao) {
                 apagaFatura(idFatura);
@@ -298,36 +394,18 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                 interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :F "
                                  "AND ID_PAGAMENTO_FATURA IS NOT NULL",
                                  {{"F", idFatura}});
-                if (tipo == "T") {
-                    auto q = interno::Abre(
-                        "SELECT MIN(TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE) L\n"
-                        "  FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE TTB\n"
-                        "  JOIN TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE TBE\n"
-                        "    ON TBE.ID_TRANSACAO_LIQUIDACAO_CHEQUE = TTB.ID_TRANSACAO_LIQUIDACAO_CHEQUE\n"
-                        "  JOIN TORVO_FIN.TRANSACAO_PAGAR_CHEQUES TPC ON TPC.SEQUENCIAL_CHEQUE_PRE = TBE.SEQUENCIAL_CHEQUE_PRE\n"
-                        " WHERE TPC.ID_TRANSACAO_PAGAMENTO = :F",
-                        {{"F", idFatura}});
-                    liquidacao = interno::Numero(q->FieldByName("L")->Value());
-                }
             }
-            if (tipo == "T")
-                interno::Executa("BEGIN\n"
-                                 "torvo_fin.pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq("
-                                 ":id_transacao_liquidacao);\n"
-                                 "COMMIT;\n"
-                                 "END;",
-                                 {{"id_transacao_liquidacao", Value(liquidacao)}});
+            cancelaComprovantes(titulos);
             devolveTransacoes(dadas);
+            for (double t : titulos) limpaTransacaoTitulo(t, dadas);
+            // The audit row's block commits the whole cancellation with it.
             core::AuditoriaAtiva = true;
-            const double auditado = comTitulos ? campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR")
-                                               : campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
             core::GravaLogAuditoria("Usuário efetuou cancelamento da baixa do título de chave: " +
                                         platform::FormatFloat("0", auditado),
                                     "update", "F_Pagamento_Titulo_Novo");
         },
         atualiza);
     atualiza();
-    limpaTransacaoTitulo(titulo);
 }
 
 // ---- one title ----
@@ -340,37 +418,48 @@ void TF_Pagamento_Titulo_Novo::SpeedButton4Click(TComponent*) {
     db::TQuery& detalhes = movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
     if (!detalhes.Active() || detalhes.IsEmpty()) Abort();
     const double titulo = detalhes.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+    // The details row's own settlement: the movement, or its own invoice
+    // settlement (the movement row's key is a transaction for some kinds).
+    interno::BaixaLida alvo;
+    const double doTitulo = movimento != 0 ? Q_Titulo.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat() : 0;
+    const Value fatura = movimento != 0 ? Value() : detalhes.FieldByName("CHAVE")->Value();
+    if (movimento != 0)
+        alvo.Movimento = doTitulo;
+    else
+        alvo.Fatura = fatura;
+    const std::string lida = interno::LeBaixa(alvo);
+    const std::string nome = interno::NumerosDaLista(detalhes, true);
+    const bool comCheque = movimento != 0 && chequeAJustificar();
+    std::string justificativa;
+    if (comCheque && !justificaCheque(justificativa)) chequeNaoJustificado();
     interno::EmTransacaoCancelavel([&] {
+        interno::ConfereBaixa(alvo, lida, nome);
+        recusaEletronico(":T", {{"T", Value(titulo)}}, true);
+        std::vector<Value> dadas;
         if (movimento != 0) {
-            recusaEletronico(":T", {{"T", Value(titulo)}}, true);
-            if (!justificaCheque()) throw std::runtime_error("Cancelamento do cheque não justificado.");
-            const double doTitulo = Q_Titulo.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
+            if (comCheque) gravaChequeCancelado(justificativa);
             const interno::Parametros mt{{"M", Value(doTitulo)}, {"T", Value(titulo)}};
-            const std::vector<Value> dadas = transacoesDoMovimento(doTitulo, titulo);
+            dadas = transacoesDoMovimento(doTitulo, titulo);
+            // The cancelled title's link to the movement goes, whether the
+            // movement stays for the other titles or goes too.
+            apagaLigacoesDoMovimento(doTitulo, titulo);
             interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
                              "AND SEQUENCIAL_TITULO_PAGAR = :T",
                              mt);
-            // The cancelled title's link to the movement goes, whether the
-            // movement stays for the other titles or goes too.
-            interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
-                             "AND SEQUENCIAL_TITULO_PAGAR = :T",
-                             mt);
-            valorDoMovimento(doTitulo, false, true, false);
-            devolveTransacoes(dadas);
+            valorDoMovimento(doTitulo, true, false);
         } else {
-            recusaEletronico(":T", {{"T", Value(titulo)}}, true);
-            // The details row's own invoice settlement: the movement row's
-            // key is a transaction for some kinds of rows.
-            const Value fatura = detalhes.FieldByName("CHAVE")->Value();
-            const std::vector<Value> dadas = transacoesDaFatura(fatura);
+            dadas = transacoesDaFatura(fatura);
             apagaFatura(fatura);
-            devolveTransacoes(dadas);
         }
+        // The title's part of its transaction's receipt goes with the last
+        // title of the transaction cancelled.
+        cancelaComprovantes({titulo});
+        devolveTransacoes(dadas);
+        limpaTransacaoTitulo(titulo, dadas);
     });
     b_ExecutaTitClick(b_ExecutaTit);
     if (!Q_Cheque.Locate("SEQUENCIAL_MOVIMENTO_BANCARIO", Value(movimento))) Q_Cheque.First();
     Reativa_Sql();
-    limpaTransacaoTitulo(titulo);
 }
 
 }  // namespace settlement

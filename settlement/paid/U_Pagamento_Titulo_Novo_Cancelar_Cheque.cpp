@@ -43,9 +43,7 @@ void TF_Pagamento_Titulo_Novo_Cancelar_Cheque::SpeedButton2Click(TComponent*) {
         if (Memo1->CanFocus()) Memo1->SetFocus();
         return;
     }
-    db::TQuery& m = tela_.Q_Cheque;
-    GravaChequeCancelado(m.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat(), m.FieldByName("DOCUMENTO")->AsString(),
-                         m.FieldByName("VALOR")->AsFloat(), Memo1->Text());
+    justificativa_ = Memo1->Text();
     SetModalResult(mrOk);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The justification asked before a cheque's settlement is cancelled: its OK
-// records the cheque as cancelled with the text typed, in the caller's
-// transaction, so that a later failure of the cancellation takes the row
-// back with everything else. Created for one question and released.
+// The justification asked before a cheque's settlement is cancelled. It is
+// answered before the cancellation's transaction starts, so that nothing is
+// held while the user types: its OK keeps the text, and the cancellation
+// records the cheque as cancelled with it inside its transaction, where a
+// later failure takes the row back with everything else. Created for one
+// question and released.
 #include "framework/C_Filter5.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -20,8 +22,11 @@ public:
     ui::TMemo* Memo1 = nullptr;
 
     void SpeedButton2Click(ui::TComponent* Sender) override;
+    // The text typed, once the dialog ended with OK.
+    const std::string& Justificativa() const { return justificativa_; }
 
 private:
+    std::string justificativa_;
     TF_Pagamento_Titulo_Novo& tela_;
 };
 

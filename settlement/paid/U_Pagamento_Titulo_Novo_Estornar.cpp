@@ -74,6 +74,13 @@ TF_Pagamento_Titulo_Novo_Estornar::TF_Pagamento_Titulo_Novo_Estornar(TF_Pagament
         lbValorLiquido->SetCaption(platform::FormatFloat("#,###,###,##0.00", t.FieldByName("VALOR_LIQUIDO")->AsFloat()));
     }
     dData->SetDate(platform::DateTime(std::floor(core::AgoraLocal().days())));
+    if (tela_.Q_Cheque.Active() && !tela_.Q_Cheque.IsEmpty()) {
+        movimento_ = tela_.Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
+        interno::BaixaLida b;
+        b.Movimento = movimento_;
+        lida_ = interno::LeBaixa(b);
+        titulo_ = interno::NumerosDaLista(t, true);
+    }
 
     NumEdit1->OnExit = [this](TComponent* s) { NumEdit1Exit(s); };
     NumEdit1->OnKeyDown = [this](TComponent* s, std::uint16_t& k, TShiftState sh) { NumEdit1KeyDown(s, k, sh); };
@@ -207,6 +214,11 @@ void TF_Pagamento_Titulo_Novo_Estornar::B_OKClick(TComponent*) {
         // call has already undone its own rows, and the failure is shown
         // with the dialog still open.
         try {
+            // A settlement another user cancelled, reversed or changed since
+            // the dialog opened is not reversed over it.
+            interno::BaixaLida b;
+            b.Movimento = movimento;
+            interno::ConfereBaixa(b, movimento == movimento_ ? lida_ : std::string(), titulo_);
             interno::Executa(
                 "BEGIN\n"
                 "torvo_fin.pkg_titulo_pagar.estornar_pagamento(:sequencial_movimento, :sequencial_titulo_pagar, :data, "
@@ -246,20 +258,32 @@ void TF_Pagamento_Titulo_Novo::b_estornarClick(TComponent*) {
 
 void TF_Pagamento_Titulo_Novo::SpdB_DesfazerBaixaClick(TComponent*) {
     if (!Qr_Estorno.Active() || Qr_Estorno.IsEmpty()) return;
+    interno::BaixaLida alvo;
+    alvo.Estorno = Value(Qr_Estorno.FieldByName("ID_ESTORNO_PAGAMENTO")->AsFloat());
+    const std::string lida = interno::LeBaixa(alvo);
+    const std::string titulos = interno::NumerosDaLista(Qr_TitulosEstornos, false);
     if (MessageDlg("Deseja desfazer o estorno da baixa para a chave " +
                        platform::FormatFloat("0", Qr_Estorno.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat()) +
                        " ?",
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
+    db::TDatabase& banco = interno::BancoDaTela();
     try {
+        // Read again after the answer, inside the transaction the block
+        // commits: a reversal another user undid or changed meanwhile is
+        // not undone twice.
+        if (!banco.InTransaction()) banco.StartTransaction();
+        interno::ConfereBaixa(alvo, lida, titulos);
         interno::Executa("BEGIN\n"
                          "torvo_fin.pkg_titulo_pagar.desfazer_estorno_pagamento(:p_id_estorno_pagamento);\n"
                          "COMMIT;\n"
                          "END;",
-                         {{"p_id_estorno_pagamento", Value(Qr_Estorno.FieldByName("ID_ESTORNO_PAGAMENTO")->AsFloat())}});
+                         {{"p_id_estorno_pagamento", alvo.Estorno}});
+        if (banco.InTransaction()) banco.Commit();
         SpB_BaixasEstornadasClick(SpB_BaixasEstornadas);
         Reativa_Sql();
     } catch (const std::exception& e) {
+        if (banco.InTransaction()) banco.Rollback();
         throw std::runtime_error(std::string("Ocorreu o erro no processo de desfazer o estorno\r") + e.what() + ".");
     }
 }

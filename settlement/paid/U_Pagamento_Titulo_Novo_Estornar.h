@@ -45,6 +45,9 @@ public:
 private:
     std::string especie() const;
     TF_Pagamento_Titulo_Novo& tela_;
+    // The movement's settlement as the dialog opened over it.
+    double movimento_ = 0;
+    std::string lida_, titulo_;
 };
 
 }  // namespace settlement

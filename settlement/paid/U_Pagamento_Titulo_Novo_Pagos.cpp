@@ -405,7 +405,7 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
 
 // The correction of a settled title runs in the per-title detail; the title
 // is the details list's current row, the key the movement or, without one,
-// the invoice settlement.
+// that row's invoice settlement.
 void TF_Pagamento_Titulo_Novo::b_modificaClick(TComponent*) {
     if (!Q_Cheque.Active() || Q_Cheque.IsEmpty()) return;
     const double movimento = Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
@@ -413,7 +413,10 @@ void TF_Pagamento_Titulo_Novo::b_modificaClick(TComponent*) {
     if (!detalhes.Active() || detalhes.IsEmpty()) return;
     TituloPago titulo;
     titulo.ComMovimento = movimento != 0;
-    titulo.Chave = titulo.ComMovimento ? Value(movimento) : Q_Cheque.FieldByName("ID_PAGAMENTO_FATURA")->Value();
+    // The details row's own key: the movement, or its own invoice
+    // settlement; a row of received cheques or of a compensation carries
+    // its payment transaction, which keys no invoice settlement.
+    titulo.Chave = detalhes.FieldByName("CHAVE")->Value();
     titulo.SequencialTituloPagar = detalhes.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
     VerificacoesModificacao verificacoes;
     verificacoes.VerificaBaixaConversao = [this](const Value& t) -> std::string {

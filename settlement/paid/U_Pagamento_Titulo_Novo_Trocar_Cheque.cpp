@@ -54,6 +54,10 @@ TF_Pagamento_Titulo_Novo_Trocar_Cheque::TF_Pagamento_Titulo_Novo_Trocar_Cheque(T
         conta_ = m.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
         documento_ = m.FieldByName("DOCUMENTO")->AsString();
         valor_ = m.FieldByName("VALOR")->AsFloat();
+        interno::BaixaLida b;
+        b.Movimento = movimento_;
+        lida_ = interno::LeBaixa(b);
+        titulos_ = interno::NumerosDaLista(tela_.Q_Titulo, false);
     }
 }
 
@@ -105,6 +109,11 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick(TComponent*) {
         if (!m.Active()) recusa("Atenção! Movimento não localizado; o Cheque não foi trocado. Verifique!");
         const double movimento = movimento_;
         interno::EmTransacaoCancelavel([&] {
+            // A cheque another user replaced, cancelled or reversed since
+            // the dialog opened is not replaced again.
+            interno::BaixaLida b;
+            b.Movimento = movimento;
+            interno::ConfereBaixa(b, lida_, titulos_);
             GravaChequeCancelado(conta_, documento_, valor_, mMotivo->Text());
             AtualizaNumeroCheque(numero, movimento);
         });

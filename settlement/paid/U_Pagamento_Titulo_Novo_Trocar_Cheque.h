@@ -29,6 +29,8 @@ private:
     TF_Pagamento_Titulo_Novo& tela_;
     double movimento_ = 0, conta_ = 0, valor_ = 0;
     std::string documento_;
+    // The cheque's settlement as the dialog opened over it, and its titles.
+    std::string lida_, titulos_;
 };
 
 // The number typed for a new cheque: a positive whole number, written with

@@ -585,15 +585,36 @@ void registerSettlementStandIns(ServerRegistry& r) {
                          "WHERE CODIGO_FORNECEDOR = :F AND ID_TRANSACAO_PAGAMENTO IS NULL",
                          {{"I", {}, arg(a, 0)}, {"F", {}, arg(a, 1)}});
     });
-    // The title's receipts are cancelled ('C'): those of the title, and
-    // those of the payment transactions that settled it (the settlement
-    // dialog's receipts name only the transaction).
+    // The title's receipts whose settlement no longer stands are cancelled
+    // ('C'): a receipt of a payment transaction (as the settlement dialog's
+    // name it) once nothing of that transaction is left, no settlement row,
+    // no link, no reversal that can still be undone; a receipt of the title
+    // alone once the title has no settlement row. The caller deletes what it
+    // takes back first, so the receipt of another settlement of the same
+    // title, or of the transaction's other cheques and titles, stays valid.
     r.registerProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.CANCELA_COMPROVANTE_RETENCAO", [](CallContext& c, std::vector<Value>& a) {
+        const Binds t{{"T", {}, arg(a, 0)}};
+        const db::ResultSet transacoes = c.connection.run(
+            "SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T "
+            "UNION SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_TITULO_PAGAR = :T "
+            "UNION SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+            t);
+        for (const auto& row : transacoes.rows) {
+            if (row[0].isNull()) continue;
+            const Binds i{{"I", {}, row[0]}};
+            if (number(c,
+                       "SELECT (SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
+                       "(SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
+                       "(SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) FROM DUAL",
+                       i) > 0)
+                continue;
+            c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE ID_TRANSACAO_PAGAMENTO = :I", i);
+        }
         c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_PAGAR = :T "
-                         "OR ID_TRANSACAO_PAGAMENTO IN (SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
-                         "WHERE SEQUENCIAL_TITULO_PAGAR = :T UNION SELECT ID_TRANSACAO_PAGAMENTO FROM "
-                         "TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :T)",
-                         {{"T", {}, arg(a, 0)}});
+                         "AND ID_TRANSACAO_PAGAMENTO IS NULL "
+                         "AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :T) "
+                         "AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = :T)",
+                         t);
     });
     // The numbers of the receipt's titles (its own, or its transaction's), joined by ", ".
     r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE", [](CallContext& c, const std::vector<Value>& a) {

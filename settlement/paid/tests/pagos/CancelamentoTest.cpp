@@ -104,7 +104,10 @@ TEST_F(CancelamentoTest, APartlyReversedMovementStaysWithTheReversedNet) {
     confirma();
     tela->SpeedButton2Click(nullptr);
     EXPECT_DOUBLE_EQ(valorMovimento(m).asDouble(), 100);
-    EXPECT_EQ(ligacoes(m), 0);
+    // The cancelled title's link goes; the reversed one keeps its own for
+    // its undo.
+    EXPECT_EQ(ligacoes(m), 1);
+    EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(a)), 1);
     EXPECT_TRUE(baixa(b).isNull());
     EXPECT_EQ(cancelados(), 0);
 }

@@ -54,18 +54,22 @@ inline const std::vector<std::pair<std::string, std::string>>& TabelasDoRetrato(
     return t;
 }
 
+// The rows of a query, each as text, sorted.
+inline std::vector<std::string> LinhasDoRetrato(platform::db::IConnection& c, const std::string& sql) {
+    const platform::db::ResultSet rs = c.run(sql);
+    std::vector<std::string> linhas;
+    for (const auto& row : rs.rows) {
+        std::string s;
+        for (const platform::Value& v : row) s += (v.isNull() ? std::string("<nulo>") : v.toString()) + "|";
+        linhas.push_back(s);
+    }
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
+
 inline Retrato TiraRetrato(platform::db::IConnection& c) {
     Retrato r;
-    for (const auto& [tabela, condicao] : TabelasDoRetrato()) {
-        const platform::db::ResultSet rs = c.run("SELECT * FROM " + tabela + condicao);
-        std::vector<std::string>& linhas = r[tabela];
-        for (const auto& row : rs.rows) {
-            std::string s;
-            for (const platform::Value& v : row) s += (v.isNull() ? std::string("<nulo>") : v.toString()) + "|";
-            linhas.push_back(s);
-        }
-        std::sort(linhas.begin(), linhas.end());
-    }
+    for (const auto& [tabela, condicao] : TabelasDoRetrato()) r[tabela] = LinhasDoRetrato(c, "SELECT * FROM " + tabela + condicao);
     return r;
 }
 
