@@ -97,14 +97,15 @@ TEST_F(MisreadFiles, ARemittanceFileIsRefusedBeforeAnyRowInEveryLayout) {
         SCOPED_TRACE(l.nome);
         le(l.leitor, arquivo({l.retorno, l.registro, l.trailer}));
         ASSERT_EQ(tela_->Q_Retorno().RecordCount(), 1) << "the return itself is read";
+        tela_->b_processa().SetEnabled(true);
         dialogs_->Expect(DialogKind::Warning,
                          l.aviso ? l.aviso : "O arquivo b.ret é um arquivo de remessa, não de retorno.");
         EXPECT_THROW(le(l.leitor, arquivo({l.remessa, l.registro, l.trailer}, "b.ret")), platform::ui::EAbort);
         EXPECT_EQ(dialogs_->Verify(), "");
         EXPECT_EQ(tela_->Q_Retorno().RecordCount(), 0);
-        if (!l.aviso) {
-            EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
-        }
+        // With its own warning or the common one, nothing of a remittance
+        // is offered for processing.
+        EXPECT_FALSE(botao());
     }
 }
 
@@ -129,6 +130,8 @@ TEST_F(MisreadFiles, AFileOfAnotherLayoutIsRefusedBeforeAnyRow) {
         {"Unibanco to Banco do Brasil", ProcessarRetornoBrasil, unibanco500, "CNAB 240"},
         {"Citibank to Real", ProcessarRetornoREAL, citibank, "CNAB 240"},
         {"CNAB 240 to Pagfor 500", ProcessarRetornoBradesco, cnab240, "Pagfor 500"},
+        // Both 500 columns with a "0" first: Unibanco's service code at 10-11 tells them apart.
+        {"Unibanco to Pagfor 500", ProcessarRetornoBradesco, unibanco500, "Pagfor 500"},
         {"CNAB 240 to Safra 400", ProcessarRetornoSafra, cnab240, "Safra 400"},
         {"Safra 400 to Unibanco", ProcessarRetornoUnibanco, safra400, "Unibanco"},
         // The first line is the header, never a record.
