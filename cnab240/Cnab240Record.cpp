@@ -109,6 +109,16 @@ Fonte Exigido(Q q, std::string coluna) {
     });
 }
 
+Fonte ExigidoDoTitulo(std::string coluna) {
+    return Derivada(true, [coluna = std::move(coluna)](const Contexto& c) {
+        return remittance::TextoExigidoDoTitulo(Consulta(c, Q::Arquivo), coluna);
+    });
+}
+
+Fonte NomeFavorecido() {
+    return remittance::fontes::SemAcentos(remittance::fontes::Maiusculas(ExigidoDoTitulo("RAZAO_SOCIAL_FAVORECIDO")));
+}
+
 Fonte Centavos(std::function<double(const Contexto&)> valor) {
     return [valor = std::move(valor)](const Contexto& c) { return FormataCentavos(valor(c), 15); };
 }

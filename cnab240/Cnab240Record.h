@@ -118,6 +118,13 @@ Fonte Data(Q q, std::string coluna);
 // A column's text that the record cannot go without (a destination account,
 // a PIX key): NULL or blank raises remittance::EValorNaoInformado.
 Fonte Exigido(Q q, std::string coluna);
+// The item's column a title's record cannot go without and a transfer
+// between own accounts has none of (the favoured party's name and CPF/CNPJ,
+// a bill's barcode): remittance::TextoExigidoDoTitulo.
+Fonte ExigidoDoTitulo(std::string coluna);
+// The favoured party's name (RAZAO_SOCIAL_FAVORECIDO, required of a title)
+// as most segments write it: upper-cased, then cleaned of accents.
+Fonte NomeFavorecido();
 // A number as whole cents, 15 digits (FormataCentavos).
 Fonte Centavos(std::function<double(const Contexto&)> valor);
 Fonte Centavos(Q q, std::string coluna);
@@ -125,7 +132,7 @@ Fonte Centavos(Q q, std::string coluna);
 inline Fonte Fixo(std::string texto) { return remittance::fontes::Fixo<Contexto>(std::move(texto)); }
 
 // Whether the source may refuse the item for a value it lacks
-// (remittance::EValorNaoInformado): Data and Exigido, and every source made
+// (remittance::EValorNaoInformado): Data, Exigido and ExigidoDoTitulo, and every source made
 // from one of them.
 using remittance::fontes::PodeRecusar;
 inline Fonte Derivada(bool podeRecusar, Fonte feita) {

@@ -128,7 +128,7 @@ const Registro& segmentoJ() {
     static const Registro r = ComTrocas(
         generico::Tabelas().J, "segmento J",
         {
-            {"codigo de barras", 18, 61, F::zeros(CodigoBarras)},
+            {"codigo de barras", 18, 61, F::zeros(Derivada(true, CodigoBarras))},
             {"data do vencimento", 92, 99, F::zeros(kVencimento)},
             {"valor do titulo", 100, 114, F::zeros(Cents(ValorNominal))},
             {"valor do pagamento", 153, 167, F::zeros(Cents(ValorBruto))},

@@ -166,7 +166,7 @@ const Registro& segmentoA() {
                  F::spaces(Caractere(1, Aparado(Texto(Q::Arquivo, "DIGITO_CONTA_CORRENTE"))))},
                 {"digito agencia e conta favorecido", 43, 43,
                  F::spaces(Caractere(2, Aparado(Texto(Q::Arquivo, "DIGITO_CONTA_CORRENTE"))))},
-                {"nome do favorecido", 44, 73, F::spaces(Nome(Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"), 30)},
+                {"nome do favorecido", 44, 73, F::spaces(NomeFavorecido(), 30)},
                 {"seu numero", 74, 93, F::spaces(NossoNumero())},
                 {"data do pagamento", 94, 101, F::zeros(kDataPagamento)},
                 {"tipo da moeda", 102, 104, F::literal("BRL")},
@@ -198,7 +198,7 @@ const Registro& segmentoB() {
             Linhas{
                 {"brancos", 15, 17, F::blank()},
                 {"tipo de inscricao do favorecido", 18, 18, F::spaces(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
-                {"inscricao do favorecido", 19, 32, F::zeros(Digitos(Texto(Q::Arquivo, "CNPJ_FAVORECIDO")), 14)},
+                {"inscricao do favorecido", 19, 32, F::zeros(Digitos(ExigidoDoTitulo("CNPJ_FAVORECIDO")), 14)},
                 {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
                 {"numero e complemento", 63, 82, F::blank()},
                 {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
@@ -225,8 +225,8 @@ const Registro& segmentoJ() {
         "segmento J", 240,
         InicioDetalhe(CodigoDoArquivo(), "J") + Movimento() +
             Linhas{
-                {"codigo de barras", 18, 61, F::zeros([](const Contexto& c) { return CodigoBarras(c); })},
-                {"nome do cedente", 62, 91, F::spaces(Nome(Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"), 30)},
+                {"codigo de barras", 18, 61, F::zeros(Derivada(true, [](const Contexto& c) { return CodigoBarras(c); }))},
+                {"nome do cedente", 62, 91, F::spaces(NomeFavorecido(), 30)},
                 {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_ORIGINAL"))},
                 {"valor do titulo", 100, 114, F::zeros(Centavos([](const Contexto& c) {
                      return valor(c, "VALOR_BRUTO") - c.Item->Acrescimos + c.Item->Descontos;
@@ -246,12 +246,14 @@ const Registro& segmentoJ() {
     return r;
 }
 
-Linhas Pessoa(int inicio, const char* tipo, const char* inscricao, const char* nome) {
+// A party of segment J-52; the favoured one (`exigida`) is who is paid, and
+// a title's record never goes without its CPF/CNPJ and name.
+Linhas Pessoa(int inicio, const char* tipo, const char* inscricao, const char* nome, bool exigida = false) {
+    auto coluna = [exigida](const char* c) { return exigida ? ExigidoDoTitulo(c) : Texto(Q::Arquivo, c); };
     return {
         {std::string("tipo de inscricao ") + nome, inicio, inicio, F::spaces(TipoPessoa(tipo))},
-        {std::string("inscricao ") + nome, inicio + 1, inicio + 15,
-         F::zeros(Digitos(Texto(Q::Arquivo, inscricao)), 15)},
-        {std::string("nome ") + nome, inicio + 16, inicio + 55, F::spaces(Limpo(Q::Arquivo, nome), 40)},
+        {std::string("inscricao ") + nome, inicio + 1, inicio + 15, F::zeros(Digitos(coluna(inscricao)), 15)},
+        {std::string("nome ") + nome, inicio + 16, inicio + 55, F::spaces(Maiusculas(SemAcentos(coluna(nome))), 40)},
     };
 }
 
@@ -271,7 +273,7 @@ Linhas CorpoSegmentoJ52() {
                {"identificacao do registro opcional", 18, 19, F::literal("52")},
            } +
            Pessoa(20, "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR", "RAZAO_SOCIAL_PAGADOR") +
-           Pessoa(76, "TIPO_PESSOA_FAVORECIDO", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO") +
+           Pessoa(76, "TIPO_PESSOA_FAVORECIDO", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO", true) +
            Pessoa(132, "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR", "RAZAO_SOCIAL_SACADOR") +
            Linhas{{"brancos finais", 188, 240, F::blank()}};
 }
@@ -288,8 +290,8 @@ const Registro& segmentoO() {
         "segmento O", 240,
         InicioDetalhe(CodigoDoArquivo(), "O") + Movimento() +
             Linhas{
-                {"codigo de barras", 18, 61, F::spaces(Limpo(Q::Arquivo, "CODIGO_BARRA_BOLETO"), 44)},
-                {"nome da concessionaria", 62, 91, F::spaces(Nome(Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"), 30)},
+                {"codigo de barras", 18, 61, F::spaces(Maiusculas(SemAcentos(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"))), 44)},
+                {"nome da concessionaria", 62, 91, F::spaces(NomeFavorecido(), 30)},
                 {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_BOLETO"))},
                 {"data do pagamento", 100, 107, F::zeros(Data(Q::Arquivo, "DATA_PAGAMENTO_BOLETO"))},
                 {"valor do pagamento", 108, 122, F::zeros(Valor("VALOR_BRUTO"))},
@@ -472,8 +474,9 @@ std::string VersaoLeiauteLote(const std::string& modalidade, const std::string& 
 std::string CodigoBarras(const Contexto& c, const char* colunaVencimento) {
     const auto& item = Consulta(c, Q::Arquivo);
     const std::string banco = remittance::CompletaZeros(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
-    const std::string campoLivre =
-        remittance::CompletaEspacos(platform::utf8::upperAscii(core::RemoveAcentos(texto(item, "CAMPO_LIVRE"))), 25);
+    // The free field says which bill is paid: a title's barcode never goes without it.
+    const std::string campoLivre = remittance::CompletaEspacos(
+        platform::utf8::upperAscii(core::RemoveAcentos(remittance::TextoExigidoDoTitulo(item, "CAMPO_LIVRE"))), 25);
     std::string codigo;
     if (numero(item, "VALOR_DOCUMENTO") != 0) {
         codigo = banco + "9" + remittance::CompletaZeros(platform::utf8::substr(texto(item, "DIGITO_CODIGO_BARRA"), 0, 1), 1) +

@@ -215,7 +215,7 @@ const Registro& SegmentoA() {
                 {"digito conta favorecido", 42, 42, F::spaces(Caractere(1, Aparado(Coluna("DIGITO_CONTA_CORRENTE"))))},
                 {"digito agencia e conta favorecido", 43, 43,
                  F::spaces(Caractere(2, Aparado(Coluna("DIGITO_CONTA_CORRENTE"))))},
-                {"nome do favorecido", 44, 73, F::spaces(Nome(Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"), 30)},
+                {"nome do favorecido", 44, 73, F::spaces(NomeFavorecido(), 30)},
                 {"seu numero", 74, 93, F::spaces(NossoNumero())},
                 {"data do pagamento", 94, 101, F::zeros(Data(Q::Arquivo, "DATA_PAGAMENTO_SEM_FORMATO"))},
                 {"tipo da moeda", 102, 104, F::literal("BRL")},
@@ -239,7 +239,7 @@ const Registro& SegmentoB() {
             Linhas{
                 {"brancos", 15, 17, F::blank()},
                 {"tipo de inscricao do favorecido", 18, 18, F::spaces(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
-                {"inscricao do favorecido", 19, 32, F::zeros(Digitos(Coluna("CNPJ_FAVORECIDO")), 14)},
+                {"inscricao do favorecido", 19, 32, F::zeros(Digitos(ExigidoDoTitulo("CNPJ_FAVORECIDO")), 14)},
             } + itau::EnderecoFornecedor() +
             Linhas{
                 {"data de vencimento", 128, 135, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
@@ -288,8 +288,8 @@ const Registro& SegmentoJ() {
         "segmento J", 240,
         inicio("J") +
             Linhas{
-                {"codigo de barras", 18, 61, F::zeros(Coluna("CODIGO_BARRA_BOLETO"), 44)},
-                {"nome do cedente", 62, 91, F::spaces(Coluna("RAZAO_SOCIAL_FAVORECIDO"), 30)},
+                {"codigo de barras", 18, 61, F::zeros(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"), 44)},
+                {"nome do cedente", 62, 91, F::spaces(ExigidoDoTitulo("RAZAO_SOCIAL_FAVORECIDO"), 30)},
                 {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
                 {"valor do titulo", 100, 114, F::zeros(Face())},
                 {"desconto e abatimento", 115, 129, F::zeros(Zeros15())},
@@ -316,7 +316,7 @@ const Registro& SegmentoO() {
         "segmento O", 240,
         inicio("O") +
             Linhas{
-                {"codigo de barras", 18, 61, F::zeros(Coluna("CODIGO_BARRA_BOLETO"), 44)},
+                {"codigo de barras", 18, 61, F::zeros(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"), 44)},
                 {"nome da concessionaria", 62, 91, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
                 {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
                 {"data do pagamento", 100, 107, F::zeros(DataPagamento())},

@@ -5,6 +5,8 @@
 
 #include "cnab240/GeraPagamentoEletronicoCNAB240.h"
 #include "cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "core/TextRoutines.h"
+#include "remittance/GenerationFlow.h"
 #include "remittance/RemittanceServices.h"
 
 namespace cnab240::bradesco {
@@ -23,6 +25,17 @@ Fonte Pix(const char* nome) { return Texto(Q::Arquivo, nome); }
 // What a PIX payment is paid to, its key or its QR text: without it the
 // bank would get blanks.
 Fonte PixExigido(const char* nome) { return Exigido(Q::Arquivo, nome); }
+// Who the PIX pays, as the bank reads it: the favoured party's CPF or CNPJ
+// digits zero-filled to 14, its bank's ISPB and the account type. Built here
+// from its parts, each of which the item cannot go without: a concatenation
+// that drops a missing part would shift the others into the inscription.
+Fonte InformacaoPix() {
+    return Derivada(true, [](const Contexto& c) {
+        const auto& item = Consulta(c, Q::Arquivo);
+        return remittance::CompletaZeros(core::SomenteNumeros(remittance::TextoExigido(item, "CNPJ_FAVORECIDO")), 14) +
+               remittance::TextoExigido(item, "CODIGO_ISPB") + remittance::TextoExigido(item, "TIPO_CONTA");
+    });
+}
 
 // The item's finality zero-filled to `largura` for the modalities that carry
 // it there; blank for the others.
@@ -67,7 +80,7 @@ const Registro& SegmentoAPix() {
                             Substitui(LinhasDe(SegmentoA()),
                                       {
                                           {"conta favorecido", 21, 43, F::blank()},
-                                          {"informacao pix", 178, 217, F::spaces(Pix("INFORMACAO_PIX"))},
+                                          {"informacao pix", 178, 217, F::spaces(InformacaoPix())},
                                       }));
     return r;
 }
@@ -83,7 +96,7 @@ const Registro& SegmentoBPixChave() {
                             Substitui(LinhasDe(SegmentoB()),
                                       {
                                           {"tipo de chave", 15, 17, F::spaces(Pix("TIPO_CHAVE"))},
-                                          {"informacao pix", 63, 127, F::spaces(Pix("INFORMACAO_PIX"))},
+                                          {"informacao pix", 63, 127, F::spaces(InformacaoPix())},
                                           {"chave pix", 128, 226, F::spaces(PixExigido("CHAVE_PIX"))},
                                       }));
     return r;

@@ -57,7 +57,7 @@ Linhas inicioA() {
 // Positions 44-240 of segment A.
 Linhas fimA() {
     return {
-        {"nome do favorecido", 44, 73, F::spaces(Nome(Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"), 30)},
+        {"nome do favorecido", 44, 73, F::spaces(NomeFavorecido(), 30)},
         {"seu numero", 74, 93, F::spaces(NossoNumero())},
         {"data do pagamento", 94, 101, F::zeros(Data(Q::Arquivo, "DATA_PAGAMENTO_SEM_FORMATO"))},
         {"tipo da moeda", 102, 104, F::literal("009")},
@@ -70,7 +70,7 @@ Linhas fimA() {
         {"valor efetivo", 163, 177, F::literal(std::string(15, '0'))},
         {"finalidade", 178, 197, F::blank()},
         {"documento", 198, 203, F::literal("000000")},
-        {"inscricao do favorecido", 204, 217, F::zeros(Digitos(Coluna("CNPJ_FAVORECIDO")), 14)},
+        {"inscricao do favorecido", 204, 217, F::zeros(Digitos(ExigidoDoTitulo("CNPJ_FAVORECIDO")), 14)},
         {"brancos", 218, 229, F::blank()},
         {"aviso ao favorecido", 230, 230, F::literal("0")},
         {"ocorrencias", 231, 240, F::blank()},
@@ -151,7 +151,7 @@ const Registro& SegmentoB() {
             Linhas{
                 {"tipo de chave", 15, 17, F::spaces(PorModalidade({"45"}, Coluna("TIPO_CHAVE"), Fixo("")))},
                 {"tipo de inscricao do favorecido", 18, 18, F::zeros(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
-                {"inscricao do favorecido", 19, 32, F::zeros(Digitos(Coluna("CNPJ_FAVORECIDO")), 14)},
+                {"inscricao do favorecido", 19, 32, F::zeros(Digitos(ExigidoDoTitulo("CNPJ_FAVORECIDO")), 14)},
                 {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
                 {"brancos", 63, 82, F::blank()},
                 {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
@@ -174,7 +174,7 @@ namespace {
 // Positions 62-240 of segment J.
 Linhas fimJ() {
     return {
-        {"nome do cedente", 62, 91, F::spaces(Nome(Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"), 30)},
+        {"nome do cedente", 62, 91, F::spaces(NomeFavorecido(), 30)},
         {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
         {"valor do titulo", 100, 114, F::zeros(Centavos(15, ValorPagamento))},
         {"descontos", 115, 129, F::zeros(Centavos(15, [](const Contexto& c) { return c.Item->Descontos; }))},
@@ -201,7 +201,7 @@ const Registro& SegmentoJBoleto() {
                 {"fator de vencimento", 23, 26, F::zeros(Coluna("FATOR_VENCIMENTO"))},
                 {"valor do documento", 27, 36,
                  F::zeros(Centavos(10, [](const Contexto& c) { return valor(c, "VALOR_DOCUMENTO"); }))},
-                {"campo livre", 37, 61, F::spaces(Limpo(Q::Arquivo, "CAMPO_LIVRE"))},
+                {"campo livre", 37, 61, F::spaces(Maiusculas(SemAcentos(ExigidoDoTitulo("CAMPO_LIVRE"))))},
             } +
             fimJ());
     return r;
@@ -220,11 +220,14 @@ const Registro& SegmentoJ(const Contexto& c) {
 
 namespace {
 
-Linhas pessoa(int inicio, const char* tipo, const char* inscricao, const char* nome) {
+// The beneficiary (`exigida`) is who is paid: a title's record never goes
+// without its CPF/CNPJ and name.
+Linhas pessoa(int inicio, const char* tipo, const char* inscricao, const char* nome, bool exigida = false) {
+    auto coluna = [exigida](const char* c) { return exigida ? ExigidoDoTitulo(c) : Coluna(c); };
     return {
         {std::string("tipo de inscricao ") + nome, inicio, inicio, F::zeros(TipoPessoa(tipo))},
-        {std::string("inscricao ") + nome, inicio + 1, inicio + 15, F::zeros(Digitos(Coluna(inscricao)), 15)},
-        {std::string("nome ") + nome, inicio + 16, inicio + 55, F::spaces(Limpo(Q::Arquivo, nome), 40)},
+        {std::string("inscricao ") + nome, inicio + 1, inicio + 15, F::zeros(Digitos(coluna(inscricao)), 15)},
+        {std::string("nome ") + nome, inicio + 16, inicio + 55, F::spaces(Maiusculas(SemAcentos(coluna(nome))), 40)},
     };
 }
 
@@ -232,7 +235,7 @@ Linhas pessoa(int inicio, const char* tipo, const char* inscricao, const char* n
 Linhas inicioJ52() {
     return inicio("J") + Linhas{{"registro opcional", 18, 19, F::literal("52")}} +
            pessoa(20, "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR", "RAZAO_SOCIAL_PAGADOR") +
-           pessoa(76, "TIPO_PESSOA_FAVORECIDO", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO");
+           pessoa(76, "TIPO_PESSOA_FAVORECIDO", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO", true);
 }
 
 }  // namespace
@@ -262,7 +265,7 @@ const Registro& SegmentoO() {
         "segmento O", 240,
         inicio("O") +
             Linhas{
-                {"linha digitavel", 18, 65, F::spaces(Coluna("LINHA_DIGITAVEL_BOLETO"), 48)},
+                {"linha digitavel", 18, 65, F::spaces(ExigidoDoTitulo("LINHA_DIGITAVEL_BOLETO"), 48)},
                 {"nome do contribuinte", 66, 95, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
                 {"data do vencimento", 96, 103, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
                 {"moeda", 104, 106, F::literal("REA")},

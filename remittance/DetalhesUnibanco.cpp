@@ -58,7 +58,12 @@ Linhas moldura(const char* colunaNome, F::Content finalidade,
         {"valor do pagamento", 55, 67, F::zeros(Centavos(13, ValorItem))},
         {"data de geracao", 83, 88, F::zeros(Hoje("DDMMYY"))},
         {"data de pagamento", 89, 94, F::zeros(DataPagamento("DDMMYY"))},
-        {"nome", 95, 124, F::spaces(nome(colunaNome), 30)},
+        // Who a title pays: its record never goes without the name.
+        {"nome", 95, 124,
+         F::spaces(std::string(colunaNome) == "RAZAO_SOCIAL_FAVORECIDO"
+                       ? SemAcentos(Maiusculas(ItemExigidoDoTitulo(colunaNome)))
+                       : nome(colunaNome),
+                   30)},
         {"codigo 14", 235, 236, F::literal("14")},
         {"codigo 01", 259, 260, F::literal("01")},
         {"numero de controle", 263, 280, F::zeros(controle(std::move(dadosFavorecido)))},
@@ -123,7 +128,7 @@ Linhas credito237a262() {
 Linhas favorecido281() {
     return {
         {"tipo de pessoa do favorecido", 281, 282, F::zeros(tipoPessoaFavorecido())},
-        {"inscricao do favorecido", 283, 296, F::zeros(Digitos(Item("CNPJ_FAVORECIDO")), 14)},
+        {"inscricao do favorecido", 283, 296, F::zeros(Digitos(ItemExigidoDoTitulo("CNPJ_FAVORECIDO")), 14)},
     };
 }
 
@@ -352,7 +357,7 @@ const Registro& Detalhe31() {
                 {"digito do codigo de barras", 129, 129, F::zeros(Item("DIGITO_CODIGO_BARRA"), 1)},
                 {"fator de vencimento", 130, 133, F::zeros(Item("FATOR_VENCIMENTO"))},
                 {"valor do documento", 134, 143, F::zeros(valorNoItem("VALOR_DOCUMENTO", 10))},
-                {"campo livre", 144, 168, F::spaces(limpo(Item("CAMPO_LIVRE")))},
+                {"campo livre", 144, 168, F::spaces(limpo(ItemExigidoDoTitulo("CAMPO_LIVRE")))},
                 {"brancos", 169, 171, F::blank()},
                 {"brancos", 172, 176, F::blank()},
                 {"brancos", 177, 196, F::blank()},

@@ -443,6 +443,18 @@ std::string DescricaoDaColuna(const std::string& coluna) {
         {"CONTA_CORRENTE_HSBC", "conta do favorecido"},
         {"CHAVE_PIX", "chave PIX"},
         {"PIX_QRCODE", "QR Code PIX"},
+        {"RAZAO_SOCIAL_FAVORECIDO", "nome do favorecido"},
+        {"RAZAO_SOCIAL_FORNECEDOR", "nome do favorecido"},
+        {"CNPJ_FAVORECIDO", "CPF/CNPJ do favorecido"},
+        {"CPF_FAVORECIDO", "CPF/CNPJ do favorecido"},
+        {"CGC_FORNECEDOR", "CPF/CNPJ do favorecido"},
+        {"CPF_FORNECEDOR", "CPF/CNPJ do favorecido"},
+        {"CODIGO_BARRA_BOLETO", "código de barras"},
+        {"CAMPO_LIVRE", "campo livre do código de barras"},
+        {"LINHA_DIGITAVEL_BOLETO", "linha digitável"},
+        {"CODIGO_ISPB", "ISPB do banco do favorecido"},
+        {"TIPO_CONTA", "tipo de conta do favorecido"},
+        {"TIPO_CONTA_TITULO_PAGAR", "tipo de conta do favorecido"},
     };
     for (const auto& [c, d] : kDescricoes)
         if (coluna == c) return d;
@@ -458,6 +470,12 @@ std::string TextoExigido(const platform::db::TDataSet& item, const std::string& 
     std::string texto = f->AsString();
     if (f->IsNull() || trim(texto).empty()) RecusaNaoInformado(item, coluna);
     return texto;
+}
+
+std::string TextoExigidoDoTitulo(const platform::db::TDataSet& item, const std::string& coluna) {
+    const platform::db::TField* tipo = item.FindField("TIPO");
+    if (!tipo || tipo->AsString() == "D") return TextoExigido(item, coluna);
+    return item.FieldByName(coluna)->AsString();
 }
 
 double NumeroDaColuna(const platform::db::TDataSet& item, const std::string& coluna) {

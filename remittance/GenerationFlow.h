@@ -114,6 +114,12 @@ std::string DescricaoDaColuna(const std::string& coluna);
 // destination agency or account, a PIX key): NULL or blank raises
 // EValorNaoInformado as RecusaNaoInformado does.
 std::string TextoExigido(const platform::db::TDataSet& item, const std::string& coluna);
+// What a title's record cannot go without and a transfer between own
+// accounts has none of its own: the favoured party's name and CPF/CNPJ, a
+// bill's barcode or typed line. On a title row (TIPO "D") as TextoExigido,
+// whatever `validar_cnpj_cpf` says (the setting turns off the check digits,
+// never the value); on any other row the column's text as it comes.
+std::string TextoExigidoDoTitulo(const platform::db::TDataSet& item, const std::string& coluna);
 // The item's column read as a number; a text that is no number raises
 // std::invalid_argument with MensagemNaoNumerico (never a database error),
 // NULL reads as 0.

@@ -42,6 +42,13 @@ bool notaFiscal(const Contexto& c) {
 }
 
 Fonte doItem(const char* coluna) { return Coluna(Q::Arquivo, coluna); }
+// Who is paid (the favoured party's or else the supplier's name and CPF/CNPJ)
+// and the barcode's free field of a bill: a title's record never goes
+// without them.
+std::string doTitulo(const Contexto& c, const char* coluna) { return TextoExigidoDoTitulo(Consulta(c, Q::Arquivo), coluna); }
+Fonte exigidoDoTitulo(const char* coluna) {
+    return [coluna](const Contexto& c) { return doTitulo(c, coluna); };
+}
 Fonte se(std::function<bool(const Contexto&)> condicao, Fonte sim, Fonte nao = Fixo("")) {
     return [condicao = std::move(condicao), sim = std::move(sim), nao = std::move(nao)](const Contexto& c) {
         return condicao(c) ? sim(c) : nao(c);
@@ -72,7 +79,7 @@ const Registro& informacaoDoc() {
 const Registro& informacaoBoleto() {
     static const Registro r("informacao boleto", 40,
                             {
-                                {"campo livre", 1, 25, F::spaces(Maiusculas(Primeiros(25, doItem("CAMPO_LIVRE"))))},
+                                {"campo livre", 1, 25, F::spaces(Maiusculas(Primeiros(25, exigidoDoTitulo("CAMPO_LIVRE"))))},
                                 {"digito do codigo de barras", 26, 26, F::asIs(Primeiros(1, doItem("DIGITO_CODIGO_BARRA")))},
                                 {"codigo da moeda", 27, 27, F::asIs(Primeiros(1, doItem("CODIGO_INDICE")))},
                                 {"brancos", 28, 40, F::blank()},
@@ -151,11 +158,11 @@ const Registro& Detalhe() {
             {"tipo de inscricao", 2, 2, F::asIs([](const Contexto& c) { return tipoPessoa(c) == "F" ? "1" : "2"; })},
             {"inscricao do fornecedor", 3, 17, F::asIs([](const Contexto& c) -> std::string {
                  const bool fav = favorecido(c);
-                 if (tipoPessoa(c) == "F") return item(c, fav ? "CPF_FAVORECIDO" : "CPF_FORNECEDOR");
-                 return CompletaZeros(core::FormataNumero15(item(c, fav ? "CNPJ_FAVORECIDO" : "CGC_FORNECEDOR")), 15);
+                 if (tipoPessoa(c) == "F") return doTitulo(c, fav ? "CPF_FAVORECIDO" : "CPF_FORNECEDOR");
+                 return CompletaZeros(core::FormataNumero15(doTitulo(c, fav ? "CNPJ_FAVORECIDO" : "CGC_FORNECEDOR")), 15);
              })},
             {"nome do fornecedor", 18, 47, F::spaces(Nome(30, [](const Contexto& c) {
-                 return item(c, favorecido(c) ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR");
+                 return doTitulo(c, favorecido(c) ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR");
              }))},
             {"endereco", 48, 87,
              F::spaces(se([](const Contexto& c) { return !favorecido(c); },
@@ -335,6 +342,12 @@ WriterProfile Perfil() {
     p.withoutAdditionsAndDeductions = semAcrescimosDeducoes;
     // The detail's due date (166-173), written as zeros when missing.
     p.valoresExigidos = {{"DATA_VENCIMENTO", "data de vencimento"}};
+    // Who the detail pays and a bill's free field, which it cannot go without.
+    p.valoresAusentes = [](Generation& g) {
+        Contexto c = ContextoDe(g);
+        c.Valores = g.ItemAmounts();
+        return ValoresAusentes<Contexto>({&Detalhe()}, c);
+    };
     // What 195-204 and 205-219 carry; 220-249 are written only above 0.
     p.amountsWritten = [](Generation& g) {
         Contexto c;

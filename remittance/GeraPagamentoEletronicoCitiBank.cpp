@@ -25,10 +25,11 @@ Fonte paraCitibank(Fonte f) {
 
 // Where the item pays into an account, the account's fields it cannot go
 // without. A boleto is paid by its line and a cashier's cheque ("073") is
-// handed over at the destination branch: neither has an account.
+// handed over at the destination branch: neither has an account. A blank
+// line is no line: such an item is a credit, which needs its account.
 Fonte destino(const char* coluna) {
     return [coluna](const Contexto& c) {
-        const bool semConta = !texto(*c.Arquivo, "LINHA_DIGITAVEL_BOLETO").empty() ||
+        const bool semConta = !core::RetiraEspacos(texto(*c.Arquivo, "LINHA_DIGITAVEL_BOLETO")).empty() ||
                               texto(*c.Arquivo, "MODALIDADE_PAGAMENTO") == "073";
         return semConta ? texto(*c.Arquivo, coluna) : TextoExigido(*c.Arquivo, coluna);
     };
@@ -87,7 +88,7 @@ const Registro& Pay() {
             {"camara de compensacao", 23, 25, F::zeros(Item("CODIGO_COMPENSACAO"), 3)},
             {"numero do pagamento", 26, 40, F::zeros(Aparado(Item("SEQUENCIAL_ITEM_PAGAMENTO")))},
             {"sequencia do registro", 41, 48, F::zeros(Sequencia())},
-            {"inscricao do favorecido", 49, 62, F::zeros(Digitos(Item("CNPJ_FAVORECIDO")), 14)},
+            {"inscricao do favorecido", 49, 62, F::zeros(Digitos(ItemExigidoDoTitulo("CNPJ_FAVORECIDO")), 14)},
             {"moeda", 63, 65, F::literal("BRL")},
             {"brancos", 66, 75, F::blank()},
             {"valor do pagamento", 76, 90, F::zeros(Centavos(15, ValorItem))},
@@ -97,7 +98,7 @@ const Registro& Pay() {
             {"zeros", 157, 162, Zeros(6)},
             {"tipo de documento", 163, 164, F::zeros(Aparado(Item("TIPO_DOCUMENTO")))},
             {"forma de envio", 165, 166, F::literal("01")},
-            {"nome do favorecido", 167, 246, F::spaces(nome("RAZAO_SOCIAL_FAVORECIDO"), 80)},
+            {"nome do favorecido", 167, 246, F::spaces(SemAcentos(Maiusculas(ItemExigidoDoTitulo("RAZAO_SOCIAL_FAVORECIDO"))), 80)},
             {"endereco", 247, 276, F::spaces(nome("ENDERECO_FORNECEDOR"), 30)},
             {"cidade", 277, 291, F::spaces(nome("CIDADE_FORNECEDOR"), 15)},
             {"uf", 292, 293, F::spaces(nome("UF_FORNECEDOR"), 2)},

@@ -25,6 +25,9 @@ Fonte doItem(const char* coluna) { return Coluna(Q::Arquivo, coluna); }
 Fonte exigido(const char* coluna) {
     return [coluna](const Contexto& c) { return TextoExigido(Consulta(c, Q::Arquivo), coluna); };
 }
+// Who is paid (the favoured party's or else the supplier's name and CPF/CNPJ)
+// and a bill's barcode: a title's record never goes without them.
+std::string doTitulo(const Contexto& c, const char* coluna) { return TextoExigidoDoTitulo(Consulta(c, Q::Arquivo), coluna); }
 Fonte parametro(const char* coluna) { return Coluna(Q::Parametro, coluna); }
 Fonte data(const char* coluna) {
     return [coluna](const Contexto& c) {
@@ -44,7 +47,7 @@ Fonte escalado13(std::function<double(const Contexto&)> valor) {
 double bruto(const Contexto& c) { return Numero(c, Q::Arquivo, "VALOR_BRUTO"); }
 Fonte nomeDaParte() {
     return Nome(30, [](const Contexto& c) {
-        return item(c, favorecido(c) ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR");
+        return doTitulo(c, favorecido(c) ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR");
     });
 }
 
@@ -65,7 +68,7 @@ Linhas inicio(Forma forma) {
              return item(c, "TIPO") + CompletaZeros(Aparado(c, Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 24);
          })},
         {"inscricao do favorecido", 63, 76, F::zeros(Primeiros(14, [](const Contexto& c) {
-             return item(c, favorecido(c) ? "CPF_FAVORECIDO" : "CPF_FORNECEDOR");
+             return doTitulo(c, favorecido(c) ? "CPF_FAVORECIDO" : "CPF_FORNECEDOR");
          }))},
         {"tipo de documento", 77, 79, F::spaces(SemAcentos(Maiusculas(doItem("TIPO_DOCUMENTO"))))},
         {"numero do documento", 80, 89,
@@ -168,7 +171,7 @@ Registro boleto() {
                 {"deducoes", 251, 263, F::zeros(escalado13([](const Contexto& c) { return c.Valores.Deducoes; }))},
                 {"nome do favorecido", 264, 293, F::spaces(nomeDaParte())},
                 {"brancos do nome", 294, 303, F::blank()},
-                {"codigo de barras", 304, 347, F::zeros(Primeiros(44, doItem("CODIGO_BARRA_BOLETO")))},
+                {"codigo de barras", 304, 347, F::zeros(Primeiros(44, [](const Contexto& c) { return doTitulo(c, "CODIGO_BARRA_BOLETO"); }))},
                 {"acrescimos", 348, 360, F::zeros(escalado13([](const Contexto& c) { return c.Valores.Acrescimos; }))},
             } +
             fim(11) + sequencial());

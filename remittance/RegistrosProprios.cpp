@@ -56,6 +56,10 @@ Fonte Item(std::string nome) { return coluna(&Contexto::Arquivo, std::move(nome)
 Fonte ItemExigido(std::string nome) {
     return [nome = std::move(nome)](const Contexto& c) { return TextoExigido(*c.Arquivo, nome); };
 }
+
+Fonte ItemExigidoDoTitulo(std::string nome) {
+    return [nome = std::move(nome)](const Contexto& c) { return TextoExigidoDoTitulo(*c.Arquivo, nome); };
+}
 Fonte Conta(std::string nome) { return coluna(&Contexto::Parametro, std::move(nome)); }
 Fonte Pagamento(std::string nome) { return coluna(&Contexto::Pagamento, std::move(nome)); }
 

@@ -52,6 +52,9 @@ std::vector<std::string> ValoresAusentesDoItem(Generation& g, const std::vector<
 Fonte Item(std::string coluna);
 // The item's column where the record cannot go without it (TextoExigido).
 Fonte ItemExigido(std::string coluna);
+// The item's column a title's record cannot go without and a transfer has
+// none of (TextoExigidoDoTitulo): who is paid, a bill's barcode.
+Fonte ItemExigidoDoTitulo(std::string coluna);
 Fonte Conta(std::string coluna);
 Fonte Pagamento(std::string coluna);
 inline Fonte Fixo(std::string texto) { return fontes::Fixo<Contexto>(std::move(texto)); }

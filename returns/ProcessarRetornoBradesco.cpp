@@ -22,7 +22,7 @@ const std::vector<std::string> kSqlRastreamento = {
     "Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from torvo_fin.titulo_pagar_modalidade ",
     " where codigo_rastreamento = :codigo_rastreamento "};
 
-const LeiauteRetorno kLeiaute{"Pagfor 500", 500, {1, 1}, "0"};
+const LeiauteRetorno& kLeiaute = kLeiautePagfor500;
 
 // YYYYMMDD as the text the short date format reads.
 std::string dataAnoMesDia(const std::string& f) { return DiaMesAno(Trecho(f, 6, 2), Trecho(f, 4, 2), Trecho(f, 0, 4)); }
@@ -34,7 +34,7 @@ public:
     void executa() {
         const std::vector<std::string> linhas = IniciaLeitura(t_, kLeiaute);
         const std::string cabecalho = linhas.empty() ? std::string() : linhas.front();
-        if (Posicoes(cabecalho, 106, 106) == "0") RecusaRemessa();
+        if (Posicoes(cabecalho, 106, 106) == "0") RecusaRemessa(t_);
         const std::string d = Posicoes(cabecalho, 68, 68);
         posicao_ = {1, "de agendamento (posição 68)"};
         if (d.size() != 1 || d[0] < '0' || d[0] > '9')

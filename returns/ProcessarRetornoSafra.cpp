@@ -55,7 +55,7 @@ struct Especie {
     Campo banco, agencia, conta, valorDocumento, valorPagamento, pagamento;
 };
 
-const LeiauteRetorno kLeiaute{"Safra 400", 400, {1, 1}, "0"};
+const LeiauteRetorno& kLeiaute = kLeiauteSafra400;
 
 class LeituraSafra {
 public:
@@ -63,7 +63,7 @@ public:
 
     void executa() {
         const std::vector<std::string> linhas = IniciaLeitura(t_, kLeiaute);
-        if (!linhas.empty() && Posicoes(linhas.front(), 2, 2) == "1") RecusaRemessa();
+        if (!linhas.empty() && Posicoes(linhas.front(), 2, 2) == "1") RecusaRemessa(t_);
         LeRegistros(linhas, kLeiaute.largura, posicao_, [&](const std::string& l, int n) { registro(l, n); });
         q_.First();
         t_.b_processa().SetEnabled(t_.ArquivoAgendamento != 1);

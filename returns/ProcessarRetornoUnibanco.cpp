@@ -16,9 +16,7 @@ const std::vector<std::string> kSqlItem = {
     "torvo_fin.item_pagamento_eletronico ",
     " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) "};
 
-// Every record of the bank's return has this width; its header carries the
-// service code the remittance gave ("08", accounts payable).
-const LeiauteRetorno kLeiaute{"Unibanco", 500, {10, 11}, "08"};
+const LeiauteRetorno& kLeiaute = kLeiauteUnibanco;
 
 enum class Forma {
     Tipo1,    // bank/agency/account-digit/name

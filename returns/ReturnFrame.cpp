@@ -100,7 +100,7 @@ private:
     void leCabecalho(const std::string& h) {
         switch (p_.cabecalho) {
             case Cabecalho::RecusaRemessa143:
-                if (posicoes(h, 143, 143) == "1") RecusaRemessa();
+                if (posicoes(h, 143, 143) == "1") RecusaRemessa(t_);
                 break;
             case Cabecalho::Agendamento181: {
                 const std::string d = posicoes(h, 181, 181);

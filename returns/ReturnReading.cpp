@@ -87,7 +87,8 @@ std::string DiaMesAno(const std::string& dia, const std::string& mes, const std:
 
 std::string Trecho(const std::string& s, std::size_t de, std::size_t n) { return de < s.size() ? s.substr(de, n) : ""; }
 
-void RecusaRemessa() {
+void RecusaRemessa(platform::host::TF_Processar_Retorno& tela) {
+    tela.b_processa().SetEnabled(false);
     platform::ui::MessageDlg("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!",
                              platform::ui::mtWarning, platform::ui::mbOK);
     platform::ui::Abort();
@@ -140,8 +141,10 @@ std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tel
     std::vector<std::string> linhas = LinhasDoRetorno(caminho);
     if (!linhas.empty()) {
         const std::string& cabecalho = linhas.front();
-        if (cabecalho.size() != leiaute.largura ||
-            Posicoes(cabecalho, leiaute.codigo.de, leiaute.codigo.ate) != leiaute.valor)
+        auto marcado = [&cabecalho](const LeiauteRetorno& l) {
+            return cabecalho.size() == l.largura && Posicoes(cabecalho, l.codigo.de, l.codigo.ate) == l.valor;
+        };
+        if (!marcado(leiaute) || (leiaute.alheio && marcado(*leiaute.alheio)))
             recusaArquivo(tela, std::string(" não é um arquivo de retorno do layout ") + leiaute.nome + ".");
     }
     return linhas;

@@ -57,8 +57,9 @@ std::string DiaMesAno(const std::string& dia, const std::string& mes, const std:
 // Characters of a text from a position counted from 0; what it has.
 std::string Trecho(const std::string& s, std::size_t de, std::size_t n);
 
-// The warning about a remittance file, then the silent abort.
-[[noreturn]] void RecusaRemessa();
+// The warning about a remittance file, then the silent abort; nothing of
+// the file is offered for processing (the button is disabled first).
+[[noreturn]] void RecusaRemessa(platform::host::TF_Processar_Retorno& tela);
 // A file whose header says it is a remittance, met by a reader that has no
 // warning of its own for it: nothing of it is offered for processing (the
 // button is disabled), the warning names the file, then the silent abort.
@@ -74,8 +75,18 @@ struct LeiauteRetorno {
     std::size_t largura;
     Campo codigo;
     const char* valor;
+    // A layout of the same width whose header bears this layout's mark
+    // too: a header that also bears its own mark is its file.
+    const LeiauteRetorno* alheio = nullptr;
 };
 inline constexpr LeiauteRetorno kLeiauteCnab240{"CNAB 240", 240, {8, 8}, "0"};
+// Every record of the bank's return has this width; its header carries the
+// service code the remittance gave ("08", accounts payable).
+inline constexpr LeiauteRetorno kLeiauteUnibanco{"Unibanco", 500, {10, 11}, "08"};
+// A Unibanco return is 500 columns with a "0" first too; at 10-11 a Pagfor
+// header has the company's inscription type and first digit, never "08".
+inline constexpr LeiauteRetorno kLeiautePagfor500{"Pagfor 500", 500, {1, 1}, "0", &kLeiauteUnibanco};
+inline constexpr LeiauteRetorno kLeiauteSafra400{"Safra 400", 400, {1, 1}, "0"};
 
 // Steps that open every reading: the dataset emptied of its template row,
 // the file's lines counted, the screen repainted. Gives the lines.
@@ -84,7 +95,9 @@ inline constexpr LeiauteRetorno kLeiauteCnab240{"CNAB 240", 240, {8, 8}, "0"};
 // or its code, would read as a return with nothing in it, or with another
 // layout's fields taken for this one's: it is refused before any row
 // ("O arquivo ... não é um arquivo de retorno do layout ...", the button
-// disabled, then the silent abort). An empty file is left to the reader.
+// disabled, then the silent abort). So is a header that also bears the mark
+// of the layout's `alheio` (a Unibanco return given to the Pagfor 500
+// reader). An empty file is left to the reader.
 std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tela, const LeiauteRetorno& leiaute);
 
 // A record of another width than its layout's is not read by positions

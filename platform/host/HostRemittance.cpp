@@ -36,9 +36,10 @@ const std::vector<ItemColumn>& itemColumns() {
         {"CODIGO_FORNECEDOR", "T.CODIGO_FORNECEDOR", "C.CODIGO_EMPRESA"},
         {"CGC_FORNECEDOR", "F.CGC", "NULL"},
         // The host's 15-character inscription: a person's 11 digits between a
-        // "0" and "000", a company's 14 digits and a "0".
+        // "0" and "000", a company's 14 digits and a "0"; none for a blank
+        // one, which the padding would turn into zeros.
         {"CPF_FORNECEDOR",
-         "CASE WHEN F.CGC IS NULL THEN NULL WHEN F.TIPO_PESSOA = 'F' "
+         "CASE WHEN NVL(LENGTH(TRIM(F.CGC)), 0) = 0 THEN NULL WHEN F.TIPO_PESSOA = 'F' "
          "THEN '0' || LPAD(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '-', ''), '/', ''), 11, '0') || '000' "
          "ELSE LPAD(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '-', ''), '/', ''), 14, '0') || '0' END",
          "NULL"},
@@ -141,10 +142,13 @@ const std::vector<ItemColumn>& itemColumns() {
         {"TIPO_CHAVE", "M.TIPO_CHAVE_PIX", "NULL"},
         {"PIX_QRCODE", "M.PIX_QRCODE", "NULL"},
         // The favoured party's registration digits (14), its bank's ISPB and
-        // the modality's account type; none for a transfer between own accounts.
+        // the modality's account type; none for a transfer between own
+        // accounts, and none when a part is missing: the concatenation would
+        // drop it and shift the others.
         {"INFORMACAO_PIX",
-         "LPAD(REPLACE(REPLACE(REPLACE(M.CNPJ_FAVORECIDO, '.', ''), '/', ''), '-', ''), 14, '0') || M.CODIGO_ISPB || "
-         "M.TIPO_CONTA",
+         "CASE WHEN M.CNPJ_FAVORECIDO IS NULL OR M.CODIGO_ISPB IS NULL OR M.TIPO_CONTA IS NULL THEN NULL "
+         "ELSE LPAD(REPLACE(REPLACE(REPLACE(M.CNPJ_FAVORECIDO, '.', ''), '/', ''), '-', ''), 14, '0') || M.CODIGO_ISPB || "
+         "M.TIPO_CONTA END",
          "NULL"},
         {"EMAIL_FORNECEDOR", "F.EMAIL", "NULL"},
         {"FONE_FORNECEDOR", "F.FONE", "NULL"},

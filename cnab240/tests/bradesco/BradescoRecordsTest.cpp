@@ -77,7 +77,8 @@ protected:
         {"TIPO_CHAVE", "02"},
         {"CHAVE_PIX", "pix@fornecedor.com.br"},
         {"PIX_QRCODE", kQr},
-        {"INFORMACAO_PIX", kInformacaoPix},
+        {"CODIGO_ISPB", "60746948"},
+        {"TIPO_CONTA", "1"},
         {"DIGITO_CODIGO_BARRA", "72"},
         {"FATOR_VENCIMENTO", "9876"},
         {"VALOR_DOCUMENTO", 1500.0},
@@ -313,6 +314,63 @@ TEST_F(BradescoRecords, SegmentAOfPixHasNoAccountAndCarriesThePixInformation) {
                             inicio("A") + std::vector<Trecho>{{18, 20, "009"}, {21, 43, brancos(23)}} +
                                 finalA({{178, 217, texto(kInformacaoPix, 40)}, {218, 226, brancos(9)}}));
         }
+    }
+}
+
+// The PIX information of segments A (178-217) and B (63-127) is the favoured
+// party's 14-digit inscription, its bank's ISPB and the account type, built
+// from those three columns: a missing one refuses the title instead of
+// shifting the others into the inscription.
+TEST_F(BradescoRecords, PixInformationOfACnpjACpfAndAMissingInscription) {
+    struct Caso {
+        const char* tipoPessoa;
+        Value inscricao;
+        const char* informacao;  // "" when the title is refused
+    } casos[] = {
+        {"J", Value("98.765.432/0001-10"), "98765432000110607469481"},
+        {"F", Value("529.982.247-25"), "00052998224725607469481"},
+        {"F", Value("52998224725"), "00052998224725607469481"},
+        {"J", Value(), ""},
+        {"J", Value("   "), ""},
+    };
+    modalidade("45");
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.inscricao.isNull() ? std::string("NULL") : k.inscricao.toString());
+        item.Set("TIPO_PESSOA_FAVORECIDO", k.tipoPessoa);
+        item.Set("CNPJ_FAVORECIDO", k.inscricao);
+        if (*k.informacao) {
+            const std::string a = bd::Tabelas().APix.render(c), b = bd::Tabelas().BPixChave.render(c);
+            EXPECT_EQ(a.substr(177, 40), texto(k.informacao, 40));
+            EXPECT_EQ(b.substr(62, 65), texto(k.informacao, 65));
+            continue;
+        }
+        for (const Registro* r : {&bd::Tabelas().APix, &bd::Tabelas().BPixChave}) {
+            try {
+                r->render(c);
+                ADD_FAILURE() << r->name() << " written without the inscription";
+            } catch (const remittance::EValorNaoInformado& e) {
+                EXPECT_STREQ(e.what(), "Título NF-2025/77: CPF/CNPJ do favorecido não informado(a).");
+            }
+        }
+    }
+    // The ISPB and the account type are parts the bank cannot do without either.
+    item.Set("CNPJ_FAVORECIDO", "98.765.432/0001-10");
+    for (const auto& [coluna, descricao] : {std::pair{"CODIGO_ISPB", "ISPB do banco do favorecido"},
+                                            std::pair{"TIPO_CONTA", "tipo de conta do favorecido"}}) {
+        SCOPED_TRACE(coluna);
+        const Value antes = item.FieldByName(coluna)->Value();
+        item.Set(coluna, Value());
+        EXPECT_THROW(
+            {
+                try {
+                    bd::Tabelas().APix.render(c);
+                } catch (const remittance::EValorNaoInformado& e) {
+                    EXPECT_EQ(std::string(e.what()), std::string("Título NF-2025/77: ") + descricao + " não informado(a).");
+                    throw;
+                }
+            },
+            remittance::EValorNaoInformado);
+        item.Set(coluna, antes);
     }
 }
 

@@ -285,7 +285,8 @@ TEST_F(BrasilGeneration, ItemChecksOfBothWritersOneRowPerMessage) {
          [](BrasilGeneration& f) { f.titulo(1, "30", "20", "10", kBoletoCalculado); }, {brasil::kTituloServico}},
         {"boleto without free field", kBrasil,
          [](BrasilGeneration& f) { f.titulo(1, "31", "98", "10", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}}); },
-         {brasil::kTituloCampoLivre}},
+         // The layout's own check, and the one rule that names the title.
+         {brasil::kTituloCampoLivre, "Título NF-1: campo livre do código de barras não informado(a)."}},
         {"no modality, title and transfer", kBrasil,
          [](BrasilGeneration& f) {
              f.titulo(1, "", "01", "10");

@@ -47,8 +47,9 @@ TEST_F(Frame, NumbersAndCountsEveryRecord) {
           "75699999:000001:000006"}},
         {"W only after an FGTS bill",
          [](Frame& f) {
-             f.titulo(4, "11", "01", "80", {{"PAGAMENTO_FGTS", "1"}});
-             f.titulo(5, "11", "01", "20", {{"PAGAMENTO_FGTS", "0"}});
+             const std::string barras = "'83640000001800001380001012345678901234567890'";
+             f.titulo(4, "11", "01", "80", {{"PAGAMENTO_FGTS", "1"}, {"CODIGO_BARRA_BOLETO", barras}});
+             f.titulo(5, "11", "01", "20", {{"PAGAMENTO_FGTS", "0"}, {"CODIGO_BARRA_BOLETO", barras}});
          },
          std::nullopt,
          {"75600000", "75600011", "7560001300001O", "7560001300002W", "7560001300003O",

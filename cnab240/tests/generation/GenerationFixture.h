@@ -51,6 +51,23 @@ inline std::string resumo(const std::string& r) {
     }
 }
 
+// The payee every title needs (the favoured party's name, person type and
+// CNPJ) added to the modality row's column names and values, where the case
+// gives none of its own.
+inline void ComFavorecido(const std::string& seq, const std::map<std::string, std::string>& colunas, std::string& nomes,
+                          std::string& valores) {
+    const std::pair<const char*, std::string> padroes[] = {
+        {"RAZAO_SOCIAL_FAVORECIDO", "'Favorecido " + seq + "'"},
+        {"TIPO_PESSOA_FAVORECIDO", "'J'"},
+        {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"},
+    };
+    for (const auto& [nome, v] : padroes)
+        if (!colunas.count(nome)) {
+            nomes += std::string(", ") + nome;
+            valores += ", " + v;
+        }
+}
+
 class Cnab240Fixture : public platform::host::testing::HostFixture {
 protected:
     static constexpr const char* kPagamento = "TO_DATE('17/12/2026','DD/MM/YYYY')";
@@ -99,6 +116,7 @@ public:
             nomes += ", DATA_VENCIMENTO_BOLETO";
             valores += std::string(", ") + kPagamento;
         }
+        ComFavorecido(s, colunas, nomes, valores);
         for (const auto& [nome, v] : colunas) {
             nomes += ", " + nome;
             valores += ", " + v;
@@ -164,6 +182,13 @@ protected:
     }
     std::string situacao() {
         return scalar("SELECT SITUACAO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200").toString();
+    }
+    // What the item checks logged, in order.
+    std::vector<std::string> log() {
+        std::vector<std::string> out;
+        for (const auto& row : conn_->run("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR", {}).rows)
+            out.push_back(row.at(0).toString());
+        return out;
     }
 
     std::optional<std::string> sqlLote_;

@@ -18,18 +18,13 @@ public:
     }
 
 protected:
-    std::vector<std::string> log() {
-        std::vector<std::string> out;
-        for (const auto& row : conn_->run("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR", {}).rows)
-            out.push_back(row.at(0).toString());
-        return out;
-    }
     platform::report::TRecordingReportService reports_;
 };
 
 const std::map<std::string, std::string> kBoleto237 = {
     {"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CARTEIRA", "'09'"},       {"NOSSO_NUMERO", "'12345678901'"},
-    {"DIGITO_CODIGO_BARRA", "'1'"},       {"CODIGO_INDICE", "'9'"},   {"FATOR_VENCIMENTO", "'1000'"}};
+    {"DIGITO_CODIGO_BARRA", "'1'"},       {"CODIGO_INDICE", "'9'"},   {"FATOR_VENCIMENTO", "'1000'"},
+    {"CAMPO_LIVRE", "'0912345678901000123400000'"}};
 
 TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
     const std::string versao =
@@ -140,7 +135,8 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
          {remittance::kValorNegativo}},
         {"negative document value in a boleto's barcode",
          [](ItemChecks& f) {
-             f.titulo(1, "30", "98", "10", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"VALOR_DOCUMENTO", "-10"}});
+             f.titulo(1, "30", "98", "10",
+                      {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"VALOR_DOCUMENTO", "-10"}, {"CAMPO_LIVRE", "'12345'"}});
          },
          {remittance::kValorNegativo}},
         {"negative gross revenue of a DARF Simples",

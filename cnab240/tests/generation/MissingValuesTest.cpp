@@ -52,12 +52,6 @@ protected:
         platform::host::THostConfirmacao senha(true);
         b.escritor(envio, senha);
     }
-    std::vector<std::string> log() {
-        std::vector<std::string> out;
-        for (const auto& row : conn_->run("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR", {}).rows)
-            out.push_back(row.at(0).toString());
-        return out;
-    }
 };
 
 TEST_F(MissingValues, EachWriterRefusesAMissingValueAndAnAmountTooWide) {

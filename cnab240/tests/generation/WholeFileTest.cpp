@@ -18,7 +18,8 @@ protected:
                 {"VALOR_DOCUMENTO", "0"}, {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}});
         titulo(4, "11", "01", "80", {{"CODIGO_BARRA_BOLETO", "'83640000001800001380001012345678901234567890'"}});
         titulo(5, "11", "01", "20",
-               {{"PAGAMENTO_FGTS", "1"}, {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"}, {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"}});
+               {{"PAGAMENTO_FGTS", "1"}, {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"}, {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"},
+                {"CODIGO_BARRA_BOLETO", "'85800000000200001791234567890123456789012345'"}});
         titulo(6, "16", "01", "30", {{"CODIGO_RECEITA_TRIBUTO", "'0220'"}, {"NOME_CONTRIBUINTE", "'Indústria'"}});
     }
     // What the data says a batch of that modality must total and count.

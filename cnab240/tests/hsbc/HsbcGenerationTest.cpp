@@ -159,7 +159,8 @@ TEST_F(HsbcGeneration, ItemChecksLogEachInconsistency) {
          {conta, "Título NF-1: conta do favorecido não informado(a)."}},
         {"an HSBC boleto without wallet",
          [this] { item(1, "30", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}}); },
-         {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"}},
+         {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!",
+          "Título NF-1: campo livre do código de barras não informado(a)."}},
         {"a DOC to HSBC without own number",
          [this] { item(1, "03", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}}); },
          {"O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
@@ -198,11 +199,11 @@ TEST_F(HsbcGeneration, AFileWithEverySegmentPassesAndItsTrailersMatchTheData) {
     item(6, "34", "20", "60.00", {{"CODIGO_PARAMETRO_PAG_INSS", "'2100'"}});
     item(7, "31", "20", "70.00",
          {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"DIGITO_CODIGO_BARRA", "'4'"}, {"FATOR_VENCIMENTO", "'9999'"},
-          {"VALOR_DOCUMENTO", "70"}});
+          {"VALOR_DOCUMENTO", "70"}, {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
     // A boleto paid two days late: the fine is taken from its amount.
     item(8, "31", "20", "80.00",
          {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"DIGITO_CODIGO_BARRA", "'4'"}, {"FATOR_VENCIMENTO", "'9999'"},
-          {"VALOR_DOCUMENTO", "80"}});
+          {"VALOR_DOCUMENTO", "80"}, {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
     sql("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TO_DATE('15/12/2026','DD/MM/YYYY'), MULTA = 1.60 "
         "WHERE SEQUENCIAL_TITULO_PAGAR = 8");
     transferencia(77, "01", "50", "14.00");

@@ -55,6 +55,7 @@ protected:
         std::string nomes = "ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, "
                             "FINALIDADE_DOC";
         std::string valores = s + ", " + s + ", 341, '" + modalidade + "', " + finalidade;
+        ComFavorecido(s, colunas, nomes, valores);
         for (const auto& [nome, v] : colunas) {
             nomes += ", " + nome;
             valores += ", " + v;

@@ -59,7 +59,7 @@ TEST_F(ItauGeneration, RecordsOfOneItemPerModalityWithTheOwnNumberInItsFirstReco
          "000000000000000000"},
         {"45", {{"TIPO_CHAVE_PIX", "'02'"}, {"CHAVE_PIX", "'pix@fornecedor.com'"}}, {"A00001", "B00002"}, 74,
          "000000000000000000"},
-        {"30", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"FATOR_VENCIMENTO", "'9999'"}}, {"J00001", "J5200002", "B00003"},
+        {"30", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"FATOR_VENCIMENTO", "'9999'"}, {"CAMPO_LIVRE", "'12345'"}}, {"J00001", "J5200002", "B00003"},
          183, "000000000000000000"},
         {"13", {{"LINHA_DIGITAVEL_BOLETO", "'836900000015003800481008009165330001200000000100'"}}, {"O00001"}, 175,
          "000000000010000   "},
@@ -197,8 +197,10 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
         // A transfer without one would be in no batch of this layout, left out of a file reported as complete.
         {"transfer without service type", [this] { transferencia(600, 77, "01", "10.00", "NULL"); },
          {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+        // The layout's own check, and the one rule that names the title.
         {"bill without its typed line", [this] { titulo(600, 1, "19", "10.00"); },
-         {"\"Pagamento\" obriga que seja informado a linha digitável do boleto!"}},
+         {"\"Pagamento\" obriga que seja informado a linha digitável do boleto!",
+          "Título NF-1: linha digitável não informado(a)."}},
         {"modality Itaú does not serve", [this] { titulo(600, 1, "11", "10.00"); },
          {"Modalidade de pagamento 11 não é atendida por este leiaute de remessa!"}},
         {"QR code over 77 characters",
@@ -232,12 +234,13 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
         // Amounts a segment writes as they are: a negative one would carry its minus sign to the bank.
         {"negative fine in a boleto's segment J",
          [this] {
-             titulo(600, 1, "31", "10.00");
+             titulo(600, 1, "31", "10.00", {{"CAMPO_LIVRE", "'12345'"}});
              sql("UPDATE TORVO_FIN.TITULO_PAGAR SET MULTA = -2 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
          },
          {remittance::kValorNegativo}},
         {"negative document value in a boleto's barcode",
-         [this] { titulo(600, 1, "30", "10.00", {{"VALOR_DOCUMENTO", "-10"}}); }, {remittance::kValorNegativo}},
+         [this] { titulo(600, 1, "30", "10.00", {{"VALOR_DOCUMENTO", "-10"}, {"CAMPO_LIVRE", "'12345'"}}); },
+         {remittance::kValorNegativo}},
         {"negative gross revenue of a DARF Simples",
          [this] { titulo(600, 1, "18", "10.00", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "-1000"}}); },
          {remittance::kValorNegativo}},

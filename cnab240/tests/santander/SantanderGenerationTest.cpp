@@ -160,7 +160,7 @@ TEST_F(SantanderGeneration, AFileWithEverySegmentPassesAndItsTrailersMatchTheDat
     titulo(8, "25", "01", "80.00");
     titulo(9, "26", "01", "90.00");
     titulo(10, "27", "01", "11.00");
-    titulo(11, "31", "01", "12.00");
+    titulo(11, "31", "01", "12.00", {{"CODIGO_BARRA_BOLETO", "'34191999900000250001090001234567890123456789'"}});
     titulo(12, "35", "01", "13.00");
     transferencia(77, "01", "05", "14.00");
     esperaSucesso();

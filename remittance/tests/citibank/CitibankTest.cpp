@@ -27,10 +27,12 @@ public:
         ProprioFixture::SetUp();
         conta(745, "12345678", "CNAB 600");
     }
-    // An item that pays into an account (not a boleto) has its agency and
-    // account: these, unless the case gives its own.
+    // Every item has its payee, and one that pays into an account (not a
+    // boleto) its agency and account: these, unless the case gives its own.
     void titulo(int seq, const std::string& modalidade, const std::string& valor, Colunas modalidadeCols = {},
                 const Colunas& tituloCols = {}, int fornecedor = 1, int item = 0) {
+        modalidadeCols.try_emplace("RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'");
+        modalidadeCols.try_emplace("CNPJ_FAVORECIDO", "'11.222.333/0001-81'");
         if (!modalidadeCols.count("LINHA_DIGITAVEL_BOLETO")) {
             modalidadeCols.try_emplace("CODIGO_AGENCIA_FORNECEDOR", "'0001'");
             modalidadeCols.try_emplace("CONTA_CORRENTE", "'123456'");
@@ -171,13 +173,27 @@ TEST_F(Citibank, AMissingValueIsRefusedAndAnAmountTooWideRenamesTheFile) {
         // In the Citibank itself the account goes to 434-443, and is just as needed.
         {"UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = '745', CONTA_CORRENTE = ' '",
          "Título NF-1: conta do favorecido não informado(a)."},
+        // Who is paid, whatever validar_cnpj_cpf says of the check digits.
+        {"UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET RAZAO_SOCIAL_FAVORECIDO = NULL",
+         "Título NF-1: nome do favorecido não informado(a)."},
+        {"UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET RAZAO_SOCIAL_FAVORECIDO = '  '",
+         "Título NF-1: nome do favorecido não informado(a)."},
+        {"UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET CNPJ_FAVORECIDO = NULL",
+         "Título NF-1: CPF/CNPJ do favorecido não informado(a)."},
+        {"UPDATE TORVO.CONFIG_TORVO SET VALIDAR_CNPJ_CPF = 0; "
+         "UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET CNPJ_FAVORECIDO = ' '",
+         "Título NF-1: CPF/CNPJ do favorecido não informado(a)."},
     };
     for (const auto& [ajuste, mensagem] : casos) {
         SCOPED_TRACE(ajuste);
         TearDown();
         SetUp();
         titulo(1, "071", "10");
-        sql(ajuste);
+        // One statement, or several each ended by "; ".
+        std::string resto = ajuste;
+        for (std::size_t fim; (fim = resto.find("; ")) != std::string::npos; resto.erase(0, fim + 2))
+            sql(resto.substr(0, fim));
+        sql(resto);
         dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
         EXPECT_EQ(gera(citibank), RemittanceOutcome::Aborted);
         EXPECT_EQ(registrados(), std::vector<std::string>{mensagem});
@@ -361,10 +377,15 @@ const Caso<Citibank> kCasos[] = {
                                              "Modalidade de pagamento inválida ou não preenchida!"}));
          EXPECT_TRUE(t.arquivos().empty());
      }},
-    {"SemFavorecidoGravaBrancosSemUsarOFornecedor",
+    // The supplier's name does not stand in for the favoured party's: the
+    // title is refused rather than paid to a blank name.
+    {"SemFavorecidoRecusaOTituloSemUsarOFornecedor",
      [](Citibank& t) {
-         t.titulo(1, "071", "10");
-         EXPECT_EQ(t.pay(1001).substr(166, 80), brancos(80));
+         t.titulo(1, "071", "10", {{"RAZAO_SOCIAL_FAVORECIDO", "NULL"}});
+         t.dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
+         EXPECT_EQ(t.gera(citibank), RemittanceOutcome::Aborted);
+         EXPECT_EQ(t.registrados(), std::vector<std::string>{"Título NF-1: nome do favorecido não informado(a)."});
+         EXPECT_TRUE(t.arquivos().empty());
      }},
     {"ValorNegativoAlargaORegistroEAValidacaoRecusa",
      [](Citibank& t) {

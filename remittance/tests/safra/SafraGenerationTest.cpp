@@ -130,7 +130,9 @@ TEST_F(SafraGeneration, ChecksAreForTitlesOnly) {
     transferencia(20001, "NULL", "30");
     esperaCancelamento();
     EXPECT_EQ(gera(), RemittanceOutcome::Aborted);
+    // Without a modality the title would go in the bill form, with no barcode.
     EXPECT_EQ(log(), (std::vector<std::string>{"201/1: Modalidade de pagamento inválida ou não preenchida!",
+                                               "201/1: Título 201-1/1: código de barras não informado(a).",
                                                "202/3: CNPJ 12.345.678/0001-90 está inválido!",
                                                "203/1: Título já está liquidado!"}));
     EXPECT_TRUE(arquivos().empty());

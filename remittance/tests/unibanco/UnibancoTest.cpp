@@ -429,6 +429,14 @@ TEST_F(Unibanco, AMissingValueIsRefusedByTheItemChecks) {
         {"01", com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
         {"02", com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
         {"03", com(oc, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
+        // Who is paid: its name in every credit, its CPF/CNPJ where the detail has it.
+        {"01", com(kContaUnibanco, {{"RAZAO_SOCIAL_FAVORECIDO", "NULL"}}), {},
+         "Título NF-3: nome do favorecido não informado(a)."},
+        {"03", com(oc, {{"RAZAO_SOCIAL_FAVORECIDO", "'  '"}}), {}, "Título NF-3: nome do favorecido não informado(a)."},
+        {"01", com(kContaUnibanco, {{"CNPJ_FAVORECIDO", "NULL"}}), {},
+         "Título NF-3: CPF/CNPJ do favorecido não informado(a)."},
+        {"02", com(kContaUnibanco, {{"CNPJ_FAVORECIDO", "' '"}}), {},
+         "Título NF-3: CPF/CNPJ do favorecido não informado(a)."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.modalidade) + ": " + c.mensagem);
@@ -471,7 +479,8 @@ const Caso<Unibanco> kCasos[] = {
          t.titulo(1, "01", "100", kContaUnibanco);
          t.titulo(2, "31", "80",
                   {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"NOSSO_NUMERO", "'1'"}, {"CAMPO_LIVRE", "'1'"},
-                   {"DIGITO_CODIGO_BARRA", "'1'"}, {"FATOR_VENCIMENTO", "'1000'"}, {"VALOR_DOCUMENTO", "80"}});
+                   {"DIGITO_CODIGO_BARRA", "'1'"}, {"FATOR_VENCIMENTO", "'1000'"}, {"VALOR_DOCUMENTO", "80"},
+                   {"RAZAO_SOCIAL_FAVORECIDO", "'Banco Itaú'"}});
          t.esperaSucesso();
          EXPECT_EQ(t.gera(unibancoWriter), RemittanceOutcome::Finished);
          const auto r = t.registros();

@@ -145,8 +145,8 @@ TEST_F(Banks, SantanderRefusesARemittanceFile) {
                  platform::ui::EAbort);
     EXPECT_TRUE(linhas().empty());
     EXPECT_EQ(flag(), 1);
-    EXPECT_EQ(legenda(), kPagos);  // caption and button as the reading before left them
-    EXPECT_TRUE(botao());
+    EXPECT_EQ(legenda(), kPagos);  // the caption as the reading before left it
+    EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
 }
 
 TEST_F(Banks, SantanderWithoutAnyPaymentAndItsSegmentI) {

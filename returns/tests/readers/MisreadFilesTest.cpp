@@ -97,44 +97,49 @@ TEST_F(MisreadFiles, ARemittanceFileIsRefusedBeforeAnyRowInEveryLayout) {
         SCOPED_TRACE(l.nome);
         le(l.leitor, arquivo({l.retorno, l.registro, l.trailer}));
         ASSERT_EQ(tela_->Q_Retorno().RecordCount(), 1) << "the return itself is read";
+        tela_->b_processa().SetEnabled(true);
         dialogs_->Expect(DialogKind::Warning,
                          l.aviso ? l.aviso : "O arquivo b.ret é um arquivo de remessa, não de retorno.");
         EXPECT_THROW(le(l.leitor, arquivo({l.remessa, l.registro, l.trailer}, "b.ret")), platform::ui::EAbort);
         EXPECT_EQ(dialogs_->Verify(), "");
         EXPECT_EQ(tela_->Q_Retorno().RecordCount(), 0);
-        if (!l.aviso) {
-            EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
-        }
+        // With its own warning or the common one, nothing of a remittance
+        // is offered for processing.
+        EXPECT_FALSE(botao());
     }
 }
 
 // Another layout's file, a remittance or a return, given to a reader: its
 // header has another width or another code, and nothing of it is listed.
+// Every reader against every file of every other layout the project writes
+// or reads; the six CNAB 240 readers share one layout.
 TEST_F(MisreadFiles, AFileOfAnotherLayoutIsRefusedBeforeAnyRow) {
-    const std::vector<std::string> pagforRemessa = {pagfor("0"), pagforRegistro(), linha({{1, "9"}}, 500)};
-    const std::vector<std::string> safra400 = {safra("2"), safraRegistro(), linha({{1, "9"}}, 400)};
-    const std::vector<std::string> unibanco500 = {unibanco("2"), unibancoRegistro(), linha({{1, "9"}}, 500)};
-    const std::vector<std::string> citibank = {linha({{1, "PAY"}, {4, "076"}}, 600), linha({{1, "TRL"}}, 100)};
-    const std::vector<std::string> cnab240 = {cabecalhoArquivo("001"), segA("001"), trailerArquivo("001")};
+    const auto daFamilia = [](const Leiaute& l) { return l.largura == 240 ? std::string("CNAB 240") : std::string(l.nome); };
+    struct Arquivo {
+        std::string nome, familia;
+        std::vector<std::string> linhas;
+    };
+    std::vector<Arquivo> outros = {
+        {"Citibank remittance", "Citibank", {linha({{1, "PAY"}, {4, "076"}}, 600), linha({{1, "TRL"}}, 100)}}};
+    for (const auto& l : leiautes()) {
+        // One CNAB 240 bank stands for the layout.
+        if (l.largura == 240 && std::string(l.nome) != "generic") continue;
+        outros.push_back({daFamilia(l) + " return", daFamilia(l), {l.retorno, l.registro, l.trailer}});
+        outros.push_back({daFamilia(l) + " remittance", daFamilia(l), {l.remessa, l.registro, l.trailer}});
+    }
     struct Caso {
-        const char* nome;
+        std::string nome;
         Leitor leitor;
         std::vector<std::string> linhas;
-        const char* leiaute;
+        std::string leiaute;
     };
-    const Caso casos[] = {
-        {"Pagfor 500 remittance to the generic reader", ProcessarRetornoCNAB240, pagforRemessa, "CNAB 240"},
-        {"Safra 400 to Bradesco CNAB 240", ProcessarRetornoBradescoCNAB240, safra400, "CNAB 240"},
-        {"Pagfor 500 remittance to Unibanco", ProcessarRetornoUnibanco, pagforRemessa, "Unibanco"},
-        {"Unibanco to Banco do Brasil", ProcessarRetornoBrasil, unibanco500, "CNAB 240"},
-        {"Citibank to Real", ProcessarRetornoREAL, citibank, "CNAB 240"},
-        {"CNAB 240 to Pagfor 500", ProcessarRetornoBradesco, cnab240, "Pagfor 500"},
-        {"CNAB 240 to Safra 400", ProcessarRetornoSafra, cnab240, "Safra 400"},
-        {"Safra 400 to Unibanco", ProcessarRetornoUnibanco, safra400, "Unibanco"},
-        // The first line is the header, never a record.
-        {"Unibanco without its header", ProcessarRetornoUnibanco, {unibancoRegistro(), linha({{1, "9"}}, 500)},
-         "Unibanco"},
-    };
+    std::vector<Caso> casos;
+    for (const auto& l : leiautes())
+        for (const Arquivo& a : outros)
+            if (a.familia != daFamilia(l)) casos.push_back({a.nome + " to " + l.nome, l.leitor, a.linhas, daFamilia(l)});
+    // The first line is the header, never a record.
+    casos.push_back({"Unibanco without its header", ProcessarRetornoUnibanco,
+                     {unibancoRegistro(), linha({{1, "9"}}, 500)}, "Unibanco"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         tela_->b_processa().SetEnabled(true);

@@ -178,7 +178,7 @@ TEST_F(Pagfor, ARemittanceFileIsRefused) {
     EXPECT_TRUE(linhas2().empty());
     EXPECT_EQ(legenda(), "antes");
     EXPECT_EQ(flag(), 0);
-    EXPECT_TRUE(botao());
+    EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
 }
 
 TEST_F(Pagfor, FailuresEndTheReading) {

@@ -165,7 +165,7 @@ TEST_F(Safra, ARemittanceFileIsRefused) {
     EXPECT_THROW(le(ProcessarRetornoSafra, arquivo({cabecalho("1"), registro("L", "1501", "13"), trailer()})),
                  platform::ui::EAbort);
     EXPECT_TRUE(linhas2().empty());
-    EXPECT_TRUE(botao());
+    EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
     // Position 2 is taken as it is: a blank there is no remittance.
     le(ProcessarRetornoSafra, arquivo({linha({{1, "0"}, {3, "1"}}, 400), registro("L", "1501", "13"), trailer()}, "b.ret"));
     EXPECT_EQ(linhas2().size(), 1u);
