@@ -152,6 +152,26 @@ TEST_F(MisreadFiles, AFileOfAnotherLayoutIsRefusedBeforeAnyRow) {
     }
 }
 
+// A header of its own layout but one position longer or shorter is no
+// header of that layout: refused before any row, the button off.
+TEST_F(MisreadFiles, AHeaderOneCharacterLongerOrShorterIsRefused) {
+    for (const auto& l : leiautes()) {
+        for (const auto& [como, cabecalho] : {std::pair<std::string, std::string>{"longer", l.retorno + "X"},
+                                              {"shorter", l.retorno.substr(0, l.retorno.size() - 1)}}) {
+            SCOPED_TRACE(std::string(l.nome) + ", a header one character " + como);
+            le(l.leitor, arquivo({l.retorno, l.registro, l.trailer}));
+            ASSERT_EQ(tela_->Q_Retorno().RecordCount(), 1) << "its own header is read";
+            tela_->b_processa().SetEnabled(true);
+            dialogs_->Expect(DialogKind::Warning, std::string("O arquivo outro.ret não é um arquivo de retorno do layout ") +
+                                                      (l.largura == 240 ? "CNAB 240" : l.nome) + ".");
+            EXPECT_THROW(le(l.leitor, arquivo({cabecalho, l.registro, l.trailer}, "outro.ret")), platform::ui::EAbort);
+            EXPECT_EQ(dialogs_->Verify(), "");
+            EXPECT_EQ(tela_->Q_Retorno().RecordCount(), 0);
+            EXPECT_FALSE(botao());
+        }
+    }
+}
+
 TEST_F(MisreadFiles, ARecordCutShortEndsTheReadingNamingItsLine) {
     for (const auto& l : leiautes()) {
         SCOPED_TRACE(l.nome);
