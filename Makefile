@@ -6,7 +6,7 @@ RELEASE_DIR := build/release
 # Where the demo writes everything (database, files, PDFs).
 DEMO_DIR ?= $(DEBUG_DIR)/demo
 
-.PHONY: setup demo test bench build clean soak
+.PHONY: setup demo test bench build clean soak lint format format-check
 
 setup:
 	@bash scripts/setup.sh
@@ -36,6 +36,22 @@ bench: setup
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTORVO_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; /usr/bin/time -v $$b 2>&1 | grep -E "^[[:space:]]*(BM_|Benchmark|Maximum resident|Elapsed|volume |ERROR|\|)" ; done
+
+# The other compiler, every file on its own (no unity batches, so that each
+# is its own entry of build/lint/compile_commands.json), warnings as errors;
+# it builds, it runs no test.
+LINT_DIR := build/lint
+lint: setup
+	CC=clang CXX=clang++ cmake -S . -B $(LINT_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVO_UNITY=OFF -DTORVO_WERROR=ON
+	cmake --build $(LINT_DIR) -j $(JOBS) -- --no-print-directory
+
+# The one style (.clang-format): `format` rewrites the tree, `format-check`
+# lists what differs and fails.
+format: setup
+	@git ls-files '*.cpp' '*.h' | xargs -P $(JOBS) -n 50 clang-format -i
+
+format-check: setup
+	@bash scripts/format-check.sh $(JOBS)
 
 clean:
 	rm -rf build

@@ -1,6 +1,9 @@
 #pragma once
-// The value rules of a payable title that need no screen and no database:
-// its net value on a given day and the cleaning of a typed title number.
+// The title detail's own figures that need no screen and no database: the
+// net value its "Valor Líquido" field shows while the title is edited, and
+// the cleaning of a typed title number. The open value, the net value the
+// lists and receipts read and the settled state are the server's
+// (platform/oracle/functions/PayablesStandIns.cpp; docs/payables.md).
 #include <optional>
 #include <string>
 

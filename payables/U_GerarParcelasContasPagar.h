@@ -67,7 +67,7 @@ public:
     std::function<void()> GravaTitulo;
     std::function<void()> Verifica_Rateio;
 
-    void FormShow(ui::TComponent* Sender);
+    void FormShow(ui::TComponent* Sender) override;
     void B_OKClick(ui::TComponent* Sender);
     void Edit1Exit(ui::TComponent* Sender);
     void AdrockRadioGroup1Click(ui::TComponent* Sender);

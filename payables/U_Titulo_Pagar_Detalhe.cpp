@@ -476,31 +476,43 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     usuarioGravou_ = false;
     usuarioAlterou_ = false;
     desvinculoNota_ = false;
-    // 1.
+    // The edits the opening enables, locks and colours, by what they hold.
+    auto* const empresa = DBEdit20;
+    auto* const localCobranca = DBEdit13;
+    auto* const especie = DBEdit15;
+    auto* const numero = DBEdit1;
+    auto* const fornecedor = DBEdit2;
+    auto* const moeda = DBEdit4;
+    auto* const valor = DBEdit7;
+    auto* const vencimentoOriginal = DBDateEdit2;
+    auto* const vencimento = DBDateEdit3;
+    // 1. The observation page in front; the title's totals.
     pgcObservacao->SetActivePage(tbsObservacao);
     reabreChave(Q_Total, "Chave");
-    // 2.
+    // 2. The entry-invoice page, or the compensation page of an advance title.
     layoutNotaEntrada();
-    // 3.
+    // 3. The settlement query's design text, reopened from it for each title.
     sql_baixa = Q_Baixa.SQL().Text();
-    // 4.
+    // 4. Billing method C dates the title by its movement.
     if (core::LeConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_C") Label6->SetCaption("Movimento");
-    // 5.
+    // 5. The first field: the origin, else the billing location, else the
+    // company, else the species; the record editor's opening focuses it.
     if (RG_Origem->Enabled()) FirstTabField = RG_Origem;
-    else if (DBEdit13->Enabled()) FirstTabField = DBEdit13;
-    else if (DBEdit20->Enabled()) FirstTabField = DBEdit20;
-    else FirstTabField = DBEdit15;
+    else if (localCobranca->Enabled()) FirstTabField = localCobranca;
+    else if (empresa->Enabled()) FirstTabField = empresa;
+    else FirstTabField = especie;
     framework::TF_DetailGrid2::FormShow(Sender);
-    // 6.
+    // 6. Chart-of-accounts setting, the list's query as the edited one, the document page in front.
     plano_contas_unificado = static_cast<int>(core::LeConfiguracao("plano_contas_unificado").asInt());
     if (F_Titulo_Pagar) MainTable = &F_Titulo_Pagar->Q_TituloPagar;
     PageControl1->SetActivePage(TabSheet1);
-    // 7.
+    // 7. The components shown in the face value's format.
     const std::string formato = campo("VALOR")->DisplayFormat();
     for (const char* f : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                           "DESCONTO_DIARIO"})
         campo(f)->SetDisplayFormat(formato);
-    // 8.
+    // 8. Currency captions of the payment history; the day rate is shown for a
+    // currency that is neither the national nor the first foreign one.
     LegendasMoeda();
     const Value indice = campo("CODIGO_INDICE")->Value();
     const bool cotacaoDia = !indice.isNull() && !campo("CODIGO_INDICE")->AsString().empty() &&
@@ -508,10 +520,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
                             indice.asDouble() != core::LeConfiguracao("MOEDA_ESTRANGEIRA1").asDouble();
     Label45->SetVisible(cotacaoDia);
     DBText28->SetVisible(cotacaoDia);
-    // 9.
+    // 9. The title's settlements; printing only when it has any.
     AbreBaixas();
     B_Imprime->SetEnabled(!Q_Baixa.IsEmpty());
-    // 10.
+    // 10. Every page's query reopened for the title.
     reabreChave(Q_ConfigTorvo, "sequencial_titulo_pagar");
     reabreChave(Q_Resumo, "sequencial");
     abreCotacao();
@@ -527,9 +539,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     tbsHistoricoAprovacao->SetTabVisible(Q_Parametros.FieldByName("qtde_aprovacao_financeira")->AsFloat() > 1);
     reabreNotaEntrada();
     reabreChave(Q_TipoBaixa, "CHAVE");
-    // 11.
+    // 11. A new or changed title without an origin is an entry-invoice one.
     if (emEdicao() && campo("ORIGEM")->AsString().empty()) campo("ORIGEM")->SetAsString("M");
-    // 12.
+    // 12. Warn when a cheque was already requested for the title.
     {
         db::TQuery q;
         q.SetDatabaseName(core::kDatabaseName);
@@ -540,58 +552,58 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
         if (!q.IsEmpty() && q.FieldByName("pedido_cheque")->AsFloat() == 1)
             MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", mtInformation, mbOK);
     }
-    // 13.
+    // 13. Controls enabled by the title's state and approval.
     habilitaPorEstado();
-    // 14.
+    // 14. An integrated title may change its origin.
     if (!campo("DATA_INTEGRACAO")->IsNull() && campo("NUMERO_RECNO_DATAFLEX")->AsFloat() != 0)
         RG_Origem->SetEnabled(true);
-    // 15.
+    // 15. No instalments generated yet in this showing.
     gerou_parcela = 0;
-    // 16.
+    // 16. Editable or view, as the opener asked.
     AtivaDesativaControle();
-    // 17.
+    // 17. Billing method C's own enabling of location and supplier.
     if (core::LeConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_C") regrasMetodoC();
-    // 18.
-    if (DBEdit4->Enabled()) {
+    // 18. A title with settlements keeps its currency.
+    if (moeda->Enabled()) {
         const bool travada = !Q_Baixa.IsEmpty();
-        DBEdit4->SetEnabled(!travada);
+        moeda->SetEnabled(!travada);
         b_indice->SetEnabled(!travada);
-        DBEdit4->SetColor(travada ? clBtnFace : clWindow);
+        moeda->SetColor(travada ? clBtnFace : clWindow);
     }
-    // 19.
+    // 19. A new title chooses its company.
     if (MainTable->State() == db::dsInsert) {
-        DBEdit20->SetEnabled(true);
+        empresa->SetEnabled(true);
         DBEdit20->SetReadOnly(false);
         b_Empresa->SetEnabled(true);
     }
-    // 20.
+    // 20. The billing location's rule.
     AplicaLocalCobranca();
-    // 21.
+    // 21. The apportionment bar and column title by the chart of accounts.
     Panel12->SetVisible(plano_contas_unificado == 1);
     if (DBGrid2->ColumnCount() > 2)
         DBGrid2->Columns(2)->Title.Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
-    // 22, 25, 26.
+    // 22, 25, 26. The origin options by the title's origin.
     opcoesNaAbertura();
-    // 23.
+    // 23. A payroll title is locked.
     if (campo("ORIGEM")->AsString() == "L") travaFolha();
-    // 24.
+    // 24. The closing exchange rate's fields.
     VerificaFechamentoCambio();
-    // 25.
+    // 25. The advance origin only where the opener allows it.
     RG_Origem->SetItemEnabled(2, AdiantamentoFornecedorDetalhe);
-    // 26.
+    // 26. An advance title keeps its origin, supplier and instalments.
     if (campo("ORIGEM")->AsString() == "A")
         for (TControl* c : std::initializer_list<TControl*>{RG_Origem, DBEdit2, b_Fornecedor, b_parcela})
             c->SetEnabled(false);
-    // 27.
+    // 27. The stand-alone origin's rule.
     desabilita_origem_avulso();
-    // 28.
+    // 28. A title changed from the list keeps what identifies it and its amounts.
     if (MainTable->State() == db::dsEdit && F_Titulo_Pagar && F_Titulo_Pagar->Visible())
-        for (TControl* c : std::initializer_list<TControl*>{DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2,
-                                                            b_Fornecedor, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice,
-                                                            DBEdit7, DBEdit11, RG_Origem, AdrockDBCalcEdit4,
+        for (TControl* c : std::initializer_list<TControl*>{empresa, b_Empresa, especie, B_Especie, numero, fornecedor,
+                                                            b_Fornecedor, vencimentoOriginal, vencimento, moeda,
+                                                            b_indice, valor, DBEdit11, RG_Origem, AdrockDBCalcEdit4,
                                                             DBDateEdit4})
             c->SetEnabled(false);
-    // 29.
+    // 29. A title of a closed or taxed entry invoice is locked but for its remarks.
     if (v_nota_entrada_fechado || !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull()) {
         core::HabilitaControles(Panel1, false);
         core::HabilitaControles(PageControl1, false);
@@ -608,11 +620,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
                 c->SetEnabled(true);
         }
     }
-    // 30.
+    // 30. The forecast origin's rule.
     habilita_origem_previsao();
-    // 31.
+    // 31. The conversion and advance-title pages.
     paginasConversaoEAdiantamento();
-    // 32.
+    // 32. A contract title cannot be made anew from here: "&Novo" goes.
     if (campo("ORIGEM")->AsString() == "T") {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);
@@ -624,17 +636,17 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
         Novo1->SetEnabled(false);
         Novo1->SetShortCut(0);
     }
-    // 33.
+    // 33. An entry-invoice title keeps the invoice's company and supplier.
     if (campo("ORIGEM")->AsString() == "M")
-        for (TControl* c : std::initializer_list<TControl*>{DBEdit20, b_Empresa, DBEdit2, b_Fornecedor})
+        for (TControl* c : std::initializer_list<TControl*>{empresa, b_Empresa, fornecedor, b_Fornecedor})
             c->SetEnabled(false);
-    // 34.
-    for (TControl* c : std::initializer_list<TControl*>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2,
-                                                        DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
+    // 34. Enabled edits in the window colour, locked ones in the button face.
+    for (TControl* c : std::initializer_list<TControl*>{empresa, especie, numero, DBDateEdit1, vencimentoOriginal,
+                                                        vencimento, valor, fornecedor, moeda})
         corPorEstado(c);
-    // 35.
+    // 35. The emission date's rule.
     AjustaDataEmissao();
-    // 36.
+    // 36. The settlement cancellation history.
     Q_HistoricoCancelamento.Close();
     Q_HistoricoCancelamento.ParamByName("sequencial_titulo").SetValue(campo("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_HistoricoCancelamento.Open();

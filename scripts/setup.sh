@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config time lld libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev poppler-utils)
+packages=(g++ clang clang-format cmake make pkg-config time lld libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -6,8 +6,13 @@ set -uo pipefail
 dir=$1
 jobs=$2
 
+# The style is checked first and its verdict kept for the end, so that one
+# unformatted file does not hide what the tests say.
+bash scripts/format-check.sh "$jobs"
+style=$?
+
 started=$(date +%s)
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON || exit
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTORVO_SANITIZE=ON -DTORVO_WERROR=ON || exit
 cmake --build "$dir" -j "$jobs" -- --no-print-directory || exit
 built=$(date +%s)
 
@@ -22,4 +27,8 @@ echo "Os dez testes mais lentos:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: +([^ ]+) [ .*]+[^0-9]*([0-9]+\.[0-9]+) sec$/\2 \1/p' "$log" |
   sort -rn | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
 echo "Compilação: $((built - started)) s; testes: $((tested - built)) s; total: $((tested - started)) s."
+if [ "$status" -eq 0 ] && [ "$style" -ne 0 ]; then
+  echo "Os testes passaram, mas há arquivos fora do estilo (acima)."
+  status=1
+fi
 exit "$status"

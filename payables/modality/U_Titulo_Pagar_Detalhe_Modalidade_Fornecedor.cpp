@@ -115,7 +115,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventosFornecedor() {
         const std::string nome = c.campo;
         campo.OnExit = [this, nome](TComponent*) { CampoBancoFornecedorExit(nome); };
         botao.OnClick = [this, nome](TComponent*) { pesquisaBancoFornecedor(nome); };
-        campo.OnKeyDown = [this, &c, &campo, &botao](TComponent*, std::uint16_t& key, TShiftState) {
+        campo.OnKeyDown = [&c, &campo, &botao](TComponent*, std::uint16_t& key, TShiftState) {
             if (key != 114) return;
             if (c.f3 == F3::CampoHabilitado && !campo.Enabled()) return;
             if (c.f3 == F3::BotaoHabilitado && !botao.Enabled()) return;

@@ -67,7 +67,7 @@ std::optional<std::int64_t> CentavosDoTexto(const std::string& Texto) {
 }
 
 TPainelChequesRateio::TPainelChequesRateio(TWinControl& Dono, DadosDoRateio Dados) : dados_(std::move(Dados)) {
-    auto no = [&Dono](TWinControl* parent, auto* control) {
+    auto no = [](TWinControl* parent, auto* control) {
         control->SetParent(parent);
         return control;
     };

@@ -66,7 +66,9 @@ TEST_F(ListValuesTest, EachValueColumnFromThePaymentsTheRateAndTheContract) {
             SCOPED_TRACE(campo);
             const Value v = q.FieldByName(campo)->Value();
             ASSERT_EQ(v.isNull(), esperado.isNull());
-            if (!esperado.isNull()) EXPECT_NEAR(v.asDouble(), esperado.asDouble(), 1e-9);
+            if (!esperado.isNull()) {
+                EXPECT_NEAR(v.asDouble(), esperado.asDouble(), 1e-9);
+            }
         };
         numero("VALOR_TITULO", c.valorTitulo);
         numero("VALOR_CAMBIO", c.valorCambio);

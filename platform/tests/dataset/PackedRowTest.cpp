@@ -20,7 +20,9 @@ namespace {
 void expectSame(const Value& got, const Value& want, const std::string& what) {
     EXPECT_EQ(got.storage().index(), want.storage().index()) << what;
     EXPECT_EQ(got, want) << what;
-    if (want.isDouble()) EXPECT_EQ(std::signbit(got.asDouble()), std::signbit(want.asDouble())) << what;
+    if (want.isDouble()) {
+        EXPECT_EQ(std::signbit(got.asDouble()), std::signbit(want.asDouble())) << what;
+    }
 }
 
 std::vector<Value> everyKind() {
@@ -125,7 +127,8 @@ TEST(PackedRow, ACopySharesTheRowAndOutlivesTheOriginal) {
     PackedRow moved = std::move(assigned);
     expectSame(moved.at(0), Value(1.0), "moved");
     assigned = moved;
-    assigned = assigned;
+    const PackedRow& itself = assigned;
+    assigned = itself;
     expectSame(assigned.at(0), Value(1.0), "assigned to itself");
 }
 

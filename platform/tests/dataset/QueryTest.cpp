@@ -724,7 +724,9 @@ TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseOfTheirAsciiLetters) {
         q.Open();
         const int last = static_cast<int>(rs.columns.size()) - 1;
         EXPECT_EQ(q.FindField("A_1"), q.Fields()[last]);
-        if (padding > 0) EXPECT_EQ(q.FindField("coluna_" + std::to_string(padding - 1)), q.Fields()[last - 1]);
+        if (padding > 0) {
+            EXPECT_EQ(q.FindField("coluna_" + std::to_string(padding - 1)), q.Fields()[last - 1]);
+        }
         struct Case {
             const char* asked;
             int index;  // -1: not found

@@ -162,8 +162,9 @@ TEST_F(OracleLimits, NestingIsLinearUpToAFixedDepth) {
             if (!refused.empty()) {
                 EXPECT_NE(refused.find("aninhamento"), std::string::npos) << name << ": " << refused;
                 // Below the dialect's 255 the refusal names the engine's real limit.
-                if (depth <= kMaxNestingDepth)
+                if (depth <= kMaxNestingDepth) {
                     EXPECT_NE(refused.find("cerca de 20 chamadas"), std::string::npos) << name << ": " << refused;
+                }
             }
         }
     }

@@ -36,7 +36,7 @@ protected:
         session_.userName = "TORVO_USER";
         session_.userId = 42;
         registerCoreStandIns(registry_);
-        context_ = {&registry_, &session_, [this] { return clock_; }, &connection_};
+        context_ = {.registry = &registry_, .session = &session_, .serverClock = [this] { return clock_; }, .connection = &connection_};
         registerOracleFunctions(db_, &context_);
     }
     void TearDown() override { sqlite3_close(db_); }

@@ -316,7 +316,9 @@ TEST(CargasTables, EveryListFieldHasTheItemNameOfItsElementInTheListedOrder) {
                                                            {"CargaIntegracao2.DiasRestricaoEntrega", "DiaSemana"},
                                                            {"CTe4.ProtocolosDePedidos", "int"},
                                                            {"CargaIntegracao2.Lacres", "string"}};
-    for (const auto& [path, item] : valueItems) {
+    for (const auto& entrada : valueItems) {
+        const std::string& path = entrada.first;
+        const std::string& item = entrada.second;
         const auto dot = path.find('.');
         const ClassDecl& c = cls(path.substr(0, dot));
         auto f = std::find_if(c.fields.begin(), c.fields.end(),

@@ -37,7 +37,6 @@ struct Pagina {
     const char* fornecedor;  // the supplier bank named first, where the page asks for it
 };
 const Pagina BB{1, "CNAB 240", "edtCodBarBB", "rgTipoLayoutBB", nullptr};
-const Pagina Santander{33, "CNAB 240", "edtCodBarSantander", "rgTipoLayoutSantander", nullptr};
 const Pagina Banrisul{41, "CNAB 240", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "edtBanrisulBancoFornecedorTT"};
 const Pagina Pagfor{237, "PAGFOR", "ed_Codigo_Barra", "rg_Linha_Barra", nullptr};
 const Pagina Bradesco240{237, "CNAB 240", "edtCodBarBradesco", "rgTipoLayoutBradesco", nullptr};

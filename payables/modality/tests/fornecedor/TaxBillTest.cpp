@@ -280,8 +280,10 @@ TEST_F(TaxBillTest, ABlockIsCheckedOnLeavingAndTheFocusGoesWhereThePageWantsIt) 
 }
 
 TEST_F(TaxBillTest, TheBanrisulAndSofisaClearButtonsEmptyTheTypedLineAndKeepBarcodeAndAmount) {
-    for (const auto& [banco, botao] : {std::pair{41, "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
-                                       std::pair{637, "btnSofisaCodBrrasLimpaLinhaDigitavel"}}) {
+    for (const auto& caso : {std::pair{41, "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
+                             std::pair{637, "btnSofisaCodBrrasLimpaLinhaDigitavel"}}) {
+        const int banco = caso.first;
+        const char* const botao = caso.second;
         SCOPED_TRACE(banco);
         linha({{"CODIGO_BANCO_MODALIDADE", Value(banco)}, {"MODALIDADE_PAGAMENTO", Value("11")}});
         abre();

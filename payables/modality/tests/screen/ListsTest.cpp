@@ -172,7 +172,9 @@ TEST_F(ListsTest, SantanderAskesForASantanderAccountAndWarnsOfAnObservationItCan
 }
 
 TEST_F(ListsTest, RealBillsByBarcodeFollowTheFgtsMarkAndItsTaxesEmptyTheFavouredParty) {
-    for (const auto& [fgts, finalidade] : {std::pair{0, "98"}, {1, "22"}}) {
+    for (const auto& caso : {std::pair{0, "98"}, {1, "22"}}) {
+        const int fgts = caso.first;
+        const char* const finalidade = caso.second;
         SCOPED_TRACE(fgts);
         escolhe(356, true, "dbFormaLancamentoReal", 4, [&](Tela&) { EXPECT_EQ(campo("FINALIDADE_DOC"), finalidade); },
                 {{"PAGAMENTO_FGTS", Value(fgts)}});
@@ -242,7 +244,9 @@ TEST_F(ListsTest, DefineModalidadeBBItemByItemAndNothingOnAnotherBank) {
 
 TEST_F(ListsTest, KeysTypedIntoTheBradescoPagforAndHsbcListsChangeNothing) {
     banco(237, "BRADESCO", "PAGFOR");
-    for (const auto& [codigo, lista] : {std::pair{237, "DBComboBox1"}, {399, "DBComboBox2"}}) {
+    for (const auto& caso : {std::pair{237, "DBComboBox1"}, {399, "DBComboBox2"}}) {
+        const int codigo = caso.first;
+        const char* const lista = caso.second;
         SCOPED_TRACE(lista);
         linha({{"CODIGO_BANCO_MODALIDADE", Value(codigo)}, {"MODALIDADE_PAGAMENTO", Value("01")}});
         abre();

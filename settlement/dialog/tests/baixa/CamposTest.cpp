@@ -123,7 +123,9 @@ TEST_F(CamposTest, AnExchangeRateThatIsNoneOrBeyondItsFieldIsRefused) {
             d.UserType("dbTcValor", c.digitado);
             d.UserFocus("dbDocumento");
             // A refused rate converts nothing.
-            if (c.recusa) EXPECT_EQ(linhas(), convertidas);
+            if (c.recusa) {
+                EXPECT_EQ(linhas(), convertidas);
+            }
         }
         d.UserClick("B_Cancela");
     });

@@ -187,9 +187,9 @@ TEST_F(MostraTest, CompensationOfferedForTheSuppliersReceivables) {
     tela->Free();
     tela = nullptr;
     lista({de(100), de(200)});
-    preparaSeletor = [this](SeletorCompensacaoGravado& s) {
+    preparaSeletor = [](SeletorCompensacaoGravado& s) {
         s.adicionou = true;
-        s.aoMostrar = [this] { core::InsereClausulaIn(7, Value(1)); };
+        s.aoMostrar = [] { core::InsereClausulaIn(7, Value(1)); };
     };
     script.Expect(ui::DialogKind::Confirmation, pergunta).Answer(ui::mrYes);
     script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);

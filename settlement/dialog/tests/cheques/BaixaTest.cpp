@@ -225,7 +225,7 @@ TEST_F(BaixaTest, ACompensationCoveringThePaymentRunsAloneWithoutSettlementRows)
         auto* liquido = ui::Create<ui::TLabel>(form, "lblLiquidoValor");
         auto* ok = ui::Create<ui::TButton>(form, "B_OK");
         {
-            TPainelCompensacao painel({form, form, [] { return std::string("CD"); }, [] { return 100.0; }, liquido, ok},
+            TPainelCompensacao painel({form, form, [] { return std::string("CD"); }, [] { return 100.0; }, liquido, ok, {}},
                                       *tela);
             core::LimpaClausulaIn(7);
             for (int r : {31, 32}) core::InsereClausulaIn(7, Value(r));

@@ -196,7 +196,7 @@ TEST_P(CompensacaoRecusaTest, TitlesOfTwoSuppliersCompaniesOrCurrenciesAreNotCom
         mostrado = true;
         ASSERT_EQ(tela->Q_Pagamento_Titulo.RecordCount(), 2);
         ui::TForm* form = ui::Create<ui::TForm>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa");
-        TPainelCompensacao painel(TPainelCompensacao::Dialogo{form, form}, *tela);
+        TPainelCompensacao painel(TPainelCompensacao::Dialogo{.Form = form, .Pai = form}, *tela);
         script.Expect(DialogKind::Warning, recusa).Answer(ui::mrOk);
         painel.btn_AdicionaCompensacao->Click();
         EXPECT_TRUE(emChave(7).empty());

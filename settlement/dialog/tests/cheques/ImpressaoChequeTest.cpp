@@ -111,7 +111,9 @@ TEST_F(ImpressaoChequeTest, TheQueryGivesTheAmountsAsTheServerWritesThem) {
         ASSERT_TRUE(d);
         EXPECT_EQ(d->valor, c.tsp) << c.valor;
         EXPECT_EQ(d->valor_schalter, c.schalter) << c.valor;
-        if (!c.bematech.empty()) EXPECT_EQ(platform::FormatFloat("0,0.00", d->valor_decimal), c.bematech) << c.valor;
+        if (!c.bematech.empty()) {
+            EXPECT_EQ(platform::FormatFloat("0,0.00", d->valor_decimal), c.bematech) << c.valor;
+        }
         EXPECT_EQ(d->codigo_banco, "237");
         EXPECT_EQ(d->data, "050324");
         EXPECT_EQ(d->data_schalter, "10042024");
@@ -122,8 +124,8 @@ TEST_F(ImpressaoChequeTest, TheQueryGivesTheAmountsAsTheServerWritesThem) {
 TEST_F(ImpressaoChequeTest, NoRowOrAnUnknownBrandPrintsAndShowsNothing) {
     const fs::path porta = arquivoPorta();
     movimento(900, 10);
-    for (const std::string& m : {"tsp", "Bematech", "schalter", "", "EPSON"}) Impressao_Cheque(900, marca(m, "LPT1"), "A", "B");
-    for (const std::string& m : {"TSP", "BEMATECH", "SCHALTER"}) Impressao_Cheque(901, marca(m, "COM1"), "A", "B");
+    for (std::string m : {"tsp", "Bematech", "schalter", "", "EPSON"}) Impressao_Cheque(900, marca(m, "LPT1"), "A", "B");
+    for (std::string m : {"TSP", "BEMATECH", "SCHALTER"}) Impressao_Cheque(901, marca(m, "COM1"), "A", "B");
     EXPECT_EQ(conteudo(porta), "");
     EXPECT_TRUE(drivers.Calls().empty());
     EXPECT_TRUE(script.Shown().empty());
@@ -133,7 +135,7 @@ TEST_F(ImpressaoChequeTest, AnUnmappedPortIsRefusedBeforeAnyByte) {
     movimento(900, 10);
     const fs::path here = fs::current_path();
     fs::current_path(dir_);
-    for (const std::string& porta : {"LPT2", "\\\\caixa\\cheques", "COM1:"}) {
+    for (std::string porta : {"LPT2", "\\\\caixa\\cheques", "COM1:"}) {
         try {
             Impressao_Cheque(900, marca("TSP", porta), "A", "B");
             ADD_FAILURE() << porta;
@@ -229,7 +231,7 @@ TEST_F(ImpressaoChequeTest, SchalterCallsWithItsPortsDatesAndCutCity) {
     EXPECT_EQ(drivers.Calls()[5], (Call{"cmdsSendValor", {"00000000000700"}}));
     // Another port: refused with no driver call.
     drivers.Clear();
-    for (const std::string& porta : {"COM5", "LPT1", "com1", ""}) {
+    for (std::string porta : {"COM5", "LPT1", "com1", ""}) {
         script.Expect(DialogKind::Error, "Porta " + porta + " inválida para a impressora SCHALTER. Verifique!")
             .Answer(ui::mrOk);
         EXPECT_FALSE(Impressao_Cheque(900, marca("SCHALTER", porta), "EMPRESA", cidade));

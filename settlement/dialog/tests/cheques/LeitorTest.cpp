@@ -145,13 +145,13 @@ TEST_F(LeitorTest, TheDialogsPacketPicksTheAccountOfItsBankAndAgency) {
     porta.Receive(STX + "<0019999:" + ETX);
     EXPECT_EQ(conta(), "98765");
     // Bank digits that are not a number, or no digits at all.
-    for (const std::string& p : {"2X70123", " 230123", ""}) {
+    for (std::string p : {"2X70123", " 230123", ""}) {
         script.Expect(DialogKind::Error, "Erro na leitura do cheque!").Answer(ui::mrOk);
         porta.Receive(STX + "<" + p + ":" + ETX);
     }
     // A short packet gives a short bank and an empty agency, which no
     // account has.
-    for (const std::string& p : {"237", "23"}) {
+    for (std::string p : {"237", "23"}) {
         script.ExpectMessageBox("Conta Corrente não encontrada.").Answer(ui::mrOk);
         porta.Receive(STX + "<" + p + ":" + ETX);
     }

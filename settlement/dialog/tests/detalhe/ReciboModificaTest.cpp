@@ -101,7 +101,9 @@ TEST_F(ReciboModificaTest, TheReceiptLayoutsOverThreeWorkRows) {
             ImprimeReciboPagamento(t, &t);
             EXPECT_EQ(visto, c.relatorio);
             EXPECT_EQ(lista, c.lista);
-            if (std::string(c.relatorio) == "ppReport2") EXPECT_EQ(data, "11/03/2024");
+            if (std::string(c.relatorio) == "ppReport2") {
+                EXPECT_EQ(data, "11/03/2024");
+            }
             EXPECT_EQ(chaveIn(0), k);
             EXPECT_EQ(chaveIn(12), std::vector<std::int64_t>{static_cast<std::int64_t>(t.seqTransacaoPag)});
             EXPECT_EQ(telasDeRecibo(), 0);

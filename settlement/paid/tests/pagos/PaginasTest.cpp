@@ -108,7 +108,9 @@ TEST_F(PaginasTest, ADateOrABlankTypedInThePeriodSearchesWithIt) {
         tela->UserClick("b_ExecutaTit");
         EXPECT_EQ(errors, std::vector<std::string>{});
         EXPECT_EQ(tela->Q_Cheque.RecordCount(), c.linhas);
-        if (c.linhas) EXPECT_TRUE(linha("SEQUENCIAL_MOVIMENTO_BANCARIO", ontem));
+        if (c.linhas) {
+            EXPECT_TRUE(linha("SEQUENCIAL_MOVIMENTO_BANCARIO", ontem));
+        }
     }
 }
 
