@@ -113,7 +113,9 @@ TEST_F(DuasSessoesTest, ACancellationOfASettlementChangedMeanwhileIsRefused) {
                 })
                 .Answer(ui::mrYes);
         justificaSeCheque(c.ponto == Ponto::Justificativa ? std::function<void()>(acao) : std::function<void()>());
-        if (c.umTitulo) ASSERT_TRUE(tela->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(t)));
+        if (c.umTitulo) {
+            ASSERT_TRUE(tela->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(t)));
+        }
         esperaRecusa(numero);
         const std::string texto = falha([&] {
             if (c.umTitulo)
