@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "platform/printing/RawPrinter.h"
 #include "platform/tests/io/EnvVar.h"
 #include "platform/tests/io/FileSizeLimit.h"
+#include "platform/tests/printing/FifoReader.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -26,6 +26,8 @@ using namespace platform::printing;
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::FifoReader;
+using platform::testing::Watchdog;
 
 class PrintingTest : public ::testing::Test {
 protected:
@@ -278,62 +280,6 @@ TEST_F(PrintingTest, ControlBytesInATextArePrintedAsBlanksAndListedToTheUser) {
 // job and leaves, and nobody reading at all. The process must live through
 // each, tell the user, and count nothing as printed that did not go.
 
-
-// The reading end of a FIFO, opened at once (so that a writer finds a
-// reader), read on a thread of its own once the first bytes come: it takes
-// up to `limit` bytes, or everything up to the end when `limit` is 0, and
-// closes its end.
-class FifoReader {
-public:
-    FifoReader(const fs::path& fifo, std::size_t limit) : limit_(limit) {
-        fd_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-        if (fd_ < 0) throw std::runtime_error("cannot open the FIFO for reading");
-        thread_ = std::thread([this] { take(); });
-    }
-    ~FifoReader() { Join(); }
-    FifoReader(const FifoReader&) = delete;
-    FifoReader& operator=(const FifoReader&) = delete;
-
-    // What it took; waits for it to have left.
-    const std::string& Taken() {
-        Join();
-        return taken_;
-    }
-    void Join() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    void take() {
-        // A FIFO no writer has had yet reads as ended: wait for bytes first.
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 30000) == 1) {
-            ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-            char buf[4096];
-            for (;;) {
-                std::size_t want = sizeof buf;
-                if (limit_ > 0) want = std::min(want, limit_ - taken_.size());
-                if (want == 0) break;
-                const ssize_t n = ::read(fd_, buf, want);
-                if (n <= 0) break;
-                taken_.append(buf, static_cast<std::size_t>(n));
-            }
-        }
-        ::close(fd_);
-    }
-
-    int fd_ = -1;
-    std::size_t limit_;
-    std::string taken_;
-    std::thread thread_;
-};
-
-// A write or open that hangs ends the test program instead of the run.
-class Watchdog {
-public:
-    explicit Watchdog(unsigned seconds) { ::alarm(seconds); }
-    ~Watchdog() { ::alarm(0); }
-};
 
 class FifoDeviceTest : public ::testing::Test {
 protected:
