@@ -1,7 +1,6 @@
 #include "banks/CodBarFEBRABAN.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/TextRoutines.h"
 #include "platform/base/Utf8.h"
@@ -17,11 +16,6 @@ std::string Trecho(const std::string& Texto, std::size_t Posicao, std::size_t Ta
 
 bool SoDigitos(const std::string& Texto) {
     return std::all_of(Texto.begin(), Texto.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int Digito(char c) {
-    if (c < '0' || c > '9') throw std::invalid_argument(std::string("'") + c + "' is not a valid integer value");
-    return c - '0';
 }
 
 }  // namespace
@@ -73,12 +67,15 @@ bool CodBarTemVencimento(const std::string& CodigoBarra, platform::DateTime Data
 
 std::string RecusaBlocoLinhaDigitavel(const std::string& Bloco, const std::string& Bloco1) {
     if (Bloco.empty()) return {};
-    if (platform::utf8::length(Bloco) != 12)
+    // Twelve characters that are not all digits are no block either: a
+    // letter typed last would otherwise be read as a check digit, and one
+    // typed before it skipped by the digit's sum.
+    if (platform::utf8::length(Bloco) != 12 || !SoDigitos(Bloco))
         return "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.";
     if (platform::utf8::length(Bloco1) < 12)
         return "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.";
     const int Modulo = ModuloCodBarFEBRABAN(Bloco1);
-    if (core::DigitoVerificador(Trecho(Bloco, 1, 11), Modulo) != Digito(Bloco.back()))
+    if (core::DigitoVerificador(Bloco.substr(0, 11), Modulo) != Bloco.back() - '0')
         return "Atenção! Dígito Verificardo não confere!";
     return {};
 }

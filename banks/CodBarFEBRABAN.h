@@ -41,7 +41,8 @@ ResultadoCodBarFEBRABAN DecodificaCodBarFEBRABAN(const std::string& CodigoBarra,
 bool CodBarTemVencimento(const std::string& CodigoBarra, platform::DateTime DataEmissao);
 
 // The refusal text for a typed-line block left by the user, empty when it
-// passes; an empty block is never checked. Bloco1 is the page's first block.
+// passes; an empty block is never checked, one that is not 12 digits is
+// refused as one of another length. Bloco1 is the page's first block.
 std::string RecusaBlocoLinhaDigitavel(const std::string& Bloco, const std::string& Bloco1);
 
 // The barcode of four complete blocks (their first 11 characters each);

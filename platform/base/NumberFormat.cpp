@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,43 @@ std::string FormatCurrency(double v) {
     std::string n = FormatFloat(",0.00", v);
     if (!n.empty() && n[0] == '-') return "-R$ " + n.substr(1);
     return "R$ " + n;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+
+// The significant digits of a typed number's mantissa: no sign, separator,
+// exponent, nor zeros at either end.
+std::size_t significantDigits(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    return digits.find_last_not_of('0') + 1 - first;
+}
+
+}  // namespace
+
+std::string RefusalOfTypedNumber(const std::string& text, const std::string& what, const TypedNumberRule& rule) {
+    const std::optional<double> v = parseFloat(text);
+    if (!v) return what + ": " + notANumberMessage(text);
+    const std::string value = what + ": o valor " + text;
+    if (significantDigits(text) > 15) return value + " tem mais de 15 dígitos e não pode ser guardado exatamente";
+    if (!rule.negative && *v < 0) return value + " não pode ser negativo";
+    if (rule.maximum > 0 && std::fabs(*v) > rule.maximum)
+        return value + " passa do máximo de " + FormatFloat("#,##0.00", rule.maximum);
+    const DecimalDigits d = decimalDigits(*v);
+    const int places = static_cast<int>(d.digits.size()) - d.point;
+    if (places > rule.decimals)
+        return value + (rule.decimals == 2 ? std::string(" tem frações de centavo; informe no máximo 2 casas decimais")
+                                           : " tem mais de " + std::to_string(rule.decimals) + " casas decimais");
+    return {};
 }
 
 }  // namespace platform

@@ -34,4 +34,21 @@ std::string FormatNumber(double v);
 std::string FormatWhole(double v);
 std::string FormatCurrency(double v);
 
+// What a field of numbers takes from the keyboard. A double keeps 15
+// significant digits: a typed number of more would be stored as another
+// one (9999999999999999 as 1E+16), so it is refused, whatever the rule.
+struct TypedNumberRule {
+    int decimals = 15;          // places after the separator the field keeps
+    bool negative = true;       // whether a value below zero is taken
+    double maximum = 0;         // the greatest magnitude taken; 0: any held exactly
+};
+// An amount of money: cents at most, never negative, up to
+// 9.999.999.999.999,99 (15 digits).
+inline constexpr TypedNumberRule kTypedAmount{2, false, 9999999999999.99};
+
+// The refusal of a typed text by the rule, in Portuguese, naming the field
+// (`what`) and the text as typed; empty when the text passes. The text is
+// read as parseFloat reads it.
+std::string RefusalOfTypedNumber(const std::string& text, const std::string& what, const TypedNumberRule& rule);
+
 }  // namespace platform

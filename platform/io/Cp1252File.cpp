@@ -281,6 +281,14 @@ void Cp1252Writer::Discard() {
     made_ = false;
 }
 
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+    Cp1252Writer file(ControlBytes::Keep);
+    file.SetRecordHandover(RecordHandover::Buffered);
+    file.Create(path);
+    file.WriteCodes(bytes);
+    file.Close();
+}
+
 void Cp1252Writer::fail(const std::string& what) {
     Discard();
     throw EFileWriteError("Erro ao gravar o arquivo " + path_ + ": " + what);

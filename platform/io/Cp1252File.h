@@ -115,6 +115,12 @@ private:
     bool made_ = false;  // the file at path_ is this writer's to delete
 };
 
+// A file for a person that is bytes already (a report's PDF), written whole
+// as the writer writes its files: created replacing one of that name, every
+// write and the close checked, and deleted when any of them fails, so that
+// no empty or partial file is left under its name. Raises EFileWriteError.
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
 // The text in Windows-1252, one byte per character; a character the code
 // page lacks becomes "?".
 std::string ToCp1252(const std::string& utf8);

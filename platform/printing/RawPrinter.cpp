@@ -35,12 +35,15 @@ std::string& device() {
     fail(dev, platform::io::ErrorText(err));
 }
 
-// One write that can never raise SIGPIPE: a device whose reader went away
-// (a pipe or FIFO mapped as the port, a socket) answers EPIPE, and the host
-// stays alive to tell the user. The host's own handling of the signal is
-// never changed: a socket is written with MSG_NOSIGNAL, anything else with
-// the signal blocked on this thread alone, the one the write raised taken
-// back before the mask is restored.
+// One write that can never end the process with SIGPIPE: a device whose
+// reader went away (a pipe or FIFO mapped as the port, a socket) answers
+// EPIPE, and the host stays alive to tell the user. The host's own handling
+// of the signal is never changed: a socket is written with MSG_NOSIGNAL,
+// anything else with the signal blocked on this thread alone, the one the
+// write raised taken back before the mask is restored. The kernel raises it
+// also for a write that put part of the bytes in the pipe before the reader
+// left and answers that part's count, so it is looked for after every
+// write, whatever the write returned.
 ssize_t writeNoSignal(int fd, const char* data, std::size_t size) {
     int type = 0;
     socklen_t length = sizeof type;
@@ -54,9 +57,12 @@ ssize_t writeNoSignal(int fd, const char* data, std::size_t size) {
     const bool waiting = sigismember(&pending, SIGPIPE) == 1;
     const ssize_t n = ::write(fd, data, size);
     const int err = errno;
-    if (n < 0 && err == EPIPE && !waiting) {
-        const timespec now{0, 0};
-        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+    if (!waiting) {
+        sigpending(&pending);
+        if (sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{0, 0};
+            while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+            }
         }
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -77,16 +83,64 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Opens the device for writing, never creating it.
-int openDevice(const std::string& dev) {
-    if (dev.empty()) throw EPrinterError(kNoPrinterMessage);
-    int fd = ::open(dev.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+// A FIFO the check found a reader on, kept open for the job that follows:
+// closing it would hand that reader the end of its input, and a reader that
+// takes one job would leave before the job came.
+struct HeldDevice {
+    std::string path;
+    int fd = -1;
+};
+HeldDevice& held() {
+    static HeldDevice h;
+    return h;
+}
+void releaseHeld() {
+    if (held().fd >= 0) ::close(held().fd);
+    held() = HeldDevice{};
+}
+
+// Opens the device for writing, never creating it, and never waiting at the
+// open: a FIFO nobody reads, or a line without carrier, is refused at once
+// instead of holding the screen. The writes that follow do wait.
+int openForWriting(const std::string& dev, int flags) {
+    const int fd = ::open(dev.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | flags);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT) fail(dev, "o dispositivo não existe");
+        if (err == ENXIO) fail(dev, "o dispositivo não está pronto");
+        fail(dev, err);
+    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int err = errno;
+        ::close(fd);
         fail(dev, err);
     }
     return fd;
+}
+
+// The workstation's device: jobs are added to a file standing for it.
+int openDevice(const std::string& dev) {
+    if (dev.empty()) throw EPrinterError(kNoPrinterMessage);
+    if (held().fd >= 0) {
+        if (held().path == dev) {
+            const int fd = held().fd;
+            held() = HeldDevice{};
+            return fd;
+        }
+        releaseHeld();
+    }
+    return openForWriting(dev, O_APPEND);
+}
+
+bool isFifo(int fd) {
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// The size of a regular file, -1 for anything else.
+off_t regularFileSize(int fd) {
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : -1;
 }
 }  // namespace
 
@@ -99,6 +153,10 @@ void SetPrinterDevice(std::string path) { device() = std::move(path); }
 
 void CheckDevice(const std::string& dev) {
     const int fd = openDevice(dev);
+    if (isFifo(fd)) {
+        held() = HeldDevice{dev, fd};
+        return;
+    }
     ::close(fd);
 }
 
@@ -110,16 +168,20 @@ std::string RequirePrinterDevice() {
 
 void SendBytes(const std::string& dev, const std::string& bytes) {
     const int fd = openDevice(dev);
-    if (const int err = writeAll(fd, bytes)) {
+    // A file standing for the printer keeps the jobs that went whole: a job
+    // broken off is cut away again, so that nobody takes it for printed.
+    const off_t before = regularFileSize(fd);
+    auto failed = [&](int err) {
+        if (before >= 0) {
+            // A cut that fails as well changes nothing of what the user is told.
+            [[maybe_unused]] const int cut = ::ftruncate(fd, before);
+        }
         ::close(fd);
         fail(dev, err);
-    }
+    };
+    if (const int err = writeAll(fd, bytes)) failed(err);
     // A regular file is flushed to its disk; a device may not support it.
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
-        int err = errno;
-        ::close(fd);
-        fail(dev, err);
-    }
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) failed(errno);
     if (::close(fd) != 0) fail(dev, errno);
 }
 
@@ -145,18 +207,9 @@ std::string ResolvePrinterPort(const std::string& port) {
 }
 
 RawPrinterPort::RawPrinterPort(const std::string& port) : device_(ResolvePrinterPort(port)) {
-    // Not blocking at the open: a FIFO nobody reads, or a serial line
-    // without carrier, is refused instead of holding the screen.
-    const int fd = ::open(device_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == ENOENT) fail(device_, "o dispositivo não existe");
-        if (err == ENXIO) fail(device_, "o dispositivo não está pronto");
-        fail(device_, err);
-    }
+    const int fd = openForWriting(device_, 0);
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
         const int err = errno;
         ::close(fd);
         fail(device_, err);

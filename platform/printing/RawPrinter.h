@@ -35,12 +35,17 @@ inline constexpr const char* kNoPrinterMessage =
 // it before they number or mark anything.
 std::string RequirePrinterDevice();
 // Raises EPrinterError unless the device exists and opens for writing;
-// nothing is written.
+// nothing is written. No open waits: a FIFO or line that nobody reads is
+// refused ("o dispositivo não está pronto"). A FIFO found with a reader is
+// kept open for the next SendBytes to the same device, so that a reader of
+// one job does not see its input end before the job comes.
 void CheckDevice(const std::string& device);
 
 // Writes the bytes to the device, synchronously, every write checked; a
-// write the device leaves short is a failure. No write raises SIGPIPE: a
-// device whose reader went away is a failure like any other.
+// write the device leaves short is a failure. No write ends the process
+// with SIGPIPE: a device whose reader went away, before or in the middle of
+// the job, is a failure like any other. A regular file standing for the
+// device is cut back to its length before the job when the job fails.
 void SendBytes(const std::string& device, const std::string& bytes);
 // Writes the bytes of the file to the device.
 void SendFile(const std::string& device, const std::string& path);
@@ -67,8 +72,8 @@ std::string ResolvePrinterPort(const std::string& port);
 // One job written straight to the port: every Write goes to the device at
 // once (nothing is buffered) and is checked; the first failure raises
 // EPrinterError and the port is closed. The device is opened for writing,
-// never created; a regular file standing for it is emptied first, so that
-// it holds this job alone.
+// never created and without waiting, as CheckDevice opens; a regular file
+// standing for it is emptied first, so that it holds this job alone.
 class RawPrinterPort {
 public:
     // Resolves and opens the port; raises EPrinterError.

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 
 #include "platform/base/Utf8.h"
+#include "platform/io/Cp1252File.h"
 
 namespace platform::report {
 
@@ -251,10 +251,7 @@ double LineHeight(const TReportFont& font) { return font.Size * kLineFactor * Un
 std::string RenderPdf(const TPreparedReport& report) { return Renderer(report).run(); }
 
 void SavePdf(const TPreparedReport& report, const std::string& path) {
-    std::string bytes = RenderPdf(report);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("Não foi possível gravar o arquivo \"" + path + "\".");
+    platform::io::WriteWholeFile(path, RenderPdf(report));
 }
 
 }  // namespace platform::report

@@ -10,8 +10,9 @@ namespace platform::report {
 
 // The PDF file's bytes.
 std::string RenderPdf(const TPreparedReport& report);
-// Raises std::runtime_error with a message for the user when the file
-// cannot be written.
+// Written through the checked file writer: raises platform::io::EFileWriteError
+// (a std::runtime_error) naming the file and the cause, and leaves no file
+// under the name, when it cannot be written.
 void SavePdf(const TPreparedReport& report, const std::string& path);
 
 // UTF-8 to Windows-1252, character by character; "?" for characters that

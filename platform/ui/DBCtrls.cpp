@@ -1,5 +1,6 @@
 #include "platform/ui/DBCtrls.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/base/ConversionMessages.h"
@@ -101,6 +102,21 @@ void TDBEdit::KeyPress(char32_t& key) {
         SelectAll();
         key = 0;
     }
+}
+
+void TDBNumberEdit::LoadFromField(db::TField* field) {
+    if (!field || field->IsNull() || field->DataType() != DataType::Float) return TDBEdit::LoadFromField(field);
+    std::string text = decimalImage(field->AsFloat());
+    std::replace(text.begin(), text.end(), '.', ',');
+    SetText(text);
+}
+
+void TDBNumberEdit::StoreIntoField(db::TField& field) {
+    const std::string text = Text();
+    if (text.find_first_not_of(' ') == std::string::npos) return field.Clear();
+    const std::string refusal = RefusalOfTypedNumber(text, what_, rule_);
+    if (!refusal.empty()) throw std::runtime_error(refusal);
+    field.SetAsFloat(*parseFloat(text));
 }
 
 std::optional<DateTime> TCustomDateEdit::TypedDate() const {

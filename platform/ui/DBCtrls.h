@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/DateTime.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/base/Value.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TField.h"
@@ -138,6 +139,28 @@ public:
     explicit TDBEdit(std::string className = "TDBEdit") : TDBTextEdit(std::move(className)) {}
     // Esc gives the field's text back.
     void KeyPress(char32_t& key) override;
+};
+
+// A number column typed as text, under a rule (NumberFormat.h): a text the
+// rule refuses is told on leaving, as a date edit tells a text that is no
+// date, and never reaches the field; a blank text clears it. The field is
+// shown in plain digits, never with an exponent.
+class TDBNumberEdit : public TDBEdit {
+public:
+    explicit TDBNumberEdit(std::string className = "TDBEdit") : TDBEdit(std::move(className)) {}
+    // `what` names the field in the refusals ("Valor limite").
+    void SetRule(std::string what, TypedNumberRule rule) {
+        what_ = std::move(what);
+        rule_ = rule;
+    }
+
+protected:
+    void LoadFromField(db::TField* field) override;
+    void StoreIntoField(db::TField& field) override;
+
+private:
+    std::string what_;
+    TypedNumberRule rule_;
 };
 
 class TDBMemo : public TDBTextEdit<TCustomMemo> {

@@ -75,8 +75,18 @@ void TF_Pagamento_Titulo_Novo_Baixa::montaTela() {
         b->SetCaption(texto);
         return b;
     };
-    auto campo = [&](TWinControl* parent, const char* nome, const char* coluna) {
-        auto* e = no(parent, Create<TDBEdit>(this, nome));
+    // An amount (`montante` names it in the refusals): what the column cannot
+    // hold as typed is refused on leaving the field.
+    auto campo = [&](TWinControl* parent, const char* nome, const char* coluna, const char* montante = nullptr) {
+        TDBEdit* e = nullptr;
+        if (montante) {
+            auto* valor = Create<TDBNumberEdit>(this, nome);
+            valor->SetRule(montante, platform::kTypedAmount);
+            e = valor;
+        } else {
+            e = Create<TDBEdit>(this, nome);
+        }
+        no(parent, e);
         e->SetDataSource(&DS_TransacaoPag);
         e->SetDataField(coluna);
         e->SetColor(clWindow);
@@ -134,7 +144,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::montaTela() {
     cbLiqChequeFracionada = no(topo, Create<TCheckBox>(this, "cbLiqChequeFracionada"));
     cbLiqChequeFracionada->SetCaption("Liquidação Fracionada");
     lbValorLimite = rotulo(topo, "lbValorLimite", "Valor limite");
-    dbValorLimite = campo(topo, "dbValorLimite", "VALOR_LIMITE_COBRANCA");
+    dbValorLimite = campo(topo, "dbValorLimite", "VALOR_LIMITE_COBRANCA", "Valor limite");
     B_Porta = botao(topo, "B_Porta", "&Leitor");
     b_CodBarManual = botao(topo, "b_CodBarManual", "CodBar &Manual");
     ComLed1 = no(topo, Create<TComLed>(this, "ComLed1"));

@@ -106,9 +106,16 @@ TEST(RecusaBlocoLinhaDigitavel, ChecksLengthTheFirstBlockAndTheDigit) {
         {"remainder 1", "818000000080", "818000000020", ""},
         {"remainder 10", "818000000071", "818000000020", ""},
         {"remainder 10 read as 0", "818000000070", "818000000020", "Atenção! Dígito Verificardo não confere!"},
+        // Twelve characters, not twelve digits: the modality's own refusal,
+        // never the platform's conversion error nor half a character.
+        {"a letter typed last", "50750123202X", B1,
+         "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."},
+        {"an accented letter typed last", "50750123202É", B1,
+         "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."},
+        {"a letter the digit's sum would skip", "5075012320A3", B1,
+         "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."},
     };
     for (const auto& c : casos) EXPECT_EQ(banks::RecusaBlocoLinhaDigitavel(c.bloco, c.bloco1), c.recusa) << c.nome;
-    EXPECT_THROW(banks::RecusaBlocoLinhaDigitavel("50750123202X", B1), std::invalid_argument);
 }
 
 TEST(CodBarDosBlocos, OnlyFromFourCompleteBlocks) {

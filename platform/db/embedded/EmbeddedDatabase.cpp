@@ -12,6 +12,7 @@
 #include "platform/db/embedded/ColumnSizes.h"
 #include "platform/db/embedded/EmbeddedConnection.h"
 #include "platform/db/embedded/EngineInternal.h"
+#include "platform/io/Cp1252File.h"
 #include "torvo_source_dir.h"
 
 
@@ -73,14 +74,22 @@ std::string readFile(const fs::path& file) {
     return ss.str();
 }
 
+// The system's cause of the engine's last failure, as the user reads it;
+// empty when the engine gave none.
+std::string systemCause(sqlite3* db) {
+    const int err = db ? sqlite3_system_errno(db) : 0;
+    return err != 0 ? " (" + platform::io::ErrorText(err) + ")" : std::string();
+}
+
 struct RawHandle {
     sqlite3* db = nullptr;
-    explicit RawHandle(const std::string& path) {
+    std::string path;
+    explicit RawHandle(const std::string& file) : path(file) {
         configureEngine();
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+            const std::string cause = db ? systemCause(db) : " (memória insuficiente)";
             sqlite3_close_v2(db);
-            throw DatabaseError(20000, "ORA-20000: " + msg);
+            throw DatabaseError(20000, "ORA-20000: o banco de dados " + path + " não pode ser aberto" + cause);
         }
     }
     ~RawHandle() { sqlite3_close_v2(db); }
@@ -90,9 +99,18 @@ struct RawHandle {
     std::vector<std::vector<std::string>> rows(const std::string& sql, int columns) const {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            std::string msg = sqlite3_errmsg(db);
+            const int code = sqlite3_errcode(db);
+            const std::string msg = sqlite3_errmsg(db), cause = systemCause(db);
             sqlite3_finalize(st);
-            throw DatabaseError(20000, "ORA-20000: not a database of this system: " + msg);
+            // A file of the system in a folder that takes no new file (a
+            // read-only disk): its log and shared-memory files, which every
+            // reading needs, cannot be made. That is no other system's file.
+            if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_PERM)
+                throw DatabaseError(16000, "ORA-16000: database open for read-only access: o banco de dados " + path +
+                                               " não pode ser aberto para gravação: não foi possível criar os arquivos " +
+                                               path + "-wal e " + path + "-shm na pasta dele" + cause);
+            throw DatabaseError(20000, "ORA-20000: o arquivo " + path + " não é um banco de dados deste sistema (" +
+                                           msg + ")");
         }
         std::vector<std::vector<std::string>> out;
         while (sqlite3_step(st) == SQLITE_ROW) {

@@ -574,8 +574,17 @@ const char* conversionFor(DataType t) {
     }
 }
 
-// [first, last] of each comma-separated part between from and to, at depth 0.
-std::vector<std::pair<std::size_t, std::size_t>> commaParts(const Tokens& ts, std::size_t from, std::size_t to) {
+// Oracle's refusals of a list with an empty item ("A,,B", "SET , X = 1",
+// "VALUES (1, )"): a value list misses an expression; a column list that
+// cannot be read as one is taken for a subquery without its SELECT.
+[[noreturn]] void missingExpression() { throw db::DatabaseError(936, "ORA-00936: missing expression"); }
+[[noreturn]] void missingSelectKeyword() { throw db::DatabaseError(928, "ORA-00928: missing SELECT keyword"); }
+
+// [first, last] of each comma-separated part between from and to, at depth
+// 0. An empty part, between two commas or after the last, is refused with
+// `emptyItem`: no pass reads a part that is not there.
+std::vector<std::pair<std::size_t, std::size_t>> commaParts(const Tokens& ts, std::size_t from, std::size_t to,
+                                                            void (*emptyItem)() = missingExpression) {
     std::vector<std::pair<std::size_t, std::size_t>> parts;
     std::size_t first = npos, last = npos;
     int depth = 0;
@@ -584,6 +593,7 @@ std::vector<std::pair<std::size_t, std::size_t>> commaParts(const Tokens& ts, st
         if (isPunct(ts[i], "(")) ++depth;
         else if (isPunct(ts[i], ")")) --depth;
         if (depth == 0 && isPunct(ts[i], ",")) {
+            if (first == npos) emptyItem();
             parts.emplace_back(first, last);
             first = last = npos;
             continue;
@@ -592,6 +602,7 @@ std::vector<std::pair<std::size_t, std::size_t>> commaParts(const Tokens& ts, st
         last = i;
     }
     if (first != npos) parts.emplace_back(first, last);
+    else if (!parts.empty()) emptyItem();
     return parts;
 }
 
@@ -722,7 +733,8 @@ Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf,
         if (open != npos && isPunct(ts[open], "(")) {
             std::size_t close = matchingClose(ts, open);
             if (close == npos) return ts;
-            for (auto [a, b] : commaParts(ts, open + 1, close)) targets.push_back(a == b ? identifierName(ts[a]) : "");
+            for (auto [a, b] : commaParts(ts, open + 1, close, missingSelectKeyword))
+                targets.push_back(a == b ? identifierName(ts[a]) : "");
             open = nextSignificant(ts, close);
         } else {
             for (const auto& c : columns) targets.push_back(c.first);

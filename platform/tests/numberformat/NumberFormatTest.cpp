@@ -163,3 +163,37 @@ TEST(NumberFormat, WorkstationFormatsAndThePrintedFormsPatterns) {
     EXPECT_EQ(FormatFloat(",0.00", 1234.5), "1.234,50");
     EXPECT_EQ(FormatFloat("000000", 4521), "004521");
 }
+
+// A typed number goes into a field only as the number typed: more digits
+// than a double keeps, and for an amount a sign, a size or a fraction of a
+// cent it cannot have, are refused naming the field and the text.
+TEST(NumberFormat, ATypedNumberIsTakenOnlyWhenTheFieldHoldsItAsTyped) {
+    const platform::TypedNumberRule anyNumber{};
+    struct Case {
+        const char* text;
+        const platform::TypedNumberRule& rule;
+        const char* refusal;  // after "Campo: "; "" when taken
+    } cases[] = {
+        {"9999999999999999", platform::kTypedAmount, "o valor 9999999999999999 tem mais de 15 dígitos e não pode ser guardado exatamente"},
+        {"9999999999999999", anyNumber, "o valor 9999999999999999 tem mais de 15 dígitos e não pode ser guardado exatamente"},
+        {"0,1234567890123456", anyNumber, "o valor 0,1234567890123456 tem mais de 15 dígitos e não pode ser guardado exatamente"},
+        {"10000000000000000", anyNumber, ""},
+        {"000123,4500", anyNumber, ""},
+        {"-1", anyNumber, ""},
+        {"-1", platform::kTypedAmount, "o valor -1 não pode ser negativo"},
+        {"1e308", platform::kTypedAmount, "o valor 1e308 passa do máximo de 9.999.999.999.999,99"},
+        {"10000000000000", platform::kTypedAmount, "o valor 10000000000000 passa do máximo de 9.999.999.999.999,99"},
+        {"9999999999999,99", platform::kTypedAmount, ""},
+        {"0,001", platform::kTypedAmount, "o valor 0,001 tem frações de centavo; informe no máximo 2 casas decimais"},
+        {"1e-3", platform::kTypedAmount, "o valor 1e-3 tem frações de centavo; informe no máximo 2 casas decimais"},
+        {"0,001", anyNumber, ""},
+        {"12,50", platform::kTypedAmount, ""},
+        {"0", platform::kTypedAmount, ""},
+        {"1.5.0", platform::kTypedAmount, "'1.5.0' não é um valor numérico válido"},
+        {"inf", anyNumber, "'inf' não é um valor numérico válido"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::RefusalOfTypedNumber(c.text, "Campo", c.rule),
+                  *c.refusal ? "Campo: " + std::string(c.refusal) : std::string())
+            << c.text;
+}

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/tests/oracle/OracleFixture.h"
@@ -75,6 +76,44 @@ TEST_F(BusyDatabase, AReadOnlyDatabaseIsSaidToBeSoAtOpen) {
         EXPECT_NE(std::string(e.what()).find("só permite leitura"), std::string::npos) << e.what();
     }
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+// The database's folder takes no new file, as on a read-only disk: the
+// engine cannot make the log and shared-memory files a WAL database is read
+// through. Made here, as the superuser too, by names already taken by
+// folders. The user is told in Portuguese what cannot be written and why;
+// the file is never called another system's, as a file of no database is.
+TEST_F(BusyDatabase, AFolderThatTakesNoNewFileIsSaidSoAtOpen) {
+    const std::string file = (dir_ / "torvo.db").string();
+    conn_.reset();
+    db_.reset();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::remove(file + suffix);
+        std::filesystem::create_directory(file + suffix);
+    }
+    const std::string other = (dir_ / "notas.txt").string();
+    std::ofstream(other) << std::string(4096, 'x');
+    struct Case {
+        std::string file;
+        int code;
+        std::string message;
+    } cases[] = {
+        {file, 16000,
+         "ORA-16000: database open for read-only access: o banco de dados " + file +
+             " não pode ser aberto para gravação: não foi possível criar os arquivos " + file + "-wal e " + file +
+             "-shm na pasta dele (o caminho é uma pasta)"},
+        {other, 20000,
+         "ORA-20000: o arquivo " + other + " não é um banco de dados deste sistema (file is not a database)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            db_ = openOracleDatabase(c.file, options_);
+            ADD_FAILURE() << c.file << " opened";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
 }
 
 }  // namespace

@@ -19,8 +19,27 @@ struct SqlCase {
 
 std::string image(const Value& v) { return v.isNull() ? kNull : v.toString(); }
 
+struct ErrorCase {
+    const char* sql;
+    int code;
+};
+
 class OracleSql : public OracleFixture {
 protected:
+    // Each statement fails with Oracle's code and a text that starts "ORA-nnnnn:".
+    void expectErrors(const std::vector<ErrorCase>& cases) {
+        for (const auto& c : cases) {
+            try {
+                run(c.sql);
+                ADD_FAILURE() << c.sql << " did not fail";
+            } catch (const db::DatabaseError& e) {
+                EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.what();
+                char prefix[16];
+                std::snprintf(prefix, sizeof prefix, "ORA-%05d:", c.code);
+                EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
+            }
+        }
+    }
     void expectResults(const std::vector<SqlCase>& cases) {
         for (const auto& c : cases) {
             try {
@@ -324,27 +343,47 @@ TEST_F(OracleSql, AStatementRunAgainIsRewrittenForWhatChanged) {
 }
 
 TEST_F(OracleSql, ErrorsCarryOracleTexts) {
-    struct ErrorCase {
-        const char* sql;
-        int code;
-    } cases[] = {
+    expectErrors({
         {"SELECT TORVO.PKG_NADA.FUNCAO FROM DUAL", 904},
         {"SELECT NADA FROM DUAL", 904},
         {"SELECT * FROM TORVO.NAO_EXISTE", 942},
         {"SELECT TO_NUMBER('12a') FROM DUAL", 1722},
         {"SELECT SQ_NAO_EXISTE.NEXTVAL FROM DUAL", 2289},
-    };
-    for (const auto& c : cases) {
+    });
+}
+
+// Lists with an empty item, as the fuzzing of the dialect found them: each
+// is Oracle's refusal of the statement, the table left as it was.
+TEST_F(OracleSql, AListWithAnEmptyItemIsOraclesRefusal) {
+    run("CREATE TABLE TORVO.T_ITENS (A NUMBER, B DATE, C VARCHAR2(10))");
+    expectErrors({
+        {"INSERT INTO TORVO.T_ITENS (A,,B) VALUES (1, SYSDATE)", 928},
+        {"INSERT INTO TORVO.T_ITENS (,A) VALUES (1)", 928},
+        {"INSERT INTO TORVO.T_ITENS (A, B,) VALUES (1, SYSDATE)", 928},
+        {"INSERT INTO TORVO.T_ITENS (A, B) VALUES (1,,SYSDATE)", 936},
+        {"INSERT INTO TORVO.T_ITENS (A, B) VALUES (1, )", 936},
+        {"INSERT INTO TORVO.T_ITENS VALUES (, 1, 'x')", 936},
+        {"INSERT INTO TORVO.T_ITENS (A, B) SELECT 1,, SYSDATE FROM DUAL", 936},
+        {"UPDATE TORVO.T_ITENS SET , A = 1", 936},
+        {"UPDATE TORVO.T_ITENS SET A = 1,, B = SYSDATE WHERE A = 2", 936},
+        {"UPDATE TORVO.T_ITENS T SET T.A = 1, WHERE T.A = 2", 936},
+        {"SELECT LISTAGG(, ',') WITHIN GROUP (ORDER BY A) FROM TORVO.T_ITENS", 936},
+        {"SELECT LISTAGG(C, ',') WITHIN GROUP (ORDER BY A,, C) FROM TORVO.T_ITENS", 936},
+    });
+    for (const auto& [sql, text] :
+         {std::pair{"INSERT INTO TORVO.T_ITENS (A,,B) VALUES (1, 2)", "ORA-00928: missing SELECT keyword"},
+          std::pair{"UPDATE TORVO.T_ITENS SET , A = 1", "ORA-00936: missing expression"}}) {
         try {
-            run(c.sql);
-            ADD_FAILURE() << c.sql << " did not fail";
+            run(sql);
         } catch (const db::DatabaseError& e) {
-            EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.what();
-            char prefix[16];
-            std::snprintf(prefix, sizeof prefix, "ORA-%05d:", c.code);
-            EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
+            EXPECT_EQ(std::string(e.what()), text);
         }
     }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.T_ITENS").asInt(), 0);
+    // The same lists without the empty item run.
+    run("INSERT INTO TORVO.T_ITENS (A, B) VALUES (1, SYSDATE)");
+    run("UPDATE TORVO.T_ITENS SET A = 2, C = 'x' WHERE A = 1");
+    EXPECT_EQ(scalar("SELECT LISTAGG(C, ',') WITHIN GROUP (ORDER BY A, C) FROM TORVO.T_ITENS"), Value("x"));
 }
 
 }  // namespace

@@ -1,22 +1,33 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/io/Cp1252File.h"
 #include "platform/printing/DotMatrix.h"
 #include "platform/printing/RawPrinter.h"
+#include "platform/tests/io/EnvVar.h"
 #include "platform/tests/io/FileSizeLimit.h"
+#include "platform/tests/printing/FifoReader.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 using namespace platform::printing;
 
 namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::FifoReader;
+using platform::testing::Watchdog;
 
 class PrintingTest : public ::testing::Test {
 protected:
@@ -208,12 +219,17 @@ TEST_F(PrintingTest, EachDeviceProblemIsRefusedNamingTheDeviceAndNothingIsCreate
     EXPECT_EQ(platform::io::ReadBytes(recording).substr(0, 3), "job");
 }
 
-TEST_F(PrintingTest, AShortWriteIsAFailure) {
+// A file standing for the printer on a disk that fills in the middle of a
+// job: the job is refused and cut away again, the jobs before it stay whole.
+TEST_F(PrintingTest, AShortWriteIsAFailureAndLeavesNoPartOfTheJob) {
     const std::string device = (dir_ / "curto.prn").string();
-    std::ofstream(device).close();
-    platform::testing::FileSizeLimit limit(6);
-    EXPECT_EQ(errorOf([&] { SendBytes(device, "0123456789"); }),
-              "Erro ao enviar para a impressora " + device + ": o arquivo excede o tamanho permitido");
+    std::ofstream(device) << "trabalho anterior";
+    {
+        platform::testing::FileSizeLimit limit(23);
+        EXPECT_EQ(errorOf([&] { SendBytes(device, "0123456789"); }),
+                  "Erro ao enviar para a impressora " + device + ": o arquivo excede o tamanho permitido");
+    }
+    EXPECT_EQ(platform::io::ReadBytes(device), "trabalho anterior");
 }
 
 TEST_F(PrintingTest, ADiscardedJobIsNotSentAndANewOneOpens) {
@@ -257,6 +273,123 @@ TEST_F(PrintingTest, ControlBytesInATextArePrintedAsBlanksAndListedToTheUser) {
     EXPECT_NE(job.find("\x1b" "E D  \x1b" "F"), std::string::npos);
     EXPECT_EQ(job.find('\x0c'), std::string::npos);
     EXPECT_EQ(job.find('\x7f'), std::string::npos);
+}
+
+// A printer reached through a FIFO, as a print server or a shared port reads
+// it: a reader that goes away in the middle of a job, a reader that takes one
+// job and leaves, and nobody reading at all. The process must live through
+// each, tell the user, and count nothing as printed that did not go.
+
+
+class FifoDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("torvo_fifo_device_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        fifo_ = dir_ / "impressora.fifo";
+        ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
+        platform::ui::Application().SetDialogs(&dialogs_);
+    }
+    void TearDown() override {
+        platform::ui::Application().SetDialogs(nullptr);
+        SetPrinterDevice("");
+        fs::remove_all(dir_);
+    }
+    fs::path dir_, fifo_;
+    platform::ui::ScriptedDialogs dialogs_;
+};
+
+// The job fills the pipe and waits; the reader takes 100 bytes and leaves
+// while the write is under way, so the kernel answers the part it put in
+// the pipe and raises SIGPIPE, whose default ends the process.
+TEST_F(FifoDeviceTest, AReaderLeavingMidJobIsADeviceErrorAndTheJobIsNotCounted) {
+    struct sigaction before{};
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &before), 0);
+    ASSERT_EQ(before.sa_handler, SIG_DFL) << "the default kills the process: the case that matters";
+    const std::string job(200 * 1024, 'x');
+    const std::string gone = "Erro ao enviar para a impressora " + fifo_.string() +
+                             ": a conexão com a impressora foi encerrada durante a impressão";
+    platform::testing::EnvVar port("TORVO_SHARE_CAIXA__TSP", fifo_.string());
+    // Each route counts a job as printed only once it has gone whole.
+    std::size_t printed = 0;
+    TDotMatrix matrix;
+    matrix.SetDevice(fifo_.string());
+    matrix.SetPageLines(1);
+    struct Route {
+        const char* what;
+        std::function<void()> print;
+    } routes[] = {
+        {"the workstation's device", [&] {
+             SendBytes(fifo_.string(), job);
+             ++printed;
+         }},
+        {"the dot-matrix component", [&] {
+             matrix.Open();
+             for (int page = 0; page < 2000; ++page) {
+                 matrix.Print(1, 1, std::string(100, 'x'));
+                 matrix.NewPage();
+             }
+             matrix.Close();
+             printed += matrix.Jobs().size();
+         }},
+        {"the cheque printer's port", [&] {
+             RawPrinterPort p("\\\\caixa\\tsp");
+             p.Write(job);
+             p.Close();
+             ++printed;
+         }},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.what);
+        Watchdog watchdog(60);
+        FifoReader reader(fifo_, 100);
+        EXPECT_EQ(errorOf(r.print), gone);
+        EXPECT_EQ(reader.Taken().size(), 100u);
+        sigset_t pending, mask;
+        ::sigpending(&pending);
+        EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "no signal left waiting";
+        ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+        EXPECT_EQ(sigismember(&mask, SIGPIPE), 0) << "the thread's mask restored";
+    }
+    EXPECT_EQ(printed, 0u) << "nothing counted as printed";
+    EXPECT_TRUE(matrix.Jobs().empty());
+    struct sigaction after{};
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+}
+
+// The device is checked before anything is numbered and written to after:
+// a reader that takes one job gets it whole from the one open, and the next
+// check, with nobody reading, is refused at once instead of waiting.
+TEST_F(FifoDeviceTest, AReaderOfOneJobGetsItAndNobodyReadingIsRefusedAtOnce) {
+    Watchdog watchdog(60);
+    SetPrinterDevice(fifo_.string());
+    const std::string notReady =
+        "Erro ao enviar para a impressora " + fifo_.string() + ": o dispositivo não está pronto";
+    EXPECT_EQ(errorOf([] { RequirePrinterDevice(); }), notReady) << "nobody reads yet";
+    {
+        FifoReader reader(fifo_, 0);
+        const std::string device = RequirePrinterDevice();
+        SendBytes(device, "primeiro trabalho");
+        EXPECT_EQ(reader.Taken(), "primeiro trabalho");
+    }
+    EXPECT_EQ(errorOf([] { RequirePrinterDevice(); }), notReady) << "the reader left with its job";
+    {
+        FifoReader reader(fifo_, 0);
+        TDotMatrix p;
+        p.SetDevice(fifo_.string());
+        p.SetPageLines(1);
+        p.Open();
+        p.Print(1, 1, "boleto");
+        p.Close();
+        EXPECT_EQ(reader.Taken(), p.Jobs().at(0));
+    }
+    TDotMatrix p;
+    p.SetDevice(fifo_.string());
+    EXPECT_EQ(errorOf([&] { p.Open(); }), notReady);
+    EXPECT_FALSE(p.IsOpen());
+    platform::testing::EnvVar port("TORVO_LPT2", fifo_.string());
+    EXPECT_EQ(errorOf([] { RawPrinterPort("LPT2"); }), notReady);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/report/Pdf.h"
 #include "platform/report/ReportService.h"
+#include "platform/tests/io/FileSizeLimit.h"
 #include "platform/tests/report/PdfTools.h"
 #include "platform/tests/report/ReportFixture.h"
 
@@ -149,7 +150,35 @@ TEST(PdfOutput, UnwritableFileIsReportedToTheUser) {
         l.report.SaveToPdf("/nonexistent-folder/x.pdf");
         ADD_FAILURE() << "written";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo \"/nonexistent-folder/x.pdf\".");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível criar o arquivo /nonexistent-folder/x.pdf: a pasta não existe");
+    }
+}
+
+// A disk that fills while the file is written, for a report smaller than any
+// buffer on the way (its bytes reach the disk only at the close) and for one
+// far larger: the user is told which file and why, and no empty or partial
+// file is left under the name, not even an earlier one of that name.
+TEST(PdfOutput, AFullDiskIsReportedAndLeavesNoFileUnderTheName) {
+    Listing small(numberedRows(1));
+    Listing large(numberedRows(3000));
+    struct Case {
+        const char* what;
+        Listing& listing;
+    } cases[] = {{"a report of a few kilobytes", small}, {"a report of many pages", large}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPreparedReport prepared = c.listing.report.Prepare();
+        const fs::path pdf = outputDir() / "full-disk.pdf";
+        std::ofstream(pdf) << "an earlier report";
+        try {
+            platform::testing::FileSizeLimit limit(512);
+            SavePdf(prepared, pdf.string());
+            ADD_FAILURE() << "told as saved";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Erro ao gravar o arquivo " + pdf.string() +
+                                                 ": o arquivo excede o tamanho permitido");
+        }
+        EXPECT_FALSE(fs::exists(pdf));
     }
 }
 

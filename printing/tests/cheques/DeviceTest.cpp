@@ -1,12 +1,15 @@
 // The cheque screen against its printer: nothing is numbered that the
 // printer did not take, the numbers of a run are checked before the first
 // front, and a movement the list cannot hold never stops the screen.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 #include "ChequeFixture.h"
 #include "platform/io/Cp1252File.h"
+#include "platform/tests/printing/FifoReader.h"
 
 namespace printing::testing {
 namespace {
@@ -116,6 +119,31 @@ TEST_F(ChequeDevice, TheMovementsAreNumberedOnlyOnceThePrinterTookTheWholeJob) {
         t.Release();
         ui::Application().ProcessMessages();
     }
+}
+
+// The printer reached through a FIFO whose reader takes the first 100 bytes
+// of the run's fronts and leaves while the rest is being written: the screen
+// lives, tells it, and numbers nothing.
+TEST_F(ChequeDevice, AReaderLeavingInTheMiddleOfTheFrontsNumbersNothing) {
+    constexpr int kCheques = 30;
+    for (int k = 1; k <= kCheques; ++k) movimento(k, "-", "FORNECEDOR " + std::to_string(k), 10.0 * k);
+    const std::string fifo = (dir_ / "impressora.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    platform::printing::SetPrinterDevice(fifo);
+    platform::testing::Watchdog watchdog(60);
+    platform::testing::FifoReader leitor(fifo, 100, 4096);
+    auto& t = tela();
+    escolheConta(t);
+    faixa(t, "101", std::to_string(100 + kCheques));
+    script.Expect(DialogKind::Confirmation, "Deseja imprimir o(s) cheque(s) ?").Answer(ui::mrYes);
+    script.ExpectPrint().Accept();
+    t.UserClick(*t.B_Print);
+    EXPECT_EQ(errors, std::vector<std::string>{"Erro ao enviar para a impressora " + fifo +
+                                               ": a conexão com a impressora foi encerrada durante a impressão"});
+    EXPECT_EQ(leitor.Taken().size(), 100u);
+    EXPECT_EQ(documentos(kCheques), std::vector<std::string>(kCheques, "-"));
+    EXPECT_EQ(listados(t).size(), static_cast<std::size_t>(kCheques)) << "the cheques wait, listed";
+    EXPECT_FALSE(t.RDprint1->IsOpen());
 }
 
 TEST_F(ChequeDevice, BacksAndCopiesAreRefusedAlikeAndMarkNothing) {

@@ -241,6 +241,10 @@ TEST_F(TaxBillTest, ABlockIsCheckedOnLeavingAndTheFocusGoesWhereThePageWantsIt) 
     const std::vector<Caso> casos = {
         {"short block", 33, b1, "123", DialogKind::Warning,
          "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.", 2},
+        {"a letter typed last", 33, b1, b3.substr(0, 11) + "X", DialogKind::Warning,
+         "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.", 2},
+        {"an accented letter typed last", 756, b1, b3.substr(0, 11) + "É", DialogKind::Warning,
+         "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.", 2},
         {"block 3 before block 1, Santander", 33, "", b3, DialogKind::Warning,
          "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.", 2},
         {"block 3 before block 1, Banrisul", 41, "", b3, DialogKind::Warning,

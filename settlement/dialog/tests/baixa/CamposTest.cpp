@@ -262,5 +262,51 @@ TEST_F(CamposTest, DocumentAndFractionalSettlement) {
     });
 }
 
+// The fractional-cheque limit is an amount: what it cannot hold exactly, a
+// negative, an absurd or a sub-cent limit is told on leaving the field and
+// never reaches the row.
+TEST_F(CamposTest, TheFractionalLimitRefusesWhatItCannotHold) {
+    run("INSERT INTO TORVO_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO, CODIGO_ESPECIE) "
+        "VALUES (4, 'CHEQUE', 'D', 'CHE')");
+    parametros(1, "VALOR_LIMITE_COBRANCA", Value(500));
+    lista({de(100)});
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        db::TQuery& t = tela->Q_TransacaoPag;
+        d.UserType("dbEspMov", "CHE");
+        d.UserFocus("dbNominal");
+        d.UserClick("cbLiqChequeFracionada");
+        ASSERT_TRUE(d.dbValorLimite->Enabled());
+        struct Caso {
+            const char* digitado;
+            const char* recusa;  // nullptr: taken
+            double limite;       // the row's limit afterwards
+        } casos[] = {
+            {"9999999999999999", "Valor limite: o valor 9999999999999999 tem mais de 15 dígitos e não pode ser "
+                                 "guardado exatamente", 500},
+            {"-1", "Valor limite: o valor -1 não pode ser negativo", 500},
+            {"1e308", "Valor limite: o valor 1e308 passa do máximo de 9.999.999.999.999,99", 500},
+            {"0,001", "Valor limite: o valor 0,001 tem frações de centavo; informe no máximo 2 casas decimais", 500},
+            {"12abc", "Valor limite: '12abc' não é um valor numérico válido", 500},
+            {"9999999999999,99", nullptr, 9999999999999.99},
+            {"1234,5", nullptr, 1234.5},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            d.UserType("dbValorLimite", c.digitado);
+            errors.clear();
+            d.UserFocus("dbNominal");
+            EXPECT_EQ(errors, c.recusa ? std::vector<std::string>{c.recusa} : std::vector<std::string>{});
+            EXPECT_EQ(d.ActiveControl()->Name(), c.recusa ? "dbValorLimite" : "dbNominal");
+            EXPECT_DOUBLE_EQ(t.FieldByName("VALOR_LIMITE_COBRANCA")->AsFloat(), c.limite);
+            if (c.recusa) EXPECT_EQ(d.dbValorLimite->Text(), c.digitado) << "left to be corrected";
+            if (c.recusa) d.UserType("dbValorLimite", "500");
+            d.UserFocus("dbNominal");
+        }
+        EXPECT_EQ(d.dbValorLimite->Text(), "1234,5");
+        d.UserClick("B_Cancela");
+    });
+    EXPECT_EQ(script.Verify(), "");
+}
+
 }  // namespace
 }  // namespace settlement::testing
