@@ -358,6 +358,31 @@ TEST_F(FifoDeviceTest, AReaderLeavingMidJobIsADeviceErrorAndTheJobIsNotCounted) 
     EXPECT_EQ(after.sa_handler, SIG_DFL);
 }
 
+// A SIGPIPE the host's thread had blocked and waiting before the job belongs
+// to the host: the job sent to a device must leave it waiting, and take back
+// only a signal its own write raised.
+TEST_F(PrintingTest, ASignalWaitingBeforeTheJobIsLeftForTheHost) {
+    const std::string device = (dir_ / "impressora.prn").string();
+    std::ofstream(device).close();
+    sigset_t pipe, previous, pending;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &pipe, &previous), 0);
+    ASSERT_EQ(::pthread_kill(::pthread_self(), SIGPIPE), 0);
+    SendBytes(device, "job");
+    sigpending(&pending);
+    const bool stillWaiting = sigismember(&pending, SIGPIPE) == 1;
+    // Taken here so that restoring the mask does not end the test.
+    const timespec now{0, 0};
+    while (sigismember(&pending, SIGPIPE) == 1) {
+        sigtimedwait(&pipe, nullptr, &now);
+        sigpending(&pending);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    EXPECT_TRUE(stillWaiting) << "the host's signal was taken by the job";
+    EXPECT_EQ(platform::io::ReadBytes(device), "job");
+}
+
 // The device is checked before anything is numbered and written to after:
 // a reader that takes one job gets it whole from the one open, and the next
 // check, with nobody reading, is refused at once instead of waiting.
