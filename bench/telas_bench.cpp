@@ -2,12 +2,17 @@
 // on an accounts-payable department's volume: years of payables of two
 // companies, three species and 1,000 suppliers, 8.4 % of them open (2 % of
 // all overdue), 3 % in dollars, four fifths of the settled ones paid
-// through bank movements and the rest written off, and about 55 electronic
-// payment items for every 100 titles. Each volume is generated once from a
+// through bank movements and the rest written off, about 55 electronic
+// payment items for every 100 titles (a fifth of the open titles awaiting
+// a payment's return), a sixth of the open titles partly paid, modality
+// rows on a third of the titles, occurrences on a tenth and 2 % of the
+// paid ones reversed, open again. Each volume is generated once from a
 // fixed seed; every action is timed in CPU seconds (the machine may be
 // shared) over a few runs with other inputs, each after a write that makes
 // the engine read the tables again instead of answering from its first
-// reading.
+// reading. Besides its best round, each action's first run in a session
+// opened on a fresh copy of the file is reported: the first search of the
+// day prepares its statements and reads its pages for the first time.
 #include <time.h>
 #include <unistd.h>
 
@@ -88,10 +93,14 @@ std::string num(double v) {
     return b;
 }
 
+std::string data(double dia) { return DateTime(dia).toDateString(); }
+
 struct Volume {
     int titulos = 0;
-    int abertos = 0, vencidos = 0, itens = 0, movimentos = 0;
+    int abertos = 0, vencidos = 0, itens = 0, movimentos = 0, parciais = 0, modalidades = 0, ocorrencias = 0;
     std::vector<std::int64_t> chavesAbertas;
+    // Open titles of company 1 whose settlement was reversed.
+    std::vector<std::int64_t> estornados;
     std::map<int, int> abertosPorFornecedor;
 };
 
@@ -130,6 +139,10 @@ Volume gera(const std::string& path, int titulos) {
     c.run("INSERT INTO TORVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (2, 'CANCELAMENTO', 1, 'N')");
     c.run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
           "NUMERO_CONTA, DIGITO_CONTA, DESCRICAO) VALUES (1, 1, 341, '12345', '6', 'CONTA MOVIMENTO')");
+    c.run("INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, "
+          "CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (1, 'PRORROGACAO', 'D', 'V', 0)");
+    c.run("INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, "
+          "CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (2, 'CONTATO COM FORNECEDOR', 'T', 'N', 0)");
     {
         Lote f(c, "INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC, TIPO_PESSOA, "
                   "SITUACAO, ID_ENTIDADE)");
@@ -163,9 +176,16 @@ Volume gera(const std::string& path, int titulos) {
     Lote pe(c, "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, DATA_PAGAMENTO, "
                "SITUACAO, TIPO)");
     Lote ie(c, "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-               "SEQUENCIAL_TITULO_PAGAR, RETORNO)");
-    int pagamento = 0, itensNoPagamento = 50;
-    auto item = [&](int titulo, double dia, const std::string& retorno) {
+               "SEQUENCIAL_TITULO_PAGAR, RETORNO, ID_TITULO_PAGAR_MODALIDADE)");
+    Lote mo(c, "INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+               "VALOR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_INDICE)");
+    Lote ho(c, "INSERT INTO TORVO_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, "
+               "SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)");
+    Lote ep(c, "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, "
+               "ID_MOVIMENTO_GERADO, DATA, USUARIO, DATA_CRIACAO, VALOR)");
+    Lote ept(c, "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR)");
+    int pagamento = 0, itensNoPagamento = 50, modalidade = 0;
+    auto item = [&](int titulo, double dia, const std::string& retorno, int daModalidade = 0) {
         if (itensNoPagamento == 50) {
             ++pagamento;
             itensNoPagamento = 0;
@@ -173,7 +193,18 @@ Volume gera(const std::string& path, int titulos) {
         }
         ++itensNoPagamento;
         ie.add(std::to_string(++v.itens) + ", " + std::to_string(pagamento) + ", " + std::to_string(titulo) + ", " +
-               retorno);
+               retorno + ", " + (daModalidade ? std::to_string(daModalidade) : std::string("NULL")));
+    };
+    // A movement of account 1 and, when Parcela is set, a settlement of
+    // part of the title through it; keys above the titles' own.
+    int movimento = titulos;
+    auto pagaParte = [&](int titulo, int fornecedor, int empresa, int indice, double dia, double valor) {
+        const std::string mk = std::to_string(++movimento), d = std::to_string(dia);
+        ++v.movimentos;
+        m.add(mk + ", 1, 'CHE', 'CHE', '" + std::to_string(100000 + movimento) + "', 'FORNECEDOR " +
+              std::to_string(fornecedor) + "', " + d + ", " + num(valor) + ", 'N', " + std::to_string(empresa));
+        p.add(mk + ", " + std::to_string(titulo) + ", " + mk + ", " + d + ", 1, " + num(valor) + ", " + num(valor) +
+              ", " + std::to_string(indice) + ", 1");
     };
     for (int k = 1; k <= titulos; ++k) {
         const int empresa = pct(70) ? 1 : 2;
@@ -181,18 +212,44 @@ Volume gera(const std::string& path, int titulos) {
         const int fornecedor = entre(1, kFornecedores);
         const int indice = pct(3) ? 2 : 1;
         const double valor = entre(5000, 2000000) / 100.0;
-        const bool aberto = pct(8.4);
+        bool aberto = pct(8.4);
         const bool vencido = aberto && pct(2.0 / 8.4 * 100);
         const int vence = aberto ? (vencido ? entre(-60, -1) : entre(0, 120)) : entre(-365 * kAnos, -1);
         const int baixa = std::min(-1, vence + entre(-3, 2));
+        // A paid title whose settlement through its movement was reversed
+        // is open again, overdue, with both movements and the reversal.
+        const bool movimentado = !aberto && pct(80);
+        const bool estornado = movimentado && pct(2);
         const std::string s = std::to_string(k);
+        const bool emAberto = aberto || estornado;
         t.add(s + ", " + std::to_string(empresa) + ", " + std::to_string(empresa) + ", 'NF-" + s + "', " +
               std::to_string(especie) + ", '" + (pct(60) ? "M" : "D") + "', " + std::to_string(fornecedor) +
-              ", 'ANA', " + std::to_string(indice) + ", " + num(valor) + ", " + (aberto ? "NULL" : num(valor)) + ", " +
-              std::to_string(kHoje + vence - 30) + ", " + std::to_string(kHoje + vence) + ", " +
-              std::to_string(kHoje + vence) + ", " + (aberto ? "NULL" : std::to_string(kHoje + baixa)) + ", " +
-              (aberto ? "NULL" : "1") + ", 'A', 0, " + num(valor * 0.02) + ", " + num(valor * 0.001) +
+              ", 'ANA', " + std::to_string(indice) + ", " + num(valor) + ", " + (emAberto ? "NULL" : num(valor)) +
+              ", " + std::to_string(kHoje + vence - 30) + ", " + std::to_string(kHoje + vence) + ", " +
+              std::to_string(kHoje + vence) + ", " + (emAberto ? "NULL" : std::to_string(kHoje + baixa)) + ", " +
+              (emAberto ? "NULL" : "1") + ", 'A', 0, " + num(valor * 0.02) + ", " + num(valor * 0.001) +
               ", 0, 0, 'P', '00', '.'");
+        // Modality rows on a third of the titles, one or two, the first for
+        // the whole amount or its part.
+        int primeiraModalidade = 0;
+        if (pct(33)) {
+            const int linhas = pct(25) ? 2 : 1;
+            for (int l = 0; l < linhas; ++l) {
+                const double parte = linhas == 1 ? valor : (l == 0 ? std::round(valor * 60) / 100 : valor - std::round(valor * 60) / 100);
+                mo.add(std::to_string(++modalidade) + ", " + s + ", " + num(parte) + ", 341, '" +
+                       (l == 0 ? "01" : "31") + "', '" + (l == 0 ? "Crédito Conta Corrente" : "Boleto") + "', 1");
+                if (l == 0) primeiraModalidade = modalidade;
+                ++v.modalidades;
+            }
+        }
+        // Occurrences on a tenth: a postponement, contacts.
+        if (pct(10))
+            for (int o = entre(1, 3); o > 0; --o) {
+                const std::string d = std::to_string(kHoje + vence - 30 + o);
+                ho.add(std::to_string(++v.ocorrencias) + ", " + std::to_string(o == 1 ? 1 : 2) + ", " + s + ", " + d +
+                       ", 'ANA', '" + (o == 1 ? data(kHoje + vence) : std::string("TELEFONE")) +
+                       "', 'OCORRENCIA DO TITULO', " + d);
+            }
         if (aberto) {
             ++v.abertos;
             v.vencidos += vencido;
@@ -201,14 +258,20 @@ Volume gera(const std::string& path, int titulos) {
                 v.chavesAbertas.push_back(k);
                 ++v.abertosPorFornecedor[fornecedor];
             }
-            // A few were sent to the bank: rejected ones are listed again,
-            // pending ones are not.
-            if (pct(5)) item(k, kHoje + vence, "'R'");
-            else if (pct(5)) item(k, kHoje + vence, "NULL");
+            // A sixth partly paid, through a cheque.
+            if (pct(16)) {
+                ++v.parciais;
+                pagaParte(k, fornecedor, empresa, indice, kHoje + std::min(-1, vence - entre(1, 20)),
+                          std::round(valor * entre(20, 60)) / 100);
+            }
+            // Some were sent to the bank: rejected ones are listed again,
+            // a fifth of the open titles await the return and are not.
+            if (pct(5)) item(k, kHoje + vence, "'R'", primeiraModalidade);
+            else if (pct(21)) item(k, kHoje + vence, "NULL", primeiraModalidade);
             continue;
         }
         const std::string dia = std::to_string(kHoje + baixa);
-        if (pct(80)) {
+        if (movimentado) {
             ++v.movimentos;
             m.add(s + ", 1, 'CHE', 'CHE', '" + std::to_string(100000 + k) + "', 'FORNECEDOR " +
                   std::to_string(fornecedor) + "', " + dia + ", " + num(valor) + ", 'N', " + std::to_string(empresa));
@@ -217,7 +280,17 @@ Volume gera(const std::string& path, int titulos) {
         } else {
             fa.add(s + ", " + s + ", " + dia + ", 2, " + num(valor) + ", " + num(valor));
         }
-        if (pct(60)) item(k, kHoje + baixa, "'L'");
+        if (estornado) {
+            const std::string gerado = std::to_string(++movimento), quando = std::to_string(kHoje + baixa + 1);
+            ++v.movimentos;
+            m.add(gerado + ", 1, 'EST', 'EST', 'E" + s + "', 'FORNECEDOR " + std::to_string(fornecedor) + "', " +
+                  quando + ", " + num(valor) + ", 'N', " + std::to_string(empresa));
+            ep.add(gerado + ", " + s + ", " + gerado + ", " + quando + ", 'ANA', " + quando + ", " + num(valor));
+            ept.add(gerado + ", " + s + ", " + num(valor));
+            if (empresa == 1) v.estornados.push_back(k);
+            continue;
+        }
+        if (pct(60)) item(k, kHoje + baixa, "'L'", primeiraModalidade);
     }
     return v;
 }
@@ -236,12 +309,6 @@ public:
 
 private:
     double& fim_;
-};
-
-struct Medida {
-    std::string acao;
-    std::vector<double> segundos;  // per volume
-    std::vector<long> linhas;
 };
 
 class Bancada {
@@ -303,17 +370,27 @@ public:
         conn_->run("COMMIT");
     }
     // The mean CPU seconds of Action over its runs.
+    // The mean CPU seconds of Action over its runs, and those of its first
+    // run; an action that shows the settlement dialog ends where it shows it.
+    struct Tempos {
+        double media = 0, primeira = 0;
+    };
     template <class F>
-    double mede(int vezes, F acao) {
+    Tempos mede(int vezes, F acao) {
+        Tempos t;
         double total = 0;
         for (int i = 0; i < vezes; ++i) {
             esfria();
+            fimBaixar_ = 0;
             const double t0 = cpu();
             acao(i);
-            total += cpu() - t0;
-            if (std::getenv("TORVO_BENCH_RUNS")) std::cerr << "  run " << i << ": " << cpu() - t0 << " s\n";
+            const double s = (fimBaixar_ > 0 ? fimBaixar_ : cpu()) - t0;
+            if (i == 0) t.primeira = s;
+            total += s;
+            if (std::getenv("TORVO_BENCH_RUNS")) std::cerr << "  run " << i << ": " << s << " s\n";
         }
-        return total / vezes;
+        t.media = total / vezes;
+        return t;
     }
 
     TF_Pagamento_Titulo_Novo& abre() {
@@ -372,109 +449,180 @@ private:
     std::shared_ptr<db::embedded::EmbeddedConnection> conn_;
 };
 
-std::string data(double dia) { return DateTime(dia).toDateString(); }
+// A user action: made ready (not timed), then run a few times with other
+// inputs; each run gives the rows listed.
+struct Acao {
+    std::string nome;
+    int vezes;
+    std::function<void(Bancada&)> prepara;
+    std::function<long(Bancada&, int)> corre;
+};
 
-// One round of every action on a fresh copy of the volume; from the second
-// round on, each figure keeps the round that took least: the machine's
-// other work slows whole stretches of a run, and what is measured is the
-// work of the action itself.
-void mede(Bancada& b, std::vector<Medida>& out, std::size_t coluna, int rodada) {
-    auto registra = [&](const std::string& acao, double s, long linhas) {
-        std::cerr << acao << ": " << s << " s, " << linhas << " rows (round " << rodada + 1 << ")\n";
-        auto it = std::find_if(out.begin(), out.end(), [&](const Medida& m) { return m.acao == acao; });
-        if (it == out.end()) {
-            out.push_back({acao, {}, {}});
-            it = out.end() - 1;
-        }
-        it->segundos.resize(coluna + 1);
-        it->linhas.resize(coluna + 1);
-        if (rodada == 0 || s < it->segundos[coluna]) it->segundos[coluna] = s;
-        it->linhas[coluna] = linhas;
-    };
-    const Volume& v = b.volume;
-    TF_Pagamento_Titulo_Novo& tela = b.abre();
-    long n = 0;
-    // Settlement searches.
-    b.criterio(settlement::crPeriodo);
-    double s = b.mede(3, [&](int i) {
-        tela.DateEdit1->SetDate(DateTime(kHoje + 30 * i));
-        tela.DateEdit2->SetDate(DateTime(kHoje + 30 * i + 30));
-        tela.b_executaClick(nullptr);
-        n = b.listadas();
-    });
-    registra("settlement search, one month of due dates", s, n);
+// The settlement screen's actions, in the order a person meets them.
+std::vector<Acao> acoesDaBaixa(const Volume& v) {
     std::vector<std::pair<int, int>> fornecedores(v.abertosPorFornecedor.begin(), v.abertosPorFornecedor.end());
     std::sort(fornecedores.begin(), fornecedores.end(), [](auto& a, auto& c) { return a.second > c.second; });
-    b.criterio(settlement::crFornecedor);
-    s = b.mede(3, [&](int i) {
-        tela.Edit3->SetText(std::to_string(fornecedores[static_cast<std::size_t>(i) % fornecedores.size()].first));
-        tela.Edit3Exit(tela.Edit3);
-        n = b.listadas();
-    });
-    registra("settlement search by supplier", s, n);
-    // Keys entered one after the other; the 50th is timed.
-    b.criterio(settlement::crChave);
     const std::size_t chaves = std::min<std::size_t>(50, v.chavesAbertas.size());
-    for (std::size_t i = 0; i + 1 < chaves; ++i) b.chave(v.chavesAbertas[i]);
-    s = b.mede(1, [&](int) {
-        b.chave(v.chavesAbertas[chaves - 1]);
-        n = b.listadas();
-    });
-    registra("settlement key list, one key entered", s, n);
-    // "&Detalhes" of the current row.
-    b.script.OnModal("F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3);
-    s = b.mede(3, [&](int) { tela.UserClick("b_detalhes"); });
-    registra("a title's detail", s, 1);
-    tela.Edit2->SetText("1");
-    tela.Edit2Exit(tela.Edit2);
-    tela.UserClick("SpB_MarcarTodos");
-    b.esfria();
-    double inicio = cpu();
-    tela.SpeedButton3Click(nullptr);
-    registra("\"&Baixar\" with 50 marked titles, up to the dialog", b.fimBaixar_ - inicio, n);
-    // The paid page.
-    tela.PageControl1->SetActivePage(tela.TabSheet2);
-    tela.PageControl1Change(tela.PageControl1);
-    s = b.mede(3, [&](int i) {
-        tela.dDataInicial->SetDate(DateTime(kHoje - 10 - i));
-        tela.dDataFinal->SetDate(DateTime(kHoje - 10 - i));
-        tela.b_ExecutaTitClick(nullptr);
-        n = tela.Q_Cheque.Active() ? tela.Q_Cheque.RecordCount() : 0;
-    });
-    registra("paid page, one day", s, n);
-    s = b.mede(3, [&](int i) {
-        tela.dDataInicial->SetDate(DateTime(kHoje - 60 - 30 * i));
-        tela.dDataFinal->SetDate(DateTime(kHoje - 31 - 30 * i));
-        tela.b_ExecutaTitClick(nullptr);
-        n = tela.Q_Cheque.Active() ? tela.Q_Cheque.RecordCount() : 0;
-    });
-    registra("paid page, one month", s, n);
-    // The title list: opened, it lists the open titles on its own.
-    s = b.mede(1, [&](int) {
-        b.lista();
-        n = b.listadosNaLista();
-    });
-    registra("title list shown (open)", s, n);
-    s = b.mede(3, [&](int) {
-        b.pesquisa(true, true);
-        n = b.listadosNaLista();
-    });
-    registra("title list, open + overdue", s, n);
-    s = b.mede(3, [&](int i) {
-        b.pesquisa(true, false, 10, "=", std::to_string(fornecedores[static_cast<std::size_t>(i)].first));
-        n = b.listadosNaLista();
-    });
-    registra("title list by supplier", s, n);
-    s = b.mede(3, [&](int i) {
-        b.pesquisa(true, false, 7, "=", data(kHoje + 10 + i));
-        n = b.listadosNaLista();
-    });
-    registra("title list by one due date", s, n);
-    s = b.mede(3, [&](int i) {
-        b.pesquisa(true, false, 1, "=", std::to_string(v.chavesAbertas[static_cast<std::size_t>(i) * 7]));
-        n = b.listadosNaLista();
-    });
-    registra("title list by key", s, n);
+    auto cheques = [](Bancada& b) { return b.tela->Q_Cheque.Active() ? b.tela->Q_Cheque.RecordCount() : 0L; };
+    return {
+        {"settlement search, one month of due dates", 3,
+         [](Bancada& b) {
+             b.abre();
+             b.criterio(settlement::crPeriodo);
+         },
+         [](Bancada& b, int i) {
+             b.tela->DateEdit1->SetDate(DateTime(kHoje + 30 * i));
+             b.tela->DateEdit2->SetDate(DateTime(kHoje + 30 * i + 30));
+             b.tela->b_executaClick(nullptr);
+             return b.listadas();
+         }},
+        {"settlement search by supplier", 3, [](Bancada& b) { b.criterio(settlement::crFornecedor); },
+         [fornecedores](Bancada& b, int i) {
+             b.tela->Edit3->SetText(
+                 std::to_string(fornecedores[static_cast<std::size_t>(i) % fornecedores.size()].first));
+             b.tela->Edit3Exit(b.tela->Edit3);
+             return b.listadas();
+         }},
+        // Keys entered one after the other; the 50th is timed.
+        {"settlement key list, one key entered", 1,
+         [&v, chaves](Bancada& b) {
+             b.criterio(settlement::crChave);
+             for (std::size_t i = 0; i + 1 < chaves; ++i) b.chave(v.chavesAbertas[i]);
+         },
+         [&v, chaves](Bancada& b, int) {
+             b.chave(v.chavesAbertas[chaves - 1]);
+             return b.listadas();
+         }},
+        // "&Detalhes" of the current row.
+        {"a title's detail", 3,
+         [](Bancada& b) { b.script.OnModal("F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3); },
+         [](Bancada& b, int) {
+             b.tela->UserClick("b_detalhes");
+             return 1L;
+         }},
+        {"\"&Baixar\" with 50 marked titles, up to the dialog", 1,
+         [](Bancada& b) {
+             b.tela->Edit2->SetText("1");
+             b.tela->Edit2Exit(b.tela->Edit2);
+             b.tela->UserClick("SpB_MarcarTodos");
+         },
+         [](Bancada& b, int) {
+             const long marcadas = b.listadas();
+             b.tela->SpeedButton3Click(nullptr);
+             return marcadas;
+         }},
+        // A title open again after its settlement was reversed: its payment
+        // history lists the reversed payment and the reversal.
+        {"a reversed title's detail", 3,
+         [&v](Bancada& b) {
+             if (v.estornados.empty()) throw std::runtime_error("no reversed title in the volume");
+             const std::int64_t k = v.estornados[v.estornados.size() / 2];
+             b.criterio(settlement::crChave);
+             b.chave(k);
+             if (!b.tela->Q_Titulo_Aberto.Active() ||
+                 !b.tela->Q_Titulo_Aberto.Locate("SEQUENCIAL_TITULO_PAGAR", Value(static_cast<double>(k))))
+                 throw std::runtime_error("the reversed title " + std::to_string(k) + " is not listed");
+             b.script.OnModal("F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3);
+         },
+         [](Bancada& b, int) {
+             b.tela->UserClick("b_detalhes");
+             return 1L;
+         }},
+        // The paid page.
+        {"paid page, one day", 3,
+         [](Bancada& b) {
+             b.tela->PageControl1->SetActivePage(b.tela->TabSheet2);
+             b.tela->PageControl1Change(b.tela->PageControl1);
+         },
+         [cheques](Bancada& b, int i) {
+             b.tela->dDataInicial->SetDate(DateTime(kHoje - 10 - i));
+             b.tela->dDataFinal->SetDate(DateTime(kHoje - 10 - i));
+             b.tela->b_ExecutaTitClick(nullptr);
+             return cheques(b);
+         }},
+        {"paid page, one month", 3, [](Bancada&) {},
+         [cheques](Bancada& b, int i) {
+             b.tela->dDataInicial->SetDate(DateTime(kHoje - 60 - 30 * i));
+             b.tela->dDataFinal->SetDate(DateTime(kHoje - 31 - 30 * i));
+             b.tela->b_ExecutaTitClick(nullptr);
+             return cheques(b);
+         }},
+    };
+}
+
+// The title list's actions: opened, it lists the open titles on its own.
+std::vector<Acao> acoesDaLista(const Volume& v) {
+    std::vector<std::pair<int, int>> fornecedores(v.abertosPorFornecedor.begin(), v.abertosPorFornecedor.end());
+    std::sort(fornecedores.begin(), fornecedores.end(), [](auto& a, auto& c) { return a.second > c.second; });
+    auto nada = [](Bancada&) {};
+    return {
+        {"title list shown (open)", 1, nada,
+         [](Bancada& b, int) {
+             b.lista();
+             return b.listadosNaLista();
+         }},
+        {"title list, open + overdue", 3, nada,
+         [](Bancada& b, int) {
+             b.pesquisa(true, true);
+             return b.listadosNaLista();
+         }},
+        {"title list by supplier", 3, nada,
+         [fornecedores](Bancada& b, int i) {
+             b.pesquisa(true, false, 10, "=", std::to_string(fornecedores[static_cast<std::size_t>(i)].first));
+             return b.listadosNaLista();
+         }},
+        {"title list, number contains", 3, nada,
+         [](Bancada& b, int i) {
+             b.pesquisa(true, true, 0, "Contendo", std::to_string(77 + i));
+             return b.listadosNaLista();
+         }},
+        {"title list by one due date", 3, nada,
+         [](Bancada& b, int i) {
+             b.pesquisa(true, false, 7, "=", data(kHoje + 10 + i));
+             return b.listadosNaLista();
+         }},
+        {"title list by key", 3, nada,
+         [&v](Bancada& b, int i) {
+             b.pesquisa(true, false, 1, "=", std::to_string(v.chavesAbertas[static_cast<std::size_t>(i) * 7]));
+             return b.listadosNaLista();
+         }},
+    };
+}
+
+struct Medida {
+    std::string acao;
+    std::vector<double> segundos;  // per volume: the best round's mean
+    std::vector<double> primeira;  // per volume: the least first run of a fresh session
+    std::vector<long> linhas;
+};
+
+// Every action of one group in a session on its own copy of the volume.
+// Each figure keeps the round that took least: the machine's other work
+// slows whole stretches of a run, and what is measured is the work of the
+// action itself. Only a session opened on a fresh copy (not the one that
+// generated the volume) gives first runs.
+void mede(Bancada& b, const std::vector<Acao>& acoes, std::vector<Medida>& out, std::size_t coluna, int rodada,
+          bool fresca) {
+    for (const Acao& a : acoes) {
+        a.prepara(b);
+        long n = 0;
+        const Bancada::Tempos t = b.mede(a.vezes, [&](int i) { n = a.corre(b, i); });
+        std::cerr << a.nome << ": " << t.media << " s, first " << t.primeira << " s, " << n << " rows (round "
+                  << rodada + 1 << (fresca ? "" : ", not fresh") << ")\n";
+        auto it = std::find_if(out.begin(), out.end(), [&](const Medida& m) { return m.acao == a.nome; });
+        if (it == out.end()) {
+            out.push_back({a.nome, {}, {}, {}});
+            it = out.end() - 1;
+        }
+        const bool novo = it->segundos.size() <= coluna;
+        it->segundos.resize(coluna + 1, 0);
+        it->primeira.resize(coluna + 1, 0);
+        it->linhas.resize(coluna + 1, 0);
+        if (novo || t.media < it->segundos[coluna]) it->segundos[coluna] = t.media;
+        if (fresca && (it->primeira[coluna] == 0 || t.primeira < it->primeira[coluna]))
+            it->primeira[coluna] = t.primeira;
+        it->linhas[coluna] = n;
+    }
 }
 
 }  // namespace
@@ -493,43 +641,50 @@ int main() try {
                                   ("torvo-telas-bench-" + std::to_string(getpid()) + "-" + std::to_string(volumes[i])))
                                      .string();
         Volume gerado;
-        for (int rodada = 0; rodada < kRodadas; ++rodada) {
-            Bancada b(base + ".db", volumes[i], base + "-modelo.db", rodada ? &gerado : nullptr);
-            if (rodada == 0) {
-                gerado = b.volume;
-                std::cout << "volume " << volumes[i] << " titles: " << b.volume.abertos << " open ("
-                          << b.volume.vencidos << " overdue), " << b.volume.itens << " electronic-payment items, "
-                          << b.volume.movimentos << " bank movements; generated in " << b.geracao << " s CPU\n";
+        // The settlement's actions and the title list's each in a session of
+        // their own: the list's first runs pay their own first readings.
+        for (int rodada = 0; rodada < kRodadas; ++rodada)
+            for (int grupo = 0; grupo < 2; ++grupo) {
+                const bool geracao = rodada == 0 && grupo == 0;
+                Bancada b(base + ".db", volumes[i], base + "-modelo.db", geracao ? nullptr : &gerado);
+                if (geracao) {
+                    gerado = b.volume;
+                    std::cout << "volume " << volumes[i] << " titles: " << b.volume.abertos << " open ("
+                              << b.volume.vencidos << " overdue, " << b.volume.parciais << " partly paid, "
+                              << b.volume.estornados.size() << " of company 1 reversed), " << b.volume.itens
+                              << " electronic-payment items, " << b.volume.movimentos << " bank movements, "
+                              << b.volume.modalidades << " modality rows, " << b.volume.ocorrencias
+                              << " occurrences; generated in " << b.geracao << " s CPU\n";
+                }
+                try {
+                    mede(b, grupo == 0 ? acoesDaBaixa(gerado) : acoesDaLista(gerado), medidas, i, rodada, !geracao);
+                } catch (const std::exception& e) {
+                    std::cout << "ERROR: " << e.what();
+                    if (!b.script.Shown().empty()) std::cout << " at " << ui::Describe(b.script.Shown().back());
+                    std::cout << std::endl;
+                    // The screens are left as the error found them: the process
+                    // ends without tearing them down, its files removed first.
+                    for (const char* f : {".db", "-modelo.db"})
+                        for (const char* x : {"", "-wal", "-shm"}) std::filesystem::remove(base + f + x);
+                    std::_Exit(1);
+                }
+                for (const std::string& e : b.erros) std::cout << "ERROR: " << e << "\n";
+                const std::string falhas = b.script.Verify();
+                if (!falhas.empty()) std::cout << "ERROR: " << falhas << "\n";
             }
-            try {
-                mede(b, medidas, i, rodada);
-            } catch (const std::exception& e) {
-                std::cout << "ERROR: " << e.what();
-                if (!b.script.Shown().empty()) std::cout << " at " << ui::Describe(b.script.Shown().back());
-                std::cout << std::endl;
-                // The screens are left as the error found them: the process
-                // ends without tearing them down, its files removed first.
-                for (const char* f : {".db", "-modelo.db"})
-                    for (const char* x : {"", "-wal", "-shm"}) std::filesystem::remove(base + f + x);
-                std::_Exit(1);
-            }
-            for (const std::string& e : b.erros) std::cout << "ERROR: " << e << "\n";
-            const std::string falhas = b.script.Verify();
-            if (!falhas.empty()) std::cout << "ERROR: " << falhas << "\n";
-        }
         for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(base + "-modelo.db" + s);
     }
     std::cout << "\n| user action";
-    for (int v : volumes) std::cout << " | CPU s (rows) at " << v;
+    for (int v : volumes) std::cout << " | best round at " << v << " | first run at " << v;
     std::cout << " | growth of the last to the one before |\n|---";
-    for (std::size_t i = 0; i <= volumes.size(); ++i) std::cout << "|---";
+    for (std::size_t i = 0; i < 2 * volumes.size() + 1; ++i) std::cout << "|---";
     std::cout << "|\n";
     for (const Medida& m : medidas) {
         std::cout << "| " << m.acao;
         for (std::size_t i = 0; i < volumes.size(); ++i) {
-            char b[64];
-            std::snprintf(b, sizeof b, " | %.4f (%ld)", i < m.segundos.size() ? m.segundos[i] : 0.0,
-                          i < m.linhas.size() ? m.linhas[i] : 0L);
+            char b[96];
+            std::snprintf(b, sizeof b, " | %.4f (%ld) | %.4f", i < m.segundos.size() ? m.segundos[i] : 0.0,
+                          i < m.linhas.size() ? m.linhas[i] : 0L, i < m.primeira.size() ? m.primeira[i] : 0.0);
             std::cout << b;
         }
         // One volume alone has no growth to show.

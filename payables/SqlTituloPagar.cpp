@@ -90,12 +90,29 @@ const std::vector<const char*>& colunasDepoisDosValores() {
     return c;
 }
 
+// The date parameters the list returns as columns, taken from the
+// parameter itself rather than through the inner select: a column read
+// from a sub-select in FROM has no declared type, and the date would come
+// out as its day number. The inner select returns the same parameter.
+const char* parametroDeData(const std::string& coluna) {
+    static const std::pair<const char*, const char*> datas[] = {{"P_HOJE", ":HOJE"},
+                                                                {"P_DATA_EMISSAO", ":DATA_EMISSAO"},
+                                                                {"P_DATA_VENCIMENTO", ":DATA_VENCIMENTO"},
+                                                                {"P_DATA_BAIXA", ":DATA_BAIXA"}};
+    for (const auto& [c, p] : datas)
+        if (coluna == c) return p;
+    return nullptr;
+}
+
 // Columns of the inner select, eight to a line, each followed by a comma.
 std::vector<std::string> colunasDeL(const std::vector<const char*>& nomes) {
     std::vector<std::string> linhas;
     for (std::size_t i = 0; i < nomes.size(); i += 8) {
         std::string l = "      ";
-        for (std::size_t j = i; j < nomes.size() && j < i + 8; ++j) l += std::string(" L.") + nomes[j] + ",";
+        for (std::size_t j = i; j < nomes.size() && j < i + 8; ++j) {
+            const char* p = parametroDeData(nomes[j]);
+            l += p ? std::string(" ") + p + " " + nomes[j] + "," : std::string(" L.") + nomes[j] + ",";
+        }
         linhas.push_back(l);
     }
     return linhas;

@@ -85,6 +85,8 @@ bool TF_Titulo_Pagar_Detalhe::emEdicao() const {
     return MainTable && (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit);
 }
 
+bool TF_Titulo_Pagar_Detalhe::somenteLeitura() const { return F_Titulo_Pagar && F_Titulo_Pagar->ConsultaDaBaixa; }
+
 void TF_Titulo_Pagar_Detalhe::corPorEstado(TControl* c) { c->SetColor(c->Enabled() ? clWindow : clBtnFace); }
 
 void TF_Titulo_Pagar_Detalhe::montaTela() {

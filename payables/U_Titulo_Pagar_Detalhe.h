@@ -438,6 +438,9 @@ protected:
     db::TQuery& titulo() const { return *MainTable; }
     db::TField* campo(const char* nome) const;
     bool emEdicao() const;
+    // The settlement's read-only showing: the opening's own rules bring
+    // nothing of the title up to date, so it is shown, and left, as stored.
+    bool somenteLeitura() const;
 
 private:
     // The screens this one makes, reached through their globals.

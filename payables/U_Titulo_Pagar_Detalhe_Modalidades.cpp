@@ -87,8 +87,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::TDataSet* d) {
     SpeedButton1->SetEnabled(D > 0);
     // 4.
     // Without a title there is nothing to bring up to date: an edit of the
-    // empty title rows would be a new, blank title.
-    if (!MainTable->IsEmpty() && campo("DATA_BAIXA")->IsNull()) {
+    // empty title rows would be a new, blank title. A title the settlement
+    // shows read-only is shown as stored: bringing its portfolio value up to
+    // date would save it, and that value decides which titles the
+    // settlement lists.
+    if (!somenteLeitura() && !MainTable->IsEmpty() && campo("DATA_BAIXA")->IsNull()) {
         const bool semLinhas = d->IsEmpty();
         if (semLinhas || X > 0) {
             if (!emEdicao()) MainTable->Edit();

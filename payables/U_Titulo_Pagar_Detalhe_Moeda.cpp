@@ -95,8 +95,9 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent*) {
                     "TO_CHAR(torvo_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual");
         q.ParamByName("codigo_indice").SetValue(indice);
         q.Open();
-        if (!emEdicao()) MainTable->Edit();
-        campo("COTACAO_DIA")->SetValue(q.FieldByName("COTACAO_DIA")->Value());
+        // Shown read-only, the title keeps the day's rate its list read.
+        if (!emEdicao() && !somenteLeitura()) MainTable->Edit();
+        if (emEdicao()) campo("COTACAO_DIA")->SetValue(q.FieldByName("COTACAO_DIA")->Value());
     }
     Label45->SetVisible(outra);
     DBText28->SetVisible(outra);
@@ -130,6 +131,8 @@ void TF_Titulo_Pagar_Detalhe::VerificaFechamentoCambio() {
         return;
     }
     if (!lido || pnlFechamentoCambio->Visible()) return;
+    // A title shown read-only keeps its stored closing data.
+    if (somenteLeitura() && !emEdicao()) return;
     if (!emEdicao()) MainTable->Edit();
     campo("DATA_FECHAMENTO_CAMBIO")->Clear();
     campo("VALOR_FECHAMENTO_CAMBIO")->SetAsFloat(0);

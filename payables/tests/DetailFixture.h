@@ -27,6 +27,7 @@ protected:
     // query on the title, the detail locked and shown modally.
     void mostraComoABaixa(std::int64_t chave, const Script& script_) {
         if (!lista) cria();
+        lista->ConsultaDaBaixa = true;
         abreComoABaixa(1, chave);
         TF_Titulo_Pagar_Detalhe& d = detalhe();
         core::HabilitaControles(&d, false);
@@ -48,12 +49,24 @@ protected:
     // The list shown, its "&Altera" on the title.
     void alteraDaLista(std::int64_t chave, const Script& script_) {
         if (!lista) cria();
+        lista->ConsultaDaBaixa = false;
         lista->CheckBox2->SetChecked(true);
         lista->CheckBox3->SetChecked(true);
         lista->Show();
         ASSERT_TRUE(q().Locate("SEQUENCIAL_TITULO_PAGAR", Value(chave)));
         script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm&) { script_(detalhe()); });
         lista->UserClick("B_Altera");
+    }
+    // The two openers of an existing title's detail: the list's "&Altera",
+    // which may change it, and the settlement's read-only showing.
+    struct Abertura {
+        const char* nome;
+        bool somenteLeitura;
+    };
+    static constexpr Abertura Aberturas[] = {{"&Altera", false}, {"settlement", true}};
+    void abre(const Abertura& a, std::int64_t chave, const Script& script_) {
+        if (a.somenteLeitura) mostraComoABaixa(chave, script_);
+        else alteraDaLista(chave, script_);
     }
     // The list's "&Novo" (the list not shown, as the tests of the rules do).
     void novo(const Script& script_) {

@@ -107,16 +107,22 @@ TEST_F(ClosingTest, TheMinimumTermHoldsOnlyAChangeTheUserKept) {
 
 TEST_F(ClosingTest, AShortTermClosesWhenOnlyTheOpeningItselfChangedTheTitle) {
     parametros(1, "DIAS_MINIMO_VENCIMENTO", Value(30));
-    // National currency: the opening clears the exchange closing by itself;
-    // the opening's own save of the wallet value already stored it as 0, so
-    // nothing is left to ask about.
-    const auto k = titulo(Titulo{});
-    mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
-        d.UserClick("B_Sair");
-    });
-    EXPECT_FALSE(detalhe().Visible());
-    EXPECT_EQ(committed("SELECT VALOR_FECHAMENTO_CAMBIO FROM TORVO_FIN.TITULO_PAGAR").asDouble(), 0);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    // National currency: opened to change, the opening clears the exchange
+    // closing by itself and its own save of the wallet value stores it as
+    // 0, so nothing is left to ask about; shown read-only by the settlement,
+    // the title is left as stored, and nothing is asked either.
+    for (const Abertura& c : Aberturas) {
+        SCOPED_TRACE(c.nome);
+        run("DELETE FROM TORVO_FIN.TITULO_PAGAR");
+        const auto k = titulo(Titulo{});
+        abre(c, k, [&](TF_Titulo_Pagar_Detalhe& d) { d.UserClick("B_Sair"); });
+        EXPECT_FALSE(detalhe().Visible());
+        const Value fechamento = committed("SELECT VALOR_FECHAMENTO_CAMBIO FROM TORVO_FIN.TITULO_PAGAR");
+        if (c.somenteLeitura) EXPECT_TRUE(fechamento.isNull());
+        else EXPECT_EQ(fechamento.asDouble(), 0);
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        errors.clear();
+    }
 }
 
 TEST_F(ClosingTest, TheReloadWritesNothingToTheTitleAndPutsTheLocksBackEvenOnFailure) {

@@ -234,6 +234,12 @@ TEST_F(FieldsTest, ANationalTitlesExchangeClosingIsClearedOnlyWhenTheCurrencyIsK
     run("COMMIT");
     mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_FALSE(d.pnlFechamentoCambio->Visible());
+        // Shown read-only, the title keeps its stored closing.
+        EXPECT_EQ(q().State(), db::dsBrowse);
+        EXPECT_DOUBLE_EQ(f("VALOR_FECHAMENTO_CAMBIO")->AsFloat(), 4.9);
+        // Being changed, the national title's closing is cleared.
+        q().Edit();
+        d.VerificaFechamentoCambio();
         EXPECT_EQ(q().State(), db::dsEdit);
         EXPECT_TRUE(f("DATA_FECHAMENTO_CAMBIO")->IsNull());
         EXPECT_DOUBLE_EQ(f("VALOR_FECHAMENTO_CAMBIO")->AsFloat(), 0);

@@ -60,9 +60,10 @@ TEST_F(OpeningTest, TheSettlementsShowingByApprovalSettingAndSituation) {
             EXPECT_EQ(d.DBEdit4->Color(), c.moeda ? ui::clWindow : ui::clBtnFace);
             EXPECT_EQ(d.edmObservacao->ReadOnly(), !c.ativa);
             EXPECT_FALSE(d.Grava1->Visible());
-            // The modality rows' opening saved the portfolio value of the
-            // title, which has none, and put it back in edit.
-            EXPECT_EQ(q().State(), db::dsEdit);
+            // Shown read-only, the title is shown as stored: the modality
+            // rows' opening neither brings its portfolio value up to date
+            // nor puts it in edit.
+            EXPECT_EQ(q().State(), db::dsBrowse);
             d.UserClick("B_Sair");
         });
         EXPECT_EQ(errors, std::vector<std::string>{});
@@ -148,7 +149,7 @@ TEST_F(OpeningTest, AForecastBeingChangedGetsItsFieldsAndOnlyOtherExpensesBack) 
     // the viewed title in edit state, where the forecast rule applies.
     const auto k = titulo(t);
     aprovacao(k, "V");
-    mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
+    alteraDaLista(k, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(q().State(), db::dsEdit);
         for (ui::TControl* c : std::initializer_list<ui::TControl*>{d.DBDateEdit2, d.DBDateEdit3, d.DBEdit7, d.DBEdit1,
                                                                     d.DBEdit15}) {

@@ -236,27 +236,37 @@ TEST_F(HistoryTest, TheApprovalPageFollowsTheCompanysApprovalLevels) {
 
 // ---- the modality rows' opening ----
 
-TEST_F(HistoryTest, TheSettlementsShowingSavesThePortfolioValueOnce) {
-    const auto k = titulo(Titulo{});
-    connection().clearStatementLog();
-    bool marcada = false;
-    mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
-        EXPECT_TRUE(d.SpeedButton1->Enabled());
-        EXPECT_TRUE(d.edtFavorecido->Enabled());
-        d.UserClick("B_Sair");
-    });
-    (void)marcada;
-    std::vector<std::string> titulo;
-    for (const std::string& e : escritas("TORVO_FIN.TITULO_PAGAR"))
-        if (e.find("TITULO_PAGAR_") == std::string::npos) titulo.push_back(e);
-    ASSERT_EQ(titulo.size(), 1u);
-    EXPECT_NE(titulo[0].find("VALOR_CARTEIRA"), std::string::npos);
-    EXPECT_DOUBLE_EQ(committed("SELECT VALOR_CARTEIRA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                               std::to_string(k))
-                         .asDouble(),
-                     100.0);
-    EXPECT_FALSE(lista->v_atualiza_modalidade);
-    EXPECT_EQ(escritas("TITULO_PAGAR_MODALIDADE"), std::vector<std::string>{});
+// The title's own detail, opened to change, saves the portfolio value its
+// modality rows leave once; the settlement's read-only showing saves
+// nothing and leaves the stored value as it was.
+TEST_F(HistoryTest, TheChangeSavesThePortfolioValueOnceAndTheSettlementsShowingNothing) {
+    for (const Abertura& c : Aberturas) {
+        SCOPED_TRACE(c.nome);
+        const auto k = titulo(Titulo{});
+        connection().clearStatementLog();
+        abre(c, k, [&](TF_Titulo_Pagar_Detalhe& d) {
+            EXPECT_TRUE(d.SpeedButton1->Enabled());
+            EXPECT_TRUE(d.edtFavorecido->Enabled());
+            d.UserClick("B_Sair");
+        });
+        std::vector<std::string> titulo;
+        for (const std::string& e : escritas("TORVO_FIN.TITULO_PAGAR"))
+            if (e.find("TITULO_PAGAR_") == std::string::npos) titulo.push_back(e);
+        const Value carteira = committed(
+            "SELECT VALOR_CARTEIRA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(k));
+        if (c.somenteLeitura) {
+            EXPECT_EQ(titulo, std::vector<std::string>{});
+            EXPECT_TRUE(carteira.isNull());
+        } else {
+            ASSERT_EQ(titulo.size(), 1u);
+            EXPECT_NE(titulo[0].find("VALOR_CARTEIRA"), std::string::npos);
+            EXPECT_DOUBLE_EQ(carteira.asDouble(), 100.0);
+        }
+        EXPECT_FALSE(lista->v_atualiza_modalidade);
+        EXPECT_EQ(escritas("TITULO_PAGAR_MODALIDADE"), std::vector<std::string>{});
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        errors.clear();
+    }
 }
 
 TEST_F(HistoryTest, ASettledTitleWritesNothingAndAFullyCoveredTitleHasNoAddButton) {

@@ -103,6 +103,36 @@ TEST_F(ListValuesTest, ADollarTitleWithoutTodaysRateHasNoValueInReais) {
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_LIQUIDO_DOLAR")->AsFloat(), 20);
 }
 
+// The parameters the list returns as columns are dates where the
+// parameter is one, today's and the searched date's alike.
+TEST_F(ListValuesTest, TheDateParametersComeBackAsDates) {
+    titulo(Titulo{});
+    Titulo pago;
+    pago.baixa = Value(Dia(-1));
+    titulo(pago);
+    struct Caso {
+        int campo;
+        const char* coluna;
+    } casos[] = {{6, "P_DATA_EMISSAO"}, {7, "P_DATA_VENCIMENTO"}, {8, "P_DATA_BAIXA"}};
+    const DateTime pesquisado = DateTime::fromDate(2030, 12, 31);
+    cria();
+    lista->Show();
+    auto& q = lista->Q_TituloPagar;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        pesquisa(true, true, true, c.campo, "<=", "31/12/2030");
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        ASSERT_FALSE(q.IsEmpty());
+        for (const auto& [coluna, dia] : {std::pair<const char*, double>{"P_HOJE", Hoje().days()},
+                                          std::pair<const char*, double>{c.coluna, pesquisado.days()}}) {
+            SCOPED_TRACE(coluna);
+            EXPECT_EQ(q.FieldByName(coluna)->DataType(), platform::DataType::DateTime);
+            ASSERT_TRUE(q.FieldByName(coluna)->Value().isDate());
+            EXPECT_DOUBLE_EQ(q.FieldByName(coluna)->Value().asDate().days(), dia);
+        }
+    }
+}
+
 TEST_F(ListValuesTest, TheColumnsInTheirOrder) {
     titulo(Titulo{});
     cria();

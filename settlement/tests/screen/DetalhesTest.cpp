@@ -84,6 +84,62 @@ TEST_F(DetalhesTest, ShowsTheTitleReadOnlyAndLeavesNothingBehind) {
     }
 }
 
+// A title in the national currency, open, whose portfolio value the
+// detail's own opening would bring up to date and save: the settlement's
+// look at it leaves every column of the title and of its modality rows as
+// stored, nulls included, whether it has no modality rows or rows that
+// cover part of it.
+TEST_F(DetalhesTest, LookingAtATitleLeavesItAndItsModalitiesAsStored) {
+    auto linhas = [this](const std::string& tabela, std::int64_t k) {
+        std::vector<std::string> out;
+        db::ResultSet rs = run("SELECT * FROM " + tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY 1",
+                               {{"K", {}, Value(k)}});
+        for (const auto& r : rs.rows)
+            for (std::size_t i = 0; i < r.size(); ++i)
+                out.push_back(rs.columns[i].name + "=" + (r[i].isNull() ? std::string("<nulo>") : r[i].toString()));
+        return out;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<double> modalidades;  // amounts of the title's modality rows
+    } casos[] = {{"sem modalidade", {}}, {"modalidade de parte", {40}}, {"duas modalidades", {30, 25}}};
+    int id = 900;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Titulo t;
+        t.numero = std::string("NAC-") + c.nome;
+        const std::int64_t k = aberto(t);
+        // Amounts never typed stay empty; the save rules would write 0.
+        run("UPDATE TORVO_FIN.TITULO_PAGAR SET MULTA = NULL, MORA_DIARIA = NULL, ABATIMENTO = NULL, "
+            "VALOR_CARTEIRA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(k)}});
+        for (double v : c.modalidades)
+            run("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                "VALOR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO) VALUES (:I, :K, :V, 237, '01')",
+                {{"I", {}, Value(++id)}, {"K", {}, Value(k)}, {"V", {}, Value(v)}});
+        const auto titulo = linhas("TORVO_FIN.TITULO_PAGAR", k);
+        const auto modalidades = linhas("TORVO_FIN.TITULO_PAGAR_MODALIDADE", k);
+        ASSERT_EQ(modalidades.empty(), c.modalidades.empty());
+        if (!tela) abre();
+        criterio(crChave);
+        chave(k);
+        bool visto = false;
+        script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm& f) {
+            visto = true;
+            auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            EXPECT_TRUE(payables::F_Titulo_Pagar->Q_TituloPagar.FieldByName("VALOR_CARTEIRA")->IsNull());
+            EXPECT_EQ(payables::F_Titulo_Pagar->Q_TituloPagar.State(), db::dsBrowse);
+            d.UserClick("B_Sair");
+        });
+        tela->UserClick("b_detalhes");
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        errors.clear();
+        EXPECT_EQ(linhas("TORVO_FIN.TITULO_PAGAR", k), titulo);
+        EXPECT_EQ(linhas("TORVO_FIN.TITULO_PAGAR_MODALIDADE", k), modalidades);
+    }
+}
+
 // The detail's own list would not return another user's title to a user
 // who sees only their own: the settlement's showing reads it all the same,
 // and closing asks nothing.

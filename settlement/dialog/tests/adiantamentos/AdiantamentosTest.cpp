@@ -310,8 +310,7 @@ TEST_F(CaixaAdiantamentosTest, TheAlertListsSettledAdvancesNotYetMarked) {
     bool detalhe = false;
     script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm& f) {
         detalhe = true;
-        // The payables detail asks about the changes its showing made.
-        script.Expect(ui::DialogKind::Confirmation, "Dados alterados").Answer(ui::mrNo);
+        // Shown read-only, the title is left as stored: closing asks nothing.
         f.UserClick("B_Sair");
     });
     script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Adiantamento", [&](ui::TForm& f) {
