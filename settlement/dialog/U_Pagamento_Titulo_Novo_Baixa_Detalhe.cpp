@@ -13,6 +13,7 @@
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Retencao.h"
 
 namespace settlement {
 
@@ -253,6 +254,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ValorBrutoExit(TComponent*) {
         MessageDlg(MensagemUltrapassaAberto(linha().FieldByName("NUMERO_TITULO")->AsString(), n("VALOR_ABERTO")), mtError,
                    mbOK);
         Abort();
+    }
+    // The IVA withholding, the fixed first discount, is that of the part.
+    if (PaisRetencaoIva() && n("DESCONTOS") > 0) {
+        editaLinha();
+        linha().FieldByName("DESCONTO1")->SetAsFloat(
+            RetencaoDaParte(n("DESCONTOS"), interno::Numero(linha().FieldByName("VALOR_BRUTO")->OldValue()), n("VALOR_BRUTO")));
+        RecalculaLiquido();
     }
     // A gross value changed from the open value is the second gross value;
     // one left equal to it gives the same, as every preparation of a work

@@ -558,18 +558,31 @@ void registerSettlementStandIns(ServerRegistry& r) {
     });
 
     // ---- IVA withholding (country 5860) ----
-    // The title's withholding: its supplier's rate on the title's value (0 without one).
+    // A row withholds the supplier's rate on its part of the title: the
+    // title's value times the share of what the title's rows settle (its
+    // value less its abatement, as the open value reads it) that the row's
+    // gross settles (over its rate, in the title's currency). A title
+    // settled in one row withholds the rate on its whole value; two parts
+    // of 40 and 60 of a title of 100 at 10 % withhold 4 and 6, never 10 on
+    // each. A title of the transaction without a work row withholds on its
+    // whole value. 0 without a rate.
+    static const std::string retencaoDaParte =
+        "NVL(T.VALOR, 0) * R.PERCENTUAL / 100 * CASE WHEN W.SEQUENCIAL_TITULO_PAGAR IS NULL "
+        "OR NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) <= 0 THEN 1 ELSE LEAST(1, (NVL(W.VALOR_BRUTO, 0) / "
+        "NVL(NULLIF(W.VALOR_COTACAO, 0), 1)) / (NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0))) END";
     r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_RETENCAO_TITULO", [](CallContext& c, const std::vector<Value>& a) {
         return Value(number(c,
-                            "SELECT NVL(SUM(NVL(T.VALOR, 0) * R.PERCENTUAL / 100), 0) FROM TORVO_FIN.TITULO_PAGAR T "
+                            "SELECT NVL(SUM(" + retencaoDaParte + "), 0) FROM TORVO_FIN.TITULO_PAGAR T "
                             "JOIN TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
+                            "LEFT JOIN TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W ON W.SEQUENCIAL_TITULO_PAGAR = "
+                            "T.SEQUENCIAL_TITULO_PAGAR AND W.ID_TRANSACAO_PAGAMENTO = :I "
                             "WHERE T.SEQUENCIAL_TITULO_PAGAR = :T",
-                            {{"T", {}, arg(a, 0)}}));
+                            {{"T", {}, arg(a, 0)}, {"I", {}, arg(a, 1)}}));
     });
-    // The transaction's withholding total: that of the titles of its work rows.
+    // The transaction's withholding total: that of the parts of its work rows.
     r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_LIQUIDACAO_RETENCAO", [](CallContext& c, const std::vector<Value>& a) {
         return Value(cents(number(c,
-                                  "SELECT NVL(SUM(NVL(T.VALOR, 0) * R.PERCENTUAL / 100), 0) FROM "
+                                  "SELECT NVL(SUM(" + retencaoDaParte + "), 0) FROM "
                                   "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W JOIN TORVO_FIN.TITULO_PAGAR T ON "
                                   "T.SEQUENCIAL_TITULO_PAGAR = W.SEQUENCIAL_TITULO_PAGAR JOIN "
                                   "TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
