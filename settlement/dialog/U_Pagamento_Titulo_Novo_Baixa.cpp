@@ -388,15 +388,16 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     const bool semCambio = (core::LeConfiguracao("MOEDA_ESTRANGEIRA1").isNull() &&
                             numero(core::LeConfiguracao("CONTA_MOEDA_INTERNACIONAL")) == 0) ||
                            tela_.indice_conta_default == tela_.moeda_nacional;
+    // The factor of the titles' currency into the account's, the closing
+    // rate where it is that pair's: the rate of another pair (the account
+    // currency's index in reais for a euro title paid in dollars) is none
+    // of these titles'.
     if (semCambio) {
-        t.FieldByName("TC_VALOR")->SetAsFloat(1);
+        mostraCambio(1, tela_.indice_conta_default);
     } else {
-        const double fechamento = tela_.Q_Titulo_Aberto.Active() && !tela_.Q_Titulo_Aberto.IsEmpty()
-                                      ? tela_.Q_Titulo_Aberto.FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat()
-                                      : 0;
-        t.FieldByName("TC_VALOR")->SetAsFloat(
-            fechamento > 0 ? fechamento
-                           : tela_.ValorIndice(tela_.indice_conta_default, t.FieldByName("DATA_BAIXA")->AsDateTime()));
+        const int moeda = moedaDoCambio(tela_.indice_conta_default);
+        mostraCambio(tela_.ConversaoMoedas(moeda, tela_.indice_conta_default, t.FieldByName("DATA_BAIXA")->AsDateTime()),
+                     moeda);
     }
     dbTcValor->SetVisible(!semCambio);
     lbTcValor->SetVisible(!semCambio);

@@ -207,6 +207,14 @@ private:
     // The work rows converted (factor per title) and written, the payment
     // currencies recorded again, the titles reopened and the totals shown.
     void converteTitulos(bool PelaConta, int Conta);
+    // The exchange rate is the factor of one pair, the currency of the
+    // titles that need it into the account's: the field shows it and a
+    // rate typed over it replaces it for that pair alone. MoedaDoCambio is
+    // the titles' currency of the pair for an account in Conta.
+    int moedaDoCambio(int Conta) const;
+    void mostraCambio(double Valor, int Moeda);
+    int moedaCambio_ = 0;
+    double cambioMostrado_ = 0;
     void reabreTitulos();
     void registraMoedas(double Moeda, bool DoTitulo);
     // OK for type "CD": only with nothing left to pay.
@@ -217,6 +225,9 @@ private:
     // The refusal of the current title's gross beyond what it still owes
     // on DataBase (check 5), in the account's currency; empty when none.
     std::string ultrapassaAberto(platform::DateTime DataBase);
+    // The factor that turns the current title's amounts as the queries read
+    // them (its open value) into the account's currency on DataBase.
+    double fatorDaLeitura(platform::DateTime DataBase);
     void confirmaChequesTerceiros();
     void imprimeCheques();
     void passosFinais(bool Efetuada);

@@ -190,14 +190,16 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
         const double fechamento = tela_.Q_Titulo_Aberto.Active() && !tela_.Q_Titulo_Aberto.IsEmpty()
                                       ? tela_.Q_Titulo_Aberto.FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat()
                                       : 0;
+        const int moedaCambio = moedaDoCambio(A);
+        auto fatorDoPar = [&] { return tela_.ConversaoMoedas(moedaCambio, A, t.FieldByName("DATA_BAIXA")->AsDateTime()); };
         switch (DecideExibicaoCambio(A, T, m, fechamento)) {
             case ExibicaoCambio::Unitario:
-                t.FieldByName("TC_VALOR")->SetAsFloat(1);
+                mostraCambio(1, moedaCambio);
                 dbTcValor->SetVisible(false);
                 lbTcValor->SetVisible(false);
                 break;
             case ExibicaoCambio::Fechamento:
-                t.FieldByName("TC_VALOR")->SetAsFloat(fechamento);
+                mostraCambio(fatorDoPar(), moedaCambio);
                 dbTcValor->SetVisible(true);
                 dbTcValor->SetEnabled(false);
                 lbTcValor->SetVisible(true);
@@ -206,7 +208,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
                                       ")");
                 break;
             case ExibicaoCambio::Indice:
-                t.FieldByName("TC_VALOR")->SetAsFloat(tela_.ValorIndice(A, t.FieldByName("DATA_BAIXA")->AsDateTime()));
+                mostraCambio(fatorDoPar(), moedaCambio);
                 dbTcValor->SetVisible(true);
                 dbTcValor->SetEnabled(true);
                 lbTcValor->SetVisible(true);
@@ -226,6 +228,33 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
 
 // ---- conversion of the titles ----
 
+int TF_Pagamento_Titulo_Novo_Baixa::moedaDoCambio(int Conta) const {
+    db::TQuery& q = titulos();
+    if (!q.Active() || q.IsEmpty()) return tela_.indice_titulo;
+    // A title without an index is in the national currency.
+    auto moedaDe = [&q] { return static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())); };
+    int moeda = moedaDe();
+    const db::TDataSet::TBookmark atual = q.GetBookmark();
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int T = moedaDe();
+        if (T != Conta) {
+            moeda = T;
+            break;
+        }
+    }
+    if (atual && q.BookmarkValid(atual)) q.GotoBookmark(atual);
+    q.EnableControls();
+    return moeda;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::mostraCambio(double Valor, int Moeda) {
+    editaTransacao();
+    transacao().FieldByName("TC_VALOR")->SetAsFloat(Valor);
+    cambioMostrado_ = transacao().FieldByName("TC_VALOR")->AsFloat();
+    moedaCambio_ = Moeda;
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) {
     db::TQuery& q = titulos();
     db::TQuery& t = transacao();
@@ -240,11 +269,16 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
     try {
         for (q.First(); !q.Eof(); q.Next()) {
             const int T = static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
-            if (!PelaConta && !TituloUsaCambio(T, m)) continue;
+            // A typed rate is the factor of its pair alone: a title of
+            // another currency keeps its own.
             const int aberto = static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value()));
+            const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull() ? aberto : T;
+            if (!PelaConta && (moedaTitulo != moedaCambio_ || moedaTitulo == tela_.indice_conta_default)) continue;
             const DateTime dataBase(base);
-            const double fator = PelaConta ? tela_.ConversaoMoedas(aberto, Conta, dataBase) : cambio;
             const double cotacao = PelaConta ? tela_.ConversaoMoedas(T, Conta, dataBase) : cambio;
+            const double fator =
+                PelaConta ? tela_.ConversaoMoedas(aberto, Conta, dataBase)
+                          : FatorDaLeitura(aberto, moedaTitulo, cambio, dataBase, m.Nacional, FechamentoDoTitulo(q));
             q.Edit();
             const double bruto = q.FieldByName("F_VALOR_ABERTO")->AsFloat() * fator;
             q.FieldByName("VALOR_BRUTO")->SetAsFloat(bruto);
@@ -291,8 +325,12 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
 void TF_Pagamento_Titulo_Novo_Baixa::dbTcValorExit(TComponent*) {
     // No title is converted by a rate that is none, or that its column
     // cannot keep.
-    if (const std::optional<std::string> recusada = RecusaTaxaCambio(transacao().FieldByName("TC_VALOR")->AsFloat()))
-        recusa(dbTcValor, *recusada);
+    const double taxa = transacao().FieldByName("TC_VALOR")->AsFloat();
+    // Passing through the field, or typing again the rate it shows (to its
+    // four decimals), converts nothing: the rows were prepared with it.
+    if (std::fabs(taxa - cambioMostrado_) < 0.00005) return;
+    if (const std::optional<std::string> recusada = RecusaTaxaCambio(taxa)) recusa(dbTcValor, *recusada);
+    cambioMostrado_ = taxa;
     converteTitulos(false, 0);
 }
 

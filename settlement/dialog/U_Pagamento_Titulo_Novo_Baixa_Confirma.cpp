@@ -94,6 +94,19 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraFalha(const std::exception& Erro) {
 
 // ---- OK ----
 
+double TF_Pagamento_Titulo_Novo_Baixa::fatorDaLeitura(DateTime DataBase) {
+    db::TQuery& q = titulos();
+    const int lidaEm = static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value()));
+    const int moedaTitulo =
+        q.FieldByName("CODIGO_INDICE")->IsNull() ? lidaEm : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
+    const bool daConta = numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()) == tela_.indice_conta_default &&
+                         q.FieldByName("VALOR_COTACAO")->AsFloat() > 0;
+    const double cotacao = daConta ? q.FieldByName("VALOR_COTACAO")->AsFloat()
+                                   : FatorCambio(moedaTitulo, tela_.indice_conta_default, DataBase,
+                                                 tela_.moeda_nacional, FechamentoDoTitulo(q));
+    return FatorDaLeitura(lidaEm, moedaTitulo, cotacao, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
+}
+
 std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) {
     db::TQuery& q = titulos();
     // A title never settled before is checked as well: its open value is
@@ -114,16 +127,17 @@ std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) 
         {{"DATA_BASE", Value(DataBase)}, {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
     if (aberto->IsEmpty()) return {};
     const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
-    // Into the account's currency by the factor the gross was converted with.
-    const double fator = FatorCambio(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
-                                     tela_.indice_conta_default, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
+    // Into the account's currency by the factor the gross was converted
+    // with: the row's own (the day's, or the rate typed for its pair).
+    const int lidaEm = static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value()));
+    const double fator = fatorDaLeitura(DataBase);
     // A title settled before may take its open value and no more: its
     // additions were charged, or given up, when it was first settled.
     const double acrescimos = aberto->FieldByName("LIQUIDADO_ANTES")->AsInteger() == 1
                                   ? 0.0
                                   : q.FieldByName("ACRESCIMO1")->AsFloat() + q.FieldByName("ACRESCIMO2")->AsFloat();
     if (!UltrapassaAberto(q.FieldByName("VALOR_BRUTO")->AsFloat(), lido * fator, acrescimos)) return {};
-    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido);
+    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido, CifraMoeda(lidaEm));
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
