@@ -8,6 +8,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
+#include "settlement/Cambio.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
 namespace settlement {
@@ -599,12 +600,28 @@ bool TF_Pagamento_Titulo_Novo_Baixa::ofereceCompensacao() {
 // ---- totals ----
 
 double TF_Pagamento_Titulo_Novo_Baixa::TotalACompensar() {
+    // Each receivable's open value is in its own currency; it compensates
+    // what that is worth in the titles' paying currency.
     auto q = interno::Abre(
-        "SELECT NVL(SUM(TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER)), 0) VALOR\n"
+        "SELECT NVL(TR.CODIGO_INDICE, CFG.MOEDA_NACIONAL) INDICE,\n"
+        "       NVL(SUM(TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER)), 0) VALOR\n"
         "  FROM TORVO_FIN.TITULO_RECEBER TR\n"
+        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
         "  LEFT JOIN TORVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = TR.CODIGO_CLIENTE\n"
-        " WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT CI.NUMERO FROM TORVO.CLAUSULA_IN CI WHERE CI.CHAVE = 7)");
-    const double aberto = q->FieldByName("VALOR")->AsFloat();
+        " WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT CI.NUMERO FROM TORVO.CLAUSULA_IN CI WHERE CI.CHAVE = 7)\n"
+        " GROUP BY NVL(TR.CODIGO_INDICE, CFG.MOEDA_NACIONAL)");
+    std::int64_t centavos = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int moeda = static_cast<int>(numero(q->FieldByName("INDICE")->Value()));
+        const double valor = q->FieldByName("VALOR")->AsFloat();
+        if (valor <= 0) continue;
+        const double fator = moeda == tela_.indice_conta_default
+                                 ? 1.0
+                                 : FatorCambio(moeda, tela_.indice_conta_default, tela_.DateEdit3->Date(),
+                                               tela_.moeda_nacional, FechamentoDoTitulo(titulos()));
+        centavos += platform::toCents(valor * fator, platform::Rounding::HalfAway);
+    }
+    const double aberto = static_cast<double>(centavos) / 100.0;
     const double resultado = aberto > 0 ? std::min(aberto, Total.Valor()) : 0;
     TotalACompensarMostrado.Define(resultado);
     return resultado;

@@ -169,11 +169,18 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
     if (tipo == "T") {
         if (chequesTerceiros_->ChequesSelecionados().empty())
             recusa(nullptr, "ATENÇÃO! Nenhum Cheque foi informado. Por favor verifique.", mtWarning);
+        // Received cheques are in the national currency: they pay what
+        // they are worth in the titles' paying currency, never their face
+        // in another.
         const double cheques = chequesTerceiros_->TotalValor();
-        if (platform::toCents(cheques, platform::Rounding::HalfAway) != Total.Centavos())
+        const double naMoedaDosTitulos =
+            cheques * FatorCambio(tela_.moeda_nacional, tela_.indice_conta_default, tela_.DateEdit3->Date(),
+                                  tela_.moeda_nacional, FechamentoDoTitulo(q));
+        if (platform::toCents(naMoedaDosTitulos, platform::Rounding::HalfAway) != Total.Centavos())
             recusa(nullptr,
-                     "Operação não permitida! O valor líquido total do(s) título(s) R$" + formata(kFormatoValor, Total.Valor()) +
-                         " não confere com o valor total R$ " + formata(kFormatoValor, cheques) + " do(s) cheque(s).");
+                     "Operação não permitida! O valor líquido total do(s) título(s) " + CifraMoeda(tela_.indice_conta_default) +
+                         formata(kFormatoValor, Total.Valor()) + " não confere com o valor total R$ " +
+                         formata(kFormatoValor, cheques) + " do(s) cheque(s).");
     }
     // 5. Each title against its open value, in the account's currency and
     // in cents. The retention restarts, so a second OK counts it once.
@@ -305,10 +312,13 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
             const double empresaLocal =
                 empresaConta != 0 ? empresaConta : numero(tela_.DBLookupComboBox1->KeyValue());
             for (q.First(); !q.Eof(); q.Next()) {
-                ValorBrutoBaixa = CompensouTitulosReceber ? q.FieldByName("F_VALOR_ABERTO")->AsFloat()
-                                                          : q.FieldByName("VALOR_BRUTO")->AsFloat();
-                ValorLiquidoBaixa = CompensouTitulosReceber ? q.FieldByName("F_VALOR_ABERTO")->AsFloat()
-                                                            : q.FieldByName("VALOR_LIQUIDO")->AsFloat();
+                // What a compensation left open is read in the title's
+                // currency; the row pays it in the paying one.
+                const double deixado = CompensouTitulosReceber ? EmCentavos(q.FieldByName("F_VALOR_ABERTO")->AsFloat() *
+                                                                            fatorDaLeitura(dataBase))
+                                                               : 0;
+                ValorBrutoBaixa = CompensouTitulosReceber ? deixado : q.FieldByName("VALOR_BRUTO")->AsFloat();
+                ValorLiquidoBaixa = CompensouTitulosReceber ? deixado : q.FieldByName("VALOR_LIQUIDO")->AsFloat();
                 if (ValorLiquidoBaixa > 0) {
                     linhas.Insert();
                     for (const char* c : kColunasLinha) linhas.FieldByName(c)->SetValue(q.FieldByName(c)->Value());

@@ -249,6 +249,19 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
     const db::ResultSet adiantamentos =
         daTransacao(c, "NVL(SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR), NVL(VALOR, 0)",
                     "TEMP_PAG_ADIANTAMENTOS", id, "NVL(ID_TEMP_PAG_ADIANTAMENTOS, SEQUENCIAL_TITULO_PAGAR)");
+    // A row's amount is what it pays, in the titles' paying currency; the
+    // advance gives the same amount in its own currency, by the day's
+    // conversion, and its balance falls by that.
+    auto usadoDoAdiantamento = [&c, &t](const Value& adiantamento, const Value& moedaPagamento, double valor) {
+        const Value fator = scalar(
+            c,
+            "SELECT TORVO_FIN.CONVERSAO_MOEDAS(NVL(:P, (SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO)), "
+            "NVL((SELECT A.CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR A WHERE A.SEQUENCIAL_TITULO_PAGAR = :A), "
+            "(SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO)), :D, 'P') FROM DUAL",
+            {{"P", {}, moedaPagamento}, {"A", {}, adiantamento}, {"D", {}, t.data}});
+        if (fator.isNull() || fator.asDouble() <= 0) refuse("Não há cotação para a moeda do adiantamento.");
+        return cents(valor * fator.asDouble());
+    };
     // A row of no amount or less would give back what other rows use.
     for (const auto& ad : adiantamentos.rows)
         if (cents(ad[1].asDouble()) <= 0) refuse("O valor de um adiantamento deve ser maior que zero.");
@@ -264,7 +277,8 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
             if (usado > 0)
                 c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
                                  "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (:T, :A, :V, :F)",
-                                 {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]}, {"V", {}, Value(cents(usado))},
+                                 {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]},
+                                  {"V", {}, Value(usadoDoAdiantamento(adiantamentos.rows[k][0], r[13], usado))},
                                   {"F", {}, fatura}});
             falta -= usado;
             restoAdiantamento -= usado;
