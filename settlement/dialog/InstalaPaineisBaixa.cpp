@@ -90,7 +90,7 @@ public:
     void MostraSeletor() override { caixa_.MostraSeletor(); }
     std::vector<SaldoAdiantamento> SaldosFornecedores() override {
         std::vector<SaldoAdiantamento> out;
-        for (const SaldoFornecedorAdiantamento& s : SaldosFornecedoresAdiantamento()) out.push_back({s.RazaoSocial, s.ValorAberto});
+        for (const SaldoFornecedorAdiantamento& s : SaldosFornecedoresAdiantamento()) out.push_back({s.RazaoSocial, s.ValorAberto, s.Cifra});
         return out;
     }
     void AjustaTelaAdiantamento() override {

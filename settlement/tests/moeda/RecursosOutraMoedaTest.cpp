@@ -128,6 +128,23 @@ TEST_F(RecursosOutraMoedaTest, AnAdvanceIsUsedInItsOwnCurrency) {
     }
 }
 
+// The suppliers' advance balances are told per currency, never added up
+// across two.
+TEST_F(RecursosOutraMoedaTest, TheAdvanceBalancesAreToldInEachCurrency) {
+    titulo(1, 300, "AD-R", "A");
+    titulo(2, 200, "AD-U", "A");
+    titulo(2, 50, "AD-U2", "A");
+    const std::int64_t k = titulo(1, 100, "NF-1");
+    listaChaves({k}, 3);
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        ASSERT_EQ(d.mmSaldoAdiantamento->Lines().Count(), 2);
+        const std::string nome = "     " + std::string("ACME LTDA") + std::string(51, ' ');
+        EXPECT_EQ(d.mmSaldoAdiantamento->Lines()[0], nome + "Saldo: R$ 300,00");
+        EXPECT_EQ(d.mmSaldoAdiantamento->Lines()[1], nome + "Saldo: US$ 250,00");
+        d.UserClick("B_Cancela");
+    });
+}
+
 // An advance's amount typed above what is open of it in its own currency
 // is refused with that currency named, and goes back.
 TEST_F(RecursosOutraMoedaTest, AnAdvanceAmountIsBoundByItsOpenValueInItsOwnCurrency) {
