@@ -1,8 +1,10 @@
-// A title of a supplier withheld at 10 % (country 5860) paid in two parts
-// through the dialog with the library's own parts: each receipt and each
-// settlement row withhold that part's share of the title's withholding.
+// A title of a supplier withheld at 10 % (country 5860) paid in two parts,
+// through the dialog with the library's own parts and written off without
+// a movement: each receipt and each settlement row withhold that part's
+// share of the title's withholding.
 #include "platform/base/NumberFormat.h"
 #include "settlement/InstalaTelas.h"
+#include "settlement/U_Pagamento_Titulo_Novo_BaixaSemMovimento.h"
 #include "settlement/dialog/tests/baixa/BaixaFixture.h"
 
 namespace settlement::testing {
@@ -13,6 +15,7 @@ protected:
     RetencaoParcialTest() {
         DefinePaineisBaixa({});
         InstalaTelasDaLiquidacao();
+        LigaBaixaSemMovimento();
         configura("CODIGO_PAIS_EMPRESA", Value(5860));
         run("INSERT INTO TORVO_FIS.RETENCAO_IVA_FORNECEDOR (CODIGO_FORNECEDOR, PERCENTUAL) VALUES (100, 10)");
         // The withholding is booked to the first discount's account.
@@ -75,6 +78,32 @@ TEST_F(RetencaoParcialTest, TwoPartsWithholdTheirShareOnTheReceiptAndTheRow) {
     EXPECT_FALSE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                         {{"K", {}, Value(k)}})
                      .isNull());
+}
+
+TEST_F(RetencaoParcialTest, TwoPartsWrittenOffWithholdTheirShare) {
+    Titulo t = de(100);
+    t.vencimento = Dia(0);
+    const std::int64_t k = aberto(t);
+    for (const char* bruto : {"40", "60"}) {
+        SCOPED_TRACE(bruto);
+        novaTela();
+        listaChaves({k}, 2);
+        script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+            f.UserType("DBEdit_Bruto", bruto);
+            f.UserFocus("DBEdit_Documento");
+            f.UserClick("B_Grava");
+        });
+        tela->SpeedButton3Click(nullptr);
+    }
+    // Gross, withheld (discount 1), net of each part.
+    auto rs = run("SELECT VALOR_BRUTO, DESCONTO1, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                  "WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_PAGAMENTO_FATURA",
+                  {{"K", {}, Value(k)}});
+    const double esperado[2][3] = {{40, 4, 36}, {60, 6, 54}};
+    ASSERT_EQ(rs.rows.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(rs.rows[i][j].asDouble(), esperado[i][j]) << i << "," << j;
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace
