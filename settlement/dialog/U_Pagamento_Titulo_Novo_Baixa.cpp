@@ -479,8 +479,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
         adiantamentos_ ? adiantamentos_->SaldosFornecedores() : std::vector<SaldoAdiantamento>{};
     pnlSaldoAdiantamento->SetVisible(!saldos.empty());
     for (const SaldoAdiantamento& s : saldos)
-        mmSaldoAdiantamento->Lines().Add("     " + platform::utf8::padRight(core::Trim(s.RazaoSocial), 60) + "Saldo: " + s.Cifra +
-                                         " " + platform::FormatFloat(kFormatoValor, s.ValorAberto));
+        mmSaldoAdiantamento->Lines().Add("     " + platform::utf8::padRight(core::Trim(s.RazaoSocial), 60) + "Saldo: " +
+                                         s.Cifra + " " + platform::FormatFloat(kFormatoValor, s.ValorAberto));
     // 16.
     pnlChequesTerceiros->SetVisible(tipo == "T");
     if (tipo == "T") {

@@ -232,7 +232,11 @@ int TF_Pagamento_Titulo_Novo_Baixa::moedaDoCambio(int Conta) const {
     db::TQuery& q = titulos();
     if (!q.Active() || q.IsEmpty()) return tela_.indice_titulo;
     // A title without an index is in the national currency.
-    auto moedaDe = [&q] { return static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())); };
+    auto moedaDe = [&q] {
+        return static_cast<int>(numero(q.FieldByName(q.FieldByName("CODIGO_INDICE")->IsNull() ? "MOEDA_NACIONAL"
+                                                                                              : "CODIGO_INDICE")
+                                           ->Value()));
+    };
     int moeda = moedaDe();
     const db::TDataSet::TBookmark atual = q.GetBookmark();
     q.DisableControls();
@@ -272,7 +276,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
             // A typed rate is the factor of its pair alone: a title of
             // another currency keeps its own.
             const int aberto = static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value()));
-            const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull() ? aberto : T;
+            const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull() ? m.Nacional : T;
             if (!PelaConta && (moedaTitulo != moedaCambio_ || moedaTitulo == tela_.indice_conta_default)) continue;
             const DateTime dataBase(base);
             const double cotacao = PelaConta ? tela_.ConversaoMoedas(T, Conta, dataBase) : cambio;

@@ -98,7 +98,8 @@ double TF_Pagamento_Titulo_Novo_Baixa::fatorDaLeitura(DateTime DataBase) {
     db::TQuery& q = titulos();
     const int lidaEm = static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value()));
     const int moedaTitulo =
-        q.FieldByName("CODIGO_INDICE")->IsNull() ? lidaEm : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
+        q.FieldByName("CODIGO_INDICE")->IsNull() ? tela_.moeda_nacional
+                                                 : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
     const bool daConta = numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()) == tela_.indice_conta_default &&
                          q.FieldByName("VALOR_COTACAO")->AsFloat() > 0;
     const double cotacao = daConta ? q.FieldByName("VALOR_COTACAO")->AsFloat()

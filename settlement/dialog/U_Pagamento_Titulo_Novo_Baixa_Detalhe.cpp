@@ -9,6 +9,7 @@
 #include "payables/ControlesTela.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Dialogs.h"
+#include "settlement/Cambio.h"
 #include "settlement/PreparaTrabalho.h"
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
@@ -251,8 +252,10 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ValorBrutoExit(TComponent*) {
     // owes with the additions of this settlement.
     auto n = [this](const char* f) { return linha().FieldByName(f)->AsFloat(); };
     if (!DBEdit_Bruto->ReadOnly() && UltrapassaAberto(n("VALOR_BRUTO"), n("VALOR_ABERTO"), n("ACRESCIMO1") + n("ACRESCIMO2"))) {
-        MessageDlg(MensagemUltrapassaAberto(linha().FieldByName("NUMERO_TITULO")->AsString(), n("VALOR_ABERTO")), mtError,
-                   mbOK);
+        // The open value of the row is in the paying currency.
+        MessageDlg(MensagemUltrapassaAberto(linha().FieldByName("NUMERO_TITULO")->AsString(), n("VALOR_ABERTO"),
+                                            CifraMoeda(Tela.indice_conta_default)),
+                   mtError, mbOK);
         Abort();
     }
     // The IVA withholding, the fixed first discount, is that of the part.

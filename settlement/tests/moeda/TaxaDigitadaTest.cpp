@@ -2,8 +2,10 @@
 // titles' currency into the paying account's: the field shows that pair's
 // factor, passing through it changes nothing, a rate typed over it converts
 // the titles of that pair alone, and the confirmation's check of the open
-// value takes the typed rate and states the amount in its own currency.
+// value takes the typed rate and states the amount in its own currency, as
+// the detail's bound states it in the paying one.
 // The dollar is at 5,00 and the euro at 6,00: a euro is 1,20 dollars.
+#include "settlement/InstalaTelas.h"
 #include "settlement/dialog/tests/baixa/BaixaFixture.h"
 #include "settlement/tests/moeda/Moedas.h"
 
@@ -108,6 +110,32 @@ TEST_F(TaxaDigitadaTest, TheOpenValueCheckTakesTheTypedRateAndNamesItsCurrency) 
     });
     EXPECT_TRUE(linha(e).empty());
     EXPECT_FALSE(liquidado(e));
+}
+
+// The detail's bound on the gross states the open value in the paying
+// currency, dollars from the dollar account.
+TEST_F(TaxaDigitadaTest, TheDetailsBoundNamesThePayingCurrency) {
+    // The real per-title detail behind "Modifica".
+    InstalaTelasDaLiquidacao();
+    PaineisBaixa p = dobles();
+    p.Detalhe = PaineisDefinidos().Detalhe;
+    DefinePaineisBaixa(p);
+    const std::int64_t u = titulo(2, "NF-U");
+    listaChaves({u}, 6);
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+            script.Expect(ui::DialogKind::Error,
+                          "O Valor da Baixa do Título NF-U ultrapassa o Valor Aberto! O Saldo disponível é US$ 100,00");
+            f.UserType("DBEdit_Bruto", "100,01");
+            f.UserFocus("DBEdit_Documento");
+            f.UserType("DBEdit_Bruto", "100");
+            f.UserFocus("DBEdit_Documento");
+            f.UserClick("B_Grava");
+        });
+        d.UserClick("b_modifica");
+        d.UserClick("B_Cancela");
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace
