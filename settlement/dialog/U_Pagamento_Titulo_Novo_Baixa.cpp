@@ -389,16 +389,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     const bool semCambio = (core::LeConfiguracao("MOEDA_ESTRANGEIRA1").isNull() &&
                             numero(core::LeConfiguracao("CONTA_MOEDA_INTERNACIONAL")) == 0) ||
                            tela_.indice_conta_default == tela_.moeda_nacional;
-    // The factor of the titles' currency into the account's, the closing
-    // rate where it is that pair's: the rate of another pair (the account
-    // currency's index in reais for a euro title paid in dollars) is none
-    // of these titles'.
+    // The factor of the titles' currency into the account's on the base
+    // date, as their rows were converted, the closing rate where it is that
+    // pair's: the rate of another pair (the account currency's index in
+    // reais for a euro title paid in dollars) is none of these titles'.
     if (semCambio) {
         mostraCambio(1, tela_.indice_conta_default);
     } else {
         const int moeda = moedaDoCambio(tela_.indice_conta_default);
-        mostraCambio(tela_.ConversaoMoedas(moeda, tela_.indice_conta_default, t.FieldByName("DATA_BAIXA")->AsDateTime()),
-                     moeda);
+        mostraCambio(tela_.ConversaoMoedas(moeda, tela_.indice_conta_default, tela_.DateEdit3->Date()), moeda);
     }
     dbTcValor->SetVisible(!semCambio);
     lbTcValor->SetVisible(!semCambio);

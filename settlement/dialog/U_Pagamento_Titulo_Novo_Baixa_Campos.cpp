@@ -190,8 +190,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
         const double fechamento = tela_.Q_Titulo_Aberto.Active() && !tela_.Q_Titulo_Aberto.IsEmpty()
                                       ? tela_.Q_Titulo_Aberto.FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat()
                                       : 0;
+        // The pair's factor on the base date, the one the titles are
+        // converted with below.
         const int moedaCambio = moedaDoCambio(A);
-        auto fatorDoPar = [&] { return tela_.ConversaoMoedas(moedaCambio, A, t.FieldByName("DATA_BAIXA")->AsDateTime()); };
+        auto fatorDoPar = [&] { return tela_.ConversaoMoedas(moedaCambio, A, tela_.DateEdit3->Date()); };
         switch (DecideExibicaoCambio(A, T, m, fechamento)) {
             case ExibicaoCambio::Unitario:
                 mostraCambio(1, moedaCambio);
