@@ -288,5 +288,28 @@ TEST_F(RecursosOutraMoedaTest, AReceivableCompensatesWhatItIsWorthInThePayingCur
     }
 }
 
+// A receivable of another currency than the titles' is never used at face:
+// a euro receivable is not offered for a dollar title, nothing is to be
+// compensated, and the title is left to the bank in full.
+TEST_F(RecursosOutraMoedaTest, AReceivableOfAnotherCurrencyThanTheTitlesIsNotOffered) {
+    run("INSERT INTO TORVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (100, 'ACME LTDA', 100)");
+    run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA, CODIGO_ENTIDADE) VALUES (100, 1, 100)");
+    run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (3, 'EURO', 'EUR', ',0.00')");
+    receber(41, 3, 100);
+    const std::int64_t k = titulo(2, 100, "NF-1");
+    listaChaves({k}, 5);
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        pagaPeloBanco(d, "80100");
+        script.Expect(ui::DialogKind::Information,
+                      "Não há títulos a receber desse fornecedor para realizar a compensação financeira!");
+        d.UserClick("btn_AdicionaCompensacao");
+        EXPECT_EQ(d.lblTotalCompValor->Caption(), "0,00");
+        EXPECT_EQ(d.lblLiquidoValor->Caption(), "500,00");
+        d.UserClick("B_Cancela");
+    });
+    EXPECT_NEAR(receberAberto(41), 100, 0.0000001);
+    EXPECT_FALSE(liquidado(k));
+}
+
 }  // namespace
 }  // namespace settlement::testing
