@@ -55,6 +55,15 @@ double FatorCambio(int De, int Para, platform::DateTime Data, int Nacional, cons
     return interno::Numero(fator);
 }
 
+double FatorComTaxaDigitada(int De, int Para, platform::DateTime Data, int Nacional,
+                            const std::optional<TaxaDigitada>& Digitada, const FechamentoCambio& Fechamento) {
+    if (Digitada && De != Para && Digitada->Taxa > 0) {
+        if (De == Digitada->De && Para == Digitada->Para) return Digitada->Taxa;
+        if (De == Digitada->Para && Para == Digitada->De) return 1.0 / Digitada->Taxa;
+    }
+    return FatorCambio(De, Para, Data, Nacional, Fechamento);
+}
+
 double FatorDaLeitura(int Lida, int Titulo, double Cotacao, platform::DateTime Data, int Nacional,
                       const FechamentoCambio& Fechamento) {
     if (Lida == Titulo) return Cotacao;

@@ -38,6 +38,20 @@ std::optional<double> FatorSemServidor(int De, int Para, int Nacional, const Fec
 // nothing is prepared at 0.
 double FatorCambio(int De, int Para, platform::DateTime Data, int Nacional, const FechamentoCambio& Fechamento = {});
 
+// A rate typed in the settlement dialog: the factor of the titles'
+// currency De into the paying account's Para.
+struct TaxaDigitada {
+    int De = 0;
+    int Para = 0;
+    double Taxa = 0;
+};
+
+// The factor from De into Para on Data where a rate may have been typed:
+// the typed rate for its own pair, its inverse the other way round, and
+// FatorCambio for every other pair (and when none was typed).
+double FatorComTaxaDigitada(int De, int Para, platform::DateTime Data, int Nacional,
+                            const std::optional<TaxaDigitada>& Digitada, const FechamentoCambio& Fechamento = {});
+
 // The factor that turns an amount of a title read in Lida (the currency a
 // query gave it in) into the paying currency, the title's own factor into
 // that currency being Cotacao (the day's, or a rate typed for the pair):

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/ui/Application.h"
-#include "settlement/Cambio.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Adiantamentos.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Credito.h"
@@ -76,9 +75,7 @@ public:
                         [&d] { return d.TipoBaixa(); },
                         [&d] { return idTransacao(d); },
                         [&d] { return d.Tela().indice_conta_default; },
-                        [&d](int De, int Para) {
-                            return FatorCambio(De, Para, d.Tela().DateEdit3->Date(), d.Tela().moeda_nacional);
-                        },
+                        [&d](int De, int Para) { return d.FatorDaBaixa(De, Para); },
                     }) {
         // The list and its buttons live in the dialog's own box, whose
         // visibility says the settlement is against advances.

@@ -616,8 +616,7 @@ double TF_Pagamento_Titulo_Novo_Baixa::TotalACompensar() {
         if (valor <= 0) continue;
         const double fator = moeda == tela_.indice_conta_default
                                  ? 1.0
-                                 : FatorCambio(moeda, tela_.indice_conta_default, tela_.DateEdit3->Date(),
-                                               tela_.moeda_nacional, FechamentoDoTitulo(titulos()));
+                                 : FatorDaBaixa(moeda, tela_.indice_conta_default, FechamentoDoTitulo(titulos()));
         centavos += platform::toCents(valor * fator, platform::Rounding::HalfAway);
     }
     const double aberto = static_cast<double>(centavos) / 100.0;

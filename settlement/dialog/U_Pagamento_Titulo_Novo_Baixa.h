@@ -26,6 +26,7 @@
 #include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "settlement/Cambio.h"
 #include "settlement/dialog/PaineisBaixa.h"
 #include "settlement/dialog/RegrasMoedaBaixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
@@ -144,6 +145,10 @@ public:
     // ---- services ----
     double TotalACompensar();
     double TotalLiquidoTitulos();
+    // The factor from De into the paying currency Para (or back) on the
+    // base date: the rate typed in the dialog for its pair, the day's
+    // factor for any other.
+    double FatorDaBaixa(int De, int Para, const FechamentoCambio& Fechamento = {});
     // "Total" from the titles, "Líquido" by the compensation rule, and OK
     // for type "CD"; the panels call it after changing their lists.
     void AtualizaTotais();
@@ -215,6 +220,8 @@ private:
     void mostraCambio(double Valor, int Moeda);
     int moedaCambio_ = 0;
     double cambioMostrado_ = 0;
+    // The rate typed over the field's, until the field shows another pair.
+    std::optional<TaxaDigitada> taxaDigitada_;
     void reabreTitulos();
     void registraMoedas(double Moeda, bool DoTitulo);
     // OK for type "CD": only with nothing left to pay.

@@ -259,6 +259,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraCambio(double Valor, int Moeda) {
     transacao().FieldByName("TC_VALOR")->SetAsFloat(Valor);
     cambioMostrado_ = transacao().FieldByName("TC_VALOR")->AsFloat();
     moedaCambio_ = Moeda;
+    taxaDigitada_.reset();
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) {
@@ -337,7 +338,12 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbTcValorExit(TComponent*) {
     if (std::fabs(taxa - cambioMostrado_) < 0.00005) return;
     if (const std::optional<std::string> recusada = RecusaTaxaCambio(taxa)) recusa(dbTcValor, *recusada);
     cambioMostrado_ = taxa;
+    taxaDigitada_ = TaxaDigitada{moedaCambio_, tela_.indice_conta_default, taxa};
     converteTitulos(false, 0);
+}
+
+double TF_Pagamento_Titulo_Novo_Baixa::FatorDaBaixa(int De, int Para, const FechamentoCambio& Fechamento) {
+    return FatorComTaxaDigitada(De, Para, tela_.DateEdit3->Date(), tela_.moeda_nacional, taxaDigitada_, Fechamento);
 }
 
 // ---- history and species ----

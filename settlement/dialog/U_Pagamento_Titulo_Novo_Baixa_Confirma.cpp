@@ -175,8 +175,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
         // in another.
         const double cheques = chequesTerceiros_->TotalValor();
         const double naMoedaDosTitulos =
-            cheques * FatorCambio(tela_.moeda_nacional, tela_.indice_conta_default, tela_.DateEdit3->Date(),
-                                  tela_.moeda_nacional, FechamentoDoTitulo(q));
+            cheques * FatorDaBaixa(tela_.moeda_nacional, tela_.indice_conta_default, FechamentoDoTitulo(q));
         if (platform::toCents(naMoedaDosTitulos, platform::Rounding::HalfAway) != Total.Centavos())
             recusa(nullptr,
                      "Operação não permitida! O valor líquido total do(s) título(s) " + CifraMoeda(tela_.indice_conta_default) +

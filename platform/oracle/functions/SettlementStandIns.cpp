@@ -250,15 +250,24 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
         daTransacao(c, "NVL(SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR), NVL(VALOR, 0)",
                     "TEMP_PAG_ADIANTAMENTOS", id, "NVL(ID_TEMP_PAG_ADIANTAMENTOS, SEQUENCIAL_TITULO_PAGAR)");
     // A row's amount is what it pays, in the titles' paying currency; the
-    // advance gives the same amount in its own currency, by the day's
-    // conversion, and its balance falls by that.
-    auto usadoDoAdiantamento = [&c, &t](const Value& adiantamento, const Value& moedaPagamento, double valor) {
-        const Value fator = scalar(
-            c,
-            "SELECT TORVO_FIN.CONVERSAO_MOEDAS(NVL(:P, (SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO)), "
-            "NVL((SELECT A.CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR A WHERE A.SEQUENCIAL_TITULO_PAGAR = :A), "
-            "(SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO)), :D, 'P') FROM DUAL",
-            {{"P", {}, moedaPagamento}, {"A", {}, adiantamento}, {"D", {}, t.data}});
+    // advance gives the same amount in its own currency, and its balance
+    // falls by that. An advance in the title's own currency gives it back by
+    // the factor the title's row was converted with (the day's, the closing
+    // rate or the rate typed for the pair); one of another currency by the
+    // day's conversion.
+    auto usadoDoAdiantamento = [&c, &t](const Value& adiantamento, const std::vector<Value>& r, double valor) {
+        const db::ResultSet m = c.connection.run(
+            "SELECT NVL((SELECT A.CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR A WHERE A.SEQUENCIAL_TITULO_PAGAR = :A), "
+            "CFG.MOEDA_NACIONAL), NVL((SELECT T.CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR T "
+            "WHERE T.SEQUENCIAL_TITULO_PAGAR = :T), CFG.MOEDA_NACIONAL), NVL(:P, CFG.MOEDA_NACIONAL) "
+            "FROM TORVO.CONFIG_TORVO CFG",
+            {{"A", {}, adiantamento}, {"T", {}, r[1]}, {"P", {}, r[13]}});
+        if (m.rows.empty()) refuse("Não há cotação para a moeda do adiantamento.");
+        const Value moedaAdiantamento = m.rows[0][0], moedaTitulo = m.rows[0][1], moedaPagamento = m.rows[0][2];
+        const bool cotado = !r[14].isNull() && r[14].asDouble() > 0;
+        if (cotado && moedaAdiantamento.asDouble() == moedaTitulo.asDouble()) return cents(valor / r[14].asDouble());
+        const Value fator = scalar(c, "SELECT TORVO_FIN.CONVERSAO_MOEDAS(:P, :A, :D, 'P') FROM DUAL",
+                                   {{"P", {}, moedaPagamento}, {"A", {}, moedaAdiantamento}, {"D", {}, t.data}});
         if (fator.isNull() || fator.asDouble() <= 0) refuse("Não há cotação para a moeda do adiantamento.");
         return cents(valor * fator.asDouble());
     };
@@ -278,7 +287,7 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
                 c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
                                  "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (:T, :A, :V, :F)",
                                  {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]},
-                                  {"V", {}, Value(usadoDoAdiantamento(adiantamentos.rows[k][0], r[13], usado))},
+                                  {"V", {}, Value(usadoDoAdiantamento(adiantamentos.rows[k][0], r, usado))},
                                   {"F", {}, fatura}});
             falta -= usado;
             restoAdiantamento -= usado;

@@ -61,10 +61,17 @@ protected:
             .asDouble();
     }
     // Paid by statement from the account, the advance added with the picker.
-    void adiciona(TF_Pagamento_Titulo_Novo_Baixa& d, const std::string& conta, std::int64_t adiantamento) {
+    // A rate typed over the field's first when given.
+    void adiciona(TF_Pagamento_Titulo_Novo_Baixa& d, const std::string& conta, std::int64_t adiantamento,
+                  const char* taxa = nullptr) {
         d.UserType("dbHistBanc", "802");
         d.UserType("dbNumeroConta", conta);
         d.UserFocus("dbHistBanc");
+        if (taxa) {
+            d.UserFocus("dbTcValor");
+            d.UserType("dbTcValor", taxa);
+            d.UserFocus("dbHistBanc");
+        }
         script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Adiantamento", [adiantamento](ui::TForm& f) {
             auto& p = static_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(f);
             ASSERT_TRUE(p.Q_TitulosAdiantamento.Locate("SEQUENCIAL_TITULO_PAGAR", Value(adiantamento)));
@@ -82,22 +89,30 @@ protected:
     }
 };
 
+// The euro is at 6,00 in reais: 1,20 dollars a euro. A euro title paid from
+// the dollar account takes its advance's euros by the factor its row was
+// converted with, the day's or a rate typed for the pair.
 TEST_F(RecursosOutraMoedaTest, AnAdvanceIsUsedInItsOwnCurrency) {
+    run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (3, 'EURO', 'EUR', ',0.00')");
+    taxa(3, Dia(-30), 6.0);
     struct Caso {
         const char* nome;
         int indiceTitulo;
         double valorTitulo;
-        const char* conta;  // the paying account, of the titles' currency
+        const char* conta;  // the paying account
+        const char* taxa;   // typed over the field's; none when null
         int indiceAdiantamento;
         double valorAdiantamento;
-        double pago;      // the advance row's amount: what it pays, in the titles' currency
+        double pago;      // the advance row's amount: what it pays, in the paying currency
         double usado;     // what it uses of the advance, in the advance's currency
         double saldo;     // the advance's open value afterwards
     };
     const Caso casos[] = {
-        {"reais from reais", 1, 100, "80100", 1, 300, 100, 100, 200},
-        {"reais from a dollar advance", 1, 150, "80100", 2, 200, 150, 30, 170},
-        {"dollars from a real advance", 2, 100, "80200", 1, 600, 100, 500, 100},
+        {"reais from reais", 1, 100, "80100", nullptr, 1, 300, 100, 100, 200},
+        {"reais from a dollar advance", 1, 150, "80100", nullptr, 2, 200, 150, 30, 170},
+        {"dollars from a real advance", 2, 100, "80200", nullptr, 1, 600, 100, 500, 100},
+        {"euros in dollars from a euro advance", 3, 100, "80200", nullptr, 3, 300, 120, 100, 200},
+        {"euros in dollars at a typed rate from a euro advance", 3, 100, "80200", "1,25", 3, 300, 125, 100, 200},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -108,7 +123,8 @@ TEST_F(RecursosOutraMoedaTest, AnAdvanceIsUsedInItsOwnCurrency) {
         const std::int64_t k = titulo(c.indiceTitulo, c.valorTitulo, "NF-" + std::to_string(n));
         listaChaves({k}, 3);
         baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
-            adiciona(d, c.conta, a);
+            adiciona(d, c.conta, a, c.taxa);
+            EXPECT_NEAR(d.Total.Valor(), c.pago, 0.0000001);
             EXPECT_NEAR(scalar("SELECT VALOR FROM TORVO_FIN.TEMP_PAG_ADIANTAMENTOS").asDouble(), c.pago, 0.0000001);
             script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
             d.UserClick("B_OK");
