@@ -263,6 +263,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraCambio(double Valor, int Moeda) {
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) {
+    // Converted for an account, the rows take the day's factors again.
+    if (PelaConta) taxaDigitada_.reset();
     db::TQuery& q = titulos();
     db::TQuery& t = transacao();
     db::TQuery& abertos = tela_.Q_Titulo_Aberto;
