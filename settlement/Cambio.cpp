@@ -55,6 +55,27 @@ double FatorCambio(int De, int Para, platform::DateTime Data, int Nacional, cons
     return interno::Numero(fator);
 }
 
+double FatorComTaxaDigitada(int De, int Para, platform::DateTime Data, int Nacional,
+                            const std::optional<TaxaDigitada>& Digitada, const FechamentoCambio& Fechamento) {
+    if (Digitada && De != Para && Digitada->Taxa > 0) {
+        if (De == Digitada->De && Para == Digitada->Para) return Digitada->Taxa;
+        if (De == Digitada->Para && Para == Digitada->De) return 1.0 / Digitada->Taxa;
+    }
+    return FatorCambio(De, Para, Data, Nacional, Fechamento);
+}
+
+double FatorDaLeitura(int Lida, int Titulo, double Cotacao, platform::DateTime Data, int Nacional,
+                      const FechamentoCambio& Fechamento) {
+    if (Lida == Titulo) return Cotacao;
+    return FatorCambio(Lida, Titulo, Data, Nacional, Fechamento) * Cotacao;
+}
+
+std::string CifraMoeda(int Indice) {
+    auto q = interno::Abre("SELECT CIFRA FROM TORVO_FIN.INDICE WHERE CODIGO_INDICE = :INDICE", {{"INDICE", Value(Indice)}});
+    const std::string cifra = q->IsEmpty() ? std::string() : q->FieldByName("CIFRA")->AsString();
+    return cifra.empty() ? std::string("R$") : cifra;
+}
+
 std::optional<std::string> RecusaTaxaCambio(double Taxa) {
     if (!(Taxa > 0)) return std::string("Valor Câmbio inválido! A taxa de câmbio deve ser maior que zero.");
     const double decimos = Taxa * 1e4;

@@ -7,6 +7,7 @@
 // its factor here, so the same title gives the same amounts whichever path
 // prepared its row, and an amount is multiplied once.
 #include <optional>
+#include <string>
 
 #include "platform/base/DateTime.h"
 #include "platform/db/TDataSet.h"
@@ -36,6 +37,34 @@ std::optional<double> FatorSemServidor(int De, int Para, int Nacional, const Fec
 // day + "." (the currencies by their description) and the silent abort:
 // nothing is prepared at 0.
 double FatorCambio(int De, int Para, platform::DateTime Data, int Nacional, const FechamentoCambio& Fechamento = {});
+
+// A rate typed in the settlement dialog: the factor of the titles'
+// currency De into the paying account's Para.
+struct TaxaDigitada {
+    int De = 0;
+    int Para = 0;
+    double Taxa = 0;
+};
+
+// The factor from De into Para on Data where a rate may have been typed:
+// the typed rate for its own pair, its inverse the other way round, and
+// FatorCambio for every other pair (and when none was typed).
+double FatorComTaxaDigitada(int De, int Para, platform::DateTime Data, int Nacional,
+                            const std::optional<TaxaDigitada>& Digitada, const FechamentoCambio& Fechamento = {});
+
+// The factor that turns an amount of a title read in Lida (the currency a
+// query gave it in) into the paying currency, the title's own factor into
+// that currency being Cotacao (the day's, or a rate typed for the pair):
+// an amount in the title's currency takes Cotacao alone; one a query gave
+// already in another currency (the open value read in the national one
+// without a first foreign currency) is taken back into the title's
+// currency first, so Cotacao is applied once and no factor twice.
+double FatorDaLeitura(int Lida, int Titulo, double Cotacao, platform::DateTime Data, int Nacional,
+                      const FechamentoCambio& Fechamento = {});
+
+// The symbol of a currency (its CIFRA), to say which currency an amount a
+// message states is in; the national "R$" when the index has none.
+std::string CifraMoeda(int Indice);
 
 // The exchange rate typed in the settlement dialog is a positive number of
 // at most 8 integer and 4 decimal digits, as its field shows it; otherwise

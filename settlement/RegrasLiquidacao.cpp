@@ -36,8 +36,8 @@ bool UltrapassaAberto(double Bruto, double Aberto) {
     return platform::beyondOwedInCents(Bruto, Aberto, 0);
 }
 
-std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo) {
-    return "O Valor da Baixa do Título " + Numero + " ultrapassa o Valor Aberto! O Saldo disponível é R$ " +
+std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo, const std::string& Cifra) {
+    return "O Valor da Baixa do Título " + Numero + " ultrapassa o Valor Aberto! O Saldo disponível é " + Cifra + " " +
            platform::FormatFloat("##,###,##0.00", Saldo);
 }
 

@@ -30,8 +30,8 @@ ValoresLinha LinhaEmCentavos(const ValoresLinha& Linha);
 // their buckets and never raise this bound.
 bool UltrapassaAberto(double Bruto, double Aberto);
 // The refusal of a gross beyond the open value of the title Numero, with the
-// open value Saldo as read (in the title's currency).
-std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo);
+// open value Saldo as read, in the currency of the symbol Cifra.
+std::string MensagemUltrapassaAberto(const std::string& Numero, double Saldo, const std::string& Cifra = "R$");
 
 // The database's week-day number of a day number, Sunday 1 to Saturday 7.
 int DiaSemana(double Dia);

@@ -381,37 +381,26 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
         recusaNovo("Este título não pertence ao fornecedor do crédito !");
     // 2. Its values on the credit's date, and the company's parameters.
     auto v = interno::Abre(
-        // The charges in the credit's currency: times the index's value,
-        // 1 for the national and the first foreign currency.
-        "SELECT X.SEQUENCIAL_TITULO_PAGAR, X.DATA_DESCONTO, X.VALOR, X.CODIGO_ESPECIE, X.NUMERO_TITULO,\n"
-        "       X.DATA_VENCIMENTO, X.DATA_VENCIMENTO_ORIGINAL, X.DATA_BASE, X.DATA_DIA, X.VALOR_ABERTO,\n"
-        "       X.VALOR_ABERTO_DIA, X.DESCONTO, X.TIPO_DESCONTO, X.DIAS_ATRASO,\n"
-        "       X.DESPESAS * X.VALOR_INDICE DESPESAS, X.VALOR_JUROS * X.VALOR_INDICE VALOR_JUROS,\n"
-        "       X.MULTA * X.VALOR_INDICE MULTA, X.ABATIMENTO * X.VALOR_INDICE ABATIMENTO,\n"
-        "       X.DESCONTO_DIARIO * X.VALOR_INDICE DESCONTO_DIARIO,\n"
-        "       X.DIAS_ATRASO * X.MORA_DIARIA * X.VALOR_INDICE VALOR_MORA\n"
-        "  FROM (\n"
+        // The title's open value and charges in its own currency, which is
+        // the credit's: the credit pays them at face, and its balance falls
+        // by what they come to, in that currency.
         "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.DATA_DESCONTO, T.VALOR, E.CODIGO_ESPECIE, T.NUMERO_TITULO,\n"
         "       T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL, :DATA_BASE DATA_BASE, TRUNC(SYSDATE) DATA_DIA,\n"
-        "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
-        "            CASE WHEN NVL(CFG.MOEDA_ESTRANGEIRA1, 0) = 0 THEN 1 ELSE 0 END) VALOR_ABERTO,\n"
-        "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE),\n"
-        "            CASE WHEN NVL(CFG.MOEDA_ESTRANGEIRA1, 0) = 0 THEN 1 ELSE 0 END) VALOR_ABERTO_DIA,\n"
+        "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE, 0) VALOR_ABERTO,\n"
+        "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE), 0) VALOR_ABERTO_DIA,\n"
         "       NVL(T.DESPESAS, 0) DESPESAS, NVL(T.VALOR_JUROS, 0) VALOR_JUROS, NVL(T.MULTA, 0) MULTA,\n"
         "       NVL(T.ABATIMENTO, 0) ABATIMENTO, NVL(T.DESCONTO_DIARIO, 0) DESCONTO_DIARIO,\n"
-        "       NVL(T.MORA_DIARIA, 0) MORA_DIARIA, T.DESCONTO, T.TIPO_DESCONTO,\n"
-        "       CASE WHEN T.CODIGO_INDICE = CFG.MOEDA_NACIONAL OR T.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1 THEN 1\n"
-        "            ELSE TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :DATA_BASE) END VALOR_INDICE,\n"
+        "       T.DESCONTO, T.TIPO_DESCONTO,\n"
         // Days late from the database's clock; on a Monday a due date on
         // the weekend counts from the Monday.
         "       CASE WHEN T.DATA_VENCIMENTO_ORIGINAL IS NULL THEN 0\n"
         "            ELSE TRUNC(SYSDATE) - (TRUNC(T.DATA_VENCIMENTO_ORIGINAL)\n"
         "                 + CASE WHEN TO_CHAR(SYSDATE, 'D') = '2' THEN\n"
-        "                        DECODE(TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL, 'D'), '7', 2, '1', 1, 0) ELSE 0 END) END DIAS_ATRASO\n"
+        "                        DECODE(TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL, 'D'), '7', 2, '1', 1, 0) ELSE 0 END) END DIAS_ATRASO,\n"
+        "       NVL(T.MORA_DIARIA, 0) MORA_DIARIA\n"
         "  FROM TORVO_FIN.TITULO_PAGAR T\n"
-        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
         "  LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR) X",
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
         {{"SEQUENCIAL_TITULO_PAGAR", titulo->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()},
          {"DATA_BASE", c.FieldByName("DATA")->Value()}});
     auto p = AbreParametrosCredito(empresa);
@@ -423,7 +412,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
     t.Despesas = n("DESPESAS");
     t.ValorJuros = n("VALOR_JUROS");
     t.Multa = n("MULTA");
-    t.ValorMora = n("VALOR_MORA");
+    t.ValorMora = n("DIAS_ATRASO") * n("MORA_DIARIA");
     t.Abatimento = n("ABATIMENTO");
     t.DescontoDiario = n("DESCONTO_DIARIO");
     t.Desconto = n("DESCONTO");

@@ -74,6 +74,8 @@ public:
                         },
                         [&d] { return d.TipoBaixa(); },
                         [&d] { return idTransacao(d); },
+                        [&d] { return d.Tela().indice_conta_default; },
+                        [&d](int De, int Para) { return d.FatorDaBaixa(De, Para); },
                     }) {
         // The list and its buttons live in the dialog's own box, whose
         // visibility says the settlement is against advances.
@@ -85,7 +87,7 @@ public:
     void MostraSeletor() override { caixa_.MostraSeletor(); }
     std::vector<SaldoAdiantamento> SaldosFornecedores() override {
         std::vector<SaldoAdiantamento> out;
-        for (const SaldoFornecedorAdiantamento& s : SaldosFornecedoresAdiantamento()) out.push_back({s.RazaoSocial, s.ValorAberto});
+        for (const SaldoFornecedorAdiantamento& s : SaldosFornecedoresAdiantamento()) out.push_back({s.RazaoSocial, s.ValorAberto, s.Cifra});
         return out;
     }
     void AjustaTelaAdiantamento() override {

@@ -97,6 +97,7 @@ public:
 struct SaldoAdiantamento {
     std::string RazaoSocial;
     double ValorAberto = 0;
+    std::string Cifra = "R$";  // the symbol of the balance's currency
 };
 
 // The advances: the alert picker and the balances that inform, and the box

@@ -8,6 +8,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Application.h"
+#include "settlement/Cambio.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
 namespace settlement {
@@ -398,15 +399,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     const bool semCambio = (core::LeConfiguracao("MOEDA_ESTRANGEIRA1").isNull() &&
                             numero(core::LeConfiguracao("CONTA_MOEDA_INTERNACIONAL")) == 0) ||
                            tela_.indice_conta_default == tela_.moeda_nacional;
+    // The factor of the titles' currency into the account's on the base
+    // date, as their rows were converted, the closing rate where it is that
+    // pair's: the rate of another pair (the account currency's index in
+    // reais for a euro title paid in dollars) is none of these titles'.
     if (semCambio) {
-        t.FieldByName("TC_VALOR")->SetAsFloat(1);
+        mostraCambio(1, tela_.indice_conta_default);
     } else {
-        const double fechamento = tela_.Q_Titulo_Aberto.Active() && !tela_.Q_Titulo_Aberto.IsEmpty()
-                                      ? tela_.Q_Titulo_Aberto.FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat()
-                                      : 0;
-        t.FieldByName("TC_VALOR")->SetAsFloat(
-            fechamento > 0 ? fechamento
-                           : tela_.ValorIndice(tela_.indice_conta_default, t.FieldByName("DATA_BAIXA")->AsDateTime()));
+        const int moeda = moedaDoCambio(tela_.indice_conta_default);
+        mostraCambio(tela_.ConversaoMoedas(moeda, tela_.indice_conta_default, tela_.DateEdit3->Date()), moeda);
     }
     dbTcValor->SetVisible(!semCambio);
     lbTcValor->SetVisible(!semCambio);
@@ -487,8 +488,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
         adiantamentos_ ? adiantamentos_->SaldosFornecedores() : std::vector<SaldoAdiantamento>{};
     pnlSaldoAdiantamento->SetVisible(!saldos.empty());
     for (const SaldoAdiantamento& s : saldos)
-        mmSaldoAdiantamento->Lines().Add("     " + platform::utf8::padRight(core::Trim(s.RazaoSocial), 60) + "Saldo: R$ " +
-                                         platform::FormatFloat(kFormatoValor, s.ValorAberto));
+        mmSaldoAdiantamento->Lines().Add("     " + platform::utf8::padRight(core::Trim(s.RazaoSocial), 60) + "Saldo: " +
+                                         s.Cifra + " " + platform::FormatFloat(kFormatoValor, s.ValorAberto));
     // 16.
     pnlChequesTerceiros->SetVisible(tipo == "T");
     if (tipo == "T") {
@@ -608,12 +609,27 @@ bool TF_Pagamento_Titulo_Novo_Baixa::ofereceCompensacao() {
 // ---- totals ----
 
 double TF_Pagamento_Titulo_Novo_Baixa::TotalACompensar() {
+    // Each receivable's open value is in its own currency; it compensates
+    // what that is worth in the titles' paying currency.
     auto q = interno::Abre(
-        "SELECT NVL(SUM(TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER)), 0) VALOR\n"
+        "SELECT NVL(TR.CODIGO_INDICE, CFG.MOEDA_NACIONAL) INDICE,\n"
+        "       NVL(SUM(TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER)), 0) VALOR\n"
         "  FROM TORVO_FIN.TITULO_RECEBER TR\n"
+        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
         "  LEFT JOIN TORVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = TR.CODIGO_CLIENTE\n"
-        " WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT CI.NUMERO FROM TORVO.CLAUSULA_IN CI WHERE CI.CHAVE = 7)");
-    const double aberto = q->FieldByName("VALOR")->AsFloat();
+        " WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT CI.NUMERO FROM TORVO.CLAUSULA_IN CI WHERE CI.CHAVE = 7)\n"
+        " GROUP BY NVL(TR.CODIGO_INDICE, CFG.MOEDA_NACIONAL)");
+    std::int64_t centavos = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int moeda = static_cast<int>(numero(q->FieldByName("INDICE")->Value()));
+        const double valor = q->FieldByName("VALOR")->AsFloat();
+        if (valor <= 0) continue;
+        const double fator = moeda == tela_.indice_conta_default
+                                 ? 1.0
+                                 : FatorDaBaixa(moeda, tela_.indice_conta_default, FechamentoDoTitulo(titulos()));
+        centavos += platform::toCents(valor * fator, platform::Rounding::HalfAway);
+    }
+    const double aberto = static_cast<double>(centavos) / 100.0;
     const double resultado = aberto > 0 ? std::min(aberto, Total.Valor()) : 0;
     TotalACompensarMostrado.Define(resultado);
     return resultado;

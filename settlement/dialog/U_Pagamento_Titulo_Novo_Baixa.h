@@ -26,6 +26,7 @@
 #include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "settlement/Cambio.h"
 #include "settlement/dialog/PaineisBaixa.h"
 #include "settlement/dialog/RegrasMoedaBaixa.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
@@ -144,6 +145,10 @@ public:
     // ---- services ----
     double TotalACompensar();
     double TotalLiquidoTitulos();
+    // The factor from De into the paying currency Para (or back) on the
+    // base date: the rate typed in the dialog for its pair, the day's
+    // factor for any other.
+    double FatorDaBaixa(int De, int Para, const FechamentoCambio& Fechamento = {});
     // "Total" from the titles, "Líquido" by the compensation rule, and OK
     // for type "CD"; the panels call it after changing their lists.
     void AtualizaTotais();
@@ -207,6 +212,16 @@ private:
     // The work rows converted (factor per title) and written, the payment
     // currencies recorded again, the titles reopened and the totals shown.
     void converteTitulos(bool PelaConta, int Conta);
+    // The exchange rate is the factor of one pair, the currency of the
+    // titles that need it into the account's: the field shows it and a
+    // rate typed over it replaces it for that pair alone. MoedaDoCambio is
+    // the titles' currency of the pair for an account in Conta.
+    int moedaDoCambio(int Conta) const;
+    void mostraCambio(double Valor, int Moeda);
+    int moedaCambio_ = 0;
+    double cambioMostrado_ = 0;
+    // The rate typed over the field's, until the field shows another pair.
+    std::optional<TaxaDigitada> taxaDigitada_;
     void reabreTitulos();
     void registraMoedas(double Moeda, bool DoTitulo);
     // OK for type "CD": only with nothing left to pay.
@@ -217,6 +232,9 @@ private:
     // The refusal of the current title's gross beyond what it still owes
     // on DataBase (check 5), in the account's currency; empty when none.
     std::string ultrapassaAberto(platform::DateTime DataBase);
+    // The factor that turns the current title's amounts as the queries read
+    // them (its open value) into the account's currency on DataBase.
+    double fatorDaLeitura(platform::DateTime DataBase);
     void confirmaChequesTerceiros();
     void imprimeCheques();
     void passosFinais(bool Efetuada);

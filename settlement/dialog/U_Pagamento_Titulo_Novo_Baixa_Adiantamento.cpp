@@ -16,6 +16,7 @@ std::string SqlAdiantamentosQualificados(const std::string& FonteCgc, const std:
     return std::string("SELECT X.*, ") + aberto + " VALOR_ABERTO\n  FROM (\n"
            "SELECT A.CODIGO_EMPRESA, A.SEQUENCIAL_TITULO_PAGAR, A.DATA_EMISSAO, A.NUMERO_TITULO, A.DATA_VENCIMENTO,\n"
            "       A.VALOR, A.DATA_BAIXA, A.ORIGEM, A.ID_ADIANTAMENTO_FORNECEDOR, A.SEQUENCIAL_NOTA_ENTRADA,\n"
+           "       A.CODIGO_INDICE,\n"
            "       FA.CODIGO_FORNECEDOR, FA.RAZAO_SOCIAL, FA.CGC,\n"
            "       (SELECT COUNT(*) FROM TORVO_MAT.VENCIMENTOS_NOTA VN\n"
            "         WHERE VN.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR) PARCELAS_NOTA,\n"

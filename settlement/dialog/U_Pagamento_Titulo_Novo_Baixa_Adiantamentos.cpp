@@ -35,9 +35,12 @@ TCaixaAdiantamentos::TCaixaAdiantamentos(TWinControl& Dono, DadosAdiantamentos D
     Q_Adiantamentos.SQL().SetText(
         "SELECT TA.ID_TEMP_PAG_ADIANTAMENTOS, TA.VALOR, TA.SEQUENCIAL_TITULO_PAGAR, TA.SEQUENCIAL_TITULO_ADIANTAMENTO,\n"
         "       TA.VALOR_ABERTO_ADIANTAMENTO, A.NUMERO_TITULO, F.RAZAO_SOCIAL,\n"
+        "       NVL(A.CODIGO_INDICE, CFG.MOEDA_NACIONAL) INDICE_ADIANTAMENTO, I.CIFRA CIFRA_ADIANTAMENTO,\n"
         "       (SELECT SUM(T2.VALOR) FROM TORVO_FIN.TEMP_PAG_ADIANTAMENTOS T2) TOTAL_ADIANTAMENTO\n"
         "  FROM TORVO_FIN.TEMP_PAG_ADIANTAMENTOS TA\n"
+        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
         "  JOIN TORVO_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = TA.SEQUENCIAL_TITULO_ADIANTAMENTO\n"
+        "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = NVL(A.CODIGO_INDICE, CFG.MOEDA_NACIONAL)\n"
         "  LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR\n"
         " ORDER BY TA.ID_TEMP_PAG_ADIANTAMENTOS");
     UpdateAdiantamentos.ModifySQL().SetText(
@@ -54,6 +57,20 @@ TCaixaAdiantamentos::TCaixaAdiantamentos(TWinControl& Dono, DadosAdiantamentos D
 }
 
 TCaixaAdiantamentos::~TCaixaAdiantamentos() = default;
+
+std::int64_t UsoAdiantamento::PodePagar(double Aberto) const {
+    const double fator = MoedaAdiantamento == MoedaPagamento ? 1.0 : Fator(MoedaAdiantamento, MoedaPagamento);
+    return platform::toCents(Aberto * fator, platform::Rounding::HalfAway);
+}
+
+std::int64_t UsoAdiantamento::Usado(double Valor) const {
+    const double fator = MoedaAdiantamento == MoedaPagamento ? 1.0 : Fator(MoedaPagamento, MoedaAdiantamento);
+    return platform::toCents(Valor * fator, platform::Rounding::HalfAway);
+}
+
+UsoAdiantamento TCaixaAdiantamentos::uso(int MoedaAdiantamento) const {
+    return {MoedaAdiantamento, dados_.MoedaPagamento ? dados_.MoedaPagamento() : MoedaAdiantamento, dados_.Fator};
+}
 
 void TCaixaAdiantamentos::Reinicia() { idPagamentoAdiantamento = 0; }
 
@@ -89,8 +106,15 @@ void TCaixaAdiantamentos::b_add_receberClick(TComponent*) {
     Picker->AbreCompensacao(titulo.CgcFornecedor, interno::Numero(titulo.CodigoEmpresa));
     if (Picker->ShowModal() != mrOk || Picker->Q_TitulosAdiantamento.IsEmpty()) return;
     db::TQuery& escolhido = Picker->Q_TitulosAdiantamento;
+    // Its open value is in its own currency; it pays the titles what that
+    // is worth in theirs.
     const double aberto = escolhido.FieldByName("VALOR_ABERTO")->AsFloat();
-    const std::int64_t valor = std::min(platform::toCents(aberto, platform::Rounding::HalfAway), resto);
+    auto moeda = interno::Abre(
+        "SELECT NVL(A.CODIGO_INDICE, CFG.MOEDA_NACIONAL) INDICE FROM TORVO_FIN.TITULO_PAGAR A\n"
+        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1 WHERE A.SEQUENCIAL_TITULO_PAGAR = :ADIANTAMENTO",
+        {{"ADIANTAMENTO", escolhido.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    const int indice = moeda->IsEmpty() ? 0 : static_cast<int>(interno::Numero(moeda->FieldByName("INDICE")->Value()));
+    const std::int64_t valor = std::min(uso(indice).PodePagar(aberto), resto);
     ++idPagamentoAdiantamento;
     interno::Executa(
         "INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, VALOR,"
@@ -128,9 +152,11 @@ void TCaixaAdiantamentos::Q_AdiantamentosBeforePost(db::TDataSet* DataSet) {
         valor->SetValue(valor->OldValue());
         return;
     }
-    if (platform::toCents(valor->AsFloat(), platform::Rounding::HalfAway) >
-        platform::toCents(aberto, platform::Rounding::HalfAway)) {
-        MessageDlg("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de R$ " +
+    // What the amount uses of the advance, in the advance's currency.
+    const UsoAdiantamento u = uso(static_cast<int>(interno::Numero(DataSet->FieldByName("INDICE_ADIANTAMENTO")->Value())));
+    if (u.Usado(valor->AsFloat()) > platform::toCents(aberto, platform::Rounding::HalfAway)) {
+        const std::string cifra = DataSet->FieldByName("CIFRA_ADIANTAMENTO")->AsString();
+        MessageDlg("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de " + (cifra.empty() ? "R$" : cifra) + " " +
                        platform::FormatFloat("#,###,###,##0.00", aberto) +
                        "\nO Valor do pagamento não poderá exeder este valor. Por favor verifique.",
                    mtWarning, mbOK);

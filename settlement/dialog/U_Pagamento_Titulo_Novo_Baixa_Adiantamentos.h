@@ -4,6 +4,7 @@
 // how much of each is used, and the check the confirmation makes before the
 // server settles the titles from the session's scratch table
 // TORVO_FIN.TEMP_PAG_ADIANTAMENTOS.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,22 @@ struct DadosAdiantamentos {
     std::function<TituloSelecionado()> TituloAtual;
     std::function<std::string()> TipoBaixa;       // the type's letter
     std::function<double()> Transacao;            // the payment transaction id
+    // The titles' paying currency, and the one conversion on the base date
+    // from one currency into another (the factor).
+    std::function<int()> MoedaPagamento;
+    std::function<double(int De, int Para)> Fator;
+};
+
+// An advance used in another currency than the titles it pays: what it can
+// pay of them (its open value Aberto, in its own currency, converted into
+// the paying one) and the part of it a payment uses (the amount it pays,
+// converted into the advance's currency); each to the cent.
+struct UsoAdiantamento {
+    int MoedaAdiantamento = 0;
+    int MoedaPagamento = 0;
+    std::function<double(int De, int Para)> Fator;
+    std::int64_t PodePagar(double Aberto) const;
+    std::int64_t Usado(double Valor) const;
 };
 
 class TCaixaAdiantamentos {
@@ -73,6 +90,7 @@ public:
     void Q_AdiantamentosAfterPost(platform::db::TDataSet* DataSet);
 
 private:
+    UsoAdiantamento uso(int MoedaAdiantamento) const;
     DadosAdiantamentos dados_;
 };
 

@@ -191,14 +191,18 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
         const double fechamento = tela_.Q_Titulo_Aberto.Active() && !tela_.Q_Titulo_Aberto.IsEmpty()
                                       ? tela_.Q_Titulo_Aberto.FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat()
                                       : 0;
+        // The pair's factor on the base date, the one the titles are
+        // converted with below.
+        const int moedaCambio = moedaDoCambio(A);
+        auto fatorDoPar = [&] { return tela_.ConversaoMoedas(moedaCambio, A, tela_.DateEdit3->Date()); };
         switch (DecideExibicaoCambio(A, T, m, fechamento)) {
             case ExibicaoCambio::Unitario:
-                t.FieldByName("TC_VALOR")->SetAsFloat(1);
+                mostraCambio(1, moedaCambio);
                 dbTcValor->SetVisible(false);
                 lbTcValor->SetVisible(false);
                 break;
             case ExibicaoCambio::Fechamento:
-                t.FieldByName("TC_VALOR")->SetAsFloat(fechamento);
+                mostraCambio(fatorDoPar(), moedaCambio);
                 dbTcValor->SetVisible(true);
                 dbTcValor->SetEnabled(false);
                 lbTcValor->SetVisible(true);
@@ -207,7 +211,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
                                       ")");
                 break;
             case ExibicaoCambio::Indice:
-                t.FieldByName("TC_VALOR")->SetAsFloat(tela_.ValorIndice(A, t.FieldByName("DATA_BAIXA")->AsDateTime()));
+                mostraCambio(fatorDoPar(), moedaCambio);
                 dbTcValor->SetVisible(true);
                 dbTcValor->SetEnabled(true);
                 lbTcValor->SetVisible(true);
@@ -227,7 +231,41 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
 
 // ---- conversion of the titles ----
 
+int TF_Pagamento_Titulo_Novo_Baixa::moedaDoCambio(int Conta) const {
+    db::TQuery& q = titulos();
+    if (!q.Active() || q.IsEmpty()) return tela_.indice_titulo;
+    // A title without an index is in the national currency.
+    auto moedaDe = [&q] {
+        return static_cast<int>(numero(q.FieldByName(q.FieldByName("CODIGO_INDICE")->IsNull() ? "MOEDA_NACIONAL"
+                                                                                              : "CODIGO_INDICE")
+                                           ->Value()));
+    };
+    int moeda = moedaDe();
+    const db::TDataSet::TBookmark atual = q.GetBookmark();
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int T = moedaDe();
+        if (T != Conta) {
+            moeda = T;
+            break;
+        }
+    }
+    if (atual && q.BookmarkValid(atual)) q.GotoBookmark(atual);
+    q.EnableControls();
+    return moeda;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::mostraCambio(double Valor, int Moeda) {
+    editaTransacao();
+    transacao().FieldByName("TC_VALOR")->SetAsFloat(Valor);
+    cambioMostrado_ = transacao().FieldByName("TC_VALOR")->AsFloat();
+    moedaCambio_ = Moeda;
+    taxaDigitada_.reset();
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) {
+    // Converted for an account, the rows take the day's factors again.
+    if (PelaConta) taxaDigitada_.reset();
     db::TQuery& q = titulos();
     db::TQuery& t = transacao();
     db::TQuery& abertos = tela_.Q_Titulo_Aberto;
@@ -241,15 +279,20 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
     try {
         for (q.First(); !q.Eof(); q.Next()) {
             const int T = static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
-            if (!PelaConta && !TituloUsaCambio(T, m)) continue;
+            // A typed rate is the factor of its pair alone: a title of
+            // another currency keeps its own. The open value read in the
+            // national currency is converted from it, never from the title's
+            // currency again.
             const int aberto = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
                                                   tela_.moeda_estrangeira1, tela_.moeda_nacional);
+            const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull() ? m.Nacional : T;
+            if (!PelaConta && (moedaTitulo != moedaCambio_ || moedaTitulo == tela_.indice_conta_default)) continue;
             const int para = PelaConta ? Conta : static_cast<int>(numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()));
             const DateTime dataBase(base);
             const double cotacao = PelaConta ? tela_.ConversaoMoedas(T, Conta, dataBase) : cambio;
-            // The open value read in the national currency is converted from
-            // it, never from the title's currency again.
-            const double fator = aberto == T ? cotacao : tela_.ConversaoMoedas(aberto, para, dataBase);
+            const double fator =
+                PelaConta ? tela_.ConversaoMoedas(aberto, Conta, dataBase)
+                          : FatorDaLeitura(aberto, moedaTitulo, cambio, dataBase, m.Nacional, FechamentoDoTitulo(q));
             q.Edit();
             const double bruto = q.FieldByName("F_VALOR_ABERTO")->AsFloat() * fator;
             // The components as the open-title list gives them; a title the
@@ -291,9 +334,18 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
 void TF_Pagamento_Titulo_Novo_Baixa::dbTcValorExit(TComponent*) {
     // No title is converted by a rate that is none, or that its column
     // cannot keep.
-    if (const std::optional<std::string> recusada = RecusaTaxaCambio(transacao().FieldByName("TC_VALOR")->AsFloat()))
-        recusa(dbTcValor, *recusada);
+    const double taxa = transacao().FieldByName("TC_VALOR")->AsFloat();
+    // Passing through the field, or typing again the rate it shows (to its
+    // four decimals), converts nothing: the rows were prepared with it.
+    if (std::fabs(taxa - cambioMostrado_) < 0.00005) return;
+    if (const std::optional<std::string> recusada = RecusaTaxaCambio(taxa)) recusa(dbTcValor, *recusada);
+    cambioMostrado_ = taxa;
+    taxaDigitada_ = TaxaDigitada{moedaCambio_, tela_.indice_conta_default, taxa};
     converteTitulos(false, 0);
+}
+
+double TF_Pagamento_Titulo_Novo_Baixa::FatorDaBaixa(int De, int Para, const FechamentoCambio& Fechamento) {
+    return FatorComTaxaDigitada(De, Para, tela_.DateEdit3->Date(), tela_.moeda_nacional, taxaDigitada_, Fechamento);
 }
 
 // ---- history and species ----

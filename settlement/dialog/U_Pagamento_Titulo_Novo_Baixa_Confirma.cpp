@@ -95,6 +95,21 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraFalha(const std::exception& Erro) {
 
 // ---- OK ----
 
+double TF_Pagamento_Titulo_Novo_Baixa::fatorDaLeitura(DateTime DataBase) {
+    db::TQuery& q = titulos();
+    const int lidaEm = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
+                                          tela_.moeda_estrangeira1, tela_.moeda_nacional);
+    const int moedaTitulo =
+        q.FieldByName("CODIGO_INDICE")->IsNull() ? tela_.moeda_nacional
+                                                 : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
+    const bool daConta = numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()) == tela_.indice_conta_default &&
+                         q.FieldByName("VALOR_COTACAO")->AsFloat() > 0;
+    const double cotacao = daConta ? q.FieldByName("VALOR_COTACAO")->AsFloat()
+                                   : FatorCambio(moedaTitulo, tela_.indice_conta_default, DataBase,
+                                                 tela_.moeda_nacional, FechamentoDoTitulo(q));
+    return FatorDaLeitura(lidaEm, moedaTitulo, cotacao, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
+}
+
 std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) {
     db::TQuery& q = titulos();
     // Read again: another session may have paid part of the title since the
@@ -110,24 +125,16 @@ std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) 
     const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
     // The gross is the part of the face it settles, whether or not the title
     // was settled before: its additions are on top, in their buckets, and
-    // give it no room beyond the open value. Compared in the title's
-    // currency by the row's own factor (a typed rate's too), as the server
-    // compares it; an open value read in the national currency, in the
-    // account's, from that currency.
-    const int moeda = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
-                                         tela_.moeda_estrangeira1, tela_.moeda_nacional);
+    // give it no room beyond the open value. Compared in the currency the
+    // open value was read in, by the factor the gross was converted with
+    // (the row's own: the day's, or the rate typed for its pair), as the
+    // server compares it.
+    const int lidaEm = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
+                                          tela_.moeda_estrangeira1, tela_.moeda_nacional);
     const double bruto = q.FieldByName("VALOR_BRUTO")->AsFloat();
-    const double cotacao = q.FieldByName("VALOR_COTACAO")->AsFloat();
-    const bool naMoedaDoTitulo = moeda == static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value())) ||
-                                 q.FieldByName("CODIGO_INDICE")->IsNull();
-    if (naMoedaDoTitulo && cotacao > 0) {
-        if (!UltrapassaAberto(bruto / cotacao, lido)) return {};
-    } else {
-        const double fator =
-            FatorCambio(moeda, tela_.indice_conta_default, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
-        if (!UltrapassaAberto(bruto, lido * fator)) return {};
-    }
-    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido);
+    const double fator = fatorDaLeitura(DataBase);
+    if (fator > 0 ? !UltrapassaAberto(bruto / fator, lido) : !UltrapassaAberto(bruto, lido * fator)) return {};
+    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido, CifraMoeda(lidaEm));
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
@@ -159,11 +166,17 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
     if (tipo == "T") {
         if (chequesTerceiros_->ChequesSelecionados().empty())
             recusa(nullptr, "ATENÇÃO! Nenhum Cheque foi informado. Por favor verifique.", mtWarning);
+        // Received cheques are in the national currency: they pay what
+        // they are worth in the titles' paying currency, never their face
+        // in another.
         const double cheques = chequesTerceiros_->TotalValor();
-        if (platform::toCents(cheques, platform::Rounding::HalfAway) != Total.Centavos())
+        const double naMoedaDosTitulos =
+            cheques * FatorDaBaixa(tela_.moeda_nacional, tela_.indice_conta_default, FechamentoDoTitulo(q));
+        if (platform::toCents(naMoedaDosTitulos, platform::Rounding::HalfAway) != Total.Centavos())
             recusa(nullptr,
-                     "Operação não permitida! O valor líquido total do(s) título(s) R$" + formata(kFormatoValor, Total.Valor()) +
-                         " não confere com o valor total R$ " + formata(kFormatoValor, cheques) + " do(s) cheque(s).");
+                     "Operação não permitida! O valor líquido total do(s) título(s) " + CifraMoeda(tela_.indice_conta_default) +
+                         formata(kFormatoValor, Total.Valor()) + " não confere com o valor total R$ " +
+                         formata(kFormatoValor, cheques) + " do(s) cheque(s).");
     }
     // 5. Each title against its open value, in the account's currency and
     // in cents. The retention restarts, so a second OK counts it once.
@@ -295,10 +308,13 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
             const double empresaLocal =
                 empresaConta != 0 ? empresaConta : numero(tela_.DBLookupComboBox1->KeyValue());
             for (q.First(); !q.Eof(); q.Next()) {
-                ValorBrutoBaixa = CompensouTitulosReceber ? q.FieldByName("F_VALOR_ABERTO")->AsFloat()
-                                                          : q.FieldByName("VALOR_BRUTO")->AsFloat();
-                ValorLiquidoBaixa = CompensouTitulosReceber ? q.FieldByName("F_VALOR_ABERTO")->AsFloat()
-                                                            : q.FieldByName("VALOR_LIQUIDO")->AsFloat();
+                // What a compensation left open is read in the title's
+                // currency; the row pays it in the paying one.
+                const double deixado = CompensouTitulosReceber ? EmCentavos(q.FieldByName("F_VALOR_ABERTO")->AsFloat() *
+                                                                            fatorDaLeitura(dataBase))
+                                                               : 0;
+                ValorBrutoBaixa = CompensouTitulosReceber ? deixado : q.FieldByName("VALOR_BRUTO")->AsFloat();
+                ValorLiquidoBaixa = CompensouTitulosReceber ? deixado : q.FieldByName("VALOR_LIQUIDO")->AsFloat();
                 if (ValorLiquidoBaixa > 0) {
                     linhas.Insert();
                     for (const char* c : kColunasLinha) linhas.FieldByName(c)->SetValue(q.FieldByName(c)->Value());

@@ -9,10 +9,12 @@
 #include "payables/ControlesTela.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/Dialogs.h"
+#include "settlement/Cambio.h"
 #include "settlement/PreparaTrabalho.h"
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/U_Pagamento_Titulo_Novo.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
+#include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Retencao.h"
 
 namespace settlement {
 
@@ -250,11 +252,19 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ValorBrutoExit(TComponent*) {
     // owes of its face: the additions are on top, in their buckets.
     auto n = [this](const char* f) { return linha().FieldByName(f)->AsFloat(); };
     if (!DBEdit_Bruto->ReadOnly() && UltrapassaAberto(n("VALOR_BRUTO"), n("VALOR_ABERTO"))) {
-        MessageDlg(MensagemUltrapassaAberto(linha().FieldByName("NUMERO_TITULO")->AsString(), n("VALOR_ABERTO")), mtError,
-                   mbOK);
+        // The open value of the row is in the paying currency.
+        MessageDlg(MensagemUltrapassaAberto(linha().FieldByName("NUMERO_TITULO")->AsString(), n("VALOR_ABERTO"),
+                                            CifraMoeda(Tela.indice_conta_default)),
+                   mtError, mbOK);
         Abort();
     }
     if (!DBEdit_Bruto->ReadOnly()) propoeBaldes();
+    // The IVA withholding, the fixed first discount, is that of the part.
+    if (PaisRetencaoIva() && n("DESCONTOS") > 0) {
+        editaLinha();
+        linha().FieldByName("DESCONTO1")->SetAsFloat(
+            RetencaoDaParte(n("DESCONTOS"), interno::Numero(linha().FieldByName("VALOR_BRUTO")->OldValue()), n("VALOR_BRUTO")));
+    }
     RecalculaLiquido();
     // A gross value changed from the open value is the second gross value;
     // one left equal to it gives the same, as every preparation of a work

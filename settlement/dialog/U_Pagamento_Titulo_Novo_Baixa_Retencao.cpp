@@ -50,6 +50,11 @@ std::string sqlImpressao() {
 
 bool PaisRetencaoIva() { return interno::Numero(core::LeConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
 
+double RetencaoDaParte(double Lida, double BrutoLido, double Bruto) {
+    if (!(BrutoLido > 0)) return Lida;
+    return platform::roundTo(Lida * Bruto / BrutoLido, 2, platform::Rounding::HalfAway);
+}
+
 TPainelRetencao::TPainelRetencao(TWinControl& Dono, DadosRetencao Dados) : dados_(std::move(Dados)) {
     PanelRetencao = poe<TPanel>(&Dono, &Dono, "PanelRetencao");
     PanelRetencao->SetVisible(false);

@@ -22,6 +22,12 @@ namespace settlement {
 // The configuration names country 5860 (CODIGO_PAIS_EMPRESA).
 bool PaisRetencaoIva();
 
+// The withholding of a part of a title: Lida was read for the row's gross
+// as read (BrutoLido); a gross changed to Bruto withholds the same share of
+// it, to the cent, so a part of 40 of a title whose 100 withholds 10 keeps
+// 4. Lida itself when nothing was read to take the share of.
+double RetencaoDaParte(double Lida, double BrutoLido, double Bruto);
+
 // What the panel reads from the settlement dialog and its screen.
 struct DadosRetencao {
     std::function<double()> Transacao;        // the payment transaction id

@@ -10,15 +10,21 @@ using namespace platform::ui;
 using payables::poe;
 
 std::string SqlSaldoFornecedorAdiantamento() {
+    // One balance per supplier and currency: advances of two currencies
+    // are not one amount.
     return "SELECT /*PRG 1766*/ S.CODIGO_FORNECEDOR, S.RAZAO_SOCIAL, S.VALOR_ABERTO,\n"
            "       RPAD(TRIM(SUBSTR(S.RAZAO_SOCIAL, 1, 40)), 40) RAZAO_SOCIAL_FORNECEDOR,\n"
-           "       LPAD(TO_CHAR(S.VALOR_ABERTO, 'FM9G999G999D90'), 12) DESCRICAO_VALOR_ABERTO\n"
-           "  FROM (SELECT Q.CODIGO_FORNECEDOR, Q.RAZAO_SOCIAL, SUM(Q.VALOR_ABERTO) VALOR_ABERTO\n"
+           "       LPAD(TO_CHAR(S.VALOR_ABERTO, 'FM9G999G999D90'), 12) DESCRICAO_VALOR_ABERTO,\n"
+           "       NVL(I.CIFRA, 'R$') CIFRA\n"
+           "  FROM (SELECT Q.CODIGO_FORNECEDOR, Q.RAZAO_SOCIAL, NVL(Q.CODIGO_INDICE, CFG.MOEDA_NACIONAL) CODIGO_INDICE,\n"
+           "               SUM(Q.VALOR_ABERTO) VALOR_ABERTO\n"
            "          FROM (" +
            SqlAdiantamentosQualificados("SELECT CARACTER CGC FROM TORVO.CLAUSULA_IN WHERE CHAVE = 9") +
            ") Q\n"
-           "         GROUP BY Q.CODIGO_FORNECEDOR, Q.RAZAO_SOCIAL) S\n"
-           " ORDER BY S.RAZAO_SOCIAL";
+           "          JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
+           "         GROUP BY Q.CODIGO_FORNECEDOR, Q.RAZAO_SOCIAL, NVL(Q.CODIGO_INDICE, CFG.MOEDA_NACIONAL)) S\n"
+           "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = S.CODIGO_INDICE\n"
+           " ORDER BY S.RAZAO_SOCIAL, S.CODIGO_INDICE";
 }
 
 std::vector<SaldoFornecedorAdiantamento> SaldosFornecedoresAdiantamento() {
@@ -28,12 +34,14 @@ std::vector<SaldoFornecedorAdiantamento> SaldosFornecedoresAdiantamento() {
     q.Open();
     std::vector<SaldoFornecedorAdiantamento> out;
     for (; !q.Eof(); q.Next())
-        out.push_back({q.FieldByName("RAZAO_SOCIAL")->AsString(), q.FieldByName("VALOR_ABERTO")->AsFloat()});
+        out.push_back({q.FieldByName("RAZAO_SOCIAL")->AsString(), q.FieldByName("VALOR_ABERTO")->AsFloat(),
+                       q.FieldByName("CIFRA")->AsString()});
     return out;
 }
 
-std::string LinhaSaldoAdiantamento(const std::string& NomePreenchido, const std::string& ValorTexto) {
-    return "  " + NomePreenchido + "Saldo: R$ " + ValorTexto;
+std::string LinhaSaldoAdiantamento(const std::string& NomePreenchido, const std::string& ValorTexto,
+                                   const std::string& Cifra) {
+    return "  " + NomePreenchido + "Saldo: " + Cifra + " " + ValorTexto;
 }
 
 TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento::TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento()
@@ -68,7 +76,8 @@ void TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento::FormShow(TComponent*) {
     if (!q.Active() || q.IsEmpty()) return;
     for (q.First(); !q.Eof(); q.Next())
         MemoSaldo->Lines().Add(LinhaSaldoAdiantamento(q.FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(),
-                                                      q.FieldByName("DESCRICAO_VALOR_ABERTO")->AsString()));
+                                                      q.FieldByName("DESCRICAO_VALOR_ABERTO")->AsString(),
+                                                      q.FieldByName("CIFRA")->AsString()));
 }
 
 std::unique_ptr<IAvisoAdiantamento> CriaAvisoAdiantamento(TF_Pagamento_Titulo_Novo&) {

@@ -20,16 +20,20 @@ namespace settlement {
 // database's separators, left-padded to 12).
 std::string SqlSaldoFornecedorAdiantamento();
 
-// One supplier's open advance balance, as the settlement dialog lists them.
+// One supplier's open advance balance in one currency (its symbol), as the
+// settlement dialog lists them.
 struct SaldoFornecedorAdiantamento {
     std::string RazaoSocial;
     double ValorAberto = 0;
+    std::string Cifra = "R$";
 };
 // The balances of the suppliers staged under key 9, by name.
 std::vector<SaldoFornecedorAdiantamento> SaldosFornecedoresAdiantamento();
 
-// A warning line: two blanks, the padded name, "Saldo: R$ " and the amount.
-std::string LinhaSaldoAdiantamento(const std::string& NomePreenchido, const std::string& ValorTexto);
+// A warning line: two blanks, the padded name, "Saldo: ", the currency's
+// symbol ("R$" for reais), a blank and the amount.
+std::string LinhaSaldoAdiantamento(const std::string& NomePreenchido, const std::string& ValorTexto,
+                                   const std::string& Cifra = "R$");
 
 class TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento : public platform::ui::TForm, public IAvisoAdiantamento {
 public:

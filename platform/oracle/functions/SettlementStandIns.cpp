@@ -249,6 +249,28 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
     const db::ResultSet adiantamentos =
         daTransacao(c, "NVL(SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR), NVL(VALOR, 0)",
                     "TEMP_PAG_ADIANTAMENTOS", id, "NVL(ID_TEMP_PAG_ADIANTAMENTOS, SEQUENCIAL_TITULO_PAGAR)");
+    // A row's amount is what it pays, in the titles' paying currency; the
+    // advance gives the same amount in its own currency, and its balance
+    // falls by that. An advance in the title's own currency gives it back by
+    // the factor the title's row was converted with (the day's, the closing
+    // rate or the rate typed for the pair); one of another currency by the
+    // day's conversion.
+    auto usadoDoAdiantamento = [&c, &t](const Value& adiantamento, const std::vector<Value>& r, double valor) {
+        const db::ResultSet m = c.connection.run(
+            "SELECT NVL((SELECT A.CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR A WHERE A.SEQUENCIAL_TITULO_PAGAR = :A), "
+            "CFG.MOEDA_NACIONAL), NVL((SELECT T.CODIGO_INDICE FROM TORVO_FIN.TITULO_PAGAR T "
+            "WHERE T.SEQUENCIAL_TITULO_PAGAR = :T), CFG.MOEDA_NACIONAL), NVL(:P, CFG.MOEDA_NACIONAL) "
+            "FROM TORVO.CONFIG_TORVO CFG",
+            {{"A", {}, adiantamento}, {"T", {}, r[1]}, {"P", {}, r[13]}});
+        if (m.rows.empty()) refuse("Não há cotação para a moeda do adiantamento.");
+        const Value moedaAdiantamento = m.rows[0][0], moedaTitulo = m.rows[0][1], moedaPagamento = m.rows[0][2];
+        const bool cotado = !r[14].isNull() && r[14].asDouble() > 0;
+        if (cotado && moedaAdiantamento.asDouble() == moedaTitulo.asDouble()) return cents(valor / r[14].asDouble());
+        const Value fator = scalar(c, "SELECT TORVO_FIN.CONVERSAO_MOEDAS(:P, :A, :D, 'P') FROM DUAL",
+                                   {{"P", {}, moedaPagamento}, {"A", {}, moedaAdiantamento}, {"D", {}, t.data}});
+        if (fator.isNull() || fator.asDouble() <= 0) refuse("Não há cotação para a moeda do adiantamento.");
+        return cents(valor * fator.asDouble());
+    };
     // A row of no amount or less would give back what other rows use.
     for (const auto& ad : adiantamentos.rows)
         if (cents(ad[1].asDouble()) <= 0) refuse("O valor de um adiantamento deve ser maior que zero.");
@@ -264,7 +286,8 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
             if (usado > 0)
                 c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
                                  "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (:T, :A, :V, :F)",
-                                 {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]}, {"V", {}, Value(cents(usado))},
+                                 {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]},
+                                  {"V", {}, Value(usadoDoAdiantamento(adiantamentos.rows[k][0], r, usado))},
                                   {"F", {}, fatura}});
             falta -= usado;
             restoAdiantamento -= usado;
@@ -558,18 +581,31 @@ void registerSettlementStandIns(ServerRegistry& r) {
     });
 
     // ---- IVA withholding (country 5860) ----
-    // The title's withholding: its supplier's rate on the title's value (0 without one).
+    // A row withholds the supplier's rate on its part of the title: the
+    // title's value times the share of what the title's rows settle (its
+    // value less its abatement, as the open value reads it) that the row's
+    // gross settles (over its rate, in the title's currency). A title
+    // settled in one row withholds the rate on its whole value; two parts
+    // of 40 and 60 of a title of 100 at 10 % withhold 4 and 6, never 10 on
+    // each. A title of the transaction without a work row withholds on its
+    // whole value. 0 without a rate.
+    static const std::string retencaoDaParte =
+        "NVL(T.VALOR, 0) * R.PERCENTUAL / 100 * CASE WHEN W.SEQUENCIAL_TITULO_PAGAR IS NULL "
+        "OR NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) <= 0 THEN 1 ELSE LEAST(1, (NVL(W.VALOR_BRUTO, 0) / "
+        "NVL(NULLIF(W.VALOR_COTACAO, 0), 1)) / (NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0))) END";
     r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_RETENCAO_TITULO", [](CallContext& c, const std::vector<Value>& a) {
         return Value(number(c,
-                            "SELECT NVL(SUM(NVL(T.VALOR, 0) * R.PERCENTUAL / 100), 0) FROM TORVO_FIN.TITULO_PAGAR T "
+                            "SELECT NVL(SUM(" + retencaoDaParte + "), 0) FROM TORVO_FIN.TITULO_PAGAR T "
                             "JOIN TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
+                            "LEFT JOIN TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W ON W.SEQUENCIAL_TITULO_PAGAR = "
+                            "T.SEQUENCIAL_TITULO_PAGAR AND W.ID_TRANSACAO_PAGAMENTO = :I "
                             "WHERE T.SEQUENCIAL_TITULO_PAGAR = :T",
-                            {{"T", {}, arg(a, 0)}}));
+                            {{"T", {}, arg(a, 0)}, {"I", {}, arg(a, 1)}}));
     });
-    // The transaction's withholding total: that of the titles of its work rows.
+    // The transaction's withholding total: that of the parts of its work rows.
     r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_LIQUIDACAO_RETENCAO", [](CallContext& c, const std::vector<Value>& a) {
         return Value(cents(number(c,
-                                  "SELECT NVL(SUM(NVL(T.VALOR, 0) * R.PERCENTUAL / 100), 0) FROM "
+                                  "SELECT NVL(SUM(" + retencaoDaParte + "), 0) FROM "
                                   "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W JOIN TORVO_FIN.TITULO_PAGAR T ON "
                                   "T.SEQUENCIAL_TITULO_PAGAR = W.SEQUENCIAL_TITULO_PAGAR JOIN "
                                   "TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "

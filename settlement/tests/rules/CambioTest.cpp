@@ -81,7 +81,7 @@ TEST_F(CambioTest, NoRateZeroOrANegativeRateStopsWithTheMessage) {
         SCOPED_TRACE(c.mensagem);
         resposta = c.resposta;
         script.Expect(ui::DialogKind::Error, c.mensagem);
-        EXPECT_THROW(FatorCambio(c.de, c.para, DateTime(Hoje().days() + 0.75), kReal), ui::EAbort);
+        EXPECT_THROW(FatorCambio(c.de, c.para, platform::DateTime(Hoje().days() + 0.75), kReal), ui::EAbort);
         EXPECT_EQ(script.Verify(), "");
     }
 }

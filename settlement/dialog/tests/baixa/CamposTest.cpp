@@ -87,7 +87,8 @@ TEST_F(CamposTest, ForeignAccountConvertsTheTitlesAndTheSameAccountAgainDoesNot)
         EXPECT_EQ(tela->indice_conta_default, 2);
         EXPECT_TRUE(d.dbTcValor->Visible() && d.dbTcValor->Enabled());
         EXPECT_EQ(d.lbTcValor->Caption(), "Valor Câmbio(15/03/2024)");
-        EXPECT_DOUBLE_EQ(tela->Q_TransacaoPag.FieldByName("TC_VALOR")->AsFloat(), 5);
+        // The rate shown is that of the titles' pair, reais into dollars.
+        EXPECT_DOUBLE_EQ(tela->Q_TransacaoPag.FieldByName("TC_VALOR")->AsFloat(), 0.2);
         // Written: the work rows in the database hold the converted values.
         EXPECT_DOUBLE_EQ(scalar("SELECT SUM(VALOR_LIQUIDO) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR").asDouble(), 121);
         // The same account again: nothing changes.
@@ -298,7 +299,9 @@ TEST_F(CamposTest, TheFractionalLimitRefusesWhatItCannotHold) {
             EXPECT_EQ(errors, c.recusa ? std::vector<std::string>{c.recusa} : std::vector<std::string>{});
             EXPECT_EQ(d.ActiveControl()->Name(), c.recusa ? "dbValorLimite" : "dbNominal");
             EXPECT_DOUBLE_EQ(t.FieldByName("VALOR_LIMITE_COBRANCA")->AsFloat(), c.limite);
-            if (c.recusa) EXPECT_EQ(d.dbValorLimite->Text(), c.digitado) << "left to be corrected";
+            if (c.recusa) {
+                EXPECT_EQ(d.dbValorLimite->Text(), c.digitado) << "left to be corrected";
+            }
             if (c.recusa) d.UserType("dbValorLimite", "500");
             d.UserFocus("dbNominal");
         }
