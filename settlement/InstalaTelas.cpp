@@ -37,7 +37,9 @@ class DetalheDaBaixa : public IDetalheBaixa {
 public:
     explicit DetalheDaBaixa(TF_Pagamento_Titulo_Novo_Baixa& dialogo)
         : form_(platform::ui::Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(
-              &dialogo, "F_Pagamento_Titulo_Novo_Baixa_Detalhe", dialogo.Tela())) {}
+              &dialogo, "F_Pagamento_Titulo_Novo_Baixa_Detalhe", dialogo.Tela())) {
+        form_->TaxaDaBaixa = [&dialogo] { return dialogo.TaxaDaBaixa(); };
+    }
     void Altera() override { form_->AlteraTrabalho(); }
     void Inclui(const Inclusao& d) override {
         form_->IncluiTitulo(InclusaoDetalhe{d.v_Indice_titulo, d.v_codigo_indice, d.v_cgc_fornecedor,

@@ -169,17 +169,19 @@ void GravaLinha(platform::db::TDataSet& Linha, const LinhaDoTitulo& l) {
 }
 
 BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, int Para,
-                           platform::DateTime Data) {
+                           platform::DateTime Data, const std::optional<TaxaDigitada>& Digitada) {
     auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };
     const int indice = static_cast<int>(n("CODIGO_INDICE"));
     const FechamentoCambio fechamento = FechamentoDoTitulo(Titulo);
     BrutoDoTitulo b;
-    b.Fator = {indice, Para, FatorCambio(indice, Para, Data, Tela.moeda_nacional, fechamento)};
+    b.Fator = {indice, Para, FatorComTaxaDigitada(indice, Para, Data, Tela.moeda_nacional, Digitada, fechamento)};
     if (n("VALOR_ABERTO") != 0) {
         const int moedaAberto =
             MoedaDoValorAberto(static_cast<int>(n("INDICE_VLR_ABERTO")), Tela.moeda_estrangeira1, Tela.moeda_nacional);
         const double fatorAberto =
-            moedaAberto == indice ? b.Fator.Valor : FatorCambio(moedaAberto, Para, Data, Tela.moeda_nacional, fechamento);
+            moedaAberto == indice
+                ? b.Fator.Valor
+                : FatorDaLeitura(moedaAberto, indice, b.Fator.Valor, Data, Tela.moeda_nacional, fechamento);
         b.Bruto = n("VALOR_ABERTO") * fatorAberto;
     } else {
         // Without an open value read, the face less the abatement, as the
@@ -190,8 +192,9 @@ BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::T
 }
 
 void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
-                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
-    const BrutoDoTitulo b = BrutoNaMoeda(Tela, Titulo, Tela.indice_conta_default, DataBaixa);
+                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa,
+                                   const std::optional<TaxaDigitada>& Digitada) {
+    const BrutoDoTitulo b = BrutoNaMoeda(Tela, Titulo, Tela.indice_conta_default, DataBaixa, Digitada);
     PreencheTrabalho(Tela, Titulo, b.Fator, b.Bruto, Contas, CodigoTipoBaixa, DataBaixa);
 }
 

@@ -4,6 +4,7 @@
 // parameters of the local company, the checks of a title before it joins a
 // settlement, and the values of the row.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/base/DateTime.h"
@@ -11,6 +12,7 @@
 #include "platform/db/TDataSet.h"
 #include "platform/db/TQuery.h"
 #include "settlement/AcrescimosDescontos.h"
+#include "settlement/Cambio.h"
 #include "settlement/ParteDoTitulo.h"
 
 namespace settlement {
@@ -83,18 +85,20 @@ void GravaLinha(platform::db::TDataSet& Linha, const LinhaDoTitulo& l);
 // the factor of the title's currency into it (the title's closing rate
 // where it has one): its open value times the factor from the currency the
 // server gave it in (MoedaDoValorAberto), or without an open value its face
-// less the abatement times the title's factor.
+// less the abatement times the title's factor. A rate typed in the
+// settlement dialog (Digitada) is the factor of its own pair.
 struct BrutoDoTitulo {
     double Bruto = 0;
     FatorDaLinha Fator;
 };
 BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, int Para,
-                           platform::DateTime Data);
+                           platform::DateTime Data, const std::optional<TaxaDigitada>& Digitada = std::nullopt);
 
 // The work row of a settlement by the dialog: PreencheTrabalho with the
 // title settled whole into the screen's indice_conta_default at the
 // settlement date (BrutoNaMoeda).
 void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo,
-                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
+                                   const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa,
+                                   const std::optional<TaxaDigitada>& Digitada = std::nullopt);
 
 }  // namespace settlement

@@ -149,6 +149,8 @@ public:
     // base date: the rate typed in the dialog for its pair, the day's
     // factor for any other.
     double FatorDaBaixa(int De, int Para, const FechamentoCambio& Fechamento = {});
+    // The rate typed in the dialog for its pair, if one stands.
+    const std::optional<TaxaDigitada>& TaxaDaBaixa() const { return taxaDigitada_; }
     // "Total" from the titles, "Líquido" by the compensation rule, and OK
     // for type "CD"; the panels call it after changing their lists.
     void AtualizaTotais();

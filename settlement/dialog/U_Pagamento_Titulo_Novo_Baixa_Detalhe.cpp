@@ -637,7 +637,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit(TComponent*) {
         Tela.Q_Tipo_Baixa.Active() ? Tela.Q_Tipo_Baixa.FieldByName("CODIGO_TIPO_BAIXA")->AsFloat() : 0;
     // A rate the server lacks was told: no title is half prepared.
     try {
-        PreparaTrabalhoNaMoedaDaConta(Tela, titulo, contas, tipoBaixa, dataBaixa);
+        PreparaTrabalhoNaMoedaDaConta(Tela, titulo, contas, tipoBaixa, dataBaixa,
+                                      TaxaDaBaixa ? TaxaDaBaixa() : std::nullopt);
     } catch (...) {
         LimpaTrabalho();
         throw;

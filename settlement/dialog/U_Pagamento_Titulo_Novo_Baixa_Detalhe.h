@@ -13,13 +13,16 @@
 // "&Sair". The save through the closing question stores the row and leaves
 // Tag as it was.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/C_DetailGrid2.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "settlement/Cambio.h"
 
 namespace settlement {
 
@@ -83,6 +86,9 @@ public:
     int v_Indice_titulo = 0;
     double v_codigoFornecedorAnterior = 0;
     std::string v_conta_acrescimo1, v_conta_acrescimo2, v_conta_desconto1, v_conta_desconto2;
+    // The rate the settlement dialog has typed for its pair: a title added
+    // here is converted by it as the dialog's rows of that pair were.
+    std::function<std::optional<TaxaDigitada>()> TaxaDaBaixa;
 
     // ---- what the settlement dialog asks of it ----
     // Change of the screen's current work row, the criteria panel 6 high.

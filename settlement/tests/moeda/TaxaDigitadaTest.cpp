@@ -138,5 +138,38 @@ TEST_F(TaxaDigitadaTest, TheDetailsBoundNamesThePayingCurrency) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// A title added through the per-title detail after a rate was typed is
+// converted by that rate, as the dialog's rows of its pair were: two euro
+// titles of 100 at 1,25 are 125 each, 250 in all.
+TEST_F(TaxaDigitadaTest, ATitleAddedAfterARateWasTypedTakesThatRate) {
+    InstalaTelasDaLiquidacao();
+    PaineisBaixa p = dobles();
+    p.Detalhe = PaineisDefinidos().Detalhe;
+    DefinePaineisBaixa(p);
+    const std::int64_t e = titulo(3, "NF-E1"), f = titulo(3, "NF-E2");
+    listaChaves({e}, 6);
+    script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+    baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        pagaPeloBanco(d, "80200");
+        d.UserType("dbTcValor", "1,25");
+        d.UserFocus("dbDocumento");
+        EXPECT_NEAR(d.Total.Valor(), 125, 0.0000001);
+        script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& t) {
+            t.UserSelect("CBox_Criterio", 0);
+            t.UserType("Edt_Criterio", std::to_string(f));
+            t.UserFocus("DBEdit_Documento");
+            t.UserClick("B_Grava");
+        });
+        d.UserClick("b_adiciona");
+        EXPECT_NEAR(d.Total.Valor(), 250, 0.0000001);
+        d.UserClick("B_OK");
+    });
+    confere(linha(e), {125, 125, 1.25});
+    confere(linha(f), {125, 125, 1.25});
+    EXPECT_TRUE(liquidado(e));
+    EXPECT_TRUE(liquidado(f));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace settlement::testing
