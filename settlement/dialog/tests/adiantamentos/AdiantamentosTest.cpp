@@ -144,7 +144,7 @@ protected:
         caixa = std::make_unique<TCaixaAdiantamentos>(
             *dialogo, DadosAdiantamentos{[this] { return total; },
                                          [this] { return TituloSelecionado{Value(titulo1), Value(1), "A"}; },
-                                         [] { return std::string("A"); }, [this] { return double(id); }});
+                                         [] { return std::string("A"); }, [this] { return double(id); }, {}, {}});
         caixa->Reinicia();
     }
     ~CaixaAdiantamentosTest() override {
