@@ -52,6 +52,12 @@ TEST_F(EngineTest, RunsSimpleSqlWithBinds) {
 }
 
 TEST_F(EngineTest, NewFileKnowsItsSchemasAndTables) {
+    // Made by loading the schema files themselves, not copied from a template.
+    conn_.reset();
+    db_.reset();
+    for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + s);
+    db_ = EmbeddedDatabase::open(path_, {.fromTemplate = false});
+    conn_ = db_->connect({"USER NAME=ana", "USER ID=7"});
     auto schemas = db_->schemas();
     for (const char* s : {"TORVO", "TORVO_FIN", "TORVO_FIS", "TORVO_GER", "TORVO_PCP", "TORVO_RH", "TORVO_VEN"})
         EXPECT_NE(std::find(schemas.begin(), schemas.end(), s), schemas.end()) << s;
