@@ -219,8 +219,8 @@ std::shared_ptr<EmbeddedDatabase> EmbeddedDatabase::open(const std::string& path
         return db;
     }
     const std::string schemaDir = options.schemaDir.empty() ? defaultSchemaDir() : options.schemaDir;
-    // An empty file beside a log of its own may hold rows in the log: only
-    // the files' own loading is sure to leave them as they were.
+    // An empty file with a log beside it may have its rows in that log, which
+    // a copy laid over the file would not match: it is made as before.
     const bool copyable = options.fromTemplate && !fs::exists(path + "-wal", ec);
     if (!copyable || !db->copyTemplate(schemaDir, options.templateDir.empty() ? defaultTemplateDir() : options.templateDir))
         db->create(schemaDir);
