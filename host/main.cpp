@@ -4,6 +4,7 @@
 // exports by name with objects of its own, releases the library and
 // unloads it. Everything it writes goes to one folder.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -638,14 +639,31 @@ void renewIfSchemaChanged(const fs::path& dir, const fs::path& dbFile) {
     std::ofstream(stampFile) << stamp << '\n';
 }
 
+// The server side of the host's database as it is opened.
+platform::oracle::OracleDialectOptions serverOptions() {
+    platform::oracle::OracleDialectOptions server{std::make_shared<platform::oracle::ServerRegistry>(),
+                                                  std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+    platform::oracle::registerCoreStandIns(*server.registry);
+    return server;
+}
+
+// A database made and thrown away, run by the build: the template it
+// leaves makes the first database of the demo or of a workstation a copy.
+int prepare() {
+    const fs::path dir = fs::temp_directory_path() / ("torvo-host-prepara-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    platform::oracle::openOracleDatabase((dir / "novo.db").string(), serverOptions()).reset();
+    fs::remove_all(dir);
+    return 0;
+}
+
 int demo(Options opt) {
     fs::create_directories(opt.dir);
     opt.dir = fs::absolute(opt.dir);
     const std::string dbFile = (opt.dir / "torvo-demo.db").string();
     renewIfSchemaChanged(opt.dir, dbFile);
-    platform::oracle::OracleDialectOptions server{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                  std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
-    platform::oracle::registerCoreStandIns(*server.registry);
+    platform::oracle::OracleDialectOptions server = serverOptions();
     auto db = platform::oracle::openOracleDatabase(dbFile, server);
     platform::TStrings sessionParams{"USER NAME=TORVO_APP"};
     std::shared_ptr<IConnection> conn = db->connect(sessionParams);
@@ -732,13 +750,22 @@ int demo(Options opt) {
 }
 
 void usage() {
-    std::cerr << "uso: torvo_host demo [--dir PASTA] [--lib CAMINHO] [EXPORTAÇÃO ...]\n";
+    std::cerr << "uso: torvo_host demo [--dir PASTA] [--lib CAMINHO] [EXPORTAÇÃO ...]\n"
+                 "     torvo_host prepara\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "prepara") {
+        try {
+            return prepare();
+        } catch (const std::exception& e) {
+            std::cerr << "torvo_host: " << e.what() << "\n";
+            return 1;
+        }
+    }
     if (args.empty() || args[0] != "demo") {
         usage();
         return 2;

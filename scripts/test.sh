@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The sanitizer build and every test, ending with the build and test times
-# and the ten slowest tests, so that the next slowdown shows.
+# The sanitizer build and every test, ending with the build and test times,
+# the ten slowest tests and the machine's load, so that the next slowdown
+# shows.
 # Usage: scripts/test.sh BUILD_DIR JOBS
 set -uo pipefail
 dir=$1
@@ -27,6 +28,8 @@ echo "Os dez testes mais lentos:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: +([^ ]+) [ .*]+[^0-9]*([0-9]+\.[0-9]+) sec$/\2 \1/p' "$log" |
   sort -rn | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
 echo "Compilação: $((built - started)) s; testes: $((tested - built)) s; total: $((tested - started)) s."
+# On a shared machine the times say little without the load they ran under.
+echo "Carga da máquina ao fim (1, 5 e 15 min): $(cut -d' ' -f1-3 /proc/loadavg)."
 if [ "$status" -eq 0 ] && [ "$style" -ne 0 ]; then
   echo "Os testes passaram, mas há arquivos fora do estilo (acima)."
   status=1

@@ -22,4 +22,10 @@ const ServerProcedure* ServerRegistry::findProcedure(const std::string& name) co
     return it == procedures_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ServerRegistry::functionNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, fn] : functions_) out.push_back(name);
+    return out;
+}
+
 }  // namespace platform::oracle

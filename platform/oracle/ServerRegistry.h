@@ -45,6 +45,7 @@ public:
     bool hasProcedure(const std::string& name) const { return findProcedure(name) != nullptr; }
     // Grows with every new name (a name registered again keeps its place).
     std::size_t functionCount() const { return functions_.size(); }
+    std::vector<std::string> functionNames() const;  // upper case, sorted
 
 private:
     std::map<std::string, ServerFunction> functions_;

@@ -69,6 +69,10 @@ std::shared_ptr<Dialect> Dialect::standard() {
     auto d = std::make_shared<Dialect>();
     d->passes.push_back(mapSchemaNames);
     d->blockRunner = std::make_shared<SimpleBlockRunner>();
+    // A pass or a hook added later may change what the files make.
+    d->schemaKey = [](const Dialect& self) {
+        return self.passes.size() == 1 && self.connectionHooks.empty() ? std::string("standard") : std::string();
+    };
     return d;
 }
 

@@ -78,6 +78,11 @@ struct Dialect {
     // result depends on their arguments alone: a statement calling only these
     // may be answered from the rows of an earlier opening. None: no such function.
     std::function<bool(std::string_view name)> pureFunction;
+    // What a file made from the schema files depends on besides them (the
+    // dialect's name and settings, given what it has become), so that one
+    // made once may be copied for the next new file of the same key. None,
+    // or an empty key: every new file runs the schema files itself.
+    std::function<std::string(const Dialect& self)> schemaKey;
 
     // The engine's own set: schema-qualified names mapped to single names,
     // and the simple block runner.

@@ -1,8 +1,13 @@
 #include "platform/db/embedded/EmbeddedDatabase.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +136,88 @@ void removeDatabaseFiles(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
 }
 
+// The folder's schema files in the order they load.
+std::vector<fs::path> schemaFiles(const std::string& schemaDir) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(schemaDir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
+    if (ec) throw std::runtime_error("schema folder " + schemaDir + ": " + ec.message());
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    return files;
+}
+
+// FNV-1a: a name for a content, the same on every run.
+std::string hashText(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+// The program or library this engine was linked into, named with its size
+// and time: a rebuilt engine or dialect may make another file from the same
+// schema files, so a template serves only the build that made it.
+struct EngineBuild {
+    std::string name;      // file name of the program or library
+    std::string identity;  // hash of its path, size and time
+};
+
+void engineAnchor() {}
+
+EngineBuild engineBuild() {
+    fs::path object = "/proc/self/exe";
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&engineAnchor), &info) && info.dli_fname && *info.dli_fname) {
+        std::error_code ec;
+        if (fs::path found = info.dli_fname; found.is_absolute() && fs::exists(found, ec)) object = found;
+    }
+    std::error_code ec;
+    fs::path real = fs::canonical(object, ec);
+    if (ec) real = object;
+    const auto size = fs::file_size(real, ec);
+    const auto time = fs::last_write_time(real, ec).time_since_epoch().count();
+    return {real.filename().string(),
+            hashText(real.string() + '\n' + std::to_string(size) + '\n' + std::to_string(time))};
+}
+
+// Held while a template is made, so that processes opening new files at
+// once make it once; the others wait and copy it.
+class TemplateLock {
+public:
+    explicit TemplateLock(const std::string& file) : fd_(::open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~TemplateLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    TemplateLock(const TemplateLock&) = delete;
+    TemplateLock& operator=(const TemplateLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Templates of an earlier build of the same program: no build reads them again.
+void removeOlderTemplates(const fs::path& dir, const EngineBuild& build) {
+    const std::string prefix = build.name + "-";
+    const std::string current = prefix + build.identity + "-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string n = entry.path().filename().string();
+        if (n.rfind(prefix, 0) == 0 && n.rfind(current, 0) != 0 && n.size() > prefix.size() + 16 &&
+            n[prefix.size() + 16] == '-')
+            fs::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 EmbeddedDatabase::EmbeddedDatabase(std::string path, std::shared_ptr<Dialect> dialect)
@@ -138,16 +225,74 @@ EmbeddedDatabase::EmbeddedDatabase(std::string path, std::shared_ptr<Dialect> di
 
 std::string EmbeddedDatabase::defaultSchemaDir() { return std::string(TORVO_SOURCE_DIR) + "/schema"; }
 
+std::string EmbeddedDatabase::defaultTemplateDir() { return TORVO_TEMPLATE_DIR; }
+
 std::shared_ptr<EmbeddedDatabase> EmbeddedDatabase::open(const std::string& path, Options options) {
     std::shared_ptr<EmbeddedDatabase> db(
         new EmbeddedDatabase(path, options.dialect ? options.dialect : Dialect::makeDefault()));
     std::error_code ec;
     bool fresh = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
-    if (fresh)
-        db->create(options.schemaDir.empty() ? defaultSchemaDir() : options.schemaDir);
-    else
+    if (!fresh) {
         db->loadCatalog();
+        return db;
+    }
+    const std::string schemaDir = options.schemaDir.empty() ? defaultSchemaDir() : options.schemaDir;
+    // An empty file with a log beside it may have its rows in that log, which
+    // a copy laid over the file would not match: it is made as before.
+    const bool copyable = options.fromTemplate && !fs::exists(path + "-wal", ec);
+    if (!copyable || !db->copyTemplate(schemaDir, options.templateDir.empty() ? defaultTemplateDir() : options.templateDir))
+        db->create(schemaDir);
     return db;
+}
+
+// The template of a schema folder is named by the engine's build and by the
+// content of the files and the dialect's key; it is made under a lock, as a
+// file of another name renamed into place, so that no one copies half of it.
+// False when the dialect makes none or the folder cannot be written: the
+// caller loads the files itself.
+bool EmbeddedDatabase::copyTemplate(const std::string& schemaDir, const std::string& templateDir) {
+    const std::string dialectKey = dialect_->schemaKey ? dialect_->schemaKey(*dialect_) : std::string();
+    if (dialectKey.empty()) return false;
+    std::string content = dialectKey;
+    for (const fs::path& f : schemaFiles(schemaDir)) {
+        const std::string text = readFile(f);
+        content += '\0' + f.filename().string() + '\0' + std::to_string(text.size()) + '\0' + text;
+    }
+    const EngineBuild build = engineBuild();
+    const fs::path dir = templateDir;
+    const fs::path made = dir / (build.name + "-" + build.identity + "-" + hashText(content) + ".db");
+    std::error_code ec;
+    if (!fs::exists(made, ec)) {
+        fs::create_directories(dir, ec);
+        TemplateLock lock(made.string() + ".lock");
+        if (!lock.held()) return false;
+        if (!fs::exists(made, ec)) {
+            const std::string scratch = made.string() + "." + std::to_string(::getpid()) + ".tmp";
+            removeDatabaseFiles(scratch);
+            {
+                std::shared_ptr<EmbeddedDatabase> maker(new EmbeddedDatabase(scratch, dialect_));
+                maker->create(schemaDir);
+            }
+            // The maker's last handle is closed: its log is in the file.
+            if (fs::exists(scratch + "-wal", ec)) {
+                removeDatabaseFiles(scratch);
+                return false;
+            }
+            fs::rename(scratch, made, ec);
+            if (ec) {
+                removeDatabaseFiles(scratch);
+                return false;
+            }
+            removeOlderTemplates(dir, build);
+        }
+    }
+    fs::copy_file(made, path_, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        removeDatabaseFiles(path_);
+        return false;
+    }
+    loadCatalog();
+    return true;
 }
 
 bool EmbeddedDatabase::isSchema(const std::string& name) const {
@@ -196,14 +341,7 @@ void EmbeddedDatabase::loadCatalog() {
 }
 
 void EmbeddedDatabase::create(const std::string& schemaDir) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(schemaDir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
-    if (ec) throw std::runtime_error("schema folder " + schemaDir + ": " + ec.message());
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() < b.filename().string();
-    });
+    const std::vector<fs::path> files = schemaFiles(schemaDir);
     try {
         EmbeddedConnection loader(shared_from_this(), "TORVO", 0);
         loader.execRaw("PRAGMA journal_mode = WAL");

@@ -1,8 +1,9 @@
 #pragma once
 // The embedded engine: one SQLite file holding every schema of the product.
-// A new file is built from the schema/*.sql files; tables private to a
-// session and the views of the schema files are kept in the file's catalog
-// and created as temporary objects on every connection.
+// A new file is built from the schema/*.sql files, or copied from one built
+// from them before; tables private to a session and the views of the schema
+// files are kept in the file's catalog and created as temporary objects on
+// every connection.
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,13 @@ struct SessionObject {
 struct EmbeddedOptions {
     std::string schemaDir = {};             // empty: the repository's schema/ folder
     std::shared_ptr<Dialect> dialect = {};  // empty: Dialect::makeDefault()
+    // A new file is a copy of one made once from the same schema files by
+    // the same engine and dialect, kept in this folder (empty: the build's
+    // defaultTemplateDir()). Loading the files is most of the cost of a new
+    // file; the copy is the file's own, shared with no one.
+    std::string templateDir = {};
+    // False: the schema files run on the new file itself.
+    bool fromTemplate = true;
 };
 
 class EmbeddedDatabase : public std::enable_shared_from_this<EmbeddedDatabase> {
@@ -53,10 +61,12 @@ public:
     void gatherStatistics();
 
     static std::string defaultSchemaDir();
+    static std::string defaultTemplateDir();
 
 private:
     EmbeddedDatabase(std::string path, std::shared_ptr<Dialect> dialect);
     void create(const std::string& schemaDir);
+    bool copyTemplate(const std::string& schemaDir, const std::string& templateDir);
     void loadCatalog();
     void loadSchemaFile(EmbeddedConnection& loader, const std::string& file);
 

@@ -440,6 +440,16 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
         c.execRaw(kAllTabColumnsDdl);
         installSettlementTriggers(handle);
     });
+    // The schema files' sequences take the default schema, and a two-part
+    // call becomes a stand-in's only when the registry has that name.
+    const std::size_t hookCount = dialect.connectionHooks.size();
+    dialect.schemaKey = [registry, passCount, hookCount, schema = options.defaultSchema](
+                            const db::embedded::Dialect& self) {
+        if (self.passes.size() != passCount || self.connectionHooks.size() != hookCount) return std::string();
+        std::string key = "oracle\n" + schema;
+        for (const std::string& name : registry->functionNames()) key += "\n" + name;
+        return key;
+    };
 }
 
 std::shared_ptr<db::embedded::Dialect> makeOracleDialect(OracleDialectOptions& options) {

@@ -59,7 +59,7 @@ protected:
         std::ofstream(dir_ / "01_t.sql") << "CREATE USER TORVO_FIN IDENTIFIED EXTERNALLY;\n"
                                             "CREATE TABLE TORVO_FIN.T (ID NUMBER PRIMARY KEY, NOME VARCHAR2(5),\n"
                                             "  COD CHAR(2), VALOR NUMBER(5,2), QTD NUMBER(3), LIVRE NUMBER);\n";
-        db_ = EmbeddedDatabase::open((dir_ / "x.db").string(), {.schemaDir = dir_.string()});
+        db_ = EmbeddedDatabase::open((dir_ / "x.db").string(), {.schemaDir = dir_.string(), .fromTemplate = false});
         conn_ = db_->connect({"USER NAME=ana"});
         conn_->run("INSERT INTO TORVO_FIN.T (ID, NOME) VALUES (1, 'um')");
     }

@@ -52,6 +52,12 @@ TEST_F(EngineTest, RunsSimpleSqlWithBinds) {
 }
 
 TEST_F(EngineTest, NewFileKnowsItsSchemasAndTables) {
+    // Made by loading the schema files themselves, not copied from a template.
+    conn_.reset();
+    db_.reset();
+    for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + s);
+    db_ = EmbeddedDatabase::open(path_, {.fromTemplate = false});
+    conn_ = db_->connect({"USER NAME=ana", "USER ID=7"});
     auto schemas = db_->schemas();
     for (const char* s : {"TORVO", "TORVO_FIN", "TORVO_FIS", "TORVO_GER", "TORVO_PCP", "TORVO_RH", "TORVO_VEN"})
         EXPECT_NE(std::find(schemas.begin(), schemas.end(), s), schemas.end()) << s;
@@ -327,7 +333,7 @@ TEST(EngineSchemaFiles, SessionObjectsComeFromTheFilesAndLiveOnEachConnection) {
         std::ofstream(dir / "02_b.sql") << "CREATE OR REPLACE VIEW TORVO_FIN.V_ITEM AS\n"
                                            "  SELECT C.NOME FROM TORVO_FIN.CONTA C, TORVO_FIN.TEMP_ITEM I WHERE I.ID = C.ID;\n";
     }
-    auto db = EmbeddedDatabase::open(file, {.schemaDir = dir.string()});
+    auto db = EmbeddedDatabase::open(file, {.schemaDir = dir.string(), .fromTemplate = false});
     EXPECT_EQ(db->tables("TORVO_FIN"), (std::vector<std::string>{"CONTA", "TEMP_ITEM"}));
     auto a = db->connect(), b = db->connect();
     a->run("INSERT INTO TORVO_FIN.CONTA VALUES (1, 'um')");
@@ -344,7 +350,7 @@ TEST(EngineSchemaFiles, SessionObjectsComeFromTheFilesAndLiveOnEachConnection) {
     // A schema file that fails leaves no half-made database behind.
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "01_bad.sql") << "CREATE TABLE TORVO.A (X NUMBER);\nCREATE TABLE TORVO.A (X NUMBER);\n";
-    EXPECT_THROW(EmbeddedDatabase::open(file, {.schemaDir = dir.string()}), std::runtime_error);
+    EXPECT_THROW(EmbeddedDatabase::open(file, {.schemaDir = dir.string(), .fromTemplate = false}), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(file));
     std::filesystem::remove_all(dir);
 }
