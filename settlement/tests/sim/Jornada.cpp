@@ -74,9 +74,22 @@ std::string diferenca(const std::string& depois, const std::string& antes) {
         return out;
     };
     const auto a = linhas(depois), b = linhas(antes);
-    if (a.size() != b.size())
-        return std::to_string(a.size()) + " rows where there were " + std::to_string(b.size()) + ":\n" + depois +
-               "[before]\n" + antes;
+    if (a.size() != b.size()) {
+        // The lines gone and the lines new, each cut short.
+        auto fora = [](const std::string& de, const std::string& em) {
+            std::set<std::string> outras;
+            std::stringstream t(em);
+            for (std::string l; std::getline(t, l);) outras.insert(l);
+            std::string out;
+            std::stringstream u(de);
+            int n = 0;
+            for (std::string l; std::getline(u, l);)
+                if (!outras.count(l) && n++ < 4) out += "  " + l.substr(0, 400) + "\n";
+            return out;
+        };
+        return std::to_string(a.size()) + " rows where there were " + std::to_string(b.size()) + "; gone:\n" +
+               fora(antes, depois) + "new:\n" + fora(depois, antes);
+    }
     std::string out;
     for (std::size_t i = 0; i < a.size(); ++i)
         for (const auto& [nome, valor] : a[i]) {
@@ -155,6 +168,11 @@ const char* Nome(Operacao op) {
         case Operacao::Compensacao: return "compensation";
         case Operacao::ModificaBaixa: return "modify-settled-title";
         case Operacao::FalhaDaImpressora: return "printer-failure";
+        case Operacao::EuroPelaContaNacional: return "third-currency-national-account";
+        case Operacao::EuroPelaContaDolar: return "third-currency-dollar-account";
+        case Operacao::AtrasadoEmPartes: return "late-title-in-parts";
+        case Operacao::Sequencia: return "take-back-sequence";
+        case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
     }
     return "?";
 }
@@ -168,7 +186,9 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
         Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados,
         Operacao::TrocaCheque,          Operacao::ChequesRecebidos,       Operacao::Compensacao,
-        Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora,      Operacao::CancelaTransacao};
+        Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora,      Operacao::CancelaTransacao,
+        Operacao::EuroPelaContaNacional, Operacao::EuroPelaContaDolar,    Operacao::AtrasadoEmPartes,
+        Operacao::Sequencia,            Operacao::CancelaComEstornoDaOutra};
     return todas;
 }
 
@@ -338,11 +358,25 @@ std::string Jornada::colunasDoTitulo(std::int64_t chave) {
     return mundo_->foto("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(chave));
 }
 
-std::string Jornada::linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora) {
+std::string Jornada::linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora,
+                                       const std::string& titulos) {
     std::set<std::string> colunas = fora;
     colunas.insert("ID_PAGAMENTO_TITULO");
-    return mundo_->foto("TORVO_FIN.PAGAMENTO_TITULO", "SEQUENCIAL_MOVIMENTO_BANCARIO = " + std::to_string(movimento),
+    return mundo_->foto("TORVO_FIN.PAGAMENTO_TITULO",
+                        "SEQUENCIAL_MOVIMENTO_BANCARIO = " + std::to_string(movimento) +
+                            (titulos.empty() ? "" : " AND SEQUENCIAL_TITULO_PAGAR IN (" + titulos + ")"),
                         colunas);
+}
+
+// The titles a reversal of the row takes, as a list of keys: every title
+// of a cheque, else the row's own.
+std::string Jornada::titulosQueEstorna(int movimento, int linha) const {
+    const Movimento& mv = livros_.movimentos.at(movimento);
+    std::vector<int> linhas = mv.cheque ? mv.linhas : std::vector<int>{linha};
+    if (mv.cheque) linhas.insert(linhas.end(), mv.estornadas.begin(), mv.estornadas.end());
+    std::string titulos;
+    for (int id : linhas) titulos += (titulos.empty() ? "" : ", ") + std::to_string(livros_.linhas.at(id).titulo);
+    return titulos;
 }
 
 // The settlement's rows and movement in the books; the database's key of
@@ -581,11 +615,17 @@ std::vector<Linha> Jornada::preparaNacionais(const std::vector<std::int64_t>& ti
 bool Jornada::chequesRecebidos(Rng& r) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
-    const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 2);
+    // Now and then a dollar title: the cheque, in reais, pays its net
+    // converted; a cheque of the net's figure in dollars is another value.
+    const bool estrangeiro = !conhecida("received-cheque-foreign-at-face") && sorteio(r, 3) == 0;
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, estrangeiro ? kDolar : kReal, estrangeiro ? 1 : 2);
     Centavos total = 0;
     const std::vector<Linha> previstas = preparaNacionais(titulos, 'T', total);
-    const bool diferente = sorteio(r, 4) == 0;
-    const Centavos valor = diferente ? total + 1 + static_cast<Centavos>(sorteio(r, 5000)) : total;
+    const bool naFace = estrangeiro && sorteio(r, 2) == 0;
+    const bool diferente = naFace || sorteio(r, 4) == 0;
+    const Centavos valor = naFace ? livros_.prepara(livros_.titulo(titulos.front()), kDolar).liquido
+                           : diferente ? total + 1 + static_cast<Centavos>(sorteio(r, 5000))
+                                       : total;
     const std::int64_t cheque = 1 + static_cast<std::int64_t>(livros_.chequesRecebidos.size());
     m.chequeRecebido(cheque, valor);
     livros_.chequesRecebidos[cheque] = ChequeRecebido{cheque, valor, false};
@@ -678,15 +718,28 @@ bool Jornada::modificaBaixa(Rng& r) {
     std::vector<int> candidatos;
     for (const auto& [id, l] : livros_.linhas)
         if (l.viva && ((l.tipo == 'B' && l.movimento && livros_.movimentos.at(l.movimento).chave > 0) ||
-                       (l.tipo == 'N' && chaveDaFatura_[id] > 0)))
+                       (l.tipo == 'N' && chaveDaFatura_[id] > 0) ||
+                       ((l.tipo == 'T' || l.tipo == 'C') && chaveDaFatura_[id] > 0 &&
+                        !conhecida("modify-invoice-row-other-title"))))
             candidatos.push_back(id);
     if (candidatos.empty()) return false;
     const int id = candidatos[sorteio(r, candidatos.size())];
     const Linha& l = livros_.linhas.at(id);
     paginaDosPagos();
-    const bool achou = l.movimento ? m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO",
-                                             static_cast<double>(livros_.movimentos.at(l.movimento).chave))
-                                   : m.linha("ID_PAGAMENTO_FATURA", static_cast<double>(chaveDaFatura_[id]));
+    bool achou = false;
+    if (l.movimento) {
+        achou = m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(livros_.movimentos.at(l.movimento).chave));
+    } else if (l.tipo == 'N') {
+        achou = m.linha("ID_PAGAMENTO_FATURA", static_cast<double>(chaveDaFatura_[id]));
+    } else {
+        // Received cheques and compensations are listed under their
+        // transaction, their titles in the invoice details.
+        const Value transacao = m.scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
+                                         "WHERE ID_PAGAMENTO_FATURA = :F",
+                                         {{"F", {}, Value(chaveDaFatura_[id])}});
+        achou = !transacao.isNull() && localizaFatura(l.tipo == 'T' ? "T" : "CD", transacao.asInt()) &&
+                m.tela->Q_Pagamento_Fatura.Locate("SEQUENCIAL_TITULO_PAGAR", Value(l.titulo));
+    }
     if (!achou) {
         falha("paid-list", "the settlement of " + livros_.titulo(l.titulo).numero + " is not on the paid page");
         return true;
@@ -721,7 +774,18 @@ bool Jornada::modificaBaixa(Rng& r) {
                                                                 : chaveDaFatura_[id])},
                                     {"K", {}, Value(l.titulo)}});
     if (escrita.toString() != observacao)
-        falha("modification-written", "the observation reads \"" + escrita.toString() + "\" after the modification");
+        falha("modification-written", "the observation of " + livros_.titulo(l.titulo).numero + "'s " +
+                                          std::string(1, l.tipo) + " settlement reads \"" + escrita.toString() +
+                                          "\" after the modification");
+    // The one row modified, and no other settlement's.
+    const Value vezes = m.scalar("SELECT (SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE OBSERVACAO = :O) + "
+                                 "(SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE OBSERVACAO = :O) FROM DUAL",
+                                 {{"O", {}, Value(observacao)}});
+    if (vezes.asInt() != 1)
+        falha("modification-touches-its-row-alone", std::to_string(vezes.asInt()) +
+                                                        " settlement rows carry the observation typed for one " +
+                                                        std::string(1, l.tipo) + " row of " +
+                                                        livros_.titulo(l.titulo).numero);
     if (l.movimento)
         for (std::size_t i = 0; i < livros_.estornos.size(); ++i)
             if (livros_.estornos[i].vivo && livros_.estornos[i].movimento == l.movimento)
@@ -799,14 +863,15 @@ void Jornada::cancelada(int linha) {
                                            diferenca(colunasDoTitulo(k), tituloAntes_[linha]));
 }
 
-std::int64_t Jornada::novoAdiantamento(Centavos valor) {
+std::int64_t Jornada::novoAdiantamento(Centavos valor, int moeda) {
     payables::testing::Titulo t;
+    t.indice = moeda;
     t.valor = Reais(valor);
     t.origem = "A";
     t.situacao = "A";
     t.numero = "AD-" + std::to_string(livros_.adiantamentos.size() + 1);
     const std::int64_t k = mundo_->titulo(t);
-    livros_.adiantamentos[k] = Adiantamento{k, t.numero, valor};
+    livros_.adiantamentos[k] = Adiantamento{k, t.numero, valor, moeda};
     return k;
 }
 
@@ -819,18 +884,28 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
     const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 1);
     Centavos total = 0;
     const std::vector<Linha> previstas = preparaNacionais(titulos, 'A', total);
-    // The advances the user adds, and how much of each is used.
+    // The advances the user adds, and how much of each is used, in its own
+    // currency: what it pays of the titles in reais, converted once.
     std::vector<std::pair<std::int64_t, Centavos>> usados;
     Centavos falta = total;
+    const bool outraMoeda = !conhecida("advance-other-currency-at-face");
     for (const auto& [k, a] : livros_.adiantamentos) {
         const Centavos s = livros_.saldo(a);
-        if (falta == 0 || s <= 0 || sorteio(r, 3) == 0) continue;
-        usados.push_back({k, std::min(s, falta)});
-        falta -= usados.back().second;
+        if (falta == 0 || s <= 0 || sorteio(r, 3) == 0 || (a.moeda != kReal && !outraMoeda)) continue;
+        const Centavos emReais = Centavo(Reais(s) * EmReais(a.moeda));
+        if (emReais <= falta) {
+            usados.push_back({k, s});
+            falta -= emReais;
+        } else {
+            usados.push_back({k, Centavo(Reais(falta) / EmReais(a.moeda))});
+            falta = 0;
+        }
     }
     if (falta > 0) {
-        const Centavos valor = falta + static_cast<Centavos>(sorteio(r, 50000));
-        usados.push_back({novoAdiantamento(valor), falta});
+        const int moeda = outraMoeda && sorteio(r, 3) == 0 ? kDolar : kReal;
+        const Centavos parte = Centavo(Reais(falta) / EmReais(moeda));
+        const Centavos valor = parte + 1 + static_cast<Centavos>(sorteio(r, 50000));
+        usados.push_back({novoAdiantamento(valor, moeda), parte});
     }
     std::map<std::int64_t, std::string> antes;
     for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
@@ -980,6 +1055,10 @@ bool Jornada::cancelaMovimento(Rng& r) {
     std::vector<int> faturas;
     for (const auto& [id, l] : livros_.linhas)
         if (l.viva && (l.tipo == 'N' || l.tipo == 'A') && chaveDaFatura_[id] > 0) faturas.push_back(id);
+    if (alvoMovimento_) {
+        candidatos = {alvoMovimento_};
+        faturas.clear();
+    }
     if (candidatos.empty() && faturas.empty()) return false;
     const bool fatura = sorteio(r, candidatos.size() + faturas.size()) >= candidatos.size();
     paginaDeCancelamento();
@@ -1002,7 +1081,27 @@ bool Jornada::cancelaMovimento(Rng& r) {
         falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
         return true;
     }
+    // The other session reverses the settlement while the question is
+    // open: the cancellation must find it changed and write nothing.
+    std::string depoisDaOutra;
+    if (outraEstornaNaPergunta_ && mv.linhas.size() == 1) {
+        const int linha = mv.linhas.front();
+        u.antesDe["Você deseja realmente cancelar a baixa ?"] = [&, linha] {
+            outraEstorna(mid, linha);
+            depoisDaOutra = m.livros();
+        };
+    }
     const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
+    if (!depoisDaOutra.empty()) {
+        if (m.livros() != depoisDaOutra)
+            falha("take-back-refused-after-other-session",
+                  "a cancellation answered after another session reversed its settlement went on: " +
+                      diferenca(m.livros(), depoisDaOutra));
+        if (u.mensagens.size() < 2)
+            falha("take-back-refused-after-other-session",
+                  "a cancellation refused after another session's reversal said nothing: " + u.todas());
+        return true;
+    }
     if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
     if (mv.linhas.size() > 1) {
         if (!u.viu(kCancelarTodos)) falha("refusal-message", "a movement of several titles was cancelled whole: " + u.todas());
@@ -1055,6 +1154,7 @@ bool Jornada::cancelaTitulo(Rng& r) {
         if (l.viva && l.movimento && livros_.movimentos.at(l.movimento).estornadas.empty() &&
             livros_.movimentos.at(l.movimento).chave > 0 && !deixaParcial({id}))
             candidatos.push_back(id);
+    if (alvoLinha_) candidatos = {alvoLinha_};
     if (candidatos.empty()) return false;
     const int id = candidatos[sorteio(r, candidatos.size())];
     const Linha& l = livros_.linhas.at(id);
@@ -1081,6 +1181,7 @@ bool Jornada::estorna(Rng& r) {
     for (int id : movimentosSemEstorno())
         if (!deixaParcial(livros_.movimentos.at(id).cheque ? livros_.movimentos.at(id).linhas : std::vector<int>{}))
             candidatos.push_back(id);
+    if (alvoMovimento_) candidatos = {alvoMovimento_};
     if (candidatos.empty()) return false;
     // Mostly a movement with an addition, whose row carries the bucket's
     // account for the undo to put back.
@@ -1094,9 +1195,10 @@ bool Jornada::estorna(Rng& r) {
     if (!comAcrescimo.empty() && sorteio(r, 4) != 0) candidatos = comAcrescimo;
     const int mid = candidatos[sorteio(r, candidatos.size())];
     Movimento& mv = livros_.movimentos.at(mid);
-    const int linha = mv.linhas[sorteio(r, mv.linhas.size())];
-    const std::string antes = linhasDoMovimento(mv.chave);
-    const std::string antesSemObservacao = linhasDoMovimento(mv.chave, {"OBSERVACAO"});
+    const int linha = alvoLinha_ ? alvoLinha_ : mv.linhas[sorteio(r, mv.linhas.size())];
+    const std::string titulos = titulosQueEstorna(mid, linha);
+    const std::string antes = linhasDoMovimento(mv.chave, {}, titulos);
+    const std::string antesSemObservacao = linhasDoMovimento(mv.chave, {"OBSERVACAO"}, titulos);
     paginaDosPagos();
     if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
         falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
@@ -1114,7 +1216,9 @@ bool Jornada::estorna(Rng& r) {
     const Value antesChave = m.scalar("SELECT NVL(MAX(ID_ESTORNO_PAGAMENTO), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO");
     const std::string ex = excecao([&] { m.tela->b_estornarClick(nullptr); });
     if (!ex.empty()) falha("no-exception", "the reversal raised: " + ex);
+    const std::string transacao = transacaoDe(mid, linha);
     const int e = livros_.estorna(mid, linha);
+    transacaoAntesDoEstorno_[e] = transacao;
     const Value chave = m.scalar("SELECT NVL(MAX(ID_ESTORNO_PAGAMENTO), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO");
     if (chave.asInt() == antesChave.asInt()) falha("reversal-written", "no reversal was written: " + u.todas());
     chaveDoEstorno_[e] = chave.asInt();
@@ -1129,6 +1233,7 @@ bool Jornada::desfaz(Rng& r) {
     std::vector<int> candidatos;
     for (std::size_t i = 0; i < livros_.estornos.size(); ++i)
         if (livros_.estornos[i].vivo) candidatos.push_back(static_cast<int>(i));
+    if (alvoEstorno_ >= 0) candidatos = {alvoEstorno_};
     if (candidatos.empty()) return false;
     const int e = candidatos[sorteio(r, candidatos.size())];
     const Estorno& est = livros_.estornos.at(e);
@@ -1171,11 +1276,157 @@ bool Jornada::desfaz(Rng& r) {
     const bool modificado = modificadosAposEstorno_.count(e) > 0;
     const std::string depois = linhasDoMovimento(livros_.movimentos.at(est.movimento).chave,
                                                  modificado ? std::set<std::string>{"OBSERVACAO"}
-                                                            : std::set<std::string>{});
+                                                            : std::set<std::string>{},
+                                                 titulosQueEstorna(est.movimento, est.linhas.front()));
     const std::string& esperadas = modificado ? linhasAntesDoEstornoSemObservacao_[e] : linhasAntesDoEstorno_[e];
     if (depois != esperadas)
         falha("undo-restores-rows", "the movement's settlement rows after the undo: " + diferenca(depois, esperadas));
+    // The transaction's rows of the titles reversed, as before the
+    // reversal, whatever was cancelled meanwhile.
+    if (!conhecida("reversed-rows-lost")) {
+        const std::string transacao = transacaoDe(est.movimento, est.linhas.front());
+        if (transacao != transacaoAntesDoEstorno_[e])
+            falha("undo-restores-transaction-rows", "the payment transaction's rows of the reversed titles after the undo: " +
+                                                        diferenca(transacao, transacaoAntesDoEstorno_[e]));
+    }
     return true;
+}
+
+// A late title of any currency paid from reais in two or three parts, one
+// after the other: each part a gross typed, the last what is left.
+bool Jornada::atrasadoEmPartes(Rng& r) {
+    const int moeda = static_cast<int>(1 + sorteio(r, 3));
+    const bool simples = conhecida("partial-fine-twice");
+    std::int64_t k = 0;
+    for (const auto& [chave, t] : livros_.titulos)
+        if (t.moeda == moeda && t.vencido && !t.abatimento && livros_.baixas(t) == 0 && !livros_.baixado(t) &&
+            (!simples || !t.temComponentes()) && sorteio(r, 2) == 0)
+            k = chave;
+    while (!k) {
+        const std::int64_t novo = novoTitulo(r, moeda, simples ? Filtro::Simples : Filtro::Qualquer);
+        const Titulo& t = livros_.titulo(novo);
+        if (t.vencido && !t.abatimento) k = novo;
+    }
+    const int partes = 2 + static_cast<int>(sorteio(r, 2));
+    for (int p = 0; p < partes; ++p) {
+        const Titulo& t = livros_.titulo(k);
+        const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Livros::fator(t, kReal));
+        Baixa b;
+        b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+        b.titulos = {k};
+        if (p + 1 < partes && aberto > 300)
+            b.brutoDigitado = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto / 2)));
+        if (!baixaPeloBanco(r, b) || erro_ || livros_.baixado(t)) break;
+    }
+    return true;
+}
+
+// The rows of the movement's payment transaction that name the titles the
+// reversal of that row takes (every title of a cheque, else its own).
+std::string Jornada::transacaoDe(int movimento, int linha) {
+    Mundo& m = *mundo_;
+    const Movimento& mv = livros_.movimentos.at(movimento);
+    const std::string titulos = titulosQueEstorna(movimento, linha);
+    const Value transacao = m.scalar("SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
+                                     "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                                     {{"M", {}, Value(mv.chave)}});
+    if (transacao.isNull()) return "";
+    const std::string onde = "ID_TRANSACAO_PAGAMENTO = " + transacao.toString() + " AND SEQUENCIAL_TITULO_PAGAR IN (" +
+                             titulos + ")";
+    return m.foto("TORVO_FIN.TRANSACAO_TITULO_PAGAR", onde, {"ID_PAGAMENTO_TITULO"}) +
+           m.foto("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", onde, {"ID_PAGAMENTO_TITULO"});
+}
+
+// Another workstation reverses the row's settlement and commits.
+void Jornada::outraEstorna(int movimento, int linha) {
+    Mundo& m = *mundo_;
+    const Movimento& mv = livros_.movimentos.at(movimento);
+    const Linha& l = livros_.linhas.at(linha);
+    const Value id = m.scalar("SELECT MAX(ID_PAGAMENTO_TITULO) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE "
+                              "SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :K",
+                              {{"M", {}, Value(mv.chave)}, {"K", {}, Value(l.titulo)}});
+    const Value especie = m.scalar("SELECT EM.CODIGO_ESPECIE FROM TORVO_FIN.HISTORICO_BANCARIO H JOIN "
+                                   "TORVO_FIN.ESPECIE_MOVIMENTO EM ON EM.CODIGO_ESPECIE_MOVIMENTO = "
+                                   "H.CODIGO_ESPECIE_MOVIMENTO WHERE H.CODIGO_HISTORICO_BANCARIO = 10");
+    const std::string titulos = titulosQueEstorna(movimento, linha);
+    const std::string antes = linhasDoMovimento(mv.chave, {}, titulos);
+    const std::string antesSemObservacao = linhasDoMovimento(mv.chave, {"OBSERVACAO"}, titulos);
+    const std::string transacao = transacaoDe(movimento, linha);
+    auto outra = m.outraSessao();
+    outra->run("BEGIN torvo_fin.pkg_titulo_pagar.estornar_pagamento(:M, :K, :D, 10, :V, :I, :E); COMMIT; END;",
+               {{"M", {}, Value(mv.chave)}, {"K", {}, Value(l.titulo)},
+                {"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"V", {}, Value(Reais(l.liquido))},
+                {"I", {}, id}, {"E", {}, especie}});
+    const int e = livros_.estorna(movimento, linha);
+    chaveDoEstorno_[e] = m.scalar("SELECT NVL(MAX(ID_ESTORNO_PAGAMENTO), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt();
+    linhasAntesDoEstorno_[e] = antes;
+    linhasAntesDoEstornoSemObservacao_[e] = antesSemObservacao;
+    transacaoAntesDoEstorno_[e] = transacao;
+}
+
+// The movement of the last settlement the books wrote; 0 for none.
+int Jornada::ultimoMovimento() const {
+    return livros_.linhas.empty() ? 0 : livros_.linhas.rbegin()->second.movimento;
+}
+
+// Several take-backs on one title or one movement, each of its own
+// settlement: pay B, reverse B, pay C, cancel C, undo B; or, on a
+// transfer of two titles, reverse a, cancel b, undo a. Each step checked
+// as played alone.
+bool Jornada::sequencia(Rng& r) {
+    auto confereAgora = [this] {
+        if (!erro_) confere();
+        return !erro_;
+    };
+    auto alvo = [this](int movimento, int linha, int estorno) {
+        alvoMovimento_ = movimento;
+        alvoLinha_ = linha;
+        alvoEstorno_ = estorno;
+    };
+    Baixa b;
+    const bool umTitulo = sorteio(r, 2) == 0;
+    b.historico = umTitulo ? 801 : 803;
+    b.titulos = {novoTitulo(r, kReal)};
+    if (!umTitulo) b.titulos.push_back(novoTitulo(r, kReal));
+    if (!baixaPeloBanco(r, b) || !confereAgora()) return true;
+    const int mov = ultimoMovimento();
+    const int a = livros_.movimentos.at(mov).linhas.front();
+    alvo(mov, a, -1);
+    estorna(r);
+    alvo(0, 0, -1);
+    if (!confereAgora()) return true;
+    const int e = static_cast<int>(livros_.estornos.size()) - 1;
+    if (umTitulo) {
+        Baixa c = b;
+        c.historico = sorteio(r, 2) == 0 ? 801 : 803;
+        if (!baixaPeloBanco(r, c) || !confereAgora()) return true;
+        alvo(ultimoMovimento(), 0, -1);
+        cancelaMovimento(r);
+    } else {
+        alvo(0, livros_.movimentos.at(mov).linhas.front(), -1);
+        cancelaTitulo(r);
+    }
+    alvo(0, 0, -1);
+    if (!confereAgora()) return true;
+    alvo(0, 0, e);
+    desfaz(r);
+    alvo(0, 0, -1);
+    return true;
+}
+
+// A cancellation during which another session reverses the settlement.
+bool Jornada::cancelaComEstornoDaOutra(Rng& r) {
+    std::vector<int> candidatos;
+    for (int id : movimentosSemEstorno())
+        if (livros_.movimentos.at(id).linhas.size() == 1 && !deixaParcial(livros_.movimentos.at(id).linhas))
+            candidatos.push_back(id);
+    if (candidatos.empty()) return false;
+    alvoMovimento_ = candidatos[sorteio(r, candidatos.size())];
+    outraEstornaNaPergunta_ = !conhecida("cancel-after-other-reversal");
+    const bool jogou = cancelaMovimento(r);
+    alvoMovimento_ = 0;
+    outraEstornaNaPergunta_ = false;
+    return jogou;
 }
 
 bool Jornada::executa(Operacao op, Rng& r) {
@@ -1258,6 +1509,17 @@ bool Jornada::executa(Operacao op, Rng& r) {
             b.imprime = true;
             b.titulos = escolheTitulos(r, kReal, 2);
             return baixaPeloBanco(r, b);
+        case Operacao::EuroPelaContaNacional:
+            b.titulos = escolheTitulos(r, kEuro, 2);
+            return baixaPeloBanco(r, b);
+        case Operacao::EuroPelaContaDolar:
+            b.tipo = 5;
+            b.conta = 802;
+            b.titulos = escolheTitulos(r, kEuro, 2);
+            return baixaPeloBanco(r, b);
+        case Operacao::AtrasadoEmPartes: return atrasadoEmPartes(r);
+        case Operacao::Sequencia: return sequencia(r);
+        case Operacao::CancelaComEstornoDaOutra: return cancelaComEstornoDaOutra(r);
         case Operacao::FalhaDoServidor:
             b.falhaServidor = true;
             b.titulos = escolheTitulos(r, kReal, 2);
@@ -1331,6 +1593,16 @@ void Jornada::confere() {
         Linha sem = livro;
         sem.bruto -= livro.abatimento;
         (livros_.baldes.d1Abatimento ? sem.desconto1 : sem.desconto2) -= livro.abatimento;
+        sem.liquido = sem.bruto + sem.acrescimos() - sem.descontos();
+        if (mesmo(sem)) return true;
+        // A percentage of that gross, or of the face's part: which one is
+        // not the books' to say.
+        if (livro.percentual) {
+            const double taxa = static_cast<double>(livro.percentual) / 10000.0;
+            (livros_.baldes.d1Ate ? sem.desconto1 : sem.desconto2) +=
+                Centavo(Reais(sem.bruto) * taxa) - Centavo(Reais(livro.bruto) * taxa);
+        }
+        sem.liquido = sem.bruto + sem.acrescimos() - sem.descontos();
         return mesmo(sem);
     };
     for (const auto& [k, t] : livros_.titulos) {

@@ -45,6 +45,11 @@ enum class Operacao {
     ModificaBaixa,
     FalhaDaImpressora,
     CancelaTransacao,
+    EuroPelaContaNacional,
+    EuroPelaContaDolar,
+    AtrasadoEmPartes,
+    Sequencia,
+    CancelaComEstornoDaOutra,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -124,12 +129,21 @@ private:
     bool chequesRecebidos(Rng& r);
     bool compensacao(Rng& r);
     bool modificaBaixa(Rng& r);
+    bool atrasadoEmPartes(Rng& r);
+    bool sequencia(Rng& r);
+    bool cancelaComEstornoDaOutra(Rng& r);
+    std::string transacaoDe(int movimento, int linha);
+    void outraEstorna(int movimento, int linha);
+    int ultimoMovimento() const;
+    // The settlement a take-back is played on, when a sequence names it.
+    int alvoMovimento_ = 0, alvoLinha_ = 0, alvoEstorno_ = -1;
+    bool outraEstornaNaPergunta_ = false;
     // What a settlement's dialog ends with: settled by the books (rows,
     // their title's columns before, the fatura's key), or refused with the
     // message and nothing written. The rows' keys in the books.
     std::vector<Linha> preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total) const;
     std::vector<int> gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes);
-    std::int64_t novoAdiantamento(Centavos valor);
+    std::int64_t novoAdiantamento(Centavos valor, int moeda = kReal);
     bool cancelaMovimento(Rng& r);
     bool cancelaTitulo(Rng& r);
     bool cancelaTransacao(Rng& r);
@@ -144,7 +158,9 @@ private:
     void abreLista(const std::vector<std::int64_t>& titulos, int tipo);
     void paginaDosPagos();
     std::string colunasDoTitulo(std::int64_t chave);
-    std::string linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora = {});
+    std::string linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora = {},
+                                  const std::string& titulos = "");
+    std::string titulosQueEstorna(int movimento, int linha) const;
     // The open-value refusal of the title, its open value as the books
     // leave it.
     std::string mensagemAlemDoAberto(const Titulo& t) const;
@@ -164,6 +180,7 @@ private:
     std::map<int, std::string> linhasAntesDoEstornoSemObservacao_;
     std::set<int> modificadosAposEstorno_;
     std::map<int, std::int64_t> chaveDoEstorno_;
+    std::map<int, std::string> transacaoAntesDoEstorno_;
     std::map<int, std::int64_t> chaveDaFatura_;
 };
 

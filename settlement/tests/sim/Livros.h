@@ -78,6 +78,9 @@ struct Linha {
     // whose open value already leaves the abatement out writes the gross
     // less this share and no abatement in the bucket, for the same net.
     Centavos abatimento = 0;
+    // A percentage discount's rate (hundredths of a percent), taken of
+    // whichever gross the row has.
+    Centavos percentual = 0;
     int moeda = kReal;    // the paying account's currency
     double fator = 1.0;   // from the title's currency into that one
     int movimento = 0;    // model key of the movement; 0 for a write-off
@@ -309,6 +312,7 @@ public:
         if (baldes.d1Abatimento) l.desconto1 += abatimento;
         if (baldes.d2Abatimento) l.desconto2 += abatimento;
         l.abatimento = baldes.d1Abatimento || baldes.d2Abatimento ? abatimento : 0;
+        if (t.percentual && (baldes.d1Ate || baldes.d2Ate)) l.percentual = t.desconto;
         if (baldes.d1Ate) l.desconto1 += desconto;
         if (baldes.d2Ate) l.desconto2 += desconto;
         if (baldes.d1Diario) l.desconto1 += diario;
