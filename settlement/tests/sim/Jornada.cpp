@@ -117,6 +117,7 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
         "modify-invoice-row-other-title",  // "&Modifica" on a T or CD row writes another settlement
         "reversed-rows-lost",              // a cancellation deletes a reversed settlement's transaction rows
         "cancel-after-other-reversal",     // a cancellation goes on after another session reversed it
+        "withholding-other-receipt",       // a cancellation cancels the receipt of another settlement of the title
     };
     return lista;
 }
@@ -172,6 +173,7 @@ const char* Nome(Operacao op) {
         case Operacao::EuroPelaContaDolar: return "third-currency-dollar-account";
         case Operacao::AtrasadoEmPartes: return "late-title-in-parts";
         case Operacao::Sequencia: return "take-back-sequence";
+        case Operacao::RetencaoEmDuasBaixas: return "withholding-in-two-settlements";
         case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
     }
     return "?";
@@ -188,7 +190,7 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::TrocaCheque,          Operacao::ChequesRecebidos,       Operacao::Compensacao,
         Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora,      Operacao::CancelaTransacao,
         Operacao::EuroPelaContaNacional, Operacao::EuroPelaContaDolar,    Operacao::AtrasadoEmPartes,
-        Operacao::Sequencia,            Operacao::CancelaComEstornoDaOutra};
+        Operacao::Sequencia,            Operacao::CancelaComEstornoDaOutra, Operacao::RetencaoEmDuasBaixas};
     return todas;
 }
 
@@ -563,6 +565,8 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     }
     if (gravaMovimento(b, documento, previstas, antes) <= 0)
         falha("settlement-written", "the settlement was not written: " + u.todas());
+    else if (b.recibo)
+        recibo();
     // The port failed: the settlement stays as written, its cheque is not
     // called printed.
     if (b.imprime) {
@@ -720,7 +724,8 @@ bool Jornada::modificaBaixa(Rng& r) {
         if (l.viva && ((l.tipo == 'B' && l.movimento && livros_.movimentos.at(l.movimento).chave > 0) ||
                        (l.tipo == 'N' && chaveDaFatura_[id] > 0) ||
                        ((l.tipo == 'T' || l.tipo == 'C') && chaveDaFatura_[id] > 0 &&
-                        !conhecida("modify-invoice-row-other-title"))))
+                        !conhecida("modify-invoice-row-other-title"))) &&
+            !comRecibo_.count(l.titulo))
             candidatos.push_back(id);
     if (candidatos.empty()) return false;
     const int id = candidatos[sorteio(r, candidatos.size())];
@@ -1364,6 +1369,46 @@ void Jornada::outraEstorna(int movimento, int linha) {
     transacaoAntesDoEstorno_[e] = transacao;
 }
 
+// The IVA withholding receipt the settlement just written gives its
+// supplier, in the name of its payment transaction, valid ('I').
+void Jornada::recibo() {
+    Mundo& m = *mundo_;
+    const int mov = ultimoMovimento();
+    const Value transacao = m.scalar("SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
+                                     "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                                     {{"M", {}, Value(livros_.movimentos.at(mov).chave)}});
+    const std::int64_t chave = 1 + static_cast<std::int64_t>(recibos_.size());
+    m.run("INSERT INTO TORVO_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_TRANSACAO_PAGAMENTO, "
+          "CODIGO_FORNECEDOR, NUMERO_COMPROVANTE, DATA, SITUACAO) VALUES (:K, :T, 100, :N, :D, 'I')",
+          {{"K", {}, Value(chave)}, {"T", {}, transacao}, {"N", {}, Value("CR-" + std::to_string(chave))},
+           {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
+    recibos_[chave] = livros_.movimentos.at(mov).linhas;
+    for (int id : recibos_[chave]) comRecibo_.insert(livros_.linhas.at(id).titulo);
+}
+
+// A title paid in two settlements, each with its withholding receipt, the
+// second cancelled: the first's receipt stays valid.
+bool Jornada::retencaoEmDuasBaixas(Rng& r) {
+    const bool comRecibo = !conhecida("withholding-other-receipt");
+    const std::int64_t k = novoTitulo(r, kReal, Filtro::Simples);
+    Baixa a;
+    a.titulos = {k};
+    a.recibo = comRecibo;
+    a.brutoDigitado = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(livros_.titulo(k).valor / 2)));
+    if (!baixaPeloBanco(r, a) || erro_) return true;
+    Baixa b;
+    b.titulos = {k};
+    b.recibo = comRecibo;
+    b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+    if (!baixaPeloBanco(r, b) || erro_) return true;
+    if (!erro_) confere();
+    if (erro_) return true;
+    alvoMovimento_ = ultimoMovimento();
+    cancelaMovimento(r);
+    alvoMovimento_ = 0;
+    return true;
+}
+
 // The movement of the last settlement the books wrote; 0 for none.
 int Jornada::ultimoMovimento() const {
     return livros_.linhas.empty() ? 0 : livros_.linhas.rbegin()->second.movimento;
@@ -1434,10 +1479,12 @@ bool Jornada::executa(Operacao op, Rng& r) {
     switch (op) {
         case Operacao::BancoCheque:
             b.titulos = escolheTitulos(r, kReal, 3);
+            b.recibo = !conhecida("withholding-other-receipt") && sorteio(r, 3) == 0;
             return baixaPeloBanco(r, b);
         case Operacao::BancoTransferencia:
             b.historico = 803;
             b.titulos = escolheTitulos(r, kReal, 3);
+            b.recibo = !conhecida("withholding-other-receipt") && sorteio(r, 3) == 0;
             return baixaPeloBanco(r, b);
         case Operacao::Parcial:
         case Operacao::ParcialDolar: {
@@ -1509,16 +1556,19 @@ bool Jornada::executa(Operacao op, Rng& r) {
             b.imprime = true;
             b.titulos = escolheTitulos(r, kReal, 2);
             return baixaPeloBanco(r, b);
+        // A third currency's titles are prepared again by the dialog (the
+        // other variant, as for the account change).
         case Operacao::EuroPelaContaNacional:
-            b.titulos = escolheTitulos(r, kEuro, 2);
+            b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
             return baixaPeloBanco(r, b);
         case Operacao::EuroPelaContaDolar:
             b.tipo = 5;
             b.conta = 802;
-            b.titulos = escolheTitulos(r, kEuro, 2);
+            b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
             return baixaPeloBanco(r, b);
         case Operacao::AtrasadoEmPartes: return atrasadoEmPartes(r);
         case Operacao::Sequencia: return sequencia(r);
+        case Operacao::RetencaoEmDuasBaixas: return retencaoEmDuasBaixas(r);
         case Operacao::CancelaComEstornoDaOutra: return cancelaComEstornoDaOutra(r);
         case Operacao::FalhaDoServidor:
             b.falhaServidor = true;
@@ -1658,6 +1708,23 @@ void Jornada::confere() {
                 falha("title-costs-as-at-once", "title " + t.numero + " settled for " + reais(pago) +
                                                     " in its currency where settling it at once costs " + reais(custo));
         }
+    }
+    for (const auto& [k, linhas] : recibos_) {
+        bool vale = false;
+        for (int id : linhas) {
+            const Linha& l = livros_.linhas.at(id);
+            const auto& fora = livros_.movimentos.at(l.movimento).estornadas;
+            vale = vale || l.viva || std::find(fora.begin(), fora.end(), id) != fora.end();
+        }
+        const std::string situacao = m.scalar("SELECT SITUACAO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE "
+                                              "ID_COMPROVANTE_RETENCAO_IVA = :K",
+                                              {{"K", {}, Value(k)}})
+                                         .toString();
+        if ((situacao == "I") != vale)
+            falha("receipt-valid-while-its-settlement-stands",
+                  "withholding receipt CR-" + std::to_string(k) + " of the settlement of " +
+                      livros_.titulo(livros_.linhas.at(linhas.front()).titulo).numero + " is '" + situacao + "' where " +
+                      (vale ? "its settlement stands" : "its settlement was cancelled"));
     }
     for (const auto& [k, c] : livros_.chequesRecebidos) {
         const bool liquidado = !m.scalar("SELECT DATA_BAIXA FROM TORVO_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :K",

@@ -50,6 +50,7 @@ enum class Operacao {
     AtrasadoEmPartes,
     Sequencia,
     CancelaComEstornoDaOutra,
+    RetencaoEmDuasBaixas,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -118,6 +119,7 @@ private:
         bool segundaSessao = false;
         bool falhaServidor = false;
         bool imprime = false;  // the cheque printed on a port that fails
+        bool recibo = false;   // a withholding receipt given for it
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
@@ -131,6 +133,12 @@ private:
     bool modificaBaixa(Rng& r);
     bool atrasadoEmPartes(Rng& r);
     bool sequencia(Rng& r);
+    bool retencaoEmDuasBaixas(Rng& r);
+    void recibo();
+    // Withholding receipts and the rows of the settlement each belongs to;
+    // the titles that ever had one.
+    std::map<std::int64_t, std::vector<int>> recibos_;
+    std::set<std::int64_t> comRecibo_;
     bool cancelaComEstornoDaOutra(Rng& r);
     std::string transacaoDe(int movimento, int linha);
     void outraEstorna(int movimento, int linha);
