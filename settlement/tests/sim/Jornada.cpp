@@ -118,6 +118,10 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
         "reversed-rows-lost",              // a cancellation deletes a reversed settlement's transaction rows
         "cancel-after-other-reversal",     // a cancellation goes on after another session reversed it
         "withholding-other-receipt",       // a cancellation cancels the receipt of another settlement of the title
+        "take-back-after-other-session",   // a reversal, undo or replacement goes on after another session did it
+        "rate-field-passed-through",       // the rate field applies another pair's rate when only passed through
+        "typed-rate-above-day-refused",    // a title settled before refused when the rate typed passes the day's
+        "no-first-foreign-currency",       // without one, a foreign title's open value read in reais is converted again
     };
     return lista;
 }
@@ -172,8 +176,12 @@ const char* Nome(Operacao op) {
         case Operacao::EuroPelaContaNacional: return "third-currency-national-account";
         case Operacao::EuroPelaContaDolar: return "third-currency-dollar-account";
         case Operacao::AtrasadoEmPartes: return "late-title-in-parts";
+        case Operacao::CotacaoDigitada: return "typed-exchange-rate";
         case Operacao::Sequencia: return "take-back-sequence";
         case Operacao::RetencaoEmDuasBaixas: return "withholding-in-two-settlements";
+        case Operacao::CancelaCadaTitulo: return "cancel-each-title-alone";
+        case Operacao::FracionadoCancelaUm: return "split-cheques-cancel-one";
+        case Operacao::OutraSessaoNaPergunta: return "take-back-while-another-session-does-it";
         case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
     }
     return "?";
@@ -190,7 +198,9 @@ const std::vector<Operacao>& TodasAsOperacoes() {
         Operacao::TrocaCheque,          Operacao::ChequesRecebidos,       Operacao::Compensacao,
         Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora,      Operacao::CancelaTransacao,
         Operacao::EuroPelaContaNacional, Operacao::EuroPelaContaDolar,    Operacao::AtrasadoEmPartes,
-        Operacao::Sequencia,            Operacao::CancelaComEstornoDaOutra, Operacao::RetencaoEmDuasBaixas};
+        Operacao::Sequencia,            Operacao::CancelaComEstornoDaOutra, Operacao::RetencaoEmDuasBaixas,
+        Operacao::OutraSessaoNaPergunta, Operacao::CotacaoDigitada,  Operacao::CancelaCadaTitulo,
+        Operacao::FracionadoCancelaUm};
     return todas;
 }
 
@@ -226,9 +236,13 @@ Baldes DisposicaoDosBaldes(int n) {
     return b;
 }
 
-Jornada::Jornada(int baldes) : mundo_(std::make_unique<Mundo>()), usuario_(std::make_unique<Usuario>()) {
-    livros_.baldes = DisposicaoDosBaldes(baldes);
+Jornada::Jornada(std::uint64_t semente) : mundo_(std::make_unique<Mundo>()), usuario_(std::make_unique<Usuario>()) {
+    livros_.baldes = DisposicaoDosBaldes(static_cast<int>(semente % 3));
     mundo_->baldes(livros_.baldes);
+    // One day in four the configuration names no first foreign currency:
+    // which currency an open value is read in changes, no amount does.
+    semMoedaEstrangeira_ = (semente / 3) % 4 == 0 && !conhecida("no-first-foreign-currency");
+    if (semMoedaEstrangeira_) mundo_->run("UPDATE TORVO.CONFIG_TORVO SET MOEDA_ESTRANGEIRA1 = NULL");
     // Once the supplier holds advances every settlement start warns of them.
     usuario_->sempre["F_Pagamento_Titulo_Novo_Mensagem_Adiantamento"] = [](ui::TForm& f) { f.UserClick("B_Prosseguir"); };
 }
@@ -406,7 +420,11 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     std::vector<Linha> previstas;
     for (std::size_t i = 0; i < b.titulos.size(); ++i) {
         const Titulo& t = livros_.titulo(b.titulos[i]);
-        previstas.push_back(livros_.prepara(t, moedaConta, i == 0 ? b.brutoDigitado : std::nullopt));
+        // A typed rate is the factor of the pair it is typed for: a euro
+        // title's into the account's currency.
+        const std::optional<double> fator =
+            b.cotacaoDigitada && t.moeda == kEuro ? b.cotacaoDigitada : std::optional<double>{};
+        previstas.push_back(livros_.prepara(t, moedaConta, i == 0 ? b.brutoDigitado : std::nullopt, fator));
     }
     const bool recusaNoDetalhe = b.brutoDigitado && livros_.excedeNoDetalhe(livros_.titulo(b.titulos.front()), previstas[0]);
     if (recusaNoDetalhe) previstas[0] = livros_.prepara(livros_.titulo(b.titulos.front()), moedaConta);
@@ -462,6 +480,14 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         d.UserType("dbNumeroConta", b.conta == 802 ? "80200" : "80100");
         d.UserFocus("dbHistBanc");
         d.UserType("dbHistBanc", std::to_string(b.historico));
+        if (b.cotacaoDigitada || b.passaPelaCotacao) {
+            d.UserFocus("dbTcValor");
+            if (b.cotacaoDigitada) {
+                std::string taxa = platform::FormatFloat("0.0000", *b.cotacaoDigitada);
+                std::replace(taxa.begin(), taxa.end(), '.', ',');
+                d.UserType("dbTcValor", taxa);
+            }
+        }
         d.UserFocus("dbDocumento");
         d.UserType("dbDocumento", documento);
         d.UserFocus("dbNominal");
@@ -561,6 +587,7 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
             livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
             if (chave.isNull()) falha("settlement-written", "cheque " + doc + " of the split was not written: " + u.todas());
         }
+        if (b.recibo) recibo();
         return true;
     }
     if (gravaMovimento(b, documento, previstas, antes) <= 0)
@@ -1022,9 +1049,11 @@ bool Jornada::trocaCheque(Rng& r) {
     Mundo& m = *mundo_;
     std::vector<int> candidatos;
     for (int id : movimentosSemEstorno())
-        if (livros_.movimentos.at(id).cheque) candidatos.push_back(id);
+        if (livros_.movimentos.at(id).cheque && (!outraNaPergunta_ || !deixaParcial(livros_.movimentos.at(id).linhas)))
+            candidatos.push_back(id);
     if (candidatos.empty()) return false;
-    Movimento& mv = livros_.movimentos.at(candidatos[sorteio(r, candidatos.size())]);
+    const int mid = candidatos[sorteio(r, candidatos.size())];
+    Movimento& mv = livros_.movimentos.at(mid);
     paginaDosPagos();
     if (!m.linha("SEQUENCIAL_MOVIMENTO_BANCARIO", static_cast<double>(mv.chave))) {
         falha("paid-list", "movement " + std::to_string(mv.chave) + " is not on the paid page");
@@ -1036,14 +1065,28 @@ bool Jornada::trocaCheque(Rng& r) {
                m.foto("TORVO_FIN.PAGAMENTO_FATURA") + m.foto("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA");
     };
     const std::string antes = resto();
-    usuario_->formularios["F_Pagamento_Titulo_Novo_Trocar_Cheque"] = [&novo](ui::TForm& f) {
+    // The other session reverses the cheque while the new number is typed.
+    std::string depoisDaOutra;
+    usuario_->formularios["F_Pagamento_Titulo_Novo_Trocar_Cheque"] = [&](ui::TForm& f) {
         auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque&>(f);
         d.mMotivo->Lines().Add("CHEQUE DANIFICADO NA IMPRESSORA");
         d.eNumeroCheque->SetText(novo);
+        if (outraNaPergunta_) {
+            outraEstorna(mid, mv.linhas.front());
+            depoisDaOutra = m.livros() + m.foto("TORVO_FIN.CHEQUE_CANCELADO");
+        }
         d.UserClick("B_OK");
         if (d.ModalResult() == ui::mrNone && d.Visible()) d.UserClick("B_Cancela");
     };
     const std::string ex = excecao([&] { m.tela->b_trocarClick(nullptr); });
+    if (!depoisDaOutra.empty()) {
+        const std::string agora = m.livros() + m.foto("TORVO_FIN.CHEQUE_CANCELADO");
+        if (agora != depoisDaOutra)
+            falha("take-back-refused-after-other-session",
+                  "a cheque replacement confirmed after another session reversed the cheque went on: " +
+                      diferenca(agora, depoisDaOutra));
+        return true;
+    }
     if (!ex.empty()) falha("no-exception", "the replacement raised: " + ex);
     mv.documento = novo;
     if (resto() != antes) falha("replacement-changes-only-the-number", "rows other than the movement's number changed");
@@ -1219,7 +1262,22 @@ bool Jornada::estorna(Rng& r) {
         if (d.ModalResult() == ui::mrNone) d.UserClick("B_Cancela");
     };
     const Value antesChave = m.scalar("SELECT NVL(MAX(ID_ESTORNO_PAGAMENTO), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO");
+    std::string depoisDaOutra;
+    if (outraNaPergunta_)
+        for (const char* pergunta : {"Deseja estornar o pagamento", "Este pagamento esta vinculado a um cheque"})
+            u.antesDe[pergunta] = [&, mid, linha] {
+                if (!depoisDaOutra.empty()) return;
+                outraEstorna(mid, linha);
+                depoisDaOutra = m.livros();
+            };
     const std::string ex = excecao([&] { m.tela->b_estornarClick(nullptr); });
+    if (!depoisDaOutra.empty()) {
+        if (m.livros() != depoisDaOutra)
+            falha("take-back-refused-after-other-session",
+                  "a reversal answered after another session reversed the same settlement went on: " +
+                      diferenca(m.livros(), depoisDaOutra));
+        return true;
+    }
     if (!ex.empty()) falha("no-exception", "the reversal raised: " + ex);
     const std::string transacao = transacaoDe(mid, linha);
     const int e = livros_.estorna(mid, linha);
@@ -1251,7 +1309,23 @@ bool Jornada::desfaz(Rng& r) {
         falha("reversed-list", "the reversal of movement " + std::to_string(livros_.movimentos.at(est.movimento).chave) +
                                    (listado ? " is" : " is not") + " under \"Baixas Estornadas\"");
     if (!listado) return true;
+    std::string depoisDaOutra;
+    if (outraNaPergunta_ && !recusado)
+        u.antesDe["Deseja desfazer o estorno"] = [&, e] {
+            auto outra = m.outraSessao();
+            outra->run("BEGIN torvo_fin.pkg_titulo_pagar.desfazer_estorno_pagamento(:E); COMMIT; END;",
+                       {{"E", {}, Value(chaveDoEstorno_[e])}});
+            livros_.desfaz(e);
+            depoisDaOutra = m.livros();
+        };
     const std::string ex = excecao([&] { m.tela->SpdB_DesfazerBaixaClick(nullptr); });
+    if (!depoisDaOutra.empty()) {
+        if (m.livros() != depoisDaOutra)
+            falha("take-back-refused-after-other-session",
+                  "an undo answered after another session undid the same reversal went on: " +
+                      diferenca(m.livros(), depoisDaOutra));
+        return true;
+    }
     if (recusado) {
         // The server's refusal is raised for the error dialog, wrapped in
         // the undo's own text.
@@ -1382,7 +1456,10 @@ void Jornada::recibo() {
           "CODIGO_FORNECEDOR, NUMERO_COMPROVANTE, DATA, SITUACAO) VALUES (:K, :T, 100, :N, :D, 'I')",
           {{"K", {}, Value(chave)}, {"T", {}, transacao}, {"N", {}, Value("CR-" + std::to_string(chave))},
            {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
-    recibos_[chave] = livros_.movimentos.at(mov).linhas;
+    // Every row of the settlement: a split's cheques are one transaction.
+    const int baixa = livros_.linhas.rbegin()->second.baixa;
+    for (const auto& [id, l] : livros_.linhas)
+        if (l.baixa == baixa) recibos_[chave].push_back(id);
     for (int id : recibos_[chave]) comRecibo_.insert(livros_.linhas.at(id).titulo);
 }
 
@@ -1406,6 +1483,55 @@ bool Jornada::retencaoEmDuasBaixas(Rng& r) {
     alvoMovimento_ = ultimoMovimento();
     cancelaMovimento(r);
     alvoMovimento_ = 0;
+    return true;
+}
+
+// A settlement of two or three titles, with its withholding receipt, each
+// title then cancelled alone.
+bool Jornada::cancelaCadaTitulo(Rng& r) {
+    Baixa b;
+    b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+    const int n = 2 + static_cast<int>(sorteio(r, 2));
+    for (int i = 0; i < n; ++i) b.titulos.push_back(novoTitulo(r, kReal));
+    b.recibo = !conhecida("withholding-other-receipt");
+    if (!baixaPeloBanco(r, b) || erro_) return true;
+    const std::vector<int> linhas = livros_.movimentos.at(ultimoMovimento()).linhas;
+    for (int id : linhas) {
+        confere();
+        if (erro_) return true;
+        alvoLinha_ = id;
+        cancelaTitulo(r);
+        alvoLinha_ = 0;
+    }
+    return true;
+}
+
+// A settlement split into two cheques, with its withholding receipt, one
+// of the cheques then cancelled.
+bool Jornada::fracionadoCancelaUm(Rng& r) {
+    Baixa b;
+    b.titulos = {novoTitulo(r, kReal, conhecida("partial-fine-twice") ? Filtro::Simples : Filtro::Qualquer)};
+    if (sorteio(r, 2) == 0)
+        b.titulos.push_back(novoTitulo(r, kReal, conhecida("partial-fine-twice") ? Filtro::Simples : Filtro::Qualquer));
+    Centavos total = 0;
+    for (std::int64_t k : b.titulos) total += livros_.prepara(livros_.titulo(k), kReal).liquido;
+    if (total < 400) return false;
+    b.valorCheque = total / 2 + 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(total / 4)));
+    b.recibo = !conhecida("withholding-other-receipt");
+    if (!baixaPeloBanco(r, b) || erro_) return true;
+    confere();
+    if (erro_) return true;
+    const int mov = ultimoMovimento() - static_cast<int>(sorteio(r, 2));
+    const Movimento& mv = livros_.movimentos.at(mov);
+    if (mv.linhas.size() == 1) {
+        alvoMovimento_ = mov;
+        cancelaMovimento(r);
+        alvoMovimento_ = 0;
+    } else {
+        alvoLinha_ = mv.linhas[sorteio(r, mv.linhas.size())];
+        cancelaTitulo(r);
+        alvoLinha_ = 0;
+    }
     return true;
 }
 
@@ -1459,6 +1585,16 @@ bool Jornada::sequencia(Rng& r) {
     return true;
 }
 
+// A reversal, an undo or a cheque replacement during whose question or
+// dialog another session does the same to the same settlement first.
+bool Jornada::outraSessaoNaPergunta(Rng& r) {
+    outraNaPergunta_ = !conhecida("take-back-after-other-session");
+    const int qual = static_cast<int>(sorteio(r, 3));
+    const bool jogou = qual == 0 ? estorna(r) : qual == 1 ? desfaz(r) : trocaCheque(r);
+    outraNaPergunta_ = false;
+    return jogou;
+}
+
 // A cancellation during which another session reverses the settlement.
 bool Jornada::cancelaComEstornoDaOutra(Rng& r) {
     std::vector<int> candidatos;
@@ -1476,6 +1612,11 @@ bool Jornada::cancelaComEstornoDaOutra(Rng& r) {
 
 bool Jornada::executa(Operacao op, Rng& r) {
     Baixa b;
+    // Without a foreign currency configured the dollar account pays
+    // nothing (the start refuses its currency): those days pay from reais.
+    if (semMoedaEstrangeira_ && (op == Operacao::DolarPelaContaDolar || op == Operacao::EuroPelaContaDolar ||
+                                 op == Operacao::CotacaoDigitada))
+        return false;
     switch (op) {
         case Operacao::BancoCheque:
             b.titulos = escolheTitulos(r, kReal, 3);
@@ -1513,7 +1654,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
             // which leaves the boleto fee out and takes the interest charged
             // as other charges; what the books say of those two there is not
             // settled.
-            if (sorteio(r, 2) == 0) b.tipo = 5;
+            if (sorteio(r, 2) == 0 && !semMoedaEstrangeira_) b.tipo = 5;
             b.titulos = escolheTitulos(r, kDolar, 3, b.tipo == 5 ? Filtro::SemBoletoNemJuros : Filtro::Qualquer);
             return baixaPeloBanco(r, b);
         case Operacao::DolarPelaContaDolar:
@@ -1567,8 +1708,23 @@ bool Jornada::executa(Operacao op, Rng& r) {
             b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
             return baixaPeloBanco(r, b);
         case Operacao::AtrasadoEmPartes: return atrasadoEmPartes(r);
+        case Operacao::CotacaoDigitada:
+            // Euro titles from the dollar account: the rate typed, or the
+            // field only passed through.
+            b.tipo = 5;
+            b.conta = 802;
+            b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
+            if (sorteio(r, 2) == 0 || conhecida("rate-field-passed-through"))
+                b.cotacaoDigitada =
+                    1.15 + static_cast<double>(sorteio(r, conhecida("typed-rate-above-day-refused") ? 1001 : 2000)) / 10000.0;
+            else
+                b.passaPelaCotacao = true;
+            return baixaPeloBanco(r, b);
         case Operacao::Sequencia: return sequencia(r);
         case Operacao::RetencaoEmDuasBaixas: return retencaoEmDuasBaixas(r);
+        case Operacao::CancelaCadaTitulo: return cancelaCadaTitulo(r);
+        case Operacao::FracionadoCancelaUm: return fracionadoCancelaUm(r);
+        case Operacao::OutraSessaoNaPergunta: return outraSessaoNaPergunta(r);
         case Operacao::CancelaComEstornoDaOutra: return cancelaComEstornoDaOutra(r);
         case Operacao::FalhaDoServidor:
             b.falhaServidor = true;
@@ -1834,7 +1990,7 @@ std::optional<Falha> Jornada::joga(const Passo& p) {
 }
 
 std::optional<Falha> Joga(const std::vector<Passo>& passos, std::uint64_t semente, std::map<Operacao, int>* jogadas) {
-    Jornada dia(static_cast<int>(semente % 3));
+    Jornada dia(semente);
     std::optional<Falha> f;
     for (std::size_t i = 0; i < passos.size() && !f; ++i) {
         f = dia.joga(passos[i]);

@@ -51,6 +51,10 @@ enum class Operacao {
     Sequencia,
     CancelaComEstornoDaOutra,
     RetencaoEmDuasBaixas,
+    OutraSessaoNaPergunta,
+    CotacaoDigitada,
+    CancelaCadaTitulo,
+    FracionadoCancelaUm,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -78,9 +82,9 @@ struct Falha {
 
 class Jornada {
 public:
-    // A day whose company puts the components into the buckets of
-    // layout Baldes (0 to 2).
-    explicit Jornada(int baldes);
+    // A day whose seed chooses how the company puts the components into
+    // its buckets, and whether a first foreign currency is configured.
+    explicit Jornada(std::uint64_t semente);
     ~Jornada();
     // The step played and the books compared; the first broken invariant.
     std::optional<Falha> joga(const Passo& p);
@@ -120,6 +124,8 @@ private:
         bool falhaServidor = false;
         bool imprime = false;  // the cheque printed on a port that fails
         bool recibo = false;   // a withholding receipt given for it
+        std::optional<double> cotacaoDigitada;  // the exchange rate typed
+        bool passaPelaCotacao = false;          // its field entered and left untouched
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
@@ -134,6 +140,8 @@ private:
     bool atrasadoEmPartes(Rng& r);
     bool sequencia(Rng& r);
     bool retencaoEmDuasBaixas(Rng& r);
+    bool cancelaCadaTitulo(Rng& r);
+    bool fracionadoCancelaUm(Rng& r);
     void recibo();
     // Withholding receipts and the rows of the settlement each belongs to;
     // the titles that ever had one.
@@ -146,6 +154,9 @@ private:
     // The settlement a take-back is played on, when a sequence names it.
     int alvoMovimento_ = 0, alvoLinha_ = 0, alvoEstorno_ = -1;
     bool outraEstornaNaPergunta_ = false;
+    bool outraSessaoNaPergunta(Rng& r);
+    bool outraNaPergunta_ = false;
+    bool semMoedaEstrangeira_ = false;
     // What a settlement's dialog ends with: settled by the books (rows,
     // their title's columns before, the fatura's key), or refused with the
     // message and nothing written. The rows' keys in the books.

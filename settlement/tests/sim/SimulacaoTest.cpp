@@ -98,7 +98,16 @@ void imprime(const std::map<Operacao, int>& jogadas, int passos) {
 
 class SimulacaoTest : public ::testing::TestWithParam<std::uint64_t> {};
 
+// Says which known faults' cases the run leaves out.
+void avisaConhecidas() {
+    if (FalhasConhecidas().empty()) return;
+    std::cout << "KNOWN FAULTS NOT PLAYED (TORVO_SIM_KNOWN_FAULTS=none plays them):";
+    for (const auto& f : FalhasConhecidas()) std::cout << " " << f;
+    std::cout << "\n";
+}
+
 TEST_P(SimulacaoTest, ADayKeepsTheBooks) {
+    avisaConhecidas();
     Resultado r = dia(GetParam(), kOperacoesCI, kRodadas, std::chrono::seconds(20));
     imprime(r.jogadas, r.passos);
     for (Operacao op : kOperacoesCI) EXPECT_GT(r.jogadas[op], 0) << Nome(op) << " was never played";
@@ -111,14 +120,16 @@ INSTANTIATE_TEST_SUITE_P(Sementes, SimulacaoTest, ::testing::Values(1, 2, 4, 5))
 TEST(SimulacaoReplay, OneSeed) {
     const char* s = std::getenv("TORVO_SIM_SEED");
     if (!s) GTEST_SKIP() << "TORVO_SIM_SEED not set";
+    const char* prazo = std::getenv("TORVO_SIM_SHORTEN_SECONDS");
     Resultado r = dia(std::strtoull(s, nullptr, 10), operacoesPedidas(kOperacoesCI), kRodadas,
-                      std::chrono::seconds(300));
+                      std::chrono::seconds(prazo ? std::strtoll(prazo, nullptr, 10) : 300));
     imprime(r.jogadas, r.passos);
 }
 
 TEST(SimulacaoSoak, RandomSeedsForAsLongAsGiven) {
     const char* s = std::getenv("TORVO_SIM_SOAK_SECONDS");
     if (!s) GTEST_SKIP() << "TORVO_SIM_SOAK_SECONDS not set";
+    avisaConhecidas();
     const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(std::strtoll(s, nullptr, 10));
     std::random_device rd;
     std::map<Operacao, int> total;
