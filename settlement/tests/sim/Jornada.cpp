@@ -521,7 +521,7 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         return false;
     }
     if (recusaNoDetalhe && !u.viuExata(mensagemAlemDoAberto(livros_.titulo(b.titulos.front()))))
-        falha("refusal-message", "a gross above the open value and the additions was not refused in the detail with \"" +
+        falha("refusal-message", "a gross above the open face was not refused in the detail with \"" +
                                      mensagemAlemDoAberto(livros_.titulo(b.titulos.front())) + "\": " + u.todas());
 
     // Refused by the books: the open value (after the other session's
@@ -868,6 +868,13 @@ bool Jornada::deixaParcial(const std::vector<int>& saem) const {
     return false;
 }
 
+// A take-back another session overtook wrote nothing of its own.
+void Jornada::recusadaAposOutra(const std::string& depoisDaOutra, const std::string& oQue) {
+    const std::string agora = mundo_->livros();
+    if (agora != depoisDaOutra)
+        falha("take-back-refused-after-other-session", oQue + " went on: " + diferenca(agora, depoisDaOutra));
+}
+
 std::vector<int> Jornada::movimentosSemEstorno() const {
     std::vector<int> out;
     for (const auto& [id, mv] : livros_.movimentos)
@@ -1141,10 +1148,7 @@ bool Jornada::cancelaMovimento(Rng& r) {
     }
     const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
     if (!depoisDaOutra.empty()) {
-        if (m.livros() != depoisDaOutra)
-            falha("take-back-refused-after-other-session",
-                  "a cancellation answered after another session reversed its settlement went on: " +
-                      diferenca(m.livros(), depoisDaOutra));
+        recusadaAposOutra(depoisDaOutra, "a cancellation answered after another session reversed its settlement");
         if (u.mensagens.size() < 2)
             falha("take-back-refused-after-other-session",
                   "a cancellation refused after another session's reversal said nothing: " + u.todas());
@@ -1272,10 +1276,7 @@ bool Jornada::estorna(Rng& r) {
             };
     const std::string ex = excecao([&] { m.tela->b_estornarClick(nullptr); });
     if (!depoisDaOutra.empty()) {
-        if (m.livros() != depoisDaOutra)
-            falha("take-back-refused-after-other-session",
-                  "a reversal answered after another session reversed the same settlement went on: " +
-                      diferenca(m.livros(), depoisDaOutra));
+        recusadaAposOutra(depoisDaOutra, "a reversal answered after another session reversed the same settlement");
         return true;
     }
     if (!ex.empty()) falha("no-exception", "the reversal raised: " + ex);
@@ -1320,10 +1321,7 @@ bool Jornada::desfaz(Rng& r) {
         };
     const std::string ex = excecao([&] { m.tela->SpdB_DesfazerBaixaClick(nullptr); });
     if (!depoisDaOutra.empty()) {
-        if (m.livros() != depoisDaOutra)
-            falha("take-back-refused-after-other-session",
-                  "an undo answered after another session undid the same reversal went on: " +
-                      diferenca(m.livros(), depoisDaOutra));
+        recusadaAposOutra(depoisDaOutra, "an undo answered after another session undid the same reversal");
         return true;
     }
     if (recusado) {

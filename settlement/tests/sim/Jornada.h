@@ -172,6 +172,7 @@ private:
 
     std::vector<int> movimentosSemEstorno() const;
     bool deixaParcial(const std::vector<int>& saem) const;
+    void recusadaAposOutra(const std::string& depoisDaOutra, const std::string& oQue);
     void paginaDeCancelamento();
     void cancelada(int linha);
     void abreLista(const std::vector<std::int64_t>& titulos, int tipo);
