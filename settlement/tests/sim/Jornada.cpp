@@ -1843,8 +1843,10 @@ void Jornada::confere() {
         }
         // A conversion can leave a title owing half a cent, which its open
         // value shows as a whole one: paying what is shown settles it that
-        // half cent beyond, and never more.
-        if ((noBanco.face - Reais(t.valor)) * 100.0 > 0.5 + 1e-6)
+        // half cent beyond, and each row's gross, rounded in the paying
+        // currency, may take back a fraction more: never a cent a row.
+        const double folga = 0.5 * static_cast<double>(std::max<std::size_t>(1, noBanco.linhas.size()));
+        if ((noBanco.face - Reais(t.valor)) * 100.0 > folga + 1e-6)
             falha("settled-beyond-face", "title " + t.numero + " settled " + std::to_string(noBanco.face) + " of its " +
                                              reais(t.valor));
         const bool baixadoNoBanco = noBanco.baixado;
