@@ -278,6 +278,8 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda, Filtro filtro) {
     } else {
         t.vencimento = Dia(4);
         m.antecipacao = 4;
+        // A fine written on a title not yet due is not owed.
+        m.multa = algum(1, 3000);
         m.descontoDiario = algum(2, 200);
         if (sorteio(r, 5) < 2) {
             m.percentual = sorteio(r, 2) == 0 || (moeda != kReal && conhecida("foreign-fixed-discount-as-reais"));
