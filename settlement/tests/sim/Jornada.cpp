@@ -276,8 +276,10 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda, Filtro filtro) {
         m.moraDiaria = moeda == kEuro && conhecida("third-currency-interest-twice") ? 0 : algum(2, 300);
         m.juros = algum(1, 1000);
     } else {
-        t.vencimento = Dia(4);
-        m.antecipacao = 4;
+        // Now and then due today: not late, and no day early.
+        const bool hoje = sorteio(r, 4) == 0;
+        t.vencimento = Dia(hoje ? 0 : 4);
+        m.antecipacao = hoje ? 0 : 4;
         // A fine written on a title not yet due is not owed.
         m.multa = algum(1, 3000);
         m.descontoDiario = algum(2, 200);
