@@ -1639,7 +1639,10 @@ bool Jornada::executa(Operacao op, Rng& r) {
             if (t.abatimento) return false;
             const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Livros::fator(t, kReal));
             if (aberto < 200) return false;
-            b.brutoDigitado = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto - 100)));
+            // Now and then all but a few cents, which stay open.
+            b.brutoDigitado = sorteio(r, 4) == 0
+                                  ? aberto - 1 - static_cast<Centavos>(sorteio(r, 60))
+                                  : 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto - 100)));
             return baixaPeloBanco(r, b);
         }
         case Operacao::AlemDoAberto: {
