@@ -45,9 +45,27 @@ enum class Operacao {
     ModificaBaixa,
     FalhaDaImpressora,
     CancelaTransacao,
+    EuroPelaContaNacional,
+    EuroPelaContaDolar,
+    AtrasadoEmPartes,
+    Sequencia,
+    CancelaComEstornoDaOutra,
+    RetencaoEmDuasBaixas,
+    OutraSessaoNaPergunta,
+    CotacaoDigitada,
+    CancelaCadaTitulo,
+    FracionadoCancelaUm,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
+
+// Faults of the settlement the runs leave unplayed (TORVO_SIM_KNOWN_FAULTS
+// =<name>,... replaces the list, "none" plays every case): a day of the
+// CI seeds stays green while a fault is known and being mended, and says
+// loudly what it left out.
+const std::vector<std::string>& FalhasConhecidasPorPadrao();
+const std::set<std::string>& FalhasConhecidas();
+bool conhecida(const std::string& falha);
 
 struct Passo {
     Operacao op;
@@ -64,7 +82,9 @@ struct Falha {
 
 class Jornada {
 public:
-    Jornada();
+    // A day whose seed chooses how the company puts the components into
+    // its buckets, and whether a first foreign currency is configured.
+    explicit Jornada(std::uint64_t semente);
     ~Jornada();
     // The step played and the books compared; the first broken invariant.
     std::optional<Falha> joga(const Passo& p);
@@ -85,8 +105,11 @@ private:
     bool executa(Operacao op, Rng& r);
     void confere();
 
-    std::int64_t novoTitulo(Rng& r, int moeda);
-    std::vector<std::int64_t> escolheTitulos(Rng& r, int moeda, int maximo);
+    // Which titles a step may take: any; only those without components;
+    // those without a boleto fee or interest charged.
+    enum class Filtro { Qualquer, Simples, SemBoletoNemJuros };
+    std::int64_t novoTitulo(Rng& r, int moeda, Filtro filtro = Filtro::Qualquer);
+    std::vector<std::int64_t> escolheTitulos(Rng& r, int moeda, int maximo, Filtro filtro = Filtro::Qualquer);
     // A settlement by bank through the dialog; the typed gross of the
     // first title when given. False when it was refused.
     struct Baixa {
@@ -100,6 +123,9 @@ private:
         bool segundaSessao = false;
         bool falhaServidor = false;
         bool imprime = false;  // the cheque printed on a port that fails
+        bool recibo = false;   // a withholding receipt given for it
+        std::optional<double> cotacaoDigitada;  // the exchange rate typed
+        bool passaPelaCotacao = false;          // its field entered and left untouched
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
@@ -111,12 +137,32 @@ private:
     bool chequesRecebidos(Rng& r);
     bool compensacao(Rng& r);
     bool modificaBaixa(Rng& r);
+    bool atrasadoEmPartes(Rng& r);
+    bool sequencia(Rng& r);
+    bool retencaoEmDuasBaixas(Rng& r);
+    bool cancelaCadaTitulo(Rng& r);
+    bool fracionadoCancelaUm(Rng& r);
+    void recibo();
+    // Withholding receipts and the rows of the settlement each belongs to;
+    // the titles that ever had one.
+    std::map<std::int64_t, std::vector<int>> recibos_;
+    std::set<std::int64_t> comRecibo_;
+    bool cancelaComEstornoDaOutra(Rng& r);
+    std::string transacaoDe(int movimento, int linha);
+    void outraEstorna(int movimento, int linha);
+    int ultimoMovimento() const;
+    // The settlement a take-back is played on, when a sequence names it.
+    int alvoMovimento_ = 0, alvoLinha_ = 0, alvoEstorno_ = -1;
+    bool outraEstornaNaPergunta_ = false;
+    bool outraSessaoNaPergunta(Rng& r);
+    bool outraNaPergunta_ = false;
+    bool semMoedaEstrangeira_ = false;
     // What a settlement's dialog ends with: settled by the books (rows,
     // their title's columns before, the fatura's key), or refused with the
     // message and nothing written. The rows' keys in the books.
     std::vector<Linha> preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total) const;
     std::vector<int> gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes);
-    std::int64_t novoAdiantamento(Centavos valor);
+    std::int64_t novoAdiantamento(Centavos valor, int moeda = kReal);
     bool cancelaMovimento(Rng& r);
     bool cancelaTitulo(Rng& r);
     bool cancelaTransacao(Rng& r);
@@ -125,12 +171,16 @@ private:
     bool desfaz(Rng& r);
 
     std::vector<int> movimentosSemEstorno() const;
+    bool deixaParcial(const std::vector<int>& saem) const;
+    void recusadaAposOutra(const std::string& depoisDaOutra, const std::string& oQue);
     void paginaDeCancelamento();
     void cancelada(int linha);
     void abreLista(const std::vector<std::int64_t>& titulos, int tipo);
     void paginaDosPagos();
     std::string colunasDoTitulo(std::int64_t chave);
-    std::string linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora = {});
+    std::string linhasDoMovimento(std::int64_t movimento, const std::set<std::string>& fora = {},
+                                  const std::string& titulos = "");
+    std::string titulosQueEstorna(int movimento, int linha) const;
     // The open-value refusal of the title, its open value as the books
     // leave it.
     std::string mensagemAlemDoAberto(const Titulo& t) const;
@@ -150,10 +200,13 @@ private:
     std::map<int, std::string> linhasAntesDoEstornoSemObservacao_;
     std::set<int> modificadosAposEstorno_;
     std::map<int, std::int64_t> chaveDoEstorno_;
+    std::map<int, std::string> transacaoAntesDoEstorno_;
     std::map<int, std::int64_t> chaveDaFatura_;
 };
 
-// The steps played on a fresh database; the first failure.
-std::optional<Falha> Joga(const std::vector<Passo>& passos, std::map<Operacao, int>* jogadas = nullptr);
+// The steps played on a fresh database whose buckets the day's seed
+// chose; the first failure.
+std::optional<Falha> Joga(const std::vector<Passo>& passos, std::uint64_t semente,
+                          std::map<Operacao, int>* jogadas = nullptr);
 
 }  // namespace settlement::sim

@@ -1,12 +1,14 @@
 #pragma once
 // What the books must say after each operation of accounts payable, kept in
-// cents with no database: titles with their value, currency, fine and the
-// settlement rows still alive; bank movements with the rows they pay and
-// the reversals standing beside them. Every amount is worked out here the
-// way the settlement is meant to work it out: the title's open value and
-// fine converted once by the factor from the title's currency into the
-// paying account's, each title's amounts rounded to the cent before a
-// movement sums them, a gross above the open value refused.
+// cents with no database: titles with their face, currency and components
+// (fine, late interest, interest charged, other charges, boleto fee,
+// abatement, discounts), the settlement rows still alive, bank movements
+// with the rows they pay and the reversals standing beside them. Every
+// amount is worked out from the rules of the payables' books, not from the
+// settlement's code: a row settles a part g of the face and takes of each
+// component the share g / face, each share converted once by the factor
+// from the title's currency into the paying one and rounded to the cent;
+// a title settled in parts costs what settling it at once costs.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,36 +46,62 @@ inline double Reais(Centavos c) { return static_cast<double>(c) / 100.0; }
 
 constexpr int kReal = 1;
 constexpr int kDolar = 2;
-// The dollar's value in reais on every settlement day.
+constexpr int kEuro = 3;
+// Each currency's value in reais on every settlement day.
 constexpr double kCotacaoDolar = 4.8;
+constexpr double kCotacaoEuro = 6.0;
+inline double EmReais(int moeda) { return moeda == kDolar ? kCotacaoDolar : moeda == kEuro ? kCotacaoEuro : 1.0; }
 
-// The factor that takes an amount from one currency into another.
+// The factor that takes an amount from one currency into another, by the
+// day's rates through the national currency.
 inline double Fator(int de, int para) {
     if (de == para) return 1.0;
-    return de == kDolar ? kCotacaoDolar : 1.0 / kCotacaoDolar;
+    return EmReais(de) / EmReais(para);
 }
+
+// Which bucket takes which component, as the company's parameters say.
+struct Baldes {
+    bool a1Multa = true, a1Mora = false, a1Outros = false;
+    bool a2Multa = false, a2Mora = false, a2Outros = false;
+    bool d1Ate = false, d1Abatimento = false, d1Diario = false;
+    bool d2Ate = false, d2Abatimento = false, d2Diario = false;
+};
 
 struct Linha {
     int id = 0;
     int baixa = 0;  // the first row of the settlement that wrote it
     std::int64_t titulo = 0;
-    Centavos bruto = 0, acrescimo = 0, liquido = 0;
+    // In the paying currency: the gross (the part of the face settled,
+    // converted), the two additions, the two discounts, the net.
+    Centavos bruto = 0, acrescimo = 0, acrescimo2 = 0, desconto1 = 0, desconto2 = 0, liquido = 0;
+    // The abatement's share, in whichever discount bucket took it: a model
+    // whose open value already leaves the abatement out writes the gross
+    // less this share and no abatement in the bucket, for the same net.
+    Centavos abatimento = 0;
+    // A percentage discount's rate (hundredths of a percent), taken of
+    // whichever gross the row has.
+    Centavos percentual = 0;
     int moeda = kReal;    // the paying account's currency
     double fator = 1.0;   // from the title's currency into that one
     int movimento = 0;    // model key of the movement; 0 for a write-off
     char tipo = 'B';      // B bank, N write-off, A advances, T received cheques, C compensation
     bool viva = true;
+    bool outraSessao = false;  // written by the other session, with no additions
     // The first row of a received-cheques or compensation settlement: its
     // rows go together, as one transaction.
     int grupo = 0;
-    // Advance title -> the part of it this row used.
+    // Advance title -> the part of it this row used, in the advance's
+    // currency.
     std::map<std::int64_t, Centavos> adiantamentos;
+    Centavos acrescimos() const { return acrescimo + acrescimo2; }
+    Centavos descontos() const { return desconto1 + desconto2; }
 };
 
 struct Adiantamento {
     std::int64_t chave = 0;
     std::string numero;
-    Centavos valor = 0;
+    Centavos valor = 0;  // in its own currency
+    int moeda = kReal;
 };
 
 // A cheque received from a customer, passed on to the supplier once.
@@ -102,9 +130,21 @@ struct Titulo {
     std::int64_t chave = 0;
     std::string numero;
     int moeda = kReal;
-    Centavos valor = 0, multa = 0;
+    // In the title's currency.
+    Centavos valor = 0, multa = 0, moraDiaria = 0, juros = 0, despesas = 0, boleto = 0, abatimento = 0,
+             descontoDiario = 0;
+    // The discount until a date: an amount, or hundredths of a percent of
+    // the gross when percentual; given only while its date has not passed.
+    Centavos desconto = 0;
+    bool percentual = false;
+    int atraso = 0;        // days late on the settlement day
+    int antecipacao = 0;   // days before the original due date
+    double fechamento = 0; // the title's closing rate into reais, 0 for none
     bool vencido = false;
     std::vector<int> linhas;
+    bool temComponentes() const {
+        return multa || moraDiaria || juros || despesas || boleto || abatimento || descontoDiario || desconto;
+    }
 };
 
 struct Movimento {
@@ -127,6 +167,7 @@ struct Estorno {
 
 class Livros {
 public:
+    Baldes baldes;
     std::map<std::int64_t, Titulo> titulos;
     std::map<int, Linha> linhas;
     std::map<int, Movimento> movimentos;
@@ -225,34 +266,72 @@ public:
         return s;
     }
 
+    // The one conversion of the title's amounts into the paying currency:
+    // its closing rate into reais when it has one, the day's rates
+    // otherwise.
+    static double fator(const Titulo& t, int moedaConta) {
+        if (t.moeda == moedaConta) return 1.0;
+        if (t.fechamento > 0 && moedaConta == kReal) return t.fechamento;
+        return Fator(t.moeda, moedaConta);
+    }
+
     // The row a settlement in the account's currency prepares for the
-    // title: the open value and the fine (when overdue), each converted
-    // once; a typed gross replaces the prepared one.
-    Linha prepara(const Titulo& t, int moedaConta, std::optional<Centavos> brutoDigitado = {}) const {
+    // title: the open face converted (or the gross typed), and of each
+    // component the share in proportion to the part of the face the row
+    // settles, converted once and rounded to the cent, into the buckets the
+    // company's flags name. A rate typed replaces the day's factor.
+    Linha prepara(const Titulo& t, int moedaConta, std::optional<Centavos> brutoDigitado = {},
+                  std::optional<double> fatorDigitado = {}) const {
         Linha l;
         l.titulo = t.chave;
         l.moeda = moedaConta;
-        l.fator = Fator(t.moeda, moedaConta);
-        const double bruto = brutoDigitado ? Reais(*brutoDigitado) : Reais(aberto(t)) * l.fator;
-        const double acrescimo = t.vencido ? Reais(t.multa) * l.fator : 0.0;
-        l.bruto = Centavo(bruto);
-        l.acrescimo = Centavo(acrescimo);
-        l.liquido = l.bruto + l.acrescimo;
+        l.fator = fatorDigitado ? *fatorDigitado : fator(t, moedaConta);
+        const Centavos aberto = this->aberto(t);
+        l.bruto = brutoDigitado ? *brutoDigitado : Centavo(Reais(aberto) * l.fator);
+        // The part of the face settled over the face: exact for the open
+        // face proposed, the gross taken back by the factor when typed.
+        const double parte = brutoDigitado ? Reais(l.bruto) / l.fator / Reais(t.valor)
+                                           : static_cast<double>(aberto) / static_cast<double>(t.valor);
+        auto quota = [&](Centavos x) { return x == 0 ? 0 : Centavo(Reais(x) * parte * l.fator); };
+        const Centavos outros = quota(t.despesas) + quota(t.boleto);
+        const Centavos multa = t.atraso > 0 ? quota(t.multa) : 0;
+        const Centavos mora = t.atraso > 0 ? quota(t.moraDiaria * t.atraso) : 0;
+        const Centavos juros = quota(t.juros);
+        if (baldes.a1Outros) l.acrescimo += outros;
+        if (baldes.a2Outros) l.acrescimo2 += outros;
+        if (baldes.a1Multa) l.acrescimo += multa;
+        if (baldes.a2Multa) l.acrescimo2 += multa;
+        if (baldes.a1Mora) l.acrescimo += mora + juros;
+        if (baldes.a2Mora) l.acrescimo2 += mora + juros;
+        const Centavos abatimento = quota(t.abatimento);
+        const Centavos desconto =
+            t.desconto == 0 ? 0
+            : t.percentual  ? Centavo(Reais(l.bruto) * static_cast<double>(t.desconto) / 10000.0)
+                            : quota(t.desconto);
+        const Centavos diario = t.antecipacao > 0 ? quota(t.descontoDiario * t.antecipacao) : 0;
+        if (baldes.d1Abatimento) l.desconto1 += abatimento;
+        if (baldes.d2Abatimento) l.desconto2 += abatimento;
+        l.abatimento = baldes.d1Abatimento || baldes.d2Abatimento ? abatimento : 0;
+        if (t.percentual && (baldes.d1Ate || baldes.d2Ate)) l.percentual = t.desconto;
+        if (baldes.d1Ate) l.desconto1 += desconto;
+        if (baldes.d2Ate) l.desconto2 += desconto;
+        if (baldes.d1Diario) l.desconto1 += diario;
+        if (baldes.d2Diario) l.desconto2 += diario;
+        l.liquido = l.bruto + l.acrescimos() - l.descontos();
         return l;
     }
-    // The confirmation's open-value check, for a title settled before: the
-    // gross may not pass the open value converted into the account's
-    // currency.
-    bool excede(const Titulo& t, const Linha& l) const {
-        return baixas(t) > 0 && l.bruto > Centavo(Reais(aberto(t)) * l.fator);
+    // What settling the whole title at once costs, in its own currency:
+    // the face less the abatement, with the fine and the late interest when
+    // late, the interest charged, the other charges and the boleto fee, less
+    // the discounts; the buckets the flags leave out are left out.
+    Centavos custoAoTodo(const Titulo& t) const {
+        Linha l = prepara(t, t.moeda, t.valor);
+        return l.liquido;
     }
-    // A gross typed in the detail is refused when it passes the open value
-    // with the additions of this settlement; the row keeps what the start
-    // prepared.
-    bool excedeNoDetalhe(const Titulo& t, const Linha& digitada) const {
-        const Linha preparada = prepara(t, digitada.moeda);
-        return digitada.bruto > Centavo(Reais(aberto(t)) * digitada.fator) + preparada.acrescimo;
-    }
+    // The open-value check: the gross may not pass the open face converted
+    // into the account's currency, whatever the additions.
+    bool excede(const Titulo& t, const Linha& l) const { return l.bruto > Centavo(Reais(aberto(t)) * l.fator); }
+    bool excedeNoDetalhe(const Titulo& t, const Linha& digitada) const { return excede(t, digitada); }
 
     int novoMovimento(int conta, bool cheque, const std::string& documento) {
         Movimento m;
@@ -314,7 +393,7 @@ public:
     // The net split over cheques of the value Valor, as the server pays
     // them: the cheques in their positions (the last amount first), each
     // paying what is left of the current title, a title paid by several
-    // cheques getting one row per cheque, its addition shared in the same
+    // cheques getting one row per cheque, each bucket shared in the same
     // proportion and the last part taking what rounding left.
     static std::vector<std::vector<Linha>> fraciona(const std::vector<Linha>& titulos, Centavos valor) {
         Centavos total = 0;
@@ -327,14 +406,24 @@ public:
         std::size_t c = 0;
         Centavos noCheque = cheques.empty() ? 0 : cheques[0];
         for (const Linha& t : titulos) {
-            Centavos falta = t.liquido, acrescimoFalta = t.acrescimo;
+            Centavos falta = t.liquido;
+            Centavos Linha::*baldes[] = {&Linha::acrescimo, &Linha::acrescimo2, &Linha::desconto1, &Linha::desconto2,
+                                         &Linha::abatimento};
+            Centavos dado[5] = {0, 0, 0, 0, 0}, brutoDado = 0;
+            std::vector<Linha> partes;
             while (falta > 0 && c < cheques.size()) {
                 const Centavos parte = std::min(falta, noCheque);
                 Linha p = t;
                 p.liquido = parte;
-                p.acrescimo = parte == falta ? acrescimoFalta : std::llround(static_cast<double>(t.acrescimo) * parte / t.liquido);
-                p.bruto = p.liquido - p.acrescimo;
-                acrescimoFalta -= p.acrescimo;
+                const bool ultima = parte == falta;
+                for (int i = 0; i < 5; ++i) {
+                    const Centavos todo = t.*baldes[i];
+                    p.*baldes[i] = ultima ? todo - dado[i]
+                                          : std::llround(static_cast<double>(todo) * parte / t.liquido);
+                    dado[i] += p.*baldes[i];
+                }
+                p.bruto = ultima ? t.bruto - brutoDado : p.liquido - p.acrescimos() + p.descontos();
+                brutoDado += p.bruto;
                 falta -= parte;
                 noCheque -= parte;
                 out[c].push_back(p);

@@ -45,6 +45,8 @@ public:
         historico(10, "ESTORNO", 2, 0);
         historico(802, "COMPENSACAO", 3, 1);
         taxa(kDolar, payables::testing::Dia(-30), kCotacaoDolar);
+        run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (3, 'EURO', 'EUR', ',0.00')");
+        taxa(kEuro, payables::testing::Dia(-30), kCotacaoEuro);
         tipoBaixa(5, "BANCO DOLAR", "B");
         tipoBaixa(6, "ADIANTAMENTO", "A");
         contaDoTipo(1, 801);
@@ -85,6 +87,17 @@ public:
     }
     void TestBody() override {}
 
+    // The company's buckets for each component.
+    void baldes(const Baldes& b) {
+        const std::pair<const char*, bool> flags[] = {
+            {"PAG_ACRESCIMO1_MULTA", b.a1Multa},       {"PAG_ACRESCIMO1_MORA", b.a1Mora},
+            {"PAG_ACRESCIMO1_OUTROS", b.a1Outros},     {"PAG_ACRESCIMO2_MULTA", b.a2Multa},
+            {"PAG_ACRESCIMO2_MORA", b.a2Mora},         {"PAG_ACRESCIMO2_OUTROS", b.a2Outros},
+            {"PAG_DESCONTO1_DESCONTO_ATE", b.d1Ate},   {"PAG_DESCONTO1_ABATIMENTO", b.d1Abatimento},
+            {"PAG_DESCONTO1_DESCONTO_DIARIO", b.d1Diario}, {"PAG_DESCONTO2_DESCONTO_ATE", b.d2Ate},
+            {"PAG_DESCONTO2_ABATIMENTO", b.d2Abatimento},  {"PAG_DESCONTO2_DESCONTO_DIARIO", b.d2Diario}};
+        for (const auto& [coluna, valor] : flags) parametros(1, coluna, Value(valor ? 1 : 0));
+    }
     void conta(int chave, const std::string& numero, int indice) {
         run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, "

@@ -30,13 +30,13 @@ std::string descreve(const std::vector<Passo>& passos) {
 
 // The steps up to the failing one, then each step left out in turn while
 // the day still fails, for at most the time given.
-std::vector<Passo> encurta(std::vector<Passo> passos, Falha& falha, std::chrono::seconds prazo) {
+std::vector<Passo> encurta(std::vector<Passo> passos, std::uint64_t semente, Falha& falha, std::chrono::seconds prazo) {
     passos.resize(falha.passo + 1);
     const auto fim = std::chrono::steady_clock::now() + prazo;
     for (std::size_t i = passos.size() - 1; i-- > 0 && std::chrono::steady_clock::now() < fim;) {
         std::vector<Passo> menos = passos;
         menos.erase(menos.begin() + static_cast<long>(i));
-        if (auto f = Joga(menos)) {
+        if (auto f = Joga(menos, semente)) {
             passos = menos;
             passos.resize(f->passo + 1);
             falha = *f;
@@ -56,7 +56,7 @@ Resultado dia(std::uint64_t semente, const std::vector<Operacao>& operacoes, int
               std::chrono::seconds prazoEncurtar) {
     const std::vector<Passo> passos = Sorteia(semente, rodadas, operacoes);
     Resultado res;
-    std::optional<Falha> f = Joga(passos, &res.jogadas);
+    std::optional<Falha> f = Joga(passos, semente, &res.jogadas);
     for (const auto& [op, n] : res.jogadas) res.passos += n;
     if (!f) return res;
     res.ok = false;
@@ -65,7 +65,7 @@ Resultado dia(std::uint64_t semente, const std::vector<Operacao>& operacoes, int
     o << "seed " << semente << ": step " << f->passo << " (" << Nome(quebrou.op) << ") broke " << f->invariante << ": "
       << f->texto << "\n";
     Falha curta = *f;
-    const std::vector<Passo> menor = encurta(passos, curta, prazoEncurtar);
+    const std::vector<Passo> menor = encurta(passos, semente, curta, prazoEncurtar);
     o << "shortest failing steps (" << menor.size() << "), the last broke " << curta.invariante << ": " << curta.texto
       << "\n"
       << descreve(menor) << "replay with TORVO_SIM_SEED=" << semente << "\n";
@@ -98,7 +98,16 @@ void imprime(const std::map<Operacao, int>& jogadas, int passos) {
 
 class SimulacaoTest : public ::testing::TestWithParam<std::uint64_t> {};
 
+// Says which known faults' cases the run leaves out.
+void avisaConhecidas() {
+    if (FalhasConhecidas().empty()) return;
+    std::cout << "KNOWN FAULTS NOT PLAYED (TORVO_SIM_KNOWN_FAULTS=none plays them):";
+    for (const auto& f : FalhasConhecidas()) std::cout << " " << f;
+    std::cout << "\n";
+}
+
 TEST_P(SimulacaoTest, ADayKeepsTheBooks) {
+    avisaConhecidas();
     Resultado r = dia(GetParam(), kOperacoesCI, kRodadas, std::chrono::seconds(20));
     imprime(r.jogadas, r.passos);
     for (Operacao op : kOperacoesCI) EXPECT_GT(r.jogadas[op], 0) << Nome(op) << " was never played";
@@ -111,14 +120,16 @@ INSTANTIATE_TEST_SUITE_P(Sementes, SimulacaoTest, ::testing::Values(1, 2, 4, 5))
 TEST(SimulacaoReplay, OneSeed) {
     const char* s = std::getenv("TORVO_SIM_SEED");
     if (!s) GTEST_SKIP() << "TORVO_SIM_SEED not set";
+    const char* prazo = std::getenv("TORVO_SIM_SHORTEN_SECONDS");
     Resultado r = dia(std::strtoull(s, nullptr, 10), operacoesPedidas(kOperacoesCI), kRodadas,
-                      std::chrono::seconds(300));
+                      std::chrono::seconds(prazo ? std::strtoll(prazo, nullptr, 10) : 300));
     imprime(r.jogadas, r.passos);
 }
 
 TEST(SimulacaoSoak, RandomSeedsForAsLongAsGiven) {
     const char* s = std::getenv("TORVO_SIM_SOAK_SECONDS");
     if (!s) GTEST_SKIP() << "TORVO_SIM_SOAK_SECONDS not set";
+    avisaConhecidas();
     const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(std::strtoll(s, nullptr, 10));
     std::random_device rd;
     std::map<Operacao, int> total;

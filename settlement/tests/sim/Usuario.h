@@ -34,6 +34,8 @@ public:
     std::map<std::string, std::function<void(ui::TForm&)>> sempre;
     // Runs when the settlement asks for confirmation, before "Sim".
     std::function<void()> antesDeConfirmar;
+    // Runs once when a question starting so is asked, before its answer.
+    std::map<std::string, std::function<void()>> antesDe;
     // Answer to questions not in the table: No.
     std::map<std::string, ui::TModalResult> respostas = {
         {"Confirma baixa do título!", ui::mrYes},
@@ -54,6 +56,7 @@ public:
         caixas.clear();
         formularios.clear();
         antesDeConfirmar = {};
+        antesDe.clear();
     }
     bool viu(const std::string& parte) const {
         for (const auto& m : mensagens)
@@ -73,6 +76,12 @@ public:
 
     ui::TModalResult MessageDlg(const std::string& text, ui::TMsgDlgType, ui::TMsgDlgButtons buttons) override {
         mensagens.push_back(text);
+        for (auto& [inicio, acao] : antesDe)
+            if (text.rfind(inicio, 0) == 0 && acao) {
+                auto f = std::move(acao);
+                acao = {};
+                f();
+            }
         for (const auto& [inicio, resposta] : respostas)
             if (text.rfind(inicio, 0) == 0) {
                 if (inicio == "Confirma baixa do título!" && antesDeConfirmar) {
