@@ -82,6 +82,8 @@ struct Titulo {
     // index's rate on the day it was read for.
     bool comTaxa = false;
     Value nacional, taxa;
+    // The rate the title's currency was closed at (0: none).
+    double fechamento = 0;
     // What is still owed of the face value. The parts paid are gross over
     // rate and leave exact fractions of a cent (R$ 480,12 at 4,80 is
     // US$ 100,025); what the subtraction adds in the double's last digits
@@ -97,7 +99,7 @@ const std::string& tituloSql(bool comTaxa) {
     static const std::string base =
         "SELECT NVL(VALOR, 0), NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), "
         "TRUNC(DATA_VENCIMENTO), TRUNC(DATA_BAIXA), CODIGO_INDICE, " +
-        pagoSql(false) + ", " + pagoSql(true);
+        pagoSql(false) + ", " + pagoSql(true) + ", NVL(VALOR_FECHAMENTO_CAMBIO, 0)";
     static const std::string semTaxa = base + " FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K";
     static const std::string taxa = base + ", (SELECT MOEDA_NACIONAL FROM TORVO.CONFIG_TORVO), " +
                                     taxaSql("T.CODIGO_INDICE") +
@@ -122,10 +124,11 @@ Titulo leTitulo(CallContext& c, const Value& key, const Value& limit = Value(), 
     t.indice = r[6];
     t.pago = r[7].asDouble();
     t.pagoFace = r[8].asDouble();
+    t.fechamento = r[9].asDouble();
     if (comTaxa) {
         t.comTaxa = true;
-        t.nacional = r[9];
-        t.taxa = r[10];
+        t.nacional = r[10];
+        t.taxa = r[11];
     }
     return t;
 }
@@ -165,7 +168,13 @@ Value valorIndice(CallContext& c, const Value& indice, const Value& when) {
 Value naMoeda(CallContext& c, const Titulo& t, double valor, const Value& moeda, const Value& when) {
     if (moeda.isNull() || moeda.asDouble() != 1) return Value(valor);
     Value fator(1.0);
-    if (!t.indice.isNull())
+    const bool nacional = t.comTaxa && !t.nacional.isNull() && !t.indice.isNull() &&
+                          t.nacional.asDouble() == t.indice.asDouble();
+    // A title closed at a rate is converted by it, as the settlement
+    // converts it: read in the national currency, its amount is the same.
+    if (!t.indice.isNull() && t.fechamento > 0 && !nacional)
+        fator = Value(t.fechamento);
+    else if (!t.indice.isNull())
         fator = t.comTaxa ? fatorIndice(t.indice, t.nacional, true, t.taxa)
                           : valorIndice(c, t.indice, when.isNull() ? standin::sysdate(c) : when);
     if (fator.isNull()) return Value();

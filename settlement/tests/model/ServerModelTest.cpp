@@ -529,6 +529,13 @@ TEST_F(ServerModelTest, OpenValueInTheTitlesOrTheNationalCurrency) {
         SCOPED_TRACE(std::to_string(c.titulo) + "/" + std::to_string(c.moeda));
         EXPECT_DOUBLE_EQ(aberto(c.titulo, c.moeda), c.esperado);
     }
+    // A title closed at a rate is read in reais by it, not by the day's:
+    // US$ 100 closed at 5,10 is R$ 510,00 whatever the dollar is today.
+    const std::int64_t fechado = titulo3(100, 2, "INV-F");
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_FECHAMENTO_CAMBIO = 5.1 WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"K", {}, Value(fechado)}});
+    EXPECT_DOUBLE_EQ(aberto(fechado, 1), 510);
+    EXPECT_DOUBLE_EQ(aberto(fechado, 0), 100);
     // As the payables screens call it: two arguments, or the title's index as the third.
     EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K, SYSDATE) FROM DUAL", {{"K", {}, Value(dolar)}}).asDouble(),
                      100);

@@ -107,21 +107,20 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
     // settlement still there; the name goes from this list once the fault
     // is mended and its cases are to be played by every run.
     static const std::vector<std::string> lista = {
-        "partial-fine-twice",            // a title with components paid in parts takes them whole each time
-        "gross-bound-counts-additions",  // a gross above the open face passes while within the additions
-        "abatement-twice",               // the open value leaves the abatement out and its bucket takes it again
-        "third-currency-interest-twice", // a third currency's late interest converted twice
-        "foreign-fixed-discount-as-reais",
+        // A late title paid in parts: a share a cent off the books'
+        // rounding, and now and then a step the dialog aborts.
+        "partial-fine-twice",
+        // A title with an abatement: the settlement takes the open value
+        // without it and no abatement bucket, where the books keep it in the
+        // bucket the company names; a write-off of such a title can cost a
+        // few cents more than settling it at once.
+        "abatement-twice",
+        // A dollar title paid with a received cheque is paid in dollars
+        // (the cheque converted), where the books pay it in reais.
         "received-cheque-foreign-at-face",
-        "advance-other-currency-at-face",
-        "modify-invoice-row-other-title",  // "&Modifica" on a T or CD row writes another settlement
-        "reversed-rows-lost",              // a cancellation deletes a reversed settlement's transaction rows
-        "cancel-after-other-reversal",     // a cancellation goes on after another session reversed it
-        "withholding-other-receipt",       // a cancellation cancels the receipt of another settlement of the title
-        "take-back-after-other-session",   // a reversal, undo or replacement goes on after another session did it
-        "rate-field-passed-through",       // the rate field applies another pair's rate when only passed through
-        "typed-rate-above-day-refused",    // a title settled before refused when the rate typed passes the day's
-        "no-first-foreign-currency",       // without one, a foreign title's open value read in reais is converted again
+        // Without a first foreign currency the dialog's rows of a dollar
+        // title take no boleto fee (the other variant of the buckets).
+        "no-first-foreign-currency",
     };
     return lista;
 }
@@ -798,6 +797,13 @@ bool Jornada::modificaBaixa(Rng& r) {
     };
     const std::string ex = excecao([&] { m.tela->b_modifica->OnClick(m.tela->b_modifica); });
     if (!ex.empty()) falha("no-exception", "the modification raised: " + ex);
+    // A title settled in part whose settlement withheld is not modified, as
+    // validaCancelamentoPagamentoRetencao says: refused, nothing written.
+    if (!aberto && u.viu("ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver "
+                         "retenção.")) {
+        if (m.livros({"OBSERVACAO"}) != antes) falha("refusal-writes-nothing", "rows changed after the refusal");
+        return true;
+    }
     if (!aberto) {
         falha("dialog-shown", "the detail was not shown: " + u.todas());
         return true;
