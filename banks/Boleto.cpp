@@ -43,24 +43,23 @@ std::string RecusaCodigoBoleto(const std::string& Codigo, TipoLayout Layout, boo
 
 bool CodigoPodeSerDividido(const std::string& Codigo) { return !Codigo.empty() && Codigo != "!"; }
 
-bool ModalidadeValidadaNaPagina(int CodigoBanco, const std::string& LeiautePagfor,
-                                const std::string& Modalidade) {
+bool ModalidadeValidadaNaPagina(int CodigoBanco, const std::string& LeiautePagfor, const std::string& Modalidade) {
     switch (CodigoBanco) {
-        case 1: return Entre(Modalidade, {"30", "31"});
-        case 33: return Entre(Modalidade, {"11", "30", "31"});
-        case 41: return CodigoNaLista(Modalidade, "30, 31");
-        case 237:
-            if (LeiautePagfor == "CNAB 240") return Entre(Modalidade, {"19", "30", "31"});
-            return Modalidade == "31";
-        case 341: return Entre(Modalidade, {"13", "19", "28", "30", "31"});
-        case 356: return Entre(Modalidade, {"30", "31"});
-        case 399: return Modalidade == "31";
-        case 409: return Entre(Modalidade, {"30", "31"});
-        case 422: return CodigoNaLista(Modalidade, "CAB, COB");
-        case 637: return CodigoNaLista(Modalidade, "30, 31");
-        case 745: return Modalidade == "081";
-        case 756: return CodigoNaLista(Modalidade, "30, 31");
-        default: return false;
+    case 1: return Entre(Modalidade, {"30", "31"});
+    case 33: return Entre(Modalidade, {"11", "30", "31"});
+    case 41: return CodigoNaLista(Modalidade, "30, 31");
+    case 237:
+        if (LeiautePagfor == "CNAB 240") return Entre(Modalidade, {"19", "30", "31"});
+        return Modalidade == "31";
+    case 341: return Entre(Modalidade, {"13", "19", "28", "30", "31"});
+    case 356: return Entre(Modalidade, {"30", "31"});
+    case 399: return Modalidade == "31";
+    case 409: return Entre(Modalidade, {"30", "31"});
+    case 422: return CodigoNaLista(Modalidade, "CAB, COB");
+    case 637: return CodigoNaLista(Modalidade, "30, 31");
+    case 745: return Modalidade == "081";
+    case 756: return CodigoNaLista(Modalidade, "30, 31");
+    default: return false;
     }
 }
 

@@ -26,7 +26,6 @@ bool CodigoPodeSerDividido(const std::string& Codigo);
 
 // Whether the page chosen by the bank (and, for 237, by the remittance
 // layout) checks codes of this payment kind on exit.
-bool ModalidadeValidadaNaPagina(int CodigoBanco, const std::string& LeiautePagfor,
-                                const std::string& Modalidade);
+bool ModalidadeValidadaNaPagina(int CodigoBanco, const std::string& LeiautePagfor, const std::string& Modalidade);
 
 }  // namespace banks

@@ -29,7 +29,8 @@ platform::DateTime DataVencimentoCodBar(const std::string& CodigoBarra, platform
     const std::size_t Inicio = Trecho(CodigoBarra, 2, 1) == "6" ? 24 : 20;
     const std::string Data = Trecho(CodigoBarra, Inicio, 8);
     if (Data.size() != 8 || !SoDigitos(Data)) return {};
-    const auto Vencimento = platform::DateTime::parse(Data.substr(6, 2) + "/" + Data.substr(4, 2) + "/" + Data.substr(0, 4));
+    const auto Vencimento =
+        platform::DateTime::parse(Data.substr(6, 2) + "/" + Data.substr(4, 2) + "/" + Data.substr(0, 4));
     if (!Vencimento || DataEmissao > *Vencimento) return {};
     return *Vencimento;
 }
@@ -62,7 +63,8 @@ ResultadoCodBarFEBRABAN DecodificaCodBarFEBRABAN(const std::string& CodigoBarra,
 }
 
 bool CodBarTemVencimento(const std::string& CodigoBarra, platform::DateTime DataEmissao) {
-    return platform::utf8::length(CodigoBarra) == 44 && DataVencimentoCodBar(CodigoBarra, DataEmissao) > platform::DateTime();
+    return platform::utf8::length(CodigoBarra) == 44 &&
+           DataVencimentoCodBar(CodigoBarra, DataEmissao) > platform::DateTime();
 }
 
 std::string RecusaBlocoLinhaDigitavel(const std::string& Bloco, const std::string& Bloco1) {

@@ -18,7 +18,8 @@ std::string TextoDoCampo(const CamposModalidade& Linha, const std::string& Nome)
 
 // The piece of the code a layout row reads: TAMANHO characters from POSICAO.
 std::string Pedaco(const std::string& Codigo, const CampoLayoutBoleto& c) {
-    return platform::utf8::substr(Codigo, static_cast<std::size_t>(std::max(static_cast<long long>(c.Posicao) - 1, 0LL)),
+    return platform::utf8::substr(Codigo,
+                                  static_cast<std::size_t>(std::max(static_cast<long long>(c.Posicao) - 1, 0LL)),
                                   static_cast<std::size_t>(std::max(c.Tamanho, 0)));
 }
 

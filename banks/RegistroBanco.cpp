@@ -14,8 +14,8 @@ const std::vector<std::pair<std::string, platform::Value>>& ValoresNovoBanco() {
                               "LINHA_EXTENSO1", "LINHA_EXTENSO2", "LINHA_NOMINAL", "LINHA_DATA", "LINHA_ANO"})
             v.emplace_back(c, platform::Value(0.0));
         for (const char* sufixo : {"", "_CHEQUE2", "_CHEQUE3"})
-            for (const char* c : {"COLUNA_VALOR", "COLUNA_EXTENSO1", "COLUNA_EXTENSO2", "COLUNA_NOMINAL", "COLUNA_DATA",
-                                  "COLUNA_ANO"})
+            for (const char* c :
+                 {"COLUNA_VALOR", "COLUNA_EXTENSO1", "COLUNA_EXTENSO2", "COLUNA_NOMINAL", "COLUNA_DATA", "COLUNA_ANO"})
                 v.emplace_back(std::string(c) + sufixo, platform::Value(0.0));
         v.emplace_back("ANO_QUANTIDADE_CASAS", platform::Value(4.0));
         v.emplace_back("DESCRICAO_VENCIMENTO", platform::Value("BOM PARA "));

@@ -9,8 +9,7 @@ bool CodigoNaLista(const std::string& Codigo, const std::string& Lista) {
 }
 
 PropostaTipoCodBar PropoeTipoCodBar(const std::string& TextoCampo, long CodigoBanco, long NovoCodBanco,
-                                    std::optional<long> TipoAtual,
-                                    const std::function<long(long)>& TipoPadrao) {
+                                    std::optional<long> TipoAtual, const std::function<long(long)>& TipoPadrao) {
     PropostaTipoCodBar r{false, NovoCodBanco, TipoAtual};
     const bool BancoMudou = !core::Trim(TextoCampo).empty() && CodigoBanco != NovoCodBanco;
     if (!BancoMudou && TipoAtual) return r;

@@ -15,8 +15,8 @@ bool CodigoNaLista(const std::string& Codigo, const std::string& Lista);
 // barcode type. The default type of a bank is looked up only when the bank
 // differs from the one last looked up (NovoCodBanco) or no type is chosen.
 struct PropostaTipoCodBar {
-    bool Consultou = false;        // the bank's default type was looked up
-    long NovoCodBanco = 0;         // the screen's NovoCodBanco afterwards
+    bool Consultou = false;            // the bank's default type was looked up
+    long NovoCodBanco = 0;             // the screen's NovoCodBanco afterwards
     std::optional<long> IdTipoCodBar;  // the row's type afterwards (empty: none)
 };
 
@@ -24,7 +24,6 @@ struct PropostaTipoCodBar {
 // when empty), TipoAtual the row's ID_TIPO_CODBAR. TipoPadrao gives a
 // bank's default type, 0 when it has none.
 PropostaTipoCodBar PropoeTipoCodBar(const std::string& TextoCampo, long CodigoBanco, long NovoCodBanco,
-                                    std::optional<long> TipoAtual,
-                                    const std::function<long(long)>& TipoPadrao);
+                                    std::optional<long> TipoAtual, const std::function<long(long)>& TipoPadrao);
 
 }  // namespace banks

@@ -47,16 +47,18 @@ void EmTransacao(F&& Trabalho) {
 }  // namespace
 
 long BuscaTipoCodBarPadrao(double CodigoBanco) {
-    Consulta q{"SELECT ID_TIPO_CODBAR FROM TORVO_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = :CODIGO_BANCO AND "
-               "CODIGO_BARRA_PADRAO = 1"};
+    Consulta q{
+        "SELECT ID_TIPO_CODBAR FROM TORVO_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = :CODIGO_BANCO AND "
+        "CODIGO_BARRA_PADRAO = 1"};
     q.ParamByName("CODIGO_BANCO").SetAsFloat(CodigoBanco);
     q.Open();
     return q.IsEmpty() ? 0 : static_cast<long>(q.FieldByName("ID_TIPO_CODBAR")->AsFloat());
 }
 
 bool ExisteTipoCodBarPadrao(double CodigoBanco, double IdTipoCodBar) {
-    Consulta q{"SELECT CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE CODIGO_BARRA_PADRAO = 1 AND "
-               "CODIGO_BANCO = :CODIGO_BANCO AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"};
+    Consulta q{
+        "SELECT CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE CODIGO_BARRA_PADRAO = 1 AND "
+        "CODIGO_BANCO = :CODIGO_BANCO AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"};
     q.ParamByName("CODIGO_BANCO").SetAsFloat(CodigoBanco);
     q.ParamByName("ID_TIPO_CODBAR").SetAsFloat(IdTipoCodBar);
     q.Open();
@@ -93,8 +95,8 @@ bool NomeCampoValido(const std::string& NomeCampo) {
 
 std::vector<CampoLayoutBoleto> LeLayoutBoleto(double IdTipoCodBar, int Tipo) {
     Consulta q{"SELECT /*PRG #6018 */ ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO",
-               "  FROM TORVO_FIN.V_CONFIG_BOLETO", " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR",
-               "   AND TIPO = :TIPO", " ORDER BY ORDEM"};
+               "  FROM TORVO_FIN.V_CONFIG_BOLETO", " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR", "   AND TIPO = :TIPO",
+               " ORDER BY ORDEM"};
     q.ParamByName("ID_TIPO_CODBAR").SetAsFloat(IdTipoCodBar);
     q.ParamByName("TIPO").SetAsInteger(Tipo);
     q.Open();

@@ -43,11 +43,20 @@ const char* kInformacao = ".:: Informação ::.";
 // ones kept unchanged.
 const std::vector<std::string>& colunasGravadas() {
     static const std::vector<std::string> c = [] {
-        std::vector<std::string> v = {"CODIGO_BANCO", "NOME", "HOME_PAGE", "BANCO_CORRESPONDENTE",
-                                      "REMESSA_PAGAMENTO_ELETRONICO", "RETORNO_PAGAMENTO_ELETRONICO",
-                                      "LEIAUTE_PAGFOR", "CODIGO_ISPB", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR",
-                                      "DENSIDADE_GRAVACAO_PAGFOR", "NUMERO_INICIAL_REMESSA_PAGFOR",
-                                      "QUANTIDADE_LINHAS", "LARGURA", "DIGITO_IMPRESSORA_CHEQUE",
+        std::vector<std::string> v = {"CODIGO_BANCO",
+                                      "NOME",
+                                      "HOME_PAGE",
+                                      "BANCO_CORRESPONDENTE",
+                                      "REMESSA_PAGAMENTO_ELETRONICO",
+                                      "RETORNO_PAGAMENTO_ELETRONICO",
+                                      "LEIAUTE_PAGFOR",
+                                      "CODIGO_ISPB",
+                                      "VERSAO_LEIAUTE_ARQUIVO_PAGFOR",
+                                      "DENSIDADE_GRAVACAO_PAGFOR",
+                                      "NUMERO_INICIAL_REMESSA_PAGFOR",
+                                      "QUANTIDADE_LINHAS",
+                                      "LARGURA",
+                                      "DIGITO_IMPRESSORA_CHEQUE",
                                       "QUANTIDADE_CHEQUES"};
         for (const char* item : {"VALOR", "EXTENSO1", "EXTENSO2", "NOMINAL", "DATA", "ANO", "VENCIMENTO"}) {
             v.push_back(std::string("LINHA_") + item);
@@ -58,21 +67,34 @@ const std::vector<std::string>& colunasGravadas() {
         for (const char* sufixo : {"_CHEQUE2", "_CHEQUE3"})
             for (const char* item : {"VALOR", "EXTENSO1", "EXTENSO2", "NOMINAL", "DATA", "ANO"})
                 v.push_back(std::string("COLUNA_") + item + sufixo);
-        for (const char* k : {"IMPRESSAO_OITAVOS", "TAXA", "ENDERECO", "CIDADE", "CEP", "SEQUENCIAL_CONTA_GARANTIDA",
-                              "INCIDE_FLUXO", "SEQUENCIAL_CONTA_COBRANCA", "TIPO_NUMERACAO_BOLETO",
-                              "NUMERO_DOCUMENTO_BOLETO"})
+        for (const char* k :
+             {"IMPRESSAO_OITAVOS", "TAXA", "ENDERECO", "CIDADE", "CEP", "SEQUENCIAL_CONTA_GARANTIDA", "INCIDE_FLUXO",
+              "SEQUENCIAL_CONTA_COBRANCA", "TIPO_NUMERACAO_BOLETO", "NUMERO_DOCUMENTO_BOLETO"})
             v.push_back(k);
         return v;
     }();
     return c;
 }
 
-const char* const kColunasLidas[] = {
-    "SEQUENCIAL_CONTA_CORRENTE", "PROCEDURE_IMPRIME_BOLETO", "CODIGO_EMPRESA_BANCO", "DIGITO_EMPRESA_BANCO",
-    "POS_ID_TITULO_CODIGO_BARRA", "TAM_ID_TITULO_CODIGO_BARRA", "OBSERVACAO_BOLETO", "NUMERO_BOLETO",
-    "REMESSA_COBRANCA_ELETRONICA", "RETORNO_COBRANCA_ELETRONICA", "PREFIXO_REMESSA", "EXTENSAO_REMESSA",
-    "PREFIXO_RETORNO", "EXTENSAO_RETORNO", "LOCAL_PAGAMENTO", "PREFIXO_BOLETO", "VERSAO_LEIAUTE_ARQUIVO",
-    "VERSAO_LEIAUTE_LOTE", "DENSIDADE_GRAVACAO"};
+const char* const kColunasLidas[] = {"SEQUENCIAL_CONTA_CORRENTE",
+                                     "PROCEDURE_IMPRIME_BOLETO",
+                                     "CODIGO_EMPRESA_BANCO",
+                                     "DIGITO_EMPRESA_BANCO",
+                                     "POS_ID_TITULO_CODIGO_BARRA",
+                                     "TAM_ID_TITULO_CODIGO_BARRA",
+                                     "OBSERVACAO_BOLETO",
+                                     "NUMERO_BOLETO",
+                                     "REMESSA_COBRANCA_ELETRONICA",
+                                     "RETORNO_COBRANCA_ELETRONICA",
+                                     "PREFIXO_REMESSA",
+                                     "EXTENSAO_REMESSA",
+                                     "PREFIXO_RETORNO",
+                                     "EXTENSAO_RETORNO",
+                                     "LOCAL_PAGAMENTO",
+                                     "PREFIXO_BOLETO",
+                                     "VERSAO_LEIAUTE_ARQUIVO",
+                                     "VERSAO_LEIAUTE_LOTE",
+                                     "DENSIDADE_GRAVACAO"};
 
 std::string junta(const std::vector<std::string>& partes, const std::string& sep) {
     std::string out;
@@ -83,8 +105,7 @@ std::string junta(const std::vector<std::string>& partes, const std::string& sep
 // Insert, update keyed by the old key and delete of a cached-updates query;
 // Expressao gives a column's value expression other than its parameter.
 void montaAtualizacao(db::TUpdateSQL& u, const std::string& tabela, const std::vector<std::string>& colunas,
-                      const std::string& chave,
-                      const std::function<std::string(const std::string&)>& expressao = {}) {
+                      const std::string& chave, const std::function<std::string(const std::string&)>& expressao = {}) {
     std::vector<std::string> valores, sets;
     for (const auto& c : colunas) {
         const std::string e = expressao ? expressao(c) : std::string();
@@ -114,9 +135,6 @@ void caixa(TCustomEdit& edit, bool maiusculas) {
         if (d.size() == 1) key = d[0];
     };
 }
-
-
-
 
 TColumn* coluna(TDBGrid* g, const std::string& campo, const std::string& titulo) {
     TColumn* c = g->AddColumn();
@@ -150,7 +168,6 @@ db::TDatabase& baseDeDados() {
     if (!d) throw std::runtime_error(std::string("Database ") + core::kDatabaseName + " not found");
     return *d;
 }
-
 
 }  // namespace
 
@@ -187,7 +204,8 @@ TF_Banco::TF_Banco() : framework::TF_EntryGrid2("TF_Banco") {
     Q_Banco.SQL().Add("SELECT /*PRG# 3466*/ " + junta(comTabela, ", ") + ",");
     Q_Banco.SQL().Add("       C.NUMERO_CONTA, C.NOME NOME_CONTA_CORRENTE");
     Q_Banco.SQL().Add("  FROM TORVO_FIN.BANCO B");
-    Q_Banco.SQL().Add("  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE");
+    Q_Banco.SQL().Add(
+        "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE");
     Q_Banco.SQL().Add(" ORDER BY B.CODIGO_BANCO");
     Q_Banco.SQL().Add(")");
     montaAtualizacao(UpdateBanco, "TORVO_FIN.BANCO", colunasGravadas(), "CODIGO_BANCO", [](const std::string& c) {
@@ -309,14 +327,15 @@ void TF_Banco_Detalhe::montaPagamentoEletronico() {
     for (const auto& l : LeiautesPagfor()) DBComboBox_Leiaute->Items().Add(l);
     DBComboBox_Leiaute->SetDataField("LEIAUTE_PAGFOR");
     DBEdit_ISPB = edit(this, p, "DBEdit_ISPB", "CODIGO_ISPB");
-    SetKeyFilter(*DBEdit_ISPB, [](char32_t k) { return (k >= U'0' && k <= U'9') || k == U'\b'; }, 8);
+    SetKeyFilter(
+        *DBEdit_ISPB, [](char32_t k) { return (k >= U'0' && k <= U'9') || k == U'\b'; }, 8);
     DBEdit_VersaoLeiaute = edit(this, p, "DBEdit_VersaoLeiaute", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR");
     DBEdit_Densidade = edit(this, p, "DBEdit_Densidade", "DENSIDADE_GRAVACAO_PAGFOR");
     DBEdit_NumeroInicial = edit(this, p, "DBEdit_NumeroInicial", "NUMERO_INICIAL_REMESSA_PAGFOR");
     for (TDBEdit* e : {DBEdit_Remessa, DBEdit_Retorno, DBEdit_VersaoLeiaute, DBEdit_Densidade}) caixa(*e, false);
     caixa(*DBEdit_NumeroInicial, true);
     for (TControl* c : std::initializer_list<TControl*>{DBEdit_Remessa, DBEdit_Retorno, DBComboBox_Leiaute, DBEdit_ISPB,
-                                                       DBEdit_VersaoLeiaute, DBEdit_Densidade, DBEdit_NumeroInicial})
+                                                        DBEdit_VersaoLeiaute, DBEdit_Densidade, DBEdit_NumeroInicial})
         ControlesDoBanco.push_back(c);
 }
 
@@ -333,14 +352,17 @@ void TF_Banco_Detalhe::montaCheque() {
                        B_ChequeVencimento})
         b->OnClick = [this](TComponent* s) { B_ChequeClick(s); };
     for (const char* t : {"Pague por este cheque", "Nominal a", "Assinatura"})
-        controle<TLabel>(this, p, std::string("Label_") + (t[0] == 'P' ? "Pague" : t[0] == 'N' ? "Nominal" : "Assinatura"))
+        controle<TLabel>(this, p,
+                         std::string("Label_") + (t[0] == 'P'   ? "Pague"
+                                                  : t[0] == 'N' ? "Nominal"
+                                                                : "Assinatura"))
             ->SetCaption(t);
     DBEdit_QuantidadeLinhas = edit(this, p, "DBEdit_QuantidadeLinhas", "QUANTIDADE_LINHAS");
     DBEdit_Largura = edit(this, p, "DBEdit_Largura", "LARGURA");
     DBEdit_DigitoImpressora = edit(this, p, "DBEdit_DigitoImpressora", "DIGITO_IMPRESSORA_CHEQUE");
     DBEdit_QuantidadeCheques = edit(this, p, "DBEdit_QuantidadeCheques", "QUANTIDADE_CHEQUES");
     for (TControl* c : std::initializer_list<TControl*>{DBEdit_QuantidadeLinhas, DBEdit_Largura,
-                                                       DBEdit_DigitoImpressora, DBEdit_QuantidadeCheques})
+                                                        DBEdit_DigitoImpressora, DBEdit_QuantidadeCheques})
         ControlesDoBanco.push_back(c);
 }
 
@@ -363,7 +385,9 @@ void TF_Banco_Detalhe::montaTipos() {
     coluna(DBGrid_TipoCodBar, "ID_TIPO_CODBAR", "Código");
     coluna(DBGrid_TipoCodBar, "DESCRICAO", "Descrição");
     DBGrid_TipoCodBar->OnDrawColumnCell = [this](TCustomDBGrid* g, TGridCellCanvas& c, int i, TColumn* col,
-                                                 TGridDrawState s) { DBGrid_TipoCodBarDrawColumnCell(g, c, i, col, s); };
+                                                 TGridDrawState s) {
+        DBGrid_TipoCodBarDrawColumnCell(g, c, i, col, s);
+    };
     DBGrid_TipoCodBar->OnTitleClick = [this](TColumn* c) { framework::OrdenaPorColuna(DBGrid_TipoCodBar, c); };
     Panel_Padrao = controle<TPanel>(this, p, "Panel_Padrao");
     Panel_Padrao->SetColor(clNavy);
@@ -388,21 +412,21 @@ void TF_Banco_Detalhe::montaTipos() {
 }
 
 void TF_Banco_Detalhe::montaHistoricos() {
-    consulta(Q_Historico, "Q_Historico",
-             {"SELECT /*PRG# 3467*/ H.ID_HISTOR_CONCILIACAO_EXTRATO, H.CODIGO_BANCO, H.HISTORICO_CORRESPONDENTE,",
-              "       H.CODIGO_HISTORICO_BANCARIO, HC.DESCRICAO DESC_HIST_CRE,",
-              "       H.CODIGO_HISTORICO_BANCARIO_DEB, HD.DESCRICAO DESC_HIST_DEB,",
-              "       H.FORMA_BUSCA_HIST_BANCARIO, H.ATUALIZA_EXTRATO",
-              "  FROM TORVO_FIN.HISTORICO_CONCILIACAO_EXTRATO H",
-              "  LEFT JOIN TORVO_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO",
-              "  LEFT JOIN TORVO_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = "
-              "H.CODIGO_HISTORICO_BANCARIO_DEB",
-              " WHERE H.CODIGO_BANCO = :CODIGO_BANCO", " ORDER BY H.ID_HISTOR_CONCILIACAO_EXTRATO"});
-    montaAtualizacao(UpdateHistorico, "TORVO_FIN.HISTORICO_CONCILIACAO_EXTRATO",
-                     {"ID_HISTOR_CONCILIACAO_EXTRATO", "CODIGO_BANCO", "HISTORICO_CORRESPONDENTE",
-                      "CODIGO_HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO_DEB", "FORMA_BUSCA_HIST_BANCARIO",
-                      "ATUALIZA_EXTRATO"},
-                     "ID_HISTOR_CONCILIACAO_EXTRATO");
+    consulta(
+        Q_Historico, "Q_Historico",
+        {"SELECT /*PRG# 3467*/ H.ID_HISTOR_CONCILIACAO_EXTRATO, H.CODIGO_BANCO, H.HISTORICO_CORRESPONDENTE,",
+         "       H.CODIGO_HISTORICO_BANCARIO, HC.DESCRICAO DESC_HIST_CRE,",
+         "       H.CODIGO_HISTORICO_BANCARIO_DEB, HD.DESCRICAO DESC_HIST_DEB,",
+         "       H.FORMA_BUSCA_HIST_BANCARIO, H.ATUALIZA_EXTRATO", "  FROM TORVO_FIN.HISTORICO_CONCILIACAO_EXTRATO H",
+         "  LEFT JOIN TORVO_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO",
+         "  LEFT JOIN TORVO_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = "
+         "H.CODIGO_HISTORICO_BANCARIO_DEB",
+         " WHERE H.CODIGO_BANCO = :CODIGO_BANCO", " ORDER BY H.ID_HISTOR_CONCILIACAO_EXTRATO"});
+    montaAtualizacao(
+        UpdateHistorico, "TORVO_FIN.HISTORICO_CONCILIACAO_EXTRATO",
+        {"ID_HISTOR_CONCILIACAO_EXTRATO", "CODIGO_BANCO", "HISTORICO_CORRESPONDENTE", "CODIGO_HISTORICO_BANCARIO",
+         "CODIGO_HISTORICO_BANCARIO_DEB", "FORMA_BUSCA_HIST_BANCARIO", "ATUALIZA_EXTRATO"},
+        "ID_HISTOR_CONCILIACAO_EXTRATO");
     Q_Historico.SetUpdateObject(&UpdateHistorico);
     Q_Historico.SetCachedUpdates(true);
     Q_Historico.AfterInsert = [this](db::TDataSet* d) { Q_HistoricoAfterInsert(d); };
@@ -434,11 +458,12 @@ void TF_Banco_Detalhe::montaHistoricos() {
 }
 
 void TF_Banco_Detalhe::montaProdutos() {
-    consulta(Q_Produto, "Q_Produto",
-             {"SELECT /*PRG# 3467*/ P.ID_BANCO_PRODUTO_FINANCEIRO, P.ID_PRODUTO_FINANCEIRO, P.CODIGO_BANCO, F.DESCRICAO",
-              "  FROM TORVO_FIN.BANCO_PRODUTO_FINANCEIRO P",
-              "  LEFT JOIN TORVO_FIN.PRODUTO_FINANCEIRO F ON F.ID_PRODUTO_FINANCEIRO = P.ID_PRODUTO_FINANCEIRO",
-              " WHERE P.CODIGO_BANCO = :CODIGO_BANCO", " ORDER BY P.ID_BANCO_PRODUTO_FINANCEIRO"});
+    consulta(
+        Q_Produto, "Q_Produto",
+        {"SELECT /*PRG# 3467*/ P.ID_BANCO_PRODUTO_FINANCEIRO, P.ID_PRODUTO_FINANCEIRO, P.CODIGO_BANCO, F.DESCRICAO",
+         "  FROM TORVO_FIN.BANCO_PRODUTO_FINANCEIRO P",
+         "  LEFT JOIN TORVO_FIN.PRODUTO_FINANCEIRO F ON F.ID_PRODUTO_FINANCEIRO = P.ID_PRODUTO_FINANCEIRO",
+         " WHERE P.CODIGO_BANCO = :CODIGO_BANCO", " ORDER BY P.ID_BANCO_PRODUTO_FINANCEIRO"});
     montaAtualizacao(UpdateProduto, "TORVO_FIN.BANCO_PRODUTO_FINANCEIRO",
                      {"ID_BANCO_PRODUTO_FINANCEIRO", "ID_PRODUTO_FINANCEIRO", "CODIGO_BANCO"},
                      "ID_BANCO_PRODUTO_FINANCEIRO");
@@ -462,7 +487,7 @@ void TF_Banco_Detalhe::FormCreate(TComponent* Sender) {
     F_TipoCodBar = Create<TF_TipoCodBar>(this, "F_TipoCodBar");
     F_Extrato = Create<TF_Banco_Detalhe_Extrato_Bancario>(this, "F_Banco_Detalhe_Extrato_Bancario");
     for (TDataBound* c : std::initializer_list<TDataBound*>{F_TipoCodBar->DBEdit_Codigo, F_TipoCodBar->DBEdit_Descricao,
-                                                           F_TipoCodBar->DBCheckBox_Padrao})
+                                                            F_TipoCodBar->DBCheckBox_Padrao})
         c->SetDataSource(&DS_TipoCodBar);
     F_Extrato->LigaAosHistoricos(DS_Historico);
 }
@@ -628,8 +653,8 @@ TF_Detalhe_Banco_Cheque_Vencimento::TF_Detalhe_Banco_Cheque_Vencimento()
 
 // ---- barcode types ----
 
-void TF_Banco_Detalhe::DBGrid_TipoCodBarDrawColumnCell(TCustomDBGrid* Sender, TGridCellCanvas& Canvas, int,
-                                                       TColumn*, TGridDrawState State) {
+void TF_Banco_Detalhe::DBGrid_TipoCodBarDrawColumnCell(TCustomDBGrid* Sender, TGridCellCanvas& Canvas, int, TColumn*,
+                                                       TGridDrawState State) {
     db::TDataSet* d = Sender->DataSet();
     if (d->FieldByName("CODIGO_BARRA_PADRAO")->AsFloat() == 1)
         Canvas.FontColor = State.Selected ? clWhite : clBlue;
@@ -710,9 +735,8 @@ void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(db::TDataSet* DataSet) {
 
 void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(db::TDataSet* DataSet) {
     const bool marcado = DataSet->FieldByName("CODIGO_BARRA_PADRAO")->AsFloat() == 1;
-    const std::string recusa =
-        RecusaTipoCodBarPadrao(DataSet->FieldByName("CODIGO_BANCO")->AsFloat(),
-                               DataSet->FieldByName("ID_TIPO_CODBAR")->AsFloat(), marcado);
+    const std::string recusa = RecusaTipoCodBarPadrao(DataSet->FieldByName("CODIGO_BANCO")->AsFloat(),
+                                                      DataSet->FieldByName("ID_TIPO_CODBAR")->AsFloat(), marcado);
     if (!recusa.empty()) {
         Application().MessageBox(recusa, kInformacao, MB_ICONINFORMATION);
         Abort();
@@ -787,9 +811,9 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario()
 }
 
 void TF_Banco_Detalhe_Extrato_Bancario::LigaAosHistoricos(db::TDataSource& Historicos) {
-    for (TDataBound* c : std::initializer_list<TDataBound*>{DBRadioGroup_FormaBusca, DBEdit_Descricao, DBEdit_Credito,
-                                                           DBEdit_DescCredito, DBEdit_Debito, DBEdit_DescDebito,
-                                                           DBCheckBox_Atualiza})
+    for (TDataBound* c :
+         std::initializer_list<TDataBound*>{DBRadioGroup_FormaBusca, DBEdit_Descricao, DBEdit_Credito,
+                                            DBEdit_DescCredito, DBEdit_Debito, DBEdit_DescDebito, DBCheckBox_Atualiza})
         c->SetDataSource(&Historicos);
 }
 
@@ -800,14 +824,16 @@ void TF_Banco_Detalhe_Extrato_Bancario::B_NovoClick(TComponent* Sender) {
 
 void TF_Banco_Detalhe_Extrato_Bancario::HistoricoExit(char Tipo) {
     TDBEdit* e = Tipo == 'C' ? DBEdit_Credito : DBEdit_Debito;
-    db::TField* codigo = MainTable->FieldByName(Tipo == 'C' ? "CODIGO_HISTORICO_BANCARIO" : "CODIGO_HISTORICO_BANCARIO_DEB");
+    db::TField* codigo =
+        MainTable->FieldByName(Tipo == 'C' ? "CODIGO_HISTORICO_BANCARIO" : "CODIGO_HISTORICO_BANCARIO_DEB");
     db::TField* descricao = MainTable->FieldByName(Tipo == 'C' ? "DESC_HIST_CRE" : "DESC_HIST_DEB");
     if (codigo->IsNull() || core::Trim(codigo->AsString()).empty()) {
         descricao->Clear();
         return;
     }
     const Value chave(codigo->AsFloat());
-    const Value nome = core::BuscaValor("TORVO_FIN.HISTORICO_BANCARIO", "DESCRICAO", "CODIGO_HISTORICO_BANCARIO", chave);
+    const Value nome =
+        core::BuscaValor("TORVO_FIN.HISTORICO_BANCARIO", "DESCRICAO", "CODIGO_HISTORICO_BANCARIO", chave);
     auto recusa = [&](const std::string& texto) {
         MessageDlg(texto, mtInformation, mbOK);
         SetActiveControl(e);
@@ -822,7 +848,8 @@ void TF_Banco_Detalhe_Extrato_Bancario::HistoricoExit(char Tipo) {
     q.ParamByName("CODIGO").SetAsFloat(chave.asDouble());
     q.Open();
     if (q.IsEmpty() || q.FieldByName("TIPO")->AsString() != std::string(1, Tipo))
-        recusa(Tipo == 'C' ? "Histórico Bancário não é do tipo 'Crédito'." : "Histórico Bancário não é do tipo 'Débito'.");
+        recusa(Tipo == 'C' ? "Histórico Bancário não é do tipo 'Crédito'."
+                           : "Histórico Bancário não é do tipo 'Débito'.");
     descricao->SetValue(nome);
 }
 

@@ -177,10 +177,10 @@ protected:
     bool focaLinha_ = true;
 };
 
-#define BANKS_CHEQUE_DIALOG(Nome) \
+#define BANKS_CHEQUE_DIALOG(Nome)                 \
     class Nome : public TF_Detalhe_Banco_Cheque { \
-    public: \
-        Nome(); \
+    public:                                       \
+        Nome();                                   \
     };
 BANKS_CHEQUE_DIALOG(TF_Detalhe_Banco_Cheque_Valores)
 BANKS_CHEQUE_DIALOG(TF_Detalhe_Banco_Cheque_Extenso)

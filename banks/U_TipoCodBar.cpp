@@ -79,9 +79,9 @@ TF_TipoCodBar::TF_TipoCodBar() : framework::TF_DetailGrid2("TF_TipoCodBar") {
     cxGrid1->AddLevel(cxGrid1DBTableView1);
     cxGrid1DBTableView1->DataController().SetDataSource(&DS_ConfigBoleto);
     cxGrid1DBTableView1->Editing = false;
-    const std::pair<const char*, const char*> colunasGrade[] = {{"DESCRICAO_TIPO", ""},  {"ORDEM", "Ordem"},
-                                                                {"NOME_CAMPO", "Campo"}, {"DESCRICAO", "Descrição Campo"},
-                                                                {"POSICAO", "Posição"},  {"TAMANHO", "Tamanho"}};
+    const std::pair<const char*, const char*> colunasGrade[] = {
+        {"DESCRICAO_TIPO", ""},           {"ORDEM", "Ordem"},     {"NOME_CAMPO", "Campo"},
+        {"DESCRICAO", "Descrição Campo"}, {"POSICAO", "Posição"}, {"TAMANHO", "Tamanho"}};
     for (const auto& [campo, titulo] : colunasGrade) {
         TcxGridColumn* c = cxGrid1DBTableView1->CreateColumn();
         c->FieldName = campo;
@@ -100,11 +100,9 @@ TF_TipoCodBar::TF_TipoCodBar() : framework::TF_DetailGrid2("TF_TipoCodBar") {
 void TF_TipoCodBar::FormCreate(TComponent* Sender) {
     framework::TF_DetailGrid2::FormCreate(Sender);
     F_Config_Boleto = Create<TF_Config_Boleto>(this, "F_Config_Boleto");
-    for (TDataBound* c : std::initializer_list<TDataBound*>{F_Config_Boleto->DBEdit_Ordem, F_Config_Boleto->DBEdit_Campo,
-                                                           F_Config_Boleto->DBEdit_Descricao,
-                                                           F_Config_Boleto->DBEdit_Posicao,
-                                                           F_Config_Boleto->DBEdit_Tamanho,
-                                                           F_Config_Boleto->DBRadioGroup_Tipo})
+    for (TDataBound* c : std::initializer_list<TDataBound*>{
+             F_Config_Boleto->DBEdit_Ordem, F_Config_Boleto->DBEdit_Campo, F_Config_Boleto->DBEdit_Descricao,
+             F_Config_Boleto->DBEdit_Posicao, F_Config_Boleto->DBEdit_Tamanho, F_Config_Boleto->DBRadioGroup_Tipo})
         c->SetDataSource(&DS_ConfigBoleto);
 }
 
@@ -128,9 +126,9 @@ void TF_TipoCodBar::B_CampoClick(TComponent* Sender) {
     }
     if (editandoOuInserindo(*MainTable)) Grava();
     if (MainTable->State() == db::dsBrowse) Altera();
-    const Value lembrado =
-        Q_ConfigBoleto.Active() && !Q_ConfigBoleto.IsEmpty() ? Q_ConfigBoleto.FieldByName("SEQUENCIAL_CONFIG_BOLETO")->Value()
-                                                              : Value();
+    const Value lembrado = Q_ConfigBoleto.Active() && !Q_ConfigBoleto.IsEmpty()
+                               ? Q_ConfigBoleto.FieldByName("SEQUENCIAL_CONFIG_BOLETO")->Value()
+                               : Value();
     if (Sender == B_Adiciona) {
         F_Config_Boleto->NovoRegistro(Q_ConfigBoleto);
     } else {
@@ -161,9 +159,9 @@ void TF_TipoCodBar::Q_ConfigBoletoBeforePost(db::TDataSet* DataSet) {
     }
     // A slice beyond the code would make every split of this type refuse
     // the code, or read past it.
-    const std::string recusa = RecusaPosicaoLayout(DataSet->FieldByName("POSICAO")->Value(),
-                                                   DataSet->FieldByName("TAMANHO")->Value(),
-                                                   static_cast<int>(DataSet->FieldByName("TIPO")->AsInteger()));
+    const std::string recusa =
+        RecusaPosicaoLayout(DataSet->FieldByName("POSICAO")->Value(), DataSet->FieldByName("TAMANHO")->Value(),
+                            static_cast<int>(DataSet->FieldByName("TIPO")->AsInteger()));
     if (!recusa.empty()) {
         MessageDlg(recusa, mtError, mbOK);
         Abort();
@@ -210,10 +208,10 @@ void TF_Config_Boleto::DBEdit_CampoExit(TComponent*) {
 
 void TF_Config_Boleto::SB_CampoClick(TComponent*) {
     SetActiveControl(DBEdit_Campo);
-    const Value escolhido = controles::pesquisaGlobal(
-        {"SELECT /*PRG# 3496*/ COLUMN_NAME \"Nome do Campo\"", "  FROM ALL_TAB_COLUMNS",
-         " WHERE OWNER = 'TORVO_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'"},
-        1, false);
+    const Value escolhido =
+        controles::pesquisaGlobal({"SELECT /*PRG# 3496*/ COLUMN_NAME \"Nome do Campo\"", "  FROM ALL_TAB_COLUMNS",
+                                   " WHERE OWNER = 'TORVO_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'"},
+                                  1, false);
     if (escolhido.isNull()) return;
     if (MainTable->State() == db::dsBrowse) MainTable->Edit();
     MainTable->FieldByName("NOME_CAMPO")->SetValue(escolhido);
@@ -227,7 +225,8 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto() : framework::TFilter("TF_Copia_
     Label_BancoOrigem = controle<TLabel>(this, "Label_BancoOrigem");
     Label_TipoCodBar = controle<TLabel>(this, "Label_TipoCodBar");
     Edit_BancoDestino = controle<TEdit>(this, "Edit_BancoDestino");
-    SetKeyFilter(*Edit_BancoDestino, [](char32_t k) { return (k >= U'0' && k <= U'9') || k == U'\b'; }, 0);
+    SetKeyFilter(
+        *Edit_BancoDestino, [](char32_t k) { return (k >= U'0' && k <= U'9') || k == U'\b'; }, 0);
     SB_BancoDestino = controle<TSpeedButton>(this, "SB_BancoDestino");
     SB_BancoDestino->SetHint("Pesquisa Banco");
     Label_NomeDestino = controle<TLabel>(this, "Label_NomeDestino");
@@ -248,10 +247,9 @@ void TF_Copia_Config_Boleto::Edit_BancoDestinoExit(TComponent*) {
 }
 
 void TF_Copia_Config_Boleto::SB_BancoDestinoClick(TComponent*) {
-    const Value escolhido = controles::pesquisaGlobal(
-        {"SELECT /*PRG #3564*/ Nome \"Nome\", codigo_banco \"Código\"", "  FROM TORVO_FIN.Banco",
-         " WHERE nome like :wordsearch"},
-        2, true);
+    const Value escolhido = controles::pesquisaGlobal({"SELECT /*PRG #3564*/ Nome \"Nome\", codigo_banco \"Código\"",
+                                                       "  FROM TORVO_FIN.Banco", " WHERE nome like :wordsearch"},
+                                                      2, true);
     if (escolhido.isNull()) return;
     Edit_BancoDestino->SetText(platform::FormatFloat("0", escolhido.asDouble()));
     Edit_BancoDestinoExit(Edit_BancoDestino);

@@ -121,15 +121,14 @@ struct Payment {
     }
 };
 
-
 // The floor: the same records written by plain C++ from data already in
 // memory, with no database and no checks, into a Windows-1252 file. The
 // generation above is measured against it in the same run.
 namespace floor240 {
 
 struct Item {
-    int numero;        // the item's own number
-    int modalidade;    // 1 credit, 2 utility bill, 3 DARF, 4 boleto
+    int numero;      // the item's own number
+    int modalidade;  // 1 credit, 2 utility bill, 3 DARF, 4 boleto
     long long centavos;
     std::string documento;
 };
@@ -139,7 +138,8 @@ std::vector<Item> items(int n) {
     out.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
         const double valor = 10 + i % 1000 + 0.25;
-        out.push_back({i, 1 + i % 4, static_cast<long long>(valor * 100 + 1 + 0.5), "D1" + std::to_string(i + 100000).substr(1)});
+        out.push_back(
+            {i, 1 + i % 4, static_cast<long long>(valor * 100 + 1 + 0.5), "D1" + std::to_string(i + 100000).substr(1)});
     }
     return out;
 }
@@ -363,12 +363,13 @@ std::size_t readPlainColumns(const std::string& dbPath, int columns) {
     }
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < list.size(); ++i) sql += (i ? ", " : "") + list[i];
-    sql += " FROM TORVO_FIN__ITEM_PAGAMENTO_ELETRONICO I"
-           " JOIN TORVO_FIN__PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO"
-           " JOIN TORVO_FIN__TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"
-           " LEFT JOIN TORVO_FIN__TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE"
-           " LEFT JOIN TORVO_MAT__FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
-           " WHERE I.SEQUENCIAL_PAGAMENTO = 200 ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO";
+    sql +=
+        " FROM TORVO_FIN__ITEM_PAGAMENTO_ELETRONICO I"
+        " JOIN TORVO_FIN__PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO"
+        " JOIN TORVO_FIN__TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"
+        " LEFT JOIN TORVO_FIN__TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE"
+        " LEFT JOIN TORVO_MAT__FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+        " WHERE I.SEQUENCIAL_PAGAMENTO = 200 ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO";
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
     std::size_t bytes = 0;
@@ -377,10 +378,12 @@ std::size_t readPlainColumns(const std::string& dbPath, int columns) {
         for (int i = 0; i < n; ++i) {
             sqlite3_value* v = sqlite3_column_value(st, i);
             switch (sqlite3_value_type(v)) {
-                case SQLITE_INTEGER: bytes += static_cast<std::size_t>(sqlite3_value_int64(v) & 1); break;
-                case SQLITE_FLOAT: bytes += sqlite3_value_double(v) > 0; break;
-                case SQLITE_TEXT: bytes += static_cast<std::size_t>(sqlite3_value_bytes(v)) + (sqlite3_value_text(v) != nullptr); break;
-                default: break;
+            case SQLITE_INTEGER: bytes += static_cast<std::size_t>(sqlite3_value_int64(v) & 1); break;
+            case SQLITE_FLOAT: bytes += sqlite3_value_double(v) > 0; break;
+            case SQLITE_TEXT:
+                bytes += static_cast<std::size_t>(sqlite3_value_bytes(v)) + (sqlite3_value_text(v) != nullptr);
+                break;
+            default: break;
             }
         }
     sqlite3_finalize(st);
@@ -389,9 +392,7 @@ std::size_t readPlainColumns(const std::string& dbPath, int columns) {
 }
 
 // The process's peak resident memory: reset before a run, read after it.
-void resetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 double peakMemoryMB() {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -438,9 +439,11 @@ void BM_GenericCnab240File(benchmark::State& state) {
             const std::vector<floor240::Item> data = floor240::items(items);
             keepBest(floor, timed([&] { floor240::write(data, floorPath); }));
         }
-        if (std::filesystem::file_size(floorPath) != bytes) state.SkipWithError("the floor wrote a file of another size");
+        if (std::filesystem::file_size(floorPath) != bytes)
+            state.SkipWithError("the floor wrote a file of another size");
         std::filesystem::remove(floorPath);
-        keepBest(reading, timed([&] { benchmark::DoNotOptimize(readPlainColumns((payment.dir / "torvo.db").string(), 109)); }));
+        keepBest(reading,
+                 timed([&] { benchmark::DoNotOptimize(readPlainColumns((payment.dir / "torvo.db").string(), 109)); }));
         state.ResumeTiming();
     }
     if (dialogs.others != 0 || dialogs.generated != static_cast<int>(state.iterations()))

@@ -28,14 +28,16 @@ struct Titles {
         TQuery ddl;
         ddl.SetDatabaseName("data_base");
         database.SetHandle(host.get());
-        ddl.SQL().SetText("CREATE TABLE TORVO_FIN.DS_BENCH (CHAVE NUMBER, DOCUMENTO VARCHAR2(20), "
-                          "VALOR NUMBER(15,2), VENCIMENTO DATE, EMPRESA NUMBER, DESCRICAO VARCHAR2(200), "
-                          "PAGAMENTO DATE, ESTADO VARCHAR2(1), DESCONTO NUMBER, NOTA VARCHAR2(4000))");
+        ddl.SQL().SetText(
+            "CREATE TABLE TORVO_FIN.DS_BENCH (CHAVE NUMBER, DOCUMENTO VARCHAR2(20), "
+            "VALOR NUMBER(15,2), VENCIMENTO DATE, EMPRESA NUMBER, DESCRICAO VARCHAR2(200), "
+            "PAGAMENTO DATE, ESTADO VARCHAR2(1), DESCONTO NUMBER, NOTA VARCHAR2(4000))");
         ddl.ExecSQL();
-        ddl.SQL().SetText("INSERT INTO TORVO_FIN.DS_BENCH WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL "
-                          "SELECT K + 1 FROM S WHERE K < :QTD) SELECT K, 'DOC' || K, K * 0.75, 45100 + K % 700, "
-                          "K % 40, 'Titulo ' || K, CASE K % 2 WHEN 0 THEN NULL ELSE 45200 + K % 90 END, "
-                          "'P', K / 3.0, NULL FROM S");
+        ddl.SQL().SetText(
+            "INSERT INTO TORVO_FIN.DS_BENCH WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL "
+            "SELECT K + 1 FROM S WHERE K < :QTD) SELECT K, 'DOC' || K, K * 0.75, 45100 + K % 700, "
+            "K % 40, 'Titulo ' || K, CASE K % 2 WHEN 0 THEN NULL ELSE 45200 + K % 90 END, "
+            "'P', K / 3.0, NULL FROM S");
         ddl.ParamByName("QTD").SetAsInteger(kRows);
         ddl.ExecSQL();
     }
@@ -100,17 +102,19 @@ struct WideRows {
             ddl += (c ? ", " : "") + names.back() + " " + kind(c);
             std::string v;
             switch (c % 4) {
-                case 0: v = "K * " + std::to_string(c + 1) + " / 4.0"; break;
-                case 1: v = c % 3 ? "'Texto ' || K || ' da coluna " + std::to_string(c) + "'" : "NULL"; break;
-                case 2: v = "45100 + K % 365"; break;
-                default: v = "'S'"; break;
+            case 0: v = "K * " + std::to_string(c + 1) + " / 4.0"; break;
+            case 1: v = c % 3 ? "'Texto ' || K || ' da coluna " + std::to_string(c) + "'" : "NULL"; break;
+            case 2: v = "45100 + K % 365"; break;
+            default: v = "'S'"; break;
             }
             select += (c ? ", " : "") + v;
         }
         host->run(ddl + ")");
-        host->run("INSERT INTO TORVO_FIN.DS_WIDE WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL SELECT K + 1 FROM S "
-                  "WHERE K < :QTD) " + select + " FROM S",
-                  {{"QTD", {}, kRows}});
+        host->run(
+            "INSERT INTO TORVO_FIN.DS_WIDE WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL SELECT K + 1 FROM S "
+            "WHERE K < :QTD) " +
+                select + " FROM S",
+            {{"QTD", {}, kRows}});
     }
     ~WideRows() {
         database.Close();
@@ -159,8 +163,9 @@ void BM_SmallKeyedStatement(benchmark::State& state) {
     static WideRows& wide = *[] {
         WideRows& w = wideRows();
         w.host->run("CREATE TABLE TORVO_FIN.DS_CHAVE (CHAVE NUMBER PRIMARY KEY, FORNECEDOR NUMBER, BAIXA DATE)");
-        w.host->run("INSERT INTO TORVO_FIN.DS_CHAVE WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL SELECT K + 1 FROM S "
-                    "WHERE K < 10000) SELECT K, K % 40, NULL FROM S");
+        w.host->run(
+            "INSERT INTO TORVO_FIN.DS_CHAVE WITH RECURSIVE S(K) AS (SELECT 1 UNION ALL SELECT K + 1 FROM S "
+            "WHERE K < 10000) SELECT K, K % 40, NULL FROM S");
         return &w;
     }();
     benchmark::DoNotOptimize(&wide);

@@ -41,10 +41,11 @@ struct Return {
         for (int i = 1; i <= items; ++i) {
             platform::db::Binds b = {{"S", platform::DataType::Float, platform::Value(static_cast<double>(i + 100000))},
                                      {"T", platform::DataType::Float, platform::Value(static_cast<double>(i))}};
-            conn->run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                      "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) "
-                      "VALUES (:S, 1, :T, :T, 10)",
-                      b);
+            conn->run(
+                "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) "
+                "VALUES (:S, 1, :T, :T, 10)",
+                b);
         }
         conn->commit();
         file = (dir / "retorno.ret").string();
@@ -54,11 +55,22 @@ struct Return {
             for (const auto& [at, text] : parts) l.replace(static_cast<std::size_t>(at - 1), text.size(), text);
             return l;
         };
-        out << line({{1, "341"}, {4, "0000"}, {8, "0"}}) << "\r\n" << line({{1, "341"}, {8, "1"}, {12, "41"}}) << "\r\n";
+        out << line({{1, "341"}, {4, "0000"}, {8, "0"}}) << "\r\n"
+            << line({{1, "341"}, {8, "1"}, {12, "41"}}) << "\r\n";
         for (int i = 1; i <= items; ++i)
-            out << line({{1, "341"}, {8, "3"}, {14, "A"}, {21, "237"}, {24, "01234"}, {30, "000000099887"},
-                         {44, "FORNECEDOR"}, {74, zeros(i + 100000, 20)}, {94, "17122026"},
-                         {120, "000000000001000"}, {155, "17122026"}, {163, "000000000001000"}, {231, "00"}})
+            out << line({{1, "341"},
+                         {8, "3"},
+                         {14, "A"},
+                         {21, "237"},
+                         {24, "01234"},
+                         {30, "000000099887"},
+                         {44, "FORNECEDOR"},
+                         {74, zeros(i + 100000, 20)},
+                         {94, "17122026"},
+                         {120, "000000000001000"},
+                         {155, "17122026"},
+                         {163, "000000000001000"},
+                         {231, "00"}})
                 << "\r\n";
         out << line({{1, "341"}, {8, "5"}}) << "\r\n" << line({{1, "341"}, {4, "9999"}, {8, "9"}}) << "\r\n";
     }

@@ -114,19 +114,23 @@ Volume gera(const std::string& path, int titulos) {
     auto engine = db::embedded::EmbeddedDatabase::open(path, plain);
     auto conn = engine->connect(platform::TStrings{"USER NAME=ANA"});
     db::IConnection& c = *conn;
-    c.run("INSERT INTO TORVO.CONFIG_TORVO (ATIVA_LOG_AUDITORIA, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, UTILIZA_ACADEMICO, "
-          "UTILIZA_REPLICACAO_DADOS, APROVACAO_PAGAMENTO, RECIBO_TITULO_PAGAR, OBRIGATORIO_ACEITE_PAGAMENTO) "
-          "VALUES (1, 1, 2, 0, 0, 0, 0, 0)");
+    c.run(
+        "INSERT INTO TORVO.CONFIG_TORVO (ATIVA_LOG_AUDITORIA, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, UTILIZA_ACADEMICO, "
+        "UTILIZA_REPLICACAO_DADOS, APROVACAO_PAGAMENTO, RECIBO_TITULO_PAGAR, OBRIGATORIO_ACEITE_PAGAMENTO) "
+        "VALUES (1, 1, 2, 0, 0, 0, 0, 0)");
     for (int e = 1; e <= 2; ++e) {
         const std::string k = std::to_string(e);
         c.run("INSERT INTO TORVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (" + k +
               ", 'EMPRESA " + k + " LTDA', 1)");
         c.run("INSERT INTO TORVO.EMPRESA_USUARIO (USUARIO, CODIGO_EMPRESA) VALUES ('ANA', " + k + ")");
-        c.run("INSERT INTO TORVO_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_LIBERACAO_PAGAMENTO, "
-              "PERMITE_PAGAMENTO_ANTECIPADO) VALUES (" + k + ", 0, 1)");
+        c.run(
+            "INSERT INTO TORVO_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_LIBERACAO_PAGAMENTO, "
+            "PERMITE_PAGAMENTO_ANTECIPADO) VALUES (" +
+            k + ", 0, 1)");
     }
     c.run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (1, 'REAL', 'R$', ',0.00')");
-    c.run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'DOLAR', 'US$', ',0.00')");
+    c.run(
+        "INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'DOLAR', 'US$', ',0.00')");
     const char* especies[] = {"DUP", "TIT", "NP"};
     for (int s = 1; s <= 3; ++s) {
         c.run("INSERT INTO TORVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (" +
@@ -136,16 +140,21 @@ Volume gera(const std::string& path, int titulos) {
     }
     c.run("INSERT INTO TORVO_RH.FUNCIONARIO (USERNAME, VISUALIZAR_TITULO_PAGAR) VALUES ('ANA', 1)");
     c.run("INSERT INTO TORVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (1, 'BANCO', 1, 'B')");
-    c.run("INSERT INTO TORVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (2, 'CANCELAMENTO', 1, 'N')");
-    c.run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-          "NUMERO_CONTA, DIGITO_CONTA, DESCRICAO) VALUES (1, 1, 341, '12345', '6', 'CONTA MOVIMENTO')");
-    c.run("INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, "
-          "CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (1, 'PRORROGACAO', 'D', 'V', 0)");
-    c.run("INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, "
-          "CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (2, 'CONTATO COM FORNECEDOR', 'T', 'N', 0)");
+    c.run(
+        "INSERT INTO TORVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (2, 'CANCELAMENTO', 1, 'N')");
+    c.run(
+        "INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
+        "NUMERO_CONTA, DIGITO_CONTA, DESCRICAO) VALUES (1, 1, 341, '12345', '6', 'CONTA MOVIMENTO')");
+    c.run(
+        "INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, "
+        "CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (1, 'PRORROGACAO', 'D', 'V', 0)");
+    c.run(
+        "INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, "
+        "CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (2, 'CONTATO COM FORNECEDOR', 'T', 'N', 0)");
     {
-        Lote f(c, "INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC, TIPO_PESSOA, "
-                  "SITUACAO, ID_ENTIDADE)");
+        Lote f(c,
+               "INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC, TIPO_PESSOA, "
+               "SITUACAO, ID_ENTIDADE)");
         Lote e(c, "INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA)");
         for (int k = 1; k <= kFornecedores; ++k) {
             const std::string s = std::to_string(k);
@@ -161,29 +170,39 @@ Volume gera(const std::string& path, int titulos) {
     std::mt19937_64 rng(65);
     auto pct = [&](double p) { return std::uniform_real_distribution<double>(0, 100)(rng) < p; };
     auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
-    Lote t(c, "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
-              "NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_FORNECEDOR, USUARIO_CRIACAO, CODIGO_INDICE, "
-              "VALOR, VALOR_PAGO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_BAIXA, CODIGO_TIPO_BAIXA, "
-              "SITUACAO_APROVACAO, ABATIMENTO, MULTA, MORA_DIARIA, DESPESAS, DESCONTO, TIPO_DESCONTO, "
-              "MODALIDADE_PAGAMENTO, NUMERO_TITULO_BANCO)");
-    Lote m(c, "INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
-              "ESPECIE, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, NOMINAL, DATA, VALOR, SITUACAO, CODIGO_EMPRESA)");
-    Lote p(c, "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
-              "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO, "
-              "VALOR_COTACAO)");
-    Lote fa(c, "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
-               "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO)");
-    Lote pe(c, "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, DATA_PAGAMENTO, "
-               "SITUACAO, TIPO)");
-    Lote ie(c, "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-               "SEQUENCIAL_TITULO_PAGAR, RETORNO, ID_TITULO_PAGAR_MODALIDADE)");
-    Lote mo(c, "INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-               "VALOR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_INDICE)");
-    Lote ho(c, "INSERT INTO TORVO_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, "
-               "SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)");
-    Lote ep(c, "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, "
-               "ID_MOVIMENTO_GERADO, DATA, USUARIO, DATA_CRIACAO, VALOR)");
-    Lote ept(c, "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR)");
+    Lote t(c,
+           "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+           "NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_FORNECEDOR, USUARIO_CRIACAO, CODIGO_INDICE, "
+           "VALOR, VALOR_PAGO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_BAIXA, CODIGO_TIPO_BAIXA, "
+           "SITUACAO_APROVACAO, ABATIMENTO, MULTA, MORA_DIARIA, DESPESAS, DESCONTO, TIPO_DESCONTO, "
+           "MODALIDADE_PAGAMENTO, NUMERO_TITULO_BANCO)");
+    Lote m(c,
+           "INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
+           "ESPECIE, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, NOMINAL, DATA, VALOR, SITUACAO, CODIGO_EMPRESA)");
+    Lote p(c,
+           "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+           "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO, "
+           "VALOR_COTACAO)");
+    Lote fa(c,
+            "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
+            "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO)");
+    Lote pe(c,
+            "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, DATA_PAGAMENTO, "
+            "SITUACAO, TIPO)");
+    Lote ie(c,
+            "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, RETORNO, ID_TITULO_PAGAR_MODALIDADE)");
+    Lote mo(c,
+            "INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+            "VALOR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_INDICE)");
+    Lote ho(c,
+            "INSERT INTO TORVO_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, "
+            "SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)");
+    Lote ep(c,
+            "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, "
+            "ID_MOVIMENTO_GERADO, DATA, USUARIO, DATA_CRIACAO, VALOR)");
+    Lote ept(c,
+             "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR)");
     int pagamento = 0, itensNoPagamento = 50, modalidade = 0;
     auto item = [&](int titulo, double dia, const std::string& retorno, int daModalidade = 0) {
         if (itensNoPagamento == 50) {
@@ -235,7 +254,9 @@ Volume gera(const std::string& path, int titulos) {
         if (pct(33)) {
             const int linhas = pct(25) ? 2 : 1;
             for (int l = 0; l < linhas; ++l) {
-                const double parte = linhas == 1 ? valor : (l == 0 ? std::round(valor * 60) / 100 : valor - std::round(valor * 60) / 100);
+                const double parte =
+                    linhas == 1 ? valor
+                                : (l == 0 ? std::round(valor * 60) / 100 : valor - std::round(valor * 60) / 100);
                 mo.add(std::to_string(++modalidade) + ", " + s + ", " + num(parte) + ", 341, '" +
                        (l == 0 ? "01" : "31") + "', '" + (l == 0 ? "Crédito Conta Corrente" : "Boleto") + "', 1");
                 if (l == 0) primeiraModalidade = modalidade;
@@ -266,8 +287,10 @@ Volume gera(const std::string& path, int titulos) {
             }
             // Some were sent to the bank: rejected ones are listed again,
             // a fifth of the open titles await the return and are not.
-            if (pct(5)) item(k, kHoje + vence, "'R'", primeiraModalidade);
-            else if (pct(21)) item(k, kHoje + vence, "NULL", primeiraModalidade);
+            if (pct(5))
+                item(k, kHoje + vence, "'R'", primeiraModalidade);
+            else if (pct(21))
+                item(k, kHoje + vence, "NULL", primeiraModalidade);
             continue;
         }
         const std::string dia = std::to_string(kHoje + baixa);
@@ -344,9 +367,7 @@ public:
         platform::oracle::oracleSession(*conn_).company = Value(1);
         core::DataModule_Library = ui::Create<core::TDataModule_Library>(&ui::Application(), "DataModule_Library");
         core::DataModule_Library->Database1.SetHandle(conn_.get());
-        ui::Application().OnException = [this](ui::TComponent*, const std::exception& e) {
-            erros.push_back(e.what());
-        };
+        ui::Application().OnException = [this](ui::TComponent*, const std::exception& e) { erros.push_back(e.what()); };
         settlement::TelasDaBaixa telas;
         telas.Dialogo = [this](TF_Pagamento_Titulo_Novo&) { return std::make_unique<DialogoMedido>(fimBaixar_); };
         settlement::DefineTelasDaBaixa(telas);
@@ -444,7 +465,9 @@ public:
 private:
     std::string path_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<db::embedded::EmbeddedDatabase> engine_;
     std::shared_ptr<db::embedded::EmbeddedConnection> conn_;
 };
@@ -495,7 +518,10 @@ std::vector<Acao> acoesDaBaixa(const Volume& v) {
          }},
         // "&Detalhes" of the current row.
         {"a title's detail", 3,
-         [](Bancada& b) { b.script.OnModal("F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3); },
+         [](Bancada& b) {
+             b.script.OnModal(
+                 "F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3);
+         },
          [](Bancada& b, int) {
              b.tela->UserClick("b_detalhes");
              return 1L;
@@ -522,7 +548,8 @@ std::vector<Acao> acoesDaBaixa(const Volume& v) {
              if (!b.tela->Q_Titulo_Aberto.Active() ||
                  !b.tela->Q_Titulo_Aberto.Locate("SEQUENCIAL_TITULO_PAGAR", Value(static_cast<double>(k))))
                  throw std::runtime_error("the reversed title " + std::to_string(k) + " is not listed");
-             b.script.OnModal("F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3);
+             b.script.OnModal(
+                 "F_Titulo_Pagar_Detalhe", [](ui::TForm& f) { f.UserClick("B_Sair"); }, 3);
          },
          [](Bancada& b, int) {
              b.tela->UserClick("b_detalhes");

@@ -30,10 +30,10 @@ namespace {
 const TDataSet& Consulta(const Contexto& c, Q q) {
     const TDataSet* d = nullptr;
     switch (q) {
-        case Q::Pagamento: d = c.Pagamento; break;
-        case Q::Parametro: d = c.Parametro; break;
-        case Q::Lote: d = c.Lote; break;
-        case Q::Arquivo: d = c.Arquivo; break;
+    case Q::Pagamento: d = c.Pagamento; break;
+    case Q::Parametro: d = c.Parametro; break;
+    case Q::Lote: d = c.Lote; break;
+    case Q::Arquivo: d = c.Arquivo; break;
     }
     if (!d) throw std::logic_error("registro CNAB 240 sem a consulta que lê");
     return *d;
@@ -184,7 +184,8 @@ Linhas Substitui(Linhas base, const Linhas& trocas) {
         restantes.push_back(t);
         base = std::move(restantes);
     }
-    std::stable_sort(base.begin(), base.end(), [](const Registro::Line& a, const Registro::Line& b) { return a.first < b.first; });
+    std::stable_sort(base.begin(), base.end(),
+                     [](const Registro::Line& a, const Registro::Line& b) { return a.first < b.first; });
     return base;
 }
 

@@ -33,20 +33,20 @@ void LeiauteCnab240::RestringeItens(platform::db::TQuery& arquivo, const std::st
 }
 
 const Registro& TrailerLotePadrao() {
-    static const Registro r("trailer de lote", 240,
-                            {
-                                {"banco", 1, 3, F::zeros(CodigoDoArquivo())},
-                                {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
-                                {"tipo de registro", 8, 8, F::literal("5")},
-                                {"brancos", 9, 17, F::blank()},
-                                {"quantidade de registros do lote", 18, 23, F::zeros(Numero(&Contadores::RegistrosLote))},
-                                {"somatoria dos valores", 24, 41, F::zeros([](const Contexto& c) {
-                                     return FormataCentavos(c.Frame->TotalLote, 18);
-                                 })},
-                                {"quantidade de moedas", 42, 59, F::literal(std::string(18, '0'))},
-                                {"numero aviso de debito", 60, 65, F::literal("000000")},
-                                {"brancos finais", 66, 240, F::blank()},
-                            });
+    static const Registro r(
+        "trailer de lote", 240,
+        {
+            {"banco", 1, 3, F::zeros(CodigoDoArquivo())},
+            {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
+            {"tipo de registro", 8, 8, F::literal("5")},
+            {"brancos", 9, 17, F::blank()},
+            {"quantidade de registros do lote", 18, 23, F::zeros(Numero(&Contadores::RegistrosLote))},
+            {"somatoria dos valores", 24, 41,
+             F::zeros([](const Contexto& c) { return FormataCentavos(c.Frame->TotalLote, 18); })},
+            {"quantidade de moedas", 42, 59, F::literal(std::string(18, '0'))},
+            {"numero aviso de debito", 60, 65, F::literal("000000")},
+            {"brancos finais", 66, 240, F::blank()},
+        });
     return r;
 }
 
@@ -72,8 +72,7 @@ std::string MensagemModalidadeNaoAtendida(const std::string& modalidade) {
     return "Modalidade de pagamento " + modalidade + " não é atendida por este leiaute de remessa!";
 }
 
-void RestringeItensAoLote(platform::db::TQuery& arquivo, const std::string& modalidade,
-                          const std::string& finalidade) {
+void RestringeItensAoLote(platform::db::TQuery& arquivo, const std::string& modalidade, const std::string& finalidade) {
     arquivo.SQL().Add("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
     if (!finalidade.empty()) {
         arquivo.SQL().Add("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
@@ -105,7 +104,8 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
 
     try {
         lote.Close();
-        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(envio.Q_Pagamento().FieldByName("SEQUENCIAL_PAGAMENTO")->AsFloat());
+        lote.ParamByName("SEQUENCIAL_PAGAMENTO")
+            .SetAsFloat(envio.Q_Pagamento().FieldByName("SEQUENCIAL_PAGAMENTO")->AsFloat());
         lote.Open();
         c.CodigoBanco = leiaute.CodigoBanco(c);
 
@@ -129,9 +129,8 @@ void GravaRegistrosCnab240(const LeiauteCnab240& leiaute, remittance::Generation
 
             const std::string modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
             const std::string finalidade = lote.FieldByName("FINALIDADE_DOC")->AsString();
-            remittance::ReabreItens(envio, [&](platform::db::TQuery& q) {
-                leiaute.RestringeItens(q, modalidade, finalidade);
-            });
+            remittance::ReabreItens(
+                envio, [&](platform::db::TQuery& q) { leiaute.RestringeItens(q, modalidade, finalidade); });
             arquivo.First();
             if (!arquivo.IsEmpty()) {
                 contadores.Sequencia = 0;

@@ -61,8 +61,7 @@ Fonte CodigoDoArquivo();
 std::string MensagemModalidadeNaoAtendida(const std::string& modalidade);
 
 // The frame's own lines appended to the item query for one batch.
-void RestringeItensAoLote(platform::db::TQuery& arquivo, const std::string& modalidade,
-                          const std::string& finalidade);
+void RestringeItensAoLote(platform::db::TQuery& arquivo, const std::string& modalidade, const std::string& finalidade);
 
 // The records of the whole file, as the records hook of the generation flow.
 // Any exception from the opening of the batch query to the file trailer

@@ -36,7 +36,8 @@ std::vector<remittance::GenerationHook> ChecagensDoLeiaute(std::function<bool(co
             if (f.empty()) g.Log("Tipo de Serviço \"" + f + "\" inválido ou não preenchido!");
         },
         [](Generation& g) {
-            if (coluna(g, "MODALIDADE_PAGAMENTO") == "18" && numero(g.Q_Arquivo(), "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
+            if (coluna(g, "MODALIDADE_PAGAMENTO") == "18" &&
+                numero(g.Q_Arquivo(), "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
                 g.Log(brasil::kReceitaBrutaNaoInformada);
         },
     };
@@ -93,16 +94,16 @@ const Registro& headerLote() {
 }
 
 const Registro& segmentoA() {
-    static const Registro r = ComTrocas(generico::Tabelas().A, "segmento A",
-                                        {
-                                            {"camara de compensacao", 18, 20, F::zeros(CamaraCompensacao)},
-                                            // A credit without its agency or account would go as zeros.
-                                            {"agencia favorecido", 24, 28,
-                                             F::zeros(Exigido(Q::Arquivo, "CODIGO_AGENCIA_FORNECEDOR"))},
-                                            {"conta favorecido", 30, 41, F::zeros(Exigido(Q::Arquivo, "CONTA_CORRENTE"))},
-                                            {"seu numero", 74, 93, F::spaces(Aparado(Coluna("SEQUENCIAL_ITEM_PAGAMENTO")))},
-                                            {"brancos", 178, 229, F::blank()},
-                                        });
+    static const Registro r =
+        ComTrocas(generico::Tabelas().A, "segmento A",
+                  {
+                      {"camara de compensacao", 18, 20, F::zeros(CamaraCompensacao)},
+                      // A credit without its agency or account would go as zeros.
+                      {"agencia favorecido", 24, 28, F::zeros(Exigido(Q::Arquivo, "CODIGO_AGENCIA_FORNECEDOR"))},
+                      {"conta favorecido", 30, 41, F::zeros(Exigido(Q::Arquivo, "CONTA_CORRENTE"))},
+                      {"seu numero", 74, 93, F::spaces(Aparado(Coluna("SEQUENCIAL_ITEM_PAGAMENTO")))},
+                      {"brancos", 178, 229, F::blank()},
+                  });
     return r;
 }
 
@@ -125,36 +126,35 @@ const Registro& segmentoB() {
 }
 
 const Registro& segmentoJ() {
-    static const Registro r = ComTrocas(
-        generico::Tabelas().J, "segmento J",
-        {
-            {"codigo de barras", 18, 61, F::zeros(Derivada(true, CodigoBarras))},
-            {"data do vencimento", 92, 99, F::zeros(kVencimento)},
-            {"valor do titulo", 100, 114, F::zeros(Cents(ValorNominal))},
-            {"valor do pagamento", 153, 167, F::zeros(Cents(ValorBruto))},
-            {"seu numero", 183, 202, F::spaces(Nome(Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 20)},
-            {"nosso numero", 203, 222, F::spaces(Coluna("NOSSO_NUMERO"), 20)},
-        });
+    static const Registro r =
+        ComTrocas(generico::Tabelas().J, "segmento J",
+                  {
+                      {"codigo de barras", 18, 61, F::zeros(Derivada(true, CodigoBarras))},
+                      {"data do vencimento", 92, 99, F::zeros(kVencimento)},
+                      {"valor do titulo", 100, 114, F::zeros(Cents(ValorNominal))},
+                      {"valor do pagamento", 153, 167, F::zeros(Cents(ValorBruto))},
+                      {"seu numero", 183, 202, F::spaces(Nome(Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 20)},
+                      {"nosso numero", 203, 222, F::spaces(Coluna("NOSSO_NUMERO"), 20)},
+                  });
     return r;
 }
 
 const Registro& segmentoJ52() {
     // The paying account's bank from its register, not the file's literal.
-    static const Registro r =
-        ComTrocas(generico::Tabelas().J52, "segmento J-52",
-                  {{"banco", 1, 3, F::zeros(Texto(Q::Parametro, "CODIGO_BANCO"))}});
+    static const Registro r = ComTrocas(generico::Tabelas().J52, "segmento J-52",
+                                        {{"banco", 1, 3, F::zeros(Texto(Q::Parametro, "CODIGO_BANCO"))}});
     return r;
 }
 
 const Registro& segmentoO() {
-    static const Registro r = ComTrocas(
-        generico::Tabelas().O, "segmento O",
-        {
-            {"data do vencimento", 92, 99, F::zeros(kVencimento)},
-            {"data do pagamento", 100, 107, F::zeros(kDataPagamento)},
-            {"valor do pagamento", 108, 122, F::zeros(Cents(ValorBruto))},
-            {"seu numero", 123, 142, F::spaces(Nome(Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 20)},
-        });
+    static const Registro r =
+        ComTrocas(generico::Tabelas().O, "segmento O",
+                  {
+                      {"data do vencimento", 92, 99, F::zeros(kVencimento)},
+                      {"data do pagamento", 100, 107, F::zeros(kDataPagamento)},
+                      {"valor do pagamento", 108, 122, F::zeros(Cents(ValorBruto))},
+                      {"seu numero", 123, 142, F::spaces(Nome(Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 20)},
+                  });
     return r;
 }
 
@@ -174,7 +174,8 @@ public:
     const Registro& HeaderArquivo() const override { return headerArquivo(); }
     const Registro& HeaderLote(const Contexto&) const override { return headerLote(); }
     std::vector<const Registro*> Segmentos(const std::string& m, const Contexto& c) const override {
-        if (em(kCredito, m)) return {m == "03" ? &segmentoA03() : m == "10" ? &segmentoA10() : &segmentoA(), &segmentoB()};
+        if (em(kCredito, m))
+            return {m == "03" ? &segmentoA03() : m == "10" ? &segmentoA10() : &segmentoA(), &segmentoB()};
         if (em(kBoleto, m)) return {&segmentoJ(), &segmentoJ52()};
         if (m == "11") {
             // W carries this file's bank code, "001".
@@ -185,7 +186,8 @@ public:
         return {};
     }
     ValoresItemCnab ValoresItem(const Contexto& c) const override {
-        return CalculaValores(Consulta(c, Q::Arquivo), Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(),
+        return CalculaValores(Consulta(c, Q::Arquivo),
+                              Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(),
                               c.Agora.dateOnly());
     }
     const Registro& TrailerLote(const Contexto&) const override { return trailerLote(); }
@@ -219,8 +221,8 @@ std::vector<remittance::GenerationHook> checagens() {
 }  // namespace
 
 const Registros& Tabelas() {
-    static const Registros r{headerArquivo(), headerLote(), segmentoA(), segmentoA03(), segmentoA10(),
-                             segmentoB(),     segmentoJ(),  segmentoJ52(), segmentoO(), trailerLote()};
+    static const Registros r{headerArquivo(), headerLote(), segmentoA(),   segmentoA03(), segmentoA10(),
+                             segmentoB(),     segmentoJ(),  segmentoJ52(), segmentoO(),   trailerLote()};
     return r;
 }
 
@@ -245,7 +247,8 @@ std::string CamaraCompensacao(const Contexto& c) {
     if (m == "02" || m == "04" || m == "05") return "000";
     const std::string codigo = texto(item, "CODIGO_COMPENSACAO");
     if (codigo != "018")
-        return core::RemoveAcentos(remittance::CompletaZeros(platform::utf8::upperAscii(platform::utf8::substr(codigo, 0, 3)), 3));
+        return core::RemoveAcentos(
+            remittance::CompletaZeros(platform::utf8::upperAscii(platform::utf8::substr(codigo, 0, 3)), 3));
     // Below 5.000,00 the credit goes as a DOC.
     return numero(item, "VALOR_DOCUMENTO") >= 5000 || numero(item, "VALOR_BRUTO") >= 5000 ? "018" : "700";
 }

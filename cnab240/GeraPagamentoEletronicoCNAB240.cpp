@@ -144,9 +144,8 @@ const Registro& headerLote() {
                 {"cep", 213, 217, F::zeros(Texto(Q::Parametro, "CEP"))},
                 {"complemento do cep", 218, 220, F::zeros(Texto(Q::Parametro, "COMPLEMENTO_CEP"))},
                 {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
-                {"forma de pagamento", 223, 224, F::spaces([](const Contexto& c) {
-                     return em(kCreditoNoHeader, modalidadeDoLote(c)) ? "01" : "";
-                 })},
+                {"forma de pagamento", 223, 224,
+                 F::spaces([](const Contexto& c) { return em(kCreditoNoHeader, modalidadeDoLote(c)) ? "01" : ""; })},
                 {"brancos finais", 225, 240, F::blank()},
             });
     return r;
@@ -225,7 +224,8 @@ const Registro& segmentoJ() {
         "segmento J", 240,
         InicioDetalhe(CodigoDoArquivo(), "J") + Movimento() +
             Linhas{
-                {"codigo de barras", 18, 61, F::zeros(Derivada(true, [](const Contexto& c) { return CodigoBarras(c); }))},
+                {"codigo de barras", 18, 61,
+                 F::zeros(Derivada(true, [](const Contexto& c) { return CodigoBarras(c); }))},
                 {"nome do cedente", 62, 91, F::spaces(NomeFavorecido(), 30)},
                 {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_ORIGINAL"))},
                 {"valor do titulo", 100, 114, F::zeros(Centavos([](const Contexto& c) {
@@ -290,7 +290,8 @@ const Registro& segmentoO() {
         "segmento O", 240,
         InicioDetalhe(CodigoDoArquivo(), "O") + Movimento() +
             Linhas{
-                {"codigo de barras", 18, 61, F::spaces(Maiusculas(SemAcentos(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"))), 44)},
+                {"codigo de barras", 18, 61,
+                 F::spaces(Maiusculas(SemAcentos(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"))), 44)},
                 {"nome da concessionaria", 62, 91, F::spaces(NomeFavorecido(), 30)},
                 {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_BOLETO"))},
                 {"data do pagamento", 100, 107, F::zeros(Data(Q::Arquivo, "DATA_PAGAMENTO_BOLETO"))},
@@ -332,8 +333,7 @@ Linhas InicioN() {
                {"valor total", 96, 110, F::zeros(Valor("VALOR_BRUTO"))},
                {"codigo da receita", 111, 116, F::spaces(Texto(Q::Arquivo, "CODIGO_RECEITA_TRIBUTO"), 6)},
                {"tipo de identificacao do contribuinte", 117, 118, F::zeros(Texto(Q::Arquivo, "TIPO_CONTRIBUINTE"), 2)},
-               {"identificacao do contribuinte", 119, 132,
-                F::zeros(Digitos(Texto(Q::Arquivo, "ID_CONTRIBUINTE")), 14)},
+               {"identificacao do contribuinte", 119, 132, F::zeros(Digitos(Texto(Q::Arquivo, "ID_CONTRIBUINTE")), 14)},
                {"codigo do tributo", 133, 134, F::spaces(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
            };
 }
@@ -345,20 +345,19 @@ Fonte MoraEOutras() {
 }
 
 const Registro& segmentoN16() {
-    static const Registro r("segmento N DARF", 240,
-                            InicioN() +
-                                Linhas{
-                                    {"periodo de apuracao", 135, 142, F::zeros(Texto(Q::Arquivo, "EXERCICIO"), 8)},
-                                    {"numero de referencia", 143, 159,
-                                     F::spaces(Texto(Q::Arquivo, "NUMERO_REFERENCIA_TRIBUTO"), 17)},
-                                    {"valor principal", 160, 174, F::zeros(Valor("VALOR_BRUTO"))},
-                                    {"valor da multa", 175, 189, F::zeros(Valor("MULTA"))},
-                                    {"juros e encargos", 190, 204, F::zeros(MoraEOutras())},
-                                    {"data de vencimento", 205, 212,
-                                     F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                                    {"brancos", 213, 230, F::blank()},
-                                } +
-                                kFimN);
+    static const Registro r(
+        "segmento N DARF", 240,
+        InicioN() +
+            Linhas{
+                {"periodo de apuracao", 135, 142, F::zeros(Texto(Q::Arquivo, "EXERCICIO"), 8)},
+                {"numero de referencia", 143, 159, F::spaces(Texto(Q::Arquivo, "NUMERO_REFERENCIA_TRIBUTO"), 17)},
+                {"valor principal", 160, 174, F::zeros(Valor("VALOR_BRUTO"))},
+                {"valor da multa", 175, 189, F::zeros(Valor("MULTA"))},
+                {"juros e encargos", 190, 204, F::zeros(MoraEOutras())},
+                {"data de vencimento", 205, 212, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                {"brancos", 213, 230, F::blank()},
+            } +
+            kFimN);
     return r;
 }
 
@@ -368,8 +367,7 @@ const Registro& segmentoN17() {
                                 Linhas{
                                     {"competencia", 135, 140, F::zeros(Texto(Q::Arquivo, "EXERCICIO"), 6)},
                                     {"valor previsto", 141, 155, F::zeros(Valor("VALOR_BRUTO"))},
-                                    {"valor de outras entidades", 156, 170,
-                                     F::zeros(Valor("VALOR_OUTRAS_ENTIDADES"))},
+                                    {"valor de outras entidades", 156, 170, F::zeros(Valor("VALOR_OUTRAS_ENTIDADES"))},
                                     {"atualizacao monetaria", 171, 185, F::literal(std::string(15, '0'))},
                                     {"brancos", 186, 230, F::blank()},
                                 } +
@@ -442,8 +440,8 @@ ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, Dat
     // Every item is computed for its checks and again for its records.
     static const ColunaLembrada kTipo("TIPO"), kSequencial("SEQUENCIAL_ITEM_PAGAMENTO"), kDespesas("DESPESAS"),
         kTaxaBoleto("TAXA_BOLETO"), kMora("VALOR_MORA"), kMulta("MULTA"), kAbatimento("ABATIMENTO"),
-        kDataDesconto("DATA_DESCONTO1"), kDesconto("DESCONTO"), kTipoDesconto("TIPO_DESCONTO"),
-        kBruto("VALOR_BRUTO"), kVencimento("DATA_VENCIMENTO_ORIGINAL"), kDescontoDiario("DESCONTO_DIARIO");
+        kDataDesconto("DATA_DESCONTO1"), kDesconto("DESCONTO"), kTipoDesconto("TIPO_DESCONTO"), kBruto("VALOR_BRUTO"),
+        kVencimento("DATA_VENCIMENTO_ORIGINAL"), kDescontoDiario("DESCONTO_DIARIO");
     auto numero = [&item](const ColunaLembrada& c) { return c.em(item)->AsFloat(); };
     auto texto = [&item](const ColunaLembrada& c) { return c.em(item)->AsString(); };
     ValoresItemCnab v;
@@ -479,7 +477,8 @@ std::string CodigoBarras(const Contexto& c, const char* colunaVencimento) {
         platform::utf8::upperAscii(core::RemoveAcentos(remittance::TextoExigidoDoTitulo(item, "CAMPO_LIVRE"))), 25);
     std::string codigo;
     if (numero(item, "VALOR_DOCUMENTO") != 0) {
-        codigo = banco + "9" + remittance::CompletaZeros(platform::utf8::substr(texto(item, "DIGITO_CODIGO_BARRA"), 0, 1), 1) +
+        codigo = banco + "9" +
+                 remittance::CompletaZeros(platform::utf8::substr(texto(item, "DIGITO_CODIGO_BARRA"), 0, 1), 1) +
                  remittance::CompletaZeros(texto(item, "FATOR_VENCIMENTO"), 4) +
                  FormataCentavos(numero(item, "VALOR_DOCUMENTO"), 10) + campoLivre;
     } else {
@@ -559,8 +558,9 @@ void ChecaNumeroTitulo01(Generation& g) {
     const std::string doc = coluna(g, "TIPO_DOCUMENTO");
     if (coluna(g, "TIPO") == "D" && coluna(g, "MODALIDADE_PAGAMENTO") == "01" && (doc == "01" || doc == "03") &&
         !NumeroTituloValido(coluna(g, "NUMERO_TITULO")))
-        g.Log("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
-              "válido!");
+        g.Log(
+            "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
+            "válido!");
 }
 
 void ChecaReceitaBruta18(Generation& g) {
@@ -593,8 +593,8 @@ std::vector<remittance::GenerationHook> Checagens() {
         },
         [](Generation& g) {
             if (!em(kCredito, coluna(g, "MODALIDADE_PAGAMENTO"))) return;
-            for (const char* c : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE",
-                                  "DIGITO_CONTA_CORRENTE"})
+            for (const char* c :
+                 {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE"})
                 if (vazio(coluna(g, c))) {
                     g.Log("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
                     return;
@@ -607,9 +607,10 @@ std::vector<remittance::GenerationHook> Checagens() {
         [](Generation& g) {
             const auto& p = g.Q_Parametro();
             if (vazio(texto(p, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR")) || vazio(texto(p, "DENSIDADE_GRAVACAO_PAGFOR")))
-                g.Log("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
-                      "corretamente no Cadastro do Banco " +
-                      texto(p, "CODIGO_BANCO"));
+                g.Log(
+                    "Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
+                    "corretamente no Cadastro do Banco " +
+                    texto(p, "CODIGO_BANCO"));
         },
     };
 }

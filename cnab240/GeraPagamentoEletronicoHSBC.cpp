@@ -67,9 +67,7 @@ Fonte PorModalidade(std::initializer_list<const char*> codigos, Fonte sim, Fonte
     });
 }
 
-Linhas inicio(const char* segmento) {
-    return InicioDetalhe(CodigoDoArquivo(), segmento);
-}
+Linhas inicio(const char* segmento) { return InicioDetalhe(CodigoDoArquivo(), segmento); }
 
 // Positions 18-102 of both headers; the batch header cuts the digit at 71.
 Linhas empresa(std::optional<std::size_t> corteDigito) {
@@ -93,9 +91,8 @@ Linhas inicioTrailerLote() {
         {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
         {"tipo de registro", 8, 8, F::literal("5")},
         {"brancos", 9, 17, F::blank()},
-        {"quantidade de registros", 18, 23, F::zeros([](const Contexto& c) {
-             return std::to_string(static_cast<long long>(c.Frame->RegistrosLote));
-         })},
+        {"quantidade de registros", 18, 23,
+         F::zeros([](const Contexto& c) { return std::to_string(static_cast<long long>(c.Frame->RegistrosLote)); })},
         {"brancos do total", 24, 26, F::blank()},
         {"total do lote", 27, 41, F::zeros(Decimal([](const Contexto& c) { return c.Frame->TotalLote; }))},
     };
@@ -125,7 +122,8 @@ const Registro& HeaderArquivo() {
                                 Linhas{
                                     {"nome do banco", 103, 132, F::spaces(Nome(Q::Parametro, "BANCO"), 30)},
                                     {"brancos do banco", 133, 142, F::blank()},
-                                } + GeracaoDoArquivo() +
+                                } +
+                                GeracaoDoArquivo() +
                                 Linhas{
                                     {"versao do leiaute do arquivo", 164, 166, F::literal("020")},
                                     {"densidade", 167, 171, F::literal("01600")},
@@ -137,32 +135,32 @@ const Registro& HeaderArquivo() {
 }
 
 const Registro& HeaderLote() {
-    static const Registro r(
-        "header de lote", 240,
-        Linhas{
-            {"banco", 1, 3, F::literal("399")},
-            {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
-            {"tipo de registro", 8, 8, F::literal("1")},
-            {"operacao", 9, 9, F::literal("C")},
-            {"tipo de servico", 10, 11, F::zeros([](const Contexto& c) {
-                 return LoteDeBoletos(modalidadeDoLote(c)) ? std::string("01")
-                                                           : texto(Consulta(c, Q::Lote), "FINALIDADE_DOC");
-             })},
-            {"forma de lancamento", 12, 13, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
-            {"versao do leiaute do lote", 14, 16, F::literal("020")},
-            {"branco", 17, 17, F::blank()},
-        } + empresa(1) +
-            Linhas{
-                {"brancos", 103, 142, F::blank()},
-                {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
-                {"numero e complemento", 173, 192, F::blank()},
-                {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
-                {"cep", 213, 217, F::zeros(Parametro("CEP"))},
-                {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
-                {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
-                {"indicativo", 223, 223, F::literal("N")},
-                {"brancos finais", 224, 240, F::blank()},
-            });
+    static const Registro r("header de lote", 240,
+                            Linhas{
+                                {"banco", 1, 3, F::literal("399")},
+                                {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
+                                {"tipo de registro", 8, 8, F::literal("1")},
+                                {"operacao", 9, 9, F::literal("C")},
+                                {"tipo de servico", 10, 11, F::zeros([](const Contexto& c) {
+                                     return LoteDeBoletos(modalidadeDoLote(c))
+                                                ? std::string("01")
+                                                : texto(Consulta(c, Q::Lote), "FINALIDADE_DOC");
+                                 })},
+                                {"forma de lancamento", 12, 13, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
+                                {"versao do leiaute do lote", 14, 16, F::literal("020")},
+                                {"branco", 17, 17, F::blank()},
+                            } + empresa(1) +
+                                Linhas{
+                                    {"brancos", 103, 142, F::blank()},
+                                    {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
+                                    {"numero e complemento", 173, 192, F::blank()},
+                                    {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
+                                    {"cep", 213, 217, F::zeros(Parametro("CEP"))},
+                                    {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
+                                    {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
+                                    {"indicativo", 223, 223, F::literal("N")},
+                                    {"brancos finais", 224, 240, F::blank()},
+                                });
     return r;
 }
 
@@ -178,13 +176,13 @@ const Registro& SegmentoA() {
                                         Exigido(Q::Arquivo, "CODIGO_AGENCIA_FORNECEDOR")))},
                 {"branco", 29, 29, F::blank()},
                 {"conta favorecido", 30, 41,
-                 F::zeros(PorModalidade({"02", "34"}, Fixo(std::string(12, '0')),
-                                        PorModalidade({"07"}, Fixo(std::string(12, '1')),
-                                                      Exigido(Q::Arquivo, "CONTA_CORRENTE_HSBC"))))},
+                 F::zeros(PorModalidade(
+                     {"02", "34"}, Fixo(std::string(12, '0')),
+                     PorModalidade({"07"}, Fixo(std::string(12, '1')), Exigido(Q::Arquivo, "CONTA_CORRENTE_HSBC"))))},
                 {"digito conta favorecido", 42, 42,
-                 F::spaces(PorModalidade({"02", "34"}, Fixo("0"),
-                                         PorModalidade({"07"}, Fixo("1"),
-                                                       Caractere(1, Aparado(Coluna("DIGITO_CONTA_CORRENTE_HSBC"))))))},
+                 F::spaces(PorModalidade(
+                     {"02", "34"}, Fixo("0"),
+                     PorModalidade({"07"}, Fixo("1"), Caractere(1, Aparado(Coluna("DIGITO_CONTA_CORRENTE_HSBC"))))))},
                 {"branco", 43, 43, F::blank()},
                 {"nome do favorecido", 44, 73, F::spaces(NomeFavorecido(), 30)},
                 {"seu numero", 74, 89, F::spaces(NossoNumero())},
@@ -204,40 +202,38 @@ const Registro& SegmentoA() {
 const Registro& SegmentoB() {
     static const Registro r(
         "segmento B", 240,
-        inicio("B") +
-            Linhas{
-                {"brancos", 15, 17, F::blank()},
-                {"tipo de inscricao do favorecido", 18, 18, F::spaces(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
-                {"inscricao do favorecido", 19, 32, F::zeros(Digitos14(ExigidoDoTitulo("CNPJ_FAVORECIDO")))},
-                {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
-                {"numero e complemento", 63, 82, F::blank()},
-                {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
-                {"cidade", 98, 117, F::spaces(Limpo(Q::Arquivo, "CIDADE_FORNECEDOR"), 20)},
-                {"cep", 118, 122, F::spaces(CepFornecedor(0, 5))},
-                {"complemento do cep", 123, 125, F::spaces(CepFornecedor(5, 3))},
-                {"estado", 126, 127, F::spaces(Maiusculas(Coluna("UF_FORNECEDOR")))},
-                {"brancos finais", 128, 240, F::blank()},
-            });
+        inicio("B") + Linhas{
+                          {"brancos", 15, 17, F::blank()},
+                          {"tipo de inscricao do favorecido", 18, 18, F::spaces(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
+                          {"inscricao do favorecido", 19, 32, F::zeros(Digitos14(ExigidoDoTitulo("CNPJ_FAVORECIDO")))},
+                          {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
+                          {"numero e complemento", 63, 82, F::blank()},
+                          {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
+                          {"cidade", 98, 117, F::spaces(Limpo(Q::Arquivo, "CIDADE_FORNECEDOR"), 20)},
+                          {"cep", 118, 122, F::spaces(CepFornecedor(0, 5))},
+                          {"complemento do cep", 123, 125, F::spaces(CepFornecedor(5, 3))},
+                          {"estado", 126, 127, F::spaces(Maiusculas(Coluna("UF_FORNECEDOR")))},
+                          {"brancos finais", 128, 240, F::blank()},
+                      });
     return r;
 }
 
 const Registro& SegmentoD() {
     static const Registro r(
         "segmento D", 240,
-        inicio("D") +
-            Linhas{
-                {"brancos", 15, 39, F::blank()},
-                {"inscricao do favorecido", 40, 53, F::zeros(Digitos14(Coluna("CNPJ_FAVORECIDO")))},
-                {"codigo de pagamento", 54, 57, F::zeros(Coluna("CODIGO_PARAMETRO_PAG_INSS"))},
-                {"competencia", 58, 63, F::zeros([](const Contexto& c) {
-                     return platform::utf8::substr(texto(Consulta(c, Q::Arquivo), "DATA_VENCIMENTO"), 2, 6);
-                 })},
-                {"valor do tributo", 64, 78, F::zeros(Decimal(ValorItemA))},
-                {"outras entidades", 79, 93, F::literal(std::string(15, '0'))},
-                {"atualizacao monetaria", 94, 108,
-                 F::zeros(Decimal([](const Contexto& c) { return c.Item->Acrescimos; }))},
-                {"brancos finais", 109, 240, F::blank()},
-            });
+        inicio("D") + Linhas{
+                          {"brancos", 15, 39, F::blank()},
+                          {"inscricao do favorecido", 40, 53, F::zeros(Digitos14(Coluna("CNPJ_FAVORECIDO")))},
+                          {"codigo de pagamento", 54, 57, F::zeros(Coluna("CODIGO_PARAMETRO_PAG_INSS"))},
+                          {"competencia", 58, 63, F::zeros([](const Contexto& c) {
+                               return platform::utf8::substr(texto(Consulta(c, Q::Arquivo), "DATA_VENCIMENTO"), 2, 6);
+                           })},
+                          {"valor do tributo", 64, 78, F::zeros(Decimal(ValorItemA))},
+                          {"outras entidades", 79, 93, F::literal(std::string(15, '0'))},
+                          {"atualizacao monetaria", 94, 108,
+                           F::zeros(Decimal([](const Contexto& c) { return c.Item->Acrescimos; }))},
+                          {"brancos finais", 109, 240, F::blank()},
+                      });
     return r;
 }
 
@@ -386,9 +382,9 @@ std::vector<remittance::GenerationHook> checagens() {
                 g.Log("Verifique a Agencia e dígito da Agência!");
         },
         [](Generation& g) {
-            if (modalidade(g) == "03" && (vazio(coluna(g, "CODIGO_AGENCIA_FORNECEDOR")) ||
-                                          vazio(coluna(g, "CONTA_CORRENTE")) ||
-                                          coluna(g, "DIGITO_CONTA_CORRENTE").empty()))
+            if (modalidade(g) == "03" &&
+                (vazio(coluna(g, "CODIGO_AGENCIA_FORNECEDOR")) || vazio(coluna(g, "CONTA_CORRENTE")) ||
+                 coluna(g, "DIGITO_CONTA_CORRENTE").empty()))
                 g.Log(kVerifiqueConta);
         },
         [](Generation& g) {

@@ -47,26 +47,27 @@ const Registro& headerArquivo() {
 }
 
 const Registro& headerLote() {
-    static const Registro r = ComTrocas(
-        bb::Tabelas().HeaderLote, "header de lote",
-        {
-            {"versao do leiaute do lote", 14, 16, F::spaces([](const Contexto& c) {
-                 return VersaoLeiauteLote(texto(Consulta(c, Q::Lote), "MODALIDADE_PAGAMENTO"));
-             })},
-            {"convenio", 33, 52, F::spaces(Convenio())},
-        });
+    static const Registro r =
+        ComTrocas(bb::Tabelas().HeaderLote, "header de lote",
+                  {
+                      {"versao do leiaute do lote", 14, 16, F::spaces([](const Contexto& c) {
+                           return VersaoLeiauteLote(texto(Consulta(c, Q::Lote), "MODALIDADE_PAGAMENTO"));
+                       })},
+                      {"convenio", 33, 52, F::spaces(Convenio())},
+                  });
     return r;
 }
 
 // A credit on the due date for the nominal value, every favoured account
 // field written whatever the modality.
 const Registro& segmentoA() {
-    static const Registro r = ComTrocas(bb::Tabelas().A, "segmento A",
-                                        {
-                                            {"camara de compensacao", 18, 20, F::zeros(Coluna("CODIGO_COMPENSACAO"), 3)},
-                                            {"data do pagamento", 94, 101, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                                            {"valor do pagamento", 120, 134, F::zeros(Cents(bb::ValorNominal))},
-                                        });
+    static const Registro r =
+        ComTrocas(bb::Tabelas().A, "segmento A",
+                  {
+                      {"camara de compensacao", 18, 20, F::zeros(Coluna("CODIGO_COMPENSACAO"), 3)},
+                      {"data do pagamento", 94, 101, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                      {"valor do pagamento", 120, 134, F::zeros(Cents(bb::ValorNominal))},
+                  });
     return r;
 }
 
@@ -82,17 +83,18 @@ const Registro& segmentoB() {
 }
 
 const Registro& segmentoJ() {
-    static const Registro r = ComTrocas(bb::Tabelas().J, "segmento J",
-                                        {
-                                            {"valor do pagamento", 153, 167, F::zeros(Centavos(Q::Arquivo, "VALOR_DOCUMENTO"))},
-                                            {"codigo da moeda", 223, 224, F::blank()},
-                                        });
+    static const Registro r =
+        ComTrocas(bb::Tabelas().J, "segmento J",
+                  {
+                      {"valor do pagamento", 153, 167, F::zeros(Centavos(Q::Arquivo, "VALOR_DOCUMENTO"))},
+                      {"codigo da moeda", 223, 224, F::blank()},
+                  });
     return r;
 }
 
 const Registro& segmentoO() {
-    static const Registro r = ComTrocas(bb::Tabelas().O, "segmento O",
-                                        {{"valor do pagamento", 108, 122, F::zeros(Cents(bb::ValorNominal))}});
+    static const Registro r =
+        ComTrocas(bb::Tabelas().O, "segmento O", {{"valor do pagamento", 108, 122, F::zeros(Cents(bb::ValorNominal))}});
     return r;
 }
 
@@ -157,8 +159,8 @@ std::vector<const Registro*> LeiauteReal::Segmentos(const std::string& m, const 
 }
 
 ValoresItemCnab LeiauteReal::ValoresItem(const Contexto& c) const {
-    return CalculaValores(Consulta(c, Q::Arquivo), Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(),
-                          c.Agora.dateOnly());
+    return CalculaValores(Consulta(c, Q::Arquivo),
+                          Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(), c.Agora.dateOnly());
 }
 
 double LeiauteReal::ValorNoTotalLote(const Contexto& c) const {

@@ -36,9 +36,8 @@ F::Content Valor(const char* coluna, int digitos = 15) {
     return F::zeros(Cents(digitos, [coluna](const Contexto& c) { return valor(c, coluna); }));
 }
 F::Content MoraEOutras(int digitos = 15) {
-    return F::zeros(Cents(digitos, [](const Contexto& c) {
-        return valor(c, "VALOR_MORA") + valor(c, "VALOR_OUTRAS_ENTIDADES");
-    }));
+    return F::zeros(
+        Cents(digitos, [](const Contexto& c) { return valor(c, "VALOR_MORA") + valor(c, "VALOR_OUTRAS_ENTIDADES"); }));
 }
 F::Content ValorItem(Banco b) {
     return F::zeros(Cents(15, [b](const Contexto& c) { return ValorDoTributo(b, c); }));
@@ -74,48 +73,48 @@ Fonte Percentual(Banco b) {
 }
 
 const TabelaN& darf() {
-    static const TabelaN t = TabelaN{Receita()} + Contribuinte() +
-                             TabelaN{
-                                 {"codigo do tributo", 133, 134, kModalidade, {}},
-                                 {"periodo de apuracao", 135, 142, F::zeros(Coluna("EXERCICIO"), 8), {}},
-                                 {"numero de referencia", 143, 159, F::zeros(Coluna("NUMERO_REFERENCIA_TRIBUTO"), 17), {}},
-                                 ValorDoItem("valor principal", 160, 174),
-                                 {"valor da multa", 175, 189, Valor("MULTA"), {}},
-                                 {"juros e encargos", 190, 204, MoraEOutras(), Valor("VALOR_MORA")},
-                                 {"data de vencimento", 205, 212, kVencimento, {}},
-                                 {"brancos", 213, 230, F::blank(), {}},
-                             };
-    return t;
-}
-
-const TabelaN& gps() {
-    static const TabelaN t =
-        TabelaN{Receita()} + Contribuinte() +
-        TabelaN{
-            {"codigo do tributo", 133, 134, kModalidade, {}},
-            {"competencia", 135, 140, F::zeros(Coluna("EXERCICIO"), 6), {}},
-            ValorDoItem("valor previsto", 141, 155),
-            {"valor de outras entidades", 156, 170, Valor("VALOR_OUTRAS_ENTIDADES"),
-             F::zeros(Cents(15, [](const Contexto& c) { return c.Item->Acrescimos; }))},
-            {"atualizacao monetaria", 171, 185, F::literal(std::string(15, '0')), {}},
-            {"brancos", 186, 230, F::blank(), {}},
-        };
-    return t;
-}
-
-const TabelaN& simples() {
     static const TabelaN t =
         TabelaN{Receita()} + Contribuinte() +
         TabelaN{
             {"codigo do tributo", 133, 134, kModalidade, {}},
             {"periodo de apuracao", 135, 142, F::zeros(Coluna("EXERCICIO"), 8), {}},
-            {"receita bruta acumulada", 143, 157, Valor("VALOR_RECEITA_BRUTA_ACUMULADA"), {}},
-            {"percentual sobre a receita", 158, 164, F::zeros(Percentual(Banco::Brasil)), F::zeros(Percentual(Banco::Real))},
-            ValorDoItem("valor principal", 165, 179),
-            {"valor da multa", 180, 194, Valor("MULTA"), {}},
-            {"juros e encargos", 195, 209, MoraEOutras(), Valor("VALOR_MORA")},
-            {"brancos", 210, 230, F::blank(), {}},
+            {"numero de referencia", 143, 159, F::zeros(Coluna("NUMERO_REFERENCIA_TRIBUTO"), 17), {}},
+            ValorDoItem("valor principal", 160, 174),
+            {"valor da multa", 175, 189, Valor("MULTA"), {}},
+            {"juros e encargos", 190, 204, MoraEOutras(), Valor("VALOR_MORA")},
+            {"data de vencimento", 205, 212, kVencimento, {}},
+            {"brancos", 213, 230, F::blank(), {}},
         };
+    return t;
+}
+
+const TabelaN& gps() {
+    static const TabelaN t = TabelaN{Receita()} + Contribuinte() +
+                             TabelaN{
+                                 {"codigo do tributo", 133, 134, kModalidade, {}},
+                                 {"competencia", 135, 140, F::zeros(Coluna("EXERCICIO"), 6), {}},
+                                 ValorDoItem("valor previsto", 141, 155),
+                                 {"valor de outras entidades", 156, 170, Valor("VALOR_OUTRAS_ENTIDADES"),
+                                  F::zeros(Cents(15, [](const Contexto& c) { return c.Item->Acrescimos; }))},
+                                 {"atualizacao monetaria", 171, 185, F::literal(std::string(15, '0')), {}},
+                                 {"brancos", 186, 230, F::blank(), {}},
+                             };
+    return t;
+}
+
+const TabelaN& simples() {
+    static const TabelaN t = TabelaN{Receita()} + Contribuinte() +
+                             TabelaN{
+                                 {"codigo do tributo", 133, 134, kModalidade, {}},
+                                 {"periodo de apuracao", 135, 142, F::zeros(Coluna("EXERCICIO"), 8), {}},
+                                 {"receita bruta acumulada", 143, 157, Valor("VALOR_RECEITA_BRUTA_ACUMULADA"), {}},
+                                 {"percentual sobre a receita", 158, 164, F::zeros(Percentual(Banco::Brasil)),
+                                  F::zeros(Percentual(Banco::Real))},
+                                 ValorDoItem("valor principal", 165, 179),
+                                 {"valor da multa", 180, 194, Valor("MULTA"), {}},
+                                 {"juros e encargos", 195, 209, MoraEOutras(), Valor("VALOR_MORA")},
+                                 {"brancos", 210, 230, F::blank(), {}},
+                             };
     return t;
 }
 
@@ -165,9 +164,13 @@ const TabelaN& veiculo() {
             // Digits only, as the bank's layout keeps them: ABC1234 is 0001234.
             {"placa", 155, 161, SoDigitos("PLACA", 7), {}},
             {"opcao de pagamento", 162, 162, F::spaces(Coluna("NUMERO_PARCELA_NOTIFICACAO"), 1), {}},
-            {"opcao de retirada", 163, 163, F::spaces([](const Contexto& c) -> std::string {
+            {"opcao de retirada",
+             163,
+             163,
+             F::spaces([](const Contexto& c) -> std::string {
                  return Consulta(c, Q::Lote).FieldByName("MODALIDADE_PAGAMENTO")->AsString() == "26" ? "1" : "";
-             }), {}},
+             }),
+             {}},
             {"brancos", 164, 230, F::blank(), {}},
         };
     return t;
@@ -187,7 +190,8 @@ Linhas Inicio(Banco b) {
 Registro monta(const std::string& nome, Banco b, const TabelaN& tributo) {
     Linhas linhas = Inicio(b);
     for (const auto& campo : tributo)
-        linhas.push_back({campo.nome, campo.first, campo.last, b == Banco::Real && campo.real ? *campo.real : campo.brasil});
+        linhas.push_back(
+            {campo.nome, campo.first, campo.last, b == Banco::Real && campo.real ? *campo.real : campo.brasil});
     linhas.push_back({"ocorrencias", 231, 240, F::blank()});
     return Registro(nome, 240, std::move(linhas));
 }

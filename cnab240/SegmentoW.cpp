@@ -25,9 +25,12 @@ const Registro& SegmentoW() {
                 {"tipo de identificacao do contribuinte", 185, 186,
                  F::spaces(Texto(Q::Arquivo, "TIPO_CONTRIBUINTE"), 2)},
                 {"identificacao do contribuinte", 187, 200,
-                 F::spaces([](const Contexto& c) {
-                     return SomenteAlfanumericos(Consulta(c, Q::Arquivo).FieldByName("ID_CONTRIBUINTE")->AsString());
-                 }, 14)},
+                 F::spaces(
+                     [](const Contexto& c) {
+                         return SomenteAlfanumericos(
+                             Consulta(c, Q::Arquivo).FieldByName("ID_CONTRIBUINTE")->AsString());
+                     },
+                     14)},
                 {"identificador FGTS", 201, 216, F::spaces(Texto(Q::Arquivo, "ID_FGTS"), 16)},
                 {"lacre de conectividade social", 217, 225,
                  F::zeros(Texto(Q::Arquivo, "NUMERO_LACRE_CONECT_SOCIAL"), 9)},

@@ -54,11 +54,24 @@ const Registro& headerLote() {
 
 const Registros& Tabelas() {
     const auto& g = generico::Tabelas();
-    static const Registros r{headerArquivo(),       headerLote(),         SegmentoA(),  SegmentoAPix(),
-                             SegmentoB(),           SegmentoBPixChave(),  SegmentoBPixQrCode(),
-                             g.J,                   SegmentoJPix(),       g.J52,        SegmentoJ52PixChave(),
-                             SegmentoJ52PixQrCode(), g.O,                 g.N16,        g.N17,
-                             g.N18,                 SegmentoN21(),        SegmentoN22()};
+    static const Registros r{headerArquivo(),
+                             headerLote(),
+                             SegmentoA(),
+                             SegmentoAPix(),
+                             SegmentoB(),
+                             SegmentoBPixChave(),
+                             SegmentoBPixQrCode(),
+                             g.J,
+                             SegmentoJPix(),
+                             g.J52,
+                             SegmentoJ52PixChave(),
+                             SegmentoJ52PixQrCode(),
+                             g.O,
+                             g.N16,
+                             g.N17,
+                             g.N18,
+                             SegmentoN21(),
+                             SegmentoN22()};
     return r;
 }
 

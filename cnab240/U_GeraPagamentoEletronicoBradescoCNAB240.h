@@ -23,14 +23,14 @@ namespace bradesco {
 struct Registros {
     const Registro& HeaderArquivo;
     const Registro& HeaderLote;
-    const Registro& A;            // credit, DOC, TED
-    const Registro& APix;         // "45", "47"
+    const Registro& A;     // credit, DOC, TED
+    const Registro& APix;  // "45", "47"
     const Registro& B;
-    const Registro& BPixChave;    // "45"
-    const Registro& BPixQrCode;   // "47"
-    const Registro& J;            // boleto
+    const Registro& BPixChave;   // "45"
+    const Registro& BPixQrCode;  // "47"
+    const Registro& J;           // boleto
     const Registro& JPix;
-    const Registro& J52;          // boleto, with the drawer
+    const Registro& J52;  // boleto, with the drawer
     const Registro& J52PixChave;
     const Registro& J52PixQrCode;
     const Registro& O;

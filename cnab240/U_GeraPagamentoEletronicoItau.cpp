@@ -22,25 +22,25 @@ using S = Segmento;
 
 const std::vector<Modalidade>& modalidades() {
     static const std::vector<Modalidade> tabela = {
-        {"01", {S::A, S::B}, "AB"},  // credit to an Itaú current account
-        {"02", {S::A, S::B}, "AB"},  // payment or administrative cheque
-        {"03", {S::A, S::B}, "AB"},  // DOC C
-        {"05", {S::A, S::B}, "AB"},  // credit to an Itaú savings account
-        {"06", {S::A, S::B}, "AB"},  // credit to an account of the same holder
-        {"07", {S::A, S::B}, "AB"},  // DOC D
-        {"10", {S::A, S::B}, "AB"},  // payment order at the payee's disposal
-        {"41", {S::A, S::B}, "AB"},  // TED to another holder
-        {"43", {S::A, S::B}, "AB"},  // TED to the same holder
-        {"60", {S::A, S::B}, "AB"},  // salary card
-        {"45", {S::A, S::B}, "AB"},  // PIX by key
-        {"47", {S::A, S::B, S::J, S::J52}, "J52"},  // PIX by QR code
-        {"13", {S::O}, "O"},                        // utility bill
-        {"19", {S::O}, "O"},                        // IPTU
-        {"28", {S::O}, "O"},                        // GR-PR with barcode
-        {"17", {S::N, S::BTributo}, "N1"},          // GPS
-        {"16", {S::N, S::BTributo}, "N2"},          // DARF
-        {"18", {S::N, S::BTributo}, "N3"},          // DARF Simples
-        {"22", {S::N, S::BTributo}, "N5"},          // GARE-SP ICMS
+        {"01", {S::A, S::B}, "AB"},                   // credit to an Itaú current account
+        {"02", {S::A, S::B}, "AB"},                   // payment or administrative cheque
+        {"03", {S::A, S::B}, "AB"},                   // DOC C
+        {"05", {S::A, S::B}, "AB"},                   // credit to an Itaú savings account
+        {"06", {S::A, S::B}, "AB"},                   // credit to an account of the same holder
+        {"07", {S::A, S::B}, "AB"},                   // DOC D
+        {"10", {S::A, S::B}, "AB"},                   // payment order at the payee's disposal
+        {"41", {S::A, S::B}, "AB"},                   // TED to another holder
+        {"43", {S::A, S::B}, "AB"},                   // TED to the same holder
+        {"60", {S::A, S::B}, "AB"},                   // salary card
+        {"45", {S::A, S::B}, "AB"},                   // PIX by key
+        {"47", {S::A, S::B, S::J, S::J52}, "J52"},    // PIX by QR code
+        {"13", {S::O}, "O"},                          // utility bill
+        {"19", {S::O}, "O"},                          // IPTU
+        {"28", {S::O}, "O"},                          // GR-PR with barcode
+        {"17", {S::N, S::BTributo}, "N1"},            // GPS
+        {"16", {S::N, S::BTributo}, "N2"},            // DARF
+        {"18", {S::N, S::BTributo}, "N3"},            // DARF Simples
+        {"22", {S::N, S::BTributo}, "N5"},            // GARE-SP ICMS
         {"25", {S::N, S::BTributo}, "N_IPVA_DPVAT"},  // IPVA
         {"27", {S::N, S::BTributo}, "N_IPVA_DPVAT"},  // DPVAT
         {"30", {S::J, S::J52, S::B}, "J52"},          // boleto of Itaú
@@ -205,8 +205,8 @@ ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, Dat
     if (numero(item, "ABATIMENTO") > 0) abatimento = numero(item, "ABATIMENTO");
 
     const double valorDesconto = numero(item, "DESCONTO"), diario = numero(item, "DESCONTO_DIARIO");
-    const double fixo = texto(item, "TIPO_DESCONTO") == "P" ? numero(item, "VALOR_BRUTO") * valorDesconto / 100
-                                                            : valorDesconto;
+    const double fixo =
+        texto(item, "TIPO_DESCONTO") == "P" ? numero(item, "VALOR_BRUTO") * valorDesconto / 100 : valorDesconto;
     const bool descontoNoPrazo = item.FieldByName("DATA_DESCONTO1")->AsDateTime() >= dataPagamento;
     const DateTime vencimento = item.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime();
     const bool diarioNoPrazo = vencimento >= dataPagamento && diario > 0;
@@ -225,26 +225,25 @@ ValoresItemCnab CalculaValores(const TDataSet& item, DateTime dataPagamento, Dat
 }
 
 const Registro& HeaderArquivo() {
-    static const Registro r("header de arquivo", 240,
-                            Linhas{
-                                {"banco", 1, 3, F::literal("341")},
-                                {"lote", 4, 7, F::literal("0000")},
-                                {"tipo de registro", 8, 8, F::literal("0")},
-                                {"brancos", 9, 14, F::blank()},
-                                {"versao do leiaute do arquivo", 15, 17, F::literal("080")},
-                            } + empresa() +
-                                Linhas{
-                                    {"nome do banco", 103, 132, F::spaces(Fixo("BANCO ITAU SA"))},
-                                    {"brancos do banco", 133, 142, F::blank()},
-                                    {"codigo remessa", 143, 143, F::literal("1")},
-                                    {"data de geracao", 144, 151,
-                                     F::zeros([](const Contexto& c) { return FormataData(c.Agora); })},
-                                    {"hora de geracao", 152, 157,
-                                     F::zeros([](const Contexto& c) { return FormataHora(c.Agora); })},
-                                    {"zeros", 158, 166, F::literal("000000000")},
-                                    {"densidade", 167, 171, F::literal("00000")},
-                                    {"brancos finais", 172, 240, F::blank()},
-                                });
+    static const Registro r(
+        "header de arquivo", 240,
+        Linhas{
+            {"banco", 1, 3, F::literal("341")},
+            {"lote", 4, 7, F::literal("0000")},
+            {"tipo de registro", 8, 8, F::literal("0")},
+            {"brancos", 9, 14, F::blank()},
+            {"versao do leiaute do arquivo", 15, 17, F::literal("080")},
+        } + empresa() +
+            Linhas{
+                {"nome do banco", 103, 132, F::spaces(Fixo("BANCO ITAU SA"))},
+                {"brancos do banco", 133, 142, F::blank()},
+                {"codigo remessa", 143, 143, F::literal("1")},
+                {"data de geracao", 144, 151, F::zeros([](const Contexto& c) { return FormataData(c.Agora); })},
+                {"hora de geracao", 152, 157, F::zeros([](const Contexto& c) { return FormataHora(c.Agora); })},
+                {"zeros", 158, 166, F::literal("000000000")},
+                {"densidade", 167, 171, F::literal("00000")},
+                {"brancos finais", 172, 240, F::blank()},
+            });
     return r;
 }
 
@@ -259,7 +258,8 @@ const Registro& HeaderLote() {
                                 {"forma de lancamento", 12, 13, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
                                 {"versao do leiaute do lote", 14, 16, F::literal("040")},
                                 {"branco", 17, 17, F::blank()},
-                            } + empresa() + EnderecoHeaderLote());
+                            } + empresa() +
+                                EnderecoHeaderLote());
     return r;
 }
 
@@ -308,11 +308,12 @@ LeiauteItau::LeiauteItau(platform::host::TF_Enviar_Pagamento_Banco_Senha* senha)
                         {"brancos", 80, 240, F::blank()},
                     }),
       trailerO_("trailer de lote de contas", 240,
-                inicioTrailerLote() + Linhas{
-                                          {"valor dos pagamentos", 24, 41, F::zeros(TotalLote(18))},
-                                          {"valor em moeda", 42, 56, F::zeros(TotalLote(15))},
-                                          {"brancos", 57, 240, F::blank()},
-                                      }),
+                inicioTrailerLote() +
+                    Linhas{
+                        {"valor dos pagamentos", 24, 41, F::zeros(TotalLote(18))},
+                        {"valor em moeda", 42, 56, F::zeros(TotalLote(15))},
+                        {"brancos", 57, 240, F::blank()},
+                    }),
       trailerOutros_("trailer de lote", 240,
                      inicioTrailerLote() + Linhas{
                                                {"valor dos pagamentos", 24, 41, F::zeros(TotalLote(18))},
@@ -336,21 +337,21 @@ std::vector<const Registro*> LeiauteItau::Segmentos(const std::string& modalidad
     if (!m) return registros;
     for (Segmento s : m->Segmentos) {
         switch (s) {
-            case S::A: registros.push_back(&SegmentoA(c)); break;
-            case S::B: registros.push_back(&SegmentoB()); break;
-            case S::J: registros.push_back(&SegmentoJ(c)); break;
-            case S::J52: registros.push_back(&SegmentoJ52(c)); break;
-            case S::O: registros.push_back(&SegmentoO()); break;
-            case S::N: registros.push_back(SegmentoN(modalidade)); break;
-            case S::BTributo: registros.push_back(&SegmentoBTributo(modalidade)); break;
+        case S::A: registros.push_back(&SegmentoA(c)); break;
+        case S::B: registros.push_back(&SegmentoB()); break;
+        case S::J: registros.push_back(&SegmentoJ(c)); break;
+        case S::J52: registros.push_back(&SegmentoJ52(c)); break;
+        case S::O: registros.push_back(&SegmentoO()); break;
+        case S::N: registros.push_back(SegmentoN(modalidade)); break;
+        case S::BTributo: registros.push_back(&SegmentoBTributo(modalidade)); break;
         }
     }
     return registros;
 }
 
 ValoresItemCnab LeiauteItau::ValoresItem(const Contexto& c) const {
-    return CalculaValores(Consulta(c, Q::Arquivo), Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(),
-                          c.Agora.dateOnly());
+    return CalculaValores(Consulta(c, Q::Arquivo),
+                          Consulta(c, Q::Pagamento).FieldByName("DATA_PAGAMENTO")->AsDateTime(), c.Agora.dateOnly());
 }
 
 double LeiauteItau::ValorNoTotalLote(const Contexto& c) const {

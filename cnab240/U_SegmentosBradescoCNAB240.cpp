@@ -13,7 +13,9 @@ namespace cnab240::bradesco {
 
 namespace {
 
-std::string coluna(const Contexto& c, const char* nome) { return Consulta(c, Q::Arquivo).FieldByName(nome)->AsString(); }
+std::string coluna(const Contexto& c, const char* nome) {
+    return Consulta(c, Q::Arquivo).FieldByName(nome)->AsString();
+}
 double valor(const Contexto& c, const char* nome) { return Consulta(c, Q::Arquivo).FieldByName(nome)->AsFloat(); }
 // Inside the records the item's modality is always its batch's.
 std::string modalidade(const Contexto& c) { return coluna(c, "MODALIDADE_PAGAMENTO"); }
@@ -58,30 +60,31 @@ Fonte ValorBruto() { return Centavos(Q::Arquivo, "VALOR_BRUTO"); }
 const Registro& SegmentoA() {
     static const Registro r(
         "segmento A", 240,
-        Substitui(LinhasDe(generico::Tabelas().A),
-                  {
-                      {"camara de compensacao", 18, 20, F::spaces([](const Contexto& c) {
-                           return CanalCompensacao(coluna(c, "CODIGO_BANCO_FORNECEDOR"), modalidade(c));
-                       })},
-                      {"finalidade doc", 218, 219, F::spaces(Finalidade(2, [](const std::string& m) { return m == "03"; }))},
-                      {"finalidade ted", 220, 224, F::spaces(Finalidade(5, ted))},
-                      {"tipo de conta", 225, 226, F::spaces([](const Contexto& c) -> std::string {
-                           const std::string m = modalidade(c);
-                           if (m != "03" && !ted(m)) return "";
-                           const std::string tipo = coluna(c, "TIPO_CONTA_TITULO_PAGAR");
-                           return tipo == "02" || tipo == "12" ? "PP" : "CC";
-                       })},
-                  }));
+        Substitui(
+            LinhasDe(generico::Tabelas().A),
+            {
+                {"camara de compensacao", 18, 20, F::spaces([](const Contexto& c) {
+                     return CanalCompensacao(coluna(c, "CODIGO_BANCO_FORNECEDOR"), modalidade(c));
+                 })},
+                {"finalidade doc", 218, 219, F::spaces(Finalidade(2, [](const std::string& m) { return m == "03"; }))},
+                {"finalidade ted", 220, 224, F::spaces(Finalidade(5, ted))},
+                {"tipo de conta", 225, 226, F::spaces([](const Contexto& c) -> std::string {
+                     const std::string m = modalidade(c);
+                     if (m != "03" && !ted(m)) return "";
+                     const std::string tipo = coluna(c, "TIPO_CONTA_TITULO_PAGAR");
+                     return tipo == "02" || tipo == "12" ? "PP" : "CC";
+                 })},
+            }));
     return r;
 }
 
 const Registro& SegmentoAPix() {
-    static const Registro r("segmento A PIX", 240,
-                            Substitui(LinhasDe(SegmentoA()),
-                                      {
-                                          {"conta favorecido", 21, 43, F::blank()},
-                                          {"informacao pix", 178, 217, F::spaces(InformacaoPix())},
-                                      }));
+    static const Registro r(
+        "segmento A PIX", 240,
+        Substitui(LinhasDe(SegmentoA()), {
+                                             {"conta favorecido", 21, 43, F::blank()},
+                                             {"informacao pix", 178, 217, F::spaces(InformacaoPix())},
+                                         }));
     return r;
 }
 
@@ -92,51 +95,51 @@ const Registro& SegmentoB() {
 }
 
 const Registro& SegmentoBPixChave() {
-    static const Registro r("segmento B PIX por chave", 240,
-                            Substitui(LinhasDe(SegmentoB()),
-                                      {
-                                          {"tipo de chave", 15, 17, F::spaces(Pix("TIPO_CHAVE"))},
-                                          {"informacao pix", 63, 127, F::spaces(InformacaoPix())},
-                                          {"chave pix", 128, 226, F::spaces(PixExigido("CHAVE_PIX"))},
-                                      }));
+    static const Registro r(
+        "segmento B PIX por chave", 240,
+        Substitui(LinhasDe(SegmentoB()), {
+                                             {"tipo de chave", 15, 17, F::spaces(Pix("TIPO_CHAVE"))},
+                                             {"informacao pix", 63, 127, F::spaces(InformacaoPix())},
+                                             {"chave pix", 128, 226, F::spaces(PixExigido("CHAVE_PIX"))},
+                                         }));
     return r;
 }
 
 const Registro& SegmentoBPixQrCode() {
-    static const Registro r("segmento B PIX por QR Code", 240,
-                            Substitui(LinhasDe(SegmentoBPixChave()),
-                                      {
-                                          {"qr code", 33, 62, F::spaces(PixExigido("PIX_QRCODE"))},
-                                          // The QR text says where the money goes; the key may be left out.
-                                          {"chave pix", 128, 226, F::spaces(Pix("CHAVE_PIX"))},
-                                      }));
+    static const Registro r(
+        "segmento B PIX por QR Code", 240,
+        Substitui(LinhasDe(SegmentoBPixChave()), {
+                                                     {"qr code", 33, 62, F::spaces(PixExigido("PIX_QRCODE"))},
+                                                     // The QR text says where the money goes; the key may be left out.
+                                                     {"chave pix", 128, 226, F::spaces(Pix("CHAVE_PIX"))},
+                                                 }));
     return r;
 }
 
 const Registro& SegmentoJPix() {
-    static const Registro r("segmento J PIX", 240,
-                            Substitui(LinhasDe(generico::Tabelas().J),
-                                      {{"codigo de barras", 18, 61, F::literal(std::string(44, '0'))}}));
+    static const Registro r(
+        "segmento J PIX", 240,
+        Substitui(LinhasDe(generico::Tabelas().J), {{"codigo de barras", 18, 61, F::literal(std::string(44, '0'))}}));
     return r;
 }
 
 const Registro& SegmentoJ52PixChave() {
-    static const Registro r("segmento J-52 PIX por chave", 240,
-                            Substitui(LinhasDe(generico::Tabelas().J52),
-                                      {
-                                          {"instrucao de movimento", 16, 17, F::literal("01")},
-                                          {"brancos finais", 132, 240, F::blank()},
-                                      }));
+    static const Registro r(
+        "segmento J-52 PIX por chave", 240,
+        Substitui(LinhasDe(generico::Tabelas().J52), {
+                                                         {"instrucao de movimento", 16, 17, F::literal("01")},
+                                                         {"brancos finais", 132, 240, F::blank()},
+                                                     }));
     return r;
 }
 
 const Registro& SegmentoJ52PixQrCode() {
-    static const Registro r("segmento J-52 PIX por QR Code", 240,
-                            Substitui(LinhasDe(SegmentoJ52PixChave()),
-                                      {
-                                          {"qr code", 132, 210, F::spaces(PixExigido("PIX_QRCODE"))},
-                                          {"chave pix", 211, 240, F::spaces(Pix("CHAVE_PIX"))},
-                                      }));
+    static const Registro r(
+        "segmento J-52 PIX por QR Code", 240,
+        Substitui(LinhasDe(SegmentoJ52PixChave()), {
+                                                       {"qr code", 132, 210, F::spaces(PixExigido("PIX_QRCODE"))},
+                                                       {"chave pix", 211, 240, F::spaces(Pix("CHAVE_PIX"))},
+                                                   }));
     return r;
 }
 
@@ -162,22 +165,22 @@ const Registro& SegmentoN21() {
 const Registro& SegmentoN22() {
     static const Registro r(
         "segmento N GARE", 240,
-        Substitui(LinhasDe(generico::Tabelas().N16),
-                  {
-                      {"codigo do tributo", 133, 134, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"), 2)},
-                      {"data de vencimento", 135, 142, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                      Numerico("inscricao estadual", 143, 154, "INSCRICAO_ESTADUAL_TRIBUTO"),
-                      Numerico("divida ativa", 155, 167, "CODIGO_DIVIDA_ATIVA"),
-                      {"periodo de referencia", 168, 173, F::zeros(Texto(Q::Arquivo, "EXERCICIO"), 6)},
-                      Numerico("parcela ou notificacao", 174, 186, "NUMERO_PARCELA_NOTIFICACAO"),
-                      {"valor da receita", 187, 201, F::zeros(ValorBruto())},
-                      {"juros", 202, 215, F::zeros([](const Contexto& c) {
-                           return FormataCentavos(valor(c, "VALOR_MORA") + valor(c, "VALOR_OUTRAS_ENTIDADES"), 14);
-                       })},
-                      {"multa", 216, 229,
-                       F::zeros([](const Contexto& c) { return FormataCentavos(valor(c, "MULTA"), 14); })},
-                      {"brancos", 230, 230, F::blank()},
-                  }));
+        Substitui(
+            LinhasDe(generico::Tabelas().N16),
+            {
+                {"codigo do tributo", 133, 134, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"), 2)},
+                {"data de vencimento", 135, 142, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                Numerico("inscricao estadual", 143, 154, "INSCRICAO_ESTADUAL_TRIBUTO"),
+                Numerico("divida ativa", 155, 167, "CODIGO_DIVIDA_ATIVA"),
+                {"periodo de referencia", 168, 173, F::zeros(Texto(Q::Arquivo, "EXERCICIO"), 6)},
+                Numerico("parcela ou notificacao", 174, 186, "NUMERO_PARCELA_NOTIFICACAO"),
+                {"valor da receita", 187, 201, F::zeros(ValorBruto())},
+                {"juros", 202, 215, F::zeros([](const Contexto& c) {
+                     return FormataCentavos(valor(c, "VALOR_MORA") + valor(c, "VALOR_OUTRAS_ENTIDADES"), 14);
+                 })},
+                {"multa", 216, 229, F::zeros([](const Contexto& c) { return FormataCentavos(valor(c, "MULTA"), 14); })},
+                {"brancos", 230, 230, F::blank()},
+            }));
     return r;
 }
 

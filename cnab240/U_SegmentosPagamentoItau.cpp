@@ -10,7 +10,9 @@ namespace cnab240::itau {
 
 namespace {
 
-std::string coluna(const Contexto& c, const char* nome) { return Consulta(c, Q::Arquivo).FieldByName(nome)->AsString(); }
+std::string coluna(const Contexto& c, const char* nome) {
+    return Consulta(c, Q::Arquivo).FieldByName(nome)->AsString();
+}
 double valor(const Contexto& c, const char* nome) { return Consulta(c, Q::Arquivo).FieldByName(nome)->AsFloat(); }
 
 bool modalidadeEm(const Contexto& c, std::initializer_list<const char*> codigos) {
@@ -111,11 +113,13 @@ const Registro& SegmentoAItau() {
                 {"agencia favorecido", 25, 28, F::zeros(Destino("CODIGO_AGENCIA_FORNECEDOR"), 4)},
                 {"branco", 29, 29, F::blank()},
                 {"zeros", 30, 36, F::literal("0000000")},
-                {"conta favorecido", 37, 41, F::zeros(PorModalidade(kSemConta, Fixo("00000"), Destino("CONTA_CORRENTE")))},
+                {"conta favorecido", 37, 41,
+                 F::zeros(PorModalidade(kSemConta, Fixo("00000"), Destino("CONTA_CORRENTE")))},
                 {"branco da conta", 42, 42, F::blank()},
                 {"digito conta favorecido", 43, 43, F::spaces([](const Contexto& c) {
-                     return semConta(c) ? std::string("0")
-                                        : platform::utf8::substr(core::RetiraEspacos(coluna(c, "DIGITO_CONTA_CORRENTE")), 0, 1);
+                     return semConta(c)
+                                ? std::string("0")
+                                : platform::utf8::substr(core::RetiraEspacos(coluna(c, "DIGITO_CONTA_CORRENTE")), 0, 1);
                  })},
             } +
             fimA());
@@ -123,19 +127,18 @@ const Registro& SegmentoAItau() {
 }
 
 const Registro& SegmentoAOutroBanco() {
-    static const Registro r(
-        "segmento A outro banco", 240,
-        inicioA() +
-            Linhas{
-                {"banco favorecido", 21, 23, F::zeros(Coluna("CODIGO_BANCO_FORNECEDOR"))},
-                {"agencia favorecido", 24, 28, F::zeros(Destino("CODIGO_AGENCIA_FORNECEDOR"), 5)},
-                {"branco", 29, 29, F::blank()},
-                {"conta favorecido", 30, 41, F::zeros(Destino("CONTA_CORRENTE"), 12)},
-                {"digito conta favorecido", 42, 43, F::spaces([](const Contexto& c) {
-                     return DigitoContaOutroBanco(coluna(c, "DIGITO_CONTA_CORRENTE"));
-                 })},
-            } +
-            fimA());
+    static const Registro r("segmento A outro banco", 240,
+                            inicioA() +
+                                Linhas{
+                                    {"banco favorecido", 21, 23, F::zeros(Coluna("CODIGO_BANCO_FORNECEDOR"))},
+                                    {"agencia favorecido", 24, 28, F::zeros(Destino("CODIGO_AGENCIA_FORNECEDOR"), 5)},
+                                    {"branco", 29, 29, F::blank()},
+                                    {"conta favorecido", 30, 41, F::zeros(Destino("CONTA_CORRENTE"), 12)},
+                                    {"digito conta favorecido", 42, 43, F::spaces([](const Contexto& c) {
+                                         return DigitoContaOutroBanco(coluna(c, "DIGITO_CONTA_CORRENTE"));
+                                     })},
+                                } +
+                                fimA());
     return r;
 }
 
@@ -208,9 +211,9 @@ const Registro& SegmentoJBoleto() {
 }
 
 const Registro& SegmentoJPix() {
-    static const Registro r("segmento J PIX", 240,
-                            inicio("J") + Linhas{{"codigo de barras", 18, 61, F::literal(std::string(44, '0'))}} +
-                                fimJ());
+    static const Registro r(
+        "segmento J PIX", 240,
+        inicio("J") + Linhas{{"codigo de barras", 18, 61, F::literal(std::string(44, '0'))}} + fimJ());
     return r;
 }
 
@@ -242,7 +245,8 @@ Linhas inicioJ52() {
 
 const Registro& SegmentoJ52Boleto() {
     static const Registro r("segmento J-52 boleto", 240,
-                            inicioJ52() + pessoa(132, "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR", "RAZAO_SOCIAL_SACADOR") +
+                            inicioJ52() +
+                                pessoa(132, "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR", "RAZAO_SOCIAL_SACADOR") +
                                 Linhas{{"brancos", 188, 240, F::blank()}});
     return r;
 }
@@ -263,20 +267,19 @@ const Registro& SegmentoJ52(const Contexto& c) {
 const Registro& SegmentoO() {
     static const Registro r(
         "segmento O", 240,
-        inicio("O") +
-            Linhas{
-                {"linha digitavel", 18, 65, F::spaces(ExigidoDoTitulo("LINHA_DIGITAVEL_BOLETO"), 48)},
-                {"nome do contribuinte", 66, 95, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
-                {"data do vencimento", 96, 103, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                {"moeda", 104, 106, F::literal("REA")},
-                {"valor previsto", 107, 121, F::zeros(Centavos(15, ValorPagamento))},
-                {"valor do pagamento", 122, 136, F::zeros(Centavos(15, ValorPagamento))},
-                {"data do pagamento", 137, 144, F::zeros(DataPagamento())},
-                {"zeros", 145, 159, F::literal(std::string(15, '0'))},
-                {"brancos", 160, 174, F::blank()},
-                {"seu numero", 175, 194, F::spaces(NossoNumero())},
-                {"brancos finais", 195, 240, F::blank()},
-            });
+        inicio("O") + Linhas{
+                          {"linha digitavel", 18, 65, F::spaces(ExigidoDoTitulo("LINHA_DIGITAVEL_BOLETO"), 48)},
+                          {"nome do contribuinte", 66, 95, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
+                          {"data do vencimento", 96, 103, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                          {"moeda", 104, 106, F::literal("REA")},
+                          {"valor previsto", 107, 121, F::zeros(Centavos(15, ValorPagamento))},
+                          {"valor do pagamento", 122, 136, F::zeros(Centavos(15, ValorPagamento))},
+                          {"data do pagamento", 137, 144, F::zeros(DataPagamento())},
+                          {"zeros", 145, 159, F::literal(std::string(15, '0'))},
+                          {"brancos", 160, 174, F::blank()},
+                          {"seu numero", 175, 194, F::spaces(NossoNumero())},
+                          {"brancos finais", 195, 240, F::blank()},
+                      });
     return r;
 }
 

@@ -14,10 +14,10 @@ namespace core {
 
 // Environment variables that hold what the library needs when it connects
 // by itself; none has a built-in value.
-constexpr const char* kEnvDatabaseFile = "TORVO_DB";           // embedded database file
-constexpr const char* kEnvUserName = "TORVO_DB_USER";         // session user
-constexpr const char* kEnvPassword = "TORVO_DB_PASSWORD";     // that user's secret
-constexpr const char* kEnvRoleSecret = "TORVO_ROLE_SECRET";   // secret of the role TORVO_USER
+constexpr const char* kEnvDatabaseFile = "TORVO_DB";         // embedded database file
+constexpr const char* kEnvUserName = "TORVO_DB_USER";        // session user
+constexpr const char* kEnvPassword = "TORVO_DB_PASSWORD";    // that user's secret
+constexpr const char* kEnvRoleSecret = "TORVO_ROLE_SECRET";  // secret of the role TORVO_USER
 
 // The name of the translation file of the grid pack, next to the host's executable.
 constexpr const char* kTranslationFileName = "traducaodevexpress.ini";

@@ -63,17 +63,17 @@ void HabilitaEdicao(ui::TWinControl* Container, int Habilita) {
             child->SetEnabled(Habilita == 1);
         } else if (isAny(child, {"TcxDBRadioGroup"})) {
             if (auto* group = dynamic_cast<ui::TcxCustomEdit*>(child)) group->Properties().SetReadOnly(Habilita == 0);
-        } else if (isAny(child, {"TcxDateEdit", "TcxDBDateEdit", "TDBLookupComboBox", "TcxDBCalcEdit",
-                                 "TDBComboBox"})) {
+        } else if (isAny(child,
+                         {"TcxDateEdit", "TcxDBDateEdit", "TDBLookupComboBox", "TcxDBCalcEdit", "TDBComboBox"})) {
             AjustaControleEdicao(child, Habilita);
         }
     }
 }
 
 void AjustaControleEdicao(ui::TControl* Controle, int Habilita) {
-    if (!Controle || !isExactly(Controle, {"TEdit", "TDBEdit", "TMemo", "TDBMemo", "TcxDateEdit", "TcxDBDateEdit",
-                                           "TDBLookupComboBox", "TDBDateEdit", "TcxDBCalcEdit", "TDBComboBox",
-                                           "TcxDBMemo"}))
+    if (!Controle ||
+        !isExactly(Controle, {"TEdit", "TDBEdit", "TMemo", "TDBMemo", "TcxDateEdit", "TcxDBDateEdit",
+                              "TDBLookupComboBox", "TDBDateEdit", "TcxDBCalcEdit", "TDBComboBox", "TcxDBMemo"}))
         return;
     ui::TcxCustomEdit* pack = packEditor(Controle);
     auto* windowed = dynamic_cast<ui::TWinControl*>(Controle);

@@ -70,30 +70,54 @@ char32_t accentFree(char32_t c) {
     if (c >= 217 && c <= 219) return U'U';
     if (c >= 249 && c <= 251) return U'u';
     switch (c) {
-        case 34: case 39: case 163: case 164: case 169: case 172: case 177: case 182: case 188:
-        case 189: case 190: case 191: case 222: case 247: case 254: case 8221: case 8224: case 8225:
-            return U' ';
-        case 166: case 170: return U'a';
-        case 199: return U'C';
-        case 231: case 162: return U'c';
-        case 208: return U'D';
-        case 161: return U'I';
-        case 209: return U'N';
-        case 241: return U'n';
-        case 216: return U'O';
-        case 248: case 167: case 176: case 186: return U'o';
-        case 181: return U'u';
-        case 221: case 376: return U'Y';
-        case 253: case 255: case 165: return U'y';
-        case 223: return U'b';
-        case 338: return U'R';
-        case 339: case 352: return U'S';
-        case 381: return U'Z';
-        case 382: return U'z';
-        case 402: return U'f';
-        case 178: return U'2';
-        case 179: return U'3';
-        default: return c;
+    case 34:
+    case 39:
+    case 163:
+    case 164:
+    case 169:
+    case 172:
+    case 177:
+    case 182:
+    case 188:
+    case 189:
+    case 190:
+    case 191:
+    case 222:
+    case 247:
+    case 254:
+    case 8221:
+    case 8224:
+    case 8225: return U' ';
+    case 166:
+    case 170: return U'a';
+    case 199: return U'C';
+    case 231:
+    case 162: return U'c';
+    case 208: return U'D';
+    case 161: return U'I';
+    case 209: return U'N';
+    case 241: return U'n';
+    case 216: return U'O';
+    case 248:
+    case 167:
+    case 176:
+    case 186: return U'o';
+    case 181: return U'u';
+    case 221:
+    case 376: return U'Y';
+    case 253:
+    case 255:
+    case 165: return U'y';
+    case 223: return U'b';
+    case 338: return U'R';
+    case 339:
+    case 352: return U'S';
+    case 381: return U'Z';
+    case 382: return U'z';
+    case 402: return U'f';
+    case 178: return U'2';
+    case 179: return U'3';
+    default: return c;
     }
 }
 
@@ -138,9 +162,9 @@ std::string PreencheZerosEsquerda(const std::string& Texto, int Tamanho) { retur
 std::string PreencheEspacosEsquerda(const std::string& Texto, int Tamanho) { return fillLeft(Texto, Tamanho, ' '); }
 
 std::string NomeMes(int Mes) {
-    static const std::array<const char*, 12> nomes = {"Janeiro", "Fevereiro", "Março",    "Abril",
-                                                      "Maio",    "Junho",     "Julho",    "Agosto",
-                                                      "Setembro", "Outubro",  "Novembro", "Dezembro"};
+    static const std::array<const char*, 12> nomes = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                                      "Maio",     "Junho",     "Julho",    "Agosto",
+                                                      "Setembro", "Outubro",   "Novembro", "Dezembro"};
     if (Mes < 1 || Mes > 12) return std::string();
     return nomes[static_cast<std::size_t>(Mes - 1)];
 }
@@ -196,7 +220,9 @@ bool ValidaLinhaDigitavel(const std::string& LinhaDigitavel) {
     std::vector<char32_t> chars = utf8::decode(LinhaDigitavel);
     if (chars.size() < 32) return false;
     std::vector<int> d = readDigits(chars, 47);
-    struct Field { int first, last, check; };
+    struct Field {
+        int first, last, check;
+    };
     // The rightmost digit of each field weighs 2, alternating with 1 to the left.
     for (Field f : {Field{1, 9, 10}, Field{11, 20, 21}, Field{22, 31, 32}}) {
         int sum = 0;

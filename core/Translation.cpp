@@ -20,7 +20,8 @@ void TsiLangDispatcher::SetActiveLanguage(int language) {
     // A translator's handler may bind or unbind others: walk a copy.
     auto translators = translators_;
     for (TsiLang* t : translators)
-        if (std::find(translators_.begin(), translators_.end(), t) != translators_.end()) t->SetActiveLanguage(language_);
+        if (std::find(translators_.begin(), translators_.end(), t) != translators_.end())
+            t->SetActiveLanguage(language_);
 }
 
 void TsiLangDispatcher::bind(TsiLang* translator) {

@@ -40,19 +40,14 @@ TParametrizacaoImpressoraCheque LeParametrizacaoImpressoraCheque(const std::stri
     TParametrizacaoImpressoraCheque result;
     platform::db::TQuery q;
     q.SetDatabaseName(kDatabaseName);
-    for (const char* line : {"SELECT TMP.MARCA_IMPRESSORA, ",
-                             "       TMP.PORTA_IMPRESSAO ",
-                             "  FROM (SELECT 1 PRIORIDADE, ",
-                             "               MARCA_IMPRESSORA, ",
-                             "               PORTA_IMPRESSAO ",
-                             "          FROM TORVO_FIN.PARAMETRO_IMPRESSAO_CHEQUE ",
-                             "         WHERE ESTACAO_TRABALHO = :ESTACAO_TRABALHO ",
-                             "        UNION ALL ",
-                             "        SELECT 2 PRIORIDADE, ",
-                             "               MARCA_IMPRESSORA_CHEQUE MARCA_IMPRESSORA, ",
-                             "               PORTA_IMPRESSAO_CHEQUE  PORTA_IMPRESSAO ",
-                             "          FROM TORVO.CONFIG_TORVO) TMP ",
-                             " ORDER BY TMP.PRIORIDADE ASC, TMP.MARCA_IMPRESSORA ASC, TMP.PORTA_IMPRESSAO "})
+    for (const char* line :
+         {"SELECT TMP.MARCA_IMPRESSORA, ", "       TMP.PORTA_IMPRESSAO ", "  FROM (SELECT 1 PRIORIDADE, ",
+          "               MARCA_IMPRESSORA, ", "               PORTA_IMPRESSAO ",
+          "          FROM TORVO_FIN.PARAMETRO_IMPRESSAO_CHEQUE ",
+          "         WHERE ESTACAO_TRABALHO = :ESTACAO_TRABALHO ", "        UNION ALL ", "        SELECT 2 PRIORIDADE, ",
+          "               MARCA_IMPRESSORA_CHEQUE MARCA_IMPRESSORA, ",
+          "               PORTA_IMPRESSAO_CHEQUE  PORTA_IMPRESSAO ", "          FROM TORVO.CONFIG_TORVO) TMP ",
+          " ORDER BY TMP.PRIORIDADE ASC, TMP.MARCA_IMPRESSORA ASC, TMP.PORTA_IMPRESSAO "})
         q.SQL().Add(line);
     q.ParamByName("ESTACAO_TRABALHO").SetAsString(Trim(EstacaoTrabalho));
     q.Open();

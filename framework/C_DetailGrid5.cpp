@@ -38,8 +38,7 @@ void TF_DetailGrid5::ConsultaRegistro(platform::db::TQuery& MTable) {
 }
 
 void TF_DetailGrid5::ExcluiRegistro(platform::db::TQuery& MTable, bool Pergunta, int Retorno) {
-    const int resposta =
-        Pergunta ? MessageDlg(siLang_F_DetailGrid5.Text("IDS_0"), mtConfirmation, mbYesNo) : Retorno;
+    const int resposta = Pergunta ? MessageDlg(siLang_F_DetailGrid5.Text("IDS_0"), mtConfirmation, mbYesNo) : Retorno;
     if (resposta != mrYes) return;
     MainTable = &MTable;
     excluiEmTransacao();

@@ -32,8 +32,7 @@ constexpr Traducao kTraducoes[] = {
     {"Sair1", "&Sair", "&Salir", "E&xit", false},
     {"B_Sair", "&Sair", "&Salir", "E&xit", true},
     {"IDS_0", "Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?", false},
-    {"IDS_1", "Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?",
-     false},
+    {"IDS_1", "Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?", false},
 };
 
 bool emEdicao(const platform::db::TDataSet& t) { return t.State() == dsEdit || t.State() == dsInsert; }
@@ -79,8 +78,8 @@ TDetailGridBase::TDetailGridBase(std::string className, Geracao geracao, const D
     N1 = AddMenuEntry(*this, *PopupMenu1, "N1", "-");
     PopupMenu2 = Create<TPopupMenu>(this, "PopupMenu2");
     Adiciona1 = AddMenuEntry(*this, *PopupMenu2, "Adiciona1", "&Adiciona", "Ins");
-    Modifica1 = AddMenuEntry(*this, *PopupMenu2, "Modifica1", "&Modifica",
-                             geracao == Geracao::Dois ? "Alt+Enter" : "Enter");
+    Modifica1 =
+        AddMenuEntry(*this, *PopupMenu2, "Modifica1", "&Modifica", geracao == Geracao::Dois ? "Alt+Enter" : "Enter");
     Exclui1 = AddMenuEntry(*this, *PopupMenu2, "Exclui1", "&Exclui", "Ctrl+Del");
     static_cast<ToolBarFrame&>(*this) = BuildToolBarFrame(*this, 67, 26);
     auto separador = [this](const char* nome) {
@@ -118,8 +117,10 @@ void TDetailGridBase::ligaTradutor(core::TsiLang& tradutor, bool traduzBotoes) {
         for (const Traducao& t : kTraducoes) {
             if (!tradutor.HasText(t.chave)) continue;
             TComponent* c = FindComponent(t.chave);
-            if (auto* item = dynamic_cast<TMenuItem*>(c)) item->SetCaption(tradutor.Text(t.chave));
-            else if (auto* control = dynamic_cast<TControl*>(c)) control->SetCaption(tradutor.Text(t.chave));
+            if (auto* item = dynamic_cast<TMenuItem*>(c))
+                item->SetCaption(tradutor.Text(t.chave));
+            else if (auto* control = dynamic_cast<TControl*>(c))
+                control->SetCaption(tradutor.Text(t.chave));
         }
     };
     if (core::DataModule_Library) tradutor.SetLangDispatcher(&core::DataModule_Library->siLangDispatcher_Main);
@@ -139,8 +140,10 @@ void TDetailGridBase::desfazSomenteLeitura() {
             OnShow = s.OnShow;
         } else if (s.SavedClass == "TSpeedButton" || s.SavedClass == "TDBGrid") {
             auto* control = static_cast<TControl*>(s.SavedObject);
-            if (s.SavedClass == "TDBGrid") control->SetReadOnly(s.ReadOnly);
-            else control->SetEnabled(s.Enabled);
+            if (s.SavedClass == "TDBGrid")
+                control->SetReadOnly(s.ReadOnly);
+            else
+                control->SetEnabled(s.Enabled);
         } else if (s.SavedClass == "TMenuItem") {
             static_cast<TMenuItem*>(s.SavedObject)->SetEnabled(s.Enabled);
         }
@@ -273,9 +276,9 @@ void TDetailGridBase::perguntaAoFechar(TCloseAction& Action, const std::string& 
     if (geracao_ == Geracao::Cinco && emEdicao(*MainTable)) ExecutaOnExit();
     if (!MainTable->UpdatesPending() && !core::RegistroAlterado(MainTable)) return;
     switch (MessageDlg(pergunta, mtConfirmation, mbYesNoCancel)) {
-        case mrYes: grava(); break;
-        case mrNo: Cancela(); break;
-        default: Action = caNone; break;
+    case mrYes: grava(); break;
+    case mrNo: Cancela(); break;
+    default: Action = caNone; break;
     }
 }
 

@@ -147,8 +147,7 @@ protected:
     // transaction (a new one only when none is active), commits whatever
     // transaction is active, then settles the cache; on failure rolls back,
     // runs NaFalha and raises again.
-    void emTransacao(const std::function<void()>& mudanca, std::uint8_t operacao,
-                     const std::function<void()>& naFalha);
+    void emTransacao(const std::function<void()>& mudanca, std::uint8_t operacao, const std::function<void()>& naFalha);
     // The close question; Grava saves, Cancel keeps the screen open.
     void perguntaAoFechar(ui::TCloseAction& Action, const std::string& pergunta, const std::function<void()>& grava);
 

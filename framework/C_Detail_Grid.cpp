@@ -52,27 +52,27 @@ void TF_Detail_Grid::FormActivate(TComponent*) {
         return;
     }
     switch (operation) {
-        case 'A':
-            MainTable->Edit();
-            focusFirstField();
-            break;
-        case 'N':
-            MainTable->Insert();
-            focusFirstField();
-            break;
-        case 'C':
-            // Every entry field in tab order is disabled; the tool bar's
-            // buttons are no tab stops and stay as they are.
-            consultDisabled_.clear();
-            while (TWinControl* c = FindNextControl(nullptr, true, true, false)) {
-                ObjectField = c;
-                ObjectFieldClass = c->ClassName();
-                c->SetEnabled(false);
-                consultDisabled_.push_back(c);
-            }
-            B_OK->SetEnabled(true);
-            break;
-        default: break;
+    case 'A':
+        MainTable->Edit();
+        focusFirstField();
+        break;
+    case 'N':
+        MainTable->Insert();
+        focusFirstField();
+        break;
+    case 'C':
+        // Every entry field in tab order is disabled; the tool bar's
+        // buttons are no tab stops and stay as they are.
+        consultDisabled_.clear();
+        while (TWinControl* c = FindNextControl(nullptr, true, true, false)) {
+            ObjectField = c;
+            ObjectFieldClass = c->ClassName();
+            c->SetEnabled(false);
+            consultDisabled_.push_back(c);
+        }
+        B_OK->SetEnabled(true);
+        break;
+    default: break;
     }
 }
 
@@ -82,19 +82,19 @@ void TF_Detail_Grid::B_OKClick(TComponent*) {
     press_ok = true;
     try {
         switch (operation) {
-            case 'A':
-                MainTable->Post();
-                MainTable->Refresh();
-                Close();
-                break;
-            case 'C': Close(); break;
-            case 'N':
-                MainTable->Post();
-                MainTable->Refresh();
-                MainTable->Insert();
-                focusFirstField();
-                break;
-            default: break;
+        case 'A':
+            MainTable->Post();
+            MainTable->Refresh();
+            Close();
+            break;
+        case 'C': Close(); break;
+        case 'N':
+            MainTable->Post();
+            MainTable->Refresh();
+            MainTable->Insert();
+            focusFirstField();
+            break;
+        default: break;
         }
     } catch (...) {
         // A record the dataset refused was not accepted: leaving the dialog

@@ -47,9 +47,12 @@ void mostra(Listagem*& global, Origem& origem, const std::string& titulo) {
 }
 
 void mostraListagemDaBiblioteca(const PedidoListagem& p) {
-    if (p.Grid) mostra(F_Listagem, *p.Grid, p.Titulo);
-    else if (p.TableView) mostra(F_Listagem5, *p.TableView, p.Titulo);
-    else if (p.BandedView) mostra(F_Listagem5, *p.BandedView, p.Titulo);
+    if (p.Grid)
+        mostra(F_Listagem, *p.Grid, p.Titulo);
+    else if (p.TableView)
+        mostra(F_Listagem5, *p.TableView, p.Titulo);
+    else if (p.BandedView)
+        mostra(F_Listagem5, *p.BandedView, p.Titulo);
 }
 
 // Comma text as the string lists write it: an item with a blank, a control
@@ -81,7 +84,9 @@ std::string textoComVirgulas(const platform::TStrings& itens) {
 platform::TStrings itensDoTexto(const std::string& texto) {
     platform::TStrings itens;
     const std::size_t n = texto.size();
-    auto branco = [&](std::size_t i) { return i < n && texto[i] != '\0' && static_cast<unsigned char>(texto[i]) <= ' '; };
+    auto branco = [&](std::size_t i) {
+        return i < n && texto[i] != '\0' && static_cast<unsigned char>(texto[i]) <= ' ';
+    };
     std::size_t i = 0;
     while (branco(i)) ++i;
     while (i < n) {
@@ -101,7 +106,7 @@ platform::TStrings itensDoTexto(const std::string& texto) {
                 item += texto[i++];
             }
         } else {
-            while (i < n && static_cast<unsigned char>(texto[i]) > ' ' && texto[i] != ',') item += texto[i++];
+            while (i<n&& static_cast<unsigned char>(texto[i])> ' ' && texto[i] != ',') item += texto[i++];
         }
         itens.Add(item);
         while (branco(i)) ++i;
@@ -277,13 +282,19 @@ void TF_EntryGrid2::AplicaFiltro(const std::string& Condicao) { filtra(true, Con
 
 void TF_EntryGrid2::B_PrintClick(TComponent*) {
     PedidoListagem pedido;
-    if (Grid) pedido.Grid = Grid;
-    else if (cxGridTV) pedido.TableView = cxGridTV;
-    else if (cxGridBandTV) pedido.BandedView = cxGridBandTV;
-    else return;
+    if (Grid)
+        pedido.Grid = Grid;
+    else if (cxGridTV)
+        pedido.TableView = cxGridTV;
+    else if (cxGridBandTV)
+        pedido.BandedView = cxGridBandTV;
+    else
+        return;
     pedido.Titulo = "Listagem " + Caption();
-    if (mostraListagem()) mostraListagem()(pedido);
-    else mostraListagemDaBiblioteca(pedido);
+    if (mostraListagem())
+        mostraListagem()(pedido);
+    else
+        mostraListagemDaBiblioteca(pedido);
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(TColumn* Column) { ordena(Column, true); }

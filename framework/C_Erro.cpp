@@ -31,8 +31,7 @@ std::string TextoTecnico(const std::exception& e) {
         std::rethrow_if_nested(e);
     } catch (const std::exception& causa) {
         texto += kLineBreak + TextoTecnico(causa);
-    } catch (...) {
-    }
+    } catch (...) {}
     return texto;
 }
 
@@ -116,8 +115,8 @@ bool TF_Erro::MostraInconsistenciasContabeis(std::string& Falha) {
     }
     bool mostrou = false;
     try {
-        F_ProcessarContabilizacaoInconsistencia = Create<TF_ProcessarContabilizacaoInconsistencia>(
-            &Application(), "F_ProcessarContabilizacaoInconsistencia");
+        F_ProcessarContabilizacaoInconsistencia =
+            Create<TF_ProcessarContabilizacaoInconsistencia>(&Application(), "F_ProcessarContabilizacaoInconsistencia");
         F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia.Close();
         F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia.Open();
         if (!F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia.IsEmpty()) {

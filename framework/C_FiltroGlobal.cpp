@@ -197,9 +197,12 @@ void TF_FiltroGlobal::B_OKClick() {
     const std::string memo = MemoWhere->Text();
     std::string condicao;
     const bool temMemo = !Apara(memo).empty(), temExtra = !Apara(CONDICAO_EXTRA).empty();
-    if (temMemo && temExtra) condicao = "(" + memo + ") AND (" + CONDICAO_EXTRA + ")";
-    else if (temMemo) condicao = "(" + memo + ")";
-    else if (temExtra) condicao = "(" + CONDICAO_EXTRA + ")";
+    if (temMemo && temExtra)
+        condicao = "(" + memo + ") AND (" + CONDICAO_EXTRA + ")";
+    else if (temMemo)
+        condicao = "(" + memo + ")";
+    else if (temExtra)
+        condicao = "(" + CONDICAO_EXTRA + ")";
 
     const std::string ordem = ListFieldOrderSelect->Items().Count() > 0 ? ClausulaOrdem() : "";
     const std::string base = "SELECT * FROM ( " + SQL_MAINTABLE + ") X";

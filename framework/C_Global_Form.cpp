@@ -13,10 +13,10 @@ using namespace platform::ui;
 
 void DeclareBaseScreenClasses() {
     static const char* const kClasses[][2] = {
-        {"TF_Global_Form", "TForm"},   {"TF_Single_Form", "TF_Global_Form"},
-        {"TF_Global_Form5", "TForm"},  {"TF_Single_Form5", "TF_Global_Form5"},
-        {"TFilter", "TForm"},          {"TFilter5", "TForm"},
-        {"TF_Print_Form", "TForm"},    {"TF_Detail_Grid", "TForm"},
+        {"TF_Global_Form", "TForm"},  {"TF_Single_Form", "TF_Global_Form"},
+        {"TF_Global_Form5", "TForm"}, {"TF_Single_Form5", "TF_Global_Form5"},
+        {"TFilter", "TForm"},         {"TFilter5", "TForm"},
+        {"TF_Print_Form", "TForm"},   {"TF_Detail_Grid", "TForm"},
     };
     for (const auto& row : kClasses) RegisterClass(row[0], row[1]);
 }

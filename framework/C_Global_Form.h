@@ -30,15 +30,14 @@ struct ToolBarFrame {
 
 // Builds the frame on Form: the panel in PanelColor without bevel, the tool
 // bar's buttons ButtonWidth by ButtonHeight.
-ToolBarFrame BuildToolBarFrame(ui::TForm& form, int buttonWidth, int buttonHeight,
-                               ui::TColor panelColor = ui::clWhite);
+ToolBarFrame BuildToolBarFrame(ui::TForm& form, int buttonWidth, int buttonHeight, ui::TColor panelColor = ui::clWhite);
 
 // A speed button on the tool bar.
-ui::TSpeedButton* AddToolButton(ui::TForm& form, ui::TToolBar& bar, const std::string& name,
-                                const std::string& caption, const std::string& hint = "");
+ui::TSpeedButton* AddToolButton(ui::TForm& form, ui::TToolBar& bar, const std::string& name, const std::string& caption,
+                                const std::string& hint = "");
 // An entry of a pop-up menu; Shortcut as "Esc", "Ctrl+P" ("" for none).
-ui::TMenuItem* AddMenuEntry(ui::TForm& form, ui::TPopupMenu& menu, const std::string& name,
-                            const std::string& caption, const std::string& shortcut = "");
+ui::TMenuItem* AddMenuEntry(ui::TForm& form, ui::TPopupMenu& menu, const std::string& name, const std::string& caption,
+                            const std::string& shortcut = "");
 
 // The exit button of the toolbar screens with its pop-up menu, whose one
 // entry answers Esc; the menu becomes the screen's.
@@ -102,8 +101,7 @@ public:
     virtual void FormKeyPress(ui::TComponent*, char32_t& Key) { HandleEnterKey(*this, Key, enter_); }
 
 protected:
-    TSingleScreen(std::string className, const std::string& exitHint, const std::string& menuCaption,
-                  EnterStyle enter)
+    TSingleScreen(std::string className, const std::string& exitHint, const std::string& menuCaption, EnterStyle enter)
         : Frame(std::move(className)), enter_(enter) {
         this->SetKeyPreview(true);
         const ExitParts exit = AddExitParts(*this, *this->ToolBar1, exitHint, menuCaption);

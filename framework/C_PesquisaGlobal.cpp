@@ -21,8 +21,10 @@ std::string TextoOrdenadoPorTitulo(const std::string& texto, const std::string& 
     };
 
     std::string base = texto;
-    if (where != std::string::npos) base = texto.substr(0, where);
-    else if (order != std::string::npos) base = texto.substr(0, order);
+    if (where != std::string::npos)
+        base = texto.substr(0, where);
+    else if (order != std::string::npos)
+        base = texto.substr(0, order);
 
     const std::string nome = NomeCampoSQL(campo);
     std::string novo = base;

@@ -1,6 +1,5 @@
 #include "framework/C_PesquisaGlobal2.h"
 
-
 namespace framework {
 
 using namespace platform::ui;
@@ -52,8 +51,7 @@ void TPesquisaEmGrade::PreparaBusca(pgStyle style, int defaultOperator, int defa
 }
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2()
-    : TPesquisaEmGrade("TF_PesquisaGlobal2",
-                       {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) {
+    : TPesquisaEmGrade("TF_PesquisaGlobal2", {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) {
     SetKeyPreview(true);
     B_Pesquisa = Create<TSpeedButton>(this, "B_Pesquisa");
     B_Pesquisa->SetParent(Panel1);
@@ -72,8 +70,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2()
     };
 }
 
-platform::Value TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, pgStyle Style,
-                                         int DefaultOperator, int DefaultField) {
+platform::Value TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
+                                         int DefaultField) {
     return Abre(SQL, ResultField, Style, DefaultOperator, DefaultField, "");
 }
 

@@ -17,8 +17,8 @@ protected:
     // Wraps Sql, opens it, prepares the search panel, shows the dialog and
     // answers column ResultField of the chosen row, Null on Cancel. The
     // query is closed afterwards.
-    platform::Value Abre(const std::string& sql, int resultField, pgStyle style, int defaultOperator,
-                         int defaultField, const std::string& orderField);
+    platform::Value Abre(const std::string& sql, int resultField, pgStyle style, int defaultOperator, int defaultField,
+                         const std::string& orderField);
     virtual void PreparaBusca(pgStyle style, int defaultOperator, int defaultField);
     platform::ui::TWinControl* Grade() const override { return DBGrid1; }
 };
@@ -31,8 +31,7 @@ public:
 
     // DefaultOperator and DefaultField are 1-based positions in the operator
     // and column lists.
-    platform::Value Open(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
-                         int DefaultField);
+    platform::Value Open(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator, int DefaultField);
 };
 
 }  // namespace framework

@@ -11,8 +11,7 @@ bool ehRowid(const std::string& name) { return platform::sameText(name, "ROWID")
 }  // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5()
-    : TPesquisaEmGrade("TF_PesquisaGlobal5",
-                       {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}) {
+    : TPesquisaEmGrade("TF_PesquisaGlobal5", {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}) {
     B_Localiza = CriaBotaoLocaliza();
     ToolButton2 = &Find<TToolButton>("ToolButton2");
     B_Localiza->OnClick = [this](TComponent*) {

@@ -51,12 +51,11 @@ std::string CondicaoBusca(std::string_view coluna, TCaixaBusca caixa, const std:
     // The word takes the case the database gives the column, accented letters
     // included, or "joão" would never find "JOÃO".
     switch (caixa) {
-        case TCaixaBusca::Maiusculas:
-            return "WHERE Upper(" + nome + ") " + Predicado(operador, platform::utf8::upperLatin(palavra));
-        case TCaixaBusca::Minusculas:
-            return "WHERE Lower(" + nome + ") " + Predicado(operador, platform::utf8::lowerLatin(palavra));
-        case TCaixaBusca::Identico:
-            break;
+    case TCaixaBusca::Maiusculas:
+        return "WHERE Upper(" + nome + ") " + Predicado(operador, platform::utf8::upperLatin(palavra));
+    case TCaixaBusca::Minusculas:
+        return "WHERE Lower(" + nome + ") " + Predicado(operador, platform::utf8::lowerLatin(palavra));
+    case TCaixaBusca::Identico: break;
     }
     return "WHERE " + nome + " " + Predicado(operador, palavra);
 }

@@ -35,8 +35,10 @@ void CriaDialogosGlobais() {
 
 void InstalaTratadorDeErros() {
     Application().OnException = [](platform::ui::TComponent* sender, const std::exception& e) {
-        if (F_Erro) F_Erro->Translate(sender, e);
-        else Application().ShowException(e);
+        if (F_Erro)
+            F_Erro->Translate(sender, e);
+        else
+            Application().ShowException(e);
     };
 }
 

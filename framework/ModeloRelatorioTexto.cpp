@@ -73,7 +73,8 @@ constexpr double kMaiorFonte = 600;
 double numero(const Linha& l, std::size_t k, const char* nome, double maximo = kMaiorMedida) {
     if (k >= l.palavras.size()) recusa(l.numero, std::string("falta ") + nome);
     const std::optional<double> v = platform::parseFloat(l.palavras[k]);
-    if (!v || !std::isfinite(*v) || *v < 0) recusa(l.numero, std::string(nome) + " inválido: \"" + l.palavras[k] + "\"");
+    if (!v || !std::isfinite(*v) || *v < 0)
+        recusa(l.numero, std::string(nome) + " inválido: \"" + l.palavras[k] + "\"");
     if (*v > maximo)
         recusa(l.numero, std::string(nome) + " \"" + l.palavras[k] + "\" acima do limite de " +
                              platform::FormatFloat("0.##", maximo));
@@ -111,10 +112,10 @@ void opcoes(const Linha& l, std::size_t desde, std::size_t ate, rpt::TReportText
 std::unique_ptr<rpt::TReport> CarregaModeloRelatorio(const std::string& Modelo,
                                                      const std::vector<FonteDadosRelatorio>& Fontes) {
     static const std::map<std::string, rpt::TBandType> bandas{{"TITULO", rpt::rbTitle},
-                                                             {"CABECALHO", rpt::rbPageHeader},
-                                                             {"DETALHE", rpt::rbDetail},
-                                                             {"RESUMO", rpt::rbSummary},
-                                                             {"RODAPE", rpt::rbPageFooter}};
+                                                              {"CABECALHO", rpt::rbPageHeader},
+                                                              {"DETALHE", rpt::rbDetail},
+                                                              {"RESUMO", rpt::rbSummary},
+                                                              {"RODAPE", rpt::rbPageFooter}};
     auto r = std::make_unique<rpt::TReport>();
     rpt::TReportBand* banda = nullptr;
     platform::db::TDataSet* dados = nullptr;

@@ -96,8 +96,8 @@ void TNumEdit::KeyPress(char32_t& key) {
 
 void TNumEdit::filterKey(char32_t& key) {
     if (key == U',' || key == U'.') key = DecimalSeparator;
-    const bool allowed = isDigit(key) || key == U'-' || key == DecimalSeparator || key == kBackspace ||
-                         key == kCopy || key == kPaste || key == kCut;
+    const bool allowed = isDigit(key) || key == U'-' || key == DecimalSeparator || key == kBackspace || key == kCopy ||
+                         key == kPaste || key == kCut;
     if (!allowed) return refuse(key);
     // Nothing may be typed in front of the minus sign.
     if (Value() < 0 && SelStart() == 0 && SelLength() == 0 && key != U'-') return refuse(key);

@@ -14,12 +14,12 @@ namespace {
 TAlignment alignFor(const platform::db::TField* field, bool textsAndDatesToo) {
     if (!field) return platform::report::taLeftJustify;
     switch (field->DataType()) {
-        case DataType::Integer:
-        case DataType::Float: return platform::report::taRightJustify;
-        case DataType::String:
-        case DataType::DateTime:
-            return textsAndDatesToo ? platform::report::taRightJustify : platform::report::taLeftJustify;
-        default: return platform::report::taLeftJustify;
+    case DataType::Integer:
+    case DataType::Float: return platform::report::taRightJustify;
+    case DataType::String:
+    case DataType::DateTime:
+        return textsAndDatesToo ? platform::report::taRightJustify : platform::report::taLeftJustify;
+    default: return platform::report::taLeftJustify;
     }
 }
 

@@ -69,8 +69,8 @@ TF_Preview::TF_Preview(std::string className) : TForm(std::move(className)) {
     AdrockComboBox1->SetBounds(490, 8, 140, 24);
     AdrockComboBox1->SetHint("Zoom");
     AdrockComboBox1->SetStyle(csDropDownList);
-    for (const char* item : {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%",
-                             "100%", "150%"})
+    for (const char* item :
+         {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%", "150%"})
         AdrockComboBox1->Items().Add(item);
     L_Status = label(*this, *Panel1, "L_Status", "...", 650);
     L_Status->SetWidth(360);
@@ -136,50 +136,50 @@ void TF_Preview::NumEdit1KeyDown(TComponent*, std::uint16_t& Key, TShiftState Sh
     const bool ctrlAlone = Shift == ssCtrl;
     const int page = ppViewer1->AbsolutePageNo();
     switch (Key) {
-        case VK_RETURN: goToTypedPage(); break;
-        case VK_PRIOR:
-            if (vert.Position() > 0) {
-                vert.SetPosition(vert.Position() - 10 * vert.Increment);
-            } else if (page > 1) {
-                ppViewer1->PriorPage();
-                vert.SetPosition(vert.Range());
-            }
-            break;
-        case VK_NEXT:
-            if (vert.Position() < vert.Range())
-                vert.SetPosition(vert.Position() + 10 * vert.Increment);
-            else if (page < ppViewer1->PageCount())
-                ppViewer1->NextPage();
-            break;
-        case VK_END:
-            if (ctrlAlone)
-                ppViewer1->LastPage();
-            else
-                vert.SetPosition(vert.Range());
-            break;
-        case VK_HOME:
-            if (ctrlAlone)
-                ppViewer1->FirstPage();
-            else
-                vert.SetPosition(0);
-            break;
-        case VK_LEFT: horz.SetPosition(horz.Position() - horz.Increment); break;
-        case VK_RIGHT: horz.SetPosition(horz.Position() + horz.Increment); break;
-        case VK_UP: vert.SetPosition(vert.Position() - vert.Increment); break;
-        case VK_DOWN: vert.SetPosition(vert.Position() + vert.Increment); break;
-        default: return;
+    case VK_RETURN: goToTypedPage(); break;
+    case VK_PRIOR:
+        if (vert.Position() > 0) {
+            vert.SetPosition(vert.Position() - 10 * vert.Increment);
+        } else if (page > 1) {
+            ppViewer1->PriorPage();
+            vert.SetPosition(vert.Range());
+        }
+        break;
+    case VK_NEXT:
+        if (vert.Position() < vert.Range())
+            vert.SetPosition(vert.Position() + 10 * vert.Increment);
+        else if (page < ppViewer1->PageCount())
+            ppViewer1->NextPage();
+        break;
+    case VK_END:
+        if (ctrlAlone)
+            ppViewer1->LastPage();
+        else
+            vert.SetPosition(vert.Range());
+        break;
+    case VK_HOME:
+        if (ctrlAlone)
+            ppViewer1->FirstPage();
+        else
+            vert.SetPosition(0);
+        break;
+    case VK_LEFT: horz.SetPosition(horz.Position() - horz.Increment); break;
+    case VK_RIGHT: horz.SetPosition(horz.Position() + horz.Increment); break;
+    case VK_UP: vert.SetPosition(vert.Position() - vert.Increment); break;
+    case VK_DOWN: vert.SetPosition(vert.Position() + vert.Increment); break;
+    default: return;
     }
     Key = 0;
 }
 
 void TF_Preview::AdrockComboBox1Change(TComponent*) {
     switch (AdrockComboBox1->ItemIndex()) {
-        case 0: ppViewer1->SetZoomSetting(zsPageWidth); break;
-        case 1: ppViewer1->SetZoomSetting(zsWholePage); break;
-        case 2: ppViewer1->SetZoomPercentage(100); break;
-        default:
-            if (AdrockComboBox1->ItemIndex() > 2) ppViewer1->SetZoomPercentage(std::atoi(AdrockComboBox1->Text().c_str()));
-            break;
+    case 0: ppViewer1->SetZoomSetting(zsPageWidth); break;
+    case 1: ppViewer1->SetZoomSetting(zsWholePage); break;
+    case 2: ppViewer1->SetZoomPercentage(100); break;
+    default:
+        if (AdrockComboBox1->ItemIndex() > 2) ppViewer1->SetZoomPercentage(std::atoi(AdrockComboBox1->Text().c_str()));
+        break;
     }
     NumEdit1->SetFocus();
 }

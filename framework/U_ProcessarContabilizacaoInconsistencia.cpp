@@ -59,9 +59,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia.SetName("Q_Inconsistencia");
     Q_Inconsistencia.SetDatabaseName("Data_Base");
-    for (const char* linha : {"select i.*,", "       substr(i.descricao_erro, 1, 250) descricao",
-                              "  from torvo_fis.inconsistencia_contabilizacao i", "order by i.data,",
-                              "         i.especie"})
+    for (const char* linha :
+         {"select i.*,", "       substr(i.descricao_erro, 1, 250) descricao",
+          "  from torvo_fis.inconsistencia_contabilizacao i", "order by i.data,", "         i.especie"})
         Q_Inconsistencia.SQL().Add(linha);
     DS_Inconsistencia.SetDataSet(&Q_Inconsistencia);
 
@@ -107,8 +107,8 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
 
     report::TReportBand& cabecalho = Relatorio.AddBand(report::rbPageHeader, "ppHeaderBand1");
     cabecalho.Height = 90;
-    auto& titulo = Rotulo(cabecalho, "ppLabelTitulo", "Relação Inconsistências Contabilização", 0, 0, largura,
-                          taRightJustify);
+    auto& titulo =
+        Rotulo(cabecalho, "ppLabelTitulo", "Relação Inconsistências Contabilização", 0, 0, largura, taRightJustify);
     titulo.Font.Size = 14;
     titulo.Font.Bold = true;
     Rotulo(cabecalho, "ppLabelEmpresa", "Empresa:", 0, 30, 60);
@@ -116,8 +116,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
     Rotulo(cabecalho, "ppLabelPeriodo", "Período:", 0, 48, 60);
     pplbPeriodo = &Rotulo(cabecalho, "pplbPeriodo", "", 62, 48, 400);
     for (const Coluna& c : kColunas)
-        Rotulo(cabecalho, std::string("ppLabel") + c.campoRelatorio, c.titulo, c.esquerda, 70, c.largura,
-               c.alinhamento)
+        Rotulo(cabecalho, std::string("ppLabel") + c.campoRelatorio, c.titulo, c.esquerda, 70, c.largura, c.alinhamento)
             .Font.Bold = true;
 
     // Grows with the description, which may run over many lines.

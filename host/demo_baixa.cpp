@@ -83,6 +83,6 @@ void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)
         return;
     }
     std::cout << "  título " << key << " baixado: transação " << r[0].toString() << " (situação " << r[1].toString()
-              << "), movimento bancário de " << platform::FormatNumber(r[2].asDouble()) << ", documento " << r[3].toString()
-              << ", valor pago " << platform::FormatNumber(r[5].asDouble()) << "\n";
+              << "), movimento bancário de " << platform::FormatNumber(r[2].asDouble()) << ", documento "
+              << r[3].toString() << ", valor pago " << platform::FormatNumber(r[5].asDouble()) << "\n";
 }

@@ -27,8 +27,8 @@ void mostra(const std::string& bytes) {
         hex += b;
         texto += c == 0x1B ? std::string("<ESC>") : std::string(1, static_cast<char>(c));
     }
-    std::cout << "  " << bytes.size() << " bytes: " << hex << "\n  como texto (Windows-1252): "
-              << platform::io::Cp1252ToUtf8(texto) << "\n";
+    std::cout << "  " << bytes.size() << " bytes: " << hex
+              << "\n  como texto (Windows-1252): " << platform::io::Cp1252ToUtf8(texto) << "\n";
 }
 
 }  // namespace

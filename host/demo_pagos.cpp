@@ -28,32 +28,35 @@ void seedSettlement(IConnection& conn) {
     if (titulo.rows.empty() || titulo.rows[0][0].isNull()) return;
     const Value chave = titulo.rows[0][0];
     const Value hoje = conn.run("SELECT TRUNC(SYSDATE) FROM DUAL").rows.at(0).at(0);
-    const Value aberto =
-        conn.run("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K, :D, 0) FROM DUAL", {{"K", {}, chave}, {"D", {}, hoje}})
-            .rows.at(0)
-            .at(0);
+    const Value aberto = conn.run("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K, :D, 0) FROM DUAL",
+                                  {{"K", {}, chave}, {"D", {}, hoje}})
+                             .rows.at(0)
+                             .at(0);
     const Value id = conn.run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows.at(0).at(0);
     const platform::db::Binds b{{"I", {}, id}, {"K", {}, chave}, {"D", {}, hoje}, {"V", {}, aberto}};
     conn.run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:I, 1, 1, :D, '801'); COMMIT; END;", b);
-    conn.run("INSERT INTO TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
-             "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO, ACRESCIMO1, ACRESCIMO2, "
-             "DESCONTO1, DESCONTO2, VALOR_LIQUIDO, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO) VALUES "
-             "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 801, :V, :V, :V, 0, 0, 0, 0, :V, :D, 1, 1)",
-             b);
+    conn.run(
+        "INSERT INTO TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO, ACRESCIMO1, ACRESCIMO2, "
+        "DESCONTO1, DESCONTO2, VALOR_LIQUIDO, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO) VALUES "
+        "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 801, :V, :V, :V, 0, 0, 0, 0, :V, :D, 1, 1)",
+        b);
     conn.startTransaction();
     try {
-        conn.run("UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, CODIGO_ESPECIE_MOVIMENTO = "
-                 "'CHE', DOCUMENTO = '000501', NOMINAL = 'ALFA INSUMOS LTDA', CODIGO_HISTORICO_BANCARIO = 801 "
-                 "WHERE ID_TRANSACAO_PAGAMENTO = :I",
-                 b);
-        conn.run("INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
-                 "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
-                 "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) "
-                 "SELECT ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
-                 "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, "
-                 "VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2 FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
-                 "WHERE ID_TRANSACAO_PAGAMENTO = :I",
-                 b);
+        conn.run(
+            "UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, CODIGO_ESPECIE_MOVIMENTO = "
+            "'CHE', DOCUMENTO = '000501', NOMINAL = 'ALFA INSUMOS LTDA', CODIGO_HISTORICO_BANCARIO = 801 "
+            "WHERE ID_TRANSACAO_PAGAMENTO = :I",
+            b);
+        conn.run(
+            "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+            "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) "
+            "SELECT ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+            "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, "
+            "VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2 FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
+            "WHERE ID_TRANSACAO_PAGAMENTO = :I",
+            b);
         conn.run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:I); END;", b);
         conn.commit();
     } catch (...) {
@@ -67,10 +70,11 @@ void seedSettlement(IConnection& conn) {
 // The latest bank settlement of the day made through a payment transaction
 // (the settlement dialog's, or the one seeded above); 0 when there is none.
 std::int64_t settlementToCancel(IConnection& conn) {
-    const Value m = conn.run("SELECT MAX(P.SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO P "
-                             "JOIN TORVO_FIN.MOVIMENTO_BANCARIO M "
-                             "ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
-                             "WHERE TRUNC(M.DATA) = TRUNC(SYSDATE) AND P.ID_TRANSACAO_PAGAMENTO IS NOT NULL")
+    const Value m = conn.run(
+                            "SELECT MAX(P.SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO P "
+                            "JOIN TORVO_FIN.MOVIMENTO_BANCARIO M "
+                            "ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
+                            "WHERE TRUNC(M.DATA) = TRUNC(SYSDATE) AND P.ID_TRANSACAO_PAGAMENTO IS NOT NULL")
                         .rows.at(0)
                         .at(0);
     return m.isNull() ? 0 : m.asInt();
@@ -129,8 +133,8 @@ private:
                       << list->FieldByName("CODIGO_ESPECIE")->AsString() << " "
                       << list->FieldByName("DOCUMENTO")->AsString() << "  "
                       << list->FieldByName("DESCRICAO_BAIXA")->AsString() << "  "
-                      << list->FieldByName("CIFRA")->AsString() << " " << platform::FormatNumber(list->FieldByName("VALOR")->AsFloat())
-                      << "\n";
+                      << list->FieldByName("CIFRA")->AsString() << " "
+                      << platform::FormatNumber(list->FieldByName("VALOR")->AsFloat()) << "\n";
         list->First();
     }
 };

@@ -64,13 +64,15 @@ void runReceiptDemo(decltype(&ex_pagamento_titulo) pagamentoTitulo, decltype(&to
     }
     setupDialogs(&hostDialogs);
     conn.run("UPDATE TORVO.CONFIG_TORVO SET IMPRIME_RECIBO_LIQ_PAGAR = 0");
-    const auto settled = conn.run("SELECT VALOR_LIQUIDO, NUMERO_RECIBO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                                  "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                  {{"K", {}, platform::Value(key)}});
+    const auto settled = conn.run(
+        "SELECT VALOR_LIQUIDO, NUMERO_RECIBO FROM TORVO_FIN.PAGAMENTO_FATURA "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"K", {}, platform::Value(key)}});
     if (settled.rows.empty())
         std::cout << "  título REC-" << key << " não baixado\n";
     else
-        std::cout << "  título REC-" << key << " baixado: líquido " << platform::FormatNumber(settled.rows[0][0].asDouble()) << ", documento "
+        std::cout << "  título REC-" << key << " baixado: líquido "
+                  << platform::FormatNumber(settled.rows[0][0].asDouble()) << ", documento "
                   << settled.rows[0][1].toString() << "\n";
     MostraPdfsEscritos("recibo", folder, before);
 }

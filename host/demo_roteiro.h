@@ -39,22 +39,24 @@ private:
 inline std::int64_t InsereTituloDemo(platform::db::IConnection& conn, const std::string& Prefix, int DiasEmissao,
                                      double Valor) {
     const std::int64_t key =
-        conn.run("SELECT NVL(MAX(SEQUENCIAL_TITULO_PAGAR), 8100) + 1 FROM TORVO_FIN.TITULO_PAGAR WHERE "
-                 "SEQUENCIAL_TITULO_PAGAR > 8100")
+        conn.run(
+                "SELECT NVL(MAX(SEQUENCIAL_TITULO_PAGAR), 8100) + 1 FROM TORVO_FIN.TITULO_PAGAR WHERE "
+                "SEQUENCIAL_TITULO_PAGAR > 8100")
             .rows.at(0)
             .at(0)
             .asInt();
-    conn.run("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
-             "CODIGO_FORNECEDOR, NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_INDICE, "
-             "DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, DESPESAS, MULTA, MORA_DIARIA, ABATIMENTO, "
-             "DESCONTO, TIPO_DESCONTO, DESCONTO_DIARIO, VALOR_JUROS, TAXA_BOLETO, SITUACAO_APROVACAO, USUARIO_CRIACAO, "
-             "MODALIDADE_PAGAMENTO, PAGAMENTO_ANTECIPADO_LIBERADO) "
-             "VALUES (:K, 1, 1, 801, :N, '.', 801, 'D', 1, TRUNC(SYSDATE) - :E, TRUNC(SYSDATE) + 10, "
-             "TRUNC(SYSDATE) + 10, :V, 0, 0, 0, 0, 0, 'V', 0, 0, 0, 'A', 'TORVO_APP', '00', 1)",
-             {{"K", {}, platform::Value(key)},
-              {"N", {}, platform::Value(Prefix + std::to_string(key))},
-              {"E", {}, platform::Value(DiasEmissao)},
-              {"V", {}, platform::Value(Valor)}});
+    conn.run(
+        "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+        "CODIGO_FORNECEDOR, NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_INDICE, "
+        "DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, DESPESAS, MULTA, MORA_DIARIA, ABATIMENTO, "
+        "DESCONTO, TIPO_DESCONTO, DESCONTO_DIARIO, VALOR_JUROS, TAXA_BOLETO, SITUACAO_APROVACAO, USUARIO_CRIACAO, "
+        "MODALIDADE_PAGAMENTO, PAGAMENTO_ANTECIPADO_LIBERADO) "
+        "VALUES (:K, 1, 1, 801, :N, '.', 801, 'D', 1, TRUNC(SYSDATE) - :E, TRUNC(SYSDATE) + 10, "
+        "TRUNC(SYSDATE) + 10, :V, 0, 0, 0, 0, 0, 'V', 0, 0, 0, 'A', 'TORVO_APP', '00', 1)",
+        {{"K", {}, platform::Value(key)},
+         {"N", {}, platform::Value(Prefix + std::to_string(key))},
+         {"E", {}, platform::Value(DiasEmissao)},
+         {"V", {}, platform::Value(Valor)}});
     return key;
 }
 

@@ -41,7 +41,9 @@
 #include "torvo_source_dir.h"
 
 // The settlement dialog's demo step (demo_baixa.cpp).
-void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)>& setupDialogs, const std::function<void()>& openScreen, platform::ui::IDialogService& hostDialogs, platform::db::IConnection& conn);
+void runSettlementDialog(const std::function<void(platform::ui::IDialogService*)>& setupDialogs,
+                         const std::function<void()>& openScreen, platform::ui::IDialogService& hostDialogs,
+                         platform::db::IConnection& conn);
 
 namespace {
 
@@ -219,8 +221,9 @@ void preparePrinterDevice(const fs::path& dir) {
 void runQuernholde(const Library& lib, const fs::path& dir, IConnection& conn) {
     std::cout << "Exportação ex_impressao_duplicata_quernholde (notas 4521 e 4522):\n";
     conn.run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 0");
-    conn.run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TORVO_MAT.NOTA_SAIDA "
-             "WHERE SEQUENCIAL_NOTA_SAIDA IN (601, 602)");
+    conn.run(
+        "INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TORVO_MAT.NOTA_SAIDA "
+        "WHERE SEQUENCIAL_NOTA_SAIDA IN (601, 602)");
     const fs::path old = fs::current_path();
     fs::current_path(dir);
     platform::host::THostDuplicata screen;
@@ -240,8 +243,9 @@ void runQuernholde(const Library& lib, const fs::path& dir, IConnection& conn) {
 void runBelmontia(const Library& lib, const fs::path& dir, IConnection& conn) {
     std::cout << "Exportação ex_impressao_duplicata_belmontia (títulos 701 e 702):\n";
     conn.run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE = 2");
-    conn.run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 2, SEQUENCIAL_TITULO_RECEBER FROM "
-             "TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (701, 702)");
+    conn.run(
+        "INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 2, SEQUENCIAL_TITULO_RECEBER FROM "
+        "TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (701, 702)");
     platform::host::THostDuplicata screen;
     screen.HostRDprint().SetPageLines(36);
     screen.HostRDprint().SetDevice(printerDevice(dir));
@@ -427,8 +431,8 @@ void runSettlementScreen(const Library& lib, platform::oracle::OracleDialectOpti
         lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo")(0, 0);
         platform::ui::TForm* second = made;
         first->Close();
-        std::cout << "  primeira tela " << first->Name() << ": fechada, viva e " << (first->Visible() ? "visível" : "oculta")
-                  << "\n";
+        std::cout << "  primeira tela " << first->Name() << ": fechada, viva e "
+                  << (first->Visible() ? "visível" : "oculta") << "\n";
         std::cout << "  segunda tela " << second->Name() << ": " << (second->Visible() ? "visível" : "oculta") << "\n";
         std::cout << "  a variável global designa "
                   << (lib.entry<decltype(torvo_screen_global)>("torvo_screen_global")("ex_pagamento_titulo") == second
@@ -468,9 +472,8 @@ void runRemittance(const Library& lib, const std::string& name) {
     try {
         const auto outcome = platform::host::RunRemittanceExport(
             name,
-            [gera](platform::host::TF_Enviar_Pagamento_Banco** envio, platform::host::TF_Enviar_Pagamento_Banco_Senha* senha) {
-                gera(envio, senha);
-            },
+            [gera](platform::host::TF_Enviar_Pagamento_Banco** envio,
+                   platform::host::TF_Enviar_Pagamento_Banco_Senha* senha) { gera(envio, senha); },
             {static_cast<double>(pagamento), false});
         std::cout << (outcome == platform::host::RemittanceOutcome::Finished ? "  concluída.\n"
                                                                              : "  interrompida pela biblioteca.\n");
@@ -486,12 +489,14 @@ struct ReturnSegment {
     int nossoNumero, nossoLargura, dataPagamento, valorDocumento, valorPagamento;
 };
 const std::map<char, ReturnSegment>& returnSegments(bool itau) {
-    static const std::map<char, ReturnSegment> febraban = {
-        {'A', {74, 20, 155, 120, 163}}, {'J', {183, 20, 145, 100, 153}},
-        {'O', {123, 20, 100, 108, 108}}, {'N', {18, 20, 88, 96, 96}}};
-    static const std::map<char, ReturnSegment> deItau = {
-        {'A', {74, 20, 155, 120, 163}}, {'J', {183, 20, 145, 100, 153}},
-        {'O', {175, 20, 137, 122, 122}}, {'N', {196, 20, 100, 44, 86}}};
+    static const std::map<char, ReturnSegment> febraban = {{'A', {74, 20, 155, 120, 163}},
+                                                           {'J', {183, 20, 145, 100, 153}},
+                                                           {'O', {123, 20, 100, 108, 108}},
+                                                           {'N', {18, 20, 88, 96, 96}}};
+    static const std::map<char, ReturnSegment> deItau = {{'A', {74, 20, 155, 120, 163}},
+                                                         {'J', {183, 20, 145, 100, 153}},
+                                                         {'O', {175, 20, 137, 122, 122}},
+                                                         {'N', {196, 20, 100, 44, 86}}};
     return itau ? deItau : febraban;
 }
 
@@ -529,7 +534,8 @@ void runReturn(const Library& lib, const std::string& exportName, const fs::path
             l.replace(13, 1, r.substr(13, 1));
             l.replace(17, 3, r.substr(17, 3));
             const auto at = static_cast<std::size_t>(s.nossoNumero - 1);
-            l.replace(at, static_cast<std::size_t>(s.nossoLargura), r.substr(at, static_cast<std::size_t>(s.nossoLargura)));
+            l.replace(at, static_cast<std::size_t>(s.nossoLargura),
+                      r.substr(at, static_cast<std::size_t>(s.nossoLargura)));
             l.replace(static_cast<std::size_t>(s.dataPagamento - 1), 8, "17122026");
             l.replace(static_cast<std::size_t>(s.valorDocumento - 1), 15, "000000000010000");
             l.replace(static_cast<std::size_t>(s.valorPagamento - 1), 15, "000000000010000");
@@ -569,9 +575,9 @@ void readReturn(const Library& lib, const std::string& exportName, const fs::pat
                   << "  nosso número " << q.FieldByName("NUMERO_PAGAMENTO")->AsString() << "  título "
                   << q.FieldByName("NUMERO_TITULO")->AsString() << "  " << q.FieldByName("FORNECEDOR")->AsString()
                   << "  pago em " << q.FieldByName("DATA_PAGAMENTO")->AsString() << "\n";
-    std::cout << "  " << q.RecordCount() << " linha(s); legenda \"" << tela.Label8().Caption()
-              << "\", agendamento " << tela.ArquivoAgendamento << ", botão "
-              << (tela.b_processa().Enabled() ? "habilitado" : "desabilitado") << "\n";
+    std::cout << "  " << q.RecordCount() << " linha(s); legenda \"" << tela.Label8().Caption() << "\", agendamento "
+              << tela.ArquivoAgendamento << ", botão " << (tela.b_processa().Enabled() ? "habilitado" : "desabilitado")
+              << "\n";
 }
 
 // The bank's answer in a layout of its own (platform/host/BankAnswers.h).
@@ -642,7 +648,9 @@ void renewIfSchemaChanged(const fs::path& dir, const fs::path& dbFile) {
 // The server side of the host's database as it is opened.
 platform::oracle::OracleDialectOptions serverOptions() {
     platform::oracle::OracleDialectOptions server{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                  std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                  std::make_shared<platform::oracle::ServerClock>(),
+                                                  {},
+                                                  "TORVO"};
     platform::oracle::registerCoreStandIns(*server.registry);
     return server;
 }
@@ -694,29 +702,39 @@ int demo(Options opt) {
         preparePrinterDevice(opt.dir);
         if (opt.exports.empty()) {
             runSettlementScreen(lib, server, dialogs, *conn);
-            demo_steps::runSettlementCheques(*conn, opt.dir, lib.entry<decltype(torvo_imprime_cheque)>("torvo_imprime_cheque"));
-            runSettlementDialog([&lib](platform::ui::IDialogService* d) { lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(d); }, [&lib] { runExport(lib, "ex_pagamento_titulo"); }, dialogs, *conn);
+            demo_steps::runSettlementCheques(*conn, opt.dir,
+                                             lib.entry<decltype(torvo_imprime_cheque)>("torvo_imprime_cheque"));
+            runSettlementDialog(
+                [&lib](platform::ui::IDialogService* d) {
+                    lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs")(d);
+                },
+                [&lib] { runExport(lib, "ex_pagamento_titulo"); }, dialogs, *conn);
             runPaidSettlementsDemo(*conn, dialogs, lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"),
                                    [&] { runExport(lib, "ex_pagamento_titulo"); });
-            runReceiptDemo(lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo"), lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"), dialogs, *conn, opt.dir);
-            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240", opt.dir);
+            runReceiptDemo(lib.entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo"),
+                           lib.entry<decltype(torvo_setup_dialogs)>("torvo_setup_dialogs"), dialogs, *conn, opt.dir);
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240",
+                                   opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", opt.dir);
-            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,
-                                   [](const std::vector<std::string>& r) { return platform::host::PagforAnswer(r, '0'); });
+            runRemittanceAndReturn(
+                lib, "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", opt.dir,
+                [](const std::vector<std::string>& r) { return platform::host::PagforAnswer(r, '0'); });
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_safra", "ex_processar_retorno_safra", opt.dir,
                                    platform::host::SafraAnswer);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_bradescocnab240",
                                    "ex_processar_retorno_bradescocnab240", opt.dir);
             runRemittance(lib, "ex_gera_pagamento_eletronico_citibank");
-            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_unibanco", "ex_processar_retorno_unibanco", opt.dir,
-                                   platform::host::UnibancoAnswer);
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_unibanco", "ex_processar_retorno_unibanco",
+                                   opt.dir, platform::host::UnibancoAnswer);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_brasil", "ex_processar_retorno_brasil", opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_real", "ex_processar_retorno_real", opt.dir);
-            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", opt.dir);
+            runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander",
+                                   opt.dir);
             runRemittanceAndReturn(lib, "ex_gera_pagamento_eletronico_hsbc", "ex_processar_retorno_hsbc", opt.dir);
-            for (const char* name : {"ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
-                                     "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
-                                     "ex_impressao_boleto_morvela"})
+            for (const char* name :
+                 {"ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
+                  "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
+                  "ex_impressao_boleto_morvela"})
                 runBoletos(lib, name, opt.dir);
             runQuernholde(lib, opt.dir, *conn);
             runBelmontia(lib, opt.dir, *conn);

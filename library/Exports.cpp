@@ -40,13 +40,13 @@
 namespace library {
 
 EExportacaoIndisponivel::EExportacaoIndisponivel(const std::string& exportName)
-    : std::runtime_error("A função " + exportName +
-                         " ainda não está disponível nesta versão da biblioteca Torvo.") {}
+    : std::runtime_error("A função " + exportName + " ainda não está disponível nesta versão da biblioteca Torvo.") {}
 
 EChamadaSimultanea::EChamadaSimultanea(const std::string& exportName)
-    : std::runtime_error("A biblioteca Torvo já está atendendo outra chamada em outra linha de execução: " + exportName +
-                         " foi recusada. Chame a biblioteca somente pela linha de execução do hospedeiro, uma chamada "
-                         "por vez.") {}
+    : std::runtime_error(
+          "A biblioteca Torvo já está atendendo outra chamada em outra linha de execução: " + exportName +
+          " foi recusada. Chame a biblioteca somente pela linha de execução do hospedeiro, uma chamada "
+          "por vez.") {}
 
 namespace {
 
@@ -118,7 +118,8 @@ void showScreenExport(const char* exportName, platform::ui::TForm*& global, Moda
 
 // The remittance writers take the host's two screens; a missing one is the
 // host's fault and is refused before any file or row is touched.
-using WriterRoutine = void (*)(platform::host::TF_Enviar_Pagamento_Banco&, platform::host::TF_Enviar_Pagamento_Banco_Senha&);
+using WriterRoutine = void (*)(platform::host::TF_Enviar_Pagamento_Banco&,
+                               platform::host::TF_Enviar_Pagamento_Banco_Senha&);
 
 void remittanceWriter(const char* exportName, WriterRoutine writer, PaymentScreenRef envio, ConfirmationScreen senha) {
     if (!envio || !*envio || !senha)
@@ -176,8 +177,7 @@ void FinalizaBiblioteca() {
     F_Impressao_Cheque_Duravil = nullptr;
     try {
         platform::ui::FreeApplication();
-    } catch (...) {
-    }
+    } catch (...) {}
     core::DataModule_Library = nullptr;
     framework::F_PesquisaGlobal = nullptr;
     framework::F_PesquisaGlobal2 = nullptr;
@@ -223,24 +223,30 @@ void ex_impressao_cheque_duravil(std::intptr_t, ModalFlag modal) {
 
 // Each pass-through export hands its arguments, unchanged, to the routine
 // that does the work; one line each, replaced as the subsystems land.
-#define TORVO_PASS_THROUGH(exportName, params, call)   \
-    void exportName params {                           \
+#define TORVO_PASS_THROUGH(exportName, params, call)      \
+    void exportName params {                              \
         library::UmaChamadaPorVez umaPorVez(#exportName); \
-        core::ExigeBibliotecaAtiva();                  \
-        call;                                          \
+        core::ExigeBibliotecaAtiva();                     \
+        call;                                             \
     }
 
-TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef tela), returns::ProcessarRetornoSantander(telaRetorno(tela)))
-TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef tela), returns::ProcessarRetornoUnibanco(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_santander, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoSantander(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_unibanco, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoUnibanco(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_real, (ReturnScreenRef tela), returns::ProcessarRetornoREAL(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_itau, (ReturnScreenRef tela), returns::ProcessarRetornoItau(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_hsbc, (ReturnScreenRef tela), returns::ProcessarRetornoHSBC(telaRetorno(tela)))
-TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef tela), returns::ProcessarRetornoBrasil(telaRetorno(tela)))
-TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef tela), returns::ProcessarRetornoCNAB240(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_brasil, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoBrasil(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_cnab240, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoCNAB240(telaRetorno(tela)))
 TORVO_PASS_THROUGH(ex_processar_retorno_bradescocnab240, (ReturnScreenRef tela),
                    returns::ProcessarRetornoBradescoCNAB240(telaRetorno(tela)))
-TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef tela), returns::ProcessarRetornoBradesco(telaRetorno(tela)))
-TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef tela), returns::ProcessarRetornoSafra(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_bradesco, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoBradesco(telaRetorno(tela)))
+TORVO_PASS_THROUGH(ex_processar_retorno_safra, (ReturnScreenRef tela),
+                   returns::ProcessarRetornoSafra(telaRetorno(tela)))
 
 TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_real, (TitlesRef titulos, PrinterRef impressora),
                    printing::ImprimeBoletosNotaSaidaReal(titulos, impressora))
@@ -252,13 +258,14 @@ TORVO_PASS_THROUGH(ex_imprime_boletos_nota_saida_banco_do_brasil, (TitlesRef tit
                    printing::ImprimeBoletosNotaSaidaBancoDoBrasil(titulos, impressora))
 TORVO_PASS_THROUGH(ex_impressao_boleto_morvela, (TitlesRef titulos, PrinterRef impressora),
                    printing::ImpressaoBoletoMorvela(titulos, impressora))
-TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef tela), printing::ImpressaoDuplicataBelmontia(tela))
+TORVO_PASS_THROUGH(ex_impressao_duplicata_belmontia, (InvoiceScreenRef tela),
+                   printing::ImpressaoDuplicataBelmontia(tela))
 TORVO_PASS_THROUGH(ex_impressao_duplicata_quernholde, (InvoiceScreenRef tela),
                    printing::ImpressaoDuplicataQuernholde(tela))
 
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_safra, (PaymentScreenRef envio, ConfirmationScreen senha),
-                   library::remittanceWriter("ex_gera_pagamento_eletronico_safra", remittance::GeraPagamentoEletronicoSafra,
-                                    envio, senha))
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_safra",
+                                             remittance::GeraPagamentoEletronicoSafra, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_santander, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_santander",
                                              cnab240::GeraPagamentoEletronicoSantander, envio, senha))
@@ -266,11 +273,11 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_unibanco, (PaymentScreenRef envi
                    library::remittanceWriter("ex_gera_pagamento_eletronico_unibanco",
                                              remittance::GeraPagamentoEletronicoUnibanco, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_real, (PaymentScreenRef envio, ConfirmationScreen senha),
-                   library::remittanceWriter("ex_gera_pagamento_eletronico_real", cnab240::GeraPagamentoEletronicoReal, envio,
-                                    senha))
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_real", cnab240::GeraPagamentoEletronicoReal,
+                                             envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_itau, (PaymentScreenRef envio, ConfirmationScreen senha),
-                   library::remittanceWriter("ex_gera_pagamento_eletronico_itau", cnab240::GeraPagamentoEletronicoItau, envio,
-                                    senha))
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_itau", cnab240::GeraPagamentoEletronicoItau,
+                                             envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_hsbc, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_hsbc", cnab240::GeraPagamentoEletronicoHSBC,
                                              envio, senha))
@@ -278,21 +285,22 @@ TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_citibank, (PaymentScreenRef envi
                    library::remittanceWriter("ex_gera_pagamento_eletronico_citibank",
                                              remittance::GeraPagamentoEletronicoCitiBank, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_brasil, (PaymentScreenRef envio, ConfirmationScreen senha),
-                   library::remittanceWriter("ex_gera_pagamento_eletronico_brasil", cnab240::GeraPagamentoEletronicoBrasil,
-                                    envio, senha))
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_brasil",
+                                             cnab240::GeraPagamentoEletronicoBrasil, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_cnab240, (PaymentScreenRef envio, ConfirmationScreen senha),
-                   library::remittanceWriter("ex_gera_pagamento_eletronico_cnab240", cnab240::GeraPagamentoEletronicoCNAB240,
-                                    envio, senha))
+                   library::remittanceWriter("ex_gera_pagamento_eletronico_cnab240",
+                                             cnab240::GeraPagamentoEletronicoCNAB240, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradescocnab240, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_bradescocnab240",
                                              cnab240::GeraPagamentoEletronicoBradescoCNAB240, envio, senha))
 TORVO_PASS_THROUGH(ex_gera_pagamento_eletronico_bradesco, (PaymentScreenRef envio, ConfirmationScreen senha),
                    library::remittanceWriter("ex_gera_pagamento_eletronico_bradesco",
-                                    remittance::GeraPagamentoEletronicoBradesco, envio, senha))
+                                             remittance::GeraPagamentoEletronicoBradesco, envio, senha))
 
 #undef TORVO_PASS_THROUGH
 
-#define TORVO_ENTRY(ordinal, fn) {ordinal, #fn, reinterpret_cast<void (*)()>(&fn)}
+#define TORVO_ENTRY(ordinal, fn) \
+    { ordinal, #fn, reinterpret_cast<void (*)()>(&fn) }
 
 const ExportEntry* torvo_export_table() {
     // Ordinals 1 to 3 belong to the original platform's own entries.

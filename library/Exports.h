@@ -141,8 +141,8 @@ TORVO_VISIBLE void torvo_setup_server(const platform::oracle::OracleDialectOptio
 // The screen a screen export creates: a plain screen of the library, handed
 // to Prepare (with Context) before it is shown; Prepare nullptr: the
 // library's own screen again.
-TORVO_VISIBLE void torvo_setup_screen(const char* exportName, void (*prepare)(platform::ui::TForm* screen, void* context),
-                                      void* context);
+TORVO_VISIBLE void torvo_setup_screen(const char* exportName,
+                                      void (*prepare)(platform::ui::TForm* screen, void* context), void* context);
 // What the host may inspect: the library's application object, its data
 // module (nullptr after LibExit) and the screen a screen export's global
 // designates.

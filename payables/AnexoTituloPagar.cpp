@@ -50,24 +50,27 @@ void DefineMaquinaAnexos(platform::io::IFileReader* Leitor, platform::io::ITempo
 
 std::string NomeArquivoAnexo(const std::string& Caminho) { return platform::io::AttachmentFileName(Caminho); }
 
-void GravaArquivoAnexo(const Value& IdTituloPagarAnexos, const std::string& Caminho, platform::io::IFileReader& Leitor) {
+void GravaArquivoAnexo(const Value& IdTituloPagarAnexos, const std::string& Caminho,
+                       platform::io::IFileReader& Leitor) {
     const std::string bytes = Leitor.ReadAll(Caminho);
-    Executa("UPDATE TORVO_FIN.TITULO_PAGAR_ANEXOS\n"
-            "   SET ARQUIVO = :ARQUIVO\n"
-            "WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS",
-            {{"ARQUIVO", Value(platform::Bytes{bytes})},
-             {"ID_TITULO_PAGAR_ANEXOS", IdTituloPagarAnexos}});
+    Executa(
+        "UPDATE TORVO_FIN.TITULO_PAGAR_ANEXOS\n"
+        "   SET ARQUIVO = :ARQUIVO\n"
+        "WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS",
+        {{"ARQUIVO", Value(platform::Bytes{bytes})}, {"ID_TITULO_PAGAR_ANEXOS", IdTituloPagarAnexos}});
 }
 
 std::string AbreAnexo(const std::string& Tipo, const Value& IdAnexo, platform::io::ITemporaryFolder& Pasta,
                       platform::io::IOpenWith& Programa) {
-    const platform::db::ResultSet rs =
-        Tipo == "N" ? Consulta("SELECT NOME_ARQUIVO, ARQUIVO FROM TORVO_MAT.NOTA_ENTRADA_ANEXOS "
-                               "WHERE ID_NOTA_ENTRADA_ANEXOS = :ID_ANEXO",
-                               {{"ID_ANEXO", IdAnexo}})
-                    : Consulta("SELECT NOME_ARQUIVO, ARQUIVO FROM TORVO_FIN.TITULO_PAGAR_ANEXOS "
-                               "WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS",
-                               {{"ID_TITULO_PAGAR_ANEXOS", IdAnexo}});
+    const platform::db::ResultSet rs = Tipo == "N"
+                                           ? Consulta(
+                                                 "SELECT NOME_ARQUIVO, ARQUIVO FROM TORVO_MAT.NOTA_ENTRADA_ANEXOS "
+                                                 "WHERE ID_NOTA_ENTRADA_ANEXOS = :ID_ANEXO",
+                                                 {{"ID_ANEXO", IdAnexo}})
+                                           : Consulta(
+                                                 "SELECT NOME_ARQUIVO, ARQUIVO FROM TORVO_FIN.TITULO_PAGAR_ANEXOS "
+                                                 "WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS",
+                                                 {{"ID_TITULO_PAGAR_ANEXOS", IdAnexo}});
     if (rs.rows.empty()) throw std::runtime_error("Anexo não encontrado!");
     const std::string nome = platform::io::AttachmentFileName(rs.rows[0][0].isNull() ? "" : rs.rows[0][0].toString());
     std::string bytes;

@@ -29,7 +29,8 @@ db::ResultSet Consulta(const std::string& sql, std::initializer_list<ParametroCo
     prepara(q, sql, parametros);
     q.Open();
     db::ResultSet rs;
-    for (int i = 0; i < q.FieldCount(); ++i) rs.columns.push_back({q.Fields()[i]->FieldName(), q.Fields()[i]->DataType(), 0});
+    for (int i = 0; i < q.FieldCount(); ++i)
+        rs.columns.push_back({q.Fields()[i]->FieldName(), q.Fields()[i]->DataType(), 0});
     for (q.First(); !q.Eof(); q.Next()) {
         std::vector<platform::Value> row;
         for (int i = 0; i < q.FieldCount(); ++i) row.push_back(q.Fields()[i]->Value());

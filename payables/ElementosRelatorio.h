@@ -16,8 +16,8 @@ inline void paginaA4(rpt::TReport& r, double margem) {
     r.Page.LeftMargin = r.Page.TopMargin = r.Page.RightMargin = r.Page.BottomMargin = margem;
 }
 
-inline rpt::TReportLabel& rotulo(rpt::TReportBand& b, const std::string& nome, const std::string& texto,
-                                 double left, double top, double width = 120) {
+inline rpt::TReportLabel& rotulo(rpt::TReportBand& b, const std::string& nome, const std::string& texto, double left,
+                                 double top, double width = 120) {
     auto& l = b.Add<rpt::TReportLabel>(nome);
     l.Caption = texto;
     l.Left = left;

@@ -120,12 +120,13 @@ void VerificaOcorrenciaLogistica(const OcorrenciaExcluida& Linha) {
 void VerificaExclusaoOcorrencia(const OcorrenciaExcluida& Linha) {
     if (!Linha.sequencialNotaEntrada.isNull() && Linha.origem == "A" &&
         platform::utf8::substr(Linha.observacao, 0, 5) == "(CVF)")
-        recusa("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
-               "Fixo. Por favor verifique.",
-               mtError);
-    const Value atualiza = PrimeiroValor(
-        "SELECT atualiza_titulo FROM torvo_fin.ocorrencia_pagar WHERE id_ocorrencia_pagar = :tipo",
-        {{"tipo", Linha.idOcorrenciaPagar}});
+        recusa(
+            "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
+            "Fixo. Por favor verifique.",
+            mtError);
+    const Value atualiza =
+        PrimeiroValor("SELECT atualiza_titulo FROM torvo_fin.ocorrencia_pagar WHERE id_ocorrencia_pagar = :tipo",
+                      {{"tipo", Linha.idOcorrenciaPagar}});
     if (atualiza.isNull() || atualiza.asDouble() != 1) return;
     const Value ultima = PrimeiroValor(
         "SELECT MAX(h.data_criacao) FROM torvo_fin.historico_ocorrencia h, torvo_fin.ocorrencia_pagar o "
@@ -133,10 +134,11 @@ void VerificaExclusaoOcorrencia(const OcorrenciaExcluida& Linha) {
         "AND h.sequencial_titulo_pagar = :titulo",
         {{"titulo", Linha.sequencialTituloPagar}});
     if (!ultima.isNull() && (Linha.dataCriacao.isNull() || ultima.asDate().days() != Linha.dataCriacao.asDate().days()))
-        recusa("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
-               "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
-               "excluída.",
-               mtError);
+        recusa(
+            "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+            "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
+            "excluída.",
+            mtError);
 }
 
 }  // namespace payables

@@ -247,57 +247,61 @@ void AntesDeGravarModalidade(db::TDataSet& l, const AmbienteModalidade& a) {
 
     // 1. Favoured party and PIX by bank.
     switch (b) {
-        case 237:
-            if (modalidade(45)) {
-                chaveInformada(l);
-                chaveEmail(l);
-                chaveCpfCnpj(l);
-                tipoContaPix(l);
-                if (algumVazio(l, {"TIPO_CHAVE", "CHAVE_PIX", "TIPO_CONTA", "FINALIDADE_DOC"}))
-                    recusa("Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios "
-                           "para a modalidade 45.\r\nFavor Verificar!",
-                           mtWarning);
-            } else if (modalidade(47)) {
-                tipoContaPix(l);
-                if (algumVazio(l, {"PIX_QRCODE", "TIPO_CONTA", "FINALIDADE_DOC"}))
-                    recusa("Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
-                           "modalidade 47.\r\nFavor Verificar!",
-                           mtWarning);
-            }
-            ValidaDocumentoFavorecido(l);
-            break;
-        case 399:
-            if (!umDe(texto(l, "FINALIDADE_DOC"), {22})) ValidaDocumentoFavorecido(l);
-            break;
-        case 1:
-            if (!umDe(m, {11, 16, 17, 18, 21, 22, 23, 24})) ValidaDocumentoFavorecido(l);
-            break;
-        case 275:
-            if (!umDe(m, {16, 17, 18, 22, 23, 24, 25, 26, 27})) ValidaDocumentoFavorecido(l);
-            break;
-        case 409:
-            if (!umDe(m, {5, 6, 7})) ValidaDocumentoFavorecido(l);
-            break;
-        case 341:
-            if (!umDe(m, {16, 17, 18, 19, 22, 25, 27, 28})) ValidaDocumentoFavorecido(l);
-            if (modalidade(45)) {
-                chaveInformada(l);
-                tipoContaPix(l);
-                chaveEmail(l);
-                chaveCpfCnpj(l);
-                if (algumVazio(l, {"TIPO_CHAVE", "CHAVE_PIX", "FINALIDADE_DOC"}))
-                    recusa("Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a "
-                           "modalidade 45.\r\nFavor Verificar!",
-                           mtWarning);
-            } else if (modalidade(47)) {
-                tipoContaPix(l);
-                if (algumVazio(l, {"PIX_QRCODE", "FINALIDADE_DOC"}))
-                    recusa("Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\n"
-                           "Favor Verificar!",
-                           mtWarning);
-            }
-            break;
-        default: break;
+    case 237:
+        if (modalidade(45)) {
+            chaveInformada(l);
+            chaveEmail(l);
+            chaveCpfCnpj(l);
+            tipoContaPix(l);
+            if (algumVazio(l, {"TIPO_CHAVE", "CHAVE_PIX", "TIPO_CONTA", "FINALIDADE_DOC"}))
+                recusa(
+                    "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios "
+                    "para a modalidade 45.\r\nFavor Verificar!",
+                    mtWarning);
+        } else if (modalidade(47)) {
+            tipoContaPix(l);
+            if (algumVazio(l, {"PIX_QRCODE", "TIPO_CONTA", "FINALIDADE_DOC"}))
+                recusa(
+                    "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
+                    "modalidade 47.\r\nFavor Verificar!",
+                    mtWarning);
+        }
+        ValidaDocumentoFavorecido(l);
+        break;
+    case 399:
+        if (!umDe(texto(l, "FINALIDADE_DOC"), {22})) ValidaDocumentoFavorecido(l);
+        break;
+    case 1:
+        if (!umDe(m, {11, 16, 17, 18, 21, 22, 23, 24})) ValidaDocumentoFavorecido(l);
+        break;
+    case 275:
+        if (!umDe(m, {16, 17, 18, 22, 23, 24, 25, 26, 27})) ValidaDocumentoFavorecido(l);
+        break;
+    case 409:
+        if (!umDe(m, {5, 6, 7})) ValidaDocumentoFavorecido(l);
+        break;
+    case 341:
+        if (!umDe(m, {16, 17, 18, 19, 22, 25, 27, 28})) ValidaDocumentoFavorecido(l);
+        if (modalidade(45)) {
+            chaveInformada(l);
+            tipoContaPix(l);
+            chaveEmail(l);
+            chaveCpfCnpj(l);
+            if (algumVazio(l, {"TIPO_CHAVE", "CHAVE_PIX", "FINALIDADE_DOC"}))
+                recusa(
+                    "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a "
+                    "modalidade 45.\r\nFavor Verificar!",
+                    mtWarning);
+        } else if (modalidade(47)) {
+            tipoContaPix(l);
+            if (algumVazio(l, {"PIX_QRCODE", "FINALIDADE_DOC"}))
+                recusa(
+                    "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\n"
+                    "Favor Verificar!",
+                    mtWarning);
+        }
+        break;
+    default: break;
     }
 
     // 2. The boleto fields of the modality screen.
@@ -327,9 +331,10 @@ void AntesDeGravarModalidade(db::TDataSet& l, const AmbienteModalidade& a) {
     const double documento = ValorEmCentavos(l.FieldByName("VALOR_DOCUMENTO")->AsFloat());
     if (bf != 33 && documento > 0 && documento != ValorEmCentavos(a.Valor) &&
         documento != ValorEmCentavos(a.ValorAberto) && documento != ValorEmCentavos(a.ValorAtualizado)) {
-        MessageDlg("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
-                   "Verifique!",
-                   mtWarning, mbOK);
+        MessageDlg(
+            "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
+            "Verifique!",
+            mtWarning, mbOK);
         focaSePuder(a.ListaModalidade);
         Abort();
     }
@@ -376,8 +381,8 @@ void AntesDeGravarModalidade(db::TDataSet& l, const AmbienteModalidade& a) {
         bancoDoBoletoPadrao(l, b);
         if (m == "11") boletoObrigatorio(l);
         if (m != "16")
-            for (const char* c : {"NUMERO_REFERENCIA_TRIBUTO", "CODIGO_PARAMETRO_PAG_INSS", "DESCRICAO_PARAMETRO_PAG_INSS",
-                                  "ID_PARAMETRO_PAGAMENTO_INSS"})
+            for (const char* c : {"NUMERO_REFERENCIA_TRIBUTO", "CODIGO_PARAMETRO_PAG_INSS",
+                                  "DESCRICAO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"})
                 if (db::TField* f = l.FindField(c)) f->Clear();
     }
 }

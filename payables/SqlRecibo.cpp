@@ -8,37 +8,37 @@ namespace {
 #define TIPOS_RECIBO "TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')"
 #define TITULOS_DO_RECIBO "(SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 0)"
 // The titles of the receipt that are the supplier's.
-#define DO_FORNECEDOR(param)                                      \
-    " WHERE T.SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO       \
+#define DO_FORNECEDOR(param)                                 \
+    " WHERE T.SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO \
     "   AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = " param
 // With the flag "S", only what the settlement's payment transactions made.
-#define DA_LIQUIDACAO(ligacao)                                                                             \
+#define DA_LIQUIDACAO(ligacao)                                                                                     \
     "   AND (NVL(:lista_valor_liquidado, 'N') = 'N' OR EXISTS (SELECT 1 FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E" \
-    "        WHERE E.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND " ligacao                          \
+    "        WHERE E.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND " ligacao                             \
     "          AND E.ID_TRANSACAO_PAGAMENTO IN (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 12)))"
 // The company's heading columns.
-#define COLUNAS_EMPRESA                                                      \
-    "SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF,"                         \
-    "       E.ENDERECO || ' ' || E.NUMERO \"Filial\","                       \
-    "       E.CIDADE || '-' || E.CEP \"Endereço\","                          \
+#define COLUNAS_EMPRESA                                \
+    "SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF,"   \
+    "       E.ENDERECO || ' ' || E.NUMERO \"Filial\"," \
+    "       E.CIDADE || '-' || E.CEP \"Endereço\","   \
     "       E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF, E.FONE FAX, E.CGC, E.INSCRICAO_ESTADUAL"
 // Each title's latest payment (PG): its day, the factor its row took the
 // title's currency into the payment's with (VALOR_COTACAO) and the payment's
 // currency (the title's when the row names none). A receipt states the
 // amounts in the currency the title was paid in, converted by that factor
 // once; a title not paid keeps its own currency.
-#define ULTIMO_PAGAMENTO                                                                                       \
-    "  LEFT JOIN (SELECT U.SEQUENCIAL_TITULO_PAGAR, U.DATA, U.FATOR, U.MOEDA FROM ("                          \
+#define ULTIMO_PAGAMENTO                                                                                     \
+    "  LEFT JOIN (SELECT U.SEQUENCIAL_TITULO_PAGAR, U.DATA, U.FATOR, U.MOEDA FROM ("                         \
     "             SELECT D.SEQUENCIAL_TITULO_PAGAR, D.DATA, NVL(NULLIF(D.VALOR_COTACAO, 0), 1) FATOR,"       \
-    "                    D.MOEDA_PAGAMENTO MOEDA, ROW_NUMBER() OVER (PARTITION BY D.SEQUENCIAL_TITULO_PAGAR"  \
-    "                    ORDER BY D.DATA DESC, D.ORDEM DESC) N FROM ("                                        \
-    "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_COTACAO, MOEDA_PAGAMENTO,"                      \
-    "                    NVL(ID_PAGAMENTO_TITULO, 0) ORDEM FROM TORVO_FIN.PAGAMENTO_TITULO"                   \
-    "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO                                        \
-    "             UNION ALL"                                                                                  \
-    "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_COTACAO, MOEDA_PAGAMENTO, ID_PAGAMENTO_FATURA"  \
-    "               FROM TORVO_FIN.PAGAMENTO_FATURA"                                                           \
-    "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO                                        \
+    "                    D.MOEDA_PAGAMENTO MOEDA, ROW_NUMBER() OVER (PARTITION BY D.SEQUENCIAL_TITULO_PAGAR" \
+    "                    ORDER BY D.DATA DESC, D.ORDEM DESC) N FROM ("                                       \
+    "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_COTACAO, MOEDA_PAGAMENTO,"                     \
+    "                    NVL(ID_PAGAMENTO_TITULO, 0) ORDEM FROM TORVO_FIN.PAGAMENTO_TITULO"                  \
+    "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO                                      \
+    "             UNION ALL"                                                                                 \
+    "             SELECT SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_COTACAO, MOEDA_PAGAMENTO, ID_PAGAMENTO_FATURA" \
+    "               FROM TORVO_FIN.PAGAMENTO_FATURA"                                                         \
+    "              WHERE SEQUENCIAL_TITULO_PAGAR IN " TITULOS_DO_RECIBO                                      \
     "             ) D) U WHERE U.N = 1) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
 // An amount of the title's in the currency it was paid in, to the cent.
 #define PAGO_EM(x) "ROUND((" x ") * NVL(PG.FATOR, 1), 2)"
@@ -168,7 +168,8 @@ const std::vector<std::string>& SqlRecibo() {
         "       " PAGO_EM("TORVO_FIN.DESCONTOS_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") " DESCONTOS,",
         // Once settled, the work rows are gone: the settlement's own rows,
         // under the same ids, hold the amounts.
-        "       DECODE(NVL(:LISTA_VALOR_LIQUIDADO, 'N'), 'N', " PAGO_EM("TORVO_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") ",",
+        "       DECODE(NVL(:LISTA_VALOR_LIQUIDADO, 'N'), 'N', " PAGO_EM(
+            "TORVO_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)") ",",
         "              NVL((SELECT SUM(TT.VALOR_LIQUIDO) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR TT",
         "                    WHERE TT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
         "                      AND TT.ID_TRANSACAO_TITULO_PAGAR IN",
@@ -236,7 +237,8 @@ const std::vector<std::string>& SqlReciboLayoutA() {
         "       V.RAZAO_SOCIAL_EMPRESA, EM.CIDADE CIDADE_EMPRESA,",
         // A receipt of a title paid is dated by its latest payment; a title
         // not yet paid by its due date.
-        "       UPPER(EM.CIDADE) || ', ' || " DIA_POR_EXTENSO("NVL(PG.DATA, V.DATA_VENCIMENTO)") " DATA_VENCIMENTO_DESC,",
+        "       UPPER(EM.CIDADE) || ', ' || " DIA_POR_EXTENSO(
+            "NVL(PG.DATA, V.DATA_VENCIMENTO)") " DATA_VENCIMENTO_DESC,",
         "       'Recebemos de ' || UPPER(V.RAZAO_SOCIAL_EMPRESA) RECEBEMOS_DE,",
         "       DECODE(V.TIPO_PESSOA, 'J', TORVO.FORMATA_CNPJ(V.CNPJ), TORVO.FORMATA_CPF(V.CNPJ)) CGC,",
         // The currency the amounts are in, and its symbol beside them.
@@ -304,20 +306,18 @@ const std::vector<std::string>& SqlHistoricoPagamento() {
 }
 
 const std::vector<std::string>& SqlFormaPagamento() {
-    static const std::vector<std::string> sql = sobreMovimentos(
-        {"SELECT 'Tipo: ' || RPAD(NVL(MV.DESCRICAO, ' '), 30) TIPO,",
-         "       'Documento: ' || RPAD(MV.DOCUMENTO, 35) DOCUMENTO,",
-         "       'Data: ' || TO_CHAR(MV.DATA, 'DD/MM/RRRR') DATA,",
-         "       'Valor : ' || TO_CHAR(MV.VALOR_LIQUIDO, 'FM99G999G990D00') VALOR",
-         "  FROM ("},
-        {"       ) MV", " ORDER BY MV.DATA"});
+    static const std::vector<std::string> sql =
+        sobreMovimentos({"SELECT 'Tipo: ' || RPAD(NVL(MV.DESCRICAO, ' '), 30) TIPO,",
+                         "       'Documento: ' || RPAD(MV.DOCUMENTO, 35) DOCUMENTO,",
+                         "       'Data: ' || TO_CHAR(MV.DATA, 'DD/MM/RRRR') DATA,",
+                         "       'Valor : ' || TO_CHAR(MV.VALOR_LIQUIDO, 'FM99G999G990D00') VALOR", "  FROM ("},
+                        {"       ) MV", " ORDER BY MV.DATA"});
     return sql;
 }
 
 const std::vector<std::string>& SqlPagamento() {
     static const std::vector<std::string> sql =
-        sobreMovimentos({"SELECT SUM(MV.VALOR_LIQUIDO) VALOR_PAGO", "  FROM ("},
-                        {"       ) MV"});
+        sobreMovimentos({"SELECT SUM(MV.VALOR_LIQUIDO) VALOR_PAGO", "  FROM ("}, {"       ) MV"});
     return sql;
 }
 

@@ -25,8 +25,10 @@ double ValorLiquido(const DadosValorLiquido& t, double hoje) {
     if (t.VencimentoOriginal) {
         double referencia = std::floor(*t.VencimentoOriginal);
         if (segunda(hoje)) {
-            if (sabado(referencia)) referencia += 2;
-            else if (domingo(referencia)) referencia += 1;
+            if (sabado(referencia))
+                referencia += 2;
+            else if (domingo(referencia))
+                referencia += 1;
         }
         if (hoje > referencia) {
             if (t.Multa > 0) multa = t.Multa;
@@ -42,8 +44,10 @@ double ValorLiquido(const DadosValorLiquido& t, double hoje) {
     if (t.VencimentoOriginal && std::floor(*t.VencimentoOriginal) > hoje && t.DescontoDiario > 0)
         diario = t.DescontoDiario * (std::floor(*t.VencimentoOriginal) - hoje);
     double resultado;
-    if (t.Abatimento <= 0) resultado = bruto - desconto - diario;
-    else resultado = desconto > 0 ? bruto - desconto : bruto - diario;
+    if (t.Abatimento <= 0)
+        resultado = bruto - desconto - diario;
+    else
+        resultado = desconto > 0 ? bruto - desconto : bruto - diario;
     return resultado + t.TaxaBoleto;
 }
 

@@ -40,7 +40,6 @@ const char* const kCopiaRateio =
     "   WHERE ID_CUSTO_TITULO_PAGAR = (SELECT MAX(M.ID_CUSTO_TITULO_PAGAR) FROM TORVO_FIN.CUSTO_TITULO_PAGAR M\n"
     "                                   WHERE M.SEQUENCIAL_TITULO_PAGAR = :NOVO_TITULO);\n";
 
-
 // The database's TRIM: spaces only.
 std::string semEspacos(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -182,7 +181,8 @@ TF_GerarParcelasContasPagar::~TF_GerarParcelasContasPagar() {
 void TF_GerarParcelasContasPagar::FormShow(TComponent*) {
     if (!core::Trim(Edit1->Text()).empty()) {
         long long n = 0;
-        if (inteiro(core::Trim(Edit1->Text()), n)) Edit1->SetText(platform::FormatFloat("####", static_cast<double>(n)));
+        if (inteiro(core::Trim(Edit1->Text()), n))
+            Edit1->SetText(platform::FormatFloat("####", static_cast<double>(n)));
     }
     v_new_sequencial = 0;
     cxRadioGroup1->SetItemIndex(0);
@@ -234,18 +234,16 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit(TComponent*) {
 
 DateTime TF_GerarParcelasContasPagar::vencimento(int i, DateTime base, DateTime anterior) {
     switch (AdrockRadioGroup1->ItemIndex()) {
-        case 0:
-            return base;
-        case 1: {
-            const Value v = PrimeiroValor(
-                "select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento from dual",
-                {{"data", Value(base.toDateString())}, {"parcela", Value(static_cast<std::int64_t>(i))}});
-            const auto d = DateTime::parse(v.toString());
-            if (!d) throw std::runtime_error(platform::notADateMessage(v.toString()));
-            return *d;
-        }
-        default:
-            return DateTime(anterior.days() + static_cast<double>(quantidade(Edit2->Text())));
+    case 0: return base;
+    case 1: {
+        const Value v =
+            PrimeiroValor("select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento from dual",
+                          {{"data", Value(base.toDateString())}, {"parcela", Value(static_cast<std::int64_t>(i))}});
+        const auto d = DateTime::parse(v.toString());
+        if (!d) throw std::runtime_error(platform::notADateMessage(v.toString()));
+        return *d;
+    }
+    default: return DateTime(anterior.days() + static_cast<double>(quantidade(Edit2->Text())));
     }
 }
 
@@ -307,9 +305,10 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
             "AND SEQUENCIAL_ESPECIE_TITULO = :ESPECIE AND CODIGO_FORNECEDOR = :FORNECEDOR",
             {{"NUMERO", Value(v_numero_titulo)}, {"EMPRESA", s[6]}, {"ESPECIE", s[7]}, {"FORNECEDOR", s[8]}});
         if (repetidos.asInt() > 0) {
-            MessageDlg("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie "
-                       "e empresa!",
-                       mtWarning, mbOK);
+            MessageDlg(
+                "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie "
+                "e empresa!",
+                mtWarning, mbOK);
             return;
         }
         const bool outros = origem == "P" && Panel2->Visible();
@@ -331,11 +330,15 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
                 "BEGIN\n"
                 "  INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL,\n"
                 "    DATA_VENCIMENTO, VALOR, ORIGEM, DATA_EMISSAO, CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO, USUARIO_CRIACAO,\n"
-                "    " + copiadas + ")\n"
-                "  SELECT :SEQUENCIAL_TITULO_PAGAR, :PARCELA, TO_DATE(:DATA_VENCIMENTO,'DD/MM/YYYY'),\n"
-                "    TO_DATE(:DATA_VENCIMENTO,'DD/MM/YYYY'), :VALOR, :ORIGEM, :DATA_EMISSAO, :CODIGO_EMPRESA_LOCAL, UID, USER,\n"
-                "    " + copiadas + "\n"
-                "  FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL;\n" +
+                "    " +
+                    copiadas +
+                    ")\n"
+                    "  SELECT :SEQUENCIAL_TITULO_PAGAR, :PARCELA, TO_DATE(:DATA_VENCIMENTO,'DD/MM/YYYY'),\n"
+                    "    TO_DATE(:DATA_VENCIMENTO,'DD/MM/YYYY'), :VALOR, :ORIGEM, :DATA_EMISSAO, :CODIGO_EMPRESA_LOCAL, UID, USER,\n"
+                    "    " +
+                    copiadas +
+                    "\n"
+                    "  FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL;\n" +
                     kCopiaRateio +
                     "  COMMIT;\n"
                     "END;",
@@ -360,8 +363,9 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
 }
 
 void TF_GerarParcelasContasPagar::CopiaRateioParcela(double Total, double NovoSequencial, double Origem) {
-    Executa(std::string("BEGIN\n") + kCopiaRateio + "  COMMIT;\nEND;",
-            {{"TOTAL_PARCELA", Value(Total)}, {"NOVO_TITULO", Value(NovoSequencial)}, {"TITULO_ORIGEM", Value(Origem)}});
+    Executa(
+        std::string("BEGIN\n") + kCopiaRateio + "  COMMIT;\nEND;",
+        {{"TOTAL_PARCELA", Value(Total)}, {"NOVO_TITULO", Value(NovoSequencial)}, {"TITULO_ORIGEM", Value(Origem)}});
 }
 
 }  // namespace payables

@@ -41,18 +41,18 @@ public:
     ui::TEdit* Edit2 = nullptr;                    // days between due dates
     ui::TEdit* edtDiaFixo = nullptr;
     ui::TLabel* Label4 = nullptr;
-    ui::TLabel* Label7 = nullptr;                  // "Valor Parcela"
+    ui::TLabel* Label7 = nullptr;  // "Valor Parcela"
     // Labels and a text the detail hides when it prepares the dialog.
     ui::TLabel* Label5 = nullptr;
     ui::TLabel* Label6 = nullptr;
     ui::TLabel* Label8 = nullptr;
     ui::TDBText* DBText1 = nullptr;
-    ui::TRadioGroup* cxRadioGroup1 = nullptr;      // "Origem"
+    ui::TRadioGroup* cxRadioGroup1 = nullptr;  // "Origem"
     ui::TPanel* Panel2 = nullptr;
     ui::TEdit* EditEmpresaLocal = nullptr;
     ui::TSpeedButton* B_Local = nullptr;
     ui::TLabel* Label10 = nullptr;
-    ui::TcxDateEdit* cxDateEdit2 = nullptr;        // "Emissão"
+    ui::TcxDateEdit* cxDateEdit2 = nullptr;  // "Emissão"
     ui::TSpeedButton* B_OK = nullptr;
 
     std::string v_numero_titulo;

@@ -36,10 +36,13 @@ std::string doisDigitos(int n) {
 }
 
 // The search value as the case choice and the operator make it.
-std::string textoDaPesquisa(const std::string& digitado, bool maiusculas, bool minusculas, const std::string& operador) {
+std::string textoDaPesquisa(const std::string& digitado, bool maiusculas, bool minusculas,
+                            const std::string& operador) {
     std::string v = digitado;
-    if (maiusculas) v = platform::utf8::upperLatin(core::Trim(v));
-    else if (minusculas) v = platform::utf8::lowerLatin(core::Trim(v));
+    if (maiusculas)
+        v = platform::utf8::upperLatin(core::Trim(v));
+    else if (minusculas)
+        v = platform::utf8::lowerLatin(core::Trim(v));
     if (operador == "Contendo") return "%" + v + "%";
     if (operador == "Iniciado") return v + "%";
     if (operador == "Finalizado") return "%" + v;
@@ -112,7 +115,8 @@ void TF_Titulo_Pagar::montaConsulta() {
     Q_Empresa.SetName("Q_Empresa");
     Q_Empresa.SetDatabaseName("Data_Base");
     Q_Empresa.SQL().Add("SELECT CODIGO, EMPRESA FROM (");
-    Q_Empresa.SQL().Add("SELECT CODIGO_EMPRESA CODIGO, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL EMPRESA");
+    Q_Empresa.SQL().Add(
+        "SELECT CODIGO_EMPRESA CODIGO, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL EMPRESA");
     Q_Empresa.SQL().Add("  FROM TORVO_FIS.EMPRESA WHERE TORVO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1");
     Q_Empresa.SQL().Add("UNION SELECT 0 CODIGO, '<Todas>' EMPRESA FROM DUAL) ORDER BY EMPRESA");
     DS_Empresa.SetDataSet(&Q_Empresa);
@@ -391,12 +395,18 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
         const bool l = q.ParamByName("LIQUIDADO").Value().toString() == "S";
         const bool v = q.ParamByName("VENCIDO").Value().toString() == "S";
         std::vector<std::string> on;
-        if (a && !l && !v) on = {"CRITERIO-A", "CRITERIO-B"};
-        else if (a && l && !v) on = {"CRITERIO-F"};
-        else if (a && !l && v) on = {"CRITERIO-A"};
-        else if (!a && l && !v) on = {"CRITERIO-D"};
-        else if (!a && l && v) on = {"CRITERIO-C"};
-        else if (!a && !l && v) on = {"CRITERIO-A", "CRITERIO-C"};
+        if (a && !l && !v)
+            on = {"CRITERIO-A", "CRITERIO-B"};
+        else if (a && l && !v)
+            on = {"CRITERIO-F"};
+        else if (a && !l && v)
+            on = {"CRITERIO-A"};
+        else if (!a && l && !v)
+            on = {"CRITERIO-D"};
+        else if (!a && l && v)
+            on = {"CRITERIO-C"};
+        else if (!a && !l && v)
+            on = {"CRITERIO-A", "CRITERIO-C"};
         if (!on.empty()) core::AlternaBlocosSQL(q, on, true);
     }
     (void)kBlocosDeStatus;
@@ -422,9 +432,9 @@ void TF_Titulo_Pagar::aplicaPesquisa() {
         textoDaPesquisa(Word_Search->Text(), RB_Maiusculas->Checked(), RB_Minusculas->Checked(), operador);
     Value valor;
     switch (campo.Tipo) {
-        case CampoPesquisa::Numero: valor = Value(numeroDaPesquisa(texto)); break;
-        case CampoPesquisa::Data: valor = Value(dataDaPesquisa(texto)); break;
-        default: valor = Value(texto); break;
+    case CampoPesquisa::Numero: valor = Value(numeroDaPesquisa(texto)); break;
+    case CampoPesquisa::Data: valor = Value(dataDaPesquisa(texto)); break;
+    default: valor = Value(texto); break;
     }
     core::AlternaBlocosSQL(q, {bloco}, true);
     const bool like = operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado";
@@ -435,20 +445,22 @@ void TF_Titulo_Pagar::aplicaPesquisa() {
     platform::TStrings linhas;
     linhas.Assign(q.SQL());
     for (int i = 0; i < linhas.Count(); ++i)
-        if (linhas[i].find(bloco) != std::string::npos)
-            linhas[i] = core::SubstituiTexto(linhas[i], comparacao, ligada);
+        if (linhas[i].find(bloco) != std::string::npos) linhas[i] = core::SubstituiTexto(linhas[i], comparacao, ligada);
     q.SQL().Assign(linhas);
     db::TParam& p = q.ParamByName(campo.Parametro);
-    if (campo.Tipo == CampoPesquisa::Numero) p.SetAsFloat(valor.asDouble());
-    else if (campo.Tipo == CampoPesquisa::Data) p.SetAsDateTime(valor.asDate());
-    else p.SetAsString(valor.text());
+    if (campo.Tipo == CampoPesquisa::Numero)
+        p.SetAsFloat(valor.asDouble());
+    else if (campo.Tipo == CampoPesquisa::Data)
+        p.SetAsDateTime(valor.asDate());
+    else
+        p.SetAsString(valor.text());
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::TDataSet*) {
-    for (const char* f : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO",
-                          "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS",
-                          "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL",
-                          "VALOR_LIQUIDO_DOLAR"})
+    for (const char* f :
+         {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA",
+          "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
+          "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"})
         if (db::TField* c = Q_TituloPagar.FindField(f)) c->SetDisplayFormat(",0.00");
     for (const char* f : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
         if (db::TField* c = Q_TituloPagar.FindField(f)) c->SetDisplayFormat(",0.0000");
@@ -500,7 +512,8 @@ std::string TextoAuditoriaTitulo(const db::TDataSet& q) {
 void TF_Titulo_Pagar::B_AlteraClick(TComponent*) {
     db::TQuery& q = Q_TituloPagar;
     if (!q.Active() || q.IsEmpty()) return;
-    bool podeAlterar = q.FieldByName("EXISTE_APROVACAO")->AsFloat() <= 0 && q.FieldByName("EXISTE_VISTO")->AsFloat() <= 0;
+    bool podeAlterar =
+        q.FieldByName("EXISTE_APROVACAO")->AsFloat() <= 0 && q.FieldByName("EXISTE_VISTO")->AsFloat() <= 0;
     if (!podeAlterar) {
         Q_BloqueiaAlteracaoTitulo.Close();
         Q_BloqueiaAlteracaoTitulo.ParamByName("CODIGO_EMPRESA").SetValue(q.FieldByName("CODIGO_EMPRESA")->Value());
@@ -516,8 +529,7 @@ void TF_Titulo_Pagar::B_AlteraClick(TComponent*) {
             t.ParamByName("Chave").SetValue(q.Active() ? q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value() : Value());
             try {
                 t.Open();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     } totais{q};
     if (podeAlterar) {
@@ -577,13 +589,17 @@ std::unique_ptr<rpt::TReport> TF_Titulo_Pagar::montaListagem() {
     rotulo(cab, "ppCheckPagFor", marca(CheckBox4->Checked()) + "PagFor", 470, 20);
     rotulo(cab, "ppLabelEmpresa", "Empresa:", 200, 40);
     rotulo(cab, "ppEmpresa", Combo_Empresa->Text(), 260, 40);
-    const std::vector<std::pair<std::string, std::string>> colunas = {
-        {"Emp.", "CODIGO_EMPRESA"},          {"Chave", "SEQUENCIAL_TITULO_PAGAR"},
-        {"Esp.", "CODIGO_ESPECIE"},          {"Número", "NUMERO_TITULO"},
-        {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR"}, {"Emissão", "DATA_EMISSAO"},
-        {"Vencimento", "DATA_VENCIMENTO"},   {"Vr. Original", "VALOR"},
-        {"Vr. Aberto", "VALOR_ABERTO"},      {"Vr. Atualizado", "VALOR_ATUALIZADO"},
-        {"Vr.Pago", "VALOR_PAGO"}};
+    const std::vector<std::pair<std::string, std::string>> colunas = {{"Emp.", "CODIGO_EMPRESA"},
+                                                                      {"Chave", "SEQUENCIAL_TITULO_PAGAR"},
+                                                                      {"Esp.", "CODIGO_ESPECIE"},
+                                                                      {"Número", "NUMERO_TITULO"},
+                                                                      {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR"},
+                                                                      {"Emissão", "DATA_EMISSAO"},
+                                                                      {"Vencimento", "DATA_VENCIMENTO"},
+                                                                      {"Vr. Original", "VALOR"},
+                                                                      {"Vr. Aberto", "VALOR_ABERTO"},
+                                                                      {"Vr. Atualizado", "VALOR_ATUALIZADO"},
+                                                                      {"Vr.Pago", "VALOR_PAGO"}};
     auto& det = r->AddBand(rpt::rbDetail, "ppDetailBand1");
     det.Height = 16;
     double x = 0;
@@ -629,7 +645,8 @@ std::unique_ptr<rpt::TReport> TF_Titulo_Pagar::montaListagem() {
     const DateTime agora = core::AgoraLocal();
     const auto d = core::DecodificaDataHora(agora);
     char quando[64];
-    std::snprintf(quando, sizeof quando, "%02d/%02d/%04d %d:%02d:%02d", d.Mes, d.Dia, d.Ano, d.Hora, d.Minuto, d.Segundo);
+    std::snprintf(quando, sizeof quando, "%02d/%02d/%04d %d:%02d:%02d", d.Mes, d.Dia, d.Ano, d.Hora, d.Minuto,
+                  d.Segundo);
     rotulo(rod, "ppLabelEmissao", std::string("Emissão: ") + quando, 120, 2);
     auto& pag = rod.Add<rpt::TReportSysData>("ppSystemVariable1");
     pag.Data = rpt::TSysData::PageDescription;

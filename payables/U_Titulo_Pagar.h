@@ -112,8 +112,8 @@ public:
     void B_SolicitacaoChequeClick(ui::TComponent* Sender);
     // Receipts of the selected titles, in the layout the installation prints.
     void B_ReciboClick(ui::TComponent* Sender);
-    void DBGrid1DrawColumnCell(ui::TCustomDBGrid* Sender, ui::TGridCellCanvas& Canvas, int DataCol,
-                               ui::TColumn* Column, ui::TGridDrawState State);
+    void DBGrid1DrawColumnCell(ui::TCustomDBGrid* Sender, ui::TGridCellCanvas& Canvas, int DataCol, ui::TColumn* Column,
+                               ui::TGridDrawState State);
     void DBGrid1MouseUp(ui::TComponent* Sender);
 
     // The record rules of Q_TituloPagar.

@@ -127,12 +127,13 @@ void TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen(db::TDataSet*) {
         const double hoje = std::floor(core::AgoraLocal().days());
         if (!d.isZero() && d.days() >= DateTime::fromDate(1970, 1, 1).days() && d.days() <= hoje + 3650)
             data = Value(DateTime(std::floor(d.days())));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     auto& p = Q_Recibo.ParamByName("data");
     p.SetDataType(platform::DataType::DateTime);
-    if (data.isNull()) p.Clear();
-    else p.SetAsDateTime(data.asDate());
+    if (data.isNull())
+        p.Clear();
+    else
+        p.SetAsDateTime(data.asDate());
     Q_Recibo.ParamByName("LISTA_VALOR_LIQUIDADO").SetAsString(v_lista_valor_liquidado);
 }
 
@@ -171,8 +172,8 @@ std::string FinalidadeRecibo(int qtdBaixas, double dataPagamento, double dataBai
     return {};
 }
 
-TF_Titulo_Pagar_DataPagamento::PagamentosDoDia TF_Titulo_Pagar_DataPagamento::pagamentosDoDia(
-    bool todasAsDescricoes, bool comObservacoes) {
+TF_Titulo_Pagar_DataPagamento::PagamentosDoDia TF_Titulo_Pagar_DataPagamento::pagamentosDoDia(bool todasAsDescricoes,
+                                                                                              bool comObservacoes) {
     PagamentosDoDia out;
     v_valor_titulo = 0;
     auto& h = Q_HistoricoPagamento;
@@ -184,15 +185,14 @@ TF_Titulo_Pagar_DataPagamento::PagamentosDoDia TF_Titulo_Pagar_DataPagamento::pa
     try {
         const DateTime d = data_pagamento->Date();
         if (!d.isZero()) pd.SetAsDateTime(DateTime(std::floor(d.days())));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     h.Open();
     if (h.IsEmpty()) return out;
     h.First();
     const db::TField* baixa = h.FieldByName("DATA_BAIXA");
-    out.finalidade = FinalidadeRecibo(h.FieldByName("QTD_BAIXAS")->AsInteger(),
-                                      h.FieldByName("DATA_PAGAMENTO")->AsDateTime().days(),
-                                      baixa->IsNull() ? 0.0 : baixa->AsDateTime().days());
+    out.finalidade =
+        FinalidadeRecibo(h.FieldByName("QTD_BAIXAS")->AsInteger(), h.FieldByName("DATA_PAGAMENTO")->AsDateTime().days(),
+                         baixa->IsNull() ? 0.0 : baixa->AsDateTime().days());
     v_valor_titulo = h.FieldByName("TOTAL_VALOR_LIQUIDO")->AsFloat();
     for (int n = 0; !h.Eof() && (todasAsDescricoes || n < 4); h.Next(), ++n)
         out.descricoes.push_back(h.FieldByName("DESCRICAO")->AsString());
@@ -230,8 +230,7 @@ void TF_Titulo_Pagar_DataPagamento::preencheLogotipos(rpt::TReport& r) {
                     logotipoLido_ = true;
                 }
                 if (logotipo_) img->Picture = std::make_shared<rpt::TRgbImage>(*logotipo_);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             logotiposPreenchidos_.insert(img);
         }
 }
@@ -306,8 +305,8 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios() {
         }
         if (l == Leiaute::C || l == Leiaute::D || f) {
             auto& meio = banda("ppFormas", 36);
-            rotulo(meio, "ppLFormas" + s, f ? "Através das formas de Pagamento:" : "Através das formas de pagamento:", 0,
-                   0, 250);
+            rotulo(meio, "ppLFormas" + s,
+                   f ? "Através das formas de Pagamento:" : "Através das formas de pagamento:", 0, 0, 250);
             v.formas = &memo(meio, "ppFormasMemo" + s, 0, 18, 720);
         }
         if (l == Leiaute::C) {
@@ -357,46 +356,46 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios() {
             const double valorTitulo = Q_Recibo.FieldByName("VALOR_TITULO")->AsFloat();
             const std::vector<Via> vias = l == Leiaute::D ? std::vector<Via>{v1} : std::vector<Via>{v1, v2};
             switch (l) {
-                case Leiaute::B:
-                case Leiaute::E:
-                    for (const Via& v : vias) v.extenso->Caption = ValorExtenso(valorTitulo);
-                    ReabrePagamento(Q_Recibo.FieldByName("CODIGO_FORNECEDOR")->Value());
-                    break;
-                case Leiaute::F: {
-                    const std::string fecho =
-                        Q_Recibo.FieldByName("BAIXA_LIQUIDADA")->AsString() != "0" ? FraseQuitacao : FraseSimples;
-                    Q_FormaPagamento.Close();
-                    Q_FormaPagamento.Open();
-                    std::vector<std::string> linhas;
-                    for (Q_FormaPagamento.First(); !Q_FormaPagamento.Eof(); Q_FormaPagamento.Next())
-                        linhas.push_back(Q_FormaPagamento.FieldByName("TIPO")->AsString() + " " +
-                                         Q_FormaPagamento.FieldByName("DOCUMENTO")->AsString() + " " +
-                                         Q_FormaPagamento.FieldByName("DATA")->AsString() + " " +
-                                         Q_FormaPagamento.FieldByName("VALOR")->AsString());
-                    for (const Via& v : vias) {
-                        v.extenso->Caption = ValorExtenso(valorTitulo);
-                        v.fecho->Caption = fecho;
-                        v.formas->Caption = juntaLinhas(linhas);
-                    }
-                    ReabrePagamento(Q_Recibo.FieldByName("CODIGO_FORNECEDOR")->Value());
-                    break;
+            case Leiaute::B:
+            case Leiaute::E:
+                for (const Via& v : vias) v.extenso->Caption = ValorExtenso(valorTitulo);
+                ReabrePagamento(Q_Recibo.FieldByName("CODIGO_FORNECEDOR")->Value());
+                break;
+            case Leiaute::F: {
+                const std::string fecho =
+                    Q_Recibo.FieldByName("BAIXA_LIQUIDADA")->AsString() != "0" ? FraseQuitacao : FraseSimples;
+                Q_FormaPagamento.Close();
+                Q_FormaPagamento.Open();
+                std::vector<std::string> linhas;
+                for (Q_FormaPagamento.First(); !Q_FormaPagamento.Eof(); Q_FormaPagamento.Next())
+                    linhas.push_back(Q_FormaPagamento.FieldByName("TIPO")->AsString() + " " +
+                                     Q_FormaPagamento.FieldByName("DOCUMENTO")->AsString() + " " +
+                                     Q_FormaPagamento.FieldByName("DATA")->AsString() + " " +
+                                     Q_FormaPagamento.FieldByName("VALOR")->AsString());
+                for (const Via& v : vias) {
+                    v.extenso->Caption = ValorExtenso(valorTitulo);
+                    v.fecho->Caption = fecho;
+                    v.formas->Caption = juntaLinhas(linhas);
                 }
-                case Leiaute::C:
-                case Leiaute::D: {
-                    const PagamentosDoDia p = pagamentosDoDia(l == Leiaute::D, l == Leiaute::C);
-                    const std::string total = platform::FormatFloat(",0.00", v_valor_titulo);
-                    for (const Via& v : vias) {
-                        v.formas->Caption = juntaLinhas(p.descricoes);
-                        if (v.titulos) v.titulos->Caption = juntaLinhas(p.titulos);
-                        if (v.observacoes) v.observacoes->Caption = juntaLinhas(p.observacoes);
-                        v.finalidade->Caption = p.finalidade;
-                        v.valor1->Caption = total;
-                        v.valor2->Caption = total;
-                        v.extenso->Caption = ValorExtenso(v_valor_titulo);
-                    }
-                    break;
+                ReabrePagamento(Q_Recibo.FieldByName("CODIGO_FORNECEDOR")->Value());
+                break;
+            }
+            case Leiaute::C:
+            case Leiaute::D: {
+                const PagamentosDoDia p = pagamentosDoDia(l == Leiaute::D, l == Leiaute::C);
+                const std::string total = platform::FormatFloat(",0.00", v_valor_titulo);
+                for (const Via& v : vias) {
+                    v.formas->Caption = juntaLinhas(p.descricoes);
+                    if (v.titulos) v.titulos->Caption = juntaLinhas(p.titulos);
+                    if (v.observacoes) v.observacoes->Caption = juntaLinhas(p.observacoes);
+                    v.finalidade->Caption = p.finalidade;
+                    v.valor1->Caption = total;
+                    v.valor2->Caption = total;
+                    v.extenso->Caption = ValorExtenso(v_valor_titulo);
                 }
-                case Leiaute::A: break;
+                break;
+            }
+            case Leiaute::A: break;
             }
         };
     };
@@ -494,8 +493,8 @@ void ImprimeReciboPagamento(TComponent* Owner, const std::vector<TituloDaBaixa>&
     // kept per print would pile up until the library is unloaded. A title
     // list open meanwhile has its own screen as the global one again.
     framework::GlobaisDaTela globais;
-    TF_Titulo_Pagar_DataPagamento& r = *globais.Aponta(
-        F_Titulo_Pagar_DataPagamento, Create<TF_Titulo_Pagar_DataPagamento>(&Application(), ""));
+    TF_Titulo_Pagar_DataPagamento& r =
+        *globais.Aponta(F_Titulo_Pagar_DataPagamento, Create<TF_Titulo_Pagar_DataPagamento>(&Application(), ""));
     for (std::int64_t chave : {0, 99, 12}) core::LimpaClausulaIn(chave);
     for (const TituloDaBaixa& t : titulos) {
         core::InsereClausulaIn(0, Value(t.SequencialTituloPagar.asInt()));

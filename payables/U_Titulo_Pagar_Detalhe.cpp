@@ -39,25 +39,97 @@ void colunas(TDBGrid* grid, std::initializer_list<std::pair<const char*, const c
 bool valor1(const Value& v) { return !v.isNull() && v.asDouble() == 1; }
 
 // The columns the reload copies from the stored title.
-const char* const kColunasRecarga[] = {
-    "SEQUENCIAL_TITULO_PAGAR", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "CODIGO_FORNECEDOR", "DATA_EMISSAO",
-    "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "VALOR", "NUMERO_TITULO", "MULTA", "MORA_DIARIA", "DESCONTO",
-    "DATA_DESCONTO", "DATA_BAIXA", "VALOR_PAGO", "SEQUENCIAL_ESPECIE_TITULO", "ORIGEM", "JUSTIFICATIVA",
-    "USUARIO_BAIXA", "ABATIMENTO", "DESPESAS", "CODIGO_EMPRESA", "CODIGO_INDICE", "NUMERO_TITULO_BANCO",
-    "CODIGO_TIPO_BAIXA", "NUMERO_RECNO_DATAFLEX", "CODIGO_USUARIO", "CODIGO_BANCO", "DESCONTO_DIARIO",
-    "SEQUENCIAL_NOTA_ENTRADA", "JUROS_MULTA", "JUROS_MORA", "FINALIDADE_CHEQUE", "OBSERVACAO", "FINALIDADE_TITULO",
-    "CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "PEDIDO_CHEQUE", "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
-    "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "NOSSO_NUMERO",
-    "ANO_NOSSO_NUMERO", "STATUS_PAGFOR", "DATA_BAIXA_PAGFOR", "CARTEIRA", "VALOR_DOCUMENTO", "FATOR_VENCIMENTO",
-    "MODALIDADE_PAGAMENTO", "CAMPO_LIVRE", "FINALIDADE_DOC", "DIGITO_CODIGO_BARRA", "TIPO_DOCUMENTO",
-    "USUARIO_APROVACAO_PAGTO", "DATA_APROVACAO_PAGTO", "INSTRUCAO", "ID_CONTRATO", "VALOR_JUROS",
-    "SITUACAO_APROVACAO", "DOCUMENTO", "USUARIO_CRIACAO", "CODIGO_EMPRESA_LOCAL", "TIPO_CONTA",
-    "USUARIO_REDIRECIONAMENTO", "DATA_INTEGRACAO", "DATA_ENVIO", "DATA_CRIACAO", "RAZAO_SOCIAL_FAVORECIDO",
-    "TIPO_PESSOA_FAVORECIDO", "CNPJ_CPF_FAVORECIDO", "VALOR_CARTEIRA", "EXCLUIR_FLUXO_CAIXA", "DATA_REDIRECIONAMENTO",
-    "TAXA_BOLETO", "TIPO_DESCONTO", "DATA_FECHAMENTO_CAMBIO", "VALOR_FECHAMENTO_CAMBIO", "COMPRA_GADO_APROVADA",
-    "ID_INTEGRACAO_CONTABIL", "ID_BOLETIM_OCORRENCIA_DEV", "ID_BOLETIM_OCORRENCIA_GNRE",
-    "SEQUENCIAL_TRIBUTACAO_ENTRADA", "CODIGO_FAVORECIDO", "ID_CTE_VIAGEM", "TITULO_ICMS_FRETE",
-    "ID_ADIANTAMENTO_FORNECEDOR", "PAGAMENTO_ANTECIPADO_LIBERADO", "SEQUENCIAL_ROMANEIO", "OBSERVACAO_PAGFOR"};
+const char* const kColunasRecarga[] = {"SEQUENCIAL_TITULO_PAGAR",
+                                       "CODIGO_OBJETO_CUSTO",
+                                       "CODIGO_EMPENHO",
+                                       "CODIGO_FORNECEDOR",
+                                       "DATA_EMISSAO",
+                                       "DATA_VENCIMENTO_ORIGINAL",
+                                       "DATA_VENCIMENTO",
+                                       "VALOR",
+                                       "NUMERO_TITULO",
+                                       "MULTA",
+                                       "MORA_DIARIA",
+                                       "DESCONTO",
+                                       "DATA_DESCONTO",
+                                       "DATA_BAIXA",
+                                       "VALOR_PAGO",
+                                       "SEQUENCIAL_ESPECIE_TITULO",
+                                       "ORIGEM",
+                                       "JUSTIFICATIVA",
+                                       "USUARIO_BAIXA",
+                                       "ABATIMENTO",
+                                       "DESPESAS",
+                                       "CODIGO_EMPRESA",
+                                       "CODIGO_INDICE",
+                                       "NUMERO_TITULO_BANCO",
+                                       "CODIGO_TIPO_BAIXA",
+                                       "NUMERO_RECNO_DATAFLEX",
+                                       "CODIGO_USUARIO",
+                                       "CODIGO_BANCO",
+                                       "DESCONTO_DIARIO",
+                                       "SEQUENCIAL_NOTA_ENTRADA",
+                                       "JUROS_MULTA",
+                                       "JUROS_MORA",
+                                       "FINALIDADE_CHEQUE",
+                                       "OBSERVACAO",
+                                       "FINALIDADE_TITULO",
+                                       "CODIGO_REPRESENTANTE",
+                                       "CODIGO_CLIENTE",
+                                       "PEDIDO_CHEQUE",
+                                       "CODIGO_BANCO_FORNECEDOR",
+                                       "CODIGO_AGENCIA_FORNECEDOR",
+                                       "DIGITO_AGENCIA_FORNECEDOR",
+                                       "CONTA_CORRENTE_FORNECEDOR",
+                                       "DIGITO_CONTA_FORNECEDOR",
+                                       "NOSSO_NUMERO",
+                                       "ANO_NOSSO_NUMERO",
+                                       "STATUS_PAGFOR",
+                                       "DATA_BAIXA_PAGFOR",
+                                       "CARTEIRA",
+                                       "VALOR_DOCUMENTO",
+                                       "FATOR_VENCIMENTO",
+                                       "MODALIDADE_PAGAMENTO",
+                                       "CAMPO_LIVRE",
+                                       "FINALIDADE_DOC",
+                                       "DIGITO_CODIGO_BARRA",
+                                       "TIPO_DOCUMENTO",
+                                       "USUARIO_APROVACAO_PAGTO",
+                                       "DATA_APROVACAO_PAGTO",
+                                       "INSTRUCAO",
+                                       "ID_CONTRATO",
+                                       "VALOR_JUROS",
+                                       "SITUACAO_APROVACAO",
+                                       "DOCUMENTO",
+                                       "USUARIO_CRIACAO",
+                                       "CODIGO_EMPRESA_LOCAL",
+                                       "TIPO_CONTA",
+                                       "USUARIO_REDIRECIONAMENTO",
+                                       "DATA_INTEGRACAO",
+                                       "DATA_ENVIO",
+                                       "DATA_CRIACAO",
+                                       "RAZAO_SOCIAL_FAVORECIDO",
+                                       "TIPO_PESSOA_FAVORECIDO",
+                                       "CNPJ_CPF_FAVORECIDO",
+                                       "VALOR_CARTEIRA",
+                                       "EXCLUIR_FLUXO_CAIXA",
+                                       "DATA_REDIRECIONAMENTO",
+                                       "TAXA_BOLETO",
+                                       "TIPO_DESCONTO",
+                                       "DATA_FECHAMENTO_CAMBIO",
+                                       "VALOR_FECHAMENTO_CAMBIO",
+                                       "COMPRA_GADO_APROVADA",
+                                       "ID_INTEGRACAO_CONTABIL",
+                                       "ID_BOLETIM_OCORRENCIA_DEV",
+                                       "ID_BOLETIM_OCORRENCIA_GNRE",
+                                       "SEQUENCIAL_TRIBUTACAO_ENTRADA",
+                                       "CODIGO_FAVORECIDO",
+                                       "ID_CTE_VIAGEM",
+                                       "TITULO_ICMS_FRETE",
+                                       "ID_ADIANTAMENTO_FORNECEDOR",
+                                       "PAGAMENTO_ANTECIPADO_LIBERADO",
+                                       "SEQUENCIAL_ROMANEIO",
+                                       "OBSERVACAO_PAGFOR"};
 
 }  // namespace
 
@@ -167,7 +239,8 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     Panel12 = poe<TPanel>(this, TabSheet2, "Panel12");
     DBGrid2 = poe<TDBGrid>(this, TabSheet2, "DBGrid2");
     DBGrid2->SetDataSource(&DS_Custo_Titulo_Pagar);
-    colunas(DBGrid2, {{"VALOR", "Valor"}, {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo"}, {"DESCRICAO_EMPENHO", "Empenho"}});
+    colunas(DBGrid2,
+            {{"VALOR", "Valor"}, {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo"}, {"DESCRICAO_EMPENHO", "Empenho"}});
     b_adiciona = poe<TSpeedButton>(this, TabSheet2, "b_adiciona", "A&diciona");
     b_modifica = poe<TSpeedButton>(this, TabSheet2, "b_modifica", "M&odifica");
     b_exclui = poe<TSpeedButton>(this, TabSheet2, "b_exclui", "E&xclui");
@@ -209,17 +282,25 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     gbTipoBaixa = poe<TGroupBox>(this, TabSheet6, "gbTipoBaixa", "Tipo Baixa");
     DBGridNotaEntrada = poe<TDBGrid>(this, gbNotaEntrada, "DBGridNotaEntrada");
     DBGridNotaEntrada->SetDataSource(&DS_NotaEntrada);
-    colunas(DBGridNotaEntrada, {
-        {"NOTA_ENTRADA", "Nota Entrada"},   {"ESPECIE", "Espécie"},         {"SERIE", "Série"},
-        {"DATA_ENTRADA", "Data Entrada"},   {"DATA_EMISSAO", "Data Emissão"}, {"DESC_CATEGORIA", "Categoria"},
-        {"VALOR_TOTAL", "Valor Total"},     {"VALOR_PAGO", "Valor Pago"},   {"ADIANTAMENTO", "Valor Adiantamento"},
-        {"ORDEM_COMPRA", "Ordem Compra"}});
+    colunas(DBGridNotaEntrada, {{"NOTA_ENTRADA", "Nota Entrada"},
+                                {"ESPECIE", "Espécie"},
+                                {"SERIE", "Série"},
+                                {"DATA_ENTRADA", "Data Entrada"},
+                                {"DATA_EMISSAO", "Data Emissão"},
+                                {"DESC_CATEGORIA", "Categoria"},
+                                {"VALOR_TOTAL", "Valor Total"},
+                                {"VALOR_PAGO", "Valor Pago"},
+                                {"ADIANTAMENTO", "Valor Adiantamento"},
+                                {"ORDEM_COMPRA", "Ordem Compra"}});
     btnAnexosNota = poe<TSpeedButton>(this, gbNotaEntrada, "btnAnexosNota", " &Anexos");
     btnVencimentos = poe<TSpeedButton>(this, gbNotaEntrada, "btnVencimentos", "&Vencimentos");
     DBGridTipoBaixa = poe<TDBGrid>(this, gbTipoBaixa, "DBGridTipoBaixa");
     DBGridTipoBaixa->SetDataSource(&DS_TipoBaixa);
-    colunas(DBGridTipoBaixa, {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"},
-                              {"RAZAO_SOCIAL", "Fornecedor"}, {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
+    colunas(DBGridTipoBaixa, {{"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                              {"NUMERO_TITULO", "Número"},
+                              {"RAZAO_SOCIAL", "Fornecedor"},
+                              {"DATA_BAIXA", "Data Baixa"},
+                              {"VALOR_PAGO", "Valor Pago"}});
 
     // Conversion and advance titles.
     dbg_Origem = poe<TDBGrid>(this, tbs_Conversao, "dbg_Origem");
@@ -227,14 +308,22 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     dbg_Destino = poe<TDBGrid>(this, tbs_Conversao, "dbg_Destino");
     dbg_Destino->SetDataSource(&DS_ConversaoDestino);
     for (TDBGrid* g : {dbg_Origem, dbg_Destino})
-        colunas(g, {{"LOCAL", "Local"}, {"EMPRESA", "Empresa"}, {"CHAVE", "Chave"}, {"ESP", "Esp"},
-                    {"NUMERO_TITULO", "Número Título"}, {"EMISSAO", "Emissão"}, {"VENCIMENTO", "Vencimento"},
+        colunas(g, {{"LOCAL", "Local"},
+                    {"EMPRESA", "Empresa"},
+                    {"CHAVE", "Chave"},
+                    {"ESP", "Esp"},
+                    {"NUMERO_TITULO", "Número Título"},
+                    {"EMISSAO", "Emissão"},
+                    {"VENCIMENTO", "Vencimento"},
                     {"VALOR", "Valor"}});
     DBGridTitulosAdiantamento = poe<TDBGrid>(this, tabTitulosAdiantamento, "DBGridTitulosAdiantamento");
     DBGridTitulosAdiantamento->SetDataSource(&DS_TitulosAdiantamento);
-    colunas(DBGridTitulosAdiantamento, {
-        {"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número Título"}, {"VALOR", "Valor Título"},
-        {"DATA_BAIXA", "Data Baixa"},         {"RAZAO_SOCIAL", "Fornecedor"},     {"VALOR_PAGO", "Valor Pago"}});
+    colunas(DBGridTitulosAdiantamento, {{"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                                        {"NUMERO_TITULO", "Número Título"},
+                                        {"VALOR", "Valor Título"},
+                                        {"DATA_BAIXA", "Data Baixa"},
+                                        {"RAZAO_SOCIAL", "Fornecedor"},
+                                        {"VALOR_PAGO", "Valor Pago"}});
 
     // Occurrences and attachments (the attachments also serve the
     // entry-invoice group above).
@@ -401,8 +490,10 @@ void TF_Titulo_Pagar_Detalhe::ligaEventos() {
         TComponent* c = Components(i);
         auto* ligado = dynamic_cast<TDataBound*>(c);
         if (!ligado) continue;
-        if (auto* e = dynamic_cast<TCustomEdit*>(c)) marca(ligado, e->OnChange);
-        else if (auto* b = dynamic_cast<TCustomComboBox*>(c)) marca(ligado, b->OnChange);
+        if (auto* e = dynamic_cast<TCustomEdit*>(c))
+            marca(ligado, e->OnChange);
+        else if (auto* b = dynamic_cast<TCustomComboBox*>(c))
+            marca(ligado, b->OnChange);
     }
 }
 
@@ -499,10 +590,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     if (core::LeConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_C") Label6->SetCaption("Movimento");
     // 5. The first field: the origin, else the billing location, else the
     // company, else the species; the record editor's opening focuses it.
-    if (RG_Origem->Enabled()) FirstTabField = RG_Origem;
-    else if (localCobranca->Enabled()) FirstTabField = localCobranca;
-    else if (empresa->Enabled()) FirstTabField = empresa;
-    else FirstTabField = especie;
+    if (RG_Origem->Enabled())
+        FirstTabField = RG_Origem;
+    else if (localCobranca->Enabled())
+        FirstTabField = localCobranca;
+    else if (empresa->Enabled())
+        FirstTabField = empresa;
+    else
+        FirstTabField = especie;
     framework::TF_DetailGrid2::FormShow(Sender);
     // 6. Chart-of-accounts setting, the list's query as the edited one, the document page in front.
     plano_contas_unificado = static_cast<int>(core::LeConfiguracao("plano_contas_unificado").asInt());
@@ -600,10 +695,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     desabilita_origem_avulso();
     // 28. A title changed from the list keeps what identifies it and its amounts.
     if (MainTable->State() == db::dsEdit && F_Titulo_Pagar && F_Titulo_Pagar->Visible())
-        for (TControl* c : std::initializer_list<TControl*>{empresa, b_Empresa, especie, B_Especie, numero, fornecedor,
-                                                            b_Fornecedor, vencimentoOriginal, vencimento, moeda,
-                                                            b_indice, valor, DBEdit11, RG_Origem, AdrockDBCalcEdit4,
-                                                            DBDateEdit4})
+        for (TControl* c : std::initializer_list<TControl*>{
+                 empresa, b_Empresa, especie, B_Especie, numero, fornecedor, b_Fornecedor, vencimentoOriginal,
+                 vencimento, moeda, b_indice, valor, DBEdit11, RG_Origem, AdrockDBCalcEdit4, DBDateEdit4})
             c->SetEnabled(false);
     // 29. A title of a closed or taxed entry invoice is locked but for its remarks.
     if (v_nota_entrada_fechado || !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull()) {
@@ -661,8 +755,8 @@ void TF_Titulo_Pagar_Detalhe::habilitaPorEstado() {
         for (TControl* c : cs) c->SetEnabled(on);
     };
     if (MainTable->State() == db::dsInsert) {
-        liga({RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBDateEdit2, DBDateEdit3, DBEdit4,
-              b_indice, DBEdit7, DBEdit2, b_Fornecedor},
+        liga({RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice,
+              DBEdit7, DBEdit2, b_Fornecedor},
              true);
         Label32->SetVisible(paginaNota);
         TabSheet6->SetTabVisible(paginaNota);
@@ -723,8 +817,9 @@ void TF_Titulo_Pagar_Detalhe::regrasMetodoC() {
     if (!emEdicao()) return;
     db::TQuery d;
     d.SetDatabaseName(core::kDatabaseName);
-    d.SQL().Add(" Select /*PRG #4044*/ sequencial_titulo_pagar, (trunc(:data_vencimento_original) - trunc(sysdate)) "
-                "dias, numero_recno_dataflex, data_integracao, situacao_aprovacao ");
+    d.SQL().Add(
+        " Select /*PRG #4044*/ sequencial_titulo_pagar, (trunc(:data_vencimento_original) - trunc(sysdate)) "
+        "dias, numero_recno_dataflex, data_integracao, situacao_aprovacao ");
     d.SQL().Add(" from torvo_fin.titulo_pagar ");
     d.SQL().Add(" Where sequencial_titulo_pagar = :sequencial_titulo_pagar ");
     d.ParamByName("data_vencimento_original").SetValue(campo("DATA_VENCIMENTO_ORIGINAL")->Value());
@@ -735,18 +830,20 @@ void TF_Titulo_Pagar_Detalhe::regrasMetodoC() {
         DBEdit13->SetEnabled(on);
         B_Local->SetEnabled(on);
     };
-    if (!d.FieldByName("numero_recno_dataflex")->IsNull()) local(true);
-    else if (MainTable->State() == db::dsEdit) local(d.FieldByName("dias")->AsFloat() > 1);
+    if (!d.FieldByName("numero_recno_dataflex")->IsNull())
+        local(true);
+    else if (MainTable->State() == db::dsEdit)
+        local(d.FieldByName("dias")->AsFloat() > 1);
     if (MainTable->State() == db::dsEdit && d.FieldByName("situacao_aprovacao")->AsString() == "N") local(true);
 }
 
 void TF_Titulo_Pagar_Detalhe::travaFolha() {
     for (TControl* c : std::initializer_list<TControl*>{
-             DBEdit1,     DBEdit2,     DBEdit13,     DBEdit15,      DBEdit18,     DBEdit20,      DBEdit4,
-             DBEdit7,     dbMultaPerc, dbMoraPerc,   DBEdit12,      DBEdit8,      DBEdit9,       DBEdit14,
-             DBEdit11,    DBEdit16,    DBEdit10,     dbEdtTaxaBoleto, dbdtDocumento, B_Local,     b_Empresa,
-             B_Especie,   b_Fornecedor, B_Contrato,  b_Matricula,   b_indice,     b_Banco,       DBDateEdit1,
-             DBDateEdit2, DBDateEdit3, DBDateEdit4,  edmObservacao, DBComboBox1,  AdrockDBCalcEdit4, RG_Origem})
+             DBEdit1,     DBEdit2,      DBEdit13,    DBEdit15,        DBEdit18,      DBEdit20,          DBEdit4,
+             DBEdit7,     dbMultaPerc,  dbMoraPerc,  DBEdit12,        DBEdit8,       DBEdit9,           DBEdit14,
+             DBEdit11,    DBEdit16,     DBEdit10,    dbEdtTaxaBoleto, dbdtDocumento, B_Local,           b_Empresa,
+             B_Especie,   b_Fornecedor, B_Contrato,  b_Matricula,     b_indice,      b_Banco,           DBDateEdit1,
+             DBDateEdit2, DBDateEdit3,  DBDateEdit4, edmObservacao,   DBComboBox1,   AdrockDBCalcEdit4, RG_Origem})
         c->SetEnabled(false);
     edmObservacaoPagEletronico->SetReadOnly(false);
 }
@@ -777,8 +874,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     if (!altera_distribuicao) liga({b_adiciona, b_modifica, b_exclui}, false);
     for (TMenuItem* m : {Novo1, Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
     B_Novo->SetEnabled(false);
-    liga({DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11, DBEdit14, b_indice,
-          b_Banco, dbEdtTaxaBoleto},
+    liga({DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11, DBEdit14,
+          b_indice, b_Banco, dbEdtTaxaBoleto},
          false);
     const bool altera = F_Titulo_Pagar && F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo.Active() &&
                         !F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo.IsEmpty() &&
@@ -823,9 +920,10 @@ bool TF_Titulo_Pagar_Detalhe::minimoPrazoRecusa() {
     if (MainTable->UpdatesPending() || core::RegistroAlterado(MainTable)) {
         db::TQuery e;
         e.SetDatabaseName(core::kDatabaseName);
-        e.SQL().Add("select /*PRG #4044*/ nvl(min(e.dias_minimo_vencimento),-1) dias_minimo_vencimento from "
-                    "torvo_fin.custo_titulo_pagar c, torvo_fin.parametros_empenho e, torvo_fin.parametros p, "
-                    "torvo_fin.titulo_pagar t ");
+        e.SQL().Add(
+            "select /*PRG #4044*/ nvl(min(e.dias_minimo_vencimento),-1) dias_minimo_vencimento from "
+            "torvo_fin.custo_titulo_pagar c, torvo_fin.parametros_empenho e, torvo_fin.parametros p, "
+            "torvo_fin.titulo_pagar t ");
         for (const char* l : {" where t.sequencial_titulo_pagar = :sequencial ",
                               "   and t.sequencial_titulo_pagar = c.sequencial_titulo_pagar ",
                               "   and p.codigo_empresa = t.codigo_empresa ", "   and p.id_parametro = e.id_parametro ",
@@ -854,18 +952,16 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {
     if (MainTable && !NO_Update && MainTable->CachedUpdates() &&
         (MainTable->UpdatesPending() || core::RegistroAlterado(MainTable))) {
         switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
-            case mrYes:
-                Grava();
-                mantida = true;
-                break;
-            case mrNo:
-                Cancela();
-                descartaDesvinculo();
-                nao_gravou = true;
-                break;
-            default:
-                Action = caNone;
-                Abort();
+        case mrYes:
+            Grava();
+            mantida = true;
+            break;
+        case mrNo:
+            Cancela();
+            descartaDesvinculo();
+            nao_gravou = true;
+            break;
+        default: Action = caNone; Abort();
         }
     }
     if (mantida && usuarioAlterou_) usuarioGravou_ = true;
@@ -897,13 +993,16 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {
     lbMoedaNacional->SetCaption("Moeda Nacional");
     for (TLabel* l : {LbNacional, LbEstrangeira1, LbEstrangeira2}) l->SetCaption("Liquidado");
     // 4.
-    for (TControl* c : std::initializer_list<TControl*>{
-             DBEdit1,  DBEdit2,   DBEdit13,    DBEdit15,     DBEdit18,      DBEdit20,      DBEdit4,
-             DBEdit7,  dbMultaPerc, dbMoraPerc, DBEdit12,    DBEdit8,       DBEdit9,       DBEdit14,
-             DBEdit11, DBEdit16,  DBEdit10,    dbEdtTaxaBoleto, dbdtDocumento, B_Local,     b_Empresa,
-             B_Especie, b_Fornecedor, B_Contrato, b_Matricula, b_indice,     b_Banco,       DBDateEdit2,
-             DBDateEdit3, DBDateEdit4, edmObservacao, edmObservacaoPagEletronico, DBComboBox1, AdrockDBCalcEdit4,
-             RG_Origem})
+    for (TControl* c :
+         std::initializer_list<TControl*>{DBEdit1,     DBEdit2,           DBEdit13,      DBEdit15,
+                                          DBEdit18,    DBEdit20,          DBEdit4,       DBEdit7,
+                                          dbMultaPerc, dbMoraPerc,        DBEdit12,      DBEdit8,
+                                          DBEdit9,     DBEdit14,          DBEdit11,      DBEdit16,
+                                          DBEdit10,    dbEdtTaxaBoleto,   dbdtDocumento, B_Local,
+                                          b_Empresa,   B_Especie,         b_Fornecedor,  B_Contrato,
+                                          b_Matricula, b_indice,          b_Banco,       DBDateEdit2,
+                                          DBDateEdit3, DBDateEdit4,       edmObservacao, edmObservacaoPagEletronico,
+                                          DBComboBox1, AdrockDBCalcEdit4, RG_Origem})
         c->SetEnabled(true);
     // 5.
     if (emEdicao()) {
@@ -988,7 +1087,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
                                                 : campo("SEQUENCIAL_TITULO_PAGAR")->Value();
     db::TQuery& q = *MainTable;
     q.Close();
-    if (F_Titulo_Pagar && !F_Titulo_Pagar->GetSQLPrincipal().empty()) q.SQL().SetText(F_Titulo_Pagar->GetSQLPrincipal());
+    if (F_Titulo_Pagar && !F_Titulo_Pagar->GetSQLPrincipal().empty())
+        q.SQL().SetText(F_Titulo_Pagar->GetSQLPrincipal());
     q.ParamByName("empresa").SetAsInteger(0);
     q.ParamByName("Usuario").SetAsString(core::UsuarioBancoDados());
     q.ParamByName("chave").SetValue(chave);
@@ -1082,8 +1182,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
             if (atualizacao) atualizacao->ModifySQL().Assign(guardada);
             try {
                 tela.reabreChave(tela.Q_Custo_Titulo_Pagar, "sequencial_titulo_pagar");
-            } catch (...) {
-            }
+            } catch (...) {}
             for (TControl* c : std::initializer_list<TControl*>{
                      tela.RG_Origem, tela.DBEdit20, tela.b_Empresa, tela.DBEdit15, tela.B_Especie, tela.DBEdit1,
                      tela.DBDateEdit2, tela.DBDateEdit3, tela.DBEdit4, tela.b_indice, tela.DBEdit7, tela.DBEdit2,
@@ -1102,10 +1201,12 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     for (const char* c : kColunasRecarga) colunas += std::string(colunas.empty() ? "        T." : ",\n        T.") + c;
     q.SQL().Add(colunas + ",");
     q.SQL().Add("        E.CODIGO_ESPECIE,");
-    q.SQL().Add("        TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) "
-                "VALOR_LIQUIDO,");
-    q.SQL().Add("        TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) "
-                "VALOR_ATUALIZADO");
+    q.SQL().Add(
+        "        TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) "
+        "VALOR_LIQUIDO,");
+    q.SQL().Add(
+        "        TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) "
+        "VALOR_ATUALIZADO");
     q.SQL().Add("   FROM TORVO_FIN.ESPECIE_TITULO E, TORVO_FIN.TITULO_PAGAR T");
     q.SQL().Add("  WHERE T.sequencial_titulo_pagar = :sequencial_titulo_pagar");
     q.SQL().Add("    AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO");

@@ -97,7 +97,7 @@ public:
     ui::TSpeedButton* b_Matricula = nullptr;
     // Origin choice: seven options, or eight when the academic module is in use.
     ui::TDBRadioGroup* RG_Origem = nullptr;
-    ui::TLabel* Label32 = nullptr;  // "Emissão", follows the entry-invoice page
+    ui::TLabel* Label32 = nullptr;   // "Emissão", follows the entry-invoice page
     ui::TDBText* DBText1 = nullptr;  // company name
     ui::TDBText* DBText2 = nullptr;  // species description
     ui::TDBText* DBText3 = nullptr;  // supplier name
@@ -107,37 +107,37 @@ public:
     ui::TDBText* DBText32 = nullptr;
 
     // ---- page "Documento" ----
-    ui::TLabel* Label6 = nullptr;  // "Emissão", or "Movimento"
+    ui::TLabel* Label6 = nullptr;            // "Emissão", or "Movimento"
     ui::TDBDateEdit* DBDateEdit1 = nullptr;  // DATA_EMISSAO
     ui::TDBDateEdit* DBDateEdit2 = nullptr;  // DATA_VENCIMENTO_ORIGINAL
     ui::TDBDateEdit* DBDateEdit3 = nullptr;  // DATA_VENCIMENTO
     ui::TDBEdit* DBEdit7 = nullptr;          // VALOR
     ui::TDBEdit* DBEdit4 = nullptr;          // CODIGO_INDICE
     ui::TSpeedButton* b_indice = nullptr;
-    ui::TDBText* DBText5 = nullptr;  // currency description
+    ui::TDBText* DBText5 = nullptr;   // currency description
     ui::TDBEdit* DBEdit11 = nullptr;  // NUMERO_TITULO_BANCO
     ui::TDBEdit* DBEdit10 = nullptr;  // CODIGO_BANCO
     ui::TSpeedButton* b_Banco = nullptr;
-    ui::TDBText* DBText7 = nullptr;  // bank name
-    ui::TDBEdit* DBEdit8 = nullptr;      // MULTA
-    ui::TDBEdit* dbMultaPerc = nullptr;  // JUROS_MULTA
-    ui::TDBEdit* DBEdit9 = nullptr;      // MORA_DIARIA
-    ui::TDBEdit* dbMoraPerc = nullptr;   // JUROS_MORA
-    ui::TDBEdit* DBEdit12 = nullptr;     // VALOR_JUROS
-    ui::TDBEdit* DBEdit14 = nullptr;     // DESPESAS
+    ui::TDBText* DBText7 = nullptr;            // bank name
+    ui::TDBEdit* DBEdit8 = nullptr;            // MULTA
+    ui::TDBEdit* dbMultaPerc = nullptr;        // JUROS_MULTA
+    ui::TDBEdit* DBEdit9 = nullptr;            // MORA_DIARIA
+    ui::TDBEdit* dbMoraPerc = nullptr;         // JUROS_MORA
+    ui::TDBEdit* DBEdit12 = nullptr;           // VALOR_JUROS
+    ui::TDBEdit* DBEdit14 = nullptr;           // DESPESAS
     ui::TDBEdit* AdrockDBCalcEdit4 = nullptr;  // DESCONTO
     ui::TDBComboBox* DBComboBox1 = nullptr;    // DESC_TIPO_DESCONTO
     ui::TDBDateEdit* DBDateEdit4 = nullptr;    // DATA_DESCONTO
     ui::TDBEdit* DBEdit16 = nullptr;           // DESCONTO_DIARIO
     ui::TDBEdit* dbEdtTaxaBoleto = nullptr;    // TAXA_BOLETO
-    ui::TDBText* DBText8 = nullptr;  // VALOR_ATUALIZADO
-    ui::TDBText* DBText9 = nullptr;  // ABATIMENTO
-    ui::TDBText* DBText10 = nullptr; // VALOR_LIQUIDO
+    ui::TDBText* DBText8 = nullptr;            // VALOR_ATUALIZADO
+    ui::TDBText* DBText9 = nullptr;            // ABATIMENTO
+    ui::TDBText* DBText10 = nullptr;           // VALOR_LIQUIDO
     ui::TDBMemo* edmObservacao = nullptr;
     ui::TDBMemo* edmObservacaoPagEletronico = nullptr;
     ui::TLabel* Label45 = nullptr;  // "Cotação Dia"
     ui::TDBText* DBText28 = nullptr;
-    ui::TPanel* pnlFechamentoCambio = nullptr;  // "Fechamento Câmbio"
+    ui::TPanel* pnlFechamentoCambio = nullptr;   // "Fechamento Câmbio"
     ui::TcxDBDateEdit* cxDBDateEdit1 = nullptr;  // DATA_FECHAMENTO_CAMBIO
     ui::TDBEdit* DBEdit3 = nullptr;              // VALOR_FECHAMENTO_CAMBIO
 
@@ -174,7 +174,7 @@ public:
     ui::TDBGrid* DBGrid1 = nullptr;         // the settlements
     ui::TSpeedButton* B_Imprime = nullptr;  // "Im&prime"
     ui::TPopupMenu* PopupMenuHistorico = nullptr;
-    ui::TMenuItem* MenuItem6 = nullptr;     // "Imprime", Ctrl+P
+    ui::TMenuItem* MenuItem6 = nullptr;  // "Imprime", Ctrl+P
     // The summary panel: legend, national currency, rates, foreign currency.
     ui::TPanel* Panel3 = nullptr;
     ui::TPanel* pLegenda = nullptr;
@@ -186,23 +186,23 @@ public:
     ui::TLabel* LbNacional = nullptr;
     ui::TLabel* LbEstrangeira1 = nullptr;
     ui::TLabel* LbEstrangeira2 = nullptr;
-    ui::TLabel* Label42 = nullptr;  // "Em Aberto"
-    ui::TDBText* DBTextNacional = nullptr;    // VALOR_LIQUIDADO_N
-    ui::TDBText* DBText27 = nullptr;          // VALOR_LIQUIDADO1_E
-    ui::TDBText* DBText15 = nullptr;          // VALOR_LIQUIDADO2_E
-    ui::TDBText* DBText11 = nullptr;          // "Em Aberto", national
-    ui::TDBText* DBText41 = nullptr;          // first foreign line, foreign panel
-    ui::TDBText* DBText43 = nullptr;          // second foreign line, foreign panel
-    ui::TDBText* DBText35 = nullptr;          // "Em Aberto", rates panel
-    ui::TDBText* DBText42 = nullptr;          // "Em Aberto", foreign panel
+    ui::TLabel* Label42 = nullptr;          // "Em Aberto"
+    ui::TDBText* DBTextNacional = nullptr;  // VALOR_LIQUIDADO_N
+    ui::TDBText* DBText27 = nullptr;        // VALOR_LIQUIDADO1_E
+    ui::TDBText* DBText15 = nullptr;        // VALOR_LIQUIDADO2_E
+    ui::TDBText* DBText11 = nullptr;        // "Em Aberto", national
+    ui::TDBText* DBText41 = nullptr;        // first foreign line, foreign panel
+    ui::TDBText* DBText43 = nullptr;        // second foreign line, foreign panel
+    ui::TDBText* DBText35 = nullptr;        // "Em Aberto", rates panel
+    ui::TDBText* DBText42 = nullptr;        // "Em Aberto", foreign panel
     // The printed history.
     platform::report::TReport RB_Relatorio;
     void Q_BaixaAfterOpen(db::TDataSet* DataSet);
     void Q_ResumoAfterOpen(db::TDataSet* DataSet);
     // A reversal in red, any other row in black, a selected cell of the
     // focused grid in white.
-    void DBGrid1DrawColumnCell(ui::TCustomDBGrid* Sender, ui::TGridCellCanvas& Canvas, int DataCol,
-                               ui::TColumn* Column, ui::TGridDrawState State);
+    void DBGrid1DrawColumnCell(ui::TCustomDBGrid* Sender, ui::TGridCellCanvas& Canvas, int DataCol, ui::TColumn* Column,
+                               ui::TGridDrawState State);
     void b_imprimirClick(ui::TComponent* Sender);
     void MenuItem6Click(ui::TComponent* Sender);
     void RB_RelatorioBeforePrint(platform::report::TReport& Sender, bool& PrintReport);
@@ -267,7 +267,7 @@ public:
     ui::TGroupBox* gbTipoBaixa = nullptr;    // "Tipo Baixa"
     ui::TDBGrid* DBGridNotaEntrada = nullptr;
     ui::TDBGrid* DBGridTipoBaixa = nullptr;
-    ui::TSpeedButton* btnAnexosNota = nullptr;  // " &Anexos"
+    ui::TSpeedButton* btnAnexosNota = nullptr;   // " &Anexos"
     ui::TSpeedButton* btnVencimentos = nullptr;  // "&Vencimentos"
 
     // ---- pages "Conversão", "Títulos de Adiantamento" ----

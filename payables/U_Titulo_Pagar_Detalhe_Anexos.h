@@ -18,10 +18,10 @@ public:
     explicit TF_Titulo_Pagar_Detalhe_Anexos(std::string className = "TF_Titulo_Pagar_Detalhe_Anexos");
     ~TF_Titulo_Pagar_Detalhe_Anexos() override;
 
-    platform::ui::TLabel* Label1 = nullptr;  // "Arquivo"
+    platform::ui::TLabel* Label1 = nullptr;       // "Arquivo"
     platform::ui::TDBEdit* edtArquivo = nullptr;  // NOME_ARQUIVO, read-only
     platform::ui::TSpeedButton* B_Anexo = nullptr;
-    platform::ui::TLabel* Label2 = nullptr;  // "Descrição"
+    platform::ui::TLabel* Label2 = nullptr;         // "Descrição"
     platform::ui::TDBMemo* edtDescricao = nullptr;  // DESCRICAO
     platform::ui::TOpenDialog* OpenDialog1 = nullptr;
     // The full path of the file chosen since the dialog was shown; empty

@@ -241,8 +241,8 @@ void TF_Titulo_Pagar_Detalhe::b_BancoClick(TComponent*) {
 void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(TComponent*) {
     if (DBEdit10->Text().empty() || !emEdicao()) return;
     campo("Nome_Banco")
-        ->SetAsString(core::BuscaValor("TORVO_FIN.Banco", "Nome", "Codigo_Banco", campo("Codigo_Banco")->Value())
-                          .toString());
+        ->SetAsString(
+            core::BuscaValor("TORVO_FIN.Banco", "Nome", "Codigo_Banco", campo("Codigo_Banco")->Value()).toString());
 }
 
 // ---- due dates ----
@@ -305,7 +305,8 @@ void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(TComponent*) {
     if (!emEdicao()) return;
     if (campo("JUROS_MORA")->AsFloat() > 0)
         campo("MORA_DIARIA")->SetAsFloat(campo("JUROS_MORA")->AsFloat() * campo("VALOR")->AsFloat() / 100);
-    if (campo("Mora_Diaria")->AsFloat() != 0 && campo("Valor_Juros")->AsFloat() != 0) campo("Valor_Juros")->SetAsFloat(0);
+    if (campo("Mora_Diaria")->AsFloat() != 0 && campo("Valor_Juros")->AsFloat() != 0)
+        campo("Valor_Juros")->SetAsFloat(0);
     Calcula_Valor_Liquido();
 }
 
@@ -402,8 +403,8 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TComponent*) {
         "F2.ID_ENTIDADE AND F2.CODIGO_FORNECEDOR = " +
             fornecedor);
     if (!r) {
-        for (const char* f : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV",
-                              "CONTA_CORRENTE_FAV"})
+        for (const char* f :
+             {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
             campo(f)->Clear();
         MessageDlg("Favorecido inválido, ou não ativo no Sistema!", mtWarning, mbOK);
         Abort();

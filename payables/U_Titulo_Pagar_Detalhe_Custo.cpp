@@ -47,15 +47,22 @@ std::string objetosPermitidos(bool unificado, bool restritoAConta, const std::st
         "   and f.username = user\n";
     if (unificado) {
         if (restritoAConta)
-            s += "   and o.codigo_objeto_custo in (select e.codigo_objeto_custo\n"
-                 "                                   from torvo_fis.conta_contabil_objeto_custo e, torvo_fis.conta_contabil cc\n"
-                 "                                  where e.codigo_conta_contabil = " + conta + "\n"
-                 "                                    and cc.codigo_conta_contabil = e.codigo_conta_contabil\n"
-                 "                                    and cc.conta = " + empenhoTexto + ")\n";
+            s +=
+                "   and o.codigo_objeto_custo in (select e.codigo_objeto_custo\n"
+                "                                   from torvo_fis.conta_contabil_objeto_custo e, torvo_fis.conta_contabil cc\n"
+                "                                  where e.codigo_conta_contabil = " +
+                conta +
+                "\n"
+                "                                    and cc.codigo_conta_contabil = e.codigo_conta_contabil\n"
+                "                                    and cc.conta = " +
+                empenhoTexto + ")\n";
     } else {
         s += "   and o.codigo_objeto_custo in (select e.codigo_objeto_custo from torvo_ger.empenho_conta e\n"
-             "                                  where e.codigo_empenho = " + empenho + "\n"
-             "                                    and e.codigo_empresa = " + empresa + ")\n";
+             "                                  where e.codigo_empenho = " +
+             empenho +
+             "\n"
+             "                                    and e.codigo_empresa = " +
+             empresa + ")\n";
     }
     return s;
 }
@@ -76,7 +83,8 @@ std::string empenhosPermitidos(bool unificado, const std::string& empresa) {
              "   and g.tipo in ('D', 'I')\n"
              "   and cc.conta = em.codigo_empenho\n"
              "   and torvo_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0\n"
-             "   and " + contaDaEmpresa("cc", empresa) + "\n";
+             "   and " +
+             contaDaEmpresa("cc", empresa) + "\n";
     } else {
         s += ", torvo_ger.empenho_conta e, torvo_ger.objeto_custo_funcionario c, torvo_rh.funcionario f\n"
              " where em.ativo = 1\n"
@@ -84,7 +92,9 @@ std::string empenhosPermitidos(bool unificado, const std::string& empresa) {
              "   and g.id_grupo_empenho = em.id_grupo_empenho\n"
              "   and g.tipo in ('D', 'I')\n"
              "   and e.codigo_empenho = em.codigo_empenho\n"
-             "   and e.codigo_empresa = " + empresa + "\n"
+             "   and e.codigo_empresa = " +
+             empresa +
+             "\n"
              "   and c.codigo_objeto_custo = e.codigo_objeto_custo\n"
              "   and f.id_funcionario = c.id_funcionario\n"
              "   and f.username = user\n";
@@ -150,23 +160,20 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(std::string classNa
 
     Q_ContaContabil.SetName("Q_ContaContabil");
     Q_ContaContabil.SetDatabaseName(core::kDatabaseName);
-    for (const char* l :
-         {"select /*PRG #4046*/ cc.conta codigo_empenho,",
-          "       cc.possui_centro_custo,",
-          "       nvl(u.qtde, 0) possui_objeto_custo,",
-          "       decode(u.qtde, 1, u.codigo_objeto_custo, null) codigo_objeto_custo,",
-          "       cc.codigo_conta_contabil,",
-          "       cc.conta,",
-          "       o.descricao",
-          "  from torvo_fis.conta_contabil cc",
-          "  left join (select x.codigo_conta_contabil, count(*) qtde, min(x.codigo_objeto_custo) codigo_objeto_custo",
-          "               from torvo_fis.conta_contabil_objeto_custo x",
-          "              group by x.codigo_conta_contabil) u on u.codigo_conta_contabil = cc.codigo_conta_contabil",
-          "  left join torvo_ger.objeto_custo o on o.codigo_objeto_custo = decode(u.qtde, 1, u.codigo_objeto_custo, null)",
-          " where cc.conta = :codigo_empenho",
-          "   and (cc.codigo_empresa = :codigo_empresa",
-          "        or cc.codigo_empresa in (select f.codigo_empresa from torvo_fis.filial f",
-          "                                  where f.codigo_empresa_filial = :codigo_empresa))"})
+    for (
+        const char* l :
+        {"select /*PRG #4046*/ cc.conta codigo_empenho,", "       cc.possui_centro_custo,",
+         "       nvl(u.qtde, 0) possui_objeto_custo,",
+         "       decode(u.qtde, 1, u.codigo_objeto_custo, null) codigo_objeto_custo,",
+         "       cc.codigo_conta_contabil,", "       cc.conta,", "       o.descricao",
+         "  from torvo_fis.conta_contabil cc",
+         "  left join (select x.codigo_conta_contabil, count(*) qtde, min(x.codigo_objeto_custo) codigo_objeto_custo",
+         "               from torvo_fis.conta_contabil_objeto_custo x",
+         "              group by x.codigo_conta_contabil) u on u.codigo_conta_contabil = cc.codigo_conta_contabil",
+         "  left join torvo_ger.objeto_custo o on o.codigo_objeto_custo = decode(u.qtde, 1, u.codigo_objeto_custo, null)",
+         " where cc.conta = :codigo_empenho", "   and (cc.codigo_empresa = :codigo_empresa",
+         "        or cc.codigo_empresa in (select f.codigo_empresa from torvo_fis.filial f",
+         "                                  where f.codigo_empresa_filial = :codigo_empresa))"})
         Q_ContaContabil.SQL().Add(l);
 
     b_objeto->OnClick = [this](TComponent* s) { b_objetoClick(s); };
@@ -187,8 +194,8 @@ TF_Titulo_Pagar_Detalhe_Custo::~TF_Titulo_Pagar_Detalhe_Custo() {
 
 db::TField* TF_Titulo_Pagar_Detalhe_Custo::titulo(const char* campo) const {
     db::TQuery* t = F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->MainTable ? F_Titulo_Pagar_Detalhe->MainTable
-                    : F_Titulo_Pagar                                             ? &F_Titulo_Pagar->Q_TituloPagar
-                                                                                 : nullptr;
+                    : F_Titulo_Pagar                                            ? &F_Titulo_Pagar->Q_TituloPagar
+                                                                                : nullptr;
     return t ? t->FieldByName(campo) : nullptr;
 }
 
@@ -214,8 +221,8 @@ Value TF_Titulo_Pagar_Detalhe_Custo::CodigoContaContabil() const {
 
 void TF_Titulo_Pagar_Detalhe_Custo::ligaAoDetalhe() {
     if (!F_Titulo_Pagar_Detalhe) return;
-    for (TDataBound* c : std::initializer_list<TDataBound*>{DBEdit1, DBEdit2, DBText1, DBEdit3, DBText2, DBMemo1,
-                                                           DBEdit4, DBText4})
+    for (TDataBound* c :
+         std::initializer_list<TDataBound*>{DBEdit1, DBEdit2, DBText1, DBEdit3, DBText2, DBMemo1, DBEdit4, DBText4})
         c->SetDataSource(&F_Titulo_Pagar_Detalhe->DS_Custo_Titulo_Pagar);
     DBText13->SetDataSource(&F_Titulo_Pagar_Detalhe->DS_Total_Custo);
     if (!DBText12->DataSource()) DBText12->SetDataSource(&F_Titulo_Pagar_Detalhe->DS_Total_Custo);
@@ -234,7 +241,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const Value& codigo_
     if (PossuiCentroCusto() == 1 && PossuiObjetoCusto() == 1) {
         const Value objeto = Q_ContaContabil.FieldByName("codigo_objeto_custo")->Value();
         linha().FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(objeto);
-        linha().FieldByName("DESCRICAO_OBJETO_CUSTO")
+        linha()
+            .FieldByName("DESCRICAO_OBJETO_CUSTO")
             ->SetValue(descricaoObjeto(objeto, Q_ContaContabil.FieldByName("descricao")->Value()));
         b_objeto->SetEnabled(false);
         DBEdit2->SetReadOnly(true);
@@ -270,10 +278,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TComponent* Sender) {
     const bool livre = linha().FieldByName("ORIGEM")->AsString() != "A";
     for (TControl* c : std::initializer_list<TControl*>{DBEdit3, DBEdit2, b_objeto, b_empenho}) c->SetEnabled(livre);
     // 4.
-    if (linha().State() == db::dsInsert) L_Conta_Contabil->SetCaption("");
-    else DBEdit2Exit(DBEdit2);
+    if (linha().State() == db::dsInsert)
+        L_Conta_Contabil->SetCaption("");
+    else
+        DBEdit2Exit(DBEdit2);
     // 5.
-    if (linha().State() == db::dsEdit && unificado) verifica_conta_contabil(linha().FieldByName("CODIGO_EMPENHO")->Value());
+    if (linha().State() == db::dsEdit && unificado)
+        verifica_conta_contabil(linha().FieldByName("CODIGO_EMPENHO")->Value());
     // 6.
     Label3->SetCaption(unificado ? "Conta Contábil" : "Empenho");
     L_Conta_Contabil->SetVisible(!unificado);
@@ -301,7 +312,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TComponent* Sender) {
 
 bool TF_Titulo_Pagar_Detalhe_Custo::escolhe(const std::string& sql, int coluna, int operador, int campoPadrao,
                                             const char* campo) {
-    const Value escolhido = framework::F_PesquisaGlobal2->Open(sql, coluna, framework::pgWordSearch, operador, campoPadrao);
+    const Value escolhido =
+        framework::F_PesquisaGlobal2->Open(sql, coluna, framework::pgWordSearch, operador, campoPadrao);
     if (escolhido.isNull()) return false;
     if (linha().State() != db::dsEdit && linha().State() != db::dsInsert) linha().Edit();
     linha().FieldByName(campo)->SetValue(escolhido);
@@ -313,14 +325,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TComponent*) {
     const Value empenho = linha().FieldByName("CODIGO_EMPENHO")->Value();
     if (unificado) verifica_conta_contabil(empenho);
     const std::string sql =
-        objetosPermitidos(unificado, PossuiObjetoCusto() > 1, numero(CodigoContaContabil()), "'" + numero(empenho) + "'",
-                          numero(empenho), numero(titulo("CODIGO_EMPRESA")->Value()));
+        objetosPermitidos(unificado, PossuiObjetoCusto() > 1, numero(CodigoContaContabil()),
+                          "'" + numero(empenho) + "'", numero(empenho), numero(titulo("CODIGO_EMPRESA")->Value()));
     if (escolhe(sql, 2, 1, 1, "CODIGO_OBJETO_CUSTO")) DBEdit2Exit(DBEdit2);
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TComponent*) {
-    const std::string sql =
-        empenhosPermitidos(plano_contas_unificado == 1, numero(titulo("CODIGO_EMPRESA")->Value()));
+    const std::string sql = empenhosPermitidos(plano_contas_unificado == 1, numero(titulo("CODIGO_EMPRESA")->Value()));
     if (escolhe(sql, 2, 1, 1, "CODIGO_EMPENHO")) DBEdit3Exit(DBEdit3);
 }
 
@@ -329,7 +340,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick(TComponent*) {
                  "order by h.descricao",
                  1, 3, 2, "CODIGO_HISTORICO"))
         return;
-    linha().FieldByName("ID_HISTORICO")
+    linha()
+        .FieldByName("ID_HISTORICO")
         ->SetValue(core::BuscaValor("TORVO_FIS.HISTORICO", "ID_HISTORICO", "CODIGO_HISTORICO",
                                     linha().FieldByName("CODIGO_HISTORICO")->Value()));
     DBEdit4Exit(DBEdit4);
@@ -384,11 +396,12 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TComponent*) {
                                     {"codigo_objeto_custo", codigo}})
                    : Consulta(sql, {{"codigo_objeto_custo", codigo}});
     if (achado.rows.empty()) {
-        MessageDlg(unificado ? "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
-                               "pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de "
-                               "Conta Contábil!"
-                             : "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
-                               "pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!",
+        MessageDlg(unificado
+                       ? "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
+                         "pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de "
+                         "Conta Contábil!"
+                       : "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
+                         "pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!",
                    mtWarning, mbOK);
         focaSePuder(DBEdit2);
         Abort();
@@ -414,7 +427,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TComponent*) {
         focaSePuder(DBEdit3);
         Abort();
     }
-    linha().FieldByName("DESCRICAO_EMPENHO")
+    linha()
+        .FieldByName("DESCRICAO_EMPENHO")
         ->SetValue(core::BuscaValor("TORVO_GER.Empenho", "  '('||trim(Codigo_Empenho)||') '||trim(Descricao) ",
                                     "Codigo_Empenho", empenho->Value()));
 }
@@ -422,7 +436,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TComponent*) {
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit(TComponent*) {
     db::TField* codigo = linha().FieldByName("CODIGO_HISTORICO");
     if (linha().State() != db::dsEdit && linha().State() != db::dsInsert) return;
-    linha().FieldByName("DESCRICAO_HISTORICO")
+    linha()
+        .FieldByName("DESCRICAO_HISTORICO")
         ->SetValue(core::BuscaValor("TORVO_FIS.HISTORICO", "DESCRICAO", "CODIGO_HISTORICO", codigo->Value()));
 }
 

@@ -26,28 +26,28 @@ public:
     // 1 = unified chart of accounts; read at each showing.
     int plano_contas_unificado = 0;
 
-    ui::TLabel* Label1 = nullptr;  // "Valor"
-    ui::TDBEdit* DBEdit1 = nullptr;  // VALOR
+    ui::TLabel* Label1 = nullptr;        // "Valor"
+    ui::TDBEdit* DBEdit1 = nullptr;      // VALOR
     ui::TGroupBox* GroupBox1 = nullptr;  // "Destino"
-    ui::TLabel* Label2 = nullptr;  // "Objeto Custo"
-    ui::TDBEdit* DBEdit2 = nullptr;  // CODIGO_OBJETO_CUSTO
+    ui::TLabel* Label2 = nullptr;        // "Objeto Custo"
+    ui::TDBEdit* DBEdit2 = nullptr;      // CODIGO_OBJETO_CUSTO
     ui::TSpeedButton* b_objeto = nullptr;
     ui::TDBText* DBText1 = nullptr;  // DESCRICAO_OBJETO_CUSTO
-    ui::TLabel* Label3 = nullptr;  // "Empenho" or "Conta Contábil"
+    ui::TLabel* Label3 = nullptr;    // "Empenho" or "Conta Contábil"
     ui::TDBEdit* DBEdit3 = nullptr;  // CODIGO_EMPENHO
     ui::TSpeedButton* b_empenho = nullptr;
     ui::TDBText* DBText2 = nullptr;  // DESCRICAO_EMPENHO
     // The account of the line: its CONTA and description.
     ui::TLabel* L_Conta_Contabil = nullptr;
-    ui::TLabel* Label4 = nullptr;  // "Observaçâo"
-    ui::TDBMemo* DBMemo1 = nullptr;  // OBSERVACAO
+    ui::TLabel* Label4 = nullptr;          // "Observaçâo"
+    ui::TDBMemo* DBMemo1 = nullptr;        // OBSERVACAO
     ui::TPanel* Panelhistorico = nullptr;  // "Histórico Contábil"
-    ui::TDBEdit* DBEdit4 = nullptr;  // CODIGO_HISTORICO
+    ui::TDBEdit* DBEdit4 = nullptr;        // CODIGO_HISTORICO
     ui::TSpeedButton* btn_historico = nullptr;
-    ui::TDBText* DBText4 = nullptr;  // DESCRICAO_HISTORICO
-    ui::TLabel* Label5 = nullptr;  // "Distribuído"
+    ui::TDBText* DBText4 = nullptr;   // DESCRICAO_HISTORICO
+    ui::TLabel* Label5 = nullptr;     // "Distribuído"
     ui::TDBText* DBText13 = nullptr;  // VALOR_DISTRIBUIDO of the detail's totals
-    ui::TLabel* Label6 = nullptr;  // "A Distribuir"
+    ui::TLabel* Label6 = nullptr;     // "A Distribuir"
     ui::TDBText* DBText12 = nullptr;  // A_DISTRIBUIR, or the title's value
 
     // The account whose CONTA is the expense item, in the title's company or

@@ -17,22 +17,78 @@ using platform::Value;
 namespace {
 
 // The columns the update writes, in its order; the key only on insert.
-const char* const ColunasGravadas[] = {
-    "SEQUENCIAL_TITULO_PAGAR", "VALOR", "MODALIDADE_PAGAMENTO", "RAZAO_SOCIAL_FAVORECIDO",
-    "TIPO_PESSOA_FAVORECIDO", "CNPJ_CPF_FAVORECIDO", "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
-    "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_DOCUMENTO",
-    "CAMPO_LIVRE", "FINALIDADE_DOC", "TIPO_CONTA", "INSTRUCAO", "CARTEIRA", "VALOR_DOCUMENTO", "FATOR_VENCIMENTO",
-    "CODIGO_BANCO", "CODIGO_EMPRESA_LOCAL", "DIGITO_CODIGO_BARRA", "NOSSO_NUMERO", "HORA_CONSULTA_SALDO",
-    "CODIGO_BANCO_MODALIDADE", "CODIGO_COMPENSACAO", "ID_PARAMETRO_PAGAMENTO_INSS", "DESCRICAO_MODALIDADE",
-    "TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "CODIGO_RECEITA_TRIBUTO",
-    "NUMERO_REFERENCIA_TRIBUTO", "CODIGO_DIVIDA_ATIVA", "INSCRICAO_ESTADUAL", "NUMERO_PARCELA_NOTIFICACAO",
-    "EXERCICIO", "RENAVAM", "UNIDADE_FEDERATIVA", "CODIGO_MUNICIPIO", "PLACA", "VALOR_RECEITA_BRUTA_ACUMULADA",
-    "PAGAMENTO_FGTS", "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL", "CODIGO_FILIAL",
-    "LINHA_DIGITAVEL_BOLETO", "VALOR_HONORARIO", "CODIGO_INDICE", "CODIGO_BARRA_BOLETO", "VALOR_OUTRAS_ENTIDADES",
-    "ID_TIPO_CODBAR", "NOVO_RENAVAM", "CODIGO_RASTREAMENTO", "RECONHECIMENTO_DIVIDA", "CODIGO_MOTIVO_ALEGACAO",
-    "MOEDA", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO", "RAZAO_SOCIAL_PAGADOR", "TIPO_PESSOA_PAGADOR",
-    "CNPJ_CPF_PAGADOR", "RAZAO_SOCIAL_SACADOR", "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR", "TIPO_CHAVE",
-    "CHAVE_PIX", "PIX_QRCODE", "INDICATIVO_FORMA_PAGAMENTO", "COMP_TIPO_SERVICO", "FINALIDADE_TED"};
+const char* const ColunasGravadas[] = {"SEQUENCIAL_TITULO_PAGAR",
+                                       "VALOR",
+                                       "MODALIDADE_PAGAMENTO",
+                                       "RAZAO_SOCIAL_FAVORECIDO",
+                                       "TIPO_PESSOA_FAVORECIDO",
+                                       "CNPJ_CPF_FAVORECIDO",
+                                       "CODIGO_BANCO_FORNECEDOR",
+                                       "CODIGO_AGENCIA_FORNECEDOR",
+                                       "DIGITO_AGENCIA_FORNECEDOR",
+                                       "CONTA_CORRENTE_FORNECEDOR",
+                                       "DIGITO_CONTA_FORNECEDOR",
+                                       "TIPO_DOCUMENTO",
+                                       "CAMPO_LIVRE",
+                                       "FINALIDADE_DOC",
+                                       "TIPO_CONTA",
+                                       "INSTRUCAO",
+                                       "CARTEIRA",
+                                       "VALOR_DOCUMENTO",
+                                       "FATOR_VENCIMENTO",
+                                       "CODIGO_BANCO",
+                                       "CODIGO_EMPRESA_LOCAL",
+                                       "DIGITO_CODIGO_BARRA",
+                                       "NOSSO_NUMERO",
+                                       "HORA_CONSULTA_SALDO",
+                                       "CODIGO_BANCO_MODALIDADE",
+                                       "CODIGO_COMPENSACAO",
+                                       "ID_PARAMETRO_PAGAMENTO_INSS",
+                                       "DESCRICAO_MODALIDADE",
+                                       "TIPO_CONTRIBUINTE",
+                                       "ID_CONTRIBUINTE",
+                                       "NOME_CONTRIBUINTE",
+                                       "CODIGO_RECEITA_TRIBUTO",
+                                       "NUMERO_REFERENCIA_TRIBUTO",
+                                       "CODIGO_DIVIDA_ATIVA",
+                                       "INSCRICAO_ESTADUAL",
+                                       "NUMERO_PARCELA_NOTIFICACAO",
+                                       "EXERCICIO",
+                                       "RENAVAM",
+                                       "UNIDADE_FEDERATIVA",
+                                       "CODIGO_MUNICIPIO",
+                                       "PLACA",
+                                       "VALOR_RECEITA_BRUTA_ACUMULADA",
+                                       "PAGAMENTO_FGTS",
+                                       "ID_FGTS",
+                                       "NUMERO_LACRE_CONECT_SOCIAL",
+                                       "DIGITO_LACRE_CONECT_SOCIAL",
+                                       "CODIGO_FILIAL",
+                                       "LINHA_DIGITAVEL_BOLETO",
+                                       "VALOR_HONORARIO",
+                                       "CODIGO_INDICE",
+                                       "CODIGO_BARRA_BOLETO",
+                                       "VALOR_OUTRAS_ENTIDADES",
+                                       "ID_TIPO_CODBAR",
+                                       "NOVO_RENAVAM",
+                                       "CODIGO_RASTREAMENTO",
+                                       "RECONHECIMENTO_DIVIDA",
+                                       "CODIGO_MOTIVO_ALEGACAO",
+                                       "MOEDA",
+                                       "DATA_VENCIMENTO_BOLETO",
+                                       "DATA_PAGAMENTO_BOLETO",
+                                       "RAZAO_SOCIAL_PAGADOR",
+                                       "TIPO_PESSOA_PAGADOR",
+                                       "CNPJ_CPF_PAGADOR",
+                                       "RAZAO_SOCIAL_SACADOR",
+                                       "TIPO_PESSOA_SACADOR",
+                                       "CNPJ_CPF_SACADOR",
+                                       "TIPO_CHAVE",
+                                       "CHAVE_PIX",
+                                       "PIX_QRCODE",
+                                       "INDICATIVO_FORMA_PAGAMENTO",
+                                       "COMP_TIPO_SERVICO",
+                                       "FINALIDADE_TED"};
 
 void montaAtualizacao(db::TUpdateSQL& u) {
     std::string colunas = "ID_TITULO_PAGAR_MODALIDADE", valores = ":ID_TITULO_PAGAR_MODALIDADE", sets;
@@ -49,9 +105,9 @@ void montaAtualizacao(db::TUpdateSQL& u) {
     u.DeleteSQL().Add(" WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
     // These are read with the supplier's data where the row has none: an
     // empty stored value stands for whatever was shown in its place.
-    for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                          "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_PESSOA_FAVORECIDO",
-                          "TIPO_CHAVE", "CHAVE_PIX"})
+    for (const char* c :
+         {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+          "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_PESSOA_FAVORECIDO", "TIPO_CHAVE", "CHAVE_PIX"})
         u.SetReadForm(c, std::string("NVL(") + c + ", :OLD_" + c + ")");
 }
 
@@ -75,15 +131,15 @@ void TF_Titulo_Pagar_Detalhe::montaConsultasModalidade() {
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::TDataSet* d) {
     if (!MainTable || !MainTable->Active()) return;
     // 1.
-    for (const char* f : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
-                          "VALOR_OUTRAS_ENTIDADES"})
+    for (const char* f :
+         {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
         d->FieldByName(f)->SetDisplayFormat("##,###,##0.00");
     // 2.
     const double X = ValorLiquidoCalculado() - TotalPagoSemModalidade();
     AbreBaixas();
     // 3.
-    const double D = X - (d->FieldByName("VALOR_TOTAL_LANCADO")->AsFloat() -
-                          d->FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat());
+    const double D =
+        X - (d->FieldByName("VALOR_TOTAL_LANCADO")->AsFloat() - d->FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat());
     SpeedButton1->SetEnabled(D > 0);
     // 4.
     // Without a title there is nothing to bring up to date: an edit of the

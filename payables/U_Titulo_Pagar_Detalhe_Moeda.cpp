@@ -26,8 +26,10 @@ void TF_Titulo_Pagar_Detalhe::abreCotacao() {
     Q_Cotacao.ParamByName("ORIGEM").SetAsString(RG_Origem->Value());
     Q_Cotacao.ParamByName("VALOR").SetValue(campo("VALOR_CAMBIO")->Value());
     db::TField* emissao = campo("DATA_EMISSAO");
-    if (emissao->IsNull()) Q_Cotacao.ParamByName("HOJE").SetValue(Value());
-    else Q_Cotacao.ParamByName("HOJE").SetAsDateTime(emissao->AsDateTime());
+    if (emissao->IsNull())
+        Q_Cotacao.ParamByName("HOJE").SetValue(Value());
+    else
+        Q_Cotacao.ParamByName("HOJE").SetAsDateTime(emissao->AsDateTime());
     Q_Cotacao.ParamByName("CODIGO_INDICE").SetValue(campo("CODIGO_INDICE")->Value());
     Q_Cotacao.Open();
 }
@@ -91,8 +93,9 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent*) {
     if (outra) {
         db::TQuery q;
         q.SetDatabaseName(core::kDatabaseName);
-        q.SQL().Add("SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || "
-                    "TO_CHAR(torvo_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual");
+        q.SQL().Add(
+            "SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || "
+            "TO_CHAR(torvo_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual");
         q.ParamByName("codigo_indice").SetValue(indice);
         q.Open();
         // Shown read-only, the title keeps the day's rate its list read.

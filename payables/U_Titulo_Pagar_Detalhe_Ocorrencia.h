@@ -18,15 +18,15 @@ public:
     explicit TF_Titulo_Pagar_Detalhe_Ocorrencia(std::string className = "TF_Titulo_Pagar_Detalhe_Ocorrencia");
     ~TF_Titulo_Pagar_Detalhe_Ocorrencia() override;
 
-    platform::ui::TLabel* Label1 = nullptr;  // "Data"
+    platform::ui::TLabel* Label1 = nullptr;            // "Data"
     platform::ui::TDBDateEdit* DBDateEdit1 = nullptr;  // DATA
-    platform::ui::TLabel* Label2 = nullptr;  // "Ocorrência"
-    platform::ui::TDBEdit* DBEdit1 = nullptr;  // ID_OCORRENCIA_PAGAR
+    platform::ui::TLabel* Label2 = nullptr;            // "Ocorrência"
+    platform::ui::TDBEdit* DBEdit1 = nullptr;          // ID_OCORRENCIA_PAGAR
     platform::ui::TSpeedButton* b_ocorrencia = nullptr;
     platform::ui::TDBText* DBText1 = nullptr;  // DESCRICAO_OCORRENCIA
-    platform::ui::TLabel* Label3 = nullptr;  // "Complemento"
+    platform::ui::TLabel* Label3 = nullptr;    // "Complemento"
     platform::ui::TMaskEdit* AdrockMaskEdit1 = nullptr;
-    platform::ui::TLabel* Label4 = nullptr;  // "Observação"
+    platform::ui::TLabel* Label4 = nullptr;    // "Observação"
     platform::ui::TDBMemo* DBMemo1 = nullptr;  // OBSERVACAO
 
     // Binds the data controls to the detail's occurrence rows.

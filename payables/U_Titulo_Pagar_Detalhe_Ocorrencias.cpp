@@ -22,8 +22,8 @@ using platform::Value;
 namespace {
 
 // The columns the update writes; the key and the creation only on insert.
-const char* const kColunasOcorrencia[] = {"ID_OCORRENCIA_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "DATA", "USUARIO",
-                                          "COMPLEMENTO", "OBSERVACAO"};
+const char* const kColunasOcorrencia[] = {
+    "ID_OCORRENCIA_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "DATA", "USUARIO", "COMPLEMENTO", "OBSERVACAO"};
 
 void montaAtualizacaoOcorrencia(db::TUpdateSQL& u) {
     std::string colunas = "ID_HISTORICO_OCORRENCIA", valores = ":ID_HISTORICO_OCORRENCIA", sets;
@@ -58,14 +58,14 @@ void TF_Titulo_Pagar_Detalhe::montaPaginaOcorrencias() {
     DBGrid4 = poe<TDBGrid>(this, TabSheet5, "DBGrid4");
     DBGrid4->SetDataSource(&DS_HistoricoOcorrencia);
     DBGrid4->ReadOnlyGrid = true;
-    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"ID_HISTORICO_OCORRENCIA", "Id"},
-             {"DATA", "Data"},
-             {"USUARIO", "Usuário"},
-             {"ID_OCORRENCIA_PAGAR", "Ocorrência"},
-             {"DESCRICAO_OCORRENCIA", "Descrição"},
-             {"COMPLEMENTO", "Complemento"},
-             {"OBSERVACAO_MOSTRAR", "Observação"}}) {
+    for (const auto& [campo, titulo] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"ID_HISTORICO_OCORRENCIA", "Id"},
+                                                                    {"DATA", "Data"},
+                                                                    {"USUARIO", "Usuário"},
+                                                                    {"ID_OCORRENCIA_PAGAR", "Ocorrência"},
+                                                                    {"DESCRICAO_OCORRENCIA", "Descrição"},
+                                                                    {"COMPLEMENTO", "Complemento"},
+                                                                    {"OBSERVACAO_MOSTRAR", "Observação"}}) {
         TColumn* c = DBGrid4->AddColumn();
         c->FieldName = campo;
         c->Title.Caption = titulo;
@@ -112,9 +112,9 @@ void TF_Titulo_Pagar_Detalhe::montaConsultasOcorrenciasAnexos() {
     db::TQuery& a = Q_TituloPagarAnexos;
     a.SetName("Q_TituloPagarAnexos");
     a.SetDatabaseName(core::kDatabaseName);
-    for (const char* l : {"SELECT ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO",
-                          "  FROM TORVO_FIN.TITULO_PAGAR_ANEXOS",
-                          " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"})
+    for (const char* l :
+         {"SELECT ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO",
+          "  FROM TORVO_FIN.TITULO_PAGAR_ANEXOS", " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"})
         a.SQL().Add(l);
     a.SetCachedUpdates(true);
     UPD_TituloPagarAnexos.InsertSQL().Add(

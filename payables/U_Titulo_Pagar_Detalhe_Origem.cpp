@@ -26,15 +26,15 @@ void prepara(db::TQuery& q, const char* nome, std::initializer_list<const char*>
 // What a title must be for its advance totals: an advance not refused,
 // with a registered supplier and company, an apportionment line on an
 // existing expense item, and no travel advance behind it.
-#define ADIANTAMENTO_VALIDO                                                                                        \
-    "   AND T.ORIGEM = 'A' AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R'"                                              \
-    "   AND EXISTS (SELECT 1 FROM TORVO_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR)"         \
-    "   AND EXISTS (SELECT 1 FROM TORVO_FIS.EMPRESA EM WHERE EM.CODIGO_EMPRESA = T.CODIGO_EMPRESA)"               \
-    "   AND NOT EXISTS (SELECT 1 FROM TORVO_VEN.ADIANTAMENTO_VIAGEM AV"                                            \
+#define ADIANTAMENTO_VALIDO                                                                                \
+    "   AND T.ORIGEM = 'A' AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R'"                                      \
+    "   AND EXISTS (SELECT 1 FROM TORVO_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR)" \
+    "   AND EXISTS (SELECT 1 FROM TORVO_FIS.EMPRESA EM WHERE EM.CODIGO_EMPRESA = T.CODIGO_EMPRESA)"        \
+    "   AND NOT EXISTS (SELECT 1 FROM TORVO_VEN.ADIANTAMENTO_VIAGEM AV"                                    \
     "                    WHERE AV.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR)"
-#define COM_EMPENHO                                                                                                \
-    "   AND EXISTS (SELECT 1 FROM TORVO_FIN.CUSTO_TITULO_PAGAR CT, TORVO_GER.EMPENHO GE"                           \
-    "                WHERE CT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"                                 \
+#define COM_EMPENHO                                                                      \
+    "   AND EXISTS (SELECT 1 FROM TORVO_FIN.CUSTO_TITULO_PAGAR CT, TORVO_GER.EMPENHO GE" \
+    "                WHERE CT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"       \
     "                  AND GE.CODIGO_EMPENHO = CT.CODIGO_EMPENHO)"
 
 }  // namespace
@@ -60,8 +60,10 @@ void TF_Titulo_Pagar_Detalhe::MontaOrigens(int utilizaAcademico) {
 
 void TF_Titulo_Pagar_Detalhe::opcoesNaAbertura() {
     const bool oito = RG_Origem->Items().Count() == 8;
-    if (campo("ORIGEM")->AsString() != "O") RG_Origem->SetItemEnabled(oito ? 6 : 5, false);
-    else RG_Origem->SetEnabled(false);
+    if (campo("ORIGEM")->AsString() != "O")
+        RG_Origem->SetItemEnabled(oito ? 6 : 5, false);
+    else
+        RG_Origem->SetEnabled(false);
     if (emEdicao()) RG_Origem->SetItemEnabled(oito ? 7 : 6, false);
 }
 
@@ -197,12 +199,12 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(TComponent*) {
     if (RG_Origem->Value() != "T" || DBEdit18->Text().empty()) return;
     db::TQuery q;
     q.SetDatabaseName(core::kDatabaseName);
-    for (const char* l : {" select /*PRG #4044*/ id_contrato                 ",
-                          " from   TORVO_FIN.CONTRATO C, TORVO_FIN.TIPO_CONTRATO T ",
-                          " where  T.id_tipo_contrato  = C.id_tipo_contrato ",
-                          " and    T.tipo              IN ('FO','DP','CG')    ",
-                          " and    C.id_contrato       = :p_id_contrato      ",
-                          " and    NVL(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor       "})
+    for (const char* l :
+         {" select /*PRG #4044*/ id_contrato                 ",
+          " from   TORVO_FIN.CONTRATO C, TORVO_FIN.TIPO_CONTRATO T ",
+          " where  T.id_tipo_contrato  = C.id_tipo_contrato ", " and    T.tipo              IN ('FO','DP','CG')    ",
+          " and    C.id_contrato       = :p_id_contrato      ",
+          " and    NVL(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor       "})
         q.SQL().Add(l);
     q.ParamByName("p_id_contrato").SetValue(campo("ID_CONTRATO")->Value());
     q.ParamByName("p_fornecedor").SetValue(campo("CODIGO_FORNECEDOR")->Value());
@@ -234,10 +236,10 @@ void TF_Titulo_Pagar_Detalhe::AplicaLocalCobranca() {
     if (campo("ORIGEM")->AsString() != "M") return;
     db::TQuery q;
     q.SetDatabaseName(core::kDatabaseName);
-    for (const char* l : {"SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social",
-                          "  FROM torvo_fin.parametro_local_cobranca p,", "       torvo_fis.empresa e",
-                          " WHERE p.codigo_empresa_local = e.codigo_empresa",
-                          "   AND p.codigo_empresa = :codigo_empresa", "   AND upper(p.usuario) = upper(USER)"})
+    for (const char* l :
+         {"SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social", "  FROM torvo_fin.parametro_local_cobranca p,",
+          "       torvo_fis.empresa e", " WHERE p.codigo_empresa_local = e.codigo_empresa",
+          "   AND p.codigo_empresa = :codigo_empresa", "   AND upper(p.usuario) = upper(USER)"})
         q.SQL().Add(l);
     q.ParamByName("codigo_empresa").SetValue(campo("CODIGO_EMPRESA")->Value());
     q.Open();
@@ -261,105 +263,98 @@ void TF_Titulo_Pagar_Detalhe::AplicaLocalCobranca() {
 // ---- linked documents ----
 
 void TF_Titulo_Pagar_Detalhe::montaConsultasDocumentos() {
-    prepara(Q_NotaEntrada, "Q_NotaEntrada",
-            {"SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,",
-             "       CA.CODIGO_CATEGORIA || ' - ' || CA.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,",
-             "       N.VALOR_TOTAL VALOR_PAGO, DECODE(T.ORIGEM, 'A', T.VALOR, 0) ADIANTAMENTO,",
-             "       SUBSTR(TORVO_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(NVL(N.SEQUENCIAL_NOTA_ENTRADA, 0)), "
-             "1, 250) ORDEM_COMPRA",
-             "  FROM TORVO_FIN.TITULO_PAGAR T",
-             "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",
-             "  LEFT JOIN TORVO_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.CODIGO_CATEGORIA = N.CODIGO_CATEGORIA",
-             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-             "   AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA V",
-             "                    WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)",
-             "   AND NOT EXISTS (SELECT 1 FROM TORVO_PEC.ACERTO_FORMA_PAGAMENTO AF",
-             "                    WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
-             "UNION ALL",
-             "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,",
-             "       CA.CODIGO_CATEGORIA || ' - ' || CA.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,",
-             "       V.VALOR_PAGO VALOR_PAGO,",
-             "       (SELECT NVL(SUM(V2.VALOR_PAGO), 0) FROM TORVO_MAT.VENCIMENTOS_NOTA V2, TORVO_FIN.TITULO_PAGAR T2",
-             "         WHERE V2.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA",
-             "           AND T2.SEQUENCIAL_TITULO_PAGAR = V2.SEQUENCIAL_TITULO_PAGAR AND T2.ORIGEM = 'A') ADIANTAMENTO,",
-             "       SUBSTR(TORVO_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(NVL(N.SEQUENCIAL_NOTA_ENTRADA, 0)), "
-             "1, 250) ORDEM_COMPRA",
-             "  FROM TORVO_MAT.VENCIMENTOS_NOTA V",
-             "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA",
-             "  LEFT JOIN TORVO_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.CODIGO_CATEGORIA = N.CODIGO_CATEGORIA",
-             " WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-             "   AND NOT EXISTS (SELECT 1 FROM TORVO_PEC.ACERTO_FORMA_PAGAMENTO AF",
-             "                    WHERE AF.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR)",
-             "UNION ALL",
-             "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,",
-             "       CA.CODIGO_CATEGORIA || ' - ' || CA.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,",
-             "       N.VALOR_TOTAL VALOR_PAGO, NVL(A.VALOR_ADIANTAMENTO, 0) ADIANTAMENTO,",
-             "       A.ID_ORDEM_COMPRA_GADO || ' - ' || TO_CHAR(A.DATA, 'DD/MM/YYYY') ORDEM_COMPRA",
-             "  FROM TORVO_PEC.ACERTO_FORMA_PAGAMENTO AF",
-             "  JOIN TORVO_PEC.ACERTO A ON A.ID_ACERTO = AF.ID_ACERTO",
-             "  JOIN TORVO_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = A.ID_ACERTO",
-             "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA",
-             "  LEFT JOIN TORVO_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.CODIGO_CATEGORIA = N.CODIGO_CATEGORIA",
-             " WHERE AF.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
+    prepara(
+        Q_NotaEntrada, "Q_NotaEntrada",
+        {"SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,",
+         "       CA.CODIGO_CATEGORIA || ' - ' || CA.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,",
+         "       N.VALOR_TOTAL VALOR_PAGO, DECODE(T.ORIGEM, 'A', T.VALOR, 0) ADIANTAMENTO,",
+         "       SUBSTR(TORVO_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(NVL(N.SEQUENCIAL_NOTA_ENTRADA, 0)), "
+         "1, 250) ORDEM_COMPRA",
+         "  FROM TORVO_FIN.TITULO_PAGAR T",
+         "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",
+         "  LEFT JOIN TORVO_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.CODIGO_CATEGORIA = N.CODIGO_CATEGORIA",
+         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+         "   AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA V",
+         "                    WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)",
+         "   AND NOT EXISTS (SELECT 1 FROM TORVO_PEC.ACERTO_FORMA_PAGAMENTO AF",
+         "                    WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
+         "UNION ALL",
+         "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,",
+         "       CA.CODIGO_CATEGORIA || ' - ' || CA.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,",
+         "       V.VALOR_PAGO VALOR_PAGO,",
+         "       (SELECT NVL(SUM(V2.VALOR_PAGO), 0) FROM TORVO_MAT.VENCIMENTOS_NOTA V2, TORVO_FIN.TITULO_PAGAR T2",
+         "         WHERE V2.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA",
+         "           AND T2.SEQUENCIAL_TITULO_PAGAR = V2.SEQUENCIAL_TITULO_PAGAR AND T2.ORIGEM = 'A') ADIANTAMENTO,",
+         "       SUBSTR(TORVO_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(NVL(N.SEQUENCIAL_NOTA_ENTRADA, 0)), "
+         "1, 250) ORDEM_COMPRA",
+         "  FROM TORVO_MAT.VENCIMENTOS_NOTA V",
+         "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA",
+         "  LEFT JOIN TORVO_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.CODIGO_CATEGORIA = N.CODIGO_CATEGORIA",
+         " WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+         "   AND NOT EXISTS (SELECT 1 FROM TORVO_PEC.ACERTO_FORMA_PAGAMENTO AF",
+         "                    WHERE AF.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR)",
+         "UNION ALL",
+         "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,",
+         "       CA.CODIGO_CATEGORIA || ' - ' || CA.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,",
+         "       N.VALOR_TOTAL VALOR_PAGO, NVL(A.VALOR_ADIANTAMENTO, 0) ADIANTAMENTO,",
+         "       A.ID_ORDEM_COMPRA_GADO || ' - ' || TO_CHAR(A.DATA, 'DD/MM/YYYY') ORDEM_COMPRA",
+         "  FROM TORVO_PEC.ACERTO_FORMA_PAGAMENTO AF",
+         "  JOIN TORVO_PEC.ACERTO A ON A.ID_ACERTO = AF.ID_ACERTO",
+         "  JOIN TORVO_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = A.ID_ACERTO",
+         "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA",
+         "  LEFT JOIN TORVO_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.CODIGO_CATEGORIA = N.CODIGO_CATEGORIA",
+         " WHERE AF.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
     Q_NotaEntrada.AfterOpen = [this](db::TDataSet* d) {
-        for (const char* f : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"}) d->FieldByName(f)->SetDisplayFormat(",0.00");
+        for (const char* f : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
+            d->FieldByName(f)->SetDisplayFormat(",0.00");
         btnAnexosNota->SetEnabled(!d->IsEmpty());
     };
     Q_NotaEntrada.AfterScroll = [this](db::TDataSet* d) { btnAnexosNota->SetEnabled(!d->IsEmpty()); };
     DS_NotaEntrada.SetDataSet(&Q_NotaEntrada);
 
-    prepara(Q_Total, "Q_Total",
-            {"SELECT VALOR_ADIANTAMENTO, SUM(COMPENSADO) T_COMPENSADO, SUM(RESARCIDO) T_RESARCIDO,",
-             "       VALOR_ADIANTAMENTO - SUM(COMPENSADO) - SUM(RESARCIDO) SALDO",
-             "  FROM (",
-             // 1. reimbursed by receivables
-             "SELECT AF.VALOR_ADIANTAMENTO, 0 COMPENSADO,",
-             "       R.VALOR - TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER, SYSDATE) RESARCIDO",
-             "  FROM TORVO_FIN.TITULO_PAGAR T",
-             "  JOIN TORVO_FIN.ADIANTAMENTO_FORNECEDOR AF ON AF.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR",
-             "  JOIN TORVO_FIN.ADIANTAMENTO_RESARCIMENTO AR ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR",
-             "  JOIN TORVO_FIN.TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER",
-             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO,
-             "UNION ALL",
-             // 2. compensated by the invoices' due dates
-             "SELECT T.VALOR, V.VALOR_PAGO, 0",
-             "  FROM TORVO_FIN.TITULO_PAGAR T",
-             "  JOIN TORVO_MAT.VENCIMENTOS_NOTA V ON V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
-             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO,
-             "UNION ALL",
-             // 3. compensated by the advance occurrence of the company
-             "SELECT T.VALOR, T.VALOR - NVL(VS.PAGO, 0), 0",
-             "  FROM TORVO_FIN.TITULO_PAGAR T",
-             "  LEFT JOIN (SELECT SEQUENCIAL_TITULO_PAGAR, SUM(VALOR_PAGO) PAGO FROM TORVO_MAT.VENCIMENTOS_NOTA",
-             "              GROUP BY SEQUENCIAL_TITULO_PAGAR) VS ON VS.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
-             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO,
-             "   AND EXISTS (SELECT 1 FROM TORVO_FIN.HISTORICO_OCORRENCIA H, TORVO_FIN.PARAMETROS P",
-             "                WHERE H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
-             "                  AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
-             "                  AND H.ID_OCORRENCIA_PAGAR = P.OCORRENCIA_ADIANTAMENTO)",
-             "UNION ALL",
-             // 4. compensated by its one invoice
-             "SELECT T.VALOR, CASE WHEN N.VALOR_TOTAL < T.VALOR THEN N.VALOR_TOTAL ELSE T.VALOR END, 0",
-             "  FROM TORVO_FIN.TITULO_PAGAR T",
-             "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",
-             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO,
-             "   AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA V",
-             "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
-             "UNION ALL",
-             // 5. compensated in the settlement of other titles
-             "SELECT T.VALOR, P.VALOR_PAGO, 0",
-             "  FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P",
-             "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_ADIANTAMENTO",
-             " WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE",
-             "UNION ALL",
-             // 6. the advance itself
-             "SELECT T.VALOR, 0, 0",
-             "  FROM TORVO_FIN.TITULO_PAGAR T",
-             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO,
-             "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL",
-             "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.ADIANTAMENTO_RESARCIMENTO AR",
-             "                    WHERE AR.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR)",
-             ") X GROUP BY VALOR_ADIANTAMENTO"});
+    prepara(
+        Q_Total, "Q_Total",
+        {"SELECT VALOR_ADIANTAMENTO, SUM(COMPENSADO) T_COMPENSADO, SUM(RESARCIDO) T_RESARCIDO,",
+         "       VALOR_ADIANTAMENTO - SUM(COMPENSADO) - SUM(RESARCIDO) SALDO", "  FROM (",
+         // 1. reimbursed by receivables
+         "SELECT AF.VALOR_ADIANTAMENTO, 0 COMPENSADO,",
+         "       R.VALOR - TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER, SYSDATE) RESARCIDO",
+         "  FROM TORVO_FIN.TITULO_PAGAR T",
+         "  JOIN TORVO_FIN.ADIANTAMENTO_FORNECEDOR AF ON AF.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR",
+         "  JOIN TORVO_FIN.ADIANTAMENTO_RESARCIMENTO AR ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR",
+         "  JOIN TORVO_FIN.TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER",
+         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO, "UNION ALL",
+         // 2. compensated by the invoices' due dates
+         "SELECT T.VALOR, V.VALOR_PAGO, 0", "  FROM TORVO_FIN.TITULO_PAGAR T",
+         "  JOIN TORVO_MAT.VENCIMENTOS_NOTA V ON V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO, "UNION ALL",
+         // 3. compensated by the advance occurrence of the company
+         "SELECT T.VALOR, T.VALOR - NVL(VS.PAGO, 0), 0", "  FROM TORVO_FIN.TITULO_PAGAR T",
+         "  LEFT JOIN (SELECT SEQUENCIAL_TITULO_PAGAR, SUM(VALOR_PAGO) PAGO FROM TORVO_MAT.VENCIMENTOS_NOTA",
+         "              GROUP BY SEQUENCIAL_TITULO_PAGAR) VS ON VS.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO,
+         "   AND EXISTS (SELECT 1 FROM TORVO_FIN.HISTORICO_OCORRENCIA H, TORVO_FIN.PARAMETROS P",
+         "                WHERE H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+         "                  AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
+         "                  AND H.ID_OCORRENCIA_PAGAR = P.OCORRENCIA_ADIANTAMENTO)", "UNION ALL",
+         // 4. compensated by its one invoice
+         "SELECT T.VALOR, CASE WHEN N.VALOR_TOTAL < T.VALOR THEN N.VALOR_TOTAL ELSE T.VALOR END, 0",
+         "  FROM TORVO_FIN.TITULO_PAGAR T",
+         "  JOIN TORVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",
+         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO,
+         "   AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA V",
+         "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)", "UNION ALL",
+         // 5. compensated in the settlement of other titles
+         "SELECT T.VALOR, P.VALOR_PAGO, 0", "  FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P",
+         "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_ADIANTAMENTO",
+         " WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE", "UNION ALL",
+         // 6. the advance itself
+         "SELECT T.VALOR, 0, 0", "  FROM TORVO_FIN.TITULO_PAGAR T",
+         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE" ADIANTAMENTO_VALIDO COM_EMPENHO,
+         "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL",
+         "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.ADIANTAMENTO_RESARCIMENTO AR",
+         "                    WHERE AR.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR)",
+         ") X GROUP BY VALOR_ADIANTAMENTO"});
     Q_Total.AfterOpen = [](db::TDataSet* d) {
         for (const char* f : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
             d->FieldByName(f)->SetDisplayFormat("##,###,##0.00");

@@ -114,8 +114,7 @@ void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVDblClick(TComponent* Sender) { B_M
 
 void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TComponent*) {
     if (!Q_TituloPagarAnexos.Active() || Q_TituloPagarAnexos.IsEmpty()) return;
-    AbreAnexo("T", Q_TituloPagarAnexos.FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value(), PastaAnexos(),
-              ProgramaAnexos());
+    AbreAnexo("T", Q_TituloPagarAnexos.FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value(), PastaAnexos(), ProgramaAnexos());
 }
 
 void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(TComponent*) {
@@ -169,8 +168,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(db::TDataSet* d) {
     Q_TituloPagarAnexos.ApplyUpdates();
     TF_Titulo_Pagar_Detalhe_Anexos* dialogo = F_Titulo_Pagar_Detalhe_Anexos;
     if (dialogo && !dialogo->arquivoAnexado.empty()) {
-        GravaArquivoAnexo(d->FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value(), dialogo->arquivoAnexado,
-                          LeitorAnexos());
+        GravaArquivoAnexo(d->FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value(), dialogo->arquivoAnexado, LeitorAnexos());
         dialogo->arquivoAnexado.clear();
     }
     Q_TituloPagarAnexos.CommitUpdates();

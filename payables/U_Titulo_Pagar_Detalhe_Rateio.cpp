@@ -72,9 +72,10 @@ bool TF_Titulo_Pagar_Detalhe::RateioSegueNotaEntrada() {
 void TF_Titulo_Pagar_Detalhe::VerificaBloqueioNotaEntrada(bool NovaOuExclusao, bool DestinoMudou) {
     if (!NovaOuExclusao && !DestinoMudou) return;
     if (!RateioSegueNotaEntrada()) return;
-    MessageDlg("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de "
-               "Entrada, é necessário ajustar a Distribuição Financeira da Nota!",
-               mtError, mbOK);
+    MessageDlg(
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de "
+        "Entrada, é necessário ajustar a Distribuição Financeira da Nota!",
+        mtError, mbOK);
     Abort();
 }
 
@@ -107,8 +108,9 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     db::TField* valor = campo("VALOR");
     const Value chave = campo("SEQUENCIAL_TITULO_PAGAR")->Value();
     const bool semLinhas =
-        PrimeiroValor("SELECT /*PRG #4044*/ COUNT(*) FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", chave}})
+        PrimeiroValor(
+            "SELECT /*PRG #4044*/ COUNT(*) FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", chave}})
             .asInt() == 0;
     const bool valorMudou = titulo().State() == db::dsInsert || valor->Value() != valor->OldValue();
     if (!semLinhas && !valorMudou) return;
@@ -121,15 +123,17 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
                 {{"VALOR", valor->Value()}, {"K", chave}});
         Gravar(*MainTable);
     }
-    const Value vencimento = DBDateEdit3 && !DBDateEdit3->Text().empty() ? Value(DBDateEdit3->Date())
-                                                                          : campo("DATA_VENCIMENTO")->Value();
+    const Value vencimento =
+        DBDateEdit3 && !DBDateEdit3->Text().empty() ? Value(DBDateEdit3->Date()) : campo("DATA_VENCIMENTO")->Value();
     Executa(
         "BEGIN\n"
         "  TORVO_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR,\n"
         "                                                           :DATA_VENCIMENTO);\n"
         "  COMMIT;\n"
         "END;",
-        {{"SEQUENCIAL_NOTA_ENTRADA", nota->Value()}, {"SEQUENCIAL_TITULO_PAGAR", chave}, {"DATA_VENCIMENTO", vencimento}});
+        {{"SEQUENCIAL_NOTA_ENTRADA", nota->Value()},
+         {"SEQUENCIAL_TITULO_PAGAR", chave},
+         {"DATA_VENCIMENTO", vencimento}});
     // Run from a posted line while the cost-line dialog saves: reading the
     // lines now would drop that line before the save applies it, so they
     // are read once the dialog is done.
@@ -225,23 +229,22 @@ void TF_Titulo_Pagar_Detalhe::montaRateio() {
           "       DECODE(O.CODIGO_OBJETO_CUSTO, NULL, NULL,",
           "              '(' || TRIM(O.CODIGO_OBJETO_CUSTO) || ') ' || TRIM(O.DESCRICAO)) DESCRICAO_OBJETO_CUSTO,",
           "       '(' || TRIM(E.CODIGO_EMPENHO) || ') ' || TRIM(E.DESCRICAO) DESCRICAO_EMPENHO,",
-          "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO",
-          "  FROM TORVO_FIN.CUSTO_TITULO_PAGAR C",
+          "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO", "  FROM TORVO_FIN.CUSTO_TITULO_PAGAR C",
           "  JOIN TORVO_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO",
           "  LEFT JOIN TORVO_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO",
           "  LEFT JOIN TORVO_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO",
-          " WHERE C.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar",
-          " ORDER BY C.CODIGO_OBJETO_CUSTO"})
+          " WHERE C.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar", " ORDER BY C.CODIGO_OBJETO_CUSTO"})
         Q_Custo_Titulo_Pagar.SQL().Add(l);
     Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
-    const char* const colunas = "SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, OBSERVACAO, ID_HISTORICO";
+    const char* const colunas =
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, OBSERVACAO, ID_HISTORICO";
     Upd_Custo_Titulo_Pagar.ModifySQL().Add(
         "UPDATE TORVO_FIN.CUSTO_TITULO_PAGAR SET SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR, "
         "CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = :VALOR, "
         "OBSERVACAO = :OBSERVACAO, ID_HISTORICO = :ID_HISTORICO");
     Upd_Custo_Titulo_Pagar.ModifySQL().Add(" WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR");
-    Upd_Custo_Titulo_Pagar.InsertSQL().Add(std::string("INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, ") +
-                                           colunas + ")");
+    Upd_Custo_Titulo_Pagar.InsertSQL().Add(
+        std::string("INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, ") + colunas + ")");
     Upd_Custo_Titulo_Pagar.InsertSQL().Add(
         "VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, "
         "DECODE(:VALOR,NULL,0,:VALOR), :OBSERVACAO, :ID_HISTORICO)");
@@ -254,8 +257,7 @@ void TF_Titulo_Pagar_Detalhe::montaRateio() {
     for (const char* l : {"SELECT /*PRG #4044*/ SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR",
                           "  FROM TORVO_FIN.TITULO_PAGAR T, TORVO_FIN.CUSTO_TITULO_PAGAR C",
                           " WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar",
-                          "   AND C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
-                          " GROUP BY T.VALOR"})
+                          "   AND C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR", " GROUP BY T.VALOR"})
         Q_Total_Custo.SQL().Add(l);
     DS_Total_Custo.SetDataSet(&Q_Total_Custo);
 
@@ -339,7 +341,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* d) { 
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(db::TDataSet*) { GeraCustoTituloPagar(); }
 
-void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet*) { VerificaBloqueioNotaEntrada(true, false); }
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet*) {
+    VerificaBloqueioNotaEntrada(true, false);
+}
 
 void TF_Titulo_Pagar_Detalhe::verificaLinhaCusto(db::TDataSet& l) {
     TF_Titulo_Pagar_Detalhe_Custo* dialogo = F_Titulo_Pagar_Detalhe_Custo;
@@ -375,8 +379,9 @@ void TF_Titulo_Pagar_Detalhe::verificaLinhaCusto(db::TDataSet& l) {
             } else if (conta(usuarioUnificado(true) + "   and O.Codigo_Objeto_Custo = :Objeto",
                              {{"Empenho", empenho}, {"Objeto", objeto}}) == 0 &&
                        variosObjetos) {
-                aviso("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
-                      "verifique no Plano de Contas Unificado, aba Objeto Custo!");
+                aviso(
+                    "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
+                    "verifique no Plano de Contas Unificado, aba Objeto Custo!");
             }
         }
     }
@@ -392,13 +397,14 @@ void TF_Titulo_Pagar_Detalhe::verificaLinhaCusto(db::TDataSet& l) {
                   "   and EC.codigo_objeto_custo = :Objeto",
                   {{"Empenho", empenho}, {"Empresa", empresa}, {"Objeto", objeto}}) == 0)
             aviso("Empenho não cadastrado ou não permitido para o objeto de custo!");
-    } else if (conta("select /*PRG #4044*/ count(*) qtde\n"
-                     "  from TORVO_FIS.Conta_Contabil_Objeto_Custo E, torvo_fis.conta_contabil cc, torvo_ger.empenho em\n"
-                     " where E.codigo_objeto_custo = :Objeto\n"
-                     "   and cc.codigo_conta_contabil = E.codigo_conta_contabil\n"
-                     "   and cc.conta = em.codigo_empenho\n"
-                     "   and em.codigo_empenho = :Empenho",
-                     {{"Objeto", objeto}, {"Empenho", empenho}}) == 0 &&
+    } else if (conta(
+                   "select /*PRG #4044*/ count(*) qtde\n"
+                   "  from TORVO_FIS.Conta_Contabil_Objeto_Custo E, torvo_fis.conta_contabil cc, torvo_ger.empenho em\n"
+                   " where E.codigo_objeto_custo = :Objeto\n"
+                   "   and cc.codigo_conta_contabil = E.codigo_conta_contabil\n"
+                   "   and cc.conta = em.codigo_empenho\n"
+                   "   and em.codigo_empenho = :Empenho",
+                   {{"Objeto", objeto}, {"Empenho", empenho}}) == 0 &&
                variosObjetos) {
         aviso("Conta Contábil não cadastrada ou não permitida para o objeto de custo!");
     }
@@ -449,25 +455,26 @@ void TF_Titulo_Pagar_Detalhe::prazoMinimoLinha(db::TDataSet& l) {
     // A settled title keeps only the expense item's minimum.
     double limite = campo("DATA_BAIXA")->IsNull() ? minimo : 0;
     const double porEmpenho =
-        PrimeiroValor("select /*PRG #4044*/ nvl(min(e.dias_minimo_vencimento),-1) dias_minimo_vencimento\n"
-                      "  from torvo_fin.parametros_empenho e, torvo_fin.parametros p, torvo_fin.titulo_pagar t\n"
-                      " where t.sequencial_titulo_pagar = :sequencial\n"
-                      "   and p.codigo_empresa = t.codigo_empresa\n"
-                      "   and p.id_parametro = e.id_parametro\n"
-                      "   and e.codigo_empenho = :empenho",
-                      {{"sequencial", campo("SEQUENCIAL_TITULO_PAGAR")->Value()},
-                       {"empenho", l.FieldByName("CODIGO_EMPENHO")->Value()}})
+        PrimeiroValor(
+            "select /*PRG #4044*/ nvl(min(e.dias_minimo_vencimento),-1) dias_minimo_vencimento\n"
+            "  from torvo_fin.parametros_empenho e, torvo_fin.parametros p, torvo_fin.titulo_pagar t\n"
+            " where t.sequencial_titulo_pagar = :sequencial\n"
+            "   and p.codigo_empresa = t.codigo_empresa\n"
+            "   and p.id_parametro = e.id_parametro\n"
+            "   and e.codigo_empenho = :empenho",
+            {{"sequencial", campo("SEQUENCIAL_TITULO_PAGAR")->Value()},
+             {"empenho", l.FieldByName("CODIGO_EMPENHO")->Value()}})
             .asDouble();
     if (porEmpenho >= 0) limite = porEmpenho;
     if (!(limite > 0 && dias < limite)) return;
     const platform::DateTime vencimento =
         campo("DATA_VENCIMENTO")->IsNull() ? platform::DateTime() : campo("DATA_VENCIMENTO")->AsDateTime();
-    if (core::VerificaLiberacaoVencimento(campo("NUMERO_TITULO")->AsString(),
-                                          platform::utf8::upperLatin(core::Trim(core::UsuarioBancoDados())), campo("CODIGO_EMPRESA")->AsFloat(),
-                                          campo("CODIGO_FORNECEDOR")->AsFloat(), vencimento) != 0)
+    if (core::VerificaLiberacaoVencimento(
+            campo("NUMERO_TITULO")->AsString(), platform::utf8::upperLatin(core::Trim(core::UsuarioBancoDados())),
+            campo("CODIGO_EMPRESA")->AsFloat(), campo("CODIGO_FORNECEDOR")->AsFloat(), vencimento) != 0)
         return;
-    MessageDlg("O prazo de vencimento deve ser maior que " + platform::FormatFloat("0", limite) + " dias!", mtInformation,
-               mbOK);
+    MessageDlg("O prazo de vencimento deve ser maior que " + platform::FormatFloat("0", limite) + " dias!",
+               mtInformation, mbOK);
     Abort();
 }
 
@@ -500,8 +507,9 @@ void TF_Titulo_Pagar_Detalhe::contaContabilLinha(db::TDataSet& l) {
               "   and g.id_grupo_empenho = em.id_grupo_empenho\n"
               "   and g.tipo in ('D', 'I')",
               {{"empenho", empenho}, {"empresa", campo("CODIGO_EMPRESA")->Value()}}) == 0)
-        erro("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
-             "Plano de Contas! ");
+        erro(
+            "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+            "Plano de Contas! ");
 }
 
 // ---- the buttons ----
@@ -543,8 +551,8 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick(TComponent*) {
     const bool semLinhas = Q_Total_Custo.IsEmpty();
     const double falta = semLinhas ? campo("VALOR")->AsFloat() : Q_Total_Custo.FieldByName("A_DISTRIBUIR")->AsFloat();
     if (semLinhas || falta > 0)
-        MessageDlg("Atenção! Faltam " + textoSimples(falta) + " a serem distribuídos na apuração dos custos!!!", mtWarning,
-                   mbOK);
+        MessageDlg("Atenção! Faltam " + textoSimples(falta) + " a serem distribuídos na apuração dos custos!!!",
+                   mtWarning, mbOK);
 }
 
 // ---- the apportionment table ----
@@ -581,7 +589,8 @@ void TF_Titulo_Pagar_Detalhe::Edit2Exit(TComponent*) {
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TComponent*) {
     const db::TDataSetState estado = MainTable->State();
-    if (estado == db::dsInsert || valorMudou(campo("VALOR")) || (estado == db::dsEdit && campo("DATA_BAIXA")->IsNull())) {
+    if (estado == db::dsInsert || valorMudou(campo("VALOR")) ||
+        (estado == db::dsEdit && campo("DATA_BAIXA")->IsNull())) {
         usuarioGravou_ = true;
         Grava();
         if (!emEdicao()) MainTable->Edit();
@@ -591,12 +600,13 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TComponent*) {
     if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + Label44->Caption() + "?",
                    mtConfirmation, mbYesNo) != mrYes)
         return;
-    Executa("BEGIN\n"
-            "  torvo_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, :p_sequencial_titulo_pagar);\n"
-            "  COMMIT;\n"
-            "END;",
-            {{"p_id_tabela_rateio", Value(*codigo)},
-             {"p_sequencial_titulo_pagar", campo("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    Executa(
+        "BEGIN\n"
+        "  torvo_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, :p_sequencial_titulo_pagar);\n"
+        "  COMMIT;\n"
+        "END;",
+        {{"p_id_tabela_rateio", Value(*codigo)},
+         {"p_sequencial_titulo_pagar", campo("SEQUENCIAL_TITULO_PAGAR")->Value()}});
     reabreChave(Q_Custo_Titulo_Pagar, "sequencial_titulo_pagar");
 }
 

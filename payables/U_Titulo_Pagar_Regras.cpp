@@ -89,8 +89,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* DataSet) {
     t.FieldByName("USUARIO_CRIACAO")->SetAsString(core::UsuarioBancoDados());
     t.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString("00");
     for (const char* f : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA",
-                          "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA",
-                          "TAXA_BOLETO", "VALOR_FECHAMENTO_CAMBIO"})
+                          "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS",
+                          "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_FECHAMENTO_CAMBIO"})
         t.FieldByName(f)->SetAsFloat(0);
     t.FieldByName("TIPO_DESCONTO")->SetAsString("P");
     t.FieldByName("DESC_TIPO_DESCONTO")->SetAsString("%");
@@ -101,24 +101,27 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* DataSet) {
         "WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO) ";
     db::ResultSet especie;
     for (const char* codigo : {"DUP", "TIT"}) {
-        especie = consulta(permitida + "AND E.CODIGO_ESPECIE = :CODIGO", {{"USUARIO", Value(usuarioMaiusculo())},
-                                                                          {"CODIGO", Value(codigo)}});
+        especie = consulta(permitida + "AND E.CODIGO_ESPECIE = :CODIGO",
+                           {{"USUARIO", Value(usuarioMaiusculo())}, {"CODIGO", Value(codigo)}});
         if (!especie.rows.empty()) break;
     }
     if (especie.rows.empty())
-        especie = consulta(permitida + "ORDER BY E.SEQUENCIAL_ESPECIE_TITULO", {{"USUARIO", Value(usuarioMaiusculo())}});
+        especie =
+            consulta(permitida + "ORDER BY E.SEQUENCIAL_ESPECIE_TITULO", {{"USUARIO", Value(usuarioMaiusculo())}});
     const Value chaveEspecie = especie.rows.empty() ? Value(0.0) : especie.rows[0][0];
     const Value codigoEspecie = especie.rows.empty() ? Value("") : especie.rows[0][1];
     t.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->SetValue(chaveEspecie);
     t.FieldByName("CODIGO_ESPECIE")->SetValue(codigoEspecie);
     t.FieldByName("DESCRICAO_ESPECIE_TITULO")
-        ->SetAsString(core::BuscaValor("TORVO_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", codigoEspecie).toString());
+        ->SetAsString(
+            core::BuscaValor("TORVO_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", codigoEspecie).toString());
     const Value indice = core::BuscaValor("TORVO_FIS.EMPRESA", "CODIGO_INDICE", "CODIGO_EMPRESA", empresa);
     t.FieldByName("CODIGO_INDICE")->SetValue(indice);
     t.FieldByName("DESCRICAO_INDICE")
         ->SetAsString(core::BuscaValor("TORVO_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", indice).toString());
     const std::string formato = t.FieldByName("VALOR")->DisplayFormat();
-    for (const char* f : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) t.FieldByName(f)->SetDisplayFormat(formato);
+    for (const char* f : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+        t.FieldByName(f)->SetDisplayFormat(formato);
     t.FieldByName("DATA_EMISSAO")->SetAsDateTime(DateTime(hoje()));
 }
 
@@ -127,8 +130,10 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* DataSet) {
 void TF_Titulo_Pagar::opcoesDeOrigem() {
     TCustomRadioGroup* rg = F_Titulo_Pagar_Detalhe->RG_Origem;
     const bool oito = rg->Items().Count() == 8;
-    if (Q_TituloPagar.FieldByName("ORIGEM")->AsString() != "O") rg->SetItemEnabled(oito ? 6 : 5, false);
-    else rg->SetEnabled(false);
+    if (Q_TituloPagar.FieldByName("ORIGEM")->AsString() != "O")
+        rg->SetItemEnabled(oito ? 6 : 5, false);
+    else
+        rg->SetEnabled(false);
     rg->SetItemEnabled(oito ? 7 : 6, false);
     rg->SetItemEnabled(2, F_Titulo_Pagar_Detalhe->AdiantamentoFornecedorDetalhe);
     F_Titulo_Pagar_Detalhe->desabilita_origem_avulso();
@@ -155,13 +160,15 @@ bool TF_Titulo_Pagar::habilitarDataEmissao(db::TDataSet* dataSet) {
     if (!dataSet || dataSet->State() != db::dsInsert) return false;
     const std::string origem = dataSet->FieldByName("ORIGEM")->AsString();
     if (origem.empty() || origem[0] != 'D') return false;
-    const Value n = core::BuscaValor("TORVO_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", Value("p$dias_emissao_titulo_avulso"));
+    const Value n =
+        core::BuscaValor("TORVO_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", Value("p$dias_emissao_titulo_avulso"));
     return static_cast<std::int16_t>(n.asInt()) > 0;
 }
 
 bool TF_Titulo_Pagar::verificaDataEmissao(db::TDataSet& t) {
     if (!habilitarDataEmissao(&t)) return true;
-    const Value n = core::BuscaValor("TORVO_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", Value("p$dias_emissao_titulo_avulso"));
+    const Value n =
+        core::BuscaValor("TORVO_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", Value("p$dias_emissao_titulo_avulso"));
     const double dias = static_cast<std::int16_t>(n.asInt());
     const double hj = hoje(), inicio = hj - dias;
     const double emissao = std::floor(t.FieldByName("DATA_EMISSAO")->AsDateTime().days());
@@ -170,9 +177,9 @@ bool TF_Titulo_Pagar::verificaDataEmissao(db::TDataSet& t) {
         F_Titulo_Pagar_Detalhe->DBDateEdit1->SetColor(clBtnFace);
         return true;
     }
-    Application().MessageBox("Data de Emissão não permitida!\r Informe uma data entre " + DateTime(inicio).toDateString() + " e " +
-                   DateTime(hj).toDateString(),
-               "Atenção", MB_OK | MB_ICONWARNING);
+    Application().MessageBox("Data de Emissão não permitida!\r Informe uma data entre " +
+                                 DateTime(inicio).toDateString() + " e " + DateTime(hj).toDateString(),
+                             "Atenção", MB_OK | MB_ICONWARNING);
     return false;
 }
 
@@ -187,8 +194,8 @@ void TF_Titulo_Pagar::verificacoesAntesDeGravar(db::TDataSet& t) {
     // 2.
     if (vazio("RAZAO_SOCIAL_FORNECEDOR")) recusa("Fornecedor inexistente ou inativo!", mtError);
     // 3. A code of no species leaves the key 0, which the species check below refuses.
-    const Value especie =
-        core::BuscaValor("TORVO_FIN.ESPECIE_TITULO", "sequencial_especie_titulo", "Codigo_especie", campo("CODIGO_ESPECIE")->Value());
+    const Value especie = core::BuscaValor("TORVO_FIN.ESPECIE_TITULO", "sequencial_especie_titulo", "Codigo_especie",
+                                           campo("CODIGO_ESPECIE")->Value());
     campo("SEQUENCIAL_ESPECIE_TITULO")->SetAsFloat(especie.asDouble());
     // 4.
     campo("FAVORECIDO")
@@ -212,7 +219,8 @@ void TF_Titulo_Pagar::verificacoesAntesDeGravar(db::TDataSet& t) {
                                 .asDouble();
         const double prazo = std::floor(campo("DATA_VENCIMENTO")->AsDateTime().days()) -
                              std::floor(campo("DATA_EMISSAO")->AsDateTime().days());
-        if (dias > 0 && dias < prazo) recusa("Data vencimento maior que " + numeroSimples(dias) + " dias!", mtInformation);
+        if (dias > 0 && dias < prazo)
+            recusa("Data vencimento maior que " + numeroSimples(dias) + " dias!", mtInformation);
     }
     // 7.
     db::ResultSet f = consulta("SELECT SITUACAO, ID_ENTIDADE FROM TORVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
@@ -220,7 +228,8 @@ void TF_Titulo_Pagar::verificacoesAntesDeGravar(db::TDataSet& t) {
     if (!f.rows.empty()) {
         if (f.rows[0][0].toString() == "I") recusa("ATENÇÃO: Este fornecedor está inativo !", mtError);
         if (!f.rows[0][1].isNull() && core::EntidadeAtiva(f.rows[0][1].asDouble()) == 0)
-            recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
+            recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+                   mtError);
     }
     // 8.
     if (campo("ORIGEM")->AsString() == "T" && campo("CONTRATO_CAMBIO")->AsFloat() == 0 &&
@@ -234,12 +243,14 @@ void TF_Titulo_Pagar::verificacoesAntesDeGravar(db::TDataSet& t) {
         if (existe.asInt() == 0) recusa("Este contrato não pertence a este fornecedor !", mtWarning);
     }
     // 9.
-    const double abatimento = primeiro(
-        "SELECT NVL(SUM(TO_NUMBER(H.COMPLEMENTO)), 0) FROM TORVO_FIN.HISTORICO_OCORRENCIA H "
-        "JOIN TORVO_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR "
-        "WHERE H.SEQUENCIAL_TITULO_PAGAR = :K AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' "
-        "AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1",
-        {{"K", chave}}).asDouble();
+    const double abatimento =
+        primeiro(
+            "SELECT NVL(SUM(TO_NUMBER(H.COMPLEMENTO)), 0) FROM TORVO_FIN.HISTORICO_OCORRENCIA H "
+            "JOIN TORVO_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR "
+            "WHERE H.SEQUENCIAL_TITULO_PAGAR = :K AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' "
+            "AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1",
+            {{"K", chave}})
+            .asDouble();
     if (campo("ABATIMENTO")->AsFloat() != abatimento) campo("ABATIMENTO")->SetAsFloat(abatimento);
     // 10.
     auto permitida = [](const Value& empresa) {
@@ -251,9 +262,10 @@ void TF_Titulo_Pagar::verificacoesAntesDeGravar(db::TDataSet& t) {
         recusa("Local de Cobrança não permitido para este usuário! ", mtError);
     // 11.
     if (campo("DESCONTO")->AsFloat() != 0 && campo("DATA_DESCONTO")->IsNull()) {
-        MessageDlg("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
-                   "verifique!",
-                   mtError, mbOK);
+        MessageDlg(
+            "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+            "verifique!",
+            mtError, mbOK);
         focaSePuder(F_Titulo_Pagar_Detalhe->DBDateEdit4);
         Abort();
     }
@@ -288,9 +300,10 @@ void TF_Titulo_Pagar::verificacoesAntesDeGravar(db::TDataSet& t) {
     if (gravado.rows.empty()) return;
     const Value antes = gravado.rows[0][0];
     if ((antes.isNull() || antes.asDouble() != favorecido.asDouble()) && gravado.rows[0][1].toString() == "A")
-        recusa("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
-               "aprovação!",
-               mtError);
+        recusa(
+            "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
+            "aprovação!",
+            mtError);
 }
 
 // ---- follow-up ----
@@ -312,9 +325,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::TDataSet* DataSet) {
     db::TDataSet& t = *DataSet;
     const std::string origem = t.FieldByName("ORIGEM")->AsString();
     if (v_origem != "O" && (origem == "M" || origem == "T" || origem == "A" || origem == "O"))
-        recusa("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão "
-               "por suas respectivas Telas!",
-               mtInformation);
+        recusa(
+            "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão "
+            "por suas respectivas Telas!",
+            mtInformation);
     const Value aprovacao = core::LeConfiguracao("APROVACAO_PAGAMENTO");
     if (aprovacao.isNull() || aprovacao.asDouble() != 1) return;
     db::ResultSet rs = consulta(

@@ -31,12 +31,12 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     q.SetName("Q_VencimentosNotaEntrada");
     q.SetDatabaseName(core::kDatabaseName);
     q.SQL().Add(kColunas);
-    for (const char* l : {"  FROM TORVO_FIN.TITULO_PAGAR T, TORVO_FIN.ESPECIE_TITULO E",
-                          " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-                          "   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
-                          "   AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA V",
-                          "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
-                          "UNION ALL"})
+    for (const char* l :
+         {"  FROM TORVO_FIN.TITULO_PAGAR T, TORVO_FIN.ESPECIE_TITULO E",
+          " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+          "   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
+          "   AND NOT EXISTS (SELECT 1 FROM TORVO_MAT.VENCIMENTOS_NOTA V",
+          "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)", "UNION ALL"})
         q.SQL().Add(l);
     q.SQL().Add(kColunas);
     for (const char* l : {"  FROM TORVO_FIN.TITULO_PAGAR T, TORVO_FIN.ESPECIE_TITULO E, TORVO_MAT.VENCIMENTOS_NOTA V",
@@ -52,16 +52,16 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     DBGrid1 = poe<TDBGrid>(this, this, "DBGrid1");
     DBGrid1->SetDataSource(&DS_VencimentosNotaEntrada);
     DBGrid1->ReadOnlyGrid = true;
-    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"ORIGEM", "Origem"},
-             {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
-             {"CODIGO_ESPECIE", "Espécie"},
-             {"NUMERO_TITULO", "Número Título"},
-             {"DATA_EMISSAO", "Emissão"},
-             {"DATA_VENCIMENTO", "Vencimento"},
-             {"VALOR", "Valor"},
-             {"VALOR_ABERTO", "Aberto"},
-             {"VALOR_PAGO", "Liquidado"}}) {
+    for (const auto& [campo, titulo] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"ORIGEM", "Origem"},
+                                                                    {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                                                                    {"CODIGO_ESPECIE", "Espécie"},
+                                                                    {"NUMERO_TITULO", "Número Título"},
+                                                                    {"DATA_EMISSAO", "Emissão"},
+                                                                    {"DATA_VENCIMENTO", "Vencimento"},
+                                                                    {"VALOR", "Valor"},
+                                                                    {"VALOR_ABERTO", "Aberto"},
+                                                                    {"VALOR_PAGO", "Liquidado"}}) {
         TColumn* c = DBGrid1->AddColumn();
         c->FieldName = campo;
         c->Title.Caption = titulo;

@@ -55,27 +55,28 @@ constexpr Piece interest{Piece::InterestAmount, ""};
 constexpr pp::Styles boldCpi12 = pp::kBold | pp::kCpi12;
 
 const Layout& bancoDoBrasil() {
-    static const Layout l{
-        {24, 82, 12, 0},
-        {
-            {2, 67, {fld("DATA_VENCIMENTO")}, boldCpi12},
-            {5, 2, {fld("DATA_EMISSAO")}},
-            {5, 14, {fld("NUMERO_TITULO")}},
-            {5, 38, {lit("DM")}},
-            {5, 47, {lit("N")}},
-            {5, 51, {fld("DATA_EMISSAO")}},
-            {6, 80, {num("VALOR")}, pp::kPlain, true},
-            {8, 2, {bankNumber}},
-            {9, 2, {lit("Permanencia por dia: "), cur("MORA_DIARIA")}},
-            {10, 2, {lit("Apos o vencimento pagar somente no Banco do Brasil.")}},
-            {11, 2, {lit("CNPJ cedente : "), fld("CNPJ")}},
-            {12, 2, {lit("PROTESTAR 05 DIAS APÓS O VENCIMENTO")}},
-            {15, 6, {fld("NOME_CGC_CLIENTE")}},
-            {16, 6, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}},
-            {17, 6, {fld("CEP"), lit(" - "), fld("CIDADE")}},
-            {17, 80, {fld("CODIGO_CLIENTE_REPRESENTANTE")}, pp::kPlain, true},
-        },
-        false, 0, {}};
+    static const Layout l{{24, 82, 12, 0},
+                          {
+                              {2, 67, {fld("DATA_VENCIMENTO")}, boldCpi12},
+                              {5, 2, {fld("DATA_EMISSAO")}},
+                              {5, 14, {fld("NUMERO_TITULO")}},
+                              {5, 38, {lit("DM")}},
+                              {5, 47, {lit("N")}},
+                              {5, 51, {fld("DATA_EMISSAO")}},
+                              {6, 80, {num("VALOR")}, pp::kPlain, true},
+                              {8, 2, {bankNumber}},
+                              {9, 2, {lit("Permanencia por dia: "), cur("MORA_DIARIA")}},
+                              {10, 2, {lit("Apos o vencimento pagar somente no Banco do Brasil.")}},
+                              {11, 2, {lit("CNPJ cedente : "), fld("CNPJ")}},
+                              {12, 2, {lit("PROTESTAR 05 DIAS APÓS O VENCIMENTO")}},
+                              {15, 6, {fld("NOME_CGC_CLIENTE")}},
+                              {16, 6, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}},
+                              {17, 6, {fld("CEP"), lit(" - "), fld("CIDADE")}},
+                              {17, 80, {fld("CODIGO_CLIENTE_REPRESENTANTE")}, pp::kPlain, true},
+                          },
+                          false,
+                          0,
+                          {}};
     return l;
 }
 
@@ -96,7 +97,8 @@ const Layout& bradesco() {
             {11, 1, {lit("CNPJ cedente: "), fld("CNPJ")}},
             {12, 1, {lit("PROTESTAR 05 DIAS APÓS O VENCIMENTO")}},
         },
-        true, 0,
+        true,
+        0,
         {
             {14, 1, {fld("observacao_especie")}},
             {15, 5, {fld("RAZAO_SOCIAL"), lit(" - "), fld("CNPJ_CLIENTE")}},
@@ -108,67 +110,68 @@ const Layout& bradesco() {
 }
 
 const Layout& credinosp() {
-    static const Layout l{
-        {32, 82, 12, 8},
-        {
-            {3, 62, {fld("DATA_VENCIMENTO")}, boldCpi12},
-            {7, 1, {fld("DATA_EMISSAO")}},
-            {7, 13, {fld("NUMERO_TITULO")}},
-            {7, 44, {fld("DATA_EMISSAO")}, pp::kCpi17},
-            {9, 69, {num("VALOR")}, pp::kPlain, true},
-            {12, 1, {lit("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA")}, pp::kCpi12},
-            {13, 1, {lit("DE 5% AO MES")}, pp::kCpi12},
-        },
-        false, 15,
-        {
-            {21, 3, {fld("RAZAO_SOCIAL"), lit(" - "), fld("CNPJ_CLIENTE")}, pp::kCpi20},
-            {22, 3, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}, pp::kCpi20},
-            {23, 3, {fld("CEP"), lit(" - "), fld("CIDADE"), lit(" - "), fld("UF")}, pp::kCpi20},
-        }};
+    static const Layout l{{32, 82, 12, 8},
+                          {
+                              {3, 62, {fld("DATA_VENCIMENTO")}, boldCpi12},
+                              {7, 1, {fld("DATA_EMISSAO")}},
+                              {7, 13, {fld("NUMERO_TITULO")}},
+                              {7, 44, {fld("DATA_EMISSAO")}, pp::kCpi17},
+                              {9, 69, {num("VALOR")}, pp::kPlain, true},
+                              {12, 1, {lit("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA")}, pp::kCpi12},
+                              {13, 1, {lit("DE 5% AO MES")}, pp::kCpi12},
+                          },
+                          false,
+                          15,
+                          {
+                              {21, 3, {fld("RAZAO_SOCIAL"), lit(" - "), fld("CNPJ_CLIENTE")}, pp::kCpi20},
+                              {22, 3, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}, pp::kCpi20},
+                              {23, 3, {fld("CEP"), lit(" - "), fld("CIDADE"), lit(" - "), fld("UF")}, pp::kCpi20},
+                          }};
     return l;
 }
 
 const Layout& real() {
-    static const Layout l{
-        {24, 82, 12, 0},
-        {
-            {2, 1, {fld("CIDADE")}},
-            {2, 68, {fld("DATA_VENCIMENTO")}, boldCpi12},
-            {6, 1, {fld("DATA_EMISSAO")}},
-            {6, 13, {fld("NUMERO_TITULO")}},
-            {6, 47, {fld("DATA_EMISSAO")}},
-            {7, 77, {num("VALOR")}, pp::kPlain, true},
-            {9, 1, {lit("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%")}},
-            {10, 1, {lit("AO MES")}},
-        },
-        false, 12,
-        {
-            {15, 5, {fld("RAZAO_SOCIAL"), lit(" - "), fld("CNPJ_CLIENTE")}, pp::kCpi20},
-            {16, 5, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}, pp::kCpi20},
-            {17, 5, {fld("CEP"), lit(" - "), fld("CIDADE"), lit(" - "), fld("UF")}, pp::kCpi20},
-        }};
+    static const Layout l{{24, 82, 12, 0},
+                          {
+                              {2, 1, {fld("CIDADE")}},
+                              {2, 68, {fld("DATA_VENCIMENTO")}, boldCpi12},
+                              {6, 1, {fld("DATA_EMISSAO")}},
+                              {6, 13, {fld("NUMERO_TITULO")}},
+                              {6, 47, {fld("DATA_EMISSAO")}},
+                              {7, 77, {num("VALOR")}, pp::kPlain, true},
+                              {9, 1, {lit("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%")}},
+                              {10, 1, {lit("AO MES")}},
+                          },
+                          false,
+                          12,
+                          {
+                              {15, 5, {fld("RAZAO_SOCIAL"), lit(" - "), fld("CNPJ_CLIENTE")}, pp::kCpi20},
+                              {16, 5, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}, pp::kCpi20},
+                              {17, 5, {fld("CEP"), lit(" - "), fld("CIDADE"), lit(" - "), fld("UF")}, pp::kCpi20},
+                          }};
     return l;
 }
 
 const Layout& morvela() {
-    static const Layout l{
-        {},
-        {
-            {2, 2, {fld("CIDADE")}},
-            {2, 62, {fld("DATA_VENCIMENTO")}},
-            {6, 2, {fld("DATA_EMISSAO")}},
-            {6, 14, {fld("NUMERO_TITULO")}},
-            {6, 30, {lit("DUPL.")}},
-            {6, 39, {lit("N")}},
-            {7, 71, {num("VALOR")}, pp::kPlain, true},
-            {9, 36, {interest}},
-            {11, 2, {lit("PROTESTAR APOS 03 DIAS DO VENCIMENTO")}},
-            {12, 2, {lit("NAO EFETUAR DEPOSITOS")}},
-            {16, 9, {fld("NOME_CGC_CLIENTE")}},
-            {17, 9, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}},
-            {18, 9, {fld("CEP"), lit(" - "), fld("CIDADE")}},
-        },
-        false, 0, {}};
+    static const Layout l{{},
+                          {
+                              {2, 2, {fld("CIDADE")}},
+                              {2, 62, {fld("DATA_VENCIMENTO")}},
+                              {6, 2, {fld("DATA_EMISSAO")}},
+                              {6, 14, {fld("NUMERO_TITULO")}},
+                              {6, 30, {lit("DUPL.")}},
+                              {6, 39, {lit("N")}},
+                              {7, 71, {num("VALOR")}, pp::kPlain, true},
+                              {9, 36, {interest}},
+                              {11, 2, {lit("PROTESTAR APOS 03 DIAS DO VENCIMENTO")}},
+                              {12, 2, {lit("NAO EFETUAR DEPOSITOS")}},
+                              {16, 9, {fld("NOME_CGC_CLIENTE")}},
+                              {17, 9, {fld("ENDERECO"), lit(" - "), fld("BAIRRO")}},
+                              {18, 9, {fld("CEP"), lit(" - "), fld("CIDADE")}},
+                          },
+                          false,
+                          0,
+                          {}};
     return l;
 }
 
@@ -261,8 +264,9 @@ void printBoletos(TDataSet** titulos, TRDprint** impressora, const Layout& layou
     while (!rows.Eof()) {
         printItems(printer, rows, layout.items, bankNo);
         if (layout.additionalFee && field(rows, "VALOR_MINIMO_BOLETO").AsFloat() > field(rows, "VALOR").AsFloat())
-            printer.Print(13, 1,
-                          "Taxa Adicional: " + platform::FormatFloat("###,##0.00", field(rows, "TAXA_ADICIONAL").AsFloat()));
+            printer.Print(
+                13, 1,
+                "Taxa Adicional: " + platform::FormatFloat("###,##0.00", field(rows, "TAXA_ADICIONAL").AsFloat()));
         if (notes) {
             if (auto n = invoiceNotes(field(rows, "SEQUENCIAL_TITULO_RECEBER").Value())) {
                 printer.Print(layout.invoiceNotesLine, 1, platform::utf8::substr(*n, 0, 55), pp::kCpi20);
@@ -290,7 +294,9 @@ void ImprimeBoletosNotaSaidaBradesco(TDataSet** Titulos, TRDprint** Impressora) 
 void ImprimeBoletosNotaSaidaCredinosp(TDataSet** Titulos, TRDprint** Impressora) {
     printBoletos(Titulos, Impressora, credinosp());
 }
-void ImprimeBoletosNotaSaidaReal(TDataSet** Titulos, TRDprint** Impressora) { printBoletos(Titulos, Impressora, real()); }
+void ImprimeBoletosNotaSaidaReal(TDataSet** Titulos, TRDprint** Impressora) {
+    printBoletos(Titulos, Impressora, real());
+}
 void ImpressaoBoletoMorvela(TDataSet** Titulos, TRDprint** Impressora) { printBoletos(Titulos, Impressora, morvela()); }
 
 }  // namespace printing

@@ -34,7 +34,8 @@ std::string digitsOf(const std::string& texto) {
 // The digits, zero-filled on the left to `width`, cut into groups with the
 // separators before each group; the text unchanged when it has no digit or
 // too many.
-std::string formatDigits(std::string& texto, std::size_t width, const std::vector<std::pair<std::size_t, const char*>>& groups) {
+std::string formatDigits(std::string& texto, std::size_t width,
+                         const std::vector<std::pair<std::size_t, const char*>>& groups) {
     std::string d = digitsOf(texto);
     if (d.empty() || d.size() > width) return texto;
     d = std::string(width - d.size(), '0') + d;
@@ -155,7 +156,8 @@ std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string upperPlain(const std::string& s) { return platform::utf8::upperLatin(core::RemoveAcentos(s)); }
 
-void printBelmontia(TF_Duplicata& s, platform::db::TQuery& q, platform::db::TQuery& property, const std::string& suffix) {
+void printBelmontia(TF_Duplicata& s, platform::db::TQuery& q, platform::db::TQuery& property,
+                    const std::string& suffix) {
     namespace pp = platform::printing;
     platform::host::TRDprint& p = s.RDprint();
     auto f = [&](const char* name) { return q.FieldByName(name); };
@@ -198,7 +200,8 @@ void printBelmontia(TF_Duplicata& s, platform::db::TQuery& q, platform::db::TQue
         p.Print(line, 2, obs.FieldByName("observacao1")->AsString());
         p.Print(line, 5, obs.FieldByName("observacao2")->AsString());
         p.Print(line, 13, obs.FieldByName("observacao3")->AsString());
-        p.Print(line, 17, platform::utf8::padLeft(platform::FormatFloat("0.00", obs.FieldByName("observacao4")->AsFloat()), 10));
+        p.Print(line, 17,
+                platform::utf8::padLeft(platform::FormatFloat("0.00", obs.FieldByName("observacao4")->AsFloat()), 10));
     }
     p.Print(22, 38, upperPlain(s.LinhaExtenso1));
     p.Print(23, 38, upperPlain(s.LinhaExtenso2));
@@ -337,9 +340,7 @@ std::string FormataCNPJ(std::string& Texto) {
     return formatDigits(Texto, 14, {{2, ""}, {3, "."}, {3, "."}, {4, "/"}, {2, "-"}});
 }
 
-std::string FormataCPF(std::string& Texto) {
-    return formatDigits(Texto, 11, {{3, ""}, {3, "."}, {3, "."}, {2, "-"}});
-}
+std::string FormataCPF(std::string& Texto) { return formatDigits(Texto, 11, {{3, ""}, {3, "."}, {3, "."}, {2, "-"}}); }
 
 void ImpressaoDuplicataQuernholde(platform::ui::TForm** Tela) {
     TF_Duplicata& s = duplicataScreen(Tela, "ImpressaoDuplicataQuernholde");
@@ -354,8 +355,7 @@ void ImpressaoDuplicataQuernholde(platform::ui::TForm** Tela) {
         // The file stays as far as written, closed; it is not sent.
         try {
             file.Close();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     file.Close();

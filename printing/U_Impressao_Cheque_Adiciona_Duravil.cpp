@@ -116,9 +116,8 @@ void TF_Impressao_Cheque_Adiciona_Duravil::consulta() {
     q.Open();
     // The cheques the screen lists already are not offered again.
     std::set<std::int64_t> listados;
-    for (const Row& r : tela_.WORK_CHEQUE.Select([this](const Row& r) {
-             return tela_.WORK_CHEQUE.At(r, "IMPRIME").asInt() == 1;
-         }))
+    for (const Row& r :
+         tela_.WORK_CHEQUE.Select([this](const Row& r) { return tela_.WORK_CHEQUE.At(r, "IMPRIME").asInt() == 1; }))
         listados.insert(tela_.WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt());
     Movimentos.Close();
     Movimentos.Clear();
@@ -159,8 +158,8 @@ void TF_Impressao_Cheque_Adiciona_Duravil::B_OKClick(TComponent*) {
         const std::string motivo =
             MotivoForaDaLista(f("DOCUMENTO"), f("NOMINAL"), f("VALOR"), f("SEQUENCIAL_CONTA_CORRENTE"));
         if (!motivo.empty()) {
-            MessageDlg("O movimento bancário " + std::to_string(chave) + " não pode entrar na lista de cheques: " + motivo +
-                           ".",
+            MessageDlg("O movimento bancário " + std::to_string(chave) +
+                           " não pode entrar na lista de cheques: " + motivo + ".",
                        mtError, mbOK);
             return;
         }

@@ -60,9 +60,7 @@ double numeroDigitado(const TCustomEdit* e) {
 
 std::string numeroTexto(double n) { return platform::FormatFloat("0", n); }
 
-std::string dataTexto(const Value& v) {
-    return v.isNull() ? std::string() : v.asDate().toDateString();
-}
+std::string dataTexto(const Value& v) { return v.isNull() ? std::string() : v.asDate().toDateString(); }
 
 }  // namespace
 
@@ -90,7 +88,8 @@ std::string MotivoForaDaLista(const Value& Documento, const Value& Nominal, cons
     if (Documento.isNull()) return "sem número de documento";
     if (platform::utf8::length(Documento.toString()) > 10)
         return "documento \"" + Documento.toString() + "\" com mais de 10 caracteres";
-    if (!Nominal.isNull() && platform::utf8::length(Nominal.toString()) > 40) return "nominal com mais de 40 caracteres";
+    if (!Nominal.isNull() && platform::utf8::length(Nominal.toString()) > 40)
+        return "nominal com mais de 40 caracteres";
     return {};
 }
 
@@ -114,7 +113,8 @@ TF_Impressao_Cheque_Duravil::TF_Impressao_Cheque_Duravil()
     WORK_CHEQUE.SetName("WORK_CHEQUE");
     WORK_CHEQUE.SetIndexFieldNames("DOCUMENTO");
     WORK_CHEQUE.SetFilter([this](const db::TMemTable::Row& r) {
-        return WORK_CHEQUE.At(r, "IMPRIME").asInt() == 1 && WORK_CHEQUE.At(r, "SEQUENCIAL_CONTA_CORRENTE").asInt() == seq_conta;
+        return WORK_CHEQUE.At(r, "IMPRIME").asInt() == 1 &&
+               WORK_CHEQUE.At(r, "SEQUENCIAL_CONTA_CORRENTE").asInt() == seq_conta;
     });
     WORK_CHEQUE.AfterOpen = [](db::TDataSet* d) { d->FieldByName("VALOR")->SetDisplayFormat("###,###,##0.00"); };
     DS_WorkCheque.SetDataSet(&WORK_CHEQUE);
@@ -231,7 +231,8 @@ void TF_Impressao_Cheque_Duravil::preencheLista() {
     std::string foraDaLista;
     for (q->First(); !q->Eof(); q->Next()) {
         auto f = [&](const char* n) { return q->FieldByName(n)->Value(); };
-        const std::string motivo = MotivoForaDaLista(f("DOCUMENTO"), f("NOMINAL"), f("VALOR"), f("SEQUENCIAL_CONTA_CORRENTE"));
+        const std::string motivo =
+            MotivoForaDaLista(f("DOCUMENTO"), f("NOMINAL"), f("VALOR"), f("SEQUENCIAL_CONTA_CORRENTE"));
         if (!motivo.empty()) {
             foraDaLista += "\rMovimento " + f("SEQUENCIAL_MOVIMENTO_BANCARIO").toString() + ": " + motivo;
             continue;
@@ -271,8 +272,9 @@ void TF_Impressao_Cheque_Duravil::E_BancoExit(TComponent*) {
     E_Final->SetText("999999");
     const double banco = numeroDigitado(E_Banco);
     if (banco == 0) return;
-    auto q = abre("SELECT NOME, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO",
-                  {{"CODIGO", Value(banco)}});
+    auto q =
+        abre("SELECT NOME, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO",
+             {{"CODIGO", Value(banco)}});
     if (q->IsEmpty()) {
         MessageDlg("Banco Inexistente !", mtError, mbOK);
         E_Banco->SetFocus();
@@ -382,7 +384,8 @@ void TF_Impressao_Cheque_Duravil::B_PesquisaContaClick(TComponent*) {
         "SELECT Numero_Conta \"Nro. da Conta\", Nome \"Nome\" FROM TORVO_FIN.CONTA_CORRENTE\n"
         " WHERE SEQUENCIAL_AGENCIA = :AGENCIA AND CODIGO_EMPRESA = :EMPRESA AND NOME LIKE :WordSearch\n"
         " ORDER BY Numero_Conta",
-        {{"AGENCIA", Value(seq_agencia)}, {"EMPRESA", core::EmpresaAtual()}}, *E_Conta, [this] { E_ContaExit(E_Conta); });
+        {{"AGENCIA", Value(seq_agencia)}, {"EMPRESA", core::EmpresaAtual()}}, *E_Conta,
+        [this] { E_ContaExit(E_Conta); });
 }
 
 void TF_Impressao_Cheque_Duravil::B_ConsultaClick(TComponent*) {
@@ -402,7 +405,8 @@ void TF_Impressao_Cheque_Duravil::MostraLista() {
 
 void TF_Impressao_Cheque_Duravil::ajustaBotoes() {
     const bool linhas = WORK_CHEQUE.Active() && !WORK_CHEQUE.IsEmpty();
-    for (TSpeedButton* b : {B_Print, SpeedButton1, B_Modifica, B_Exclui, SpeedButton2, B_Verso, b_relacao, B_SelecionaTodos})
+    for (TSpeedButton* b :
+         {B_Print, SpeedButton1, B_Modifica, B_Exclui, SpeedButton2, B_Verso, b_relacao, B_SelecionaTodos})
         b->SetEnabled(linhas);
     B_Adiciona->SetEnabled(true);
 }
@@ -447,7 +451,8 @@ void TF_Impressao_Cheque_Duravil::B_ExcluiClick(TComponent*) {
 void TF_Impressao_Cheque_Duravil::B_SelecionaTodosClick(TComponent*) {
     if (!WORK_CHEQUE.Active()) return;
     WORK_CHEQUE.DisableControls();
-    for (WORK_CHEQUE.First(); !WORK_CHEQUE.Eof(); WORK_CHEQUE.Next()) DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    for (WORK_CHEQUE.First(); !WORK_CHEQUE.Eof(); WORK_CHEQUE.Next())
+        DBGrid1->SelectedRows().SetCurrentRowSelected(true);
     WORK_CHEQUE.EnableControls();
 }
 
@@ -546,7 +551,9 @@ void TF_Impressao_Cheque_Duravil::B_PrintClick(TComponent*) {
     numero_cheque = NumeroInicial();
     for (std::int64_t chave : chavesExecucao_) {
         WORK_CHEQUE.UpdateRows(
-            [&](const db::TMemTable::Row& r) { return WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt() == chave; },
+            [&](const db::TMemTable::Row& r) {
+                return WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt() == chave;
+            },
             {{"DOCUMENTO", Value(numeroTexto(numero_cheque))}});
         numero_cheque += 1;
     }
@@ -596,8 +603,9 @@ bool TF_Impressao_Cheque_Duravil::confirmaNumeros(double Primeiro, double Ultimo
     std::string lista;
     for (std::size_t i = 0; i < repetidos.size() && i < kMostrados; ++i) lista += (i ? ", " : "") + repetidos[i];
     if (repetidos.size() > kMostrados) lista += " e mais " + std::to_string(repetidos.size() - kMostrados);
-    return Application().MessageBox("Os números de cheque " + lista + " já foram emitidos para esta conta. Deseja continuar?",
-                                    Caption(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    return Application().MessageBox(
+               "Os números de cheque " + lista + " já foram emitidos para esta conta. Deseja continuar?", Caption(),
+               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 std::vector<std::int64_t> TF_Impressao_Cheque_Duravil::chavesImpressao() {
@@ -726,7 +734,8 @@ void TF_Impressao_Cheque_Duravil::Impressao_Verso() {
         if (q->IsEmpty()) continue;
         std::vector<TituloCheque> titulos;
         for (q->First(); !q->Eof(); q->Next())
-            titulos.push_back({q->FieldByName("CODIGO_ESPECIE")->AsString(), q->FieldByName("NUMERO_TITULO")->AsString(),
+            titulos.push_back({q->FieldByName("CODIGO_ESPECIE")->AsString(),
+                               q->FieldByName("NUMERO_TITULO")->AsString(),
                                q->FieldByName("NUMERO_TITULO_BANCO")->AsString()});
         textos.push_back(TextoVersoCheque(titulos));
     }
@@ -802,8 +811,9 @@ void TF_Impressao_Cheque_Duravil::SpeedButton1Click(TComponent*) {
         const Value& nominal = WORK_CHEQUE.At(*row, "NOMINAL");
         c.Nominal = nominal.isNull() ? std::string() : nominal.toString();
         for (q->First(); !q->Eof(); q->Next())
-            c.Linhas.push_back({q->FieldByName("CODIGO_ESPECIE")->AsString(), q->FieldByName("NUMERO_TITULO")->AsString(),
-                                q->FieldByName("DESCRICAO")->AsString(), q->FieldByName("VALOR_LIQUIDO")->AsFloat()});
+            c.Linhas.push_back({q->FieldByName("CODIGO_ESPECIE")->AsString(),
+                                q->FieldByName("NUMERO_TITULO")->AsString(), q->FieldByName("DESCRICAO")->AsString(),
+                                q->FieldByName("VALOR_LIQUIDO")->AsFloat()});
         for (const std::string& linha : LinhasCopiaCheque(c)) {
             arquivo.Write(linha);
             arquivo.EndRecord();
@@ -812,8 +822,8 @@ void TF_Impressao_Cheque_Duravil::SpeedButton1Click(TComponent*) {
     arquivo.Close();
     // Sent at once and checked: a failed copy is reported, never taken for printed.
     platform::printing::SendFile(platform::printing::RequirePrinterDevice(), caminho);
-    const std::string aviso =
-        platform::io::ReplacementsWarning("Caracteres substituídos no arquivo " + caminho + ":", arquivo.Replacements());
+    const std::string aviso = platform::io::ReplacementsWarning("Caracteres substituídos no arquivo " + caminho + ":",
+                                                                arquivo.Replacements());
     if (!aviso.empty()) MessageDlg(aviso, mtWarning, mbOK);
 }
 

@@ -4,8 +4,7 @@ namespace printing {
 
 using namespace platform::ui;
 
-TF_Impressao_Cheque_Duravil_Numero::TF_Impressao_Cheque_Duravil_Numero()
-    : TForm("TF_Impressao_Cheque_Duravil_Numero") {
+TF_Impressao_Cheque_Duravil_Numero::TF_Impressao_Cheque_Duravil_Numero() : TForm("TF_Impressao_Cheque_Duravil_Numero") {
     SetCaption("Informe o número da cópia cheque...");
     static_cast<framework::ToolBarFrame&>(*this) = framework::BuildToolBarFrame(*this, 67, 26);
     B_OK = framework::AddToolButton(*this, *ToolBar1, "B_OK", "&OK");

@@ -19,7 +19,9 @@ std::string maiusculas(const std::string& s) { return platform::utf8::upperLatin
 }  // namespace
 
 std::string LocalDataRecibo(const std::string& Cidade, const std::string& Data) {
-    auto parte = [&](std::size_t de, std::size_t n) { return Data.size() >= de + n ? Data.substr(de, n) : std::string(); };
+    auto parte = [&](std::size_t de, std::size_t n) {
+        return Data.size() >= de + n ? Data.substr(de, n) : std::string();
+    };
     const std::string mes = parte(3, 2);
     const int m = mes.empty() ? 0 : std::atoi(mes.c_str());
     return maiusculas(Cidade) + ", " + parte(0, 2) + " de " + maiusculas(core::NomeMes(m)) + " de " + parte(6, 4);
@@ -30,8 +32,8 @@ TF_Recibo_Cheque::TF_Recibo_Cheque() : Extenso1(std::make_unique<platform::ui::T
     ReportTitle = "Recibo";
     Q_Recibo.SetName("Q_Recibo");
     Q_Recibo.SetDatabaseName("Data_Base");
-    auto texto = [&](rpt::TReportBand& b, const std::string& nome, const std::string& caption, double leftMm, double topMm,
-                     double widthMm, bool negrito = false) -> rpt::TReportLabel& {
+    auto texto = [&](rpt::TReportBand& b, const std::string& nome, const std::string& caption, double leftMm,
+                     double topMm, double widthMm, bool negrito = false) -> rpt::TReportLabel& {
         auto& l = b.Add<rpt::TReportLabel>(nome);
         l.Caption = caption;
         l.Left = rpt::MmToUnits(leftMm);
@@ -142,7 +144,9 @@ bool TF_Recibo_Cheque::Consulta(const std::vector<std::int64_t>& Chaves, const V
         "  JOIN TORVO_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
         "  JOIN TORVO_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
         "  LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" + in + ")\n"
+        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" +
+        in +
+        ")\n"
         "   AND M.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE AND T.CODIGO_EMPRESA = :EMPRESA\n"
         "   AND ((ES.CODIGO_ESPECIE <> 'REC' AND NVL(T.ORIGEM, ' ') <> 'F') OR T.ORIGEM = 'F')\n" +
         std::string(soComBanco ? "   AND T.CODIGO_BANCO IS NOT NULL\n" : "") +
@@ -160,7 +164,9 @@ bool TF_Recibo_Cheque::Consulta(const std::vector<std::int64_t>& Chaves, const V
         "  JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
         "  JOIN TORVO_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
         "  JOIN TORVO_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
-        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" + in + ")\n"
+        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" +
+        in +
+        ")\n"
         "   AND M.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE\n"
         "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P\n"
         "                    WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"

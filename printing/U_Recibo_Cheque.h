@@ -22,7 +22,8 @@ public:
 
     // The query over the movement keys (nothing for an empty list), with
     // the account and the company bound.
-    bool Consulta(const std::vector<std::int64_t>& Chaves, const platform::Value& Conta, const platform::Value& Empresa);
+    bool Consulta(const std::vector<std::int64_t>& Chaves, const platform::Value& Conta,
+                  const platform::Value& Empresa);
 };
 
 // "CURITIBA, 05 de MARÇO de 2024": the city in capitals and the date's

@@ -36,7 +36,8 @@ std::string ListaInChaves(const std::vector<std::int64_t>& Chaves) {
     return Chaves.empty() ? std::string("0") : ListaChaves(Chaves);
 }
 
-TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido(TF_Impressao_Cheque_Duravil& Tela, const std::vector<std::int64_t>& Chaves) {
+TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido(TF_Impressao_Cheque_Duravil& Tela,
+                                             const std::vector<std::int64_t>& Chaves) {
     Name = "F_Rel_Cheque_Emitido";
     ReportTitle = "Relação Cheques Emitidos";
     QRLabel1->Caption = "Relação Cheques Emitidos";
@@ -53,7 +54,7 @@ TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido(TF_Impressao_Cheque_Duravil& Tela, 
     const struct {
         const char* titulo;
         double left, width;
-    } colunas[] = {{"Cta. Contabil", 0, 70}, {"No. Título", 72, 80}, {"No. Tit. Banco", 154, 90}, {"Data", 246, 60},
+    } colunas[] = {{"Cta. Contabil", 0, 70}, {"No. Título", 72, 80},   {"No. Tit. Banco", 154, 90}, {"Data", 246, 60},
                    {"Cheque", 308, 60},      {"Favorecido", 370, 250}, {"Valor", 622, 80}};
     int i = 0;
     for (const auto& c : colunas) rotulo(cabecalho, "QRLabel_Coluna" + std::to_string(++i), c.titulo, c.left, c.width);
@@ -118,13 +119,17 @@ TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido(TF_Impressao_Cheque_Duravil& Tela, 
         "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
         "  LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
         "  LEFT JOIN TORVO_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" + in + ")\n"
+        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" +
+        in +
+        ")\n"
         "UNION ALL\n"
         "SELECT M.DOCUMENTO, 0 CODIGO_CONTA_CONTABIL, M.NOMINAL RAZAO_SOCIAL_FORNECEDOR, 0 CODIGO_FORNECEDOR,\n"
         "       M.NOMINAL, M.VALOR, 0 SEQUENCIAL_TITULO_PAGAR, NULL NUMERO_TITULO, NULL NUMERO_TITULO_BANCO,\n"
         "       NULL DATA_VENCIMENTO, M.DATA\n"
         "  FROM TORVO_FIN.MOVIMENTO_BANCARIO M\n"
-        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" + in + ")\n"
+        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (" +
+        in +
+        ")\n"
         "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P\n"
         "                    WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
         "                      AND P.SEQUENCIAL_TITULO_PAGAR > 0)\n"

@@ -107,9 +107,7 @@ Linhas endereco() {
     };
 }
 
-Linhas numeroTitulo() {
-    return {{"numero do titulo", 220, 234, F::spaces(nome("NUMERO_TITULO"), 15)}};
-}
+Linhas numeroTitulo() { return {{"numero do titulo", 220, 234, F::spaces(nome("NUMERO_TITULO"), 15)}}; }
 
 Fonte tipoPessoaFavorecido() {
     return [](const Contexto& c) { return std::string(texto(c, "TIPO_PESSOA_FAVORECIDO") == "F" ? "01" : "02"); };
@@ -201,9 +199,7 @@ const Registro& Detalhe01() {
                            20)},
                 {"codigo 000", 217, 219, F::literal("000")},
             } +
-            numeroTitulo() +
-            credito237a262() +
-            favorecido281() +
+            numeroTitulo() + credito237a262() + favorecido281() +
             Linhas{
                 {"brancos", 297, 306, F::blank()},
                 {"cep", 307, 311, F::zeros(cep(), 5)},
@@ -221,9 +217,7 @@ const Registro& Detalhe02() {
         "detalhe 02", moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(), escrito33a50),
         Linhas{{"brancos", 13, 32, F::blank()}} + bancoAgencia() +
             Linhas{{"conta do favorecido", 41, 50, F::zeros(ItemExigido("CONTA_CORRENTE"), 10)}} + nossoNumero68() +
-            Linhas{{"brancos", 125, 219, F::blank()}} + numeroTitulo() +
-            credito237a262() +
-            favorecido281() +
+            Linhas{{"brancos", 125, 219, F::blank()}} + numeroTitulo() + credito237a262() + favorecido281() +
             Linhas{
                 {"brancos", 297, 306, F::blank()},
                 {"codigo da finalidade", 307, 311, F::spaces([](const Contexto& c) {
@@ -262,45 +256,44 @@ const Registro& Detalhe03() {
 }
 
 const Registro& Detalhe04() {
-    static const Registro r = detalhe(
-        "detalhe 04", moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(), escrito33a50),
-        Linhas{
-            {"brancos", 13, 29, F::blank()},
-            {"complemento do cep", 30, 32, F::spaces(Trecho(6, 3, cep()))},
-        } + bancoAgencia() +
-            Linhas{{"zeros", 41, 50, Zeros(10)}} + nossoNumero68() + endereco() +
-            Linhas{{"brancos", 177, 219, F::blank()}} + numeroTitulo() +
-            Linhas{
-                {"brancos", 237, 247, F::blank()},
-                {"zeros", 248, 258, Zeros(11)},
-                {"brancos", 261, 262, F::blank()},
-            } +
-            favorecido281() + Linhas{{"brancos", 297, 314, F::blank()}});
+    static const Registro r = detalhe("detalhe 04", moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(), escrito33a50),
+                                      Linhas{
+                                          {"brancos", 13, 29, F::blank()},
+                                          {"complemento do cep", 30, 32, F::spaces(Trecho(6, 3, cep()))},
+                                      } + bancoAgencia() +
+                                          Linhas{{"zeros", 41, 50, Zeros(10)}} + nossoNumero68() + endereco() +
+                                          Linhas{{"brancos", 177, 219, F::blank()}} + numeroTitulo() +
+                                          Linhas{
+                                              {"brancos", 237, 247, F::blank()},
+                                              {"zeros", 248, 258, Zeros(11)},
+                                              {"brancos", 261, 262, F::blank()},
+                                          } +
+                                          favorecido281() + Linhas{{"brancos", 297, 314, F::blank()}});
     return r;
 }
 
 const Registro& Detalhe05() {
-    static const Registro r = detalhe(
-        "detalhe 05", moldura("NOME_CONTRIBUINTE", finalidadeDoc(), escrito33a50),
-        Linhas{
-            {"brancos", 13, 32, F::blank()},
-            {"receita bruta acumulada", 33, 45, F::zeros(valorNoItem("VALOR_RECEITA_BRUTA_ACUMULADA", 13))},
-            {"percentual sobre a receita", 46, 50, F::zeros(percentualReceita)},
-            {"tipo de contribuinte", 68, 68, F::literal("2")},
-        } + contribuinte() +
-            Linhas{{"periodo de apuracao", 129, 136, F::zeros(Item("EXERCICIO"), 8)}} + valoresTributo() +
-            fimTributo("1") + Linhas{{"brancos", 238, 247, F::blank()}});
+    static const Registro r =
+        detalhe("detalhe 05", moldura("NOME_CONTRIBUINTE", finalidadeDoc(), escrito33a50),
+                Linhas{
+                    {"brancos", 13, 32, F::blank()},
+                    {"receita bruta acumulada", 33, 45, F::zeros(valorNoItem("VALOR_RECEITA_BRUTA_ACUMULADA", 13))},
+                    {"percentual sobre a receita", 46, 50, F::zeros(percentualReceita)},
+                    {"tipo de contribuinte", 68, 68, F::literal("2")},
+                } + contribuinte() +
+                    Linhas{{"periodo de apuracao", 129, 136, F::zeros(Item("EXERCICIO"), 8)}} + valoresTributo() +
+                    fimTributo("1") + Linhas{{"brancos", 238, 247, F::blank()}});
     return r;
 }
 
 const Registro& Detalhe06() {
     static const Registro r = detalhe(
-        "detalhe 06", moldura("NOME_CONTRIBUINTE", finalidadeDoc(),
-                              [](const Contexto& c) {
-                                  return CompletaZeros(
-                                             platform::utf8::substr(texto(c, "NUMERO_REFERENCIA_TRIBUTO"), 0, 17), 17) +
-                                         "0";
-                              }),
+        "detalhe 06",
+        moldura("NOME_CONTRIBUINTE", finalidadeDoc(),
+                [](const Contexto& c) {
+                    return CompletaZeros(platform::utf8::substr(texto(c, "NUMERO_REFERENCIA_TRIBUTO"), 0, 17), 17) +
+                           "0";
+                }),
         Linhas{
             {"brancos", 13, 32, F::blank()},
             {"numero de referencia", 33, 49, F::zeros(Item("NUMERO_REFERENCIA_TRIBUTO"), 17)},
@@ -341,37 +334,39 @@ const Registro& Detalhe07() {
 }
 
 const Registro& Detalhe31() {
-    static const Registro r = detalhe(
-        "detalhe 31",
-        moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(),
-                [](const Contexto& c) { return CompletaZeros(texto(c, "CODIGO_BANCO_FORNECEDOR"), 4) + std::string(14, '0'); }),
-        Linhas{
-            {"brancos", 13, 32, F::blank()},
-            {"banco do favorecido", 33, 36, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
-            {"brancos", 37, 50, F::blank()},
-        } + nossoNumero68() +
-            Linhas{
-                // The boleto's 44-character barcode.
-                {"banco", 125, 127, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
-                {"moeda", 128, 128, F::literal("9")},
-                {"digito do codigo de barras", 129, 129, F::zeros(Item("DIGITO_CODIGO_BARRA"), 1)},
-                {"fator de vencimento", 130, 133, F::zeros(Item("FATOR_VENCIMENTO"))},
-                {"valor do documento", 134, 143, F::zeros(valorNoItem("VALOR_DOCUMENTO", 10))},
-                {"campo livre", 144, 168, F::spaces(limpo(ItemExigidoDoTitulo("CAMPO_LIVRE")))},
-                {"brancos", 169, 171, F::blank()},
-                {"brancos", 172, 176, F::blank()},
-                {"brancos", 177, 196, F::blank()},
-                {"nosso numero", 197, 216, F::spaces(Item("NOSSO_NUMERO"), 20)},
-                {"brancos", 217, 219, F::blank()},
-                {"numero do titulo", 220, 234, F::spaces(limpo(Primeiros(15, Item("NUMERO_TITULO"))))},
-                {"brancos", 237, 241, F::blank()},
-                {"vencimento", 242, 247, F::zeros(DataDoItem("DATA_VENCIMENTO_SEM_FORMATO", "DDMMYY"))},
-                {"zeros", 248, 258, Zeros(11)},
-                {"brancos", 261, 262, F::blank()},
-                {"agencia do favorecido", 281, 285, F::zeros(Item("CODIGO_AGENCIA_FORNECEDOR"), 5)},
-                {"conta do favorecido", 286, 300, F::zeros(Item("CONTA_CORRENTE"), 15)},
-                {"brancos", 301, 314, F::blank()},
-            });
+    static const Registro r =
+        detalhe("detalhe 31",
+                moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(),
+                        [](const Contexto& c) {
+                            return CompletaZeros(texto(c, "CODIGO_BANCO_FORNECEDOR"), 4) + std::string(14, '0');
+                        }),
+                Linhas{
+                    {"brancos", 13, 32, F::blank()},
+                    {"banco do favorecido", 33, 36, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
+                    {"brancos", 37, 50, F::blank()},
+                } + nossoNumero68() +
+                    Linhas{
+                        // The boleto's 44-character barcode.
+                        {"banco", 125, 127, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
+                        {"moeda", 128, 128, F::literal("9")},
+                        {"digito do codigo de barras", 129, 129, F::zeros(Item("DIGITO_CODIGO_BARRA"), 1)},
+                        {"fator de vencimento", 130, 133, F::zeros(Item("FATOR_VENCIMENTO"))},
+                        {"valor do documento", 134, 143, F::zeros(valorNoItem("VALOR_DOCUMENTO", 10))},
+                        {"campo livre", 144, 168, F::spaces(limpo(ItemExigidoDoTitulo("CAMPO_LIVRE")))},
+                        {"brancos", 169, 171, F::blank()},
+                        {"brancos", 172, 176, F::blank()},
+                        {"brancos", 177, 196, F::blank()},
+                        {"nosso numero", 197, 216, F::spaces(Item("NOSSO_NUMERO"), 20)},
+                        {"brancos", 217, 219, F::blank()},
+                        {"numero do titulo", 220, 234, F::spaces(limpo(Primeiros(15, Item("NUMERO_TITULO"))))},
+                        {"brancos", 237, 241, F::blank()},
+                        {"vencimento", 242, 247, F::zeros(DataDoItem("DATA_VENCIMENTO_SEM_FORMATO", "DDMMYY"))},
+                        {"zeros", 248, 258, Zeros(11)},
+                        {"brancos", 261, 262, F::blank()},
+                        {"agencia do favorecido", 281, 285, F::zeros(Item("CODIGO_AGENCIA_FORNECEDOR"), 5)},
+                        {"conta do favorecido", 286, 300, F::zeros(Item("CONTA_CORRENTE"), 15)},
+                        {"brancos", 301, 314, F::blank()},
+                    });
     return r;
 }
 
@@ -432,7 +427,8 @@ std::vector<double> ValoresEscritos(const std::string& modalidade, const platfor
     if (!Detalhe(modalidade)) return {};
     auto col = [&item](const char* c) { return item.FieldByName(c)->AsFloat(); };
     std::vector<double> escritos{v.ValorItem};
-    if (modalidade == "05") escritos.insert(escritos.end(), {col("VALOR_RECEITA_BRUTA_ACUMULADA"), col("MULTA"), col("VALOR_MORA")});
+    if (modalidade == "05")
+        escritos.insert(escritos.end(), {col("VALOR_RECEITA_BRUTA_ACUMULADA"), col("MULTA"), col("VALOR_MORA")});
     if (modalidade == "06") escritos.insert(escritos.end(), {col("MULTA"), col("VALOR_MORA")});
     if (modalidade == "07") escritos.insert(escritos.end(), {col("VALOR_BRUTO"), v.Deducoes, v.Acrescimos});
     if (modalidade == "30")

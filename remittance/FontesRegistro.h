@@ -114,7 +114,7 @@ FonteDe<S> ZerosAte(int tamanho, S f) {  // CompletaZeros
 
 // Appends the lines of the following tables.
 template <class Line>
-    requires requires(Line l) { l.content.kind; }
+requires requires(Line l) { l.content.kind; }
 std::vector<Line> operator+(std::vector<Line> a, const std::vector<Line>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;

@@ -140,10 +140,10 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
     // be taken for each other. The next number no such payment holds.
     std::vector<std::string> registrados;
     {
-        TaggedQuery t(g, {"SELECT /*PRG #7326*/ NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO ",
-                          " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL ", "   AND SITUACAO = 'E' ",
-                          "   AND SEQUENCIAL_PAGAMENTO <> :sequencial_pagamento ",
-                          "   AND SUBSTR(NOME_ARQUIVO, 1, 6) = :dia"});
+        TaggedQuery t(
+            g, {"SELECT /*PRG #7326*/ NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO ",
+                " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL ", "   AND SITUACAO = 'E' ",
+                "   AND SEQUENCIAL_PAGAMENTO <> :sequencial_pagamento ", "   AND SUBSTR(NOME_ARQUIVO, 1, 6) = :dia"});
         t.q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
         t.q.ParamByName("sequencial_pagamento").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO"));
         t.q.ParamByName("dia").SetAsString(dia);
@@ -186,8 +186,8 @@ void nameTheFile(Generation& g, std::string& nome, std::string& path) {
 
 // One warning for every character the file could not hold as it came.
 void showReplacements(const Generation& g) {
-    const std::string text = platform::io::ReplacementsWarning(
-        "Caracteres substituídos no arquivo " + g.Path() + ":", ArquivoTextoRemessa.Replacements());
+    const std::string text = platform::io::ReplacementsWarning("Caracteres substituídos no arquivo " + g.Path() + ":",
+                                                               ArquivoTextoRemessa.Replacements());
     if (!text.empty()) MessageDlg(text, platform::ui::mtWarning, platform::ui::mbOK);
 }
 
@@ -232,12 +232,13 @@ void recoverStagedFiles(Generation& g) {
         if (!registrado) {
             std::error_code ec;
             std::filesystem::remove(staged.path, ec);
-            MessageDlg(ec ? "Atenção: o arquivo incompleto " + staged.path +
-                                " de uma geração interrompida não pôde ser excluído (" +
-                                platform::io::ErrorText(ec.value()) + "); não o envie ao banco."
-                          : "O arquivo " + staged.path +
-                                " de uma geração interrompida não estava registrado em nenhum pagamento e foi excluído.",
-                       ec ? platform::ui::mtWarning : platform::ui::mtInformation, platform::ui::mbOK);
+            MessageDlg(
+                ec ? "Atenção: o arquivo incompleto " + staged.path +
+                         " de uma geração interrompida não pôde ser excluído (" + platform::io::ErrorText(ec.value()) +
+                         "); não o envie ao banco."
+                   : "O arquivo " + staged.path +
+                         " de uma geração interrompida não estava registrado em nenhum pagamento e foi excluído.",
+                ec ? platform::ui::mtWarning : platform::ui::mtInformation, platform::ui::mbOK);
             continue;
         }
         const std::string& payment = staged.owner;
@@ -262,24 +263,26 @@ void recoverStagedFiles(Generation& g) {
 void finalUpdates(Generation& g) {
     const double seq = number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO");
     try {
-        exec(g,
-             {"BEGIN ", "UPDATE /*PRG #7326*/ TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
-              "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ",
-              " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL; ",
-              "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
-              "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ",
-              "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
-              " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ", "COMMIT; ", "END; "},
-             [&](TQuery& q) {
-                 q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
-                 q.ParamByName("nome_arquivo_puro").SetAsString(g.NomeArquivo());
-                 q.ParamByName("sequencial_pagamento").SetAsFloat(seq);
-             });
+        exec(
+            g,
+            {"BEGIN ", "UPDATE /*PRG #7326*/ TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+             "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ",
+             " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL; ", "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ",
+             "   SET NOME_ARQUIVO = :nome_arquivo_puro ", "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ",
+             "UPDATE /*PRG #7326*/ TORVO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
+             " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento; ", "COMMIT; ", "END; "},
+            [&](TQuery& q) {
+                q.ParamByName("SEQUENCIAL").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_CONTA_CORRENTE"));
+                q.ParamByName("nome_arquivo_puro").SetAsString(g.NomeArquivo());
+                q.ParamByName("sequencial_pagamento").SetAsFloat(seq);
+            });
     } catch (const std::exception& e) {
         ArquivoTextoRemessa.Discard();
-        const std::string text = "O arquivo " + g.Path() +
-                                 " não foi registrado no pagamento e foi removido; gere-o novamente. Causa: " + e.what();
-        if (auto* db = dynamic_cast<const platform::db::DatabaseError*>(&e)) throw platform::db::DatabaseError(db->code(), text);
+        const std::string text =
+            "O arquivo " + g.Path() +
+            " não foi registrado no pagamento e foi removido; gere-o novamente. Causa: " + e.what();
+        if (auto* db = dynamic_cast<const platform::db::DatabaseError*>(&e))
+            throw platform::db::DatabaseError(db->code(), text);
         throw std::runtime_error(text);
     }
     // Registered: from here on the staged file is the payment's, and a
@@ -287,10 +290,9 @@ void finalUpdates(Generation& g) {
     try {
         ArquivoTextoRemessa.Publish();
     } catch (const platform::io::EFileWriteError& e) {
-        throw platform::io::EFileWriteError(std::string(e.what()) + ". O pagamento já registra o arquivo " +
-                                            g.NomeArquivo() +
-                                            "; a próxima geração desta conta tenta novamente dar-lhe o nome " +
-                                            g.Path() + ".");
+        throw platform::io::EFileWriteError(
+            std::string(e.what()) + ". O pagamento já registra o arquivo " + g.NomeArquivo() +
+            "; a próxima geração desta conta tenta novamente dar-lhe o nome " + g.Path() + ".");
     }
     showReplacements(g);
     MessageDlg("Arquivo " + g.Path() + g.Profile().successSuffix, platform::ui::mtInformation, platform::ui::mbOK);
@@ -307,18 +309,18 @@ using ItensLidos = std::unordered_set<std::string>;
 // left out is logged; a payment with nothing at all is logged too, unless
 // the writer ends quietly on an empty payment.
 void checkEveryItemReturned(Generation& g, const ItensLidos& returned, std::size_t rows) {
-    TaggedQuery t(g, {"SELECT /*PRG #7326*/ 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO ITEM, ",
-                      "       NVL(I.SEQUENCIAL_TITULO_PAGAR, 0) SEQUENCIAL_TITULO_PAGAR, ",
-                      "       NVL(T.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR, ",
-                      "       CASE WHEN T.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 1 ELSE 0 END SEM_TITULO ",
-                      "  FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I ",
-                      "  LEFT JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR ",
-                      " WHERE I.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ",
-                      "UNION ALL ",
-                      "SELECT 'T', X.ID_ITEM_PAGAMENTO_TRANSF, 0, NVL(C.CODIGO_EMPRESA, 0), 0 ",
-                      "  FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X ",
-                      "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO ",
-                      " WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
+    TaggedQuery t(
+        g, {"SELECT /*PRG #7326*/ 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO ITEM, ",
+            "       NVL(I.SEQUENCIAL_TITULO_PAGAR, 0) SEQUENCIAL_TITULO_PAGAR, ",
+            "       NVL(T.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR, ",
+            "       CASE WHEN T.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 1 ELSE 0 END SEM_TITULO ",
+            "  FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I ",
+            "  LEFT JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR ",
+            " WHERE I.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ", "UNION ALL ",
+            "SELECT 'T', X.ID_ITEM_PAGAMENTO_TRANSF, 0, NVL(C.CODIGO_EMPRESA, 0), 0 ",
+            "  FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X ",
+            "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO ",
+            " WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
     t.q.ParamByName("sequencial_pagamento").SetAsFloat(number(g.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO"));
     t.q.Open();
     if (t.q.IsEmpty()) {
@@ -348,16 +350,17 @@ void checkEveryItemReturned(Generation& g, const ItensLidos& returned, std::size
         chave.assign(tipo).append(":").append(item);
         if (returned.count(chave)) continue;
         const bool transferencia = tipo == "T";
-        std::string text = (transferencia ? "Transferência " : "Item ") + item +
-                           (transferencia ? " do pagamento não foi incluída no arquivo" : " do pagamento não foi incluído no arquivo");
+        std::string text =
+            (transferencia ? "Transferência " : "Item ") + item +
+            (transferencia ? " do pagamento não foi incluída no arquivo" : " do pagamento não foi incluído no arquivo");
         if (semData)
             text += ": o pagamento não tem data de pagamento!";
         else if (!transferencia && t.q.FieldByName("SEM_TITULO")->AsInteger() == 1)
             text += ": o título " + field(t.q, "SEQUENCIAL_TITULO_PAGAR") + " não foi encontrado!";
         else
             text += "!";
-        omitidos.push_back({transferencia, colunaItem->AsFloat(), std::move(text), number(t.q, "SEQUENCIAL_TITULO_PAGAR"),
-                            number(t.q, "CODIGO_FORNECEDOR")});
+        omitidos.push_back({transferencia, colunaItem->AsFloat(), std::move(text),
+                            number(t.q, "SEQUENCIAL_TITULO_PAGAR"), number(t.q, "CODIGO_FORNECEDOR")});
     }
     std::stable_sort(omitidos.begin(), omitidos.end(), [](const Omitido& a, const Omitido& b) {
         return a.transferencia != b.transferencia ? b.transferencia : a.numero < b.numero;
@@ -623,14 +626,15 @@ void TituloLiquidado(Generation& g) {
     q.ParamByName("sequencial").SetAsFloat(kSequencial.em(g.Q_Arquivo())->AsFloat());
     q.Open();
     if (!q.IsEmpty())
-        GravaLogRemessa("Título já está liquidado!", number(q, "SEQUENCIAL_TITULO_PAGAR"), number(q, "CODIGO_FORNECEDOR"));
+        GravaLogRemessa("Título já está liquidado!", number(q, "SEQUENCIAL_TITULO_PAGAR"),
+                        number(q, "CODIGO_FORNECEDOR"));
     q.Close();
 }
 
 void CnpjCpfFornecedor(Generation& g) {
     if (!g.CnpjCpfEnabled() || field(g.Q_Arquivo(), "TIPO") != "D") return;
-    TQuery& q = g.Kept({"SELECT /*PRG #7326*/ TIPO_PESSOA FROM TORVO_MAT.FORNECEDOR ",
-                        " WHERE CODIGO_FORNECEDOR = :codigo"});
+    TQuery& q =
+        g.Kept({"SELECT /*PRG #7326*/ TIPO_PESSOA FROM TORVO_MAT.FORNECEDOR ", " WHERE CODIGO_FORNECEDOR = :codigo"});
     q.ParamByName("codigo").SetAsFloat(number(g.Q_Arquivo(), "CODIGO_FORNECEDOR"));
     q.Open();
     const std::string tipo = q.IsEmpty() ? "" : field(q, "TIPO_PESSOA");
@@ -671,7 +675,8 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
                  const WriterProfile& profile) {
     Generation g(envio, senha, profile);
     step("recuperar arquivos de gerações interrompidas", [&] { recoverStagedFiles(g); });
-    if (profile.emptyLogFirst) step("esvaziar o registro de inconsistências", [&] { exec(g, {"DELETE TORVO_FIN.LOG_REMESSA_PAGFOR"}); });
+    if (profile.emptyLogFirst)
+        step("esvaziar o registro de inconsistências", [&] { exec(g, {"DELETE TORVO_FIN.LOG_REMESSA_PAGFOR"}); });
 
     // The items and their checks: every check of every row runs.
     step("abrir os itens do pagamento", [&] { ReabreItens(envio); });
@@ -763,8 +768,10 @@ void GeraRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Sen
         ArquivoTextoRemessa.Discard();
         throw;
     }
-    if (ErroRemessa == 0 && !raised) finalUpdates(g);
-    else if (ErroRemessa == 0) ArquivoTextoRemessa.Discard();
+    if (ErroRemessa == 0 && !raised)
+        finalUpdates(g);
+    else if (ErroRemessa == 0)
+        ArquivoTextoRemessa.Discard();
     if (g.pending_) std::rethrow_exception(g.pending_);
 }
 

@@ -142,8 +142,7 @@ std::vector<std::string> ValoresAusentes(const std::vector<const RecordLayout<Ct
             } catch (const EValorNaoInformado& e) {
                 if (std::find(ausentes.begin(), ausentes.end(), e.what()) == ausentes.end())
                     ausentes.push_back(e.what());
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
     return ausentes;
 }
@@ -200,8 +199,7 @@ struct WriterProfile {
 
 class Generation {
 public:
-    Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
-               const WriterProfile& profile);
+    Generation(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha, const WriterProfile& profile);
     ~Generation();
     Generation(const Generation&) = delete;
     Generation& operator=(const Generation&) = delete;

@@ -34,9 +34,7 @@ bool grupoA(const Contexto& c) {
 }
 bool boleto237(const Contexto& c) { return modalidade(c) == "31" && banco237(c); }
 bool favorecido(const Contexto& c) { return !Nulo(c, Q::Arquivo, "RAZAO_SOCIAL_FAVORECIDO"); }
-std::string tipoPessoa(const Contexto& c) {
-    return item(c, favorecido(c) ? "TIPO_PESSOA_FAVORECIDO" : "TIPO_PESSOA");
-}
+std::string tipoPessoa(const Contexto& c) { return item(c, favorecido(c) ? "TIPO_PESSOA_FAVORECIDO" : "TIPO_PESSOA"); }
 bool notaFiscal(const Contexto& c) {
     return titulo(c) && modalidade(c) == "01" && umaDe(item(c, "TIPO_DOCUMENTO"), {"01", "03"});
 }
@@ -45,7 +43,9 @@ Fonte doItem(const char* coluna) { return Coluna(Q::Arquivo, coluna); }
 // Who is paid (the favoured party's or else the supplier's name and CPF/CNPJ)
 // and the barcode's free field of a bill: a title's record never goes
 // without them.
-std::string doTitulo(const Contexto& c, const char* coluna) { return TextoExigidoDoTitulo(Consulta(c, Q::Arquivo), coluna); }
+std::string doTitulo(const Contexto& c, const char* coluna) {
+    return TextoExigidoDoTitulo(Consulta(c, Q::Arquivo), coluna);
+}
 Fonte exigidoDoTitulo(const char* coluna) {
     return [coluna](const Contexto& c) { return doTitulo(c, coluna); };
 }
@@ -65,25 +65,27 @@ Fonte primeiroOuEspaco(Fonte f) {
 }
 
 const Registro& informacaoDoc() {
-    static const Registro r("informacao DOC/TED", 40,
-                            {
-                                {"tipo do DOC", 1, 1, F::asIs(primeiroOuEspaco(Maiusculas(SemAcentos(doItem("CAMPO_LIVRE")))))},
-                                {"zeros", 2, 7, F::literal("000000")},
-                                {"finalidade", 8, 9, F::zeros(doItem("FINALIDADE_DOC"))},
-                                {"tipo de conta", 10, 11, F::zeros(doItem("TIPO_CONTA_TITULO_PAGAR"))},
-                                {"brancos", 12, 40, F::blank()},
-                            });
+    static const Registro r(
+        "informacao DOC/TED", 40,
+        {
+            {"tipo do DOC", 1, 1, F::asIs(primeiroOuEspaco(Maiusculas(SemAcentos(doItem("CAMPO_LIVRE")))))},
+            {"zeros", 2, 7, F::literal("000000")},
+            {"finalidade", 8, 9, F::zeros(doItem("FINALIDADE_DOC"))},
+            {"tipo de conta", 10, 11, F::zeros(doItem("TIPO_CONTA_TITULO_PAGAR"))},
+            {"brancos", 12, 40, F::blank()},
+        });
     return r;
 }
 
 const Registro& informacaoBoleto() {
-    static const Registro r("informacao boleto", 40,
-                            {
-                                {"campo livre", 1, 25, F::spaces(Maiusculas(Primeiros(25, exigidoDoTitulo("CAMPO_LIVRE"))))},
-                                {"digito do codigo de barras", 26, 26, F::asIs(Primeiros(1, doItem("DIGITO_CODIGO_BARRA")))},
-                                {"codigo da moeda", 27, 27, F::asIs(Primeiros(1, doItem("CODIGO_INDICE")))},
-                                {"brancos", 28, 40, F::blank()},
-                            });
+    static const Registro r(
+        "informacao boleto", 40,
+        {
+            {"campo livre", 1, 25, F::spaces(Maiusculas(Primeiros(25, exigidoDoTitulo("CAMPO_LIVRE"))))},
+            {"digito do codigo de barras", 26, 26, F::asIs(Primeiros(1, doItem("DIGITO_CODIGO_BARRA")))},
+            {"codigo da moeda", 27, 27, F::asIs(Primeiros(1, doItem("CODIGO_INDICE")))},
+            {"brancos", 28, 40, F::blank()},
+        });
     return r;
 }
 
@@ -102,8 +104,9 @@ const Registro& informacaoRastreamento() {
 }
 
 const Registro& informacaoInstrucao() {
-    static const Registro r("informacao cheque", 40,
-                            {{"instrucao", 1, 40, F::spaces(Maiusculas(Primeiros(40, SemAcentos(doItem("INSTRUCAO")))))}});
+    static const Registro r(
+        "informacao cheque", 40,
+        {{"instrucao", 1, 40, F::spaces(Maiusculas(Primeiros(40, SemAcentos(doItem("INSTRUCAO")))))}});
     return r;
 }
 
@@ -159,21 +162,28 @@ const Registro& Detalhe() {
             {"inscricao do fornecedor", 3, 17, F::asIs([](const Contexto& c) -> std::string {
                  const bool fav = favorecido(c);
                  if (tipoPessoa(c) == "F") return doTitulo(c, fav ? "CPF_FAVORECIDO" : "CPF_FORNECEDOR");
-                 return CompletaZeros(core::FormataNumero15(doTitulo(c, fav ? "CNPJ_FAVORECIDO" : "CGC_FORNECEDOR")), 15);
+                 return CompletaZeros(core::FormataNumero15(doTitulo(c, fav ? "CNPJ_FAVORECIDO" : "CGC_FORNECEDOR")),
+                                      15);
              })},
-            {"nome do fornecedor", 18, 47, F::spaces(Nome(30, [](const Contexto& c) {
-                 return doTitulo(c, favorecido(c) ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR");
-             }))},
+            {"nome do fornecedor", 18, 47,
+             F::spaces(Nome(30,
+                            [](const Contexto& c) {
+                                return doTitulo(c,
+                                                favorecido(c) ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR");
+                            }))},
             {"endereco", 48, 87,
              F::spaces(se([](const Contexto& c) { return !favorecido(c); },
                           Maiusculas(Primeiros(40, SemAcentos(doItem("ENDERECO_FORNECEDOR"))))))},
-            {"cep", 88, 95, F::zeros(se([](const Contexto& c) { return !favorecido(c); }, [](const Contexto& c) {
-                 return platform::utf8::substr(core::FormataNumero8(item(c, "CEP_FORNECEDOR")), 0, 8);
-             }))},
+            {"cep", 88, 95,
+             F::zeros(se([](const Contexto& c) { return !favorecido(c); },
+                         [](const Contexto& c) {
+                             return platform::utf8::substr(core::FormataNumero8(item(c, "CEP_FORNECEDOR")), 0, 8);
+                         }))},
             {"banco do fornecedor", 96, 98, F::asIs([](const Contexto& c) -> std::string {
                  const std::string m = modalidade(c);
                  if (umaDe(m, {"01", "02", "05"})) return "237";
-                 if (umaDe(m, {"03", "07", "08", "30", "31"})) return CompletaZeros(item(c, "CODIGO_BANCO_FORNECEDOR"), 3);
+                 if (umaDe(m, {"03", "07", "08", "30", "31"}))
+                     return CompletaZeros(item(c, "CODIGO_BANCO_FORNECEDOR"), 3);
                  return "";  // nothing is written
              })},
             {"agencia", 99, 103,
@@ -223,16 +233,17 @@ const Registro& Detalhe() {
                  if (!titulo(c)) return "01";
                  return modalidade(c) == "01" ? item(c, "TIPO_DOCUMENTO") : "04";
              })},
-            {"numero da nota fiscal", 252, 261, F::zeros(se(notaFiscal, [](const Contexto& c) {
-                 return core::RemoveAcentos(NumeroNota(item(c, "NUMERO_TITULO")));
-             }))},
+            {"numero da nota fiscal", 252, 261,
+             F::zeros(se(notaFiscal,
+                         [](const Contexto& c) { return core::RemoveAcentos(NumeroNota(item(c, "NUMERO_TITULO"))); }))},
             {"serie do documento", 262, 263, F::blank()},
             {"modalidade de pagamento", 264, 265, F::zeros([](const Contexto& c) { return modalidade(c); })},
             {"data para efetivacao", 266, 273, F::zeros(Coluna(Q::Pagamento, "DATA_PAGAMENTO_ARQUIVO"))},
             {"moeda", 274, 276, F::blank()},
             {"situacao do agendamento", 277, 278, F::literal("01")},
             {"informacao de retorno", 279, 288, F::blank()},
-            {"tipo de movimento", 289, 289, F::asIs([](const Contexto& c) { return modalidade(c) == "30" ? "5" : "0"; })},
+            {"tipo de movimento", 289, 289,
+             F::asIs([](const Contexto& c) { return modalidade(c) == "30" ? "5" : "0"; })},
             {"codigo do movimento", 290, 291, F::literal("00")},
             {"horario de consulta de saldo", 292, 295, F::spaces(doItem("HORA_CONSULTA_SALDO"))},
             {"saldo disponivel", 296, 373, F::blank()},
@@ -241,14 +252,20 @@ const Registro& Detalhe() {
                  return info ? info->render(c) : "";  // nothing is written
              })},
             {"codigo de area na empresa", 414, 415, F::literal("00")},
-            {"uso da empresa", 416, 450,
-             F::spaces([](const Contexto& c) { return core::RetiraEspacos(core::RemoveAcentos(item(c, "NUMERO_TITULO"))); })},
+            {"uso da empresa", 416, 450, F::spaces([](const Contexto& c) {
+                 return core::RetiraEspacos(core::RemoveAcentos(item(c, "NUMERO_TITULO")));
+             })},
             {"reserva", 451, 472, F::blank()},
             {"codigo de lancamento", 473, 477,
              F::asIs([](const Contexto& c) { return item(c, "ORIGEM") == "L" ? "00298" : "00000"; })},
             {"branco do lancamento", 478, 478, F::blank()},
             {"tipo de conta", 479, 479,
-             F::zeros(se([](const Contexto& c) { return umaDe(modalidade(c), {"01", "05"}); }, doItem("TIPO_CONTA")))},
+             F::zeros(
+                 se(
+                     [](const Contexto& c) {
+                         return umaDe(modalidade(c), {"01", "05"});
+                     },
+                     doItem("TIPO_CONTA")))},
             {"conta complementar", 480, 486, F::zeros(Coluna(Q::Parametro, "CONTA_COMPLEMENTAR"))},
             {"reserva final", 487, 494, F::blank()},
             {"sequencial", 495, 500, F::zeros(Sequencia)},
@@ -257,17 +274,16 @@ const Registro& Detalhe() {
 }
 
 const Registro& Trailer() {
-    static const Registro r("trailer", 500,
-                            {
-                                {"tipo de registro", 1, 1, F::literal("9")},
-                                {"quantidade de registros", 2, 7, F::zeros(Sequencia)},
-                                {"total dos valores", 8, 24,
-                                 F::zeros([](const Contexto& c) { return Centavos(c.SomaValores); })},
-                                {"brancos", 25, 494, F::blank()},
-                                {"sequencial", 495, 500, F::zeros([](const Contexto& c) {
-                                     return platform::FormatFloat("0", c.QtdeDetalhes + 2);
-                                 })},
-                            });
+    static const Registro r(
+        "trailer", 500,
+        {
+            {"tipo de registro", 1, 1, F::literal("9")},
+            {"quantidade de registros", 2, 7, F::zeros(Sequencia)},
+            {"total dos valores", 8, 24, F::zeros([](const Contexto& c) { return Centavos(c.SomaValores); })},
+            {"brancos", 25, 494, F::blank()},
+            {"sequencial", 495, 500,
+             F::zeros([](const Contexto& c) { return platform::FormatFloat("0", c.QtdeDetalhes + 2); })},
+        });
     return r;
 }
 
@@ -354,7 +370,8 @@ WriterProfile Perfil() {
         c.Arquivo = &g.Q_Arquivo();
         std::vector<double> escritos{Numero(c, Q::Arquivo, "VALOR_BRUTO")};
         if (titulo(c))
-            escritos.push_back(modalidade(c) == "31" ? Numero(c, Q::Arquivo, "VALOR_DOCUMENTO") : g.ItemAmounts().ValorItem);
+            escritos.push_back(modalidade(c) == "31" ? Numero(c, Q::Arquivo, "VALOR_DOCUMENTO")
+                                                     : g.ItemAmounts().ValorItem);
         return escritos;
     };
     p.contaExigida = {kCnpjEmpresa};

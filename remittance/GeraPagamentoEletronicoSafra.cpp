@@ -27,7 +27,9 @@ Fonte exigido(const char* coluna) {
 }
 // Who is paid (the favoured party's or else the supplier's name and CPF/CNPJ)
 // and a bill's barcode: a title's record never goes without them.
-std::string doTitulo(const Contexto& c, const char* coluna) { return TextoExigidoDoTitulo(Consulta(c, Q::Arquivo), coluna); }
+std::string doTitulo(const Contexto& c, const char* coluna) {
+    return TextoExigidoDoTitulo(Consulta(c, Q::Arquivo), coluna);
+}
 Fonte parametro(const char* coluna) { return Coluna(Q::Parametro, coluna); }
 Fonte data(const char* coluna) {
     return [coluna](const Contexto& c) {
@@ -67,9 +69,9 @@ Linhas inicio(Forma forma) {
         {"nosso numero", 38, 62, F::spaces([](const Contexto& c) {
              return item(c, "TIPO") + CompletaZeros(Aparado(c, Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 24);
          })},
-        {"inscricao do favorecido", 63, 76, F::zeros(Primeiros(14, [](const Contexto& c) {
-             return doTitulo(c, favorecido(c) ? "CPF_FAVORECIDO" : "CPF_FORNECEDOR");
-         }))},
+        {"inscricao do favorecido", 63, 76,
+         F::zeros(Primeiros(
+             14, [](const Contexto& c) { return doTitulo(c, favorecido(c) ? "CPF_FAVORECIDO" : "CPF_FORNECEDOR"); }))},
         {"tipo de documento", 77, 79, F::spaces(SemAcentos(Maiusculas(doItem("TIPO_DOCUMENTO"))))},
         {"numero do documento", 80, 89,
          F::spaces([](const Contexto& c) { return NumeroNota(item(c, "NUMERO_TITULO")); })},
@@ -133,8 +135,7 @@ Registro credito() {
                 {"valor do pagamento", 367, 379, F::zeros(escalado13(bruto))},
                 {"moeda", 380, 383, F::literal("R$  ")},
                 {"brancos da moeda", 384, 391, F::blank()},
-                {"digito da agencia", 392, 392,
-                 F::spaces(Primeiros(1, doItem("DIGITO_AGENCIA_FORNECEDOR")))},
+                {"digito da agencia", 392, 392, F::spaces(Primeiros(1, doItem("DIGITO_AGENCIA_FORNECEDOR")))},
                 {"brancos finais", 393, 394, F::blank()},
             } +
             sequencial());
@@ -171,7 +172,8 @@ Registro boleto() {
                 {"deducoes", 251, 263, F::zeros(escalado13([](const Contexto& c) { return c.Valores.Deducoes; }))},
                 {"nome do favorecido", 264, 293, F::spaces(nomeDaParte())},
                 {"brancos do nome", 294, 303, F::blank()},
-                {"codigo de barras", 304, 347, F::zeros(Primeiros(44, [](const Contexto& c) { return doTitulo(c, "CODIGO_BARRA_BOLETO"); }))},
+                {"codigo de barras", 304, 347,
+                 F::zeros(Primeiros(44, [](const Contexto& c) { return doTitulo(c, "CODIGO_BARRA_BOLETO"); }))},
                 {"acrescimos", 348, 360, F::zeros(escalado13([](const Contexto& c) { return c.Valores.Acrescimos; }))},
             } +
             fim(11) + sequencial());

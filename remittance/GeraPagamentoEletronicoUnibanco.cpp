@@ -67,7 +67,8 @@ void checagensDaModalidade(Generation& g) {
 
 void receitaBruta(Generation& g) {
     const auto& item = g.Q_Arquivo();
-    if (texto(item, "MODALIDADE_PAGAMENTO") == "05" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA")->AsFloat() == 0)
+    if (texto(item, "MODALIDADE_PAGAMENTO") == "05" &&
+        item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA")->AsFloat() == 0)
         g.Log(kReceitaBrutaNaoInformada);
 }
 

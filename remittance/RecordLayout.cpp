@@ -20,20 +20,22 @@ void checkCoverage(std::string_view record, int width, const std::vector<FieldSh
     for (const auto& f : fields) {
         if (f.last < f.first) refuse(record, f, "ends before it starts");
         if (f.first < next) refuse(record, f, "overlaps position " + std::to_string(f.first));
-        if (f.first > next) refuse(record, f, "leaves positions " + std::to_string(next) + "-" +
-                                                  std::to_string(f.first - 1) + " uncovered");
+        if (f.first > next)
+            refuse(record, f,
+                   "leaves positions " + std::to_string(next) + "-" + std::to_string(f.first - 1) + " uncovered");
         if (f.kind == FieldKind::Constant && platform::utf8::length(f.constant) != static_cast<std::size_t>(f.width()))
-            refuse(record, f, "holds a constant of " + std::to_string(platform::utf8::length(f.constant)) +
-                                  " characters");
+            refuse(record, f,
+                   "holds a constant of " + std::to_string(platform::utf8::length(f.constant)) + " characters");
         if (f.cut && *f.cut > static_cast<std::size_t>(f.width()))
             refuse(record, f, "is cut to " + std::to_string(*f.cut) + " characters, more than its width");
         next = f.last + 1;
     }
     if (next != width + 1) {
         if (fields.empty()) throw std::logic_error("record " + std::string(record) + " has no fields");
-        refuse(record, fields.back(), next > width + 1 ? "runs past position " + std::to_string(width)
-                                                       : "is the last field, positions " + std::to_string(next) +
-                                                             "-" + std::to_string(width) + " are uncovered");
+        refuse(record, fields.back(),
+               next > width + 1 ? "runs past position " + std::to_string(width)
+                                : "is the last field, positions " + std::to_string(next) + "-" + std::to_string(width) +
+                                      " are uncovered");
     }
 }
 
@@ -46,11 +48,11 @@ std::string renderField(const FieldShape& shape, std::string_view value) {
 void appendField(const FieldShape& shape, std::string_view value, std::string& out) {
     const auto width = static_cast<std::size_t>(shape.width());
     switch (shape.kind) {
-        case FieldKind::Constant: out += shape.constant; return;
-        case FieldKind::Filler: out.append(width, ' '); return;
-        case FieldKind::AsIs: out += value; return;
-        case FieldKind::Numeric:
-        case FieldKind::Text: break;
+    case FieldKind::Constant: out += shape.constant; return;
+    case FieldKind::Filler: out.append(width, ' '); return;
+    case FieldKind::AsIs: out += value; return;
+    case FieldKind::Numeric:
+    case FieldKind::Text: break;
     }
     // Widths and cuts count characters: the characters kept, and the bytes
     // they take. In ASCII, most values, they are the same.

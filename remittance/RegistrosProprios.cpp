@@ -70,9 +70,8 @@ Fonte Centavos(int digitos, std::function<double(const Contexto&)> valor) {
 }
 
 Fonte CentavosDoItem(int digitos, std::string nome) {
-    return Centavos(digitos, [nome = std::move(nome)](const Contexto& c) {
-        return c.Arquivo->FieldByName(nome)->AsFloat();
-    });
+    return Centavos(digitos,
+                    [nome = std::move(nome)](const Contexto& c) { return c.Arquivo->FieldByName(nome)->AsFloat(); });
 }
 
 double ValorItem(const Contexto& c) { return c.Valores.ValorItem; }

@@ -48,7 +48,8 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor() {
     Q_Relatorio.SQL().Add("       P.NUMERO_TITULO,");
     Q_Relatorio.SQL().Add("       F.RAZAO_SOCIAL");
     Q_Relatorio.SQL().Add("  FROM TORVO_FIN.LOG_REMESSA_PAGFOR L");
-    Q_Relatorio.SQL().Add("  LEFT JOIN TORVO_FIN.TITULO_PAGAR P ON L.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR");
+    Q_Relatorio.SQL().Add(
+        "  LEFT JOIN TORVO_FIN.TITULO_PAGAR P ON L.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR");
     Q_Relatorio.SQL().Add("  LEFT JOIN TORVO_MAT.FORNECEDOR F ON P.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR");
     DataSet = &Q_Relatorio;
 

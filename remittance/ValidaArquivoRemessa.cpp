@@ -31,19 +31,32 @@ Layout layoutOf(double codigoBanco, const std::string& leiaute) {
     l.bank = bank;
     bool integral = codigoBanco == static_cast<double>(bank);
     auto is = [&](int b) { return integral && bank == b; };
-    if (is(1)) l = {240, 0, Family::Cnab240Bank1, bank};
-    else if (is(237) && leiaute == "CNAB 500") l = {500, 0, Family::Pagfor500, bank};
-    else if (is(237) && leiaute == "CNAB 240") l = {240, 0, Family::Cnab240, bank};
-    else if (is(341) || is(356)) l = {240, 0, Family::Cnab240, bank};
-    else if (is(399)) l = {240, 0, Family::Cnab240Bank399, bank};
-    else if (is(409)) l = {320, 0, Family::Unibanco, bank};
-    else if (is(33) || is(756)) l.width = 240;
-    else if (leiaute == "CNAB 240") l.width = 240;
-    else if (is(745)) l = {600, 100, Family::Citibank, bank};
-    else if (leiaute == "CNAB 320") l.width = 320;
-    else if (leiaute == "CNAB 400") l.width = 400;
-    else if (leiaute == "CNAB 500") l.width = 500;
-    else if (leiaute == "CNAB 600") l.width = 600;
+    if (is(1))
+        l = {240, 0, Family::Cnab240Bank1, bank};
+    else if (is(237) && leiaute == "CNAB 500")
+        l = {500, 0, Family::Pagfor500, bank};
+    else if (is(237) && leiaute == "CNAB 240")
+        l = {240, 0, Family::Cnab240, bank};
+    else if (is(341) || is(356))
+        l = {240, 0, Family::Cnab240, bank};
+    else if (is(399))
+        l = {240, 0, Family::Cnab240Bank399, bank};
+    else if (is(409))
+        l = {320, 0, Family::Unibanco, bank};
+    else if (is(33) || is(756))
+        l.width = 240;
+    else if (leiaute == "CNAB 240")
+        l.width = 240;
+    else if (is(745))
+        l = {600, 100, Family::Citibank, bank};
+    else if (leiaute == "CNAB 320")
+        l.width = 320;
+    else if (leiaute == "CNAB 400")
+        l.width = 400;
+    else if (leiaute == "CNAB 500")
+        l.width = 500;
+    else if (leiaute == "CNAB 600")
+        l.width = 600;
     return l;
 }
 
@@ -75,9 +88,9 @@ std::optional<std::int64_t> group(const Records& recs, std::size_t recNo, int fi
     const std::string* rec = recs.at(recNo);
     if (!rec) return std::nullopt;
     const std::size_t from = static_cast<std::size_t>(first - 1);
-    const std::string_view g =
-        from < rec->size() ? std::string_view(*rec).substr(from, static_cast<std::size_t>(last - first + 1))
-                           : std::string_view();
+    const std::string_view g = from < rec->size()
+                                   ? std::string_view(*rec).substr(from, static_cast<std::size_t>(last - first + 1))
+                                   : std::string_view();
     std::size_t i = 0;
     while (i < g.size() && g[i] == ' ') ++i;
     bool neg = false;
@@ -218,8 +231,7 @@ bool headerPass(const Records& recs, const Layout& l, std::size_t& read) {
         if (!groupIs(recs, 1, 1, 1, 0) || !groupIs(recs, 1, 315, 320, 1))
             return fault("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"), false;
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -227,7 +239,9 @@ void trailerPass(const Records& recs, const Layout& l, std::size_t headerRead) {
     std::size_t n = recs.size();
     // Without a record after the header's, there is no trailer to read.
     std::size_t last = n > headerRead ? n : 0;
-    auto lastIs = [&](int first, int lastPos, std::int64_t v) { return last && groupIs(recs, last, first, lastPos, v); };
+    auto lastIs = [&](int first, int lastPos, std::int64_t v) {
+        return last && groupIs(recs, last, first, lastPos, v);
+    };
     const std::int64_t count = static_cast<std::int64_t>(n);
     switch (l.family) {
     case Family::Cnab240Bank1:
@@ -238,12 +252,16 @@ void trailerPass(const Records& recs, const Layout& l, std::size_t headerRead) {
         if (!lastIs(8, 8, 9)) fault(trailerAt(n));
         break;
     case Family::Pagfor500:
-        if (!lastIs(1, 1, 9)) fault(kFaltaTrailler);
-        else if (!lastIs(495, 500, count)) fault(kFaltandoLinhas);
+        if (!lastIs(1, 1, 9))
+            fault(kFaltaTrailler);
+        else if (!lastIs(495, 500, count))
+            fault(kFaltandoLinhas);
         break;
     case Family::Unibanco:
-        if (!lastIs(1, 1, 9)) fault(trailerAt(n));
-        else if (!lastIs(315, 320, count)) fault(kFaltandoLinhas);
+        if (!lastIs(1, 1, 9))
+            fault(trailerAt(n));
+        else if (!lastIs(315, 320, count))
+            fault(kFaltandoLinhas);
         break;
     case Family::Citibank: {
         if (!last || recs.at(last)->substr(0, 3) != "TRL") {
@@ -254,8 +272,7 @@ void trailerPass(const Records& recs, const Layout& l, std::size_t headerRead) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -266,8 +283,9 @@ void countPass(const Records& recs, const Layout& l, const TF_Enviar_Pagamento_B
     switch (l.family) {
     case Family::Cnab240Bank1:
         if (gravados - controle != QtdeDetalhesRemessa)
-            fault("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a "
-                  "quantidade gerada!");
+            fault(
+                "A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a "
+                "quantidade gerada!");
         break;
     case Family::Pagfor500:
         if (static_cast<double>(recs.size()) - 2 != QtdeDetalhesRemessa) fault(titulos);
@@ -279,8 +297,7 @@ void countPass(const Records& recs, const Layout& l, const TF_Enviar_Pagamento_B
     case Family::Unibanco:
         if (gravados + controle != QtdeDetalhesRemessa) fault(titulos);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -38,8 +38,8 @@ public:
         const std::string d = Posicoes(cabecalho, 68, 68);
         posicao_ = {1, "de agendamento (posição 68)"};
         if (d.size() != 1 || d[0] < '0' || d[0] > '9')
-            ErroNaPosicao(posicao_, platform::db::EDatabaseError(
-                                        platform::notANumberMessage(platform::io::Cp1252ToUtf8(d))));
+            ErroNaPosicao(posicao_,
+                          platform::db::EDatabaseError(platform::notANumberMessage(platform::io::Cp1252ToUtf8(d))));
         t_.ArquivoAgendamento = d[0] - '0';
         t_.Label8().SetCaption(t_.ArquivoAgendamento == 1 ? "Confirmação de Agendamento" : "Confirmação de Pagamentos");
         // Every line after the header counts; the trailer is never read.

@@ -10,18 +10,42 @@ namespace {
 using F = FormaCampoTotal;
 
 std::vector<std::string> sqlItem(const std::string& comentario) {
-    return {"Select " + comentario + "rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
-            "torvo_fin.item_pagamento_eletronico ",
+    return {"Select " + comentario +
+                "rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
+                "torvo_fin.item_pagamento_eletronico ",
             " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) "};
 }
 
 // Segments A, J, O and N of the FEBRABAN layout.
 std::vector<LeiauteSegmento> segmentosPadrao() {
     return {
-        {'A', {74, 93}, {44, 73}, {21, 23}, {24, 28}, {29, 29}, {30, 41}, {42, 42}, {163, 177}, {163, 177},
-         {94, 101}, {155, 162}, F::Banco},
+        {'A',
+         {74, 93},
+         {44, 73},
+         {21, 23},
+         {24, 28},
+         {29, 29},
+         {30, 41},
+         {42, 42},
+         {163, 177},
+         {163, 177},
+         {94, 101},
+         {155, 162},
+         F::Banco},
         {'J', {183, 202}, {62, 91}, {18, 20}, {}, {}, {}, {}, {153, 167}, {153, 167}, {92, 99}, {145, 152}, F::Nome},
-        {'O', {123, 142}, {62, 91}, {18, 20}, {}, {}, {}, {}, {108, 122}, {108, 122}, {92, 99}, {100, 107}, F::Nome,
+        {'O',
+         {123, 142},
+         {62, 91},
+         {18, 20},
+         {},
+         {},
+         {},
+         {},
+         {108, 122},
+         {108, 122},
+         {92, 99},
+         {100, 107},
+         F::Nome,
          356},
         {'N', {18, 37}, {58, 87}, {1, 3}, {}, {}, {}, {}, {96, 110}, {96, 110}, {88, 95}, {88, 95}, F::Banco},
     };
@@ -61,10 +85,33 @@ PerfilRetorno itau() {
     p.sqlItem = sqlItem("/*PRG# 7327*/ ");
     p.legenda = Legenda::PorDetalhe;
     p.segmentos = {
-        {'A', {74, 93}, {44, 73}, {21, 23}, {24, 28}, {29, 29}, {30, 41}, {42, 42}, {120, 134}, {163, 177},
-         {94, 101}, {155, 162}, F::Banco},
+        {'A',
+         {74, 93},
+         {44, 73},
+         {21, 23},
+         {24, 28},
+         {29, 29},
+         {30, 41},
+         {42, 42},
+         {120, 134},
+         {163, 177},
+         {94, 101},
+         {155, 162},
+         F::Banco},
         {'J', {183, 202}, {62, 91}, {18, 20}, {}, {}, {}, {}, {100, 114}, {153, 167}, {92, 99}, {145, 152}, F::Nome},
-        {'O', {175, 194}, {66, 95}, {18, 20}, {}, {}, {}, {}, {122, 136}, {122, 136}, {96, 103}, {137, 144}, F::Nome,
+        {'O',
+         {175, 194},
+         {66, 95},
+         {18, 20},
+         {},
+         {},
+         {},
+         {},
+         {122, 136},
+         {122, 136},
+         {96, 103},
+         {137, 144},
+         F::Nome,
          341},
         {'N', {196, 215}, {166, 195}, {1, 3}, {}, {}, {}, {}, {44, 58}, {86, 100}, {100, 107}, {100, 107}, F::Banco},
     };
@@ -82,8 +129,19 @@ PerfilRetorno santander() {
     p.cabecalho = Cabecalho::RecusaRemessa143;
     p.legenda = Legenda::So00;
     p.segmentos = {
-        {'A', {74, 93}, {44, 73}, {21, 23}, {24, 28}, {29, 29}, {30, 41}, {42, 42}, {120, 134}, {163, 177},
-         {94, 101}, {155, 162}, F::Banco},
+        {'A',
+         {74, 93},
+         {44, 73},
+         {21, 23},
+         {24, 28},
+         {29, 29},
+         {30, 41},
+         {42, 42},
+         {120, 134},
+         {163, 177},
+         {94, 101},
+         {155, 162},
+         F::Banco},
         {'I', {136, 155}, {33, 72}, {1, 3}, {}, {}, {}, {}, {113, 127}, {113, 127}, {128, 135}, {128, 135}, F::Nome},
         {'J', {183, 202}, {62, 91}, {1, 3}, {}, {}, {}, {}, {100, 114}, {153, 167}, {92, 99}, {145, 152}, F::Nome},
         {'O', {123, 142}, {62, 91}, {1, 3}, {}, {}, {}, {}, {108, 122}, {108, 122}, {92, 99}, {100, 107}, F::Nome},
@@ -101,17 +159,28 @@ PerfilRetorno hsbc() {
     p.cabecalho = Cabecalho::Agendamento181;
     p.legenda = Legenda::Cabecalho181;
     p.segmentos = {
-        {'A', {74, 89}, {44, 73}, {21, 23}, {24, 28}, {}, {30, 41}, {42, 42}, {122, 134}, {122, 134}, {94, 101},
-         {94, 101}, F::Banco},
+        {'A',
+         {74, 89},
+         {44, 73},
+         {21, 23},
+         {24, 28},
+         {},
+         {30, 41},
+         {42, 42},
+         {122, 134},
+         {122, 134},
+         {94, 101},
+         {94, 101},
+         F::Banco},
         {'J', {183, 202}, {62, 91}, {18, 20}, {}, {}, {}, {}, {155, 167}, {155, 167}, {92, 99}, {145, 152}, F::Nome},
     };
     p.situacao = Situacao::Ir1EFlag;
     p.soIr1 = true;
     p.lotesTransferencia = true;
     p.nossoNumeroTransferencia = {74, 89};
-    p.sqlTransferencia = {"Select /*PRG# 7328*/ rownum, id_item_pagamento_transf  from torvo_fin.item_pagamento_transferencia ",
-                          " where id_item_pagamento_transf = :sequencial ",
-                          "   and (retorno <> 'O' or retorno is null) "};
+    p.sqlTransferencia = {
+        "Select /*PRG# 7328*/ rownum, id_item_pagamento_transf  from torvo_fin.item_pagamento_transferencia ",
+        " where id_item_pagamento_transf = :sequencial ", "   and (retorno <> 'O' or retorno is null) "};
     return p;
 }
 
@@ -129,13 +198,34 @@ PerfilRetorno bradesco() {
 
 }  // namespace
 
-const PerfilRetorno& PerfilBrasil() { static const PerfilRetorno p = padrao(); return p; }
-const PerfilRetorno& PerfilCNAB240() { static const PerfilRetorno p = comPrefixoT(padrao()); return p; }
-const PerfilRetorno& PerfilBradescoCNAB240() { static const PerfilRetorno p = bradesco(); return p; }
-const PerfilRetorno& PerfilREAL() { static const PerfilRetorno p = real(); return p; }
-const PerfilRetorno& PerfilItau() { static const PerfilRetorno p = itau(); return p; }
-const PerfilRetorno& PerfilSantander() { static const PerfilRetorno p = santander(); return p; }
-const PerfilRetorno& PerfilHSBC() { static const PerfilRetorno p = hsbc(); return p; }
+const PerfilRetorno& PerfilBrasil() {
+    static const PerfilRetorno p = padrao();
+    return p;
+}
+const PerfilRetorno& PerfilCNAB240() {
+    static const PerfilRetorno p = comPrefixoT(padrao());
+    return p;
+}
+const PerfilRetorno& PerfilBradescoCNAB240() {
+    static const PerfilRetorno p = bradesco();
+    return p;
+}
+const PerfilRetorno& PerfilREAL() {
+    static const PerfilRetorno p = real();
+    return p;
+}
+const PerfilRetorno& PerfilItau() {
+    static const PerfilRetorno p = itau();
+    return p;
+}
+const PerfilRetorno& PerfilSantander() {
+    static const PerfilRetorno p = santander();
+    return p;
+}
+const PerfilRetorno& PerfilHSBC() {
+    static const PerfilRetorno p = hsbc();
+    return p;
+}
 
 void ProcessarRetornoBrasil(TelaRetorno& Tela) { ProcessarRetorno(PerfilBrasil(), TelaDe(Tela)); }
 void ProcessarRetornoCNAB240(TelaRetorno& Tela) { ProcessarRetorno(PerfilCNAB240(), TelaDe(Tela)); }

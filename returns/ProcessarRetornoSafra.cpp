@@ -143,8 +143,8 @@ private:
         f("BANCO").SetAsString(Texto(l, e->banco));
         f("AGENCIA").SetAsString(Texto(l, e->agencia));
         f("CONTA_CORRENTE").SetAsString(Texto(l, e->conta));
-        f("CAMPO_TOTAL").SetAsString(f("BANCO").AsString() + "/" + f("AGENCIA").AsString() + "/" +
-                                     f("CONTA_CORRENTE").AsString());
+        f("CAMPO_TOTAL")
+            .SetAsString(f("BANCO").AsString() + "/" + f("AGENCIA").AsString() + "/" + f("CONTA_CORRENTE").AsString());
         return e;
     }
 

@@ -37,18 +37,19 @@ struct Leiaute {
     bool banco409 = false;                // the bank is Unibanco itself
 };
 
-const Leiaute kTipo1 = {{273, 282}, {165, 194}, {215, 217}, {195, 198}, {}, {199, 204}, {205, 205},
+const Leiaute kTipo1 = {{273, 282}, {165, 194}, {215, 217}, {195, 198}, {}, {199, 204},   {205, 205},
                         {405, 417}, {488, 500}, {399, 404}, {378, 383}, {}, Forma::Tipo1, {"17", "22"}};
 const std::array<Campo, 5> kCodigos = {Campo{384, 385}, {386, 387}, {388, 389}, {400, 401}, {402, 403}};
-const Leiaute kTipo2 = {{79, 93}, {106, 135}, {44, 47}, {48, 51}, {324, 324}, {52, 61}, {325, 325},
-                        {66, 78}, {66, 78}, {253, 258}, {351, 356}, kCodigos, Forma::Banco, {"52", "52"}};
-const Leiaute kTipo2Especie9 = {{231, 245}, {106, 135}, {44, 47}, {}, {}, {}, {},
-                                {66, 78}, {66, 78}, {253, 258}, {100, 105},
-                                {Campo{378, 379}, {380, 381}, {383, 384}, {385, 386}, {387, 388}},
-                                Forma::Nome, {"52", "52"}, false, true};
-const Leiaute kTipo2Especie6 = {{357, 367}, {13, 42}, {}, {2, 5}, {}, {6, 11}, {12, 12},
-                                {66, 78}, {66, 78}, {351, 356}, {351, 356}, kCodigos, Forma::Tributo, {"52", "52"},
-                                true, false, true};
+const Leiaute kTipo2 = {{79, 93}, {106, 135}, {44, 47},   {48, 51},   {324, 324}, {52, 61},     {325, 325},
+                        {66, 78}, {66, 78},   {253, 258}, {351, 356}, kCodigos,   Forma::Banco, {"52", "52"}};
+const Leiaute kTipo2Especie9 = {
+    {231, 245},  {106, 135},   {44, 47},   {},
+    {},          {},           {},         {66, 78},
+    {66, 78},    {253, 258},   {100, 105}, {Campo{378, 379}, {380, 381}, {383, 384}, {385, 386}, {387, 388}},
+    Forma::Nome, {"52", "52"}, false,      true};
+const Leiaute kTipo2Especie6 = {{357, 367},     {13, 42},     {},       {2, 5},     {},         {6, 11},
+                                {12, 12},       {66, 78},     {66, 78}, {351, 356}, {351, 356}, kCodigos,
+                                Forma::Tributo, {"52", "52"}, true,     false,      true};
 
 const Leiaute* leiaute(const std::string& tipo, const std::string& especie) {
     if (tipo == "1") return &kTipo1;
@@ -152,18 +153,19 @@ private:
     void campoTotal(const Leiaute& lay, const std::string& l) {
         auto c = [&](const char* n) { return f(n).AsString(); };
         switch (lay.forma) {
-            case Forma::Tipo1:
-                f("CAMPO_TOTAL").SetAsString(c("BANCO") + "/" + c("AGENCIA") + "/" + c("CONTA_CORRENTE") + "-" +
-                                             c("DIGITO_CONTA_CORRENTE") + "/" + c("FORNECEDOR"));
-                break;
-            case Forma::Banco: f("CAMPO_TOTAL").SetAsString(FormaBanco(q_)); break;
-            case Forma::Nome: f("CAMPO_TOTAL").SetAsString(FormaNome(q_)); break;
-            case Forma::Tributo: {
-                const std::string guia = Posicoes(l, 334, 334);
-                if (guia == "1" || guia == "2")
-                    f("CAMPO_TOTAL").SetAsString(c("BANCO") + (guia == "1" ? "/DARF/" : "/GPS/") + c("FORNECEDOR"));
-                break;
-            }
+        case Forma::Tipo1:
+            f("CAMPO_TOTAL")
+                .SetAsString(c("BANCO") + "/" + c("AGENCIA") + "/" + c("CONTA_CORRENTE") + "-" +
+                             c("DIGITO_CONTA_CORRENTE") + "/" + c("FORNECEDOR"));
+            break;
+        case Forma::Banco: f("CAMPO_TOTAL").SetAsString(FormaBanco(q_)); break;
+        case Forma::Nome: f("CAMPO_TOTAL").SetAsString(FormaNome(q_)); break;
+        case Forma::Tributo: {
+            const std::string guia = Posicoes(l, 334, 334);
+            if (guia == "1" || guia == "2")
+                f("CAMPO_TOTAL").SetAsString(c("BANCO") + (guia == "1" ? "/DARF/" : "/GPS/") + c("FORNECEDOR"));
+            break;
+        }
         }
     }
 

@@ -33,8 +33,8 @@ std::string textoData(const std::string& f) { return DiaMesAno(Trecho(f, 0, 2), 
 bool temCodigo(const std::vector<std::string>& codigos, const char* c) { return TemCodigo(codigos, c); }
 
 struct Item {
-    double chave = 0;       // the item (or transfer) key, for the once-only rule
-    double titulo = 0;      // sequencial_titulo_pagar or the transfer key
+    double chave = 0;   // the item (or transfer) key, for the once-only rule
+    double titulo = 0;  // sequencial_titulo_pagar or the transfer key
     platform::Value modalidade;
 };
 
@@ -99,19 +99,19 @@ private:
 
     void leCabecalho(const std::string& h) {
         switch (p_.cabecalho) {
-            case Cabecalho::RecusaRemessa143:
-                if (posicoes(h, 143, 143) == "1") RecusaRemessa(t_);
-                break;
-            case Cabecalho::Agendamento181: {
-                const std::string d = posicoes(h, 181, 181);
-                posicao_.campo = "de agendamento (posição 181)";
-                if (d.size() != 1 || d[0] < '0' || d[0] > '9')
-                    throw platform::db::EDatabaseError(platform::notANumberMessage(platform::io::Cp1252ToUtf8(d)));
-                t_.ArquivoAgendamento = d[0] - '0';
-                t_.Label8().SetCaption(t_.ArquivoAgendamento == 1 ? kConsistencia : kPagamentos);
-                break;
-            }
-            default: break;
+        case Cabecalho::RecusaRemessa143:
+            if (posicoes(h, 143, 143) == "1") RecusaRemessa(t_);
+            break;
+        case Cabecalho::Agendamento181: {
+            const std::string d = posicoes(h, 181, 181);
+            posicao_.campo = "de agendamento (posição 181)";
+            if (d.size() != 1 || d[0] < '0' || d[0] > '9')
+                throw platform::db::EDatabaseError(platform::notANumberMessage(platform::io::Cp1252ToUtf8(d)));
+            t_.ArquivoAgendamento = d[0] - '0';
+            t_.Label8().SetCaption(t_.ArquivoAgendamento == 1 ? kConsistencia : kPagamentos);
+            break;
+        }
+        default: break;
         }
         if (p_.legenda == Legenda::AposCabecalho) pagamentos();
     }
@@ -165,19 +165,17 @@ private:
 
     std::optional<double> converte(const std::string& f, std::string& numeroPagamento) const {
         switch (p_.nossoNumero) {
-            case NossoNumero::Digitos: {
-                numeroPagamento = core::SomenteNumeros(f);
-                if (numeroPagamento.empty()) return std::nullopt;
-                return platform::Value(numeroPagamento).asDouble();
-            }
-            case NossoNumero::ValorDigitos: {
-                double v = ValorDigitos(f);
-                numeroPagamento = platform::Value(v).toString();
-                return v;
-            }
-            case NossoNumero::Aparado:
-                numeroPagamento = f;
-                return NumeroOuNada(f);
+        case NossoNumero::Digitos: {
+            numeroPagamento = core::SomenteNumeros(f);
+            if (numeroPagamento.empty()) return std::nullopt;
+            return platform::Value(numeroPagamento).asDouble();
+        }
+        case NossoNumero::ValorDigitos: {
+            double v = ValorDigitos(f);
+            numeroPagamento = platform::Value(v).toString();
+            return v;
+        }
+        case NossoNumero::Aparado: numeroPagamento = f; return NumeroOuNada(f);
         }
         return std::nullopt;
     }
@@ -236,8 +234,7 @@ private:
             texto("CONTA_CORRENTE", linha, seg.conta);
             texto("DIGITO_CONTA_CORRENTE", linha, seg.digitoConta);
         }
-        f("CAMPO_TOTAL").SetAsString(
-forma == FormaCampoTotal::Banco ? FormaBanco(q_) : FormaNome(q_));
+        f("CAMPO_TOTAL").SetAsString(forma == FormaCampoTotal::Banco ? FormaBanco(q_) : FormaNome(q_));
         f("NUMERO_PAGAMENTO").SetAsString(numeroPagamento);
         f("VALOR_DOCUMENTO").SetAsFloat(valor(linha, seg.valorDocumento));
         f("VALOR_PAGAMENTO").SetAsFloat(valor(linha, seg.valorPagamento));
@@ -270,14 +267,14 @@ forma == FormaCampoTotal::Banco ? FormaBanco(q_) : FormaNome(q_));
         const std::string& ir1 = codigos[0];
         bool ok = false, agendado = false;
         switch (p_.situacao) {
-            case Situacao::Ir1Agendamento:
-                ok = ir1 == "00" || ir1 == "BD";
-                agendado = ir1 == "BD";
-                break;
-            case Situacao::Ir1: ok = ir1 == "00" || ir1 == "BD"; break;
-            case Situacao::CincoCodigos: ok = temCodigo(codigos, "00") || temCodigo(codigos, "BD"); break;
-            case Situacao::CincoCodigos00: ok = temCodigo(codigos, "00"); break;
-            case Situacao::Ir1EFlag: ok = ir1 == (t_.ArquivoAgendamento == 1 ? "BD" : "00"); break;
+        case Situacao::Ir1Agendamento:
+            ok = ir1 == "00" || ir1 == "BD";
+            agendado = ir1 == "BD";
+            break;
+        case Situacao::Ir1: ok = ir1 == "00" || ir1 == "BD"; break;
+        case Situacao::CincoCodigos: ok = temCodigo(codigos, "00") || temCodigo(codigos, "BD"); break;
+        case Situacao::CincoCodigos00: ok = temCodigo(codigos, "00"); break;
+        case Situacao::Ir1EFlag: ok = ir1 == (t_.ArquivoAgendamento == 1 ? "BD" : "00"); break;
         }
         f("SITUACAO").SetAsString(ok ? "OK" : "REJEITADO");
         if (p_.escreveAgendamento) f("AGENDAMENTO").SetAsInteger(agendado ? 1 : 0);
@@ -292,16 +289,16 @@ forma == FormaCampoTotal::Banco ? FormaBanco(q_) : FormaNome(q_));
     void fim() {
         bool habilita = true;
         switch (p_.legenda) {
-            case Legenda::PorDetalhe:
-                t_.ArquivoAgendamento = viuPagamento_ ? 0 : 1;
-                habilita = viuPagamento_ || rejeitado_;
-                break;
-            case Legenda::So00:
-                t_.ArquivoAgendamento = viuPagamento_ ? 0 : 1;
-                habilita = viuPagamento_;
-                break;
-            case Legenda::Cabecalho181: habilita = t_.ArquivoAgendamento != 1 || rejeitado_; break;
-            default: break;
+        case Legenda::PorDetalhe:
+            t_.ArquivoAgendamento = viuPagamento_ ? 0 : 1;
+            habilita = viuPagamento_ || rejeitado_;
+            break;
+        case Legenda::So00:
+            t_.ArquivoAgendamento = viuPagamento_ ? 0 : 1;
+            habilita = viuPagamento_;
+            break;
+        case Legenda::Cabecalho181: habilita = t_.ArquivoAgendamento != 1 || rejeitado_; break;
+        default: break;
         }
         t_.b_processa().SetEnabled(habilita);
     }

@@ -24,17 +24,17 @@ struct LeiauteSegmento {
 };
 
 enum class Cabecalho {
-    NoLaco,           // the first line goes through the record filter
-    Pulado,           // read and skipped before the details
-    RecusaRemessa143, // read; "1" at 143 marks a remittance file
-    Agendamento181,   // read; the digit at 181 is the scheduling flag
+    NoLaco,            // the first line goes through the record filter
+    Pulado,            // read and skipped before the details
+    RecusaRemessa143,  // read; "1" at 143 marks a remittance file
+    Agendamento181,    // read; the digit at 181 is the scheduling flag
 };
 
 enum class TesteJ52 {
-    Posicao15e18,  // blank 15 and "52" at 18-19: skipped
-    So18,          // "52" at 18-19: skipped
-    NaoDistingue,  // read as a J
-    ContaSemBusca, // "52" at 18-19: counted, never looked up
+    Posicao15e18,   // blank 15 and "52" at 18-19: skipped
+    So18,           // "52" at 18-19: skipped
+    NaoDistingue,   // read as a J
+    ContaSemBusca,  // "52" at 18-19: counted, never looked up
 };
 
 enum class NossoNumero {
@@ -52,11 +52,11 @@ enum class Situacao {
 };
 
 enum class Legenda {
-    AposContagem,  // flag 0, payments, after the line count
-    AposCabecalho, // the same, after the header
-    PorDetalhe,    // flag 1 at start; per detail by its codes
-    So00,          // flag 1 at start; a detail with "00" sets payments
-    Cabecalho181,  // the header's digit
+    AposContagem,   // flag 0, payments, after the line count
+    AposCabecalho,  // the same, after the header
+    PorDetalhe,     // flag 1 at start; per detail by its codes
+    So00,           // flag 1 at start; a detail with "00" sets payments
+    Cabecalho181,   // the header's digit
 };
 
 struct PerfilRetorno {
@@ -68,8 +68,8 @@ struct PerfilRetorno {
     TesteJ52 j52;
     NossoNumero nossoNumero;
     Situacao situacao;
-    bool soIr1 = false;             // IR2 to IR5 not written
-    bool dataBrancaAusente = false; // a blank payment date counts as absent
+    bool soIr1 = false;              // IR2 to IR5 not written
+    bool dataBrancaAusente = false;  // a blank payment date counts as absent
     bool escreveAgendamento = false;
     // The generic and Bradesco writers mark a transfer's own number "T" + key.
     bool ignoraPrefixoT = false;

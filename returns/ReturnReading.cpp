@@ -152,9 +152,9 @@ std::vector<std::string> IniciaLeitura(platform::host::TF_Processar_Retorno& tel
 
 void ConfereLargura(const std::string& linha, std::size_t numeroLinha, std::size_t largura) {
     if (linha.size() == largura) return;
-    throw platform::db::EDatabaseError("Linha " + std::to_string(numeroLinha) + " do arquivo de retorno: o registro tem " +
-                                       std::to_string(linha.size()) + " posições, e não " + std::to_string(largura) +
-                                       ".");
+    throw platform::db::EDatabaseError("Linha " + std::to_string(numeroLinha) +
+                                       " do arquivo de retorno: o registro tem " + std::to_string(linha.size()) +
+                                       " posições, e não " + std::to_string(largura) + ".");
 }
 
 void ErroNaPosicao(const Posicao& p, const std::exception& e) {

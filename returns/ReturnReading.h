@@ -128,8 +128,7 @@ void NaPosicao(const Posicao& p, Leitura&& leitura) {
 // L - 2 of them, so the trailer is never read. Each is checked for its width
 // and read at its place; Registro takes the line and the record counter n.
 template <typename Registro>
-void LeRegistros(const std::vector<std::string>& linhas, std::size_t largura, Posicao& posicao,
-                 Registro&& registro) {
+void LeRegistros(const std::vector<std::string>& linhas, std::size_t largura, Posicao& posicao, Registro&& registro) {
     const int total = static_cast<int>(linhas.size());
     for (int n = 0; n < total - 2; ++n) {
         const std::string& l = linhas[static_cast<std::size_t>(n + 1)];

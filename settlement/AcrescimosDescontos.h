@@ -18,13 +18,13 @@ enum class VarianteAcrescimos { A, B };
 struct ComponentesTitulo {
     double Despesas = 0, ValorJuros = 0, Multa = 0, ValorMora = 0, TaxaBoleto = 0;
     double Abatimento = 0, DescontoDiario = 0;
-    double Desconto = 0;             // amount, or a percentage when TipoDesconto is "P"
+    double Desconto = 0;  // amount, or a percentage when TipoDesconto is "P"
     std::string TipoDesconto;
-    std::optional<double> DataDesconto;            // day numbers; a null date counts as day 0
+    std::optional<double> DataDesconto;  // day numbers; a null date counts as day 0
     std::optional<double> DataVencimentoOriginal;
     double DiasAtraso = 0;
-    double ValorBruto = 0;           // the row's gross value, already converted by the caller
-    double Valor = 0;                // the title's face value, whose part the gross settles
+    double ValorBruto = 0;  // the row's gross value, already converted by the caller
+    double Valor = 0;       // the title's face value, whose part the gross settles
 };
 
 // The twelve distribution flags of TORVO_FIN.PARAMETROS; a bucket takes a

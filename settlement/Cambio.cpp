@@ -71,7 +71,8 @@ double FatorDaLeitura(int Lida, int Titulo, double Cotacao, platform::DateTime D
 }
 
 std::string CifraMoeda(int Indice) {
-    auto q = interno::Abre("SELECT CIFRA FROM TORVO_FIN.INDICE WHERE CODIGO_INDICE = :INDICE", {{"INDICE", Value(Indice)}});
+    auto q =
+        interno::Abre("SELECT CIFRA FROM TORVO_FIN.INDICE WHERE CODIGO_INDICE = :INDICE", {{"INDICE", Value(Indice)}});
     const std::string cifra = q->IsEmpty() ? std::string() : q->FieldByName("CIFRA")->AsString();
     return cifra.empty() ? std::string("R$") : cifra;
 }
@@ -80,8 +81,9 @@ std::optional<std::string> RecusaTaxaCambio(double Taxa) {
     if (!(Taxa > 0)) return std::string("Valor Câmbio inválido! A taxa de câmbio deve ser maior que zero.");
     const double decimos = Taxa * 1e4;
     if (Taxa >= 1e8 || std::fabs(decimos - std::round(decimos)) > 1e-6 * std::max(1.0, decimos))
-        return std::string("Valor Câmbio inválido! A taxa de câmbio deve ter no máximo 8 dígitos inteiros e 4 casas "
-                           "decimais.");
+        return std::string(
+            "Valor Câmbio inválido! A taxa de câmbio deve ter no máximo 8 dígitos inteiros e 4 casas "
+            "decimais.");
     return std::nullopt;
 }
 

@@ -64,8 +64,8 @@ private:
 // The compensation viewer lives only while it is shown, also when opening
 // its lists fails, so no viewer is left behind.
 void MostraDetalheCompensacao(TF_Pagamento_Titulo_Novo&, double idTransacaoPagamento) {
-    auto* v = platform::ui::Create<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(&platform::ui::Application(),
-                                                                                  "F_Pagamento_Titulo_Novo_Delathe_Liquidacao");
+    auto* v = platform::ui::Create<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(
+        &platform::ui::Application(), "F_Pagamento_Titulo_Novo_Delathe_Liquidacao");
     platform::ui::FreeOnExit libera(v);
     v->Abre(idTransacaoPagamento);
     v->ShowModal();

@@ -34,7 +34,8 @@ LinhaDoTitulo PreparaLinha(VarianteAcrescimos Variante, const ComponentesTitulo&
     if (Titulo.TipoDesconto != "P") s.Desconto = parte(Titulo.Desconto);
     s.ValorBruto = Bruto;
     const AcrescimosDescontos r = CalculaAcrescimosDescontos(Variante, s, 1, Referencia, Contagem, Flags);
-    const ValoresLinha l = LinhaEmCentavos({Bruto, r.Acrescimo1, r.Acrescimo2, r.Desconto1, r.Desconto2, r.ValorLiquido});
+    const ValoresLinha l =
+        LinhaEmCentavos({Bruto, r.Acrescimo1, r.Acrescimo2, r.Desconto1, r.Desconto2, r.ValorLiquido});
     auto q = [&Fator](double v) { return Quantia<MoedaDoPagamento>::DoValor(v, Fator.Para); };
     return {q(l.Bruto), q(l.Acrescimo1), q(l.Acrescimo2), q(l.Desconto1), q(l.Desconto2), q(l.Liquido)};
 }

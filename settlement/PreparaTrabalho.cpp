@@ -119,7 +119,8 @@ ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo) {
     c.Desconto = n("DESCONTO");
     c.TipoDesconto = Titulo.FieldByName("TIPO_DESCONTO")->AsString();
     if (!Titulo.FieldByName("DATA_DESCONTO")->IsNull()) c.DataDesconto = n("DATA_DESCONTO");
-    if (!Titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
+    if (!Titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull())
+        c.DataVencimentoOriginal = n("DATA_VENCIMENTO_ORIGINAL");
     c.DiasAtraso = n("DIAS_ATRASO");
     c.Valor = n("VALOR");
     // The list gives the late interest of a currency that is neither the
@@ -134,7 +135,8 @@ ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo) {
 }
 
 void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, const FatorDaLinha& Fator,
-                      double Bruto, const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa) {
+                      double Bruto, const ContasParametro& Contas, double CodigoTipoBaixa,
+                      platform::DateTime DataBaixa) {
     auto w = [&Tela](const char* f) { return Tela.Q_Pagamento_Titulo.FieldByName(f); };
     auto valor = [&Titulo](const char* f) { return Titulo.FieldByName(f)->Value(); };
     const double dataBase = std::floor(DataBaixa.days());
@@ -178,10 +180,9 @@ BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::T
     if (n("VALOR_ABERTO") != 0) {
         const int moedaAberto =
             MoedaDoValorAberto(static_cast<int>(n("INDICE_VLR_ABERTO")), Tela.moeda_estrangeira1, Tela.moeda_nacional);
-        const double fatorAberto =
-            moedaAberto == indice
-                ? b.Fator.Valor
-                : FatorDaLeitura(moedaAberto, indice, b.Fator.Valor, Data, Tela.moeda_nacional, fechamento);
+        const double fatorAberto = moedaAberto == indice ? b.Fator.Valor
+                                                         : FatorDaLeitura(moedaAberto, indice, b.Fator.Valor, Data,
+                                                                          Tela.moeda_nacional, fechamento);
         b.Bruto = n("VALOR_ABERTO") * fatorAberto;
     } else {
         // Without an open value read, the face less the abatement, as the

@@ -75,7 +75,8 @@ ComponentesTitulo ComponentesDoTitulo(const platform::db::TDataSet& Titulo);
 // settlement date), the paying currency and the factor Fator of the title's
 // currency into it, the type and the settlement date.
 void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, const FatorDaLinha& Fator,
-                      double Bruto, const ContasParametro& Contas, double CodigoTipoBaixa, platform::DateTime DataBaixa);
+                      double Bruto, const ContasParametro& Contas, double CodigoTipoBaixa,
+                      platform::DateTime DataBaixa);
 
 // Writes the amounts of a prepared row into the row being edited: gross
 // (both gross columns where the row has the second), buckets and net.

@@ -22,7 +22,8 @@ double EmCentavos(double Valor) { return static_cast<double>(centavos(Valor)) / 
 ValoresLinha LinhaEmCentavos(const ValoresLinha& l) {
     const std::int64_t b = centavos(l.Bruto), a1 = centavos(l.Acrescimo1), a2 = centavos(l.Acrescimo2);
     const std::int64_t d1 = centavos(l.Desconto1), d2 = centavos(l.Desconto2);
-    const bool soma = std::fabs(l.Liquido - (l.Bruto + l.Acrescimo1 + l.Acrescimo2 - l.Desconto1 - l.Desconto2)) < 0.005;
+    const bool soma =
+        std::fabs(l.Liquido - (l.Bruto + l.Acrescimo1 + l.Acrescimo2 - l.Desconto1 - l.Desconto2)) < 0.005;
     const std::int64_t liquido = soma ? b + a1 + a2 - d1 - d2 : centavos(l.Liquido);
     auto reais = [](std::int64_t c) { return static_cast<double>(c) / 100.0; };
     return {reais(b), reais(a1), reais(a2), reais(d1), reais(d2), reais(liquido)};

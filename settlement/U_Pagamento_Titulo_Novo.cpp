@@ -134,8 +134,9 @@ TF_Pagamento_Titulo_Novo::~TF_Pagamento_Titulo_Novo() {
 }
 
 void TF_Pagamento_Titulo_Novo::montaConsultas() {
-    for (db::TQuery* q : std::initializer_list<db::TQuery*>{&Q_Empresa, &Q_Local, &Q_ParametrosFinanceiro, &Q_Tipo_Baixa,
-                                                            &Q_Titulo_Aberto, &Q_Auxiliar, &Q_ContaContabil})
+    for (db::TQuery* q :
+         std::initializer_list<db::TQuery*>{&Q_Empresa, &Q_Local, &Q_ParametrosFinanceiro, &Q_Tipo_Baixa,
+                                            &Q_Titulo_Aberto, &Q_Auxiliar, &Q_ContaContabil})
         q->SetDatabaseName("Data_Base");
     Q_Local.SetName("Q_Local");
     Q_Local.SQL().SetText(
@@ -365,7 +366,8 @@ void TF_Pagamento_Titulo_Novo::FormCreate(TComponent* Sender) {
     PageControl1->SetActivePage(TabSheet1);
     const Value sessao = core::EmpresaAtual();
     V_UtilizaEmpresaLocalConformeContaCorrente =
-        interno::Numero(core::BuscaValor("TORVO_FIN.PARAMETROS", "UTILIZA_EMPRESA_LOCAL_CC", "CODIGO_EMPRESA", sessao)) == 1
+        interno::Numero(
+            core::BuscaValor("TORVO_FIN.PARAMETROS", "UTILIZA_EMPRESA_LOCAL_CC", "CODIGO_EMPRESA", sessao)) == 1
             ? 1
             : 0;
     Q_Local.Open();
@@ -411,12 +413,13 @@ void TF_Pagamento_Titulo_Novo::FormShow(TComponent* Sender) {
         "  LEFT JOIN TORVO_FIN.INDICE N ON N.CODIGO_INDICE = C.MOEDA_NACIONAL\n"
         "  LEFT JOIN TORVO_FIN.INDICE E ON E.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1");
     const bool temEstrangeira = !moedas->IsEmpty() && moedas->FieldByName("MOEDA_ESTRANGEIRA1")->AsFloat() != 0;
-    Label_TotalNacional->SetCaption("Valor Total (" + (moedas->IsEmpty() ? "" : moedas->FieldByName("CIFRA_NACIONAL")->AsString()) +
-                                    ") ");
+    Label_TotalNacional->SetCaption(
+        "Valor Total (" + (moedas->IsEmpty() ? "" : moedas->FieldByName("CIFRA_NACIONAL")->AsString()) + ") ");
     Label_TotalEstrangeiro->SetVisible(temEstrangeira);
     DBText_TotalEstrangeiro->SetVisible(temEstrangeira);
     if (temEstrangeira)
-        Label_TotalEstrangeiro->SetCaption("Valor Total (" + moedas->FieldByName("CIFRA_ESTRANGEIRA")->AsString() + ") ");
+        Label_TotalEstrangeiro->SetCaption("Valor Total (" + moedas->FieldByName("CIFRA_ESTRANGEIRA")->AsString() +
+                                           ") ");
     Panel_Totais->SetHeight(temEstrangeira ? 41 : 25);
 }
 
@@ -497,20 +500,12 @@ void TF_Pagamento_Titulo_Novo::Q_TituloBeforeOpen(db::TDataSet* DataSet) {
     auto& q = static_cast<db::TQuery&>(*DataSet);
     core::AlternaBlocosSQL(q, BlocosTitulo(), false);
     switch (ComboBox1->ItemIndex()) {
-        case crFornecedor:
-            core::AlternaBlocosSQL(q, {"FORNECEDOR"}, true);
-            break;
-        case crPeriodo:
-        case -1:
-            core::AlternaBlocosSQL(q, {"VENCIMENTO"}, true);
-            break;
-        case crCodigoRetencao:
-            core::AlternaBlocosSQL(q, {"RETENCAO"}, true);
-            break;
-        case crRemessaPagamento:
-            break;
-        default:
-            core::AlternaBlocosSQL(q, {"CHAVE"}, true);
+    case crFornecedor: core::AlternaBlocosSQL(q, {"FORNECEDOR"}, true); break;
+    case crPeriodo:
+    case -1: core::AlternaBlocosSQL(q, {"VENCIMENTO"}, true); break;
+    case crCodigoRetencao: core::AlternaBlocosSQL(q, {"RETENCAO"}, true); break;
+    case crRemessaPagamento: break;
+    default: core::AlternaBlocosSQL(q, {"CHAVE"}, true);
     }
     if (EdtGrupoEmpenho->Value() > 0) core::AlternaBlocosSQL(q, {"GRUPOEMPENHO"}, true);
 }
@@ -583,33 +578,30 @@ void TF_Pagamento_Titulo_Novo::mostraCriterio() {
         for (TControl* c : cs) c->SetVisible(true);
     };
     switch (ComboBox1->ItemIndex()) {
-        case crChave:
-            Edit1->SetText("");
-            mostra({Edit1});
-            break;
-        case crFornecedor:
-        case crCodigoRetencao:
-            Edit3->SetText("");
-            Label2->SetCaption("");
-            mostra({Edit3, b_fornecedor, Label2, b_executa});
-            break;
-        case crRemessaPagamento:
-            edtRemessaPagto->SetValue(0);
-            Label2->SetCaption("");
-            mostra({edtRemessaPagto, Label2, B_RemessaPagto, b_executa});
-            break;
-        case crPeriodo: {
-            const DateTime hoje(std::floor(core::AgoraLocal().days()));
-            DateEdit1->SetDate(hoje);
-            DateEdit2->SetDate(hoje);
-            mostra({DateEdit1, DateEdit2, b_executa});
-            break;
-        }
-        case -1:
-            break;
-        default:
-            Edit4->SetText("");
-            mostra({Edit4});
+    case crChave:
+        Edit1->SetText("");
+        mostra({Edit1});
+        break;
+    case crFornecedor:
+    case crCodigoRetencao:
+        Edit3->SetText("");
+        Label2->SetCaption("");
+        mostra({Edit3, b_fornecedor, Label2, b_executa});
+        break;
+    case crRemessaPagamento:
+        edtRemessaPagto->SetValue(0);
+        Label2->SetCaption("");
+        mostra({edtRemessaPagto, Label2, B_RemessaPagto, b_executa});
+        break;
+    case crPeriodo: {
+        const DateTime hoje(std::floor(core::AgoraLocal().days()));
+        DateEdit1->SetDate(hoje);
+        DateEdit2->SetDate(hoje);
+        mostra({DateEdit1, DateEdit2, b_executa});
+        break;
+    }
+    case -1: break;
+    default: Edit4->SetText(""); mostra({Edit4});
     }
 }
 
@@ -619,9 +611,9 @@ namespace {
 
 std::string textoNaoEncontrado(bool liberacao, bool entradaNumero) {
     return std::string(kTituloInexistente) + "\n" +
-           (!liberacao ? " Já liquidado, ou já enviado para pagamento eletrônico!"
-                       : entradaNumero ? " Já liquidado, ou não autorizado para  pagamento!"
-                                       : " Já liquidado, ou não autorizado para pagamento!");
+           (!liberacao      ? " Já liquidado, ou já enviado para pagamento eletrônico!"
+            : entradaNumero ? " Já liquidado, ou não autorizado para  pagamento!"
+                            : " Já liquidado, ou não autorizado para pagamento!");
 }
 
 // The titles an entry may add: not settled, of the screen's companies and,
@@ -683,32 +675,22 @@ void TF_Pagamento_Titulo_Novo::insereChave(std::int64_t chave) {
 void TF_Pagamento_Titulo_Novo::insereNumero(const std::string& texto) {
     std::string comparacao;
     switch (ComboBox1->ItemIndex()) {
-        case crNumeroTitulo:
-            comparacao = "TRIM(T.NUMERO_TITULO) = :TEXTO";
-            break;
-        case crCodigoBarras:
-            comparacao = "TRIM(T.NUMERO_TITULO_BANCO) = :TEXTO";
-            break;
-        case crOrdemVenda:
-            comparacao = temOrdem("NUMERO_ORDEM_VENDA");
-            break;
-        case crReferenciaFrigorifico:
-            comparacao = temOrdem("NUMERO_REFERENCIA_FRIGORIFICO");
-            break;
-        default:
-            comparacao = temOrdem("NUMERO_REFERENCIA_CLIENTE");
+    case crNumeroTitulo: comparacao = "TRIM(T.NUMERO_TITULO) = :TEXTO"; break;
+    case crCodigoBarras: comparacao = "TRIM(T.NUMERO_TITULO_BANCO) = :TEXTO"; break;
+    case crOrdemVenda: comparacao = temOrdem("NUMERO_ORDEM_VENDA"); break;
+    case crReferenciaFrigorifico: comparacao = temOrdem("NUMERO_REFERENCIA_FRIGORIFICO"); break;
+    default: comparacao = temOrdem("NUMERO_REFERENCIA_CLIENTE");
     }
-    auto q = interno::Abre(
-        std::string("SELECT DISTINCT T.SEQUENCIAL_TITULO_PAGAR, T.ORIGEM, T.DATA_APROVACAO_PAGTO\n"
-                    "  FROM TORVO_FIN.TITULO_PAGAR T\n"
-                    " WHERE ") +
-            comparacao + "\n" + kCondicoesEntrada,
-        {{"TEXTO", Value(core::Trim(texto))},
-         {"EMPRESA", Value(empresaCombo())},
-         {"UTILIZA_EMPRESA_LOCAL_CC", Value(V_UtilizaEmpresaLocalConformeContaCorrente)},
-         {"LOCAL", Value(local())},
-         {"LIBERACAO", Value(usaLiberacaoPagamento() ? 1 : 0)},
-         {"DATA_BASE", Value(DateEdit3->Date())}});
+    auto q = interno::Abre(std::string("SELECT DISTINCT T.SEQUENCIAL_TITULO_PAGAR, T.ORIGEM, T.DATA_APROVACAO_PAGTO\n"
+                                       "  FROM TORVO_FIN.TITULO_PAGAR T\n"
+                                       " WHERE ") +
+                               comparacao + "\n" + kCondicoesEntrada,
+                           {{"TEXTO", Value(core::Trim(texto))},
+                            {"EMPRESA", Value(empresaCombo())},
+                            {"UTILIZA_EMPRESA_LOCAL_CC", Value(V_UtilizaEmpresaLocalConformeContaCorrente)},
+                            {"LOCAL", Value(local())},
+                            {"LIBERACAO", Value(usaLiberacaoPagamento() ? 1 : 0)},
+                            {"DATA_BASE", Value(DateEdit3->Date())}});
     if (q->IsEmpty()) {
         MessageDlg(textoNaoEncontrado(usaLiberacaoPagamento(), true), mtError, mbOK);
         if (Edit4->CanFocus()) Edit4->SetFocus();
@@ -776,9 +758,10 @@ void TF_Pagamento_Titulo_Novo::Edit3Exit(TComponent*) {
         Label2->SetCaption("");
         return;
     }
-    const Value nome = ComboBox1->ItemIndex() == crCodigoRetencao
-                           ? core::BuscaValor("TORVO_FIS.tipo_retencao_irrf", "descricao", "codigo_retencao", Value(texto))
-                           : core::BuscaValor("TORVO_MAT.Fornecedor", "razao_social", "codigo_fornecedor", Value(codigo));
+    const Value nome =
+        ComboBox1->ItemIndex() == crCodigoRetencao
+            ? core::BuscaValor("TORVO_FIS.tipo_retencao_irrf", "descricao", "codigo_retencao", Value(texto))
+            : core::BuscaValor("TORVO_MAT.Fornecedor", "razao_social", "codigo_fornecedor", Value(codigo));
     Label2->SetCaption(nome.isNull() ? std::string() : nome.toString());
     b_executaClick(b_executa);
 }
@@ -888,12 +871,14 @@ std::string textoNumero(const Value& v) { return platform::FormatFloat("0", v.as
 
 void TF_Pagamento_Titulo_Novo::b_fornecedorClick(TComponent*) {
     const bool retencao = ComboBox1->ItemIndex() == crCodigoRetencao;
-    const Value v = retencao ? pesquisa2("SELECT CODIGO_RETENCAO \"Código Retenção\", DESCRICAO \"Descrição\"\n"
-                                         "  FROM TORVO_FIS.TIPO_RETENCAO_IRRF ORDER BY CODIGO_RETENCAO",
-                                         1)
-                             : pesquisa2("SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR \"Código\",\n"
-                                         "       NOME_FANTASIA \"Fantasia\" FROM TORVO_MAT.FORNECEDOR",
-                                         2);
+    const Value v = retencao ? pesquisa2(
+                                   "SELECT CODIGO_RETENCAO \"Código Retenção\", DESCRICAO \"Descrição\"\n"
+                                   "  FROM TORVO_FIS.TIPO_RETENCAO_IRRF ORDER BY CODIGO_RETENCAO",
+                                   1)
+                             : pesquisa2(
+                                   "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR \"Código\",\n"
+                                   "       NOME_FANTASIA \"Fantasia\" FROM TORVO_MAT.FORNECEDOR",
+                                   2);
     if (v.isNull()) return;
     Edit3->SetText(retencao ? v.toString() : textoNumero(v));
     Edit3Exit(Edit3);
@@ -905,9 +890,13 @@ void TF_Pagamento_Titulo_Novo::B_RemessaPagtoClick(TComponent*) {
         "       DECODE(PE.SITUACAO, 'P', 'Pendente', 'G', 'Aguardando Aprovação', 'A', 'Aprovado', 'E', 'Enviado',\n"
         "              'R', 'Rejeitado', 'Finalizado') \"Situação\"\n"
         "  FROM TORVO_FIN.PAGAMENTO_ELETRONICO PE\n"
-        " WHERE PE.CODIGO_EMPRESA = " + textoNumero(Value(local())) + "\n"
-        "   AND TRUNC(PE.DATA_PAGAMENTO) = TO_DATE('" + DateEdit3->Date().toDateString() + "', 'DD/MM/YYYY')\n"
-        "   AND PE.TIPO = 'C'",
+        " WHERE PE.CODIGO_EMPRESA = " +
+            textoNumero(Value(local())) +
+            "\n"
+            "   AND TRUNC(PE.DATA_PAGAMENTO) = TO_DATE('" +
+            DateEdit3->Date().toDateString() +
+            "', 'DD/MM/YYYY')\n"
+            "   AND PE.TIPO = 'C'",
         1, framework::pgWordSearch, 1, 1);
     if (v.isNull()) return;
     edtRemessaPagto->SetValue(v.asDouble());
@@ -915,9 +904,10 @@ void TF_Pagamento_Titulo_Novo::B_RemessaPagtoClick(TComponent*) {
 }
 
 void TF_Pagamento_Titulo_Novo::btnInidceClick(TComponent*) {
-    const Value v = pesquisa2("SELECT CODIGO_INDICE \"Código\", DESCRICAO \"Descrição\", CIFRA \"Cifra\"\n"
-                              "  FROM TORVO_FIN.INDICE",
-                              1, 2);
+    const Value v = pesquisa2(
+        "SELECT CODIGO_INDICE \"Código\", DESCRICAO \"Descrição\", CIFRA \"Cifra\"\n"
+        "  FROM TORVO_FIN.INDICE",
+        1, 2);
     if (v.isNull()) {
         lblIndice->SetCaption("");
         return;
@@ -927,9 +917,10 @@ void TF_Pagamento_Titulo_Novo::btnInidceClick(TComponent*) {
 }
 
 void TF_Pagamento_Titulo_Novo::SpdB_GrupoEmpenhoClick(TComponent*) {
-    const Value v = pesquisa2("SELECT CODIGO_GRUPO_EMPENHO \"Código\", DESCRICAO \"Grupo Empenho\"\n"
-                              "  FROM TORVO_GER.GRUPO_EMPENHO",
-                              1, 2);
+    const Value v = pesquisa2(
+        "SELECT CODIGO_GRUPO_EMPENHO \"Código\", DESCRICAO \"Grupo Empenho\"\n"
+        "  FROM TORVO_GER.GRUPO_EMPENHO",
+        1, 2);
     if (v.isNull()) {
         lblGrupoEmpenho->SetCaption("");
         return;
@@ -943,13 +934,14 @@ void TF_Pagamento_Titulo_Novo::b_bancoClick(TComponent*) {
     framework::TF_PesquisaGlobal& p = *framework::F_PesquisaGlobal;
     p.Query.Close();
     p.Query.SQL().SetText(
-        std::string("SELECT TB.DESCRICAO \"Descrição\", TB.CODIGO_TIPO_BAIXA \"Código\",\n"
-                    "       DECODE(TB.TIPO, 'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'F', 'Desconto Folha',\n"
-                    "              'D', 'A Vista', 'A', 'Compensação de Adiantamentos', 'T', 'Compensação de Cheque de Terceiro',\n"
-                    "              'CD', 'Compensação Financeira (Encontro de Contas)') \"Tipo\"\n"
-                    "  FROM TORVO_FIN.TIPO_BAIXA TB\n"
-                    " WHERE TB.PAGAR = 1 AND TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n"
-                    "   AND UPPER(TB.DESCRICAO) LIKE :WordSearch\n") +
+        std::string(
+            "SELECT TB.DESCRICAO \"Descrição\", TB.CODIGO_TIPO_BAIXA \"Código\",\n"
+            "       DECODE(TB.TIPO, 'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'F', 'Desconto Folha',\n"
+            "              'D', 'A Vista', 'A', 'Compensação de Adiantamentos', 'T', 'Compensação de Cheque de Terceiro',\n"
+            "              'CD', 'Compensação Financeira (Encontro de Contas)') \"Tipo\"\n"
+            "  FROM TORVO_FIN.TIPO_BAIXA TB\n"
+            " WHERE TB.PAGAR = 1 AND TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n"
+            "   AND UPPER(TB.DESCRICAO) LIKE :WordSearch\n") +
         (soBancoECancelamento ? "   AND TB.TIPO IN ('B', 'N')\n" : "   AND TB.TIPO IN ('B', 'N', 'A', 'T', 'CD')\n") +
         " ORDER BY TB.DESCRICAO");
     p.ResultField = 2;

@@ -146,7 +146,7 @@ public:
     ui::TDBDateEdit* DateEdit2 = nullptr;
     ui::TDBDateEdit* DateEdit3 = nullptr;  // "&Data Base"
     ui::TSpeedButton* b_executa = nullptr;
-    ui::TSpeedButton* b_pesquisa = nullptr;  // the second search button of the header
+    ui::TSpeedButton* b_pesquisa = nullptr;    // the second search button of the header
     framework::TNumEdit* edtIndice = nullptr;  // "Moeda"
     ui::TSpeedButton* btnInidce = nullptr;
     ui::TLabel* lblIndice = nullptr;

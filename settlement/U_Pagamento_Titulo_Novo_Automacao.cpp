@@ -18,10 +18,11 @@ using platform::Value;
 namespace {
 
 bool tituloBaixado(double sequencialTitulo, bool baixado) {
-    auto q = interno::Abre(std::string("SELECT COUNT(*) N FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T "
-                                       "AND DATA_BAIXA IS ") +
-                               (baixado ? "NOT NULL" : "NULL"),
-                           {{"T", Value(sequencialTitulo)}});
+    auto q =
+        interno::Abre(std::string("SELECT COUNT(*) N FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T "
+                                  "AND DATA_BAIXA IS ") +
+                          (baixado ? "NOT NULL" : "NULL"),
+                      {{"T", Value(sequencialTitulo)}});
     return q->FieldByName("N")->AsFloat() > 0;
 }
 
@@ -34,10 +35,12 @@ struct BaixaDaLinha {
     bool porTransacao = false;
     double restantes() const {
         auto q = interno::Abre(
-            movimento != 0 ? "SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K"
-            : porTransacao ? "SELECT COUNT(*) N FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E JOIN TORVO_FIN.PAGAMENTO_FATURA F "
-                             "ON F.ID_PAGAMENTO_FATURA = E.ID_PAGAMENTO_FATURA WHERE E.ID_TRANSACAO_PAGAMENTO = :K"
-                           : "SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :K",
+            movimento != 0
+                ? "SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K"
+            : porTransacao
+                ? "SELECT COUNT(*) N FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E JOIN TORVO_FIN.PAGAMENTO_FATURA F "
+                  "ON F.ID_PAGAMENTO_FATURA = E.ID_PAGAMENTO_FATURA WHERE E.ID_TRANSACAO_PAGAMENTO = :K"
+                : "SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :K",
             {{"K", Value(movimento != 0 ? movimento : chave)}});
         return q->FieldByName("N")->AsFloat();
     }
@@ -56,8 +59,8 @@ BaixaDaLinha baixaDaLinha(db::TQuery& linhas) {
 }  // namespace
 
 bool TF_Pagamento_Titulo_Novo::InicializaDados(double empresaLocal, double empresa_, double sequencialTitulo,
-                                               double codigoTipoBaixa, double /*Desconto*/,
-                                               platform::DateTime dataBase, const std::string& Tipo) {
+                                               double codigoTipoBaixa, double /*Desconto*/, platform::DateTime dataBase,
+                                               const std::string& Tipo) {
     if (!F_Pagamento_Titulo_Novo) return false;
     try {
         core::AlternaBlocosSQL(Q_Cheque, {"CHAVE"}, true);
@@ -122,17 +125,17 @@ void TF_Pagamento_Titulo_Novo::SelectAll(TDBGrid* Grid) {
     for (d.First(); !d.Eof(); d.Next()) Grid->SelectedRows().SetCurrentRowSelected(true);
     try {
         if (onde) d.GotoBookmark(onde);
-    } catch (...) {
-    }
+    } catch (...) {}
     d.EnableControls();
 }
 
 void TF_Pagamento_Titulo_Novo::VerificaEspecieUsuario(const std::string& usuario, double sequencial_titulo_pagar) {
     const Value especie = core::BuscaValor("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_ESPECIE_TITULO",
                                            "SEQUENCIAL_TITULO_PAGAR", Value(sequencial_titulo_pagar));
-    auto q = interno::Abre("SELECT COUNT(*) N FROM TORVO_FIN.ESPECIE_TITULO_USUARIO\n"
-                           " WHERE ID_ESPECIE_TITULO = :E AND USUARIO = :U",
-                           {{"E", especie}, {"U", Value(usuario)}});
+    auto q = interno::Abre(
+        "SELECT COUNT(*) N FROM TORVO_FIN.ESPECIE_TITULO_USUARIO\n"
+        " WHERE ID_ESPECIE_TITULO = :E AND USUARIO = :U",
+        {{"E", especie}, {"U", Value(usuario)}});
     if (q->FieldByName("N")->AsFloat() > 0) return;
     MessageDlg("O Usuário \"" + usuario + "\", não esta cadastrado na Espécie De Títulos " +
                    (especie.isNull() ? std::string() : platform::FormatFloat("0", interno::Numero(especie))) +

@@ -25,9 +25,18 @@ using platform::Value;
 namespace {
 
 // The values of the work row both the request and the write-off write.
-const char* const kColunas[] = {"SEQUENCIAL_TITULO_PAGAR", "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO",
-                                "VALOR_LIQUIDO",           "ACRESCIMO1",       "ACRESCIMO2",        "DESCONTO1",
-                                "DESCONTO2",               "CONTA_ACRESCIMO2", "CONTA_DESCONTO1",   "CONTA_DESCONTO2",
+const char* const kColunas[] = {"SEQUENCIAL_TITULO_PAGAR",
+                                "CONTA_ACRESCIMO1",
+                                "CODIGO_TIPO_BAIXA",
+                                "VALOR_BRUTO",
+                                "VALOR_LIQUIDO",
+                                "ACRESCIMO1",
+                                "ACRESCIMO2",
+                                "DESCONTO1",
+                                "DESCONTO2",
+                                "CONTA_ACRESCIMO2",
+                                "CONTA_DESCONTO1",
+                                "CONTA_DESCONTO2",
                                 "NUMERO_RECIBO"};
 
 interno::Parametros parametrosDaLinha(const platform::db::TDataSet& w) {
@@ -98,11 +107,27 @@ void registraBaixa(TF_Pagamento_Titulo_Novo& tela) {
         t.Open();
         for (w.First(); !w.Eof(); w.Next()) {
             t.Append();
-            for (const char* c :
-                 {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR", "CONTA_ACRESCIMO1",
-                  "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
-                  "DESCONTO2", "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "MOEDA_PAGAMENTO",
-                  "VALOR_COTACAO", "VALOR_ABERTO", "VALOR_BRUTO2", "NUMERO_RECIBO", "OBSERVACAO"})
+            for (const char* c : {"ID_TRANSACAO_TITULO_PAGAR",
+                                  "ID_TRANSACAO_PAGAMENTO",
+                                  "SEQUENCIAL_TITULO_PAGAR",
+                                  "CONTA_ACRESCIMO1",
+                                  "CODIGO_TIPO_BAIXA",
+                                  "VALOR_BRUTO",
+                                  "VALOR_LIQUIDO",
+                                  "ACRESCIMO1",
+                                  "ACRESCIMO2",
+                                  "DESCONTO1",
+                                  "DESCONTO2",
+                                  "DATA",
+                                  "CONTA_ACRESCIMO2",
+                                  "CONTA_DESCONTO1",
+                                  "CONTA_DESCONTO2",
+                                  "MOEDA_PAGAMENTO",
+                                  "VALOR_COTACAO",
+                                  "VALOR_ABERTO",
+                                  "VALOR_BRUTO2",
+                                  "NUMERO_RECIBO",
+                                  "OBSERVACAO"})
                 t.FieldByName(c)->SetValue(w.FieldByName(c)->Value());
             t.Post();
             t.ApplyUpdates();
@@ -197,7 +222,8 @@ void BaixaSemMovimento(TF_Pagamento_Titulo_Novo& Tela) {
         w.SQL().SetText(Tela.sql_anterior + " AND TTP.SEQUENCIAL_TITULO_PAGAR IN (" + textoChave + ")");
         w.Open();
         // 5. No title can be added to a write-off.
-        auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
+        auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(),
+                                                                       "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
         int saida = 0;
         {
             FreeOnExit libera(detalhe);
@@ -212,8 +238,9 @@ void BaixaSemMovimento(TF_Pagamento_Titulo_Novo& Tela) {
         }
         if (saida == 1) {
             // 6.
-            const bool aprovacao = interno::Numero(core::BuscaValor("TORVO_FIN.PARAMETROS", "APROVACAO_LIQ_CANCEL_PAGAR",
-                                                                    "CODIGO_EMPRESA", Value(local))) == 1;
+            const bool aprovacao =
+                interno::Numero(core::BuscaValor("TORVO_FIN.PARAMETROS", "APROVACAO_LIQ_CANCEL_PAGAR", "CODIGO_EMPRESA",
+                                                 Value(local))) == 1;
             w.First();
             if (aprovacao)
                 solicitaAprovacao(Tela);  // 7.
@@ -233,8 +260,7 @@ void BaixaSemMovimento(TF_Pagamento_Titulo_Novo& Tela) {
         if (!gravada) {
             try {
                 desiste(Tela);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
         restaura();
         throw;

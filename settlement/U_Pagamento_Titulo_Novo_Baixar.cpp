@@ -49,10 +49,12 @@ void TF_Pagamento_Titulo_Novo::abandonaTransacao() {
     if (!transacaoCriada_) return;
     transacaoCriada_ = false;
     if (Q_Pagamento_Titulo.Active()) Q_Pagamento_Titulo.CancelUpdates();
-    interno::Executa("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento); END;",
-                     {{"id_transacao_pagamento", Value(seqTransacaoPag)}});
-    interno::Executa("BEGIN DELETE FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :ID; COMMIT; END;",
-                     {{"ID", Value(seqTransacaoPag)}});
+    interno::Executa(
+        "BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento); END;",
+        {{"id_transacao_pagamento", Value(seqTransacaoPag)}});
+    interno::Executa(
+        "BEGIN DELETE FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :ID; COMMIT; END;",
+        {{"ID", Value(seqTransacaoPag)}});
 }
 
 void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
@@ -157,9 +159,10 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
     Q_TransacaoPag.ParamByName("ID_TRANSACAO_PAGAMENTO").SetAsFloat(seqTransacaoPag);
     Q_TransacaoPag.Open();
     if (!falha.empty())
-        throw std::runtime_error(falha +
-                                 "\r\rProblemas ao gerar a transação de Pagamento.\rPesquise o título e informe os dados "
-                                 "da Baixa para tentar novamente!");
+        throw std::runtime_error(
+            falha +
+            "\r\rProblemas ao gerar a transação de Pagamento.\rPesquise o título e informe os dados "
+            "da Baixa para tentar novamente!");
 
     bool entregue = false;
     try {
@@ -196,9 +199,9 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
             grade.MultiSelect = true;
             int marcados = 0;
             Value empresaPrimeiro, indicePrimeiro;
-            const bool compensacao = tipo == "CD" && Q_ParametrosFinanceiro.Active() &&
-                                     !Q_ParametrosFinanceiro.IsEmpty() &&
-                                     Q_ParametrosFinanceiro.FieldByName("UTILIZA_COMPENSACAO_FINANCEIRA")->AsFloat() == 1;
+            const bool compensacao =
+                tipo == "CD" && Q_ParametrosFinanceiro.Active() && !Q_ParametrosFinanceiro.IsEmpty() &&
+                Q_ParametrosFinanceiro.FieldByName("UTILIZA_COMPENSACAO_FINANCEIRA")->AsFloat() == 1;
             for (lista.First(); !lista.Eof(); lista.Next()) {
                 if (lista.FieldByName("SELECIONADO")->AsString() == "0") continue;
                 if (baixaPendente(valor("SEQUENCIAL_TITULO_PAGAR"))) {
@@ -216,8 +219,8 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                         Abort();
                     }
                     if (interno::Numero(valor("CODIGO_INDICE")) != interno::Numero(indicePrimeiro)) {
-                        MessageDlg("Operação não permitida! Os Títulos selecionados não são da mesma Moeda!",
-                                   mtWarning, mbOK);
+                        MessageDlg("Operação não permitida! Os Títulos selecionados não são da mesma Moeda!", mtWarning,
+                                   mbOK);
                         Abort();
                     }
                 }
@@ -289,8 +292,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
                 if (bancoObrigatorio) {
                     if (!TemBancoPortador(valor("SEQUENCIAL_TITULO_PAGAR"))) {
                         if (grade.CanFocus()) grade.SetFocus();
-                        MessageDlg("Título " + lista.FieldByName("NUMERO_TITULO")->AsString() +
-                                       kSemBancoPortador,
+                        MessageDlg("Título " + lista.FieldByName("NUMERO_TITULO")->AsString() + kSemBancoPortador,
                                    mtInformation, mbOK);
                         Abort();
                     }
@@ -325,7 +327,8 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
             std::string lista_chaves;
             for (std::int64_t k : chaves) lista_chaves += (lista_chaves.empty() ? "" : ",") + std::to_string(k);
             Q_Pagamento_Titulo.Close();
-            Q_Pagamento_Titulo.SQL().SetText(sql_anterior + " AND TTP.SEQUENCIAL_TITULO_PAGAR IN (" + lista_chaves + ")");
+            Q_Pagamento_Titulo.SQL().SetText(sql_anterior + " AND TTP.SEQUENCIAL_TITULO_PAGAR IN (" + lista_chaves +
+                                             ")");
             Q_Pagamento_Titulo.Open();
 
             // 13. The settlement dialog.
@@ -363,8 +366,7 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TComponent*) {
             // as well leaves a transaction the next start does not reuse.
             try {
                 abandonaTransacao();
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
         transacaoCriada_ = false;
         throw;
@@ -391,8 +393,6 @@ DistribuicaoAcrescimos TF_Pagamento_Titulo_Novo::Distribuicao() const {
     return d;
 }
 
-ComponentesTitulo TF_Pagamento_Titulo_Novo::ComponentesAbertos() const {
-    return ComponentesDoTitulo(Q_Titulo_Aberto);
-}
+ComponentesTitulo TF_Pagamento_Titulo_Novo::ComponentesAbertos() const { return ComponentesDoTitulo(Q_Titulo_Aberto); }
 
 }  // namespace settlement

@@ -55,7 +55,8 @@ std::string modificacao(const std::string& tabela) {
 void atualizacoes(db::TUpdateSQL& u, const std::string& tabela) {
     u.InsertSQL().SetText("INSERT INTO " + tabela + " (" + kColunasTrabalho + ") VALUES (" + kValoresTrabalho + ")");
     u.ModifySQL().SetText(modificacao(tabela));
-    u.DeleteSQL().SetText("DELETE FROM " + tabela + " WHERE ID_TRANSACAO_TITULO_PAGAR = :OLD_ID_TRANSACAO_TITULO_PAGAR");
+    u.DeleteSQL().SetText("DELETE FROM " + tabela +
+                          " WHERE ID_TRANSACAO_TITULO_PAGAR = :OLD_ID_TRANSACAO_TITULO_PAGAR");
 }
 
 struct Balde {
@@ -173,7 +174,8 @@ void TF_Pagamento_Titulo_Novo::montaTrabalho() {
 
 void TF_Pagamento_Titulo_Novo::Q_Pagamento_TituloBeforeOpen(db::TDataSet* DataSet) {
     auto& q = static_cast<db::TQuery&>(*DataSet);
-    if (ExisteParametro(q, "ID_TRANSACAO_PAGAMENTO")) q.ParamByName("ID_TRANSACAO_PAGAMENTO").SetAsFloat(seqTransacaoPag);
+    if (ExisteParametro(q, "ID_TRANSACAO_PAGAMENTO"))
+        q.ParamByName("ID_TRANSACAO_PAGAMENTO").SetAsFloat(seqTransacaoPag);
     if (ExisteParametro(q, "DATA_BASE")) q.ParamByName("DATA_BASE").SetAsString(DateEdit3->Date().toDateString());
     if (ExisteParametro(q, "USUARIO")) q.ParamByName("USUARIO").SetAsString(parametroUsuario());
 }
@@ -201,7 +203,8 @@ std::string TF_Pagamento_Titulo_Novo::FormataValorMascara(const db::TField& Send
 
 void TF_Pagamento_Titulo_Novo::Q_TransacaoBeforeOpen(db::TDataSet* DataSet) {
     auto& q = static_cast<db::TQuery&>(*DataSet);
-    if (ExisteParametro(q, "ID_TRANSACAO_PAGAMENTO")) q.ParamByName("ID_TRANSACAO_PAGAMENTO").SetAsFloat(seqTransacaoPag);
+    if (ExisteParametro(q, "ID_TRANSACAO_PAGAMENTO"))
+        q.ParamByName("ID_TRANSACAO_PAGAMENTO").SetAsFloat(seqTransacaoPag);
     if (ExisteParametro(q, "USUARIO")) q.ParamByName("USUARIO").SetAsString(parametroUsuario());
 }
 
@@ -234,7 +237,8 @@ void TF_Pagamento_Titulo_Novo::Q_Pagamento_TituloBeforePost(db::TDataSet* DataSe
     Q_ContaContabil.ParamByName("EMPRESA").SetAsFloat(local());
     for (const Balde& b : kBaldes) {
         const std::string numero = core::Trim(DataSet->FieldByName(b.numero)->AsString());
-        if (numero.empty() || (interno::Numero(Value(numero)) == 0 && numero.find_first_not_of("0.,") == std::string::npos)) {
+        if (numero.empty() ||
+            (interno::Numero(Value(numero)) == 0 && numero.find_first_not_of("0.,") == std::string::npos)) {
             DataSet->FieldByName(b.chave)->Clear();
             continue;
         }
@@ -287,7 +291,7 @@ platform::report::TReport& TF_Pagamento_Titulo_Novo::ppRelatorio() {
         return &l;
     };
     auto campo = [&topo, this](rp::TReportBand& b, const std::string& nome, const std::string& f, double left,
-                              const std::string& formato = "") {
+                               const std::string& formato = "") {
         auto& t = b.Add<rp::TReportDBText>(nome);
         t.DataSet = &Q_Pagamento_Titulo;
         t.DataField = f;
@@ -305,12 +309,18 @@ platform::report::TReport& TF_Pagamento_Titulo_Novo::ppRelatorio() {
         const char* campo;
         const char* formato;
     };
-    const Linha titulo[] = {{"Empresa:", "DESCRICAO_EMPRESA", ""},      {"Local::", "DESCRICAO_EMPRESA_LOCAL", ""},
-                            {"Fornecedor:", "DESCRICAO_FORNECEDOR", ""}, {"Emissão:", "DATA_EMISSAO", "dd/mm/yyyy"},
-                            {"Vencimento:", "DATA_VENCIMENTO", "dd/mm/yyyy"}, {"Moeda:", "DESCRICAO_INDICE", ""},
-                            {"Chave::", "SEQUENCIAL_TITULO_PAGAR", ""},  {"Número:", "NUMERO_TITULO", ""},
-                            {"Valor Original:", "VALOR", ",0.00"},       {"Atualizado:", "F_VALOR_ATUALIZADO", ",0.00"},
-                            {"Liquidado:", "F_VALOR_LIQUIDADO", ",0.00"}, {"Em Aberto:", "F_VALOR_ABERTO", ",0.00"}};
+    const Linha titulo[] = {{"Empresa:", "DESCRICAO_EMPRESA", ""},
+                            {"Local::", "DESCRICAO_EMPRESA_LOCAL", ""},
+                            {"Fornecedor:", "DESCRICAO_FORNECEDOR", ""},
+                            {"Emissão:", "DATA_EMISSAO", "dd/mm/yyyy"},
+                            {"Vencimento:", "DATA_VENCIMENTO", "dd/mm/yyyy"},
+                            {"Moeda:", "DESCRICAO_INDICE", ""},
+                            {"Chave::", "SEQUENCIAL_TITULO_PAGAR", ""},
+                            {"Número:", "NUMERO_TITULO", ""},
+                            {"Valor Original:", "VALOR", ",0.00"},
+                            {"Atualizado:", "F_VALOR_ATUALIZADO", ",0.00"},
+                            {"Liquidado:", "F_VALOR_LIQUIDADO", ",0.00"},
+                            {"Em Aberto:", "F_VALOR_ABERTO", ",0.00"}};
     rp::TReportBand& grupo = r.AddBand(rp::rbGroupHeader, "ppGroupHeaderBand1");
     grupo.GroupField = "SEQUENCIAL_TITULO_PAGAR";
     topo = 0;
@@ -322,11 +332,16 @@ platform::report::TReport& TF_Pagamento_Titulo_Novo::ppRelatorio() {
     }
     rotulo(grupo, "ppLabelDadosBaixa", " Dados da Baixa ", 0);
     rp::TReportBand& detalhe = r.AddBand(rp::rbDetail, "ppDetailBand1");
-    const Linha baixa[] = {{"Data:", "DATA", "dd/mm/yyyy"},         {"Tipo de Baixa:", "DESCRICAO_TIPO_BAIXA", ""},
-                           {"Moeda:", "DESCRICAO_INDICE", ""},       {"Documento:", "NUMERO_RECIBO", ""},
-                           {"Usuário:", "USUARIO", ""},              {"Valor Bruto:", "VALOR_BRUTO", ",0.00"},
-                           {"Acréscimos:", "ACRESCIMOS", ",0.00"},   {"Descontos:", "DESCONTOS", ",0.00"},
-                           {"Valor Líquido:", "VALOR_LIQUIDO", ",0.00"}, {"Observações:", "OBSERVACAO", ""}};
+    const Linha baixa[] = {{"Data:", "DATA", "dd/mm/yyyy"},
+                           {"Tipo de Baixa:", "DESCRICAO_TIPO_BAIXA", ""},
+                           {"Moeda:", "DESCRICAO_INDICE", ""},
+                           {"Documento:", "NUMERO_RECIBO", ""},
+                           {"Usuário:", "USUARIO", ""},
+                           {"Valor Bruto:", "VALOR_BRUTO", ",0.00"},
+                           {"Acréscimos:", "ACRESCIMOS", ",0.00"},
+                           {"Descontos:", "DESCONTOS", ",0.00"},
+                           {"Valor Líquido:", "VALOR_LIQUIDO", ",0.00"},
+                           {"Observações:", "OBSERVACAO", ""}};
     topo = 0;
     i = 0;
     for (const Linha& l : baixa) {

@@ -14,8 +14,8 @@
 
 namespace cnab240::testing {
 
-using Escritor = std::function<void(platform::host::TF_Enviar_Pagamento_Banco&,
-                                    platform::host::TF_Enviar_Pagamento_Banco_Senha&)>;
+using Escritor =
+    std::function<void(platform::host::TF_Enviar_Pagamento_Banco&, platform::host::TF_Enviar_Pagamento_Banco_Senha&)>;
 
 // Each record's shape (see forma).
 inline std::vector<std::string> formas(const std::vector<std::string>& recs) {
@@ -75,8 +75,9 @@ protected:
         return out;
     }
     std::string sequencia() {
-        return scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                      "WHERE SEQUENCIAL_CONTA_CORRENTE = 20")
+        return scalar(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = 20")
             .toString();
     }
     // Empties the payment's items and the log, for the next case of a table.

@@ -19,14 +19,20 @@ using Coluna = std::pair<std::string, platform::Value>;
 
 class Linhas : public platform::db::TDataSet {
 public:
-    explicit Linhas(std::vector<Coluna> colunas) { rows_.push_back(std::move(colunas)); Open(); }
+    explicit Linhas(std::vector<Coluna> colunas) {
+        rows_.push_back(std::move(colunas));
+        Open();
+    }
     // Replaces or adds a column of the (first) row and reopens.
     void Set(const std::string& nome, platform::Value v) {
         Close();
         for (auto& row : rows_) {
             bool found = false;
             for (auto& c : row)
-                if (c.first == nome) { c.second = v; found = true; }
+                if (c.first == nome) {
+                    c.second = v;
+                    found = true;
+                }
             if (!found) row.emplace_back(nome, v);
         }
         Open();

@@ -12,9 +12,7 @@ namespace {
 
 using T = TipoControleModalidade;
 
-bool mesmoTexto(const char* a, const char* b) {
-    return a == b || (a && b && std::string_view(a) == b);
-}
+bool mesmoTexto(const char* a, const char* b) { return a == b || (a && b && std::string_view(a) == b); }
 
 // Whether one of two places of a control lies inside the other.
 bool umDentroDoOutro(const std::map<std::string, const char*>& pais, const char* a, const char* b) {
@@ -52,8 +50,10 @@ std::vector<ControleModalidade> juntaRepetidos(std::vector<ControleModalidade> v
         }
         ControleModalidade& a = out[it->second];
         auto completa = [&](auto& mine, auto& theirs, bool vazio, bool igual) {
-            if (vazio) mine = theirs;
-            else if (!igual) throw conflito(x.Nome);
+            if (vazio)
+                mine = theirs;
+            else if (!igual)
+                throw conflito(x.Nome);
         };
         if (a.Tipo != x.Tipo || !mesmoTexto(a.Coluna, x.Coluna) || !umDentroDoOutro(pais, a.Pai, x.Pai))
             throw conflito(x.Nome);
@@ -238,12 +238,18 @@ const std::vector<ItemModalidade>& ItensModalidade(const std::string& lista) {
 
 const std::vector<PaginaBanco>& PaginasBanco() {
     static const std::vector<PaginaBanco> p = {
-        {"TabBrasil", 1, "Banco do Brasil"},       {"TabSantander", 33, "Santander"},
-        {"tabBanrisul", 41, "Banrisul"},           {"TabBradesco", 237, "Bradesco"},
-        {"TabBradescoCNAB240", 237, "Bradesco"},   {"TabItau", 341, "Itaú"},
-        {"TabReal", 356, "Banco Real"},            {"TabHSBC", 399, "HSBC"},
-        {"TabUnibanco", 409, "Unibanco"},          {"tabSafra", 422, "Safra"},
-        {"tabSofisa", 637, "Sofisa"},              {"TabCitibank", 745, "CitiBank"},
+        {"TabBrasil", 1, "Banco do Brasil"},
+        {"TabSantander", 33, "Santander"},
+        {"tabBanrisul", 41, "Banrisul"},
+        {"TabBradesco", 237, "Bradesco"},
+        {"TabBradescoCNAB240", 237, "Bradesco"},
+        {"TabItau", 341, "Itaú"},
+        {"TabReal", 356, "Banco Real"},
+        {"TabHSBC", 399, "HSBC"},
+        {"TabUnibanco", 409, "Unibanco"},
+        {"tabSafra", 422, "Safra"},
+        {"tabSofisa", 637, "Sofisa"},
+        {"TabCitibank", 745, "CitiBank"},
         {"TbSSicoob", 756, "SICOOB"},
     };
     return p;
@@ -269,27 +275,32 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
         auto add = [&](ControleModalidade x) { v.push_back(std::move(x)); };
         // Sub-page controls and their pages.
         const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> sub = {
-            {"pgFormaLancBB", {{"TabCreditoCCBB", "Crédito em Conta Corrente"},
-                               {"TabDupBancariaBB", "Liquidação de Títulos em Carteira de Cobrança"},
-                               {"TabTributoBB", "Tributo"}}},
-            {"PageControl2", {{"TabSheet_cc", "Crédito em Conta Corrente"},
-                              {"TabSheet_doc", "DOC - Documento de Ordem de Crédito"},
-                              {"TabSheet_terceiro", "Título de Terceiro"},
-                              {"TabSheet_ChequeOp", "Cheque OP"},
-                              {"TabDDA", "Rastreamento de Títulos (DDA)"}}},
-            {"pgFormaLancBradesco", {{"TabCreditoCCBradesco", "Crédito em Conta Corrente"},
-                                     {"TabDupBancariaBradesco", "Liquidação de Títulos em Carteira de Cobrança"},
-                                     {"TabTributoBradesco", "Tributo "},
-                                     {"TabIpvaBradeco", "Ipva"},
-                                     {"TabContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras"},
-                                     {"TabPix", "Pix"}}},
-            {"pgFormaLancItau", {{"TabCreditoCCItau", "Crédito em Conta Corrente"},
-                                 {"TabDupBancariaItau", "Liquidação de Títulos em Carteira de Cobrança"},
-                                 {"TabTributoItau", "Tributo "},
-                                 {"TabIpvaItau", "Ipva"},
-                                 {"tbPIX", "Pix"}}},
-            {"PageControl3", {{"TabSheet1", "Crédito em Conta Corrente"},
-                              {"TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC"}}},
+            {"pgFormaLancBB",
+             {{"TabCreditoCCBB", "Crédito em Conta Corrente"},
+              {"TabDupBancariaBB", "Liquidação de Títulos em Carteira de Cobrança"},
+              {"TabTributoBB", "Tributo"}}},
+            {"PageControl2",
+             {{"TabSheet_cc", "Crédito em Conta Corrente"},
+              {"TabSheet_doc", "DOC - Documento de Ordem de Crédito"},
+              {"TabSheet_terceiro", "Título de Terceiro"},
+              {"TabSheet_ChequeOp", "Cheque OP"},
+              {"TabDDA", "Rastreamento de Títulos (DDA)"}}},
+            {"pgFormaLancBradesco",
+             {{"TabCreditoCCBradesco", "Crédito em Conta Corrente"},
+              {"TabDupBancariaBradesco", "Liquidação de Títulos em Carteira de Cobrança"},
+              {"TabTributoBradesco", "Tributo "},
+              {"TabIpvaBradeco", "Ipva"},
+              {"TabContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras"},
+              {"TabPix", "Pix"}}},
+            {"pgFormaLancItau",
+             {{"TabCreditoCCItau", "Crédito em Conta Corrente"},
+              {"TabDupBancariaItau", "Liquidação de Títulos em Carteira de Cobrança"},
+              {"TabTributoItau", "Tributo "},
+              {"TabIpvaItau", "Ipva"},
+              {"tbPIX", "Pix"}}},
+            {"PageControl3",
+             {{"TabSheet1", "Crédito em Conta Corrente"},
+              {"TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC"}}},
         };
         const std::map<std::string, const char*> paiSub = {{"pgFormaLancBB", "TabBrasil"},
                                                            {"PageControl2", "TabBradesco"},
@@ -303,35 +314,39 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
         add({"pnlPagadorItau", T::Painel, "TabItau", nullptr, nullptr, {}, {}});
         // The payment-kind lists.
         const std::vector<std::pair<const char*, const char*>> fixas = {
-            {"DBComboBox1", "TabBradesco"},          {"DBComboBox2", "TabHSBC"},
-            {"dbFormaLancamento", "TabBrasil"},      {"dbFormaLancamentoReal", "TabReal"},
-            {"dbFormaLancamentoUnb", "TabUnibanco"}, {"dbFormaLancamentoCtb", "TabCitibank"},
-            {"dbFormaLancamentoItau", "TabItau"},    {"dbFormaLancamentoSantander", "TabSantander"},
+            {"DBComboBox1", "TabBradesco"},
+            {"DBComboBox2", "TabHSBC"},
+            {"dbFormaLancamento", "TabBrasil"},
+            {"dbFormaLancamentoReal", "TabReal"},
+            {"dbFormaLancamentoUnb", "TabUnibanco"},
+            {"dbFormaLancamentoCtb", "TabCitibank"},
+            {"dbFormaLancamentoItau", "TabItau"},
+            {"dbFormaLancamentoSantander", "TabSantander"},
             {"DBCBFormaLancamentoBradesco", "TabBradescoCNAB240"},
         };
         for (const auto& [nome, pagina] : fixas)
             add({nome, T::ListaDados, pagina, "DESCRICAO_MODALIDADE", nullptr, captions(nome), {}});
-        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
-                 {"cmbBanrisulModalidade", "tabBanrisul"},
-                 {"cmbSafraModalidade", "tabSafra"},
-                 {"cmbSofisaModalidade", "tabSofisa"},
-                 {"DBLkC_ModalidadeSicoob", "TbSSicoob"}}) {
+        for (const auto& [nome, pagina] :
+             std::vector<std::pair<const char*, const char*>>{{"cmbBanrisulModalidade", "tabBanrisul"},
+                                                              {"cmbSafraModalidade", "tabSafra"},
+                                                              {"cmbSofisaModalidade", "tabSofisa"},
+                                                              {"DBLkC_ModalidadeSicoob", "TbSSicoob"}}) {
             ControleModalidade l{nome, T::ListaBusca, pagina, "MODALIDADE_PAGAMENTO", nullptr, {}, {}};
             l.Lista = "Q_ModalidadePagFor";
             add(std::move(l));
         }
         // Barcode entry boxes and layout choices.
-        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
-                 {"ed_Codigo_Barra", "TabBradesco"},
-                 {"edtCodBarHSBC", "TabHSBC"},
-                 {"edtCodBarBB", "TabBrasil"},
-                 {"edtCodBarReal", "TabReal"},
-                 {"edtCodBarUnb", "TabUnibanco"},
-                 {"edtCodBarCtb", "TabCitibank"},
-                 {"edtCodBarItau", "TabItau"},
-                 {"edtCodBarSantander", "TabSantander"},
-                 {"edtCodBarBradesco", "TabBradescoCNAB240"},
-                 {"EdtCodBarraSicoob", "TbSSicoob"}})
+        for (const auto& [nome, pagina] :
+             std::vector<std::pair<const char*, const char*>>{{"ed_Codigo_Barra", "TabBradesco"},
+                                                              {"edtCodBarHSBC", "TabHSBC"},
+                                                              {"edtCodBarBB", "TabBrasil"},
+                                                              {"edtCodBarReal", "TabReal"},
+                                                              {"edtCodBarUnb", "TabUnibanco"},
+                                                              {"edtCodBarCtb", "TabCitibank"},
+                                                              {"edtCodBarItau", "TabItau"},
+                                                              {"edtCodBarSantander", "TabSantander"},
+                                                              {"edtCodBarBradesco", "TabBradescoCNAB240"},
+                                                              {"EdtCodBarraSicoob", "TbSSicoob"}})
             add({nome, T::Edit, pagina, nullptr, nullptr, {}, {}});
         for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
                  {"rg_Linha_Barra", "TabBradesco"},
@@ -353,83 +368,108 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
                                  "SpeedButton22", "SpeedButton23", "SpeedButton26", "SpBCodigoBarraSicoob"})
             add({nome, T::Botao, nullptr, nullptr, nullptr, {}, {}});
         // "Cadastrar Bancos" on the pages (SpeedButton7 sits above them).
-        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
-                 {"SpeedButton5", "TabBradesco"},
-                 {"SpeedButton11", "TabHSBC"},
-                 {"SpeedButton31", "TabBradescoCNAB240"},
-                 {"SpeedButton35", "TabSantander"},
-                 {"SpeedButton36", "TbSSicoob"},
-                 {"btnCadastraBancoSafra", "tabSafra"},
-                 {"btnCadastraBancoBB", "TabBrasil"},
-                 {"btnCadastraBancoReal", "TabReal"},
-                 {"btnCadastraBancoUnb", "TabUnibanco"},
-                 {"btnCadastraBancoCtb", "TabCitibank"},
-                 {"btnCadastraBancoItau", "TabItau"},
-                 {"btnCadastraBancoBanrisul", "tabBanrisul"},
-                 {"btnCadastraBancoSofisa", "tabSofisa"}})
+        for (const auto& [nome, pagina] :
+             std::vector<std::pair<const char*, const char*>>{{"SpeedButton5", "TabBradesco"},
+                                                              {"SpeedButton11", "TabHSBC"},
+                                                              {"SpeedButton31", "TabBradescoCNAB240"},
+                                                              {"SpeedButton35", "TabSantander"},
+                                                              {"SpeedButton36", "TbSSicoob"},
+                                                              {"btnCadastraBancoSafra", "tabSafra"},
+                                                              {"btnCadastraBancoBB", "TabBrasil"},
+                                                              {"btnCadastraBancoReal", "TabReal"},
+                                                              {"btnCadastraBancoUnb", "TabUnibanco"},
+                                                              {"btnCadastraBancoCtb", "TabCitibank"},
+                                                              {"btnCadastraBancoItau", "TabItau"},
+                                                              {"btnCadastraBancoBanrisul", "tabBanrisul"},
+                                                              {"btnCadastraBancoSofisa", "tabSofisa"}})
             add({nome, T::Botao, pagina, nullptr, "Cadastrar Bancos", {}, {}});
         // The favoured party's bank lookups of the pages.
-        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
-                 {"SpeedButton29", "TbSSicoob"},
-                 {"SpeedButton2", "TabBradesco"},
-                 {"SpeedButton8", "TabHSBC"},
-                 {"psqBancoBB1", "TabBrasil"},
-                 {"psqBancoReal1", "TabReal"},
-                 {"psqBancoUnb1", "TabUnibanco"},
-                 {"psqBancoCtb1", "TabCitibank"},
-                 {"psqBancoItau1", "TabItau"},
-                 {"psqBancoSantander1", "TabSantander"},
-                 {"psqBancoBradesco", "TabBradescoCNAB240"}})
+        for (const auto& [nome, pagina] :
+             std::vector<std::pair<const char*, const char*>>{{"SpeedButton29", "TbSSicoob"},
+                                                              {"SpeedButton2", "TabBradesco"},
+                                                              {"SpeedButton8", "TabHSBC"},
+                                                              {"psqBancoBB1", "TabBrasil"},
+                                                              {"psqBancoReal1", "TabReal"},
+                                                              {"psqBancoUnb1", "TabUnibanco"},
+                                                              {"psqBancoCtb1", "TabCitibank"},
+                                                              {"psqBancoItau1", "TabItau"},
+                                                              {"psqBancoSantander1", "TabSantander"},
+                                                              {"psqBancoBradesco", "TabBradescoCNAB240"}})
             add({nome, T::Botao, pagina, nullptr, nullptr, {}, {}});
         // The favoured party's data on each page.
         struct Fav {
             const char* sufixo;
             const char* pagina;
         };
-        const std::vector<Fav> fav = {{"BB", "TabBrasil"},       {"Real", "TabReal"},
-                                      {"Unb", "TabUnibanco"},    {"Ctb", "TabCitibank"},
-                                      {"Itau", "TabItau"},       {"Santander", "TabSantander"},
+        const std::vector<Fav> fav = {{"BB", "TabBrasil"},
+                                      {"Real", "TabReal"},
+                                      {"Unb", "TabUnibanco"},
+                                      {"Ctb", "TabCitibank"},
+                                      {"Itau", "TabItau"},
+                                      {"Santander", "TabSantander"},
                                       {"Bradesco", "TabBradescoCNAB240"}};
         const std::vector<std::pair<const char*, const char*>> colunasFav = {
-            {"edtBanco", "CODIGO_BANCO_FORNECEDOR"},       {"edtAgencia", "CODIGO_AGENCIA_FORNECEDOR"},
+            {"edtBanco", "CODIGO_BANCO_FORNECEDOR"},        {"edtAgencia", "CODIGO_AGENCIA_FORNECEDOR"},
             {"edtDigAgencia", "DIGITO_AGENCIA_FORNECEDOR"}, {"edtConta", "CONTA_CORRENTE_FORNECEDOR"},
             {"edtDigConta", "DIGITO_CONTA_FORNECEDOR"},     {"edtFavorecido", "RAZAO_SOCIAL_FAVORECIDO"},
             {"edtCnpjCpf", "CNPJ_CPF_FAVORECIDO"}};
         for (const Fav& f : fav) {
             for (const auto& [prefixo, coluna] : colunasFav)
                 add({std::string(prefixo) + f.sufixo, T::EditDados, f.pagina, coluna, nullptr, {}, {}});
-            add({std::string("rgTipoPessoa") + f.sufixo, T::GrupoDados, f.pagina, "TIPO_PESSOA_FAVORECIDO", nullptr,
-                 {"Física", "Jurídica"}, {"F", "J"}});
+            add({std::string("rgTipoPessoa") + f.sufixo,
+                 T::GrupoDados,
+                 f.pagina,
+                 "TIPO_PESSOA_FAVORECIDO",
+                 nullptr,
+                 {"Física", "Jurídica"},
+                 {"F", "J"}});
         }
         // The supplier-bank fields of the Bradesco Pagfor, HSBC and Sicoob pages.
-        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
-                 {"DBEdit19", "TabBradesco"},
-                 {"DBEdit26", "TabBradesco"},
-                 {"DBEdit6", "TabHSBC"},
-                 {"DBEdit13", "TabHSBC"},
-                 {"DBEdit156", "TbSSicoob"}})
+        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{{"DBEdit19", "TabBradesco"},
+                                                                                           {"DBEdit26", "TabBradesco"},
+                                                                                           {"DBEdit6", "TabHSBC"},
+                                                                                           {"DBEdit13", "TabHSBC"},
+                                                                                           {"DBEdit156", "TbSSicoob"}})
             add({nome, T::EditDados, pagina, "CODIGO_BANCO_FORNECEDOR", nullptr, {}, {}});
-        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
-                 {"DBEdit32", "TabBradesco"},
-                 {"edtSofisaFavorecido", "tabSofisa"},
-                 {"edtBanrisulFavorecido", "tabBanrisul"},
-                 {"edtSafraFavorecido", "tabSafra"},
-                 {"DBEdit4", "TabHSBC"}})
+        for (const auto& [nome, pagina] :
+             std::vector<std::pair<const char*, const char*>>{{"DBEdit32", "TabBradesco"},
+                                                              {"edtSofisaFavorecido", "tabSofisa"},
+                                                              {"edtBanrisulFavorecido", "tabBanrisul"},
+                                                              {"edtSafraFavorecido", "tabSafra"},
+                                                              {"DBEdit4", "TabHSBC"}})
             add({nome, T::EditDados, pagina, "RAZAO_SOCIAL_FAVORECIDO", nullptr, {}, {}});
         add({"DBEdit11", T::EditDados, "TabHSBC", "CODIGO_PARAMETRO_PAG_INSS", nullptr, {}, {}});
         add({"SpeedButton9", T::Botao, "TabHSBC", nullptr, nullptr, {}, {}});
         // Banrisul's clearing chamber and PIX key.
-        add({"rgpBanrisulCamaraCompensacao", T::GrupoDados, "tabBanrisul", "CODIGO_COMPENSACAO", nullptr,
-             {"DOC", "TED", "PIX"}, {"700", "018", "009"}});
+        add({"rgpBanrisulCamaraCompensacao",
+             T::GrupoDados,
+             "tabBanrisul",
+             "CODIGO_COMPENSACAO",
+             nullptr,
+             {"DOC", "TED", "PIX"},
+             {"700", "018", "009"}});
         add({"pnlBanrisulPix", T::Painel, "tabBanrisul", nullptr, nullptr, {}, {}});
-        add({"ckb_Banrisul_tipo_chave_pix", T::GrupoDados, "pnlBanrisulPix", "TIPO_CHAVE", nullptr,
+        add({"ckb_Banrisul_tipo_chave_pix",
+             T::GrupoDados,
+             "pnlBanrisulPix",
+             "TIPO_CHAVE",
+             nullptr,
              {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória", "Dados Bancários"},
              {"01", "02", "03", "04", "05"}});
-        add({"ckb_Banrisul_tipo_conta_pix", T::GrupoDados, "pnlBanrisulPix", "TIPO_CONTA", nullptr,
-             {"Conta Corrente", "Conta Pagamento", "Conta Poupança"}, {"01", "02", "03"}});
+        add({"ckb_Banrisul_tipo_conta_pix",
+             T::GrupoDados,
+             "pnlBanrisulPix",
+             "TIPO_CONTA",
+             nullptr,
+             {"Conta Corrente", "Conta Pagamento", "Conta Poupança"},
+             {"01", "02", "03"}});
         add({"edt_Banrisul_chave_pix", T::EditDados, "pnlBanrisulPix", "CHAVE_PIX", nullptr, {}, {}});
         // Itaú's PIX service type.
-        add({"cxDBRG_itau_pix", T::GrupoDados, "tbPIX", "FINALIDADE_DOC", nullptr,
+        add({"cxDBRG_itau_pix",
+             T::GrupoDados,
+             "tbPIX",
+             "FINALIDADE_DOC",
+             nullptr,
              {"Crédito em Conta", "Pagamento de Aluguel/Condomínio", "Fornecedores", "Salários"},
              {"01", "03", "20", "30"}});
         for (auto parte : {ControlesModalidadeListas, ControlesModalidadeBoleto, ControlesModalidadeFornecedor,

@@ -9,17 +9,17 @@
 namespace payables {
 
 enum class TipoControleModalidade {
-    Paginas,      // a page control
-    Pagina,       // a page of a page control
+    Paginas,  // a page control
+    Pagina,   // a page of a page control
     Painel,
-    EditDados,    // a text edit bound to a column
-    Edit,         // a plain text edit
-    TextoDados,   // a read-only text showing a column
-    ListaDados,   // a fixed list bound to a column
-    ListaBusca,   // a lookup list over one of the screen's list queries
-    GrupoDados,   // a radio group bound to a column, storing its entry's value
-    Grupo,        // a plain radio group
-    Marca,        // a check box bound to a column
+    EditDados,   // a text edit bound to a column
+    Edit,        // a plain text edit
+    TextoDados,  // a read-only text showing a column
+    ListaDados,  // a fixed list bound to a column
+    ListaBusca,  // a lookup list over one of the screen's list queries
+    GrupoDados,  // a radio group bound to a column, storing its entry's value
+    Grupo,       // a plain radio group
+    Marca,       // a check box bound to a column
     Botao,
     Rotulo,          // a plain label
     Luz,             // an indicator light

@@ -9,13 +9,13 @@
 
 namespace payables {
 
-std::vector<ControleModalidade> ControlesModalidadeListas();          // payment-kind lists' pages
-std::vector<ControleModalidade> ControlesModalidadeBoleto();          // boleto code entry
-std::vector<ControleModalidade> ControlesModalidadeFornecedor();      // supplier bank fields
-std::vector<ControleModalidade> ControlesModalidadeTributos();        // tax bills
-std::vector<ControleModalidade> ControlesModalidadePix();             // PIX keys
-std::vector<ControleModalidade> ControlesModalidadeSubPaginas();      // sub-pages per kind
-std::vector<ControleModalidade> ControlesModalidadeBancosRegionais(); // Banrisul, Safra, Sofisa, Sicoob
-std::vector<ControleModalidade> ControlesModalidadeLeitor();          // serial reader lights
+std::vector<ControleModalidade> ControlesModalidadeListas();           // payment-kind lists' pages
+std::vector<ControleModalidade> ControlesModalidadeBoleto();           // boleto code entry
+std::vector<ControleModalidade> ControlesModalidadeFornecedor();       // supplier bank fields
+std::vector<ControleModalidade> ControlesModalidadeTributos();         // tax bills
+std::vector<ControleModalidade> ControlesModalidadePix();              // PIX keys
+std::vector<ControleModalidade> ControlesModalidadeSubPaginas();       // sub-pages per kind
+std::vector<ControleModalidade> ControlesModalidadeBancosRegionais();  // Banrisul, Safra, Sofisa, Sicoob
+std::vector<ControleModalidade> ControlesModalidadeLeitor();           // serial reader lights
 
 }  // namespace payables

@@ -83,11 +83,11 @@ std::vector<ControleModalidade> ControlesModalidadeBoleto() {
         v.push_back({p.legenda, T::TextoDados, p.grade, "DESCRICAO_CAMPO", nullptr, {}, {}});
         v.push_back({p.valor, T::EditDados, p.grade, "VALOR_CAMPO", nullptr, {}, {}});
     }
-    for (const auto& [botao, pagina] : std::vector<std::pair<const char*, const char*>>{
-             {"btnApagaCodBarBB", "TabBrasil"},
-             {"btnBanrisulCodBarraLimpa", "tabBanrisul"},
-             {"btnSafraCodBarraLimpa", "tabSafra"},
-             {"btnSofisaCodBarraLimpa", "tabSofisa"}})
+    for (const auto& [botao, pagina] :
+         std::vector<std::pair<const char*, const char*>>{{"btnApagaCodBarBB", "TabBrasil"},
+                                                          {"btnBanrisulCodBarraLimpa", "tabBanrisul"},
+                                                          {"btnSafraCodBarraLimpa", "tabSafra"},
+                                                          {"btnSofisaCodBarraLimpa", "tabSofisa"}})
         v.push_back({botao, T::Botao, pagina, nullptr, nullptr, {}, {}});
     return v;
 }

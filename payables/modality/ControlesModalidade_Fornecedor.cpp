@@ -12,25 +12,25 @@ std::vector<ControleModalidade> ControlesModalidadeFornecedor() {
         v.push_back({nome, tipo, pai, coluna, nullptr, {}, {}});
     };
     // The supplier's bank on the credit pages and its look-ups.
-    for (const auto& [campo, pagina] : std::vector<std::pair<const char*, const char*>>{
-             {"dbeCodBancoForn", "TabCreditoCCBB"},
-             {"dbeCodBancoFornReal", "TabReal"},
-             {"dbeCodBancoFornUnb", "TabUnibanco"},
-             {"dbeCodBancoFornCtb", "TabCitibank"},
-             {"dbeCodBancoFornItau", "TabCreditoCCItau"},
-             {"dbeCodBancoFornSantander", "TabSantander"},
-             {"dbeCodBancoFornBradesco", "TabCreditoCCBradesco"},
-             {"edtBanrisulBancoFornecedor", "tabBanrisul"},
-             {"edtSafraBancoFornecedor", "tabSafra"},
-             {"edtSofisaBancoFornecedor", "tabSofisa"},
-             {"DBEdit115", "TabBradesco"}})
+    for (const auto& [campo, pagina] :
+         std::vector<std::pair<const char*, const char*>>{{"dbeCodBancoForn", "TabCreditoCCBB"},
+                                                          {"dbeCodBancoFornReal", "TabReal"},
+                                                          {"dbeCodBancoFornUnb", "TabUnibanco"},
+                                                          {"dbeCodBancoFornCtb", "TabCitibank"},
+                                                          {"dbeCodBancoFornItau", "TabCreditoCCItau"},
+                                                          {"dbeCodBancoFornSantander", "TabSantander"},
+                                                          {"dbeCodBancoFornBradesco", "TabCreditoCCBradesco"},
+                                                          {"edtBanrisulBancoFornecedor", "tabBanrisul"},
+                                                          {"edtSafraBancoFornecedor", "tabSafra"},
+                                                          {"edtSofisaBancoFornecedor", "tabSofisa"},
+                                                          {"DBEdit115", "TabBradesco"}})
         add(campo, T::EditDados, pagina, "CODIGO_BANCO_FORNECEDOR");
-    for (const auto& [botao, pagina] : std::vector<std::pair<const char*, const char*>>{
-             {"btnBanrisulBancoFornecedor", "tabBanrisul"},
-             {"btnSafraBancoFornecedor", "tabSafra"},
-             {"btnSofisaBancoFornecedor", "tabSofisa"},
-             {"SpeedButton3", "TabBradesco"},
-             {"SpeedButton4", "TabBradesco"}})
+    for (const auto& [botao, pagina] :
+         std::vector<std::pair<const char*, const char*>>{{"btnBanrisulBancoFornecedor", "tabBanrisul"},
+                                                          {"btnSafraBancoFornecedor", "tabSafra"},
+                                                          {"btnSofisaBancoFornecedor", "tabSofisa"},
+                                                          {"SpeedButton3", "TabBradesco"},
+                                                          {"SpeedButton4", "TabBradesco"}})
         add(botao, T::Botao, pagina);
     // The DDA fields shown for a boleto of another bank.
     add("Panel14", T::Painel, "TabDDA");
@@ -53,8 +53,8 @@ std::vector<ControleModalidade> ControlesModalidadeFornecedor() {
              {"edBanco", "B_Banco_Pagfor", "lbbanco", "dbtTipoCodBar", "TabSheet_terceiro"},
              {"DBEdtCodBancoFornSicoob", "SpBBancoFornSicoob", "LblBancoFornSicoob", "DBEdTipoCodBarSicoob",
               "TbSSicoob"},
-             {"edtBanrisulBancoFornecedorTT", "btnBanrisulBancoTT", "LblBancoFornBanrisul",
-              "edtBanrisulTipoCodBarraTT", "tabBanrisul"},
+             {"edtBanrisulBancoFornecedorTT", "btnBanrisulBancoTT", "LblBancoFornBanrisul", "edtBanrisulTipoCodBarraTT",
+              "tabBanrisul"},
              {"edtSafraBancoFornecedorTT", "btnSafraBancoTT", "LblBancoFornSafra", "edtSafraTipoCodBarraTT",
               "tabSafra"},
              {"edtSofisaBancoFornecedorTT", "btnSofisaBancoTT", "LblBancoFornSofisa", "edtSofisaTipoCodBarraTT",

@@ -31,15 +31,25 @@ std::vector<ControleModalidade> ControlesModalidadeLeitor() {
     for (const LuzLeitor& l : LuzesLeitor()) {
         v.push_back({l.Luz, T::Luz, l.Pagina, nullptr, nullptr, {}, {}});
         const bool pagfor = std::string(l.Rotulo) == "lblCodBarBrd";
-        v.push_back({l.Rotulo, T::Rotulo, l.Pagina, nullptr, pagfor ? "Leitor CodBar desativado" : "Leitor CodBar",
-                     {}, {}});
+        v.push_back(
+            {l.Rotulo, T::Rotulo, l.Pagina, nullptr, pagfor ? "Leitor CodBar desativado" : "Leitor CodBar", {}, {}});
     }
     // The bills-and-taxes barcode fields of Santander and Bradesco CNAB 240,
     // where a code read for modality "11" goes.
-    v.push_back({"edtCodBarraSantanderCtaTriComCodigoBarra", T::EditDados, "TabSantander", "CODIGO_BARRA_BOLETO",
-                 nullptr, {}, {}});
-    v.push_back({"edtCodBarraBradescoCtaTriComCodigoBarra", T::EditDados, "TabContasTributosComCodigoBarras",
-                 "CODIGO_BARRA_BOLETO", nullptr, {}, {}});
+    v.push_back({"edtCodBarraSantanderCtaTriComCodigoBarra",
+                 T::EditDados,
+                 "TabSantander",
+                 "CODIGO_BARRA_BOLETO",
+                 nullptr,
+                 {},
+                 {}});
+    v.push_back({"edtCodBarraBradescoCtaTriComCodigoBarra",
+                 T::EditDados,
+                 "TabContasTributosComCodigoBarras",
+                 "CODIGO_BARRA_BOLETO",
+                 nullptr,
+                 {},
+                 {}});
     return v;
 }
 

@@ -13,7 +13,8 @@ std::vector<ControleModalidade> ControlesModalidadePix() {
     const std::vector<std::string> tipos = {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória"};
     const std::vector<std::string> valores = {"01", "02", "03", "04"};
     // Banrisul's group and key are the frame's.
-    for (const auto& [grupo, chave, qrcode, pai] : std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
+    for (const auto& [grupo, chave, qrcode, pai] :
+         std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
              {"cxTipoChave", "memoChave", "memoQRCode", "tbPIX"},
              {"cxDBRG_tipo_chave_pix", "DBM_chave_pix", "DBM_pix_qrcode", "TabPix"},
              {"ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix", "edt_sofisa_pix_qrcode", "tabSofisa"}}) {

@@ -23,7 +23,8 @@ struct ConteudoTributo {
 
 const std::vector<ConteudoTributo>& conteudos() {
     static const std::vector<ConteudoTributo> c = {
-        {'G', "FGTS",
+        {'G',
+         "FGTS",
          {{"dbeIdFgts", "ID_FGTS"},
           {"dbeLacreConectSocial", "NUMERO_LACRE_CONECT_SOCIAL"},
           {"dbeDigitoLacreConectSocial", "DIGITO_LACRE_CONECT_SOCIAL"}}},
@@ -168,13 +169,18 @@ std::vector<ControleModalidade> ControlesModalidadeSubPaginas() {
 
     // The sub-page controls the payment-kind lists do not switch.
     const std::vector<std::tuple<const char*, const char*, std::vector<std::pair<const char*, const char*>>>> sub = {
-        {"pgFormaLancReal", "TabReal",
-         {{"TabCreditoCCReal", kCredito}, {"TabDupBancariaReal", kBoleto}, {"TabTributoReal", "Tributo "},
+        {"pgFormaLancReal",
+         "TabReal",
+         {{"TabCreditoCCReal", kCredito},
+          {"TabDupBancariaReal", kBoleto},
+          {"TabTributoReal", "Tributo "},
           {"TabIpvaReal", "Ipva"}}},
-        {"pgFormaLancUnb", "TabUnibanco",
+        {"pgFormaLancUnb",
+         "TabUnibanco",
          {{"TabCreditoCCUnb", kCredito}, {"TabDupBancariaUnb", kBoleto}, {"TabTributoUnb", "Tributo "}}},
         {"pgFormaLancCtb", "TabCitibank", {{"TabCreditoCCCtb", kCredito}, {"TabDupBancariaCtb", kBoleto}}},
-        {"pgFormaLancSantander", "TabSantander",
+        {"pgFormaLancSantander",
+         "TabSantander",
          {{"TabCreditoCCSantander", kCredito},
           {"TabDupBancariaSantander", kBoleto},
           {"TabTributoSantander", "Tributo "},
@@ -213,11 +219,11 @@ std::vector<ControleModalidade> ControlesModalidadeSubPaginas() {
 
     // Banco do Brasil.
     add(controle("dbeCodBancoForn", T::EditDados, "TabCreditoCCBB", "CODIGO_BANCO_FORNECEDOR"));
-    for (const auto& [nome, coluna] : std::vector<std::pair<const char*, const char*>>{
-             {"dbAgFornBB", "CODIGO_AGENCIA_FORNECEDOR"},
-             {"dbDigAgFornBB", "DIGITO_AGENCIA_FORNECEDOR"},
-             {"dbCcFornBB", "CONTA_CORRENTE_FORNECEDOR"},
-             {"dbDigCcFornBB", "DIGITO_CONTA_FORNECEDOR"}})
+    for (const auto& [nome, coluna] :
+         std::vector<std::pair<const char*, const char*>>{{"dbAgFornBB", "CODIGO_AGENCIA_FORNECEDOR"},
+                                                          {"dbDigAgFornBB", "DIGITO_AGENCIA_FORNECEDOR"},
+                                                          {"dbCcFornBB", "CONTA_CORRENTE_FORNECEDOR"},
+                                                          {"dbDigCcFornBB", "DIGITO_CONTA_FORNECEDOR"}})
         add(controle(nome, T::EditDados, "TabCreditoCCBB", coluna));
     add(controle("pnlTipoServPagBB", T::Painel, "TabCreditoCCBB"));
     // Only the first service type of these groups is known by caption.
@@ -232,11 +238,11 @@ std::vector<ControleModalidade> ControlesModalidadeSubPaginas() {
     // Bradesco CNAB 240 and Itaú: the supplier account and the service types.
     for (const char* s : {"Bradesco", "Itau"}) {
         const char* paiCC = std::string(s) == "Bradesco" ? "TabCreditoCCBradesco" : "TabCreditoCCItau";
-        for (const auto& [nome, coluna] : std::vector<std::pair<const char*, const char*>>{
-                 {"dbAgForn", "CODIGO_AGENCIA_FORNECEDOR"},
-                 {"dbDigAgForn", "DIGITO_AGENCIA_FORNECEDOR"},
-                 {"dbCcForn", "CONTA_CORRENTE_FORNECEDOR"},
-                 {"dbDigCcForn", "DIGITO_CONTA_FORNECEDOR"}})
+        for (const auto& [nome, coluna] :
+             std::vector<std::pair<const char*, const char*>>{{"dbAgForn", "CODIGO_AGENCIA_FORNECEDOR"},
+                                                              {"dbDigAgForn", "DIGITO_AGENCIA_FORNECEDOR"},
+                                                              {"dbCcForn", "CONTA_CORRENTE_FORNECEDOR"},
+                                                              {"dbDigCcForn", "DIGITO_CONTA_FORNECEDOR"}})
             add(controle(std::string(nome) + s, T::EditDados, paiCC, coluna));
         for (const char* l : {"lblAgForn", "lblDigAgForn", "lblContaForn", "lblDigContaForn"})
             add(controle(std::string(l) + s, T::Rotulo, paiCC));

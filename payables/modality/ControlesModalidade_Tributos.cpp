@@ -25,29 +25,37 @@ std::vector<ControleModalidade> ControlesModalidadeTributos() {
     struct Pagina {
         const char *codBarra, *blocos[4], *vencimento, *valor, *pai;
     };
-    for (const Pagina& p : std::vector<Pagina>{
-             {"edtCodBarraSantanderCtaTriComCodigoBarra",
-              {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
-               "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
-              "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra",
-              "TabSantander"},
-             {"EdtCodBarraBanrisulCtaTriComCodigoBarra",
-              {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
-               "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
-              "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", "tabBanrisul"},
-             {"edtCodBarraBradescoCtaTriComCodigoBarra",
-              {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
-               "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
-              "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra",
-              "TabContasTributosComCodigoBarras"},
-             {"EdtCodBarraSofisaCtaTriComCodigoBarra",
-              {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
-               "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
-              "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra", "tabSofisa"},
-             {"EdtCodBarraSicoobCtaTriComCodigoBarra",
-              {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
-               "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
-              "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", "TbSSicoob"}}) {
+    for (const Pagina& p :
+         std::vector<Pagina>{{"edtCodBarraSantanderCtaTriComCodigoBarra",
+                              {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
+                               "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
+                              "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+                              "edtValorSantanderCtaTriComCodigoBarra",
+                              "TabSantander"},
+                             {"EdtCodBarraBanrisulCtaTriComCodigoBarra",
+                              {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
+                               "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
+                              "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+                              "edtValorBanrisulCtaTriComCodigoBarra",
+                              "tabBanrisul"},
+                             {"edtCodBarraBradescoCtaTriComCodigoBarra",
+                              {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
+                               "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
+                              "edtDataVencimentoCtaTriComCodigoBarra",
+                              "edtValorCtaTriComCodigoBarra",
+                              "TabContasTributosComCodigoBarras"},
+                             {"EdtCodBarraSofisaCtaTriComCodigoBarra",
+                              {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
+                               "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
+                              "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
+                              "edtValorSofisaCtaTriComCodigoBarra",
+                              "tabSofisa"},
+                             {"EdtCodBarraSicoobCtaTriComCodigoBarra",
+                              {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
+                               "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
+                              "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+                              "edtValorSicoobCtaTriComCodigoBarra",
+                              "TbSSicoob"}}) {
         add(p.codBarra, T::EditDados, p.pai, "CODIGO_BARRA_BOLETO");
         const char* colunas[] = {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
                                  "LINHA_DIGITAVEL_BLOCO4"};
@@ -58,7 +66,8 @@ std::vector<ControleModalidade> ControlesModalidadeTributos() {
     add("btnBanrisulCodBrrasLimpaLinhaDigitavel", T::Botao, "tabBanrisul");
     add("btnSofisaCodBrrasLimpaLinhaDigitavel", T::Botao, "tabSofisa");
     // The INSS payment code of the tribute pages: code, look-up, description.
-    for (const auto& [codigo, botao, descricao, pai] : std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
+    for (const auto& [codigo, botao, descricao, pai] :
+         std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
              {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", "lblCodigoPagamentoItau", "TabTributoItau"},
              {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", "DBText22", "TabTributoBradesco"},
              {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento",

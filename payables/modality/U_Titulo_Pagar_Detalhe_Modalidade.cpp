@@ -67,8 +67,10 @@ const CodigoGps kCodigosGps[] = {
     {2607, "Comercialização da Produção Rural - Pessoa Jurídica - CNPJ", 3},
     {2615, "Comercialização da Produção Rural - Pessoa Jurídica - Agroindústria - CNPJ", 3},
     {2631, "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ", 3},
-    {2640, "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço - Uso exclusivo Órgão Poder Público - CNPJ", 3},
-    {2682, "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço - Uso exclusivo Órgão Poder Público - CEI", 6},
+    {2640, "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço - Uso exclusivo Órgão Poder Público - CNPJ",
+     3},
+    {2682, "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço - Uso exclusivo Órgão Poder Público - CEI",
+     6},
     {2704, "Comercialização da Produção Rural - Pessoa Física - CEI", 6},
     {2712, "Comercialização da Produção Rural - Pessoa Física - Agroindústria - CEI", 6},
     {2801, "Empresas em Geral - Obra de Construção Civil - CEI", 6},
@@ -139,8 +141,8 @@ std::string montaTipoDocUnb() {
 
 std::string montaFilialCitiBank() {
     static const std::pair<const char*, const char*> filiais[] = {
-        {"001", "SÃO PAULO"}, {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},       {"006", "RECIFE"},
-        {"007", "SALVADOR"},  {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
+        {"001", "SÃO PAULO"},    {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},       {"006", "RECIFE"},
+        {"007", "SALVADOR"},     {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
         {"011", "PORTO ALEGRE"}, {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"},
     };
     std::string sql;
@@ -180,11 +182,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(std::stri
         q->SetName(nome);
         q->SetDatabaseName("Data_Base");
     }
-    Q_ModalidadePagFor.SQL().Add(
-        "SELECT " + std::string(kPrg) +
-        " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
-        " FROM TORVO_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE CODIGO_BANCO = :codigo_banco"
-        " ORDER BY DESCRICAO_MODALIDADE");
+    Q_ModalidadePagFor.SQL().Add("SELECT " + std::string(kPrg) +
+                                 " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
+                                 " FROM TORVO_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE CODIGO_BANCO = :codigo_banco"
+                                 " ORDER BY DESCRICAO_MODALIDADE");
     Q_FinalidadeDocPagto.SQL().Add("SELECT " + std::string(kPrg) +
                                    " FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC FROM TORVO_FIN.V_FINALIDADE_DOC_PAGTO"
                                    " WHERE CODIGO_BANCO = :codigo_banco");
@@ -213,65 +214,65 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControles() {
             if (c.Coluna) d.SetDataField(c.Coluna);
         };
         switch (c.Tipo) {
-            case TC::Paginas: novo = Create<TPageControl>(this, c.Nome); break;
-            case TC::Pagina: novo = Create<TTabSheet>(this, c.Nome); break;
-            case TC::Painel: novo = Create<TPanel>(this, c.Nome); break;
-            case TC::Edit: novo = Create<TEdit>(this, c.Nome); break;
-            case TC::Botao: novo = Create<TSpeedButton>(this, c.Nome); break;
-            case TC::GradeControles: novo = Create<TDBCtrlGrid>(this, c.Nome); break;
-            case TC::EditDados: {
-                auto* e = Create<TDBEdit>(this, c.Nome);
-                liga(*e);
-                novo = e;
-                break;
-            }
-            case TC::TextoDados: {
-                auto* t = Create<TDBText>(this, c.Nome);
-                liga(*t);
-                novo = t;
-                break;
-            }
-            case TC::ListaDados: {
-                auto* l = Create<TDBComboBox>(this, c.Nome);
-                l->SetStyle(csDropDownList);
-                for (const std::string& i : c.Itens) l->Items().Add(i);
-                liga(*l);
-                novo = l;
-                break;
-            }
-            case TC::ListaBusca: {
-                auto* l = Create<TDBLookupComboBox>(this, c.Nome);
-                l->SetListSource(&DS_ModalidadePagFor);
-                l->SetKeyField("MODALIDADE_PAGAMENTO");
-                l->SetListField("DESCRICAO_MODALIDADE");
-                liga(*l);
-                novo = l;
-                break;
-            }
-            case TC::GrupoDados: {
-                auto* g = Create<TDBRadioGroup>(this, c.Nome);
-                for (const std::string& i : c.Itens) g->Items().Add(i);
-                for (const std::string& v : c.Valores) g->Values().Add(v);
-                liga(*g);
-                novo = g;
-                break;
-            }
-            case TC::Grupo: {
-                auto* g = Create<TRadioGroup>(this, c.Nome);
-                for (const std::string& i : c.Itens) g->Items().Add(i);
-                novo = g;
-                break;
-            }
-            case TC::Marca: {
-                auto* m = Create<TDBCheckBox>(this, c.Nome);
-                m->SetValueChecked("1");
-                m->SetValueUnchecked("0");
-                liga(*m);
-                novo = m;
-                break;
-            }
-            case TC::Rotulo: novo = Create<TLabel>(this, c.Nome); break;
-            case TC::Luz: novo = Create<TComLed>(this, c.Nome); break;
+        case TC::Paginas: novo = Create<TPageControl>(this, c.Nome); break;
+        case TC::Pagina: novo = Create<TTabSheet>(this, c.Nome); break;
+        case TC::Painel: novo = Create<TPanel>(this, c.Nome); break;
+        case TC::Edit: novo = Create<TEdit>(this, c.Nome); break;
+        case TC::Botao: novo = Create<TSpeedButton>(this, c.Nome); break;
+        case TC::GradeControles: novo = Create<TDBCtrlGrid>(this, c.Nome); break;
+        case TC::EditDados: {
+            auto* e = Create<TDBEdit>(this, c.Nome);
+            liga(*e);
+            novo = e;
+            break;
+        }
+        case TC::TextoDados: {
+            auto* t = Create<TDBText>(this, c.Nome);
+            liga(*t);
+            novo = t;
+            break;
+        }
+        case TC::ListaDados: {
+            auto* l = Create<TDBComboBox>(this, c.Nome);
+            l->SetStyle(csDropDownList);
+            for (const std::string& i : c.Itens) l->Items().Add(i);
+            liga(*l);
+            novo = l;
+            break;
+        }
+        case TC::ListaBusca: {
+            auto* l = Create<TDBLookupComboBox>(this, c.Nome);
+            l->SetListSource(&DS_ModalidadePagFor);
+            l->SetKeyField("MODALIDADE_PAGAMENTO");
+            l->SetListField("DESCRICAO_MODALIDADE");
+            liga(*l);
+            novo = l;
+            break;
+        }
+        case TC::GrupoDados: {
+            auto* g = Create<TDBRadioGroup>(this, c.Nome);
+            for (const std::string& i : c.Itens) g->Items().Add(i);
+            for (const std::string& v : c.Valores) g->Values().Add(v);
+            liga(*g);
+            novo = g;
+            break;
+        }
+        case TC::Grupo: {
+            auto* g = Create<TRadioGroup>(this, c.Nome);
+            for (const std::string& i : c.Itens) g->Items().Add(i);
+            novo = g;
+            break;
+        }
+        case TC::Marca: {
+            auto* m = Create<TDBCheckBox>(this, c.Nome);
+            m->SetValueChecked("1");
+            m->SetValueUnchecked("0");
+            liga(*m);
+            novo = m;
+            break;
+        }
+        case TC::Rotulo: novo = Create<TLabel>(this, c.Nome); break;
+        case TC::Luz: novo = Create<TComLed>(this, c.Nome); break;
         }
         novo->SetParent(pai);
         if (c.Caption) novo->SetCaption(c.Caption);
@@ -290,18 +291,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
         C<TWinControl>(campo).OnKeyDown = [this, b = botao](TComponent*, std::uint16_t& key, TShiftState) {
             if (key == 114) C<TSpeedButton>(b).Click();
         };
-    for (const char* nome : {"SpeedButton5", "SpeedButton7", "SpeedButton11", "SpeedButton31", "SpeedButton35",
-                             "SpeedButton36", "btnCadastraBancoSafra", "btnCadastraBancoBB", "btnCadastraBancoReal",
-                             "btnCadastraBancoUnb", "btnCadastraBancoCtb", "btnCadastraBancoItau",
-                             "btnCadastraBancoBanrisul", "btnCadastraBancoSofisa"})
+    for (const char* nome :
+         {"SpeedButton5", "SpeedButton7", "SpeedButton11", "SpeedButton31", "SpeedButton35", "SpeedButton36",
+          "btnCadastraBancoSafra", "btnCadastraBancoBB", "btnCadastraBancoReal", "btnCadastraBancoUnb",
+          "btnCadastraBancoCtb", "btnCadastraBancoItau", "btnCadastraBancoBanrisul", "btnCadastraBancoSofisa"})
         clique(nome, [this](TComponent* s) { CadastraBancosClick(s); });
     // The clear buttons of the barcode boxes.
-    const std::pair<const char*, const char*> limpar[] = {
-        {"SpeedButton1", "ed_Codigo_Barra"},     {"SpeedButton12", "edtCodBarHSBC"},
-        {"SpeedButton16", "edtCodBarReal"},      {"SpeedButton18", "edtCodBarUnb"},
-        {"SpeedButton20", "edtCodBarCtb"},       {"SpeedButton22", "edtCodBarItau"},
-        {"SpeedButton23", "edtCodBarSantander"}, {"SpeedButton26", "edtCodBarBradesco"},
-        {"SpBCodigoBarraSicoob", "EdtCodBarraSicoob"}};
+    const std::pair<const char*, const char*> limpar[] = {{"SpeedButton1", "ed_Codigo_Barra"},
+                                                          {"SpeedButton12", "edtCodBarHSBC"},
+                                                          {"SpeedButton16", "edtCodBarReal"},
+                                                          {"SpeedButton18", "edtCodBarUnb"},
+                                                          {"SpeedButton20", "edtCodBarCtb"},
+                                                          {"SpeedButton22", "edtCodBarItau"},
+                                                          {"SpeedButton23", "edtCodBarSantander"},
+                                                          {"SpeedButton26", "edtCodBarBradesco"},
+                                                          {"SpBCodigoBarraSicoob", "EdtCodBarraSicoob"}};
     for (const auto& [botao, caixa] : limpar)
         clique(botao, [this, c = caixa](TComponent*) {
             TEdit& e = C<TEdit>(c);
@@ -314,16 +318,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
         l.OnKeyDown = [](TComponent*, std::uint16_t& key, TShiftState) { key = 0; };
         l.OnKeyPress = [](TComponent*, char32_t& key) { key = 0; };
     }
-    for (const char* nome : {"DBComboBox1", "DBComboBox2", "dbFormaLancamento", "dbFormaLancamentoReal",
-                             "dbFormaLancamentoUnb", "dbFormaLancamentoCtb", "dbFormaLancamentoItau",
-                             "dbFormaLancamentoSantander", "DBCBFormaLancamentoBradesco"})
+    for (const char* nome :
+         {"DBComboBox1", "DBComboBox2", "dbFormaLancamento", "dbFormaLancamentoReal", "dbFormaLancamentoUnb",
+          "dbFormaLancamentoCtb", "dbFormaLancamentoItau", "dbFormaLancamentoSantander", "DBCBFormaLancamentoBradesco"})
         C<TDBComboBox>(nome).OnChange = [this, n = std::string(nome)](TComponent*) { ListaFixaChange(n); };
-    for (const char* nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade",
-                             "DBLkC_ModalidadeSicoob"})
+    for (const char* nome :
+         {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade", "DBLkC_ModalidadeSicoob"})
         clique(nome, [this, n = std::string(nome)](TComponent*) { ListaBuscaChange(n); });
     // The favoured name marks a person.
-    for (const char* nome : {"DBEdit32", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido",
-                             "DBEdit4"})
+    for (const char* nome :
+         {"DBEdit32", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido", "DBEdit4"})
         C<TDBEdit>(nome).OnExit = [this](TComponent*) {
             if (!texto("RAZAO_SOCIAL_FAVORECIDO").empty()) poe("TIPO_PESSOA_FAVORECIDO", Value("F"));
         };
@@ -388,9 +392,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
 bool TF_Titulo_Pagar_Detalhe_Modalidade::emEdicao() const {
     return MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert);
 }
-bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const {
-    return MainTable && MainTable->State() == db::dsInsert;
-}
+bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const { return MainTable && MainTable->State() == db::dsInsert; }
 Value TF_Titulo_Pagar_Detalhe_Modalidade::valor(const char* coluna) const {
     db::TField* f = linha().FindField(coluna);
     return f ? f->Value() : Value();
@@ -462,9 +464,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
     for (const char* e : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
                           "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"})
         C<TEdit>(e).SetText("");
-    for (const char* g : {"rg_Linha_Barra", "rgTipoLayoutHSBC", "rgTipoLayoutBB", "rgTipoLayoutReal",
-                          "rgTipoLayoutUnb", "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander",
-                          "rgTipoLayoutBradesco", "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob",
+    for (const char* g : {"rg_Linha_Barra", "rgTipoLayoutHSBC", "rgTipoLayoutBB", "rgTipoLayoutReal", "rgTipoLayoutUnb",
+                          "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander", "rgTipoLayoutBradesco",
+                          "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob",
                           "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         C<TRadioGroup>(g).SetItemIndex(0);
     // 7.
@@ -479,19 +481,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
     // 9. A failing read leaves the column as it is.
     if (inserindo()) {
         const Value fornecedor = tituloAtual("CODIGO_FORNECEDOR");
-        const std::pair<const char*, const char*> dados[] = {
-            {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
-            {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
-            {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
-            {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
-            {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};
+        const std::pair<const char*, const char*> dados[] = {{"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
+                                                             {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
+                                                             {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
+                                                             {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
+                                                             {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};
         for (const auto& [coluna, doFornecedor] : dados) {
             if (!valor(coluna).isNull() && !texto(coluna).empty()) continue;
             try {
                 const Value v = core::BuscaValor("TORVO_MAT.FORNECEDOR", doFornecedor, "CODIGO_FORNECEDOR", fornecedor);
                 if (!v.isNull()) poe(coluna, v);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
     }
     // 10. A key kind "05" (bank details) pays the PIX to the account: the
@@ -535,10 +535,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::travaFavorecido() {
         guarda(botao);
         botao.SetEnabled(false);
     }
-    const std::vector<std::string> travadas = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
-                                               "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
-                                               "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
-                                               "CNPJ_CPF_FAVORECIDO"};
+    const std::vector<std::string> travadas = {
+        "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+        "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR", "CNPJ_CPF_FAVORECIDO"};
     for (int i = 0; i < ComponentCount(); ++i) {
         TComponent* c = Components(i);
         if (auto* e = dynamic_cast<TDBEdit*>(c)) {
@@ -591,19 +590,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::releBancoFavorecido() {
     db::TQuery q;
     q.SetDatabaseName("Data_Base");
-    q.SQL().Add(
-        "SELECT " + std::string(kPrg) +
-        " NVL((SELECT M.CODIGO_BANCO_FORNECEDOR FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE M"
-        "       WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"
-        "     NVL((SELECT F.CODIGO_BANCO FROM TORVO_FIN.TITULO_PAGAR T, TORVO_MAT.FORNECEDOR F"
-        "           WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR),"
-        "         (SELECT C.CODIGO_BANCO FROM TORVO_FIN.TITULO_PAGAR T, TORVO_MAT.FORNECEDOR F,"
-        "                 TORVO_FIN.CONTA_CORRENTE_ENTIDADE C"
-        "           WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
-        "             AND C.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)"
-        "                   FROM TORVO_FIN.CONTA_CORRENTE_ENTIDADE C2"
-        "                  WHERE C2.ID_ENTIDADE = F.ID_ENTIDADE AND C2.ATIVA = 1)))) CODIGO_BANCO"
-        "  FROM DUAL");
+    q.SQL().Add("SELECT " + std::string(kPrg) +
+                " NVL((SELECT M.CODIGO_BANCO_FORNECEDOR FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE M"
+                "       WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"
+                "     NVL((SELECT F.CODIGO_BANCO FROM TORVO_FIN.TITULO_PAGAR T, TORVO_MAT.FORNECEDOR F"
+                "           WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR),"
+                "         (SELECT C.CODIGO_BANCO FROM TORVO_FIN.TITULO_PAGAR T, TORVO_MAT.FORNECEDOR F,"
+                "                 TORVO_FIN.CONTA_CORRENTE_ENTIDADE C"
+                "           WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+                "             AND C.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)"
+                "                   FROM TORVO_FIN.CONTA_CORRENTE_ENTIDADE C2"
+                "                  WHERE C2.ID_ENTIDADE = F.ID_ENTIDADE AND C2.ATIVA = 1)))) CODIGO_BANCO"
+                "  FROM DUAL");
     q.ParamByName("titulo").SetAsString(texto("SEQUENCIAL_TITULO_PAGAR"));
     q.ParamByName("titulo_modalidade").SetAsString(texto("ID_TITULO_PAGAR_MODALIDADE"));
     q.Open();
@@ -616,7 +614,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::releBancoFavorecido() {
     for (int i = 0; i < ComponentCount() && !travado; ++i)
         if (auto* e = dynamic_cast<TDBEdit*>(Components(i)); e && e->DataField() == "CODIGO_BANCO_FORNECEDOR")
             travado = e->ReadOnly();
-    if (!travado && !banco.isNull() && (MainTable->State() == db::dsEdit || campo->IsNull())) poe("CODIGO_BANCO_FORNECEDOR", banco);
+    if (!travado && !banco.isNull() && (MainTable->State() == db::dsEdit || campo->IsNull()))
+        poe("CODIGO_BANCO_FORNECEDOR", banco);
     poe("BANCO_CREDITO", Value(nomeBanco(valor("CODIGO_BANCO_FORNECEDOR"))));
 }
 
@@ -674,8 +673,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TComp
     const std::string modalidade = texto("MODALIDADE_PAGAMENTO");
     if (!contidoEm45(modalidade) && emEdicao()) limpa({"CHAVE_PIX", "TIPO_CHAVE"});
     if (pix && !contidoEm45(modalidade)) {
-        Application().MessageBox("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
-                                 kCaptionBanrisul, MB_ICONINFORMATION);
+        Application().MessageBox(
+            "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"", kCaptionBanrisul,
+            MB_ICONINFORMATION);
         Abort();
     }
 }
@@ -689,8 +689,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(TComponent*) {
         if (!dados) return;
         poe("DESCRICAO_PARAMETRO_PAG_INSS", Value(dados->ParamByName("DESCRICAO").AsString()));
         poe("ID_PARAMETRO_PAGAMENTO_INSS", Value(dados->ParamByName("ID_PARAMETRO_PAGAMENTO_INSS").AsString()));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton9Click(TComponent* Sender) {
@@ -783,15 +782,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
         if (contidoEm45(modalidade)) {
             TDBRadioGroup& tipo = C<TDBRadioGroup>("ckb_Banrisul_tipo_chave_pix");
             if (tipo.ItemIndex() < 0) {
-                Application().MessageBox("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
-                                         "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique",
-                                         kCaptionBanrisul, MB_ICONINFORMATION);
+                Application().MessageBox(
+                    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                    "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique",
+                    kCaptionBanrisul, MB_ICONINFORMATION);
                 Abort();
             }
             if (tipo.ItemIndex() < 4 && core::Trim(C<TDBEdit>("edt_Banrisul_chave_pix").Text()).empty()) {
-                Application().MessageBox("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
-                                         "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique",
-                                         kCaptionBanrisul, MB_ICONINFORMATION);
+                Application().MessageBox(
+                    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                    "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique",
+                    kCaptionBanrisul, MB_ICONINFORMATION);
                 Abort();
             }
         }

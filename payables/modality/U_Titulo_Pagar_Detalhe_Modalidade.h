@@ -102,7 +102,6 @@ private:
     void padroesFavorecido();
 
 public:
-
     // ---- Banrisul, Safra, Sofisa and Sicoob pages
     // (U_Titulo_Pagar_Detalhe_Modalidade_BancosRegionais.cpp).
     void MostraPaginaBanrisul();
@@ -154,7 +153,6 @@ private:
     void preparaLeitor();
 
 public:
-
     // ---- Boleto code entry and the field-layout split
     // (U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp).
     void MontaGridCamposBoleto();
@@ -188,7 +186,6 @@ private:
     void gravaLinhaGrid();
 
 public:
-
     // ---- Supplier bank fields (U_Titulo_Pagar_Detalhe_Modalidade_Fornecedor.cpp).
     // The favoured-bank field exits of the pages (bank name, barcode type).
     void CampoBancoFornecedorExit(const std::string& campo);
@@ -225,7 +222,6 @@ private:
                             const platform::Value& fornecedor);
 
 public:
-
     // ---- Tax bills by barcode or typed line
     // (U_Titulo_Pagar_Detalhe_Modalidade_Tributos.cpp).
     // "B" barcode mode, "L" typed-line mode.
@@ -245,7 +241,6 @@ private:
     void ligaEventosTributos();
 
 public:
-
     // ---- PIX keys (U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp).
     // The exit of the Bradesco CNAB 240 PIX key field.
     void ChavePixBradescoExit();
@@ -261,7 +256,6 @@ private:
     void ligaEventosPix();
 
 public:
-
 private:
     void criaControles();
     void ligaEventos();

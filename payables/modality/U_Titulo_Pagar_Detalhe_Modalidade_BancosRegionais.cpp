@@ -39,17 +39,17 @@ const char* const kLinhaDigitavel[] = {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVE
 
 // What tells the four pages apart.
 struct Pagina {
-    const char* paginas;       // sub-page control
-    const char* favorecido;    // favoured-party panel the set-up shows
-    const char* camara;        // clearing-chamber choice (Safra: none in the adjustment)
-    const char* codBarra;      // boleto sub-page's barcode edit
-    const char* rotuloBanco;   // boleto sub-page's supplier-bank label
-    const char* rotuloTipo;    // boleto sub-page's barcode-type label
-    const char* credito;       // credit modalities of the adjustment
-    const char* boleto;        // boleto modalities
-    const char* tributo;       // tax modalities ("" none)
-    const char* anteriores;    // previous modalities that keep the barcode type
-    const char* comCamara;     // credit modalities that fix the chamber
+    const char* paginas;      // sub-page control
+    const char* favorecido;   // favoured-party panel the set-up shows
+    const char* camara;       // clearing-chamber choice (Safra: none in the adjustment)
+    const char* codBarra;     // boleto sub-page's barcode edit
+    const char* rotuloBanco;  // boleto sub-page's supplier-bank label
+    const char* rotuloTipo;   // boleto sub-page's barcode-type label
+    const char* credito;      // credit modalities of the adjustment
+    const char* boleto;       // boleto modalities
+    const char* tributo;      // tax modalities ("" none)
+    const char* anteriores;   // previous modalities that keep the barcode type
+    const char* comCamara;    // credit modalities that fix the chamber
     // Tax sub-page.
     const char* abaTributo;
     const char* tributoControles[6];  // reference label, edit; payment-code label, edit, button, text
@@ -57,41 +57,41 @@ struct Pagina {
     const char* exercicio;
     const char* tributoEsconde;  // the panel the tax sub-page hides
     // Set-up of the credit, boleto and bills sub-pages.
-    const char* creditoPagina;   // credit modalities of the set-up
+    const char* creditoPagina;  // credit modalities of the set-up
     const char* abaCredito;
-    const char* bancoCredito;    // the field whose exit checks the supplier's bank
+    const char* bancoCredito;  // the field whose exit checks the supplier's bank
     const char* abaBoleto;
-    const char* bancoBoleto;     // the boleto sub-page's supplier-bank field
+    const char* bancoBoleto;  // the boleto sub-page's supplier-bank field
     const char* abaContas;
-    const char* layoutContas;    // the bills sub-page's layout choice
+    const char* layoutContas;  // the bills sub-page's layout choice
 };
 
 const Pagina& pagina(int banco) {
-    static const Pagina banrisul{"pgcBanrisulTipoDocumentos",
-                                 "PnlBanrisulFavorecido",
-                                 "rgpBanrisulCamaraCompensacao",
-                                 "edtBanrisulCodBarraTT",
-                                 "LblBancoFornBanrisul",
-                                 "LblTipoCodigoBarraBanrisul",
-                                 "01, 03, 10, 41, 43, 45",
-                                 "20, 30, 31",
-                                 "16, 17, 18",
-                                 "01, 10, 03, 41, 43, 45",
-                                 "03, 41, 43, 10",
-                                 "tabBanrisulTributo",
-                                 {"lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia",
-                                  "lblBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento",
-                                  "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"},
-                                 "LblExercicioBanrisul",
-                                 "edtExercicioBanrisul",
-                                 "PnlBanrisulFavorecido",
-                                 "01, 03, 05, 10, 41, 43, 45",
-                                 "tabBanrisulContaCorrente",
-                                 "edtBanrisulBancoFornecedor",
-                                 "tabBanrisulTT",
-                                 "edtBanrisulBancoFornecedorTT",
-                                 "tabBanrisulContasTributosComCodigoBarras",
-                                 "rgpBanrisulTipoLayout"};
+    static const Pagina banrisul{
+        "pgcBanrisulTipoDocumentos",
+        "PnlBanrisulFavorecido",
+        "rgpBanrisulCamaraCompensacao",
+        "edtBanrisulCodBarraTT",
+        "LblBancoFornBanrisul",
+        "LblTipoCodigoBarraBanrisul",
+        "01, 03, 10, 41, 43, 45",
+        "20, 30, 31",
+        "16, 17, 18",
+        "01, 10, 03, 41, 43, 45",
+        "03, 41, 43, 10",
+        "tabBanrisulTributo",
+        {"lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento",
+         "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"},
+        "LblExercicioBanrisul",
+        "edtExercicioBanrisul",
+        "PnlBanrisulFavorecido",
+        "01, 03, 05, 10, 41, 43, 45",
+        "tabBanrisulContaCorrente",
+        "edtBanrisulBancoFornecedor",
+        "tabBanrisulTT",
+        "edtBanrisulBancoFornecedorTT",
+        "tabBanrisulContasTributosComCodigoBarras",
+        "rgpBanrisulTipoLayout"};
     static const Pagina safra{"pgcSafraTipoDocumentos",
                               "PnlSafraFavorecido",
                               nullptr,
@@ -115,60 +115,60 @@ const Pagina& pagina(int banco) {
                               "edtSafraBancoFornecedorTT",
                               nullptr,
                               nullptr};
-    static const Pagina sofisa{"pgcSofisaTipoDocumentos",
-                               "pnlSofisaFavorecido",
-                               "rgpSofisaCamaraCompensacao",
-                               "edtSofisaCodBarraTT",
-                               "LblBancoFornSofisa",
-                               "LblTipoCodigoBarraSofisa",
-                               "01, 03, 04, 05, 41, 43, 44, 50, 70",
-                               "30, 31",
-                               "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27",
-                               "01, 03, 05, 41, 43, 44",
-                               "03, 41, 43, 44",
-                               "tabSofisaTributo",
-                               {"lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia",
-                                "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento",
-                                "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"},
-                               "LblExercicioSofisa",
-                               "edtExercicioSofisa",
-                               "pnlSofisaFavorecido",
-                               "01, 03, 04, 05, 41, 43, 44, 50, 70",
-                               "tabSofisaContaCorrente",
-                               "edtSofisaBancoFornecedor",
-                               "tabSofisaTT",
-                               "edtSofisaBancoFornecedorTT",
-                               "tabSofisaContasTributosComCodigoBarras",
-                               "rgpSofisaTipoLayout"};
-    static const Pagina sicoob{"PgCSicoob",
-                               "PnlFavorecidoCPF_CNPJSicoob",
-                               "cxDBRadioGroup28",
-                               "EdtCodBarraSicoob",
-                               "LblBancoFornSicoob",
-                               "LblTipoCodigoBarraSicoob",
-                               "01, 03, 05, 41, 43",
-                               "30, 31",
-                               "16, 17, 18",
-                               "01, 03, 05, 41, 43",
-                               "03, 41, 43",
-                               "TbSTributoSicoob",
-                               {"Label310", "DBEdit189", "Label320", "Edt_CodigoPagamentoSicoob",
-                                "SpBCodigoPagamentoSicoob", "DBText25"},
-                               "LblExercicioSicoob",
-                               "DBEditExercicioSicoob",
-                               "PnlFavorecidoCPF_CNPJSicoob",
-                               "01, 03, 05, 41, 43",
-                               "TbSCreditoCCSicoob",
-                               "DBEdit156",
-                               "TbSDupBancariaSicoob",
-                               "DBEdtCodBancoFornSicoob",
-                               "TbSContasTributosComCodigoBarrasSicoob",
-                               "RdGTipoLayoutTributosSicoob"};
+    static const Pagina sofisa{
+        "pgcSofisaTipoDocumentos",
+        "pnlSofisaFavorecido",
+        "rgpSofisaCamaraCompensacao",
+        "edtSofisaCodBarraTT",
+        "LblBancoFornSofisa",
+        "LblTipoCodigoBarraSofisa",
+        "01, 03, 04, 05, 41, 43, 44, 50, 70",
+        "30, 31",
+        "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27",
+        "01, 03, 05, 41, 43, 44",
+        "03, 41, 43, 44",
+        "tabSofisaTributo",
+        {"lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento",
+         "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"},
+        "LblExercicioSofisa",
+        "edtExercicioSofisa",
+        "pnlSofisaFavorecido",
+        "01, 03, 04, 05, 41, 43, 44, 50, 70",
+        "tabSofisaContaCorrente",
+        "edtSofisaBancoFornecedor",
+        "tabSofisaTT",
+        "edtSofisaBancoFornecedorTT",
+        "tabSofisaContasTributosComCodigoBarras",
+        "rgpSofisaTipoLayout"};
+    static const Pagina sicoob{
+        "PgCSicoob",
+        "PnlFavorecidoCPF_CNPJSicoob",
+        "cxDBRadioGroup28",
+        "EdtCodBarraSicoob",
+        "LblBancoFornSicoob",
+        "LblTipoCodigoBarraSicoob",
+        "01, 03, 05, 41, 43",
+        "30, 31",
+        "16, 17, 18",
+        "01, 03, 05, 41, 43",
+        "03, 41, 43",
+        "TbSTributoSicoob",
+        {"Label310", "DBEdit189", "Label320", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"},
+        "LblExercicioSicoob",
+        "DBEditExercicioSicoob",
+        "PnlFavorecidoCPF_CNPJSicoob",
+        "01, 03, 05, 41, 43",
+        "TbSCreditoCCSicoob",
+        "DBEdit156",
+        "TbSDupBancariaSicoob",
+        "DBEdtCodBancoFornSicoob",
+        "TbSContasTributosComCodigoBarrasSicoob",
+        "RdGTipoLayoutTributosSicoob"};
     switch (banco) {
-        case 41: return banrisul;
-        case 422: return safra;
-        case 637: return sofisa;
-        default: return sicoob;
+    case 41: return banrisul;
+    case 422: return safra;
+    case 637: return sofisa;
+    default: return sicoob;
     }
 }
 
@@ -182,15 +182,23 @@ int codigoBanco(int b) {
 // ---- helpers ----
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBancoFornecedor(const std::string& campo) {
-    if (campo == "edtBanrisulBancoFornecedor") edtBanrisulBancoFornecedorExit(&C<TControl>(campo));
-    else if (campo == "edtBanrisulBancoFornecedorTT") edtBanrisulBancoFornecedorTTExit(&C<TControl>(campo));
-    else if (campo == "edtSafraBancoFornecedor") edtSafraBancoFornecedorExit(&C<TControl>(campo));
-    else if (campo == "edtSafraBancoFornecedorTT") edtSafraBancoFornecedorTTExit(&C<TControl>(campo));
-    else if (campo == "edtSofisaBancoFornecedor") edtSofisaBancoFornecedorExit(&C<TControl>(campo));
-    else if (campo == "edtSofisaBancoFornecedorTT") edtSofisaBancoFornecedorTTExit(&C<TControl>(campo));
-    else if (campo == "DBEdtCodBancoFornSicoob") DBEdtCodBancoFornSicoobExit(&C<TControl>(campo));
+    if (campo == "edtBanrisulBancoFornecedor")
+        edtBanrisulBancoFornecedorExit(&C<TControl>(campo));
+    else if (campo == "edtBanrisulBancoFornecedorTT")
+        edtBanrisulBancoFornecedorTTExit(&C<TControl>(campo));
+    else if (campo == "edtSafraBancoFornecedor")
+        edtSafraBancoFornecedorExit(&C<TControl>(campo));
+    else if (campo == "edtSafraBancoFornecedorTT")
+        edtSafraBancoFornecedorTTExit(&C<TControl>(campo));
+    else if (campo == "edtSofisaBancoFornecedor")
+        edtSofisaBancoFornecedorExit(&C<TControl>(campo));
+    else if (campo == "edtSofisaBancoFornecedorTT")
+        edtSofisaBancoFornecedorTTExit(&C<TControl>(campo));
+    else if (campo == "DBEdtCodBancoFornSicoob")
+        DBEdtCodBancoFornSicoobExit(&C<TControl>(campo));
     // The Sicoob credit page's bank field belongs to the frame's family.
-    else if (campo == "DBEdit156") CampoBancoFornecedorExit(campo);
+    else if (campo == "DBEdit156")
+        CampoBancoFornecedorExit(campo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::gravaSeEditando(const char* coluna, const Value& v) {
@@ -281,9 +289,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
         for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
             C<TControl>(c).SetEnabled(false);
         core::AjustaControleEdicao(&C<TControl>("edt_Banrisul_chave_pix"), false);
-        for (const char* e : {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor",
-                              "edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulContaCorrenteFornecedor",
-                              "edtBanrisulDigitoContaCorrenteFornecedor"})
+        for (const char* e :
+             {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor", "edtBanrisulDigitoAgenciaFornecedor",
+              "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor"})
             core::AjustaControleEdicao(&C<TControl>(e), true);
         C<TSpeedButton>("btnBanrisulBancoFornecedor").SetEnabled(true);
         if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() > 0) exibeBancoFornecedor("edtBanrisulBancoFornecedor");

@@ -55,9 +55,9 @@ const char* const kInformeBanco = "Informe o banco do fornecedor/pagamento para 
 static const Pagina kPaginasBoleto[] = {
     {1, false, "edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", nullptr, "dbtTipoCodBarBB", "lblTipoCodBarBB",
      "psqTipoCodBarBB", "dbtCodBancoFornBB", "grdCampoBoletoBB", "dbeCampoBoletoBB", F::BancoDoBrasil, false},
-    {33, false, "edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", nullptr,
-     "dbtTipoCodBarSantander", "lblTipoCodBarSantander", "psqTipoCodBarSantander", "dbtCodBancoFornSantander",
-     "grdCampoBoletoSantander", "dbeCampoBoletoSantander", F::Dbt, false},
+    {33, false, "edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", nullptr, "dbtTipoCodBarSantander",
+     "lblTipoCodBarSantander", "psqTipoCodBarSantander", "dbtCodBancoFornSantander", "grdCampoBoletoSantander",
+     "dbeCampoBoletoSantander", F::Dbt, false},
     {41, false, "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras",
      "edtBanrisulBancoFornecedorTT", "edtBanrisulTipoCodBarraTT", "LblTipoCodigoBarraBanrisul",
      "btnBanrisulTipoCodigoBarra", "edtBanrisulBancoFornecedorTT", "grdBanrisulCampoCodBarraTT",
@@ -65,8 +65,8 @@ static const Pagina kPaginasBoleto[] = {
     {237, false, "ed_Codigo_Barra", "rg_Linha_Barra", "lb_Linha_Barra", nullptr, "dbtTipoCodBar", "lblTipoCodBar",
      "psqTipoCodBar", "edBanco", "grdCampoBoletoBrd", "dbeCampoBoletoBrd", F::Dbt, false},
     {237, true, "edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", nullptr, "dbtTipoCodBarBradesco",
-     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "dbtCodBancoFornBradesco", "grdCampoBoletoBradesco",
-     "DBEdit157", F::Dbt, false},
+     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "dbtCodBancoFornBradesco", "grdCampoBoletoBradesco", "DBEdit157",
+     F::Dbt, false},
     {341, false, "edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", nullptr, "dbtTipoCodBarItau",
      "lblTipoCodBarItau", "psqTipoCodBarItau", "dbtCodBancoFornItau", "grdCampoBoletoItau", "dbeCampoBoletoItau",
      F::Dbt, false},
@@ -204,9 +204,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::codigoBoletoExit(const Pagina& p) {
         Abort();
     }
     if (p.banco == 33 && validada && !codigo.Text().empty())
-        poe("CODIGO_BARRA_BOLETO", Value(layout == banks::TipoLayout::CodigoBarra
-                                             ? codigo.Text()
-                                             : banks::LinhaDigitavelParaCodBarra(codigo.Text())));
+        poe("CODIGO_BARRA_BOLETO",
+            Value(layout == banks::TipoLayout::CodigoBarra ? codigo.Text()
+                                                           : banks::LinhaDigitavelParaCodBarra(codigo.Text())));
     // A typed line is split on leaving the edit; a barcode only by Enter.
     if (layout == banks::TipoLayout::LinhaDigitavel) codigoBoletoEnter(p);
 }
@@ -257,7 +257,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
     const Pagina* p = paginaBoleto();
     if (!p || texto("ID_TIPO_CODBAR").empty()) return;
-    const auto layout = banks::LeLayoutBoleto(valor("ID_TIPO_CODBAR").asDouble(), C<TRadioGroup>(p->layout).ItemIndex());
+    const auto layout =
+        banks::LeLayoutBoleto(valor("ID_TIPO_CODBAR").asDouble(), C<TRadioGroup>(p->layout).ItemIndex());
     Q_Grid.Close();
     ColunasDaLinha colunas(linha());
     const auto linhas = banks::MontaLinhasGridBoleto(layout, colunas);
@@ -328,7 +329,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::tipoCodBarExit(const Pagina& p) {
     auto descricao = [this] {
         db::TQuery q;
         q.SetDatabaseName(core::kDatabaseName);
-        q.SQL().Add("SELECT descricao FROM TORVO_FIN.TIPO_CODBAR WHERE Id_Tipo_CodBar = :tipo AND Codigo_Banco = :banco");
+        q.SQL().Add(
+            "SELECT descricao FROM TORVO_FIN.TIPO_CODBAR WHERE Id_Tipo_CodBar = :tipo AND Codigo_Banco = :banco");
         q.ParamByName("tipo").SetValue(valor("ID_TIPO_CODBAR"));
         q.ParamByName("banco").SetValue(valor("CODIGO_BANCO_FORNECEDOR"));
         q.Open();
@@ -338,8 +340,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::tipoCodBarExit(const Pagina& p) {
     if (p.familia == F::BancoDoBrasil || p.familia == F::Dbt) {
         try {
             rotulo.SetCaption(descricao());
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     } else {
         rotulo.SetCaption(descricao());
     }

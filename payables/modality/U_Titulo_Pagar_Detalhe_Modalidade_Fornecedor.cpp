@@ -74,8 +74,8 @@ const std::vector<CampoBanco>& camposBanco() {
          "dbtTipoCodBarCtb"},
         {"dbtCodBancoFornItau", "psqBancoItau", Saida::E, F3::CampoHabilitado, false, "lblBancoFornItau",
          "dbtTipoCodBarItau"},
-        {"dbtCodBancoFornSantander", "psqBancoSantander", Saida::E, F3::CampoHabilitado, false,
-         "lblBancoFornSantander", "dbtTipoCodBarSantander"},
+        {"dbtCodBancoFornSantander", "psqBancoSantander", Saida::E, F3::CampoHabilitado, false, "lblBancoFornSantander",
+         "dbtTipoCodBarSantander"},
         {"dbtCodBancoFornBradesco", "psqBancoBradesco1", Saida::E, F3::CampoHabilitado, true, "lblBancoFornBradesco",
          "dbtTipoCodBarBradesco"},
         {"edBanco", "B_Banco_Pagfor", Saida::E, F3::Sempre, false, "lbbanco", "dbtTipoCodBar"},
@@ -191,60 +191,59 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBancoFornecedorExit(const std::str
         }
     };
     switch (c->saida) {
-        case Saida::A: {
-            const std::string n = temCodigo ? nomeBanco(codigo) : std::string();
-            if (temCodigo)
-                poe("BANCO_CREDITO", Value(n));
-            else
-                limpa({"BANCO_CREDITO"});
-            desconhecido(n);
-            break;
-        }
-        case Saida::B:
-            if (!temCodigo) break;
-            poe("BANCO_CREDITO", Value(nomeBanco(codigo)));
-            if (codigo.asDouble() == 1) limpa({"CODIGO_COMPENSACAO"});
-            break;
-        case Saida::D: {
-            if (core::Trim(campo.Text()).empty()) break;
-            const std::string n = nomeBanco(codigo);
-            if (n.empty()) {
-                MessageDlg("Banco do Fornecedor não Localizado! Por favor, verifique!", mtError, mbOK);
-                limpa({"BANCO_CREDITO"});
-                Abort();
-            }
+    case Saida::A: {
+        const std::string n = temCodigo ? nomeBanco(codigo) : std::string();
+        if (temCodigo)
             poe("BANCO_CREDITO", Value(n));
-            break;
+        else
+            limpa({"BANCO_CREDITO"});
+        desconhecido(n);
+        break;
+    }
+    case Saida::B:
+        if (!temCodigo) break;
+        poe("BANCO_CREDITO", Value(nomeBanco(codigo)));
+        if (codigo.asDouble() == 1) limpa({"CODIGO_COMPENSACAO"});
+        break;
+    case Saida::D: {
+        if (core::Trim(campo.Text()).empty()) break;
+        const std::string n = nomeBanco(codigo);
+        if (n.empty()) {
+            MessageDlg("Banco do Fornecedor não Localizado! Por favor, verifique!", mtError, mbOK);
+            limpa({"BANCO_CREDITO"});
+            Abort();
         }
-        case Saida::H:
-            if (temCodigo && codigo.asDouble() != 0) poe("BANCO_CREDITO", Value(nomeBanco(codigo)));
-            break;
-        case Saida::P:
-            poe("BANCO_CREDITO", Value(nomeBanco(codigo)));
-            if (nome == "DBEdit115")
-                C<TPanel>("Panel14").SetVisible(temCodigo && codigo.asDouble() != 237);
-            break;
-        case Saida::E: {
-            std::string n;
-            if (c->erroDoNome) {
-                if (temCodigo) n = core::BuscaValor("TORVO_FIN.BANCO", "NOME", "CODIGO_BANCO", codigo).toString();
-            } else {
-                n = nomeBanco(codigo);
-            }
-            C<TLabel>(c->rotulo).SetCaption(n);
-            desconhecido(n);
-            std::optional<long> tipoAtual;
-            const Value tipo = valor("ID_TIPO_CODBAR");
-            if (!vazio(tipo)) tipoAtual = static_cast<long>(tipo.asDouble());
-            const long banco = temCodigo ? static_cast<long>(codigo.asDouble()) : 0;
-            const banks::PropostaTipoCodBar r =
-                banks::PropoeTipoCodBar(campo.Text(), banco, static_cast<long>(NovoCodBanco), tipoAtual,
-                                        [](long b) { return banks::BuscaTipoCodBarPadrao(static_cast<double>(b)); });
-            NovoCodBanco = static_cast<double>(r.NovoCodBanco);
-            if (r.IdTipoCodBar && r.IdTipoCodBar != tipoAtual) poe("ID_TIPO_CODBAR", Value(double(*r.IdTipoCodBar)));
-            saidaTipoCodBar(c->tipo);
-            break;
+        poe("BANCO_CREDITO", Value(n));
+        break;
+    }
+    case Saida::H:
+        if (temCodigo && codigo.asDouble() != 0) poe("BANCO_CREDITO", Value(nomeBanco(codigo)));
+        break;
+    case Saida::P:
+        poe("BANCO_CREDITO", Value(nomeBanco(codigo)));
+        if (nome == "DBEdit115") C<TPanel>("Panel14").SetVisible(temCodigo && codigo.asDouble() != 237);
+        break;
+    case Saida::E: {
+        std::string n;
+        if (c->erroDoNome) {
+            if (temCodigo) n = core::BuscaValor("TORVO_FIN.BANCO", "NOME", "CODIGO_BANCO", codigo).toString();
+        } else {
+            n = nomeBanco(codigo);
         }
+        C<TLabel>(c->rotulo).SetCaption(n);
+        desconhecido(n);
+        std::optional<long> tipoAtual;
+        const Value tipo = valor("ID_TIPO_CODBAR");
+        if (!vazio(tipo)) tipoAtual = static_cast<long>(tipo.asDouble());
+        const long banco = temCodigo ? static_cast<long>(codigo.asDouble()) : 0;
+        const banks::PropostaTipoCodBar r =
+            banks::PropoeTipoCodBar(campo.Text(), banco, static_cast<long>(NovoCodBanco), tipoAtual,
+                                    [](long b) { return banks::BuscaTipoCodBarPadrao(static_cast<double>(b)); });
+        NovoCodBanco = static_cast<double>(r.NovoCodBanco);
+        if (r.IdTipoCodBar && r.IdTipoCodBar != tipoAtual) poe("ID_TIPO_CODBAR", Value(double(*r.IdTipoCodBar)));
+        saidaTipoCodBar(c->tipo);
+        break;
+    }
     }
 }
 
@@ -304,7 +303,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TComponent*) {
     if (filial.empty()) return;
     db::TQuery q;
     q.SetDatabaseName("Data_Base");
-    q.SQL().Add("select " + std::string(kPrg) + " * from (" + SQL_FilialCitiBank + ") where \"Código\" = :codigo_filial");
+    q.SQL().Add("select " + std::string(kPrg) + " * from (" + SQL_FilialCitiBank +
+                ") where \"Código\" = :codigo_filial");
     q.ParamByName("codigo_filial").SetAsString(filial);
     q.Open();
     if (!q.Eof()) rotulo.SetCaption(q.FieldByName("Filial")->AsString());

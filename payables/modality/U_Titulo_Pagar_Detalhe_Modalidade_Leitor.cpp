@@ -40,21 +40,21 @@ serial::SerialSettings portaProjetada() {
 const char* destino(int banco, const std::string& leiaute, const std::string& modalidade) {
     const bool contas = modalidade == "11";
     switch (banco) {
-        case 1: return "edtCodBarBB";
-        case 33: return contas ? "edtCodBarraSantanderCtaTriComCodigoBarra" : "edtCodBarSantander";
-        case 41: return contas ? "EdtCodBarraBanrisulCtaTriComCodigoBarra" : "edtBanrisulCodBarraTT";
-        case 237:
-            if (leiaute != "CNAB 240") return "ed_Codigo_Barra";
-            return contas ? "edtCodBarraBradescoCtaTriComCodigoBarra" : "edtCodBarBradesco";
-        case 341: return "edtCodBarItau";
-        case 356: return "edtCodBarReal";
-        case 399: return "edtCodBarHSBC";
-        case 409: return "edtCodBarUnb";
-        case 422: return "edtSafraCodBarraTT";
-        case 637: return contas ? "EdtCodBarraSofisaCtaTriComCodigoBarra" : "edtSofisaCodBarraTT";
-        case 745: return "edtCodBarCtb";
-        case 756: return contas ? "EdtCodBarraSicoobCtaTriComCodigoBarra" : "EdtCodBarraSicoob";
-        default: return nullptr;
+    case 1: return "edtCodBarBB";
+    case 33: return contas ? "edtCodBarraSantanderCtaTriComCodigoBarra" : "edtCodBarSantander";
+    case 41: return contas ? "EdtCodBarraBanrisulCtaTriComCodigoBarra" : "edtBanrisulCodBarraTT";
+    case 237:
+        if (leiaute != "CNAB 240") return "ed_Codigo_Barra";
+        return contas ? "edtCodBarraBradescoCtaTriComCodigoBarra" : "edtCodBarBradesco";
+    case 341: return "edtCodBarItau";
+    case 356: return "edtCodBarReal";
+    case 399: return "edtCodBarHSBC";
+    case 409: return "edtCodBarUnb";
+    case 422: return "edtSafraCodBarraTT";
+    case 637: return contas ? "EdtCodBarraSofisaCtaTriComCodigoBarra" : "edtSofisaCodBarraTT";
+    case 745: return "edtCodBarCtb";
+    case 756: return contas ? "EdtCodBarraSicoobCtaTriComCodigoBarra" : "EdtCodBarraSicoob";
+    default: return nullptr;
     }
 }
 
@@ -67,9 +67,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preparaLeitor() {
     Q_ParametroPerifericos.SQL().Add("SELECT /*PRG #6018 */ * FROM torvo_pcp.parametro_balanca");
     Q_ParametroPerifericos.SQL().Add("WHERE codigo_empresa = :codigo_empresa");
     Q_ParametroPerifericos.SQL().Add("AND estacao        = :estacao");
-    ComPortLeitor->Packets().OnPacket = [this](const std::string& pacote) {
-        ComDataPacketLeitorPacket(this, pacote);
-    };
+    ComPortLeitor->Packets().OnPacket = [this](const std::string& pacote) { ComDataPacketLeitorPacket(this, pacote); };
     for (const LuzLeitor& l : LuzesLeitor())
         C<TComLed>(l.Luz).OnChange = [this](TComponent* s, TLedState estado) { ComLedChange(s, estado); };
     // Every light watches the same port.
@@ -79,9 +77,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preparaLeitor() {
     // A reader unplugged or failing while open: the port is closed (the
     // lights go off with it) and the user is told how to get it back.
     ComPortLeitor->OnLost = [](const std::string&) {
-        MessageDlg("Leitor de CodBar desconectado!\rVerifique o cabo do leitor e use o botão \"Leitor\" desta Tela "
-                   "para reconectá-lo.",
-                   mtWarning, mbOK);
+        MessageDlg(
+            "Leitor de CodBar desconectado!\rVerifique o cabo do leitor e use o botão \"Leitor\" desta Tela "
+            "para reconectá-lo.",
+            mtWarning, mbOK);
     };
     TSpeedButton& botao = C<TSpeedButton>("B_Leitor");
     botao.SetHint("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)");
@@ -106,9 +105,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
         ComPortLeitor->Packets().SetStopString("\r\n");
         ComPortLeitor->Open();
     } catch (const std::exception&) {
-        MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
-                   "de parâmetros ou no botão \"Leitor\" desta Tela!",
-                   mtError, mbOK);
+        MessageDlg(
+            "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
+            "de parâmetros ou no botão \"Leitor\" desta Tela!",
+            mtError, mbOK);
     }
 }
 
@@ -134,8 +134,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TComponent*) {
         if (ComPortLeitor->Connected()) ComPortLeitor->Close();
         ComPortLeitor->ShowSetupDialog();
         if (!ComPortLeitor->Connected()) ComPortLeitor->Open();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedChange(TComponent* Sender, TLedState State) {

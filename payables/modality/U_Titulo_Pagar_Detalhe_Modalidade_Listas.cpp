@@ -41,35 +41,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {
     poe("MODALIDADE_PAGAMENTO", Value(itens[static_cast<std::size_t>(i)].Codigo));
     auto semContribuinte = [this] { limpa({"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE"}); };
     switch (i) {
-        case 0:
-            poe("CODIGO_BANCO_FORNECEDOR", Value(1));
-            semContribuinte();
-            break;
-        case 1:
-            poe("CONTA_CORRENTE_FORNECEDOR", Value(""));
-            poe("DIGITO_CONTA_FORNECEDOR", Value(""));
-            semContribuinte();
-            break;
-        case 2: semContribuinte(); break;
-        case 3:
-            poe("FINALIDADE_DOC", Value("30"));
-            semContribuinte();
-            break;
-        case 4:
-            if (inserindo()) poe("FINALIDADE_DOC", Value("20"));
-            break;
-        case 5:
-            limpa({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                   "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"});
-            break;
-        default:
-            if (inserindo()) {
-                poe("FINALIDADE_DOC", Value("98"));
-                if (i == 11) {
-                    poe("CODIGO_RECEITA_TRIBUTO", Value("6106"));
-                    poe("VALOR_RECEITA_BRUTA_ACUMULADA", Value(0));
-                }
+    case 0:
+        poe("CODIGO_BANCO_FORNECEDOR", Value(1));
+        semContribuinte();
+        break;
+    case 1:
+        poe("CONTA_CORRENTE_FORNECEDOR", Value(""));
+        poe("DIGITO_CONTA_FORNECEDOR", Value(""));
+        semContribuinte();
+        break;
+    case 2: semContribuinte(); break;
+    case 3:
+        poe("FINALIDADE_DOC", Value("30"));
+        semContribuinte();
+        break;
+    case 4:
+        if (inserindo()) poe("FINALIDADE_DOC", Value("20"));
+        break;
+    case 5:
+        limpa({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+               "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"});
+        break;
+    default:
+        if (inserindo()) {
+            poe("FINALIDADE_DOC", Value("98"));
+            if (i == 11) {
+                poe("CODIGO_RECEITA_TRIBUTO", Value("6106"));
+                poe("VALOR_RECEITA_BRUTA_ACUMULADA", Value(0));
             }
+        }
     }
 }
 
@@ -122,8 +122,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ListaFixaChange(const std::string& list
     auto contribuinte = [this] { limpa({"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE"}); };
 
     if (ctb) limpa({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
-    if (santander && valor("CODIGO_BANCO_MODALIDADE").asDouble() == 33 && emEdicao() && i != 0)
-        releBancoFavorecido();
+    if (santander && valor("CODIGO_BANCO_MODALIDADE").asDouble() == 33 && emEdicao() && i != 0) releBancoFavorecido();
     // 3.
     poe("MODALIDADE_PAGAMENTO", Value(codigo));
     if (real) {
@@ -134,8 +133,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ListaFixaChange(const std::string& list
         }
         if (i == 3) poe("CODIGO_BANCO_FORNECEDOR", Value(356));
         if (entre(i, {0, 1, 2, 3, 16, 17, 18})) contribuinte();
-        if (inserindo() && i == 4)
-            poe("FINALIDADE_DOC", Value(valor("PAGAMENTO_FGTS").asDouble() == 0 ? "98" : "22"));
+        if (inserindo() && i == 4) poe("FINALIDADE_DOC", Value(valor("PAGAMENTO_FGTS").asDouble() == 0 ? "98" : "22"));
         if (inserindo() && entre(i, {5, 6, 7, 9, 10, 11, 12})) poe("FINALIDADE_DOC", Value("22"));
         if (inserindo() && i == 7) {
             poe("CODIGO_RECEITA_TRIBUTO", Value("6106"));
@@ -180,9 +178,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ListaFixaChange(const std::string& list
         if (i == 0) {
             poe("CODIGO_COMPENSACAO", Value("000"));
             if (valor("CODIGO_BANCO_FORNECEDOR").asDouble() != 33) {
-                Application().MessageBox("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco "
-                                         "Santander para efetuar o pagamento!!",
-                                         ".:: Somente Transferência Bancária ::.", MB_OK);
+                Application().MessageBox(
+                    "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco "
+                    "Santander para efetuar o pagamento!!",
+                    ".:: Somente Transferência Bancária ::.", MB_OK);
                 poe("CODIGO_BANCO_FORNECEDOR", Value(33));
             }
         }
@@ -205,9 +204,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ListaFixaChange(const std::string& list
         limpa({"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"});
     if (itau) C<TTabSheet>("TabCreditoCCItau").SetTabVisible(!entre(i, {21, 22}));
     if (santander && !entre(i, {0, 1, 2, 3, 8}) && !core::Trim(tituloAtual("OBSERVACAO_PAGFOR").toString()).empty())
-        MessageDlg("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o "
-                   "envio.\r\nPor Favor verificar.",
-                   mtWarning, mbOK);
+        MessageDlg(
+            "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o "
+            "envio.\r\nPor Favor verificar.",
+            mtWarning, mbOK);
     // 4.
     MostraPaginaModalidade();
 }
@@ -227,10 +227,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaPagfor(const std::string
         const char* caption;
     };
     static const Sub subs[] = {
-        {"01", 0, "Crédito em Conta Corrente"},       {"02", 3, nullptr},
-        {"03", 1, "DOC - Documento de Ordem de Crédito"}, {"05", 0, "Crédito em Conta Corrente Real Time"},
-        {"07", 1, "TED CIP"},                          {"08", 1, "TED STR"},
-        {"31", 2, nullptr},                            {"30", 4, "Rastreamento de Titulos (DDA)"},
+        {"01", 0, "Crédito em Conta Corrente"},
+        {"02", 3, nullptr},
+        {"03", 1, "DOC - Documento de Ordem de Crédito"},
+        {"05", 0, "Crédito em Conta Corrente Real Time"},
+        {"07", 1, "TED CIP"},
+        {"08", 1, "TED STR"},
+        {"31", 2, nullptr},
+        {"30", 4, "Rastreamento de Titulos (DDA)"},
     };
     const Sub* sub = nullptr;
     for (const Sub& s : subs)
@@ -300,7 +304,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaHSBC(const std::string& 
     C<TTabSheet>("TabSheet1").SetTabVisible(!boleto);
     C<TTabSheet>("TabSheet2").SetTabVisible(boleto);
     pc.SetActivePage(&pagina);
-    pagina.SetCaption(mostrando && codigo == "31" ? "Liquidação de Títulos em Carteira em outros Bancos" : sub->caption);
+    pagina.SetCaption(mostrando && codigo == "31" ? "Liquidação de Títulos em Carteira em outros Bancos"
+                                                  : sub->caption);
     // The GPS code belongs to the federal taxes only.
     const bool tributos = codigo == "34";
     for (const char* c : {"DBEdit11", "SpeedButton9", "lblDescricaoGpsHSBC"}) C<TControl>(c).SetVisible(tributos);
@@ -309,8 +314,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaHSBC(const std::string& 
         const char* codigo;
         bool agencia, conta;
     };
-    static const Edicao edicoes[] = {{"01", true, true},   {"02", true, false},  {"03", true, true},
-                                     {"05", false, true},  {"07", false, false}, {"34", false, false}};
+    static const Edicao edicoes[] = {{"01", true, true},  {"02", true, false},  {"03", true, true},
+                                     {"05", false, true}, {"07", false, false}, {"34", false, false}};
     for (const Edicao& e : edicoes)
         if (codigo == e.codigo) {
             pintaEdicao("edtAgenciaHSBC", e.agencia);

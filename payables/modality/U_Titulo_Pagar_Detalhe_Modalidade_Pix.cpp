@@ -101,9 +101,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixBradescoExit() { ChavePixExit("
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TComponent*) {
     TDBRadioGroup& grupo = C<TDBRadioGroup>("ckb_Banrisul_tipo_chave_pix");
     const bool editavel = banks::ContaBanrisulEditavel(grupo.Enabled(), grupo.ItemIndex());
-    for (const char* c : {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor",
-                          "edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulContaCorrenteFornecedor",
-                          "edtBanrisulDigitoContaCorrenteFornecedor"})
+    for (const char* c :
+         {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor", "edtBanrisulDigitoAgenciaFornecedor",
+          "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor"})
         core::AjustaControleEdicao(&C<TDBEdit>(c), editavel);
     C<TSpeedButton>("btnBanrisulBancoFornecedor").SetEnabled(editavel);
 }

@@ -37,9 +37,9 @@ bool naLista(const std::string& codigo, const char* lista) {
 }
 
 enum class Faz {
-    Mostra,      // the sub-page active, its tab the only one visible
-    Ativa,       // the page active in its page control
-    Aba,         // tab visible
+    Mostra,  // the sub-page active, its tab the only one visible
+    Ativa,   // the page active in its page control
+    Aba,     // tab visible
     Visivel,
     Habilita,
     Caption,     // "%K" stands for the Santander caption text
@@ -109,13 +109,13 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::RegrasBancoSubPagina {
         const char* codigos;
         std::vector<EfeitoSubPagina> efeitos;
     };
-    const char* sufixo;      // of its tax panels
-    const char* paginas;     // its sub-page control
-    const char* favorecido;  // F
-    const char* dados;       // D
-    std::vector<EfeitoSubPagina> antes;  // every modality, before the table
-    std::vector<Linha> linhas;           // the first row naming the modality applies
-    std::vector<EfeitoSubPagina> campos; // every modality, after the table
+    const char* sufixo;                   // of its tax panels
+    const char* paginas;                  // its sub-page control
+    const char* favorecido;               // F
+    const char* dados;                    // D
+    std::vector<EfeitoSubPagina> antes;   // every modality, before the table
+    std::vector<Linha> linhas;            // the first row naming the modality applies
+    std::vector<EfeitoSubPagina> campos;  // every modality, after the table
 };
 
 namespace {
@@ -173,7 +173,11 @@ std::vector<Ef> junta(std::initializer_list<std::vector<Ef>> partes) {
 
 const Regras& bancoDoBrasil() {
     static const Regras r{
-        "BB", "pgFormaLancBB", "pnlFavorecidoBB", "pnlDadosFavorecidoBB", {},
+        "BB",
+        "pgFormaLancBB",
+        "pnlFavorecidoBB",
+        "pnlDadosFavorecidoBB",
+        {},
         {
             {"01, 02, 03, 04, 05, 10", {mostra("TabCreditoCCBB"), fav(true), dados(true)}},
             {"30, 31", {mostra("TabDupBancariaBB"), fav(true), dados(true), kGrade}},
@@ -209,7 +213,11 @@ const Regras& bancoDoBrasil() {
 const Regras& bradescoPagfor() {
     const Ef controle = visivel("PageControl2", true);
     static const Regras r{
-        nullptr, "PageControl2", nullptr, nullptr, {},
+        nullptr,
+        "PageControl2",
+        nullptr,
+        nullptr,
+        {},
         {
             {"01",
              {mostra("TabSheet_cc"), caption("TabSheet_cc", "Crédito em Conta Corrente"),
@@ -235,8 +243,8 @@ const Regras& bradescoPagfor() {
 
 // The PIX sub-page of Bradesco CNAB 240 and Itaú, for a key ("45") or a QR
 // code ("47"); the active sub-page stays.
-std::vector<Ef> pix(std::initializer_list<const char*> ocultas, const char* pagina, const char* tipo,
-                    const char* chave, const char* qrcode, bool porChave, const char* servico, int item) {
+std::vector<Ef> pix(std::initializer_list<const char*> ocultas, const char* pagina, const char* tipo, const char* chave,
+                    const char* qrcode, bool porChave, const char* servico, int item) {
     std::vector<Ef> v;
     for (const char* a : ocultas) v.push_back(aba(a, false));
     v.push_back(aba(pagina, true));
@@ -262,26 +270,27 @@ std::vector<Ef> tributoCnab(const char* lbl) {
 
 const Regras& bradescoCnab240() {
     static const Regras r{
-        "Bradesco", "pgFormaLancBradesco", "pnlFavorecidoBradesco", "pnlDadosFavorecidoBradesco", {},
+        "Bradesco",
+        "pgFormaLancBradesco",
+        "pnlFavorecidoBradesco",
+        "pnlDadosFavorecidoBradesco",
+        {},
         {
             {"01, 02, 03, 04, 05, 10, 41, 43", {mostra("TabCreditoCCBradesco"), fav(true), dados(true)}},
             {"11",
              {mostra("TabContasTributosComCodigoBarras"), fav(true), dados(true),
               chama("ConfiguraLayoutTributo", "B")}},
             {"19, 30, 31", {mostra("TabDupBancariaBradesco"), fav(true), dados(true), kGrade}},
-            {"16, 17, 18, 22",
-             junta({{mostra("TabTributoBradesco")}, tributoCnab("lblExercicioBradesco")})},
+            {"16, 17, 18, 22", junta({{mostra("TabTributoBradesco")}, tributoCnab("lblExercicioBradesco")})},
             {"25, 27", {mostra("TabIpvaBradeco"), fav(true), dados(false)}},
-            {"45",
-             pix({"TabDupBancariaBradesco", "TabTributoBradesco", "TabIpvaBradeco",
-                  "TabContasTributosComCodigoBarras", "TabCreditoCCBradesco"},
-                 "TabPix", "cxDBRG_tipo_chave_pix", "DBM_chave_pix", "DBM_pix_qrcode", true,
-                 "cxDBRG_tipo_do_pagamento", 0)},
-            {"47",
-             pix({"TabDupBancariaBradesco", "TabTributoBradesco", "TabIpvaBradeco",
-                  "TabContasTributosComCodigoBarras", "TabCreditoCCBradesco"},
-                 "TabPix", "cxDBRG_tipo_chave_pix", "DBM_chave_pix", "DBM_pix_qrcode", false,
-                 "cxDBRG_tipo_do_pagamento", 0)},
+            {"45", pix({"TabDupBancariaBradesco", "TabTributoBradesco", "TabIpvaBradeco",
+                        "TabContasTributosComCodigoBarras", "TabCreditoCCBradesco"},
+                       "TabPix", "cxDBRG_tipo_chave_pix", "DBM_chave_pix", "DBM_pix_qrcode", true,
+                       "cxDBRG_tipo_do_pagamento", 0)},
+            {"47", pix({"TabDupBancariaBradesco", "TabTributoBradesco", "TabIpvaBradeco",
+                        "TabContasTributosComCodigoBarras", "TabCreditoCCBradesco"},
+                       "TabPix", "cxDBRG_tipo_chave_pix", "DBM_chave_pix", "DBM_pix_qrcode", false,
+                       "cxDBRG_tipo_do_pagamento", 0)},
         },
         junta({todos({"dbAgFornBradesco", "dbDigAgFornBradesco", "dbCcFornBradesco", "dbDigCcFornBradesco",
                       "lblAgFornBradesco", "lblDigAgFornBradesco", "lblContaFornBradesco", "lblDigContaFornBradesco"},
@@ -304,24 +313,25 @@ const Regras& bradescoCnab240() {
 
 const Regras& itau() {
     static const Regras r{
-        "Itau", "pgFormaLancItau", "pnlFavorecidoItau", "pnlDadosFavorecidoItau", {},
+        "Itau",
+        "pgFormaLancItau",
+        "pnlFavorecidoItau",
+        "pnlDadosFavorecidoItau",
+        {},
         {
             {"01, 02, 03, 05, 06, 07, 10, 41, 43, 60", {mostra("TabCreditoCCItau"), fav(true), dados(true)}},
             {"13, 19, 28, 30, 31",
-             {mostra("TabDupBancariaItau"), fav(true), dados(true), visivel("pnlPagadorItau", true, "30, 31"),
-              kGrade}},
+             {mostra("TabDupBancariaItau"), fav(true), dados(true), visivel("pnlPagadorItau", true, "30, 31"), kGrade}},
             // The credit tab stays as the Itaú list left it.
             {"16, 17, 18, 22",
              junta({{ativa("TabTributoItau"), aba("TabTributoItau", true), aba("TabDupBancariaItau", false),
                      aba("TabIpvaItau", false), aba("tbPIX", false)},
                     tributoCnab("lblExercicioItau")})},
             {"25, 27", {mostra("TabIpvaItau"), fav(true), dados(false)}},
-            {"45",
-             pix({"TabDupBancariaItau", "TabTributoItau", "TabIpvaItau"}, "tbPIX", "cxTipoChave", "memoChave",
-                 "memoQRCode", true, "cxDBRG_itau_pix", 2)},
-            {"47",
-             pix({"TabDupBancariaItau", "TabTributoItau", "TabIpvaItau"}, "tbPIX", "cxTipoChave", "memoChave",
-                 "memoQRCode", false, "cxDBRG_itau_pix", 2)},
+            {"45", pix({"TabDupBancariaItau", "TabTributoItau", "TabIpvaItau"}, "tbPIX", "cxTipoChave", "memoChave",
+                       "memoQRCode", true, "cxDBRG_itau_pix", 2)},
+            {"47", pix({"TabDupBancariaItau", "TabTributoItau", "TabIpvaItau"}, "tbPIX", "cxTipoChave", "memoChave",
+                       "memoQRCode", false, "cxDBRG_itau_pix", 2)},
         },
         junta({todos({"dbAgFornItau", "dbDigAgFornItau", "dbCcFornItau", "dbDigCcFornItau", "lblAgFornItau",
                       "lblDigAgFornItau", "lblContaFornItau", "lblDigContaFornItau"},
@@ -336,8 +346,7 @@ const Regras& itau() {
                 item("rgTipoServicoItau", 7, true, "01, 02, 03, 10, 41"),
                 item("rgTipoServicoItau", 8, true, "01, 02, 03, 05, 06, 07, 10, 13, 30, 31, 41, 43"),
                 item("rgTipoServicoDupItau", 0, true, "13, 30, 31"),
-                item("rgTipoServicoDupItau", 1, true, "13, 30, 31"),
-                item("rgTipoServicoDupItau", 2, true, "19, 28")}}),
+                item("rgTipoServicoDupItau", 1, true, "13, 30, 31"), item("rgTipoServicoDupItau", 2, true, "19, 28")}}),
     };
     return r;
 }
@@ -358,7 +367,11 @@ std::vector<Ef> contasFgts(const char* dup, const char* trib) {
 const Regras& real() {
     const char* trib = "TabTributoReal";
     static const Regras r{
-        "Real", "pgFormaLancReal", "pnlFavorecidoReal", "pnlDadosFavorecidoReal", {},
+        "Real",
+        "pgFormaLancReal",
+        "pnlFavorecidoReal",
+        "pnlDadosFavorecidoReal",
+        {},
         {
             {"01, 02, 03, 10", {mostra("TabCreditoCCReal"), fav(true), dados(true), letras("XG", false)}},
             {"20, 41, 43", {mostra("TabCreditoCCReal"), fav(true), dados(true)}},
@@ -374,8 +387,8 @@ const Regras& real() {
             {"18",
              {mostra(trib), fav(false), dados(false), letras("G", false), letras("XROT", true), letras("PIV", false),
               caption("lblExercicio", "Exercício (\"DDMMAAAA\")")}},
-            {"19", {mostra(trib), fav(false), dados(false), letras("GX", false), letras("T", true),
-                    letras("PROIV", false)}},
+            {"19",
+             {mostra(trib), fav(false), dados(false), letras("GX", false), letras("T", true), letras("PROIV", false)}},
             {"22, 23, 24",
              {mostra(trib), fav(false), dados(false), letras("G", false), letras("XPIVT", true), letras("RO", false),
               caption("lblExercicio", "Exercício (\"MMAAAA\")")}},
@@ -406,7 +419,11 @@ std::vector<Ef> tributoUnb(bool receita, bool documento, const char* exercicio, 
 
 const Regras& unibanco() {
     static const Regras r{
-        "Unb", "pgFormaLancUnb", "pnlFavorecidoUnb", "pnlDadosFavorecidoUnb", {},
+        "Unb",
+        "pgFormaLancUnb",
+        "pnlFavorecidoUnb",
+        "pnlDadosFavorecidoUnb",
+        {},
         {
             {"01, 02, 03, 04", {mostra("TabCreditoCCUnb"), fav(true), dados(true)}},
             {"30, 31", {mostra("TabDupBancariaUnb"), fav(true), dados(true), kGrade}},
@@ -414,18 +431,21 @@ const Regras& unibanco() {
             {"06", tributoUnb(false, false, "Exercício (AAAAMMDD)", true)},
             {"07", tributoUnb(false, true, "Exercício (AAAAMM)", true)},
         },
-        {letras("R", true, "05"), visivel("psqCodPagGPSUnb", true, "07"),
-         item("rgCamaraCompensacaoUnb", 2, true, "01"), item("rgTipoServicoUnb", 0, true, "01, 02"),
-         item("rgTipoServicoUnb", 1, true, "01, 02"), item("rgTipoServicoUnb", 2, true, "01, 02"),
-         item("rgTipoServicoUnb", 3, true, "01, 02"), item("rgTipoServicoUnb", 4, true, "04, ''"),
-         item("rgTipoServicoUnb", 5, true, "04, ''")},
+        {letras("R", true, "05"), visivel("psqCodPagGPSUnb", true, "07"), item("rgCamaraCompensacaoUnb", 2, true, "01"),
+         item("rgTipoServicoUnb", 0, true, "01, 02"), item("rgTipoServicoUnb", 1, true, "01, 02"),
+         item("rgTipoServicoUnb", 2, true, "01, 02"), item("rgTipoServicoUnb", 3, true, "01, 02"),
+         item("rgTipoServicoUnb", 4, true, "04, ''"), item("rgTipoServicoUnb", 5, true, "04, ''")},
     };
     return r;
 }
 
 const Regras& citibank() {
     static const Regras r{
-        "Ctb", "pgFormaLancCtb", "pnlFavorecidoCtb", "pnlDadosFavorecidoCtb", {},
+        "Ctb",
+        "pgFormaLancCtb",
+        "pnlFavorecidoCtb",
+        "pnlDadosFavorecidoCtb",
+        {},
         {
             {"071, 072, 073, 083", {mostra("TabCreditoCCCtb"), fav(true), dados(true)}},
             {"081", {mostra("TabDupBancariaCtb"), fav(true), dados(true), kGrade}},
@@ -450,14 +470,21 @@ std::vector<Ef> creditoSantander(bool semFgts, bool contaECamara, bool observaca
 const char* const kTributoSantander = "Tributos e Impostos SEM código de barras - %K";
 
 std::vector<Ef> tributoSantander(const char* visiveis, const char* ocultos, const char* exercicio) {
-    return {mostra("TabTributoSantander"), caption("TabTributoSantander", kTributoSantander), fav(false),
-            dados(false), letras(visiveis, true), letras(ocultos, false),
+    return {mostra("TabTributoSantander"),
+            caption("TabTributoSantander", kTributoSantander),
+            fav(false),
+            dados(false),
+            letras(visiveis, true),
+            letras(ocultos, false),
             caption("lblExercicioSantander", exercicio)};
 }
 
 const Regras& santander() {
     static const Regras r{
-        "Santander", "pgFormaLancSantander", "pnlFavorecidoSantander", "pnlDadosFavorecidoSantander",
+        "Santander",
+        "pgFormaLancSantander",
+        "pnlFavorecidoSantander",
+        "pnlDadosFavorecidoSantander",
         {ativa("TabSantander")},
         {
             {"01, 05, 10", creditoSantander(true, false, true)},
@@ -468,14 +495,12 @@ const Regras& santander() {
              {mostra("TabContasTributosComCodigoBarrasSantander"),
               caption("TabContasTributosComCodigoBarrasSantander", "%K"), fav(true), dados(true),
               chama("ConfiguraLayoutTributo", "B"), grava("FINALIDADE_DOC", "98"), kGrade}},
-            {"16",
-             junta({tributoSantander("XOT", "GPRIV", "Exercício (\"DDMMAAAA\")"),
-                    {habilita("lblReferenciaTributoSantander", true),
-                     habilita("dbeReferenciaTributoSantander", true)}})},
-            {"17",
-             junta({tributoSantander("XOT", "GPRIV", "Exercício (\"MMAAAA\")"),
-                    {habilita("lblReferenciaTributoSantander", false),
-                     habilita("dbeReferenciaTributoSantander", false)}})},
+            {"16", junta({tributoSantander("XOT", "GPRIV", "Exercício (\"DDMMAAAA\")"),
+                          {habilita("lblReferenciaTributoSantander", true),
+                           habilita("dbeReferenciaTributoSantander", true)}})},
+            {"17", junta({tributoSantander("XOT", "GPRIV", "Exercício (\"MMAAAA\")"),
+                          {habilita("lblReferenciaTributoSantander", false),
+                           habilita("dbeReferenciaTributoSantander", false)}})},
             {"18", tributoSantander("XROT", "GPIV", "Exercício (\"DDMMAAAA\")")},
             {"22, 23, 24", tributoSantander("XPIVT", "GRO", "Exercício (\"MMAAAA\")")},
             {"25, 26, 27",
@@ -542,30 +567,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaModalidade() {
     const int banco = static_cast<int>(valor("CODIGO_BANCO_MODALIDADE").asDouble());
     const bool cnab240 = leiaute_pagfor == "CNAB 240";
     switch (banco) {
-        case 1: aplicaSubPagina(bancoDoBrasil(), modalidade); break;
-        case 33: aplicaSubPagina(santander(), modalidade); break;
-        case 341: aplicaSubPagina(itau(), modalidade); break;
-        case 356: aplicaSubPagina(real(), modalidade); break;
-        case 409: aplicaSubPagina(unibanco(), modalidade); break;
-        case 237: aplicaSubPagina(cnab240 ? bradescoCnab240() : bradescoPagfor(), modalidade); break;
-        case 41:
-            chamaParte("MostraPaginaBanrisul");
-            chamaParte("AjustaCamposBanrisul");
-            break;
-        case 422:
-            chamaParte("MostraPaginaSafra");
-            chamaParte("AjustaCamposSafra");
-            break;
-        case 637:
-            chamaParte("MostraPaginaSofisa");
-            chamaParte("AjustaCamposSofisa");
-            break;
-        case 745: aplicaSubPagina(citibank(), modalidade); break;
-        case 756:
-            chamaParte("MostraPaginaSicoob");
-            chamaParte("AjustaCamposSicoob");
-            break;
-        default: break;
+    case 1: aplicaSubPagina(bancoDoBrasil(), modalidade); break;
+    case 33: aplicaSubPagina(santander(), modalidade); break;
+    case 341: aplicaSubPagina(itau(), modalidade); break;
+    case 356: aplicaSubPagina(real(), modalidade); break;
+    case 409: aplicaSubPagina(unibanco(), modalidade); break;
+    case 237: aplicaSubPagina(cnab240 ? bradescoCnab240() : bradescoPagfor(), modalidade); break;
+    case 41:
+        chamaParte("MostraPaginaBanrisul");
+        chamaParte("AjustaCamposBanrisul");
+        break;
+    case 422:
+        chamaParte("MostraPaginaSafra");
+        chamaParte("AjustaCamposSafra");
+        break;
+    case 637:
+        chamaParte("MostraPaginaSofisa");
+        chamaParte("AjustaCamposSofisa");
+        break;
+    case 745: aplicaSubPagina(citibank(), modalidade); break;
+    case 756:
+        chamaParte("MostraPaginaSicoob");
+        chamaParte("AjustaCamposSicoob");
+        break;
+    default: break;
     }
     // 3.
     padroesFavorecido();
@@ -593,18 +618,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaSubPagina(const RegrasBancoSubPag
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::condicaoSubPagina(int condicao) const {
     switch (condicao) {
-        case Inserindo: return inserindo();
-        case Fgts1: return valor("PAGAMENTO_FGTS").asDouble() == 1;
-        case Fgts0: return valor("PAGAMENTO_FGTS").asDouble() == 0;
-        case BancoFornecedorDeOutro: {
-            const Value b = valor("CODIGO_BANCO_FORNECEDOR");
-            return !vazio(b) && b.asDouble() != 237;
-        }
-        case TituloSemFavorecido: {
-            const Value f = tituloAtual("CODIGO_FAVORECIDO");
-            return f.isNull() || f.asDouble() == 0;
-        }
-        default: return true;
+    case Inserindo: return inserindo();
+    case Fgts1: return valor("PAGAMENTO_FGTS").asDouble() == 1;
+    case Fgts0: return valor("PAGAMENTO_FGTS").asDouble() == 0;
+    case BancoFornecedorDeOutro: {
+        const Value b = valor("CODIGO_BANCO_FORNECEDOR");
+        return !vazio(b) && b.asDouble() != 237;
+    }
+    case TituloSemFavorecido: {
+        const Value f = tituloAtual("CODIGO_FAVORECIDO");
+        return f.isNull() || f.asDouble() == 0;
+    }
+    default: return true;
     }
 }
 
@@ -615,48 +640,48 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaEfeito(const EfeitoSubPagina& e, 
     if (e.comAba && !C<TTabSheet>(e.comAba).TabVisible()) return;
     const bool v = (e.sse ? e.valor == naLista(modalidade, e.sse) : e.valor) && condicaoSubPagina(e.e);
     switch (e.faz) {
-        case Faz::Mostra: {
-            TTabSheet& s = C<TTabSheet>(e.alvo);
-            TPageControl* pc = s.PageControl();
-            for (int i = 0; i < pc->PageCount(); ++i) pc->Pages(i)->SetTabVisible(pc->Pages(i) == &s);
-            pc->SetActivePage(&s);
-            break;
+    case Faz::Mostra: {
+        TTabSheet& s = C<TTabSheet>(e.alvo);
+        TPageControl* pc = s.PageControl();
+        for (int i = 0; i < pc->PageCount(); ++i) pc->Pages(i)->SetTabVisible(pc->Pages(i) == &s);
+        pc->SetActivePage(&s);
+        break;
+    }
+    case Faz::Ativa: {
+        TTabSheet& s = C<TTabSheet>(e.alvo);
+        s.PageControl()->SetActivePage(&s);
+        break;
+    }
+    case Faz::Aba: C<TTabSheet>(e.alvo).SetTabVisible(v); break;
+    case Faz::Visivel: C<TControl>(e.alvo).SetVisible(v); break;
+    case Faz::Habilita: C<TControl>(e.alvo).SetEnabled(v); break;
+    case Faz::Caption: {
+        std::string t = e.texto;
+        if (const auto k = t.find("%K"); k != std::string::npos) {
+            // The Santander list's text, or the row's stored description.
+            std::string lista = C<TDBComboBox>("dbFormaLancamentoSantander").Text();
+            if (lista.empty()) lista = texto("DESCRICAO_MODALIDADE");
+            t.replace(k, 2, lista);
         }
-        case Faz::Ativa: {
-            TTabSheet& s = C<TTabSheet>(e.alvo);
-            s.PageControl()->SetActivePage(&s);
-            break;
-        }
-        case Faz::Aba: C<TTabSheet>(e.alvo).SetTabVisible(v); break;
-        case Faz::Visivel: C<TControl>(e.alvo).SetVisible(v); break;
-        case Faz::Habilita: C<TControl>(e.alvo).SetEnabled(v); break;
-        case Faz::Caption: {
-            std::string t = e.texto;
-            if (const auto k = t.find("%K"); k != std::string::npos) {
-                // The Santander list's text, or the row's stored description.
-                std::string lista = C<TDBComboBox>("dbFormaLancamentoSantander").Text();
-                if (lista.empty()) lista = texto("DESCRICAO_MODALIDADE");
-                t.replace(k, 2, lista);
-            }
-            C<TControl>(e.alvo).SetCaption(t);
-            break;
-        }
-        case Faz::Item: C<TCustomRadioGroup>(e.alvo).SetItemEnabled(e.item, v); break;
-        case Faz::Escolhe: {
-            TDBRadioGroup& g = C<TDBRadioGroup>(e.alvo);
-            g.SetItemIndex(e.item);
-            if (emEdicao() && !g.DataField().empty()) poe(g.DataField().c_str(), Value(g.Value()));
-            break;
-        }
-        case Faz::Letras:
-            for (const char* l = e.alvo; *l; ++l)
-                if (const char* painel = banco.sufixo ? PainelTributoDe(banco.sufixo, *l) : nullptr)
-                    C<TControl>(painel).SetVisible(v);
-            break;
-        case Faz::Favorecido: C<TControl>(banco.favorecido).SetVisible(v); break;
-        case Faz::Dados: C<TControl>(banco.dados).SetVisible(v); break;
-        case Faz::Grava: poe(e.alvo, Value(e.texto)); break;
-        case Faz::Chama: chamaParte(e.alvo, e.texto ? e.texto : ""); break;
+        C<TControl>(e.alvo).SetCaption(t);
+        break;
+    }
+    case Faz::Item: C<TCustomRadioGroup>(e.alvo).SetItemEnabled(e.item, v); break;
+    case Faz::Escolhe: {
+        TDBRadioGroup& g = C<TDBRadioGroup>(e.alvo);
+        g.SetItemIndex(e.item);
+        if (emEdicao() && !g.DataField().empty()) poe(g.DataField().c_str(), Value(g.Value()));
+        break;
+    }
+    case Faz::Letras:
+        for (const char* l = e.alvo; *l; ++l)
+            if (const char* painel = banco.sufixo ? PainelTributoDe(banco.sufixo, *l) : nullptr)
+                C<TControl>(painel).SetVisible(v);
+        break;
+    case Faz::Favorecido: C<TControl>(banco.favorecido).SetVisible(v); break;
+    case Faz::Dados: C<TControl>(banco.dados).SetVisible(v); break;
+    case Faz::Grava: poe(e.alvo, Value(e.texto)); break;
+    case Faz::Chama: chamaParte(e.alvo, e.texto ? e.texto : ""); break;
     }
 }
 

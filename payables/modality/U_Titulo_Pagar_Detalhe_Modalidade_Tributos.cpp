@@ -30,26 +30,46 @@ struct PaginaTributo {
 
 const std::vector<PaginaTributo>& paginasTributo() {
     static const std::vector<PaginaTributo> p = {
-        {33, "rgTipoLayoutSantanderCtaTriComCodigoBarra", "edtCodBarraSantanderCtaTriComCodigoBarra",
+        {33,
+         "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+         "edtCodBarraSantanderCtaTriComCodigoBarra",
          {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
           "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
-         "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra", false},
-        {41, "RdGTipoLayoutTributosBanrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+         "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+         "edtValorSantanderCtaTriComCodigoBarra",
+         false},
+        {41,
+         "RdGTipoLayoutTributosBanrisul",
+         "EdtCodBarraBanrisulCtaTriComCodigoBarra",
          {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
           "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
-         "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", true},
-        {237, "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtCodBarraBradescoCtaTriComCodigoBarra",
+         "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+         "edtValorBanrisulCtaTriComCodigoBarra",
+         true},
+        {237,
+         "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+         "edtCodBarraBradescoCtaTriComCodigoBarra",
          {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
           "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
-         "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra", false},
-        {637, "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
+         "edtDataVencimentoCtaTriComCodigoBarra",
+         "edtValorCtaTriComCodigoBarra",
+         false},
+        {637,
+         "RdGTipoLayoutTributosSofisa",
+         "EdtCodBarraSofisaCtaTriComCodigoBarra",
          {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
           "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
-         "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra", true},
-        {756, "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
+         "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
+         "edtValorSofisaCtaTriComCodigoBarra",
+         true},
+        {756,
+         "RdGTipoLayoutTributosSicoob",
+         "EdtCodBarraSicoobCtaTriComCodigoBarra",
          {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
           "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
-         "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", false},
+         "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+         "edtValorSicoobCtaTriComCodigoBarra",
+         false},
     };
     return p;
 }
@@ -119,8 +139,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventosTributos() {
             if (key == 114 && b.Enabled() && b.Visible()) b.Click();
         };
     }
-    for (const auto& [campo, botao] : {std::pair{"dbeCodReceitaUnb", "psqCodPagGPSUnb"},
-                                       std::pair{"dbeTipoDocUnb", "psqTipoDocUnb"}}) {
+    for (const auto& [campo, botao] :
+         {std::pair{"dbeCodReceitaUnb", "psqCodPagGPSUnb"}, std::pair{"dbeTipoDocUnb", "psqTipoDocUnb"}}) {
         TSpeedButton& b = C<TSpeedButton>(botao);
         b.SetHint("Pesquisa Banco");
         C<TDBEdit>(campo).OnKeyDown = [&b](TComponent*, std::uint16_t& key, TShiftState) {
@@ -165,8 +185,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarraTributoExit(const std::string& 
     poe("LINHA_DIGITAVEL_BLOCO2", Value(c.linhaDigitavelBloco2));
     poe("LINHA_DIGITAVEL_BLOCO3", Value(c.linhaDigitavelBloco3));
     poe("LINHA_DIGITAVEL_BLOCO4", Value(c.linhaDigitavelBloco4));
-    poe("LINHA_DIGITAVEL_BOLETO", Value(c.linhaDigitavelBloco1 + c.linhaDigitavelBloco2 + c.linhaDigitavelBloco3 +
-                                        c.linhaDigitavelBloco4));
+    poe("LINHA_DIGITAVEL_BOLETO",
+        Value(c.linhaDigitavelBloco1 + c.linhaDigitavelBloco2 + c.linhaDigitavelBloco3 + c.linhaDigitavelBloco4));
     poe("VALOR", Value(c.Valor));
     if (p->banco == 33) poe("VALOR_DOCUMENTO", Value(c.Valor));
     C<TDBEdit>(p->vencimento).SetReadOnly(temVencimento);

@@ -41,8 +41,8 @@ protected:
             m->SetReadOnly(true);
             m->SetColor(ui::clBtnFace);
         }
-        d.AtivaOuDesativa = q().FieldByName("EXISTE_APROVACAO")->AsFloat() == 0 ||
-                            q().FieldByName("EXISTE_VISTO")->AsFloat() == 0;
+        d.AtivaOuDesativa =
+            q().FieldByName("EXISTE_APROVACAO")->AsFloat() == 0 || q().FieldByName("EXISTE_VISTO")->AsFloat() == 0;
         script.OnModal("F_Titulo_Pagar_Detalhe", [&](ui::TForm&) { script_(d); });
         d.ShowModal();
     }
@@ -65,8 +65,10 @@ protected:
     };
     static constexpr Abertura Aberturas[] = {{"&Altera", false}, {"settlement", true}};
     void abre(const Abertura& a, std::int64_t chave, const Script& script_) {
-        if (a.somenteLeitura) mostraComoABaixa(chave, script_);
-        else alteraDaLista(chave, script_);
+        if (a.somenteLeitura)
+            mostraComoABaixa(chave, script_);
+        else
+            alteraDaLista(chave, script_);
     }
     // The list's "&Novo" (the list not shown, as the tests of the rules do).
     void novo(const Script& script_) {

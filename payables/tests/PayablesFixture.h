@@ -157,7 +157,10 @@ protected:
                     const std::string& situacao = "A", int ativa = 1) {
         run("INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC, TIPO_PESSOA, "
             "SITUACAO, ID_ENTIDADE) VALUES (:C, :N, :F, '12345678000199', 'J', :S, :E)",
-            {{"C", {}, Value(codigo)}, {"N", {}, Value(nome)}, {"F", {}, Value(fantasia)}, {"S", {}, Value(situacao)},
+            {{"C", {}, Value(codigo)},
+             {"N", {}, Value(nome)},
+             {"F", {}, Value(fantasia)},
+             {"S", {}, Value(situacao)},
              {"E", {}, Value(entidade)}});
         run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (:E, :A)",
             {{"E", {}, Value(entidade)}, {"A", {}, Value(ativa)}});
@@ -172,31 +175,47 @@ protected:
             "NUMERO_TITULO_BANCO) "
             "VALUES (:K, :E, :L, :N, :S, :O, :F, :U, :I, :V, :EM, :VE, :VE, :B, :SI, :OB, :AB, :MU, :MO, 0, 0, 'P', "
             "'00', '.')",
-            {{"K", {}, Value(t.chave)}, {"E", {}, Value(t.empresa)}, {"L", {}, Value(t.local)},
-             {"N", {}, Value(t.numero)}, {"S", {}, Value(t.especie)}, {"O", {}, Value(t.origem)},
-             {"F", {}, Value(t.fornecedor)}, {"U", {}, Value(t.usuarioCriacao)}, {"I", {}, Value(t.indice)},
-             {"V", {}, Value(t.valor)}, {"EM", platform::DataType::DateTime, Value(DateTime(t.emissao))},
+            {{"K", {}, Value(t.chave)},
+             {"E", {}, Value(t.empresa)},
+             {"L", {}, Value(t.local)},
+             {"N", {}, Value(t.numero)},
+             {"S", {}, Value(t.especie)},
+             {"O", {}, Value(t.origem)},
+             {"F", {}, Value(t.fornecedor)},
+             {"U", {}, Value(t.usuarioCriacao)},
+             {"I", {}, Value(t.indice)},
+             {"V", {}, Value(t.valor)},
+             {"EM", platform::DataType::DateTime, Value(DateTime(t.emissao))},
              {"VE", platform::DataType::DateTime, Value(DateTime(t.vencimento))},
              {"B", platform::DataType::DateTime, t.baixa.isNull() ? Value() : Value(DateTime(t.baixa.asDouble()))},
-             {"SI", {}, Value(t.situacao)}, {"OB", {}, t.observacao}, {"AB", {}, Value(t.abatimento)},
-             {"MU", {}, Value(t.multa)}, {"MO", {}, Value(t.mora)}});
+             {"SI", {}, Value(t.situacao)},
+             {"OB", {}, t.observacao},
+             {"AB", {}, Value(t.abatimento)},
+             {"MU", {}, Value(t.multa)},
+             {"MO", {}, Value(t.mora)}});
         return t.chave;
     }
     void aprovacao(std::int64_t chave, const std::string& tipo, const std::string& usuario = "CHEFE",
                    double dia = Dia(-1)) {
         run("INSERT INTO TORVO_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA) "
             "VALUES (:K, :T, :U, :D)",
-            {{"K", {}, Value(chave)}, {"T", {}, Value(tipo)}, {"U", {}, Value(usuario)},
+            {{"K", {}, Value(chave)},
+             {"T", {}, Value(tipo)},
+             {"U", {}, Value(usuario)},
              {"D", platform::DataType::DateTime, Value(DateTime(dia))}});
     }
     void pagamento(std::int64_t chave, double dia, double liquido) {
         run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
             "VALOR_LIQUIDO) VALUES (:K, :D, 1, :V, :V)",
-            {{"K", {}, Value(chave)}, {"D", platform::DataType::DateTime, Value(DateTime(dia))}, {"V", {}, Value(liquido)}});
+            {{"K", {}, Value(chave)},
+             {"D", platform::DataType::DateTime, Value(DateTime(dia))},
+             {"V", {}, Value(liquido)}});
     }
     void taxa(int indice, double dia, double valor) {
         run("INSERT INTO TORVO_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (:I, :D, :V)",
-            {{"I", {}, Value(indice)}, {"D", platform::DataType::DateTime, Value(DateTime(dia))}, {"V", {}, Value(valor)}});
+            {{"I", {}, Value(indice)},
+             {"D", platform::DataType::DateTime, Value(DateTime(dia))},
+             {"V", {}, Value(valor)}});
     }
     void configura(const std::string& coluna, const Value& valor) {
         run("UPDATE TORVO.CONFIG_TORVO SET " + coluna + " = :V", {{"V", {}, valor}});
@@ -216,7 +235,9 @@ protected:
 private:
     std::string path_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<db::embedded::EmbeddedDatabase> engine_;
     std::shared_ptr<db::embedded::EmbeddedConnection> conn_;
 };

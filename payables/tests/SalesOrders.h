@@ -57,10 +57,13 @@ protected:
         if (!this->scalar("SELECT COUNT(*) FROM TORVO_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = :O",
                           {{"O", {}, Value(ordem)}})
                  .asInt())
-            this->run("INSERT INTO TORVO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_ORDEM_VENDA, "
-                      "NUMERO_REFERENCIA_FRIGORIFICO, NUMERO_REFERENCIA_CLIENTE) VALUES (:O, :N, :F, :C)",
-                      {{"O", {}, Value(ordem)}, {"N", {}, Value(numeroOrdem)}, {"F", {}, Value(frigorifico)},
-                       {"C", {}, Value(cliente)}});
+            this->run(
+                "INSERT INTO TORVO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_ORDEM_VENDA, "
+                "NUMERO_REFERENCIA_FRIGORIFICO, NUMERO_REFERENCIA_CLIENTE) VALUES (:O, :N, :F, :C)",
+                {{"O", {}, Value(ordem)},
+                 {"N", {}, Value(numeroOrdem)},
+                 {"F", {}, Value(frigorifico)},
+                 {"C", {}, Value(cliente)}});
     }
     void liga(int nota, int invoice) {
         this->run("INSERT INTO TORVO_MAT.NOTA_ENTRADA_INVOICE (SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE) VALUES (:N, :I)",

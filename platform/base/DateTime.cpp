@@ -42,16 +42,14 @@ int daysInMonth(int year, int month) {
 }
 
 bool DateTime::isValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= daysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
 DateTime DateTime::fromDate(int year, int month, int day) {
     return DateTime(static_cast<double>(daysFromCivil(year, month, day) + kUnixEpochDay));
 }
 
-DateTime DateTime::fromDateTime(int year, int month, int day, int hour, int minute, int second,
-                                int millisecond) {
+DateTime DateTime::fromDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     double frac = (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + millisecond) / 86400000.0;
     double d = fromDate(year, month, day).days();
     // Before the epoch the fraction still counts forward from midnight, as on the platform.
@@ -112,8 +110,8 @@ std::string DateTime::toString() const {
     if (p.hour == 0 && p.minute == 0 && p.second == 0 && p.millisecond == 0)
         std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
     else
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", p.day, p.month, p.year,
-                      p.hour, p.minute, p.second);
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", p.day, p.month, p.year, p.hour, p.minute,
+                      p.second);
     return buf;
 }
 
@@ -122,8 +120,7 @@ std::optional<DateTime> DateTime::parse(const std::string& text) {
     char tail = 0;
     int got = std::sscanf(text.c_str(), " %d/%d/%d %d:%d:%d %c", &d, &m, &y, &h, &n, &s, &tail);
     if (got < 3 || got == 4 || got == 7) return std::nullopt;
-    if (!isValidDate(y, m, d) || h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59)
-        return std::nullopt;
+    if (!isValidDate(y, m, d) || h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59) return std::nullopt;
     return fromDateTime(y, m, d, h, n, s);
 }
 

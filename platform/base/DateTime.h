@@ -23,8 +23,7 @@ public:
     constexpr explicit DateTime(double days) : days_(days) {}
 
     static DateTime fromDate(int year, int month, int day);
-    static DateTime fromDateTime(int year, int month, int day, int hour, int minute, int second,
-                                 int millisecond = 0);
+    static DateTime fromDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
     static bool isValidDate(int year, int month, int day);
 
     constexpr double days() const { return days_; }

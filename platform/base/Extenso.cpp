@@ -11,13 +11,12 @@ namespace platform {
 namespace {
 
 constexpr std::array<const char*, 20> kUnidades = {
-    "",      "um",     "dois",   "três",      "quatro",   "cinco",    "seis",
-    "sete",  "oito",   "nove",   "dez",       "onze",     "doze",     "treze",
-    "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-constexpr std::array<const char*, 10> kDezenas = {
-    "", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+    "",    "um",   "dois", "três",  "quatro",   "cinco",  "seis",      "sete",      "oito",    "nove",
+    "dez", "onze", "doze", "treze", "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+constexpr std::array<const char*, 10> kDezenas = {"",          "",         "vinte",   "trinta",  "quarenta",
+                                                  "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
 constexpr std::array<const char*, 10> kCentenas = {
-    "",           "cento",      "duzentos",  "trezentos", "quatrocentos",
+    "",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
     "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
 // 1 to 999.
@@ -53,9 +52,12 @@ std::string Inteiro(std::int64_t n) {
         int g = grupos[i];
         if (g == 0) continue;
         std::string parte;
-        if (i == 0) parte = Centena(g);
-        else if (i == 1) parte = g == 1 ? "mil" : Centena(g) + " mil";
-        else parte = Centena(g) + " " + (g == 1 ? kEscalas[i].singular : kEscalas[i].plural);
+        if (i == 0)
+            parte = Centena(g);
+        else if (i == 1)
+            parte = g == 1 ? "mil" : Centena(g) + " mil";
+        else
+            parte = Centena(g) + " " + (g == 1 ? kEscalas[i].singular : kEscalas[i].plural);
         if (!s.empty()) {
             // "e" before the last group when it is below a hundred or a round
             // hundred ("mil e cem", "dois mil e vinte"); a plain blank before
@@ -97,8 +99,8 @@ std::string ValorPorExtenso(double valor) {
 std::string ValorPorExtensoCentavos(std::int64_t centavos) {
     if (centavos < 0) negativo();
     if (centavos >= kLimiteReais * 100)
-        acimaDoLimite(FormatFloat("#,##0", static_cast<double>(centavos / 100)) + "," + (centavos % 100 < 10 ? "0" : "") +
-                      std::to_string(centavos % 100));
+        acimaDoLimite(FormatFloat("#,##0", static_cast<double>(centavos / 100)) + "," +
+                      (centavos % 100 < 10 ? "0" : "") + std::to_string(centavos % 100));
     std::int64_t reais = centavos / 100;
     int cents = static_cast<int>(centavos % 100);
     if (reais == 0 && cents == 0) return "zero reais";
@@ -106,9 +108,12 @@ std::string ValorPorExtensoCentavos(std::int64_t centavos) {
     std::string s;
     if (reais > 0) {
         s = Inteiro(reais);
-        if (reais == 1) s += " real";
-        else if (reais % 1000000 == 0) s += " de reais";
-        else s += " reais";
+        if (reais == 1)
+            s += " real";
+        else if (reais % 1000000 == 0)
+            s += " de reais";
+        else
+            s += " reais";
     }
     if (cents > 0) {
         if (!s.empty()) s += " e ";

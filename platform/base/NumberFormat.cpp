@@ -18,10 +18,10 @@ namespace {
 // placeholders, and text after the last.
 struct Section {
     std::string prefix, suffix;
-    int minInteger = 0;     // '0's before the decimal point
-    int minFraction = 0;    // '0's after it
-    int maxFraction = 0;    // '0's and '#'s after it
-    bool thousands = false; // a ',' among the integer placeholders
+    int minInteger = 0;      // '0's before the decimal point
+    int minFraction = 0;     // '0's after it
+    int maxFraction = 0;     // '0's and '#'s after it
+    bool thousands = false;  // a ',' among the integer placeholders
 };
 
 Section parseSection(const std::string& s) {

@@ -38,9 +38,9 @@ std::string FormatCurrency(double v);
 // significant digits: a typed number of more would be stored as another
 // one (9999999999999999 as 1E+16), so it is refused, whatever the rule.
 struct TypedNumberRule {
-    int decimals = 15;          // places after the separator the field keeps
-    bool negative = true;       // whether a value below zero is taken
-    double maximum = 0;         // the greatest magnitude taken; 0: any held exactly
+    int decimals = 15;     // places after the separator the field keeps
+    bool negative = true;  // whether a value below zero is taken
+    double maximum = 0;    // the greatest magnitude taken; 0: any held exactly
 };
 // An amount of money: cents at most, never negative, up to
 // 9.999.999.999.999,99 (15 digits).

@@ -49,7 +49,8 @@ double processorRounded(double v, int decimals, bool back = false) {
 }
 
 void checkCents(double amount) {
-    if (std::isnan(amount)) throw EValorForaDoLimite("O valor NaN não é um número e não pode ser convertido em centavos!");
+    if (std::isnan(amount))
+        throw EValorForaDoLimite("O valor NaN não é um número e não pode ser convertido em centavos!");
     if (std::isinf(amount))
         throw EValorForaDoLimite(std::string("O valor ") + (amount < 0 ? "-" : "") +
                                  "infinito não pode ser convertido em centavos!");
@@ -90,8 +91,8 @@ constexpr int kImageDigits = 15;
 // run for every listed row pays for several times.
 int imageDigits(double v, char (&digits)[kImageDigits]) {
     char buf[40];
-    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                                   kImageDigits - 1).ptr;
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kImageDigits - 1).ptr;
     // buf: "d.dddddddddddddde[+-]xx"
     digits[0] = buf[0];
     std::copy(buf + 2, buf + 1 + kImageDigits, digits + 1);
@@ -115,7 +116,8 @@ DecimalDigits decimalDigits(double v) {
 }
 
 DecimalDigits roundDigits(DecimalDigits d, int decimals, Rounding mode) {
-    if (mode == Rounding::ProcessorHalfEven) throw std::logic_error("arredondamento do processador sem dígitos decimais");
+    if (mode == Rounding::ProcessorHalfEven)
+        throw std::logic_error("arredondamento do processador sem dígitos decimais");
     int keep = d.point + decimals;  // digits kept
     if (keep >= static_cast<int>(d.digits.size())) return d;
     if (keep < 0) return DecimalDigits{};

@@ -25,7 +25,10 @@ public:
     void Delete(int index);
     void Clear();
     int IndexOf(std::string_view line) const;  // exact match, -1 when absent
-    void Assign(const TStrings& other) { lines_ = other.lines_; changed(); }
+    void Assign(const TStrings& other) {
+        lines_ = other.lines_;
+        changed();
+    }
 
     // Every line followed by CR LF.
     std::string Text() const;
@@ -36,7 +39,7 @@ public:
     int IndexOfName(std::string_view name) const;
     std::string Names(int i) const;
     std::string ValueFromIndex(int i) const;
-    std::string Values(std::string_view name) const;  // "" when absent
+    std::string Values(std::string_view name) const;                // "" when absent
     void SetValues(std::string_view name, std::string_view value);  // "" removes
 
 protected:

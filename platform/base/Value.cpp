@@ -19,14 +19,14 @@ const char* const kConversaoInvalida = "Conversão de tipo de variante inválida
 
 const char* dataTypeName(DataType t) {
     switch (t) {
-        case DataType::Unknown: return "Unknown";
-        case DataType::String: return "String";
-        case DataType::Integer: return "Integer";
-        case DataType::Float: return "Float";
-        case DataType::DateTime: return "DateTime";
-        case DataType::Boolean: return "Boolean";
-        case DataType::Blob: return "Blob";
-        case DataType::Memo: return "Memo";
+    case DataType::Unknown: return "Unknown";
+    case DataType::String: return "String";
+    case DataType::Integer: return "Integer";
+    case DataType::Float: return "Float";
+    case DataType::DateTime: return "DateTime";
+    case DataType::Boolean: return "Boolean";
+    case DataType::Blob: return "Blob";
+    case DataType::Memo: return "Memo";
     }
     return "Unknown";
 }
@@ -127,44 +127,44 @@ double textToFloat(std::string_view text) {
 
 std::int64_t Value::asInt() const {
     switch (v_.index()) {
-        case 0: return 0;
-        case 1: return std::get<bool>(v_) ? 1 : 0;
-        case 2: return std::get<std::int64_t>(v_);
-        case 3: return doubleToInt(std::get<double>(v_));
-        case 4: {
-            auto r = parseInteger(text());
-            if (!r) throw std::invalid_argument(notANumberMessage(text()));
-            return *r;
-        }
-        case 5: return doubleToInt(std::get<DateTime>(v_).days());
-        default: throw std::invalid_argument(kConversaoInvalida);
+    case 0: return 0;
+    case 1: return std::get<bool>(v_) ? 1 : 0;
+    case 2: return std::get<std::int64_t>(v_);
+    case 3: return doubleToInt(std::get<double>(v_));
+    case 4: {
+        auto r = parseInteger(text());
+        if (!r) throw std::invalid_argument(notANumberMessage(text()));
+        return *r;
+    }
+    case 5: return doubleToInt(std::get<DateTime>(v_).days());
+    default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 
 double Value::asDouble() const {
     switch (v_.index()) {
-        case 0: return 0.0;
-        case 1: return std::get<bool>(v_) ? 1.0 : 0.0;
-        case 2: return static_cast<double>(std::get<std::int64_t>(v_));
-        case 3: return std::get<double>(v_);
-        case 4: return textToFloat(text());
-        case 5: return std::get<DateTime>(v_).days();
-        default: throw std::invalid_argument(kConversaoInvalida);
+    case 0: return 0.0;
+    case 1: return std::get<bool>(v_) ? 1.0 : 0.0;
+    case 2: return static_cast<double>(std::get<std::int64_t>(v_));
+    case 3: return std::get<double>(v_);
+    case 4: return textToFloat(text());
+    case 5: return std::get<DateTime>(v_).days();
+    default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 
 DateTime Value::asDate() const {
     switch (v_.index()) {
-        case 0: return DateTime();
-        case 2:
-        case 3: return DateTime(asDouble());
-        case 4: {
-            auto d = DateTime::parse(text());
-            if (!d) throw std::invalid_argument(notADateMessage(text()));
-            return *d;
-        }
-        case 5: return std::get<DateTime>(v_);
-        default: throw std::invalid_argument(kConversaoInvalida);
+    case 0: return DateTime();
+    case 2:
+    case 3: return DateTime(asDouble());
+    case 4: {
+        auto d = DateTime::parse(text());
+        if (!d) throw std::invalid_argument(notADateMessage(text()));
+        return *d;
+    }
+    case 5: return std::get<DateTime>(v_);
+    default: throw std::invalid_argument(kConversaoInvalida);
     }
 }
 
@@ -197,13 +197,13 @@ std::string formatFloat(double d, char decimalSeparator) {
 
 std::string Value::toString() const {
     switch (v_.index()) {
-        case 0: return "";
-        case 1: return std::get<bool>(v_) ? "True" : "False";
-        case 2: return std::to_string(std::get<std::int64_t>(v_));
-        case 3: return formatFloat(std::get<double>(v_));
-        case 4: return text();
-        case 5: return std::get<DateTime>(v_).toString();
-        case 6: return bytes().data;
+    case 0: return "";
+    case 1: return std::get<bool>(v_) ? "True" : "False";
+    case 2: return std::to_string(std::get<std::int64_t>(v_));
+    case 3: return formatFloat(std::get<double>(v_));
+    case 4: return text();
+    case 5: return std::get<DateTime>(v_).toString();
+    case 6: return bytes().data;
     }
     return "";
 }

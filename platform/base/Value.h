@@ -51,8 +51,8 @@ public:
     // Null gives 0; a double is truncated, one that is not finite or beyond
     // 64 bits raises.
     std::int64_t asInt() const;
-    double asDouble() const;        // Null gives 0
-    DateTime asDate() const;        // Null gives the zero date
+    double asDouble() const;  // Null gives 0
+    DateTime asDate() const;  // Null gives the zero date
     const std::string& text() const { return std::get<std::string>(v_); }
     const Bytes& bytes() const { return std::get<Bytes>(v_); }
     // The platform's text image: "" for Null, "dd/mm/yyyy[ hh:nn:ss]" for dates,

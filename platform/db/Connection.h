@@ -26,7 +26,7 @@ using Binds = std::vector<Bind>;
 struct Column {
     std::string name;  // as Oracle names it: unquoted names and aliases upper-cased
     DataType type = DataType::Unknown;
-    int size = 0;      // declared length of text columns, 0 when unknown
+    int size = 0;  // declared length of text columns, 0 when unknown
 };
 
 struct ResultSet {
@@ -38,8 +38,7 @@ struct ResultSet {
 // An error raised by the database, with Oracle's text: "ORA-nnnnn: ...".
 class TORVO_VISIBLE DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(int oraCode, const std::string& message)
-        : std::runtime_error(message), code_(oraCode) {}
+    DatabaseError(int oraCode, const std::string& message) : std::runtime_error(message), code_(oraCode) {}
     int code() const { return code_; }
 
 private:

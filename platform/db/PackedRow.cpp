@@ -72,14 +72,15 @@ Value PackedRow::at(std::size_t i) const {
     const std::uint32_t e = entry(i);
     const unsigned char* p = payload() + (e >> 3);
     switch (e & 7) {
-        case Value::kBool: return Value(*p != 0);
-        case Value::kInt: return Value(get<std::int64_t>(p));
-        case Value::kDouble: return Value(get<double>(p));
-        case Value::kText: return Value(std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3)));
-        case Value::kDate: return Value(DateTime(get<double>(p)));
-        case Value::kBytes: return Value(Bytes{std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3))});
-        case kWholeNumber: return Value(static_cast<double>(get<std::int32_t>(p)));
-        default: return Value();
+    case Value::kBool: return Value(*p != 0);
+    case Value::kInt: return Value(get<std::int64_t>(p));
+    case Value::kDouble: return Value(get<double>(p));
+    case Value::kText: return Value(std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3)));
+    case Value::kDate: return Value(DateTime(get<double>(p)));
+    case Value::kBytes:
+        return Value(Bytes{std::string(reinterpret_cast<const char*>(p), (entry(i + 1) >> 3) - (e >> 3))});
+    case kWholeNumber: return Value(static_cast<double>(get<std::int32_t>(p)));
+    default: return Value();
     }
 }
 
@@ -91,12 +92,12 @@ bool PackedRow::numberAt(std::size_t i, double& d) const {
     const std::uint32_t e = entry(i);
     const unsigned char* p = payload() + (e >> 3);
     switch (e & 7) {
-        case Value::kNull: d = 0; return true;
-        case Value::kInt: d = static_cast<double>(get<std::int64_t>(p)); return true;
-        case Value::kDouble:
-        case Value::kDate: d = get<double>(p); return true;
-        case kWholeNumber: d = static_cast<double>(get<std::int32_t>(p)); return true;
-        default: return false;
+    case Value::kNull: d = 0; return true;
+    case Value::kInt: d = static_cast<double>(get<std::int64_t>(p)); return true;
+    case Value::kDouble:
+    case Value::kDate: d = get<double>(p); return true;
+    case kWholeNumber: d = static_cast<double>(get<std::int32_t>(p)); return true;
+    default: return false;
     }
 }
 
@@ -128,7 +129,8 @@ bool PackedRow::fits(std::span<const std::uint8_t> accepted) const {
         for (std::size_t i = 0; i < n; ++i, at += sizeof entryType) {
             std::memcpy(&entryType, at, sizeof entryType);
             // A whole number is accepted where a double is.
-            const unsigned mask = accepted[i] | ((accepted[i] & (1u << Value::kDouble)) << (kWholeNumber - Value::kDouble));
+            const unsigned mask =
+                accepted[i] | ((accepted[i] & (1u << Value::kDouble)) << (kWholeNumber - Value::kDouble));
             if (!((mask >> (entryType & 7)) & 1)) return false;
         }
         return true;
@@ -159,13 +161,13 @@ void PackedRowWriter::makeRoom(std::size_t bytes) {
 
 void PackedRowWriter::value(const Value& v) {
     switch (v.storage().index()) {
-        case Value::kNull: null(); break;
-        case Value::kBool: boolean(v.asBool()); break;
-        case Value::kInt: integer(std::get<std::int64_t>(v.storage())); break;
-        case Value::kDouble: number(std::get<double>(v.storage())); break;
-        case Value::kText: text(v.text()); break;
-        case Value::kDate: date(std::get<DateTime>(v.storage()).days()); break;
-        case Value::kBytes: bytes(v.bytes().data); break;
+    case Value::kNull: null(); break;
+    case Value::kBool: boolean(v.asBool()); break;
+    case Value::kInt: integer(std::get<std::int64_t>(v.storage())); break;
+    case Value::kDouble: number(std::get<double>(v.storage())); break;
+    case Value::kText: text(v.text()); break;
+    case Value::kDate: date(std::get<DateTime>(v.storage()).days()); break;
+    case Value::kBytes: bytes(v.bytes().data); break;
     }
 }
 

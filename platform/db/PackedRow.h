@@ -79,7 +79,9 @@ private:
         std::memcpy(&e, entries() + i * 4, 4);
         return e;
     }
-    const unsigned char* payload() const { return entries() + (static_cast<std::size_t>(block_->count) + 1) * block_->width; }
+    const unsigned char* payload() const {
+        return entries() + (static_cast<std::size_t>(block_->count) + 1) * block_->width;
+    }
     Block* block_ = nullptr;
 };
 

@@ -86,7 +86,8 @@ void collectParams(std::string_view sql, std::vector<std::string>& names) {
         const SqlToken& t = level.tokens[level.next++];
         if (t.kind == SqlToken::Kind::Param) {
             std::string name = t.text.substr(1);
-            bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameText(n, name); });
+            bool seen =
+                std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameText(n, name); });
             if (!seen) names.push_back(std::move(name));
         } else if (t.kind == SqlToken::Kind::LineComment || t.kind == SqlToken::Kind::BlockComment) {
             if (static_cast<int>(levels.size()) > kMaxCommentNesting)

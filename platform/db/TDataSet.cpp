@@ -24,14 +24,14 @@ const char* const kEmpty = "Cannot perform this operation on an empty dataset";
 // Already in the field's representation, so reading needs no conversion.
 [[maybe_unused]] bool inRepresentation(const Value& v, DataType t) {
     switch (t) {
-        case platform::DataType::String:
-        case platform::DataType::Memo: return v.isText();
-        case platform::DataType::Float: return v.isDouble();
-        case platform::DataType::Integer: return v.isInt();
-        case platform::DataType::DateTime: return v.isDate();
-        case platform::DataType::Boolean: return v.isBool();
-        case platform::DataType::Blob: return v.isBytes();
-        case platform::DataType::Unknown: return true;
+    case platform::DataType::String:
+    case platform::DataType::Memo: return v.isText();
+    case platform::DataType::Float: return v.isDouble();
+    case platform::DataType::Integer: return v.isInt();
+    case platform::DataType::DateTime: return v.isDate();
+    case platform::DataType::Boolean: return v.isBool();
+    case platform::DataType::Blob: return v.isBytes();
+    case platform::DataType::Unknown: return true;
     }
     return true;
 }
@@ -39,14 +39,14 @@ const char* const kEmpty = "Cannot perform this operation on an empty dataset";
 // The same, told from the kind of a packed value.
 bool kindInRepresentation(std::size_t kind, DataType t) {
     switch (t) {
-        case platform::DataType::String:
-        case platform::DataType::Memo: return kind == Value::kText;
-        case platform::DataType::Float: return kind == Value::kDouble;
-        case platform::DataType::Integer: return kind == Value::kInt;
-        case platform::DataType::DateTime: return kind == Value::kDate;
-        case platform::DataType::Boolean: return kind == Value::kBool;
-        case platform::DataType::Blob: return kind == Value::kBytes;
-        case platform::DataType::Unknown: return true;
+    case platform::DataType::String:
+    case platform::DataType::Memo: return kind == Value::kText;
+    case platform::DataType::Float: return kind == Value::kDouble;
+    case platform::DataType::Integer: return kind == Value::kInt;
+    case platform::DataType::DateTime: return kind == Value::kDate;
+    case platform::DataType::Boolean: return kind == Value::kBool;
+    case platform::DataType::Blob: return kind == Value::kBytes;
+    case platform::DataType::Unknown: return true;
     }
     return true;
 }
@@ -56,13 +56,13 @@ template <typename Rows>
 DataType typeFromValues(std::size_t col, const Rows& rows) {
     for (const auto& row : rows) {
         switch (row->values.kind(col)) {
-            case Value::kNull: continue;
-            case Value::kInt:
-            case Value::kDouble: return platform::DataType::Float;
-            case Value::kDate: return platform::DataType::DateTime;
-            case Value::kBytes: return platform::DataType::Blob;
-            case Value::kBool: return platform::DataType::Boolean;
-            default: return platform::DataType::String;
+        case Value::kNull: continue;
+        case Value::kInt:
+        case Value::kDouble: return platform::DataType::Float;
+        case Value::kDate: return platform::DataType::DateTime;
+        case Value::kBytes: return platform::DataType::Blob;
+        case Value::kBool: return platform::DataType::Boolean;
+        default: return platform::DataType::String;
         }
     }
     return platform::DataType::String;
@@ -70,14 +70,14 @@ DataType typeFromValues(std::size_t col, const Rows& rows) {
 
 std::unique_ptr<TField> makeField(TDataSet* ds, std::string name, DataType type, int size) {
     switch (type) {
-        case platform::DataType::Float: return std::make_unique<TFloatField>(ds, std::move(name));
-        case platform::DataType::Integer: return std::make_unique<TIntegerField>(ds, std::move(name));
-        case platform::DataType::DateTime: return std::make_unique<TDateTimeField>(ds, std::move(name));
-        case platform::DataType::Boolean: return std::make_unique<TBooleanField>(ds, std::move(name));
-        case platform::DataType::Blob: return std::make_unique<TBlobField>(ds, std::move(name));
-        case platform::DataType::Memo: return std::make_unique<TMemoField>(ds, std::move(name));
-        case platform::DataType::String:
-        case platform::DataType::Unknown: break;
+    case platform::DataType::Float: return std::make_unique<TFloatField>(ds, std::move(name));
+    case platform::DataType::Integer: return std::make_unique<TIntegerField>(ds, std::move(name));
+    case platform::DataType::DateTime: return std::make_unique<TDateTimeField>(ds, std::move(name));
+    case platform::DataType::Boolean: return std::make_unique<TBooleanField>(ds, std::move(name));
+    case platform::DataType::Blob: return std::make_unique<TBlobField>(ds, std::move(name));
+    case platform::DataType::Memo: return std::make_unique<TMemoField>(ds, std::move(name));
+    case platform::DataType::String:
+    case platform::DataType::Unknown: break;
     }
     return std::make_unique<TStringField>(ds, std::move(name), size);
 }
@@ -107,7 +107,6 @@ bool keyMatches(const TField& field, const Value& value, const Value& key, TLoca
 }
 
 }  // namespace
-
 
 TDataSet::TDataSet() = default;
 
@@ -723,7 +722,8 @@ std::vector<TDataSet::Record*> TDataSet::pendingRecords() const {
     std::vector<Record*> pending;
     for (const auto& r : records_)
         if (r->status != usUnmodified) pending.push_back(r.get());
-    std::sort(pending.begin(), pending.end(), [](const Record* a, const Record* b) { return a->changeSeq < b->changeSeq; });
+    std::sort(pending.begin(), pending.end(),
+              [](const Record* a, const Record* b) { return a->changeSeq < b->changeSeq; });
     return pending;
 }
 
@@ -735,10 +735,10 @@ void TDataSet::ApplyUpdates() {
     for (Record* rec : pendingRecords()) {
         std::optional<std::vector<Value>> back;
         switch (rec->status) {
-            case usModified: back = write(ukModify, rec->values.unpack(), rec->original().unpack()); break;
-            case usInserted: back = write(ukInsert, rec->values.unpack(), {}); break;
-            case usDeleted: write(ukDelete, rec->values.unpack(), rec->original().unpack()); break;
-            case usUnmodified: break;
+        case usModified: back = write(ukModify, rec->values.unpack(), rec->original().unpack()); break;
+        case usInserted: back = write(ukInsert, rec->values.unpack(), {}); break;
+        case usDeleted: write(ukDelete, rec->values.unpack(), rec->original().unpack()); break;
+        case usUnmodified: break;
         }
         if (back) readBacks_.emplace_back(rec, std::move(*back));
     }
@@ -797,13 +797,17 @@ bool sameStoredValue(const Value& stored, const Value& read) {
     auto empty = [](const Value& v) { return v.isNull() || (v.isText() && v.text().empty()); };
     if (empty(stored) || empty(read)) return empty(stored) && empty(read);
     auto number = [](const Value& v, double& out) {
-        if (v.isDate()) out = v.asDate().days();
-        else if (v.isInt() || v.isDouble()) out = v.asDouble();
-        else return false;
+        if (v.isDate())
+            out = v.asDate().days();
+        else if (v.isInt() || v.isDouble())
+            out = v.asDouble();
+        else
+            return false;
         return true;
     };
     double a = 0, b = 0;
-    if (number(stored, a) && number(read, b)) return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+    if (number(stored, a) && number(read, b))
+        return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
     return stored.toString() == read.toString();
 }
 
@@ -843,7 +847,9 @@ void TDataSet::applyRecord(TUpdateKind kind, const std::vector<Value>& values, c
             const TField* f = FindField(name);
             return f && f->DataType() != platform::DataType::Blob && f->DataType() != platform::DataType::Memo;
         });
-    auto oneRow = [&](const ResultSet& rs) { return rs.rows.size() == 1 && rs.rows[0].size() >= stored.columns.size(); };
+    auto oneRow = [&](const ResultSet& rs) {
+        return rs.rows.size() == 1 && rs.rows[0].size() >= stored.columns.size();
+    };
     if (kind == ukModify && !stored.sql.empty()) {
         const ResultSet now = updateConnection().run(stored.sql, bindsOf(stored.sql, old));
         // A connection that answers no columns cannot tell; the engine always does.

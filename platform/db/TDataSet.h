@@ -69,8 +69,7 @@ public:
     void SetRecNo(int recNo);
     // KeyFields: names separated by ";"; one value per name.
     bool Locate(std::string_view keyFields, const platform::Value& keyValue, TLocateOptions options = 0);
-    bool Locate(std::string_view keyFields, const std::vector<platform::Value>& keyValues,
-                TLocateOptions options = 0);
+    bool Locate(std::string_view keyFields, const std::vector<platform::Value>& keyValues, TLocateOptions options = 0);
 
     // A bookmark names a row of the open dataset while it stays open:
     // nullptr when there is no current row. Going to a row that is no longer
@@ -222,7 +221,9 @@ private:
     // Leaves edit or insert state once the row was posted, cancelled or deleted.
     void backToBrowse();
     void scrolled();
-    void fire(const TDataSetNotifyEvent& event) { if (event) event(this); }
+    void fire(const TDataSetNotifyEvent& event) {
+        if (event) event(this);
+    }
     std::vector<Record*> pendingRecords() const;
 
     std::string name_;
@@ -233,7 +234,7 @@ private:
     // The rows shown, in order; an inserted row not yet posted included.
     std::vector<Record*> view_;
     std::unique_ptr<Record> inserting_;  // the row of Insert/Append until posted
-    int cur_ = -1;                        // index into view_
+    int cur_ = -1;                       // index into view_
     int curBeforeInsert_ = -1;
     std::vector<platform::Value> buffer_;  // the edit buffer
     std::vector<bool> blobModified_;

@@ -47,12 +47,12 @@ void TDataLink::dataEvent(TDataEvent event, TField* field) {
     }
     if (!active_) return;
     switch (event) {
-        case TDataEvent::FieldChange: RecordChanged(field); break;
-        case TDataEvent::RecordChange: RecordChanged(nullptr); break;
-        case TDataEvent::DataSetChange:
-        case TDataEvent::DataSetScroll: DataSetChanged(); break;
-        case TDataEvent::UpdateRecord: UpdateData(); break;
-        case TDataEvent::UpdateState: break;
+    case TDataEvent::FieldChange: RecordChanged(field); break;
+    case TDataEvent::RecordChange: RecordChanged(nullptr); break;
+    case TDataEvent::DataSetChange:
+    case TDataEvent::DataSetScroll: DataSetChanged(); break;
+    case TDataEvent::UpdateRecord: UpdateData(); break;
+    case TDataEvent::UpdateState: break;
     }
 }
 
@@ -117,14 +117,14 @@ void TDataSource::dataEvent(TDataEvent event, TField* field) {
     if (state_ == dsInactive) return;
     notifyLinks(event, field);
     switch (event) {
-        case TDataEvent::FieldChange:
-        case TDataEvent::RecordChange:
-        case TDataEvent::DataSetChange:
-        case TDataEvent::DataSetScroll:
-            if (OnDataChange) OnDataChange(this, event == TDataEvent::FieldChange ? field : nullptr);
-            break;
-        case TDataEvent::UpdateRecord:
-        case TDataEvent::UpdateState: break;
+    case TDataEvent::FieldChange:
+    case TDataEvent::RecordChange:
+    case TDataEvent::DataSetChange:
+    case TDataEvent::DataSetScroll:
+        if (OnDataChange) OnDataChange(this, event == TDataEvent::FieldChange ? field : nullptr);
+        break;
+    case TDataEvent::UpdateRecord:
+    case TDataEvent::UpdateState: break;
     }
 }
 

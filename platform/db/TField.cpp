@@ -28,31 +28,31 @@ Value convertValue(const Value& v, platform::DataType type) {
     if (v.isNull()) return v;
     try {
         switch (type) {
-            case platform::DataType::Unknown: return v;
-            case platform::DataType::String:
-            case platform::DataType::Memo:
-                if (v.isText()) return v;
-                return Value(v.toString());
-            case platform::DataType::Float:
-                if (v.isDouble()) return v;
-                if (v.isText() && v.text().empty()) return Value();
-                return Value(v.asDouble());
-            case platform::DataType::Integer:
-                if (v.isInt()) return v;
-                if (v.isText() && v.text().empty()) return Value();
-                if (v.isDouble()) return Value(roundedToInteger(v.asDouble()));
-                return Value(v.asInt());
-            case platform::DataType::DateTime:
-                if (v.isDate()) return v;
-                if (v.isText() && v.text().empty()) return Value();
-                return Value(v.asDate());
-            case platform::DataType::Boolean:
-                if (v.isBool()) return v;
-                return Value(v.asBool());
-            case platform::DataType::Blob:
-                if (v.isBytes()) return v;
-                if (v.isText()) return Value(Bytes{v.text()});
-                return Value(Bytes{v.toString()});
+        case platform::DataType::Unknown: return v;
+        case platform::DataType::String:
+        case platform::DataType::Memo:
+            if (v.isText()) return v;
+            return Value(v.toString());
+        case platform::DataType::Float:
+            if (v.isDouble()) return v;
+            if (v.isText() && v.text().empty()) return Value();
+            return Value(v.asDouble());
+        case platform::DataType::Integer:
+            if (v.isInt()) return v;
+            if (v.isText() && v.text().empty()) return Value();
+            if (v.isDouble()) return Value(roundedToInteger(v.asDouble()));
+            return Value(v.asInt());
+        case platform::DataType::DateTime:
+            if (v.isDate()) return v;
+            if (v.isText() && v.text().empty()) return Value();
+            return Value(v.asDate());
+        case platform::DataType::Boolean:
+            if (v.isBool()) return v;
+            return Value(v.asBool());
+        case platform::DataType::Blob:
+            if (v.isBytes()) return v;
+            if (v.isText()) return Value(Bytes{v.text()});
+            return Value(Bytes{v.toString()});
         }
     } catch (const std::invalid_argument& e) {
         // The value's own conversion error, raised as the dataset's error.

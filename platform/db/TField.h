@@ -58,7 +58,7 @@ public:
 
     virtual std::string AsString() const;  // "" for Null
     void SetAsString(const std::string& s);
-    double AsFloat() const;                // 0 for Null
+    double AsFloat() const;  // 0 for Null
     void SetAsFloat(double d) { SetValue(platform::Value(d)); }
     virtual std::int64_t AsInteger() const;  // 0 for Null
     void SetAsInteger(std::int64_t i) { SetValue(platform::Value(i)); }
@@ -87,7 +87,8 @@ private:
 
 class TStringField : public TField {
 public:
-    TStringField(TDataSet* ds, std::string name, int size) : TField(ds, std::move(name), platform::DataType::String, size) {}
+    TStringField(TDataSet* ds, std::string name, int size)
+        : TField(ds, std::move(name), platform::DataType::String, size) {}
     const char* ClassName() const override { return "TStringField"; }
 };
 

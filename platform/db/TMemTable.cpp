@@ -64,24 +64,22 @@ TMemTable::Row TMemTable::checked(Row row) const {
             continue;
         }
         switch (c.type) {
-            case platform::DataType::String:
-                if (!v.isText()) v = platform::Value(v.toString());
-                if (c.size > 0 && platform::utf8::length(v.text()) > static_cast<std::size_t>(c.size))
-                    error("Value too long for field '" + c.name + "' (" + std::to_string(c.size) + " characters)");
-                break;
-            case platform::DataType::Integer:
-                v = platform::Value(static_cast<std::int64_t>(std::llround(v.asDouble())));
-                break;
-            case platform::DataType::Float:
-                v = platform::Value(c.scale >= 0
-                                        ? platform::roundTo(v.asDouble(), c.scale, platform::Rounding::HalfAway)
-                                        : v.asDouble());
-                break;
-            case platform::DataType::DateTime:
-                if (!v.isDate()) v = platform::Value(platform::DateTime(v.asDouble()));
-                break;
-            default:
-                break;
+        case platform::DataType::String:
+            if (!v.isText()) v = platform::Value(v.toString());
+            if (c.size > 0 && platform::utf8::length(v.text()) > static_cast<std::size_t>(c.size))
+                error("Value too long for field '" + c.name + "' (" + std::to_string(c.size) + " characters)");
+            break;
+        case platform::DataType::Integer:
+            v = platform::Value(static_cast<std::int64_t>(std::llround(v.asDouble())));
+            break;
+        case platform::DataType::Float:
+            v = platform::Value(c.scale >= 0 ? platform::roundTo(v.asDouble(), c.scale, platform::Rounding::HalfAway)
+                                             : v.asDouble());
+            break;
+        case platform::DataType::DateTime:
+            if (!v.isDate()) v = platform::Value(platform::DateTime(v.asDouble()));
+            break;
+        default: break;
         }
         if (c.type == platform::DataType::Float && c.size > 0 &&
             std::fabs(v.asDouble()) >= std::pow(10.0, c.size - std::max(c.scale, 0)))
@@ -96,7 +94,8 @@ void TMemTable::InsertRow(const std::vector<std::pair<std::string, platform::Val
     rows_.push_back(checked(std::move(row)));
 }
 
-int TMemTable::UpdateRows(const RowPredicate& where, const std::vector<std::pair<std::string, platform::Value>>& values) {
+int TMemTable::UpdateRows(const RowPredicate& where,
+                          const std::vector<std::pair<std::string, platform::Value>>& values) {
     std::vector<std::pair<std::size_t, platform::Value>> sets;
     for (const auto& [name, value] : values) sets.emplace_back(ColumnIndex(name), value);
     // Every row is checked before any changes, so a refused value changes nothing.
@@ -137,7 +136,8 @@ std::vector<TMemTable::Row> TMemTable::Select(const RowPredicate& where, std::st
 
 ResultSet TMemTable::readRows() {
     ResultSet rs;
-    for (const TMemColumn& c : columns_) rs.columns.push_back({upper(c.name), c.type, c.type == platform::DataType::String ? c.size : 0});
+    for (const TMemColumn& c : columns_)
+        rs.columns.push_back({upper(c.name), c.type, c.type == platform::DataType::String ? c.size : 0});
     rs.rows = Select(filtered_ ? filter_ : RowPredicate(), indexFields_);
     return rs;
 }
@@ -152,17 +152,13 @@ std::vector<TMemTable::Row>::iterator TMemTable::find(const Row& old) {
 
 void TMemTable::applyRecord(TUpdateKind kind, const Row& values, const Row& old) {
     switch (kind) {
-        case ukInsert:
-            rows_.push_back(checked(values));
-            break;
-        case ukModify: {
-            Row row = checked(values);
-            *find(old) = std::move(row);
-            break;
-        }
-        case ukDelete:
-            rows_.erase(find(old));
-            break;
+    case ukInsert: rows_.push_back(checked(values)); break;
+    case ukModify: {
+        Row row = checked(values);
+        *find(old) = std::move(row);
+        break;
+    }
+    case ukDelete: rows_.erase(find(old)); break;
     }
 }
 

@@ -48,7 +48,9 @@ public:
     void SetAsDateTime(platform::DateTime d) { set(platform::DataType::DateTime, platform::Value(d)); }
     bool AsBoolean() const { return value_.asBool(); }
     void SetAsBoolean(bool b) { set(platform::DataType::Boolean, platform::Value(b)); }
-    void SetAsBlob(std::string bytes) { set(platform::DataType::Blob, platform::Value(platform::Bytes{std::move(bytes)})); }
+    void SetAsBlob(std::string bytes) {
+        set(platform::DataType::Blob, platform::Value(platform::Bytes{std::move(bytes)}));
+    }
     void SetAsMemo(std::string text) { set(platform::DataType::Memo, platform::Value(std::move(text))); }
 
     // The binding sent with a statement: the value converted to the declared type.

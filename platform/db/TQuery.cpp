@@ -68,7 +68,8 @@ void TQuery::syncParams() {
         (k ? *k : known_.CreateParam(platform::DataType::Unknown, p.Name())) = p;
     }
     TParams fresh;
-    for (const std::string& name : sqlParameterNames(text)) fresh.CreateParam(platform::DataType::Unknown, name, ptUnknown);
+    for (const std::string& name : sqlParameterNames(text))
+        fresh.CreateParam(platform::DataType::Unknown, name, ptUnknown);
     fresh.AssignValues(known_);
     params_ = fresh;
     paramsFor_ = std::move(text);

@@ -41,11 +41,17 @@ public:
 
     // Derived from the SQL; a parameter keeps its type and value across SQL
     // changes while the new text still names it.
-    TParams& Params() { syncParams(); return params_; }
+    TParams& Params() {
+        syncParams();
+        return params_;
+    }
     int ParamCount() { return Params().Count(); }
     TParam& ParamByName(std::string_view name) { return Params().ParamByName(name); }
 
-    void Prepare() { syncParams(); prepared_ = true; }
+    void Prepare() {
+        syncParams();
+        prepared_ = true;
+    }
     void UnPrepare() { prepared_ = false; }
     bool Prepared() const { return prepared_; }
 
@@ -71,7 +77,7 @@ private:
     std::string databaseName_;
     TQuerySQL sql_{*this};
     TParams params_;
-    TParams known_;  // every parameter the SQL has named, with its last type and value
+    TParams known_;          // every parameter the SQL has named, with its last type and value
     std::string paramsFor_;  // the SQL text the parameters were derived from
     TDatabase* openedOn_ = nullptr;
     // The database last found by name, and the names' version it was found

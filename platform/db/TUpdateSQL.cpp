@@ -23,9 +23,9 @@ TUpdateSQL::~TUpdateSQL() {
 
 TStrings& TUpdateSQL::SQL(TUpdateKind kind) {
     switch (kind) {
-        case ukInsert: return insertSQL_;
-        case ukDelete: return deleteSQL_;
-        case ukModify: break;
+    case ukInsert: return insertSQL_;
+    case ukDelete: return deleteSQL_;
+    case ukModify: break;
     }
     return modifySQL_;
 }
@@ -46,12 +46,18 @@ TUpdateSQL::StoredRow TUpdateSQL::StoredRowQuery(const std::function<bool(const 
     int depth = 0;
     for (std::size_t i = first + 1; i < tokens.size(); ++i) {
         const SqlToken& t = tokens[i];
-        if (t.kind == K::Punct && t.text == "(") ++depth;
-        else if (t.kind == K::Punct && t.text == ")") --depth;
-        else if (t.kind == K::Punct && t.text == ";") return {};
-        else if (depth == 0 && !set && word(t, "SET")) set = i;
-        else if (depth == 0 && set && !where && word(t, "WHERE")) where = i;
-        else if (depth == 0 && where && (word(t, "RETURNING") || word(t, "RETURN"))) return {};
+        if (t.kind == K::Punct && t.text == "(")
+            ++depth;
+        else if (t.kind == K::Punct && t.text == ")")
+            --depth;
+        else if (t.kind == K::Punct && t.text == ";")
+            return {};
+        else if (depth == 0 && !set && word(t, "SET"))
+            set = i;
+        else if (depth == 0 && set && !where && word(t, "WHERE"))
+            where = i;
+        else if (depth == 0 && where && (word(t, "RETURNING") || word(t, "RETURN")))
+            return {};
     }
     if (!set || !where) return {};
     // The columns set: the word before each top-level "=" of the SET list.
@@ -72,12 +78,17 @@ TUpdateSQL::StoredRow TUpdateSQL::StoredRowQuery(const std::function<bool(const 
     };
     for (std::size_t i = set + 1; i < where; ++i) {
         const SqlToken& t = tokens[i];
-        if (t.kind == K::Punct && t.text == "(") ++depth;
-        else if (t.kind == K::Punct && t.text == ")") --depth;
-        if (depth == 0 && t.kind == K::Punct && t.text == ",") take();
-        else if (!inExpression && depth == 0 && t.kind == K::Punct && t.text == "=") inExpression = true;
+        if (t.kind == K::Punct && t.text == "(")
+            ++depth;
+        else if (t.kind == K::Punct && t.text == ")")
+            --depth;
+        if (depth == 0 && t.kind == K::Punct && t.text == ",")
+            take();
+        else if (!inExpression && depth == 0 && t.kind == K::Punct && t.text == "=")
+            inExpression = true;
         // "T.COLUNA" names COLUNA; a list set from a subquery is not read back.
-        else if (!inExpression && depth == 0 && t.kind == K::Word) column = utf8::upperAscii(t.text);
+        else if (!inExpression && depth == 0 && t.kind == K::Word)
+            column = utf8::upperAscii(t.text);
     }
     if (inExpression) take();
     if (row.columns.empty()) return {};

@@ -39,10 +39,18 @@ std::vector<std::string> PagforAnswer(const std::vector<std::string>& remessa, c
     std::vector<std::string> out = {linha(500, {{1, "0"}, {68, std::string(1, agendamento)}, {106, "1"}})};
     for (const std::string& r : remessa) {
         if (r.empty() || r[0] != '1') continue;
-        out.push_back(linha(500, {{1, "1"}, {3, trecho(r, 3, 17)}, {18, trecho(r, 18, 47)}, {96, trecho(r, 96, 119)},
-                                  {120, trecho(r, 120, 135)}, {166, trecho(r, 166, 173)}, {195, "0000010000"},
-                                  {205, "000000000010000"}, {264, trecho(r, 264, 265)}, {266, "20261217"},
-                                  {279, agendamento == '1' ? "BD" : "BW"}, {416, trecho(r, 416, 450)}}));
+        out.push_back(linha(500, {{1, "1"},
+                                  {3, trecho(r, 3, 17)},
+                                  {18, trecho(r, 18, 47)},
+                                  {96, trecho(r, 96, 119)},
+                                  {120, trecho(r, 120, 135)},
+                                  {166, trecho(r, 166, 173)},
+                                  {195, "0000010000"},
+                                  {205, "000000000010000"},
+                                  {264, trecho(r, 264, 265)},
+                                  {266, "20261217"},
+                                  {279, agendamento == '1' ? "BD" : "BW"},
+                                  {416, trecho(r, 416, 450)}}));
     }
     out.push_back(linha(500, {{1, "9"}}));
     return out;
@@ -50,18 +58,30 @@ std::vector<std::string> PagforAnswer(const std::vector<std::string>& remessa, c
 
 std::vector<std::string> UnibancoAnswer(const std::vector<std::string>& remessa) {
     // The header answers the remittance's: a return ("2") of the accounts-payable service "08".
-    std::vector<std::string> out = {linha(500, {{1, "0"}, {2, "2"}, {3, "RETORNO"}, {10, "08"}, {12, "CONTAS A PAGAR"}})};
+    std::vector<std::string> out = {
+        linha(500, {{1, "0"}, {2, "2"}, {3, "RETORNO"}, {10, "08"}, {12, "CONTAS A PAGAR"}})};
     for (const std::string& r : remessa) {
         if (r.empty()) continue;
         if (r[0] == '1') {
             // The boleto's own number, 25 digits in the remittance, in the 10 of the return.
-            out.push_back(linha(500, {{1, "1"}, {215, "409"},
-                                      {273, zeros(aparado(trecho(r, 44, 68)), 10)}, {376, "17"}, {378, "171226"},
-                                      {399, "161226"}, {405, "0000000010000"}, {488, "0000000010000"}}));
+            out.push_back(linha(500, {{1, "1"},
+                                      {215, "409"},
+                                      {273, zeros(aparado(trecho(r, 44, 68)), 10)},
+                                      {376, "17"},
+                                      {378, "171226"},
+                                      {399, "161226"},
+                                      {405, "0000000010000"},
+                                      {488, "0000000010000"}}));
         } else if (r[0] == '2') {
-            out.push_back(linha(500, {{1, "2"}, {44, "0409"}, {65, "0"}, {66, "0000000010000"},
-                                      {79, trecho(r, 68, 82)}, {106, trecho(r, 95, 124)}, {253, "161226"},
-                                      {351, "171226"}, {376, "52"}}));
+            out.push_back(linha(500, {{1, "2"},
+                                      {44, "0409"},
+                                      {65, "0"},
+                                      {66, "0000000010000"},
+                                      {79, trecho(r, 68, 82)},
+                                      {106, trecho(r, 95, 124)},
+                                      {253, "161226"},
+                                      {351, "171226"},
+                                      {376, "52"}}));
         }
     }
     out.push_back(linha(500, {{1, "9"}}));
@@ -73,9 +93,9 @@ std::vector<std::string> SafraAnswer(const std::vector<std::string>& remessa) {
     for (const std::string& r : remessa) {
         if (r.empty() || r[0] != '1') continue;
         const std::string proprio = trecho(r, 38, 62);
-        std::vector<std::pair<int, std::string>> t = {
-            {1, "1"}, {38, proprio}, {108, "L"}, {109, "13"}, {147, "161226"}, {153, "0000000010000"},
-            {166, "00"}, {385, "171226"}};
+        std::vector<std::pair<int, std::string>> t = {{1, "1"},    {38, proprio},   {108, "L"},
+                                                      {109, "13"}, {147, "161226"}, {153, "0000000010000"},
+                                                      {166, "00"}, {385, "171226"}};
         if (proprio.rfind("T", 0) == 0) t.push_back({121, zeros(proprio.substr(1), 15)});
         out.push_back(linha(400, t));
     }

@@ -21,8 +21,8 @@ struct HostPrintingSql {
     // The same reaching the titles of the shipment's invoices by the title's
     // invoice number.
     static std::string DuplicataAlternativa();
-    static std::string Romaneio();           // the shipments, last first
-    static std::string VerificaRomaneio();   // parameter SEQUENCIAL_ROMANEIO
+    static std::string Romaneio();          // the shipments, last first
+    static std::string VerificaRomaneio();  // parameter SEQUENCIAL_ROMANEIO
 };
 
 // The component of the host: the set-up dialog gives the host's own answer.

@@ -11,14 +11,14 @@ namespace platform::host {
 
 // The host's SQL for its queries, kept together.
 struct HostRemittanceSql {
-    static std::string Pagamento();   // parameter SEQUENCIAL_PAGAMENTO
-    static std::string Parametro();   // parameter SEQUENCIAL_CONTA_CORRENTE
+    static std::string Pagamento();  // parameter SEQUENCIAL_PAGAMENTO
+    static std::string Parametro();  // parameter SEQUENCIAL_CONTA_CORRENTE
     // Items of the payment: titles ("D") then transfers ("T"), in a
     // sub-select aliased V ordered inside it; parameters SEQUENCIAL_PAGAMENTO
     // and DATA_PAGAMENTO.
     static std::string Arquivo();
-    static std::string Remessa();     // parameter DATA
-    static std::string Lote();        // parameter SEQUENCIAL_PAGAMENTO
+    static std::string Remessa();  // parameter DATA
+    static std::string Lote();     // parameter SEQUENCIAL_PAGAMENTO
 };
 
 // The payment-sending screen on one payment: Q_Pagamento and Q_Parametro

@@ -2,9 +2,7 @@
 
 namespace platform::host {
 
-std::string HostReturnSql::Retorno() {
-    return "SELECT R.* FROM DUAL LEFT JOIN TORVO.HOST_RETORNO R ON 1 = 0";
-}
+std::string HostReturnSql::Retorno() { return "SELECT R.* FROM DUAL LEFT JOIN TORVO.HOST_RETORNO R ON 1 = 0"; }
 
 std::string HostReturnSql::LocalizaPagamento() {
     return "select i.sequencial_item_pagamento \n"

@@ -66,7 +66,8 @@ std::string PrivateTemporaryFolder::Folder() const {
 std::string PrivateTemporaryFolder::Write(const std::string& name, const std::string& bytes) {
     const std::string nome = AttachmentFileName(name);
     const std::string pasta = Folder();
-    if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST) falha("Não foi possível criar a pasta \"" + pasta + "\"", errno);
+    if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST)
+        falha("Não foi possível criar a pasta \"" + pasta + "\"", errno);
     // Opened without following a link, then checked: a folder planted by
     // another user, or left open to others, is never written into.
     Descritor dir(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -120,8 +121,7 @@ void ProgramOpenWith::Open(const std::string& path) {
         ::_exit(neto < 0 ? 1 : 0);
     }
     int status = 0;
-    while (::waitpid(filho, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(filho, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("Não foi possível abrir o anexo!");
 }
 

@@ -20,20 +20,20 @@ namespace platform::io {
 // The user reads the cause in Portuguese; other causes keep the system's text.
 std::string ErrorText(int err) {
     switch (err) {
-        case ENOSPC: return "não há espaço livre no disco";
-        case EDQUOT: return "a cota de disco foi excedida";
-        case EFBIG: return "o arquivo excede o tamanho permitido";
-        case EACCES:
-        case EPERM: return "acesso negado";
-        case EROFS: return "o disco só permite leitura";
-        case ENOENT: return "a pasta não existe";
-        case ENOTDIR: return "o caminho não é uma pasta";
-        case EISDIR: return "o caminho é uma pasta";
-        case EIO: return "erro de entrada e saída no dispositivo";
-        case ENAMETOOLONG: return "o nome do arquivo é longo demais";
-        case ELOOP: return "o caminho tem vínculos demais";
-        case ENODEV: return "o dispositivo não existe";
-        default: return std::strerror(err);
+    case ENOSPC: return "não há espaço livre no disco";
+    case EDQUOT: return "a cota de disco foi excedida";
+    case EFBIG: return "o arquivo excede o tamanho permitido";
+    case EACCES:
+    case EPERM: return "acesso negado";
+    case EROFS: return "o disco só permite leitura";
+    case ENOENT: return "a pasta não existe";
+    case ENOTDIR: return "o caminho não é uma pasta";
+    case EISDIR: return "o caminho é uma pasta";
+    case EIO: return "erro de entrada e saída no dispositivo";
+    case ENAMETOOLONG: return "o nome do arquivo é longo demais";
+    case ELOOP: return "o caminho tem vínculos demais";
+    case ENODEV: return "o dispositivo não existe";
+    default: return std::strerror(err);
     }
 }
 
@@ -112,7 +112,8 @@ void Cp1252Writer::Create(const std::string& path, CreateMode mode) {
     if (!iconv_) {
         iconv_t cd = ::iconv_open("WINDOWS-1252", "UTF-8");
         if (cd == reinterpret_cast<iconv_t>(-1))
-            throw EFileWriteError("Não foi possível criar o arquivo " + path + ": conversão para Windows-1252 indisponível");
+            throw EFileWriteError("Não foi possível criar o arquivo " + path +
+                                  ": conversão para Windows-1252 indisponível");
         iconv_ = cd;
     }
     path_ = path;
@@ -138,8 +139,9 @@ void Cp1252Writer::Create(const std::string& path, CreateMode mode) {
     }
     if (!file_) {
         const int err = errno;
-        throw EFileWriteError("Não foi possível criar o arquivo " + path + ": " +
-                              (err == EEXIST ? std::string("já existe um arquivo ou vínculo com esse nome") : ErrorText(err)));
+        throw EFileWriteError(
+            "Não foi possível criar o arquivo " + path + ": " +
+            (err == EEXIST ? std::string("já existe um arquivo ou vínculo com esse nome") : ErrorText(err)));
     }
     made_ = true;
     // A buffer of some records' size before the first byte goes in.
@@ -221,10 +223,10 @@ std::string ReplacementsWarning(const std::string& heading, const std::vector<Re
     std::string text = heading;
     for (std::size_t i = 0; i < all.size() && i < kListed; ++i) {
         const Replacement& r = all[i];
-        const std::string where = r.page > 0 ? "Página " + std::to_string(r.page) + ", linha " + std::to_string(r.record) +
-                                                   ", coluna " + std::to_string(r.position)
-                                             : "Registro " + std::to_string(r.record) + ", posição " +
-                                                   std::to_string(r.position);
+        const std::string where =
+            r.page > 0 ? "Página " + std::to_string(r.page) + ", linha " + std::to_string(r.record) + ", coluna " +
+                             std::to_string(r.position)
+                       : "Registro " + std::to_string(r.record) + ", posição " + std::to_string(r.position);
         text += "\r" + where + ": " + r.shown + (r.written == ' ' ? " gravado como espaço" : " gravado como \"?\"");
     }
     if (all.size() > kListed)

@@ -108,7 +108,7 @@ private:
     std::string path_;
     std::string record_;  // the current record, already converted
     int records_ = 0;
-    int column_ = 0;      // characters in the current record
+    int column_ = 0;  // characters in the current record
     std::vector<Replacement> replacements_;
     ControlBytes controls_ = ControlBytes::Replace;
     RecordHandover handover_ = RecordHandover::EachRecord;

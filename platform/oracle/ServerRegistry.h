@@ -16,11 +16,11 @@ namespace platform::oracle {
 
 // What one database session carries on the server side.
 struct SessionState {
-    std::string userName;   // USER
-    std::int64_t userId = 0;  // UID
-    Value company;          // TORVO.PKG_TORVO.GET_EMPRESA
+    std::string userName;                // USER
+    std::int64_t userId = 0;             // UID
+    Value company;                       // TORVO.PKG_TORVO.GET_EMPRESA
     Value noInsert, noUpdate, noDelete;  // GET_NO_INSERT / GET_NO_UPDATE / GET_NO_DELETE
-    bool nlsSet = false;    // TORVO.SET_NLS_PARAMETERS ran
+    bool nlsSet = false;                 // TORVO.SET_NLS_PARAMETERS ran
     std::map<std::string, Value> extra;  // room for later stand-ins' session values
 };
 

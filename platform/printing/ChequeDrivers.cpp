@@ -91,13 +91,17 @@ std::int32_t RecordingChequeDrivers::NSCheq_ChangePort(std::int32_t Porta) {
     return record("NSCheq_ChangePort", {std::to_string(Porta)});
 }
 std::int32_t RecordingChequeDrivers::cmdsSendBank(const std::string& Banco) { return record("cmdsSendBank", {Banco}); }
-std::int32_t RecordingChequeDrivers::cmdsSendCity(const std::string& Cidade) { return record("cmdsSendCity", {Cidade}); }
+std::int32_t RecordingChequeDrivers::cmdsSendCity(const std::string& Cidade) {
+    return record("cmdsSendCity", {Cidade});
+}
 std::int32_t RecordingChequeDrivers::cmdsSendDate(std::int32_t Formato, const std::string& Dia, const std::string& Mes,
                                                   const std::string& Ano) {
     return record("cmdsSendDate", {std::to_string(Formato), Dia, Mes, Ano});
 }
 std::int32_t RecordingChequeDrivers::cmdsSendName(const std::string& Nome) { return record("cmdsSendName", {Nome}); }
-std::int32_t RecordingChequeDrivers::cmdsSendValor(const std::string& Valor) { return record("cmdsSendValor", {Valor}); }
+std::int32_t RecordingChequeDrivers::cmdsSendValor(const std::string& Valor) {
+    return record("cmdsSendValor", {Valor});
+}
 
 // ---- paper forms ----
 

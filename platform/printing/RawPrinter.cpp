@@ -61,8 +61,7 @@ ssize_t writeNoSignal(int fd, const char* data, std::size_t size) {
         sigpending(&pending);
         if (sigismember(&pending, SIGPIPE) == 1) {
             const timespec now{0, 0};
-            while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
-            }
+            while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {}
         }
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -133,13 +132,13 @@ int openDevice(const std::string& dev) {
 }
 
 bool isFifo(int fd) {
-    struct stat st{};
+    struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 // The size of a regular file, -1 for anything else.
 off_t regularFileSize(int fd) {
-    struct stat st{};
+    struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : -1;
 }
 }  // namespace
@@ -208,7 +207,7 @@ std::string ResolvePrinterPort(const std::string& port) {
 
 RawPrinterPort::RawPrinterPort(const std::string& port) : device_(ResolvePrinterPort(port)) {
     const int fd = openForWriting(device_, 0);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
         const int err = errno;
         ::close(fd);

@@ -69,7 +69,8 @@ TRgbImage DecodeBitmap(std::string_view b) {
     for (std::int64_t y = 0; y < rows; ++y) {
         // Rows are stored from the bottom up unless the height is negative.
         std::int64_t stored = topDown ? y : rows - 1 - y;
-        const auto* row = reinterpret_cast<const std::uint8_t*>(b.data() + dataOffset + stored * static_cast<std::int64_t>(stride));
+        const auto* row =
+            reinterpret_cast<const std::uint8_t*>(b.data() + dataOffset + stored * static_cast<std::int64_t>(stride));
         std::uint8_t* out = img.Pixels.data() + y * width * 3;
         for (std::int32_t x = 0; x < width; ++x, out += 3) {
             std::uint32_t rgb;

@@ -144,8 +144,7 @@ private:
         if (!page_) return;
         HPDF_ResetError(doc_.get());
         if (HPDF_Page_GetGMode(page_) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(page_);
-        while (HPDF_Page_GetGStateDepth(page_) > 1 && HPDF_Page_GRestore(page_) == HPDF_OK) {
-        }
+        while (HPDF_Page_GetGStateDepth(page_) > 1 && HPDF_Page_GRestore(page_) == HPDF_OK) {}
     }
 
     void clipTo(const TPreparedElement& e) {
@@ -158,9 +157,9 @@ private:
 
     void element(const TPreparedElement& e) {
         switch (e.Kind) {
-            case TPreparedKind::Text: text(e); break;
-            case TPreparedKind::Shape: shape(e); break;
-            case TPreparedKind::Image: image(e); break;
+        case TPreparedKind::Text: text(e); break;
+        case TPreparedKind::Shape: shape(e); break;
+        case TPreparedKind::Image: image(e); break;
         }
     }
 
@@ -176,8 +175,10 @@ private:
             std::string line = ToWindows1252(e.Lines[i]);
             double w = textWidthPoints(doc_, line, e.Font);
             double left = x(e.Left);
-            if (e.Alignment == taRightJustify) left += x(e.Width) - w;
-            else if (e.Alignment == taCenter) left += (x(e.Width) - w) / 2.0;
+            if (e.Alignment == taRightJustify)
+                left += x(e.Width) - w;
+            else if (e.Alignment == taCenter)
+                left += (x(e.Width) - w) / 2.0;
             double base = y(e.Top) - static_cast<double>(i) * lineHeight - ascent;
             HPDF_Page_TextOut(page_, static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(base), line.c_str());
         }
@@ -189,22 +190,22 @@ private:
         HPDF_Page_SetLineWidth(page_, static_cast<HPDF_REAL>(std::max(0.1, x(e.PenWidth))));
         HPDF_Page_SetRGBStroke(page_, 0, 0, 0);
         switch (e.Shape) {
-            case TShapeType::Rectangle:
-                HPDF_Page_Rectangle(page_, static_cast<HPDF_REAL>(x(e.Left)), static_cast<HPDF_REAL>(y(e.Top + e.Height)),
-                                    static_cast<HPDF_REAL>(x(e.Width)), static_cast<HPDF_REAL>(x(e.Height)));
-                break;
-            case TShapeType::HorizontalLine: {
-                auto mid = static_cast<HPDF_REAL>(y(e.Top + e.Height / 2.0));
-                HPDF_Page_MoveTo(page_, static_cast<HPDF_REAL>(x(e.Left)), mid);
-                HPDF_Page_LineTo(page_, static_cast<HPDF_REAL>(x(e.Left + e.Width)), mid);
-                break;
-            }
-            case TShapeType::VerticalLine: {
-                auto mid = static_cast<HPDF_REAL>(x(e.Left + e.Width / 2.0));
-                HPDF_Page_MoveTo(page_, mid, static_cast<HPDF_REAL>(y(e.Top)));
-                HPDF_Page_LineTo(page_, mid, static_cast<HPDF_REAL>(y(e.Top + e.Height)));
-                break;
-            }
+        case TShapeType::Rectangle:
+            HPDF_Page_Rectangle(page_, static_cast<HPDF_REAL>(x(e.Left)), static_cast<HPDF_REAL>(y(e.Top + e.Height)),
+                                static_cast<HPDF_REAL>(x(e.Width)), static_cast<HPDF_REAL>(x(e.Height)));
+            break;
+        case TShapeType::HorizontalLine: {
+            auto mid = static_cast<HPDF_REAL>(y(e.Top + e.Height / 2.0));
+            HPDF_Page_MoveTo(page_, static_cast<HPDF_REAL>(x(e.Left)), mid);
+            HPDF_Page_LineTo(page_, static_cast<HPDF_REAL>(x(e.Left + e.Width)), mid);
+            break;
+        }
+        case TShapeType::VerticalLine: {
+            auto mid = static_cast<HPDF_REAL>(x(e.Left + e.Width / 2.0));
+            HPDF_Page_MoveTo(page_, mid, static_cast<HPDF_REAL>(y(e.Top)));
+            HPDF_Page_LineTo(page_, mid, static_cast<HPDF_REAL>(y(e.Top + e.Height)));
+            break;
+        }
         }
         HPDF_Page_Stroke(page_);
     }
@@ -213,9 +214,9 @@ private:
         if (!e.Picture || e.Picture->Empty()) return;
         HPDF_Image& img = images_[e.Picture.get()];
         if (!img)
-            img = HPDF_LoadRawImageFromMem(doc_.get(), e.Picture->Pixels.data(),
-                                           static_cast<HPDF_UINT>(e.Picture->Width),
-                                           static_cast<HPDF_UINT>(e.Picture->Height), HPDF_CS_DEVICE_RGB, 8);
+            img =
+                HPDF_LoadRawImageFromMem(doc_.get(), e.Picture->Pixels.data(), static_cast<HPDF_UINT>(e.Picture->Width),
+                                         static_cast<HPDF_UINT>(e.Picture->Height), HPDF_CS_DEVICE_RGB, 8);
         if (!img) return;
         double w = e.Stretch ? e.Width : e.Picture->Width;
         double h = e.Stretch ? e.Height : e.Picture->Height;

@@ -15,13 +15,9 @@ namespace platform::report {
 
 // ---- page and text ----
 
-double TReportPage::Width() const {
-    return MmToUnits(Orientation == poPortrait ? PaperWidthMm : PaperHeightMm);
-}
+double TReportPage::Width() const { return MmToUnits(Orientation == poPortrait ? PaperWidthMm : PaperHeightMm); }
 
-double TReportPage::Height() const {
-    return MmToUnits(Orientation == poPortrait ? PaperHeightMm : PaperWidthMm);
-}
+double TReportPage::Height() const { return MmToUnits(Orientation == poPortrait ? PaperHeightMm : PaperWidthMm); }
 
 double TReportPage::BandWidth() const { return Width() - MmToUnits(LeftMargin + RightMargin); }
 
@@ -110,7 +106,8 @@ void TReportBand::adopt(std::unique_ptr<TReportElement> element) {
 
 void TReportBand::Remove(TReportElement& element) {
     auto it = std::find_if(elements_.begin(), elements_.end(), [&](const auto& e) { return e.get() == &element; });
-    if (it == elements_.end()) throw std::logic_error("element \"" + element.Name + "\" is not on band \"" + Name + "\"");
+    if (it == elements_.end())
+        throw std::logic_error("element \"" + element.Name + "\" is not on band \"" + Name + "\"");
     elements_.erase(it);
 }
 
@@ -222,14 +219,29 @@ std::string formatDate(DateTime d, std::string_view format) {
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
         auto at = [&](std::string_view token) { return format.substr(i, token.size()) == token; };
-        if (at("yyyy")) { out += utf8::padLeft(std::to_string(p.year), 4, U'0'); i += 4; }
-        else if (at("yy")) { out += two(p.year % 100); i += 2; }
-        else if (at("dd")) { out += two(p.day); i += 2; }
-        else if (at("mm")) { out += two(p.month); i += 2; }
-        else if (at("hh")) { out += two(p.hour); i += 2; }
-        else if (at("nn")) { out += two(p.minute); i += 2; }
-        else if (at("ss")) { out += two(p.second); i += 2; }
-        else out += format[i++];
+        if (at("yyyy")) {
+            out += utf8::padLeft(std::to_string(p.year), 4, U'0');
+            i += 4;
+        } else if (at("yy")) {
+            out += two(p.year % 100);
+            i += 2;
+        } else if (at("dd")) {
+            out += two(p.day);
+            i += 2;
+        } else if (at("mm")) {
+            out += two(p.month);
+            i += 2;
+        } else if (at("hh")) {
+            out += two(p.hour);
+            i += 2;
+        } else if (at("nn")) {
+            out += two(p.minute);
+            i += 2;
+        } else if (at("ss")) {
+            out += two(p.second);
+            i += 2;
+        } else
+            out += format[i++];
     }
     return out;
 }
@@ -250,13 +262,12 @@ std::string fieldText(const TReportDBText& e, const TReport& report) {
 
 std::string sysDataText(const TReportSysData& e, DateTime date, int page, int pages) {
     switch (e.Data) {
-        case TSysData::Date: return e.Text + formatDate(date, "dd/mm/yyyy");
-        case TSysData::Time: return e.Text + formatDate(date, "hh:nn:ss");
-        case TSysData::DateTime: return e.Text + formatDate(date, "dd/mm/yyyy hh:nn:ss");
-        case TSysData::PageNumber: return e.Text + std::to_string(page);
-        case TSysData::PageCount: return e.Text + std::to_string(pages);
-        case TSysData::PageDescription:
-            return e.Text + "Página " + std::to_string(page) + " de " + std::to_string(pages);
+    case TSysData::Date: return e.Text + formatDate(date, "dd/mm/yyyy");
+    case TSysData::Time: return e.Text + formatDate(date, "hh:nn:ss");
+    case TSysData::DateTime: return e.Text + formatDate(date, "dd/mm/yyyy hh:nn:ss");
+    case TSysData::PageNumber: return e.Text + std::to_string(page);
+    case TSysData::PageCount: return e.Text + std::to_string(pages);
+    case TSysData::PageDescription: return e.Text + "Página " + std::to_string(page) + " de " + std::to_string(pages);
     }
     return e.Text;
 }
@@ -379,8 +390,10 @@ private:
             if (auto* text = dynamic_cast<const TReportText*>(element.get())) {
                 e.Font = text->Font;
                 e.Alignment = text->Alignment;
-                if (auto* label = dynamic_cast<const TReportLabel*>(text)) e.Text = label->Caption;
-                else if (auto* field = dynamic_cast<const TReportDBText*>(text)) e.Text = fieldText(*field, r_);
+                if (auto* label = dynamic_cast<const TReportLabel*>(text))
+                    e.Text = label->Caption;
+                else if (auto* field = dynamic_cast<const TReportDBText*>(text))
+                    e.Text = fieldText(*field, r_);
                 else if (auto* sys = dynamic_cast<const TReportSysData*>(text))
                     pendingInBand_.push_back({0, 0, out.Elements.size(), sys});
                 layOut(e, *text);

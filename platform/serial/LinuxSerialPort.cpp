@@ -161,7 +161,7 @@ void LinuxSerialPort::DoOpen(const SerialSettings& settings) {
     const std::string path = ResolveSerialPortName(settings.port);
     checkSettings(settings, path);
 
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) fail("Porta não encontrada", path, errno);
     if (!S_ISCHR(st.st_mode)) fail("Não é um dispositivo serial", path);
 

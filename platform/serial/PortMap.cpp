@@ -39,10 +39,14 @@ bool shareWord(const std::string& w) {
 std::string variableWord(const std::string& w) {
     std::string out;
     for (char c : w) {
-        if (c == '-') out += "_2D";
-        else if (c == '.') out += "_2E";
-        else if (c == '_') out += "_5F";
-        else out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c == '-')
+            out += "_2D";
+        else if (c == '.')
+            out += "_2E";
+        else if (c == '_')
+            out += "_5F";
+        else
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return out;
 }

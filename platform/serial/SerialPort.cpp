@@ -161,8 +161,7 @@ bool SerialPort::ShowSetupDialog() {
     return true;
 }
 
-ScriptedSetupDialog::ScriptedSetupDialog()
-    : previous_(SetSetupDialog([this](SerialSettings& s) { return show(s); })) {}
+ScriptedSetupDialog::ScriptedSetupDialog() : previous_(SetSetupDialog([this](SerialSettings& s) { return show(s); })) {}
 
 ScriptedSetupDialog::~ScriptedSetupDialog() { SetSetupDialog(std::move(previous_)); }
 

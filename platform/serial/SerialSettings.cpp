@@ -38,9 +38,7 @@ std::optional<double> number(const platform::db::TDataSet& row, const char* colu
     return f.AsFloat();
 }
 
-std::string text(const platform::db::TDataSet& row, const char* column) {
-    return row.FieldByName(column)->AsString();
-}
+std::string text(const platform::db::TDataSet& row, const char* column) { return row.FieldByName(column)->AsString(); }
 
 // A stored number that is exactly one of the listed whole values.
 template <std::size_t N>
@@ -78,11 +76,11 @@ void ApplyReaderSettings(SerialSettings& s, const ReaderSettingsRow& row) {
         s.stopBits = StopBits::Two;
 
     const std::string& p = row.paridadeLeitor;
-    s.parity = p == "Nenhum" ? Parity::None
-             : p == "Par"    ? Parity::Even
-             : p == "Ímpar"  ? Parity::Odd
-             : p == "Marca"  ? Parity::Mark
-                             : Parity::Space;
+    s.parity = p == "Nenhum"  ? Parity::None
+               : p == "Par"   ? Parity::Even
+               : p == "Ímpar" ? Parity::Odd
+               : p == "Marca" ? Parity::Mark
+                              : Parity::Space;
 
     const std::string& f = row.controleFluxoLeitor;
     if (f == "Nenhum")

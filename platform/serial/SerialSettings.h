@@ -41,12 +41,12 @@ void ApplyFlowControl(SerialSettings& settings, FlowControl flow);
 
 // One settings row as stored; an absent value is a null column.
 struct ReaderSettingsRow {
-    std::string portaLeitor;                      // porta_leitor
-    std::optional<double> bitsSegundosLeitor;     // bits_segundos_leitor
-    std::optional<double> bitsDadosLeitor;        // bits_dados_leitor
-    std::optional<double> bitsParadaLeitor;       // Bits_Parada_leitor
-    std::string paridadeLeitor;                   // Paridade_leitor
-    std::string controleFluxoLeitor;              // Controle_Fluxo_leitor
+    std::string portaLeitor;                   // porta_leitor
+    std::optional<double> bitsSegundosLeitor;  // bits_segundos_leitor
+    std::optional<double> bitsDadosLeitor;     // bits_dados_leitor
+    std::optional<double> bitsParadaLeitor;    // Bits_Parada_leitor
+    std::string paridadeLeitor;                // Paridade_leitor
+    std::string controleFluxoLeitor;           // Controle_Fluxo_leitor
 };
 
 // The six columns of the current row of a query over the settings table.

@@ -57,8 +57,8 @@ void TInvokableClassRegistry::RegisterInvokeOptions(const TInterfaceRef& iface, 
 }
 
 void TInvokableClassRegistry::RegisterMethodInfo(const TInterfaceRef& iface, const std::string& operation,
-                                                 const std::string& externalName,
-                                                 const std::string& resultAttributes, int flags) {
+                                                 const std::string& externalName, const std::string& resultAttributes,
+                                                 int flags) {
     calls_.push_back({"RegisterMethodInfo", {iface.name, operation}, flags});
     auto* e = find(iface);
     if (!e) return;
@@ -103,7 +103,7 @@ const TMethodEntry* TInvokableClassRegistry::FindMethod(const std::string& iface
 }
 
 const TOperationDecl* TInvokableClassRegistry::FindOperation(const std::string& iface,
-                                                            const std::string& operation) const {
+                                                             const std::string& operation) const {
     if (const auto* e = FindInterface(iface))
         for (const auto& o : e->operations)
             if (o.name == operation) return &o;
@@ -135,8 +135,8 @@ void TRemotableTypeRegistry::RegisterXSClass(const TTypeRef& type, const std::st
     entries_.push_back({TTypeEntryKind::XSClass, type, nameSpace, name, externalName, scalar, multiRefOption, {}});
 }
 
-void TRemotableTypeRegistry::RegisterXSInfo(const TTypeRef& type, const std::string& nameSpace,
-                                            const std::string& name, const std::string& externalName) {
+void TRemotableTypeRegistry::RegisterXSInfo(const TTypeRef& type, const std::string& nameSpace, const std::string& name,
+                                            const std::string& externalName) {
     calls_.push_back({"RegisterXSInfo", {type.name}, 0});
     entries_.push_back({TTypeEntryKind::XSInfo, type, nameSpace, name, externalName, false, 0, {}});
 }

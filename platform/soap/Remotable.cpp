@@ -119,7 +119,8 @@ void TXSDecimal::XSToNative(const std::string& text) {
             break;
         }
     }
-    if (!any) throw std::invalid_argument("Valor decimal inválido: \"" + text + "\" (escreva como 1234.56, sem expoente).");
+    if (!any)
+        throw std::invalid_argument("Valor decimal inválido: \"" + text + "\" (escreva como 1234.56, sem expoente).");
     const std::size_t first = digits.find_first_not_of('0');
     digits_ = first == std::string::npos ? "0" : digits.substr(first);
     negative_ = negative;

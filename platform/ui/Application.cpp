@@ -104,9 +104,8 @@ void TApplication::freeReleased() {
     // A form still in its modal showing waits for the showing to end: the
     // loop and whoever called ShowModal still use it.
     for (;;) {
-        auto it = std::find_if(released_.begin(), released_.end(), [this](TForm* f) {
-            return std::find(modal_.begin(), modal_.end(), f) == modal_.end();
-        });
+        auto it = std::find_if(released_.begin(), released_.end(),
+                               [this](TForm* f) { return std::find(modal_.begin(), modal_.end(), f) == modal_.end(); });
         if (it == released_.end()) return;
         TForm* form = *it;
         released_.erase(it);

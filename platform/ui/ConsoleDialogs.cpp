@@ -20,18 +20,25 @@ struct ButtonName {
 };
 
 const ButtonName kButtons[] = {
-    {mbYes, "Sim"},         {mbNo, "Não"},        {mbOK, "OK"},           {mbCancel, "Cancelar"},
-    {mbAbort, "Abortar"},   {mbRetry, "Repetir"}, {mbIgnore, "Ignorar"},  {mbAll, "Todos"},
-    {mbNoToAll, "Não para todos"}, {mbYesToAll, "Sim para todos"},
+    {mbYes, "Sim"},
+    {mbNo, "Não"},
+    {mbOK, "OK"},
+    {mbCancel, "Cancelar"},
+    {mbAbort, "Abortar"},
+    {mbRetry, "Repetir"},
+    {mbIgnore, "Ignorar"},
+    {mbAll, "Todos"},
+    {mbNoToAll, "Não para todos"},
+    {mbYesToAll, "Sim para todos"},
 };
 
 const char* titleOf(TMsgDlgType type) {
     switch (type) {
-        case mtWarning: return "Aviso";
-        case mtError: return "Erro";
-        case mtInformation: return "Informação";
-        case mtConfirmation: return "Confirmação";
-        case mtCustom: break;
+    case mtWarning: return "Aviso";
+    case mtError: return "Erro";
+    case mtInformation: return "Informação";
+    case mtConfirmation: return "Confirmação";
+    case mtCustom: break;
     }
     return "Mensagem";
 }

@@ -63,8 +63,7 @@ void TControl::UserSelectItem(int index) {
 }
 
 void TControl::Notification(TComponent* component, TOperation operation) {
-    if (operation == TOperation::opRemove && component == static_cast<TComponent*>(popupMenu_))
-        popupMenu_ = nullptr;
+    if (operation == TOperation::opRemove && component == static_cast<TComponent*>(popupMenu_)) popupMenu_ = nullptr;
     TComponent::Notification(component, operation);
 }
 

@@ -106,7 +106,9 @@ bool TcxCustomCheckBox::Checked() const {
     return !EditValue().isNull() && EditValue().toString() == properties_.ValueChecked.toString();
 }
 
-void TcxCustomCheckBox::SetChecked(bool on) { SetEditValue(on ? properties_.ValueChecked : properties_.ValueUnchecked); }
+void TcxCustomCheckBox::SetChecked(bool on) {
+    SetEditValue(on ? properties_.ValueChecked : properties_.ValueUnchecked);
+}
 
 void TcxCustomCheckBox::UserClickAction() {
     if (!CanModify()) return;

@@ -137,8 +137,7 @@ protected:
 // typed, and an empty text is no value.
 class TcxCustomSpinEdit : public TcxCustomMaskEdit {
 public:
-    explicit TcxCustomSpinEdit(std::string className = "TcxCustomSpinEdit")
-        : TcxCustomMaskEdit(std::move(className)) {}
+    explicit TcxCustomSpinEdit(std::string className = "TcxCustomSpinEdit") : TcxCustomMaskEdit(std::move(className)) {}
     std::int64_t Value() const { return EditValue().isNull() ? 0 : EditValue().asInt(); }
     void SetValue(std::int64_t v) { SetEditValue(platform::Value(limita(v))); }
     std::int64_t MinValue = 0, MaxValue = 0, Increment = 1;
@@ -246,9 +245,7 @@ public:
 protected:
     bool CanModify() override { return Editor::CanModify() && DataLink().Edit(); }
     void Changed() override { NoteChange(); }
-    void LoadFromField(db::TField* field) override {
-        this->SetEditValue(field ? field->Value() : platform::Value());
-    }
+    void LoadFromField(db::TField* field) override { this->SetEditValue(field ? field->Value() : platform::Value()); }
     void StoreIntoField(db::TField& field) override {
         this->CommitTyping();
         field.SetValue(this->EditValue());

@@ -279,8 +279,7 @@ public:
 // once, and the text shown is the row's list field.
 class TDBLookupComboBox : public TDBLookupControl, public TDataBound {
 public:
-    explicit TDBLookupComboBox(std::string className = "TDBLookupComboBox")
-        : TDBLookupControl(std::move(className)) {}
+    explicit TDBLookupComboBox(std::string className = "TDBLookupComboBox") : TDBLookupControl(std::move(className)) {}
     db::TDataSource* ListSource() const { return listSource_; }
     void SetListSource(db::TDataSource* source) { listSource_ = source; }
     const std::string& KeyField() const { return keyField_; }

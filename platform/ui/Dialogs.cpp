@@ -6,54 +6,54 @@ namespace platform::ui {
 
 TModalResult ButtonResult(TMsgDlgButtons button) {
     switch (button) {
-        case mbYes: return mrYes;
-        case mbNo: return mrNo;
-        case mbOK: return mrOk;
-        case mbCancel: return mrCancel;
-        case mbAbort: return mrAbort;
-        case mbRetry: return mrRetry;
-        case mbIgnore: return mrIgnore;
-        case mbAll: return mrAll;
-        case mbNoToAll: return mrNoToAll;
-        case mbYesToAll: return mrYesToAll;
-        default: return mrNone;
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    default: return mrNone;
     }
 }
 
 TMsgDlgButtons MessageBoxButtons(int flags) {
     switch (flags & 0x0F) {
-        case MB_OKCANCEL: return mbOK | mbCancel;
-        case MB_ABORTRETRYIGNORE: return mbAbort | mbRetry | mbIgnore;
-        case MB_YESNOCANCEL: return mbYes | mbNo | mbCancel;
-        case MB_YESNO: return mbYes | mbNo;
-        case MB_RETRYCANCEL: return mbRetry | mbCancel;
-        default: return mbOK;
+    case MB_OKCANCEL: return mbOK | mbCancel;
+    case MB_ABORTRETRYIGNORE: return mbAbort | mbRetry | mbIgnore;
+    case MB_YESNOCANCEL: return mbYes | mbNo | mbCancel;
+    case MB_YESNO: return mbYes | mbNo;
+    case MB_RETRYCANCEL: return mbRetry | mbCancel;
+    default: return mbOK;
     }
 }
 
 const char* DialogKindName(DialogKind kind) {
     switch (kind) {
-        case DialogKind::Error: return "error";
-        case DialogKind::Warning: return "warning";
-        case DialogKind::Information: return "information";
-        case DialogKind::Confirmation: return "confirmation";
-        case DialogKind::Custom: return "message";
-        case DialogKind::MessageBox: return "message box";
-        case DialogKind::Input: return "input query";
-        case DialogKind::OpenFile: return "open file dialog";
-        case DialogKind::SaveFile: return "save file dialog";
-        case DialogKind::Print: return "print dialog";
+    case DialogKind::Error: return "error";
+    case DialogKind::Warning: return "warning";
+    case DialogKind::Information: return "information";
+    case DialogKind::Confirmation: return "confirmation";
+    case DialogKind::Custom: return "message";
+    case DialogKind::MessageBox: return "message box";
+    case DialogKind::Input: return "input query";
+    case DialogKind::OpenFile: return "open file dialog";
+    case DialogKind::SaveFile: return "save file dialog";
+    case DialogKind::Print: return "print dialog";
     }
     return "dialog";
 }
 
 DialogKind DialogKindOf(TMsgDlgType type) {
     switch (type) {
-        case mtWarning: return DialogKind::Warning;
-        case mtError: return DialogKind::Error;
-        case mtInformation: return DialogKind::Information;
-        case mtConfirmation: return DialogKind::Confirmation;
-        case mtCustom: return DialogKind::Custom;
+    case mtWarning: return DialogKind::Warning;
+    case mtError: return DialogKind::Error;
+    case mtInformation: return DialogKind::Information;
+    case mtConfirmation: return DialogKind::Confirmation;
+    case mtCustom: return DialogKind::Custom;
     }
     return DialogKind::Custom;
 }

@@ -18,11 +18,11 @@ std::string describeForm(const TForm& form) {
 // The character a key makes, 0 for none.
 char32_t charOfKey(std::uint16_t key, TShiftState shift) {
     switch (key) {
-        case VK_RETURN: return U'\r';
-        case VK_ESCAPE: return 27;
-        case VK_BACK: return 8;
-        case VK_SPACE: return U' ';
-        default: break;
+    case VK_RETURN: return U'\r';
+    case VK_ESCAPE: return 27;
+    case VK_BACK: return 8;
+    case VK_SPACE: return U' ';
+    default: break;
     }
     if (shift & ssAlt) return 0;
     if (key >= 'A' && key <= 'Z') {
@@ -35,9 +35,7 @@ char32_t charOfKey(std::uint16_t key, TShiftState shift) {
 
 }  // namespace
 
-TForm::TForm(std::string className) : TWinControl(std::move(className)) {
-    TWinControl::SetVisible(false);
-}
+TForm::TForm(std::string className) : TWinControl(std::move(className)) { TWinControl::SetVisible(false); }
 
 TForm::~TForm() {
     // Owned components go while the form is still a form, so their own
@@ -86,8 +84,7 @@ bool TForm::moveFocus(TWinControl* target) {
     // the old one's exit runs.
     activeControl_ = target;
     try {
-        for (TWinControl* c = old; c && c != this && !(target && c->ContainsControl(target));
-             c = c->Parent()) {
+        for (TWinControl* c = old; c && c != this && !(target && c->ContainsControl(target)); c = c->Parent()) {
             // An exit that moves the focus elsewhere does not run itself again.
             if (std::find(exiting_.begin(), exiting_.end(), c) != exiting_.end()) continue;
             exiting_.push_back(c);
@@ -246,10 +243,10 @@ void TForm::Close() {
     TCloseAction action = caHide;
     if (OnClose) OnClose(this, action);
     switch (action) {
-        case caNone: break;
-        case caHide: Hide(); break;
-        case caMinimize: break;
-        case caFree: Release(); break;
+    case caNone: break;
+    case caHide: Hide(); break;
+    case caMinimize: break;
+    case caFree: Release(); break;
     }
 }
 

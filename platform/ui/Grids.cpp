@@ -185,11 +185,11 @@ platform::Value TcxGridDataController::FooterSummaryValue(int index) const {
     ds->SetRecNo(saved);
     if (n == 0) return platform::Value();
     switch (item.Kind) {
-        case skSum: return platform::Value(sum);
-        case skMin: return platform::Value(low);
-        case skMax: return platform::Value(high);
-        case skAverage: return platform::Value(sum / n);
-        default: return platform::Value();
+    case skSum: return platform::Value(sum);
+    case skMin: return platform::Value(low);
+    case skMax: return platform::Value(high);
+    case skAverage: return platform::Value(sum / n);
+    default: return platform::Value();
     }
 }
 

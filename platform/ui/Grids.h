@@ -69,8 +69,8 @@ struct TGridCellCanvas {
 };
 
 class TCustomDBGrid;
-using TDrawColumnCellEvent =
-    std::function<void(TCustomDBGrid* Sender, TGridCellCanvas& Canvas, int DataCol, TColumn* Column, TGridDrawState State)>;
+using TDrawColumnCellEvent = std::function<void(TCustomDBGrid* Sender, TGridCellCanvas& Canvas, int DataCol,
+                                                TColumn* Column, TGridDrawState State)>;
 
 // The rows picked in a grid that allows several: bookmarks of its dataset,
 // in the order they were picked. Emptied when the dataset opens or closes.
@@ -223,8 +223,7 @@ public:
 
 class TcxGridBandedColumn : public TcxGridColumn {
 public:
-    explicit TcxGridBandedColumn(std::string className = "TcxGridBandedColumn")
-        : TcxGridColumn(std::move(className)) {}
+    explicit TcxGridBandedColumn(std::string className = "TcxGridBandedColumn") : TcxGridColumn(std::move(className)) {}
     int BandIndex = 0, ColIndex = 0, RowIndex = 0;
 };
 

@@ -25,11 +25,10 @@ struct KeyName {
 // The platform's names first (they are what ShortCutToText writes), then
 // the longer spellings it also reads.
 const KeyName kKeyNames[] = {
-    {"BkSp", VK_BACK},   {"Tab", VK_TAB},       {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE},
-    {"Space", VK_SPACE}, {"PgUp", VK_PRIOR},    {"PgDn", VK_NEXT},    {"End", VK_END},
-    {"Home", VK_HOME},   {"Left", VK_LEFT},     {"Up", VK_UP},        {"Right", VK_RIGHT},
-    {"Down", VK_DOWN},   {"Ins", VK_INSERT},    {"Del", VK_DELETE},   {"Insert", VK_INSERT},
-    {"Delete", VK_DELETE}, {"Escape", VK_ESCAPE}, {"Return", VK_RETURN},
+    {"BkSp", VK_BACK},     {"Tab", VK_TAB},       {"Enter", VK_RETURN},  {"Esc", VK_ESCAPE},    {"Space", VK_SPACE},
+    {"PgUp", VK_PRIOR},    {"PgDn", VK_NEXT},     {"End", VK_END},       {"Home", VK_HOME},     {"Left", VK_LEFT},
+    {"Up", VK_UP},         {"Right", VK_RIGHT},   {"Down", VK_DOWN},     {"Ins", VK_INSERT},    {"Del", VK_DELETE},
+    {"Insert", VK_INSERT}, {"Delete", VK_DELETE}, {"Escape", VK_ESCAPE}, {"Return", VK_RETURN},
 };
 
 std::uint16_t keyFromName(std::string_view name) {

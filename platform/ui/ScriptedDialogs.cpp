@@ -15,9 +15,9 @@ std::string describeExpectation(DialogKind kind, const std::string& textPart) {
 
 std::string buttonNames(TMsgDlgButtons buttons) {
     static const std::pair<TMsgDlgButtons, const char*> names[] = {
-        {mbYes, "Yes"},     {mbNo, "No"},       {mbOK, "OK"},         {mbCancel, "Cancel"},
-        {mbAbort, "Abort"}, {mbRetry, "Retry"}, {mbIgnore, "Ignore"}, {mbAll, "All"},
-        {mbNoToAll, "NoToAll"}, {mbYesToAll, "YesToAll"}, {mbHelp, "Help"}};
+        {mbYes, "Yes"},     {mbNo, "No"},         {mbOK, "OK"},   {mbCancel, "Cancel"},   {mbAbort, "Abort"},
+        {mbRetry, "Retry"}, {mbIgnore, "Ignore"}, {mbAll, "All"}, {mbNoToAll, "NoToAll"}, {mbYesToAll, "YesToAll"},
+        {mbHelp, "Help"}};
     std::string out;
     for (const auto& [b, n] : names)
         if (buttons & b) out += (out.empty() ? "" : "/") + std::string(n);

@@ -26,7 +26,8 @@ std::string TCustomMaskEdit::Text() const {
     const std::size_t corte = editMask_.find(';');
     if (corte == std::string::npos) return texto;
     const std::size_t fim = editMask_.find(';', corte + 1);
-    if (editMask_.substr(corte + 1, fim == std::string::npos ? std::string::npos : fim - corte - 1) != "0") return texto;
+    if (editMask_.substr(corte + 1, fim == std::string::npos ? std::string::npos : fim - corte - 1) != "0")
+        return texto;
     // Which character places of the mask are literals.
     std::vector<bool> literal;
     const std::vector<char32_t> mascara = utf8::decode(editMask_.substr(0, corte));
@@ -133,27 +134,27 @@ void TCustomEdit::DefaultKeyChar(char32_t key) {
     if (key == 3) return CopyToClipboard();
     if (!CanModify()) return;
     switch (key) {
-        case 8: {
-            if (selLength_ == 0) {
-                if (selStart_ == 0) return;
-                // A line break in a memo goes as one.
-                const bool lineBreak = Multiline() && selStart_ >= 2 &&
-                                       utf8::substr(EditingText(), static_cast<std::size_t>(selStart_ - 2), 2) == "\r\n";
-                const int n = lineBreak ? 2 : 1;
-                selStart_ -= n;
-                selLength_ = n;
-            }
-            return replaceSelection("");
+    case 8: {
+        if (selLength_ == 0) {
+            if (selStart_ == 0) return;
+            // A line break in a memo goes as one.
+            const bool lineBreak = Multiline() && selStart_ >= 2 &&
+                                   utf8::substr(EditingText(), static_cast<std::size_t>(selStart_ - 2), 2) == "\r\n";
+            const int n = lineBreak ? 2 : 1;
+            selStart_ -= n;
+            selLength_ = n;
         }
-        case 22: return PasteFromClipboard();
-        case 24: return CutToClipboard();
-        case U'\r':
-            if (Multiline() && WantReturnKey()) replaceSelection("\r\n");
-            return;
-        case U'\t':
-            if (Multiline() && WantsTabs()) replaceSelection("\t");
-            return;
-        default: break;
+        return replaceSelection("");
+    }
+    case 22: return PasteFromClipboard();
+    case 24: return CutToClipboard();
+    case U'\r':
+        if (Multiline() && WantReturnKey()) replaceSelection("\r\n");
+        return;
+    case U'\t':
+        if (Multiline() && WantsTabs()) replaceSelection("\t");
+        return;
+    default: break;
     }
     if (key < 32) return;
     if (maxLength_ > 0 && textLength(EditingText()) - selLength_ >= maxLength_) {
@@ -218,9 +219,9 @@ void TCustomCheckBox::SetState(TCheckBoxState state) {
 
 void TCustomCheckBox::Toggle() {
     switch (state_) {
-        case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;
-        case cbChecked: SetState(cbUnchecked); break;
-        case cbGrayed: SetState(cbChecked); break;
+    case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;
+    case cbChecked: SetState(cbUnchecked); break;
+    case cbGrayed: SetState(cbChecked); break;
     }
 }
 
@@ -361,9 +362,7 @@ void TCustomComboBox::DefaultKeyChar(char32_t key) {
 
 // ---- page controls ----
 
-TCustomTabControl::TCustomTabControl(std::string className) : TWinControl(std::move(className)) {
-    SetTabStop(true);
-}
+TCustomTabControl::TCustomTabControl(std::string className) : TWinControl(std::move(className)) { SetTabStop(true); }
 
 void TPageControl::insertPage(TTabSheet* page) {
     pages_.push_back(page);

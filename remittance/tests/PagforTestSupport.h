@@ -126,12 +126,12 @@ protected:
     // The paying account 30 of that bank and payment `pagamento` on it.
     void conta(int banco, const std::string& leiaute) {
         sql("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, " + std::to_string(banco) +
-            ", '1234', '5', '456789', '5')");
+            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, " +
+            std::to_string(banco) + ", '1234', '5', '456789', '5')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, DIRETORIO_ARQUIVO_REMESSA, "
             "LEIAUTE_PAGFOR, SEQUENCIAL_PAGA_ELETRONICO, IDENTIFICACAO_EMPRESA, CONTA_COMPLEMENTAR, "
-            "TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA) VALUES (30, '" + remessaDirWindows() + "', '" + leiaute +
-            "', 3, '12345', '1234567', '02', '12345678000195')");
+            "TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA) VALUES (30, '" +
+            remessaDirWindows() + "', '" + leiaute + "', 3, '12345', '1234567', '02', '12345678000195')");
     }
     void pagamento(int id = 300) {
         sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
@@ -161,8 +161,8 @@ protected:
         for (const auto& [n, v] : modalidadeCols) m[n] = v;
         insere("TORVO_FIN.TITULO_PAGAR_MODALIDADE", m);
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + std::to_string(seq + 1000) +
-            ", " + std::to_string(pag) + ", " + s + ", " + s + ", " + valor + ")");
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+            std::to_string(seq + 1000) + ", " + std::to_string(pag) + ", " + s + ", " + s + ", " + valor + ")");
     }
     void insere(const std::string& tabela, const Colunas& colunas) {
         std::string nomes, valores;
@@ -175,9 +175,9 @@ protected:
     // A transfer to account 31 (Bradesco 4321-0, 0098765-4).
     void transferencia(int id, const std::string& modalidade, const std::string& valor, int pag = 300) {
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" + std::to_string(id) + ", " +
-            std::to_string(pag) + ", 31, " + (modalidade == "NULL" ? modalidade : "'" + modalidade + "'") + ", '01', " +
-            valor + ")");
+            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(pag) + ", 31, " +
+            (modalidade == "NULL" ? modalidade : "'" + modalidade + "'") + ", '01', " + valor + ")");
     }
 
     // The files the generation left in the remittance directory.
@@ -194,16 +194,19 @@ protected:
     void esperaCancelamento() { dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !"); }
 
     std::string coluna(const char* nome, int pag = 300) {
-        return scalar(std::string("SELECT ") + nome + " FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
-                      std::to_string(pag))
+        return scalar(std::string("SELECT ") + nome +
+                      " FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " + std::to_string(pag))
             .toString();
     }
     std::string sequencia() {
-        return scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                      "WHERE SEQUENCIAL_CONTA_CORRENTE = 30")
+        return scalar(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = 30")
             .toString();
     }
-    bool intocado(int pag = 300) { return coluna("SITUACAO", pag) == "A" && coluna("NOME_ARQUIVO", pag).empty() && sequencia() == "3"; }
+    bool intocado(int pag = 300) {
+        return coluna("SITUACAO", pag) == "A" && coluna("NOME_ARQUIVO", pag).empty() && sequencia() == "3";
+    }
     bool enviado(const std::string& nome, const std::string& seq, int pag = 300) {
         return coluna("SITUACAO", pag) == "E" && coluna("NOME_ARQUIVO", pag) == nome && sequencia() == seq;
     }
@@ -211,7 +214,10 @@ protected:
     std::vector<std::string> log() {
         std::vector<std::string> out;
         for (auto& row :
-             conn_->run("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR", {})
+             conn_
+                 ->run(
+                     "SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR",
+                     {})
                  .rows)
             out.push_back(row[0].toString() + "/" + row[1].toString() + ": " + row[2].toString());
         return out;
@@ -223,9 +229,8 @@ protected:
     platform::host::RemittanceOutcome gera(Writer writer, int pag = 300) {
         return platform::host::RunRemittanceExport(
             "ex_teste",
-            [writer](platform::host::TF_Enviar_Pagamento_Banco** envio, platform::host::TF_Enviar_Pagamento_Banco_Senha* senha) {
-                writer(**envio, *senha);
-            },
+            [writer](platform::host::TF_Enviar_Pagamento_Banco** envio,
+                     platform::host::TF_Enviar_Pagamento_Banco_Senha* senha) { writer(**envio, *senha); },
             {static_cast<double>(pag), true});
     }
 

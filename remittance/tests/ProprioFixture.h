@@ -109,16 +109,19 @@ public:
         sql("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR) VALUES (" + b + ", 'BANCO " + b +
             "', " + (leiaute.empty() ? "NULL" : "'" + leiaute + "'") + ")");
         sql("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, " + b + ", '0123', '4', '" +
-            numeroConta + "', '5')");
+            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, " +
+            b + ", '0123', '4', '" + numeroConta + "', '5')");
         sql("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (31, 1, 341, '0555', '1', '123450', '7')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, DIRETORIO_ARQUIVO_REMESSA, "
-            "SEQUENCIAL_PAGA_ELETRONICO) VALUES (30, '" + remessaDirWindows() + "', 3)");
+            "SEQUENCIAL_PAGA_ELETRONICO) VALUES (30, '" +
+            remessaDirWindows() + "', 3)");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, DIRETORIO_ARQUIVO_REMESSA, "
-            "SEQUENCIAL_PAGA_ELETRONICO) VALUES (31, '" + remessaDirWindows() + "', 8)");
-        sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
-                        "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (300, 30, 1, 30, ") +
+            "SEQUENCIAL_PAGA_ELETRONICO) VALUES (31, '" +
+            remessaDirWindows() + "', 8)");
+        sql(std::string(
+                "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
+                "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (300, 30, 1, 30, ") +
             kPagamento + ", 'A')");
         sql("INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ENDERECO, CIDADE, UF, "
             "CEP) VALUES (1, 'Fornecedor Ação Ltda', 'J', '11.222.333/0001-81', 'Rua das Flores, 100', 'São Paulo', "
@@ -133,28 +136,37 @@ public:
     void titulo(int seq, const std::string& modalidade, const std::string& valor, const Colunas& modalidadeCols = {},
                 const Colunas& tituloCols = {}, int fornecedor = 1, int item = 0) {
         const std::string s = std::to_string(seq);
-        Colunas t{{"SEQUENCIAL_TITULO_PAGAR", s}, {"CODIGO_EMPRESA", "1"},
-                  {"CODIGO_FORNECEDOR", std::to_string(fornecedor)}, {"NUMERO_TITULO", "'NF-" + s + "'"},
-                  {"TIPO_DOCUMENTO", "'01'"}, {"DATA_VENCIMENTO", kPagamento},
-                  {"DATA_VENCIMENTO_ORIGINAL", kPagamento}, {"VALOR_TITULO", valor}};
+        Colunas t{{"SEQUENCIAL_TITULO_PAGAR", s},
+                  {"CODIGO_EMPRESA", "1"},
+                  {"CODIGO_FORNECEDOR", std::to_string(fornecedor)},
+                  {"NUMERO_TITULO", "'NF-" + s + "'"},
+                  {"TIPO_DOCUMENTO", "'01'"},
+                  {"DATA_VENCIMENTO", kPagamento},
+                  {"DATA_VENCIMENTO_ORIGINAL", kPagamento},
+                  {"VALOR_TITULO", valor}};
         for (const auto& [k, v] : tituloCols) t[k] = v;
         insert("TORVO_FIN.TITULO_PAGAR", t);
-        Colunas m{{"ID_TITULO_PAGAR_MODALIDADE", s}, {"SEQUENCIAL_TITULO_PAGAR", s},
+        Colunas m{{"ID_TITULO_PAGAR_MODALIDADE", s},
+                  {"SEQUENCIAL_TITULO_PAGAR", s},
                   {"MODALIDADE_PAGAMENTO", modalidade.empty() ? "NULL" : "'" + modalidade + "'"}};
         for (const auto& [k, v] : modalidadeCols) m[k] = v;
         insert("TORVO_FIN.TITULO_PAGAR_MODALIDADE", m);
         insert("TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO",
                {{"SEQUENCIAL_ITEM_PAGAMENTO", std::to_string(item ? item : seq + 1000)},
-                {"SEQUENCIAL_PAGAMENTO", "300"}, {"SEQUENCIAL_TITULO_PAGAR", s}, {"ID_TITULO_PAGAR_MODALIDADE", s},
+                {"SEQUENCIAL_PAGAMENTO", "300"},
+                {"SEQUENCIAL_TITULO_PAGAR", s},
+                {"ID_TITULO_PAGAR_MODALIDADE", s},
                 {"VALOR_BRUTO", valor}});
     }
     // A transfer to account 31.
     void transferencia(int id, const std::string& modalidade, const std::string& valor) {
         insert("TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA",
-               {{"ID_ITEM_PAGAMENTO_TRANSF", std::to_string(id)}, {"SEQUENCIAL_PAGAMENTO", "300"},
+               {{"ID_ITEM_PAGAMENTO_TRANSF", std::to_string(id)},
+                {"SEQUENCIAL_PAGAMENTO", "300"},
                 {"SEQUENCIAL_CONTA_DESTINO", "31"},
                 {"MODALIDADE_PAGAMENTO", modalidade.empty() ? "NULL" : "'" + modalidade + "'"},
-                {"FINALIDADE_DOC", "'01'"}, {"VALOR", valor}});
+                {"FINALIDADE_DOC", "'01'"},
+                {"VALOR", valor}});
     }
     void insert(const std::string& tabela, const Colunas& c) {
         std::string nomes, valores;
@@ -224,17 +236,23 @@ public:
         return platform::io::ReadCp1252Records(a.front());
     }
     std::string situacao() {
-        return scalar("SELECT SITUACAO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 300").toString();
+        return scalar("SELECT SITUACAO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 300")
+            .toString();
     }
     std::string nomeArquivo() {
         return scalar("SELECT NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 300")
             .toString();
     }
     std::string sequencia(int conta) {
-        return scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                      "WHERE SEQUENCIAL_CONTA_CORRENTE = " + std::to_string(conta)).toString();
+        return scalar(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = " +
+                   std::to_string(conta))
+            .toString();
     }
-    bool marcadoEnviado() { return situacao() == "E" && nomeArquivo() == "PG050300" && sequencia(30) == "4" && sequencia(31) == "8"; }
+    bool marcadoEnviado() {
+        return situacao() == "E" && nomeArquivo() == "PG050300" && sequencia(30) == "4" && sequencia(31) == "8";
+    }
     bool intocado() { return situacao() == "A" && nomeArquivo().empty() && sequencia(30) == "3"; }
     std::vector<std::string> registrados() {
         std::vector<std::string> out;

@@ -33,8 +33,7 @@ inline std::string cabecalhoLote(const std::string& banco, const std::string& se
 }
 inline std::string trailerLote(const std::string& banco) { return linha({{1, banco}, {4, "0001"}, {8, "5"}}); }
 inline std::string trailerArquivo(const std::string& banco) { return linha({{1, banco}, {4, "9999"}, {8, "9"}}); }
-inline std::string detalhe(const std::string& banco, char segmento,
-                           std::vector<std::pair<int, std::string>> trechos) {
+inline std::string detalhe(const std::string& banco, char segmento, std::vector<std::pair<int, std::string>> trechos) {
     trechos.insert(trechos.begin(), {{1, banco}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, std::string(1, segmento)}});
     return linha(trechos);
 }
@@ -105,10 +104,11 @@ protected:
     void item(int sequencial) {
         const int titulo = sequencial - 1000;
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
-            "NUMERO_TITULO, VALOR_TITULO) VALUES (" + std::to_string(titulo) + ", 1, 1, 'X', 1)");
+            "NUMERO_TITULO, VALOR_TITULO) VALUES (" +
+            std::to_string(titulo) + ", 1, 1, 'X', 1)");
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + std::to_string(sequencial) +
-            ", 100, " + std::to_string(titulo) + ", " + std::to_string(titulo) + ", 1)");
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+            std::to_string(sequencial) + ", 100, " + std::to_string(titulo) + ", " + std::to_string(titulo) + ", 1)");
     }
     std::string arquivo(const std::vector<std::string>& linhas, const std::string& nome = "retorno.ret") {
         const std::string caminho = (dir_ / nome).string();
@@ -145,7 +145,8 @@ protected:
                 ir += (ir.empty() && c[2] == '1' ? "" : ",") + q.FieldByName(c)->AsString();
             out.push_back({q.FieldByName("ID")->AsFloat(), q.FieldByName("TIPO")->AsString(),
                            q.FieldByName("SITUACAO")->AsString(), dp->IsNull() ? "" : dp->AsDateTime().toDateString(),
-                           q.FieldByName("NUMERO_PAGAMENTO")->AsString(), ir, q.FieldByName("CAMPO_TOTAL")->AsString()});
+                           q.FieldByName("NUMERO_PAGAMENTO")->AsString(), ir,
+                           q.FieldByName("CAMPO_TOTAL")->AsString()});
         }
         q.First();
         return out;

@@ -100,16 +100,11 @@ const Linha cedente[] = {
 };
 
 const Linha conta[] = {
-    {"", "ContaCodigoBanco", T::tpString},
-    {"", "ContaAgencia", T::tpString},
-    {"", "ContaAgenciaDV", T::tpString},
-    {"", "ContaNumero", T::tpString},
-    {"", "ContaNumeroDV", T::tpString},
-    {"", "ContaTipo", T::tpString},
-    {"", "ContaCodigoBeneficiario", T::tpString},
-    {"", "ContaCodigoEmpresa", T::tpString},
-    {"", "ContaValidacaoAtiva", T::tpBoolean},
-    {"", "ContaImpressaoAtualizada", T::tpBoolean},
+    {"", "ContaCodigoBanco", T::tpString},        {"", "ContaAgencia", T::tpString},
+    {"", "ContaAgenciaDV", T::tpString},          {"", "ContaNumero", T::tpString},
+    {"", "ContaNumeroDV", T::tpString},           {"", "ContaTipo", T::tpString},
+    {"", "ContaCodigoBeneficiario", T::tpString}, {"", "ContaCodigoEmpresa", T::tpString},
+    {"", "ContaValidacaoAtiva", T::tpBoolean},    {"", "ContaImpressaoAtualizada", T::tpBoolean},
 };
 
 const Linha convenio[] = {

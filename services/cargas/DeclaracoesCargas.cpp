@@ -11,7 +11,7 @@ namespace services::cargas {
 namespace {
 // enumerations
 const char* const tabela00[] = {
-R"T(
+    R"T(
 use TipoServico
 use TipoCTE
 use StatusMDFe
@@ -74,7 +74,7 @@ use ModalPropostaMultimodal
 use TipoModeloVeicularCarga
 use IndicadorIE
 )T",
-R"T(
+    R"T(
 use TipoServicoMultimodal
 use TipoPropostaMultimodal
 enum IndicativoColetaEntrega ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoInformado Coleta Entrega
@@ -105,11 +105,10 @@ enum TipoCalculoCargaFracionada ns http://schemas.datacontract.org/2004/07/Domin
 enum StatusPedidoEmbarcador ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : Todos NaoDefinido Aberto BloqueadoPorRegra BloqueadoPorVerba AguardandoSalesForce Liberado Encerrado
 enum StatusEXP ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores : NaoDefinido AguardandoDistrib PEGerado EXPCancelada PEParcialGerado EXPEXPParcialDistrib Distrib PVGerado
 use OrgaoEmissorRG
-)T"
-};
+)T"};
 // list types
 const char* const tabela01[] = {
-R"T(
+    R"T(
 array ArrayOfMotorista3 of Motorista5 xml ArrayOfMotorista ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor
 use ArrayOfObservacao2
 use ArrayOfDocumentoAnteriorPapel
@@ -199,11 +198,10 @@ array ArrayOfStage of Stage2 ns http://schemas.datacontract.org/2004/07/Dominio.
 use ArrayOfstring
 array ArrayOfanyType of Variant ns http://schemas.microsoft.com/2003/10/Serialization/Arrays
 use ArrayOfint
-)T"
-};
+)T"};
 // vehicle, driver, company and place records
 const char* const tabela02[] = {
-R"T(
+    R"T(
 class Veiculo3 xml Veiculo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest elem Veiculo
   field Placa string
   field Reboques ArrayOfVeiculo items Veiculo
@@ -277,11 +275,10 @@ class TipoDT2 xml TipoDT ns http://schemas.datacontract.org/2004/07/Dominio.Obje
   field Descricao string
 class InformacoesAdicionais2 xml InformacoesAdicionais ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService elem InformacoesAdicionais
   field GlobalStatus string
-)T"
-};
+)T"};
 // load and order records, cancellations and tolls
 const char* const tabela03[] = {
-R"T(
+    R"T(
 class Documento2 xml Documento ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Resumo elem Documento
   field ChaveCTe string
   field CodigoMensagem string
@@ -413,11 +410,10 @@ class ValePedagio2 xml ValePedagio ns http://schemas.datacontract.org/2004/07/Do
   field QuantidadeEixos Integer
   field TipoIntegradora TipoIntegracao
   field ValorTotalValePedagio TXSDecimal
-)T"
-};
+)T"};
 // bookings and simple reply envelopes
 const char* const tabela04[] = {
-R"T(
+    R"T(
 class RetornoBooking2 xml RetornoBooking ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem RetornoBooking
   field CodigoMensagem Integer
   field Mensagem string
@@ -552,11 +548,10 @@ class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 xml RetornoOfArrayOfCargaCance
 use RetornoOfint2
 use RetornoOfboolean2
 use RetornoOfstring2
-)T"
-};
+)T"};
 // addresses, clients, branches and channels
 const char* const tabela05[] = {
-R"T(
+    R"T(
 use EnderecoDadosComplementares2
 use Endereco2
 class Cliente2 xml Cliente ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor elem Cliente
@@ -628,11 +623,10 @@ class EnderecoProduto2 xml EnderecoProduto ns http://schemas.datacontract.org/20
   field Filial Filial4
   field NivelPrioridade Integer
 use Canhoto2
-)T"
-};
+)T"};
 // CT-e parts and transport modals
 const char* const tabela06[] = {
-R"T(
+    R"T(
 use InformacaoModal2
 use InformacaoCarga2
 use Duplicata2
@@ -655,11 +649,10 @@ use ModalDutoviario2
 use ModalMultimodalContainerDocumento2
 use ModalMultimodalContainer2
 use ModalMultimodal2
-)T"
-};
+)T"};
 // CT-e documents, quantities, insurance, accounting and freight components
 const char* const tabela07[] = {
-R"T(
+    R"T(
 class NotaFiscal6 xml NotaFiscal ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem NotaFiscal3
   use campos:NotaFiscal.1
 use OutroDocumento2
@@ -698,11 +691,10 @@ use Componente2
 use ComponenteAdicional2
 use PropostaComercial2
 use CargaPedidoProduto2
-)T"
-};
+)T"};
 // maritime data, booking receipt, postage, cancellation replies and containers
 const char* const tabela08[] = {
-R"T(
+    R"T(
 class DadosTransporteMaritimo2 xml DadosTransporteMaritimo ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem DadosTransporteMaritimo
   field CodigoContratoFOB string
   field CodigoIdentificacaoCarga string
@@ -783,11 +775,10 @@ class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 xml RetornoOfP
 use Navio2
 use TipoContainer2
 use Container2
-)T"
-};
+)T"};
 // products, freight values, taxes and apportionment
 const char* const tabela09[] = {
-R"T(
+    R"T(
 use TipoEmbalagem2
 use UnidadeDeMedida2.1
 use ProdutoDivisaoCapacidade2
@@ -817,11 +808,10 @@ class RetornoOfArrayOfRateioFreteProdutoknUzgH842 xml RetornoOfArrayOfRateioFret
   field Mensagem string
   field Objeto ArrayOfRateioFreteProduto items RateioFreteProduto
   field Status Boolean
-)T"
-};
+)T"};
 // employees, vehicle models, operation types, groupings and stages
 const char* const tabela10[] = {
-R"T(
+    R"T(
 use MotoristaContato2
 class PerfilAcesso2 xml PerfilAcesso ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Usuarios elem PerfilAcesso
   field CodigoIntegracao string
@@ -920,11 +910,10 @@ class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 xml RetornoOfPaginacaoOf
   field Mensagem string
   field Objeto PaginacaoOfTipoOperacaoYCIsJlsP2
   field Status Boolean
-)T"
-};
+)T"};
 // people, companies, owners and transport documents
 const char* const tabela11[] = {
-R"T(
+    R"T(
 use DadosBancarios2
 use Pessoa2
 use Empresa3
@@ -956,11 +945,10 @@ class Roteirizacao2 xml Roteirizacao ns http://schemas.datacontract.org/2004/07/
   field JanelaDeRecebimento string
   field Sequencia Integer
   field TempoDescarregamentoMinutos Integer
-)T"
-};
+)T"};
 // order changes, invoices, protocols, ports and voyages
 const char* const tabela12[] = {
-R"T(
+    R"T(
 class AlteracaoPedido2 xml AlteracaoPedido ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido elem AlteracaoPedido
   field Companhia string
   field DataPrevisaoEntrega string
@@ -1022,11 +1010,10 @@ use Porto2
 use TerminalPorto2
 use Schedule2
 use Viagem2
-)T"
-};
+)T"};
 // documentation, transhipment, drivers and vehicles
 const char* const tabela13[] = {
-R"T(
+    R"T(
 class Documentacao2 xml Documentacao ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos elem Documentacao
   field CPFOperadorCarga string
   field CargaIMO Boolean
@@ -1105,11 +1092,10 @@ class Veiculo4 xml Veiculo ns http://schemas.datacontract.org/2004/07/Dominio.Ob
   field ValorContainerAverbacao TXSDecimal
   field XCampo string
   field XTexto string
-)T"
-};
+)T"};
 // transport data, invoices and groupings of orders
 const char* const tabela14[] = {
-R"T(
+    R"T(
 class DadosTransporte2 xml DadosTransporte ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem DadosTransporte
   field Motoristas ArrayOfMotorista2 items Motorista
   field NumeroCarga string
@@ -1228,11 +1214,10 @@ class Agrupador2 xml Agrupador ns http://schemas.datacontract.org/2004/07/Domini
   field TipoViagem string
   field Transportadora Empresa3
   field Veiculo Veiculo4
-)T"
-};
+)T"};
 // road modal and CT-e records
 const char* const tabela15[] = {
-R"T(
+    R"T(
 class ModalRodoviario2 xml ModalRodoviario ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe elem ModalRodoviario
   field CIOT string
   field DataEntrega string
@@ -1436,11 +1421,10 @@ class CTe4 xml CTe ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeV
   field XML string
   field XMLAutorizacao string
   field XMLCancelamento string
-)T"
-};
+)T"};
 // cargo documents, loadings, cargo record details and orders
 const char* const tabela16[] = {
-R"T(
+    R"T(
 class CargaDocumentos2 xml CargaDocumentos ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem CargaDocumentos
   field Conhecimentos ArrayOfCTe2 items CTe
   field PesoBruto TXSDecimal
@@ -1628,11 +1612,10 @@ class CargaAtualizacaoRolagem2 xml CargaAtualizacaoRolagem ns http://schemas.dat
   field TerminalPortoOrigem TerminalPorto2
   field Transbordo ArrayOfTransbordo items Transbordo
   field Viagem Viagem2
-)T"
-};
+)T"};
 // cargo and cargo integration record
 const char* const tabela17[] = {
-R"T(
+    R"T(
 class Carga4 xml Carga ns http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga elem Carga2
   field CargaDePreCarga Boolean
   field DataCriacaoCarga string
@@ -1942,8 +1925,7 @@ class RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 xml RetornoOfArrayOfCargaIntegrac
   field Mensagem string
   field Objeto ArrayOfCargaIntegracao items CargaIntegracao
   field Status Boolean
-)T"
-};
+)T"};
 // The pieces of one table, with the declarations it shares with other
 // services in place.
 std::string joined(const char* const* parts, std::size_t n) {
@@ -1962,8 +1944,10 @@ const std::vector<TabelaCargas>& TabelasCargas() {
         {"bookings and simple reply envelopes", joined(tabela04, std::size(tabela04))},
         {"addresses, clients, branches and channels", joined(tabela05, std::size(tabela05))},
         {"CT-e parts and transport modals", joined(tabela06, std::size(tabela06))},
-        {"CT-e documents, quantities, insurance, accounting and freight components", joined(tabela07, std::size(tabela07))},
-        {"maritime data, booking receipt, postage, cancellation replies and containers", joined(tabela08, std::size(tabela08))},
+        {"CT-e documents, quantities, insurance, accounting and freight components",
+         joined(tabela07, std::size(tabela07))},
+        {"maritime data, booking receipt, postage, cancellation replies and containers",
+         joined(tabela08, std::size(tabela08))},
         {"products, freight values, taxes and apportionment", joined(tabela09, std::size(tabela09))},
         {"employees, vehicle models, operation types, groupings and stages", joined(tabela10, std::size(tabela10))},
         {"people, companies, owners and transport documents", joined(tabela11, std::size(tabela11))},

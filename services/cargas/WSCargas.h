@@ -32,7 +32,7 @@ const Schema& EsquemaCargas();
 struct ParametroCargas {
     const char* nome;
     const char* tipo;
-    bool registrado;       // whether the service registers it at all
+    bool registrado;        // whether the service registers it at all
     const char* atributos;  // its attribute text when registered
     int flags;
 };
@@ -50,8 +50,7 @@ const std::vector<OperacaoCargas>& OperacoesCargas();
 const std::vector<std::string>& OrdemDeRegistro();
 
 // The interface, its operations and its types, into the given registries.
-void RegistraCargas(platform::soap::TInvokableClassRegistry& invocacao,
-                    platform::soap::TRemotableTypeRegistry& tipos);
+void RegistraCargas(platform::soap::TInvokableClassRegistry& invocacao, platform::soap::TRemotableTypeRegistry& tipos);
 // The unit's body at load: the above into the library's registries.
 void IniciaWSCargas();
 

@@ -37,12 +37,12 @@ namespace {
 
 const std::map<std::string, FieldKind>& scalarKinds() {
     static const std::map<std::string, FieldKind> kinds = {
-        {"string", FieldKind::String},         {"WideString", FieldKind::WideString},
-        {"Integer", FieldKind::Integer},       {"Int64", FieldKind::Int64},
-        {"SmallInt", FieldKind::SmallInt},     {"Byte", FieldKind::Byte},
-        {"Double", FieldKind::Double},         {"Boolean", FieldKind::Boolean},
-        {"Variant", FieldKind::Variant},       {"TXSDecimal", FieldKind::Decimal},
-        {"TXSDateTime", FieldKind::DateTime},  {"IXMLDocument", FieldKind::XmlDocument},
+        {"string", FieldKind::String},        {"WideString", FieldKind::WideString},
+        {"Integer", FieldKind::Integer},      {"Int64", FieldKind::Int64},
+        {"SmallInt", FieldKind::SmallInt},    {"Byte", FieldKind::Byte},
+        {"Double", FieldKind::Double},        {"Boolean", FieldKind::Boolean},
+        {"Variant", FieldKind::Variant},      {"TXSDecimal", FieldKind::Decimal},
+        {"TXSDateTime", FieldKind::DateTime}, {"IXMLDocument", FieldKind::XmlDocument},
     };
     return kinds;
 }
@@ -237,15 +237,12 @@ std::unique_ptr<Schema> Schema::Load(const std::string& table) {
             f.kind = FieldKind::Text;
         } else if ((f.arrayType = schema->FindArray(f.typeName))) {
             switch (f.arrayType->elementKind) {
-                case FieldKind::Object:
-                    f.kind = FieldKind::ObjectArray;
-                    f.classType = f.arrayType->elementClass;
-                    break;
-                case FieldKind::Stream:
-                    f.kind = FieldKind::Stream;
-                    break;
-                default:
-                    f.kind = FieldKind::ValueArray;
+            case FieldKind::Object:
+                f.kind = FieldKind::ObjectArray;
+                f.classType = f.arrayType->elementClass;
+                break;
+            case FieldKind::Stream: f.kind = FieldKind::Stream; break;
+            default: f.kind = FieldKind::ValueArray;
             }
         } else {
             refuse(p.line, "unknown type " + f.typeName + " of field " + f.name);

@@ -15,24 +15,24 @@ ReleaseHook& releaseHook() {
 
 const char* kindName(FieldKind k) {
     switch (k) {
-        case FieldKind::String: return "string";
-        case FieldKind::WideString: return "WideString";
-        case FieldKind::Integer: return "Integer";
-        case FieldKind::Int64: return "Int64";
-        case FieldKind::SmallInt: return "SmallInt";
-        case FieldKind::Byte: return "Byte";
-        case FieldKind::Double: return "Double";
-        case FieldKind::Boolean: return "Boolean";
-        case FieldKind::Enumeration: return "enumeration";
-        case FieldKind::Variant: return "Variant";
-        case FieldKind::Text: return "text type";
-        case FieldKind::Decimal: return "TXSDecimal";
-        case FieldKind::DateTime: return "TXSDateTime";
-        case FieldKind::Object: return "message class";
-        case FieldKind::ObjectArray: return "array of objects";
-        case FieldKind::ValueArray: return "array of values";
-        case FieldKind::Stream: return "StreamBody";
-        case FieldKind::XmlDocument: return "IXMLDocument";
+    case FieldKind::String: return "string";
+    case FieldKind::WideString: return "WideString";
+    case FieldKind::Integer: return "Integer";
+    case FieldKind::Int64: return "Int64";
+    case FieldKind::SmallInt: return "SmallInt";
+    case FieldKind::Byte: return "Byte";
+    case FieldKind::Double: return "Double";
+    case FieldKind::Boolean: return "Boolean";
+    case FieldKind::Enumeration: return "enumeration";
+    case FieldKind::Variant: return "Variant";
+    case FieldKind::Text: return "text type";
+    case FieldKind::Decimal: return "TXSDecimal";
+    case FieldKind::DateTime: return "TXSDateTime";
+    case FieldKind::Object: return "message class";
+    case FieldKind::ObjectArray: return "array of objects";
+    case FieldKind::ValueArray: return "array of values";
+    case FieldKind::Stream: return "StreamBody";
+    case FieldKind::XmlDocument: return "IXMLDocument";
     }
     return "?";
 }
@@ -53,24 +53,24 @@ TMessage::TMessage(const ClassDecl& cls) : class_(&cls), fields_(cls.AllFields()
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         Slot& s = states_[i].slot;
         switch (fields_[i]->kind) {
-            case FieldKind::String:
-            case FieldKind::WideString:
-            case FieldKind::Text:
-            case FieldKind::Stream: s = std::string(); break;
-            case FieldKind::Integer:
-            case FieldKind::Int64:
-            case FieldKind::SmallInt:
-            case FieldKind::Byte:
-            case FieldKind::Enumeration: s = std::int64_t{0}; break;
-            case FieldKind::Double: s = 0.0; break;
-            case FieldKind::Boolean: s = false; break;
-            case FieldKind::Variant: s = platform::Value(); break;
-            case FieldKind::Decimal:
-            case FieldKind::DateTime:
-            case FieldKind::Object: s = ObjectPtr(); break;
-            case FieldKind::ObjectArray: s = MessageArray(); break;
-            case FieldKind::ValueArray: s = ValueArray(); break;
-            case FieldKind::XmlDocument: s = XMLDocumentRef(); break;
+        case FieldKind::String:
+        case FieldKind::WideString:
+        case FieldKind::Text:
+        case FieldKind::Stream: s = std::string(); break;
+        case FieldKind::Integer:
+        case FieldKind::Int64:
+        case FieldKind::SmallInt:
+        case FieldKind::Byte:
+        case FieldKind::Enumeration: s = std::int64_t{0}; break;
+        case FieldKind::Double: s = 0.0; break;
+        case FieldKind::Boolean: s = false; break;
+        case FieldKind::Variant: s = platform::Value(); break;
+        case FieldKind::Decimal:
+        case FieldKind::DateTime:
+        case FieldKind::Object: s = ObjectPtr(); break;
+        case FieldKind::ObjectArray: s = MessageArray(); break;
+        case FieldKind::ValueArray: s = ValueArray(); break;
+        case FieldKind::XmlDocument: s = XMLDocumentRef(); break;
         }
     }
 }
@@ -122,8 +122,10 @@ bool TMessage::Stored(const std::string& name) const {
     return !fields_[i]->optional() || states_[i].specified;
 }
 
-#define TEXT_KINDS {FieldKind::String, FieldKind::WideString, FieldKind::Text}
-#define INT_KINDS {FieldKind::Integer, FieldKind::Int64, FieldKind::SmallInt, FieldKind::Byte}
+#define TEXT_KINDS \
+    { FieldKind::String, FieldKind::WideString, FieldKind::Text }
+#define INT_KINDS \
+    { FieldKind::Integer, FieldKind::Int64, FieldKind::SmallInt, FieldKind::Byte }
 
 const std::string& TMessage::GetString(const std::string& name) const {
     return std::get<std::string>(states_[index(name, TEXT_KINDS)].slot);
@@ -148,8 +150,7 @@ const platform::Value& TMessage::GetVariant(const std::string& name) const {
     return std::get<platform::Value>(states_[index(name, {FieldKind::Variant})].slot);
 }
 soap::TRemotable* TMessage::GetObject(const std::string& name) const {
-    return std::get<ObjectPtr>(
-               states_[index(name, {FieldKind::Object, FieldKind::Decimal, FieldKind::DateTime})].slot)
+    return std::get<ObjectPtr>(states_[index(name, {FieldKind::Object, FieldKind::Decimal, FieldKind::DateTime})].slot)
         .get();
 }
 const MessageArray& TMessage::GetObjects(const std::string& name) const {
@@ -175,10 +176,10 @@ void TMessage::SetString(const std::string& name, const std::string& value) {
 void TMessage::SetInt(const std::string& name, std::int64_t value) {
     std::size_t i = index(name, INT_KINDS);
     switch (fields_[i]->kind) {
-        case FieldKind::Integer: value = static_cast<std::int32_t>(value); break;
-        case FieldKind::SmallInt: value = static_cast<std::int16_t>(value); break;
-        case FieldKind::Byte: value = static_cast<std::uint8_t>(value); break;
-        default: break;
+    case FieldKind::Integer: value = static_cast<std::int32_t>(value); break;
+    case FieldKind::SmallInt: value = static_cast<std::int16_t>(value); break;
+    case FieldKind::Byte: value = static_cast<std::uint8_t>(value); break;
+    default: break;
     }
     states_[i].slot = value;
     mark(i);
@@ -220,12 +221,12 @@ void TMessage::checkAccepted(const FieldDecl& field, const soap::TRemotable* obj
     if (!object) return;
     bool accepted = false;
     switch (field.kind) {
-        case FieldKind::Decimal: accepted = dynamic_cast<const soap::TXSDecimal*>(object) != nullptr; break;
-        case FieldKind::DateTime: accepted = dynamic_cast<const soap::TXSDateTime*>(object) != nullptr; break;
-        default: {
-            auto* m = dynamic_cast<const TMessage*>(object);
-            accepted = m && field.classType && m->Class().IsA(*field.classType);
-        }
+    case FieldKind::Decimal: accepted = dynamic_cast<const soap::TXSDecimal*>(object) != nullptr; break;
+    case FieldKind::DateTime: accepted = dynamic_cast<const soap::TXSDateTime*>(object) != nullptr; break;
+    default: {
+        auto* m = dynamic_cast<const TMessage*>(object);
+        accepted = m && field.classType && m->Class().IsA(*field.classType);
+    }
     }
     if (!accepted) throw std::logic_error(class_->name + "." + field.name + " does not take that object");
     // A message holding itself, or holding what holds it, would be released
@@ -233,7 +234,6 @@ void TMessage::checkAccepted(const FieldDecl& field, const soap::TRemotable* obj
     if (auto* m = dynamic_cast<const TMessage*>(object); m && m->Holds(this))
         throw std::logic_error(class_->name + "." + field.name + " would hold a message that holds it");
 }
-
 
 ObjectPtr TMessage::SetObject(const std::string& name, ObjectPtr&& object) {
     std::size_t i = index(name, {FieldKind::Object, FieldKind::Decimal, FieldKind::DateTime});
@@ -249,7 +249,8 @@ MessageArray TMessage::SetObjects(const std::string& name, MessageArray&& elemen
     for (std::size_t k = 0; k < elements.size(); ++k) {
         checkAccepted(*fields_[i], elements[k].get());
         for (std::size_t j = 0; j < k; ++j)
-            if (elements[k] && elements[j] && (elements[j]->Holds(elements[k].get()) || elements[k]->Holds(elements[j].get())))
+            if (elements[k] && elements[j] &&
+                (elements[j]->Holds(elements[k].get()) || elements[k]->Holds(elements[j].get())))
                 throw std::logic_error(class_->name + "." + name + " would hold one message twice");
     }
     MessageArray previous = std::move(std::get<MessageArray>(states_[i].slot));

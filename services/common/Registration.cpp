@@ -70,9 +70,12 @@ std::vector<soap::TOperationDecl> DeclaredOperations(const std::string& table) {
                 throw std::logic_error("parameter without name or type: " + words[i] + " in " + line);
             soap::TParamDecl p{parts[0], parts[1], soap::TParamDirection::In};
             if (parts.size() == 3) {
-                if (parts[2] == "var") p.direction = soap::TParamDirection::InOut;
-                else if (parts[2] == "out") p.direction = soap::TParamDirection::Out;
-                else throw std::logic_error("parameter direction unknown: " + words[i] + " in " + line);
+                if (parts[2] == "var")
+                    p.direction = soap::TParamDirection::InOut;
+                else if (parts[2] == "out")
+                    p.direction = soap::TParamDirection::Out;
+                else
+                    throw std::logic_error("parameter direction unknown: " + words[i] + " in " + line);
             }
             op.params.push_back(std::move(p));
         }
@@ -88,8 +91,10 @@ std::vector<OperationReg> PlatformOperations(const std::string& table,
     for (const soap::TOperationDecl& decl : DeclaredOperations(table)) {
         if (decl.resultType.empty()) throw std::logic_error("operation without result: " + decl.name);
         const std::string result = decl.name + "Result";
-        OperationReg op{
-            decl.name, soap::ComposeAttributes({{soap::atReturnName, result}}), soap::ffOptional | soap::ffNillable, {}};
+        OperationReg op{decl.name,
+                        soap::ComposeAttributes({{soap::atReturnName, result}}),
+                        soap::ffOptional | soap::ffNillable,
+                        {}};
         for (const soap::TParamDecl& p : decl.params) {
             const ParamRule r = rule(p.type);
             if (r.registered) op.params.push_back({p.name, r.attributes, r.flags});

@@ -65,7 +65,8 @@ std::string hostFrom(const char* variable) {
         if (c < 0x20 || c == 0x7F) throw EConfiguracaoInvalida(variable, "o valor contém um caractere de controle");
     if (value.empty()) return HostPadraoDoFornecedor;
     if (!isHostAndPort(value))
-        throw EConfiguracaoInvalida(variable, "\"http://" + value + "\" não é um endereço http ou https absoluto de um servidor");
+        throw EConfiguracaoInvalida(variable,
+                                    "\"http://" + value + "\" não é um endereço http ou https absoluto de um servidor");
     return value;
 }
 

@@ -501,8 +501,10 @@ void RegistraWSIntegracaoRavex() {
     RegisterPort({"SiviraFullWebServiceSoap", "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", ns, "utf-8",
                   ns + "/%operationName%", true, DeclaredOperations(soapOperations)});
     const auto http = DeclaredOperations(httpOperations);
-    RegisterPort({"SiviraFullWebServiceHttpGet", "{B967EE7D-5068-8102-A688-E873E4CF59D9}", ns, "utf-8", "", false, http});
-    RegisterPort({"SiviraFullWebServiceHttpPost", "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", ns, "utf-8", "", false, http});
+    RegisterPort(
+        {"SiviraFullWebServiceHttpGet", "{B967EE7D-5068-8102-A688-E873E4CF59D9}", ns, "utf-8", "", false, http});
+    RegisterPort(
+        {"SiviraFullWebServiceHttpPost", "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", ns, "utf-8", "", false, http});
     RegisterTypes(schema, Words(typeOrder));
 }
 

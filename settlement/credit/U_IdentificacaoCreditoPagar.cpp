@@ -93,13 +93,13 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(std::string className
 
     Q_Credito.SetName("Q_Credito");
     Q_Credito.SetDatabaseName("Data_Base");
-    Q_Credito.SQL().SetText(SqlCredito(
-        "   AND TRUNC(C.DATA) BETWEEN TRUNC(:data_inicial) AND TRUNC(:data_final)\n"
-        "   AND (:codigo_fornecedor = 0 OR C.CODIGO_FORNECEDOR = :codigo_fornecedor)\n"
-        "   AND (:chave = 0 OR C.ID_CREDITO_PAGAR = :chave)\n"
-        "   /*PENDENTE(I)*/ AND C.DATA_IDENTIFICACAO IS NULL /*PENDENTE(F)*/\n"
-        "   /*IDENTIFICADO(I)*/ AND C.DATA_IDENTIFICACAO IS NOT NULL /*IDENTIFICADO(F)*/\n",
-        "F.RAZAO_SOCIAL, NVL(NS.CODIGO_INDICE, C.CODIGO_INDICE), C.DATA, NS.NUMERO_NOTA_SAIDA"));
+    Q_Credito.SQL().SetText(
+        SqlCredito("   AND TRUNC(C.DATA) BETWEEN TRUNC(:data_inicial) AND TRUNC(:data_final)\n"
+                   "   AND (:codigo_fornecedor = 0 OR C.CODIGO_FORNECEDOR = :codigo_fornecedor)\n"
+                   "   AND (:chave = 0 OR C.ID_CREDITO_PAGAR = :chave)\n"
+                   "   /*PENDENTE(I)*/ AND C.DATA_IDENTIFICACAO IS NULL /*PENDENTE(F)*/\n"
+                   "   /*IDENTIFICADO(I)*/ AND C.DATA_IDENTIFICACAO IS NOT NULL /*IDENTIFICADO(F)*/\n",
+                   "F.RAZAO_SOCIAL, NVL(NS.CODIGO_INDICE, C.CODIGO_INDICE), C.DATA, NS.NUMERO_NOTA_SAIDA"));
     Q_Credito.SetCachedUpdates(true);
     Q_Credito.SetUpdateObject(&UpdateCredito);
     Q_Credito.AfterOpen = [](db::TDataSet* d) {
@@ -121,9 +121,8 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(std::string className
     DBGrid1->OnDblClick = [this](TComponent* s) {
         if (b_detalhes->Enabled()) b_detalhesClick(s);
     };
-    DBGrid1->OnDrawColumnCell = [this](TCustomDBGrid* g, TGridCellCanvas& c, int col, TColumn* coluna, TGridDrawState st) {
-        DBGrid1DrawColumnCell(g, c, col, coluna, st);
-    };
+    DBGrid1->OnDrawColumnCell = [this](TCustomDBGrid* g, TGridCellCanvas& c, int col, TColumn* coluna,
+                                       TGridDrawState st) { DBGrid1DrawColumnCell(g, c, col, coluna, st); };
 
     F_IdentificacaoCreditoPagarDetalhe =
         Create<TF_IdentificacaoCreditoPagarDetalhe>(this, "F_IdentificacaoCreditoPagarDetalhe");
@@ -161,8 +160,9 @@ double TF_IdentificacaoCreditoPagar::fornecedor() const {
 void TF_IdentificacaoCreditoPagar::b_executaClick(TComponent*) {
     Q_Credito.Close();
     const std::string condicao = GetCriterioFiltro();
-    Q_Credito.SQL().SetText(condicao.empty() ? GetSQLPrincipal()
-                                             : "select * from ( " + GetSQLPrincipal() + ") " + " WHERE (" + condicao + ")");
+    Q_Credito.SQL().SetText(condicao.empty()
+                                ? GetSQLPrincipal()
+                                : "select * from ( " + GetSQLPrincipal() + ") " + " WHERE (" + condicao + ")");
     const bool pendentes = cbPendentes->Checked(), identificados = cbIdentificados->Checked();
     core::AlternaBlocosSQL(Q_Credito, {"PENDENTE"}, pendentes && !identificados);
     core::AlternaBlocosSQL(Q_Credito, {"IDENTIFICADO"}, identificados && !pendentes);
@@ -207,8 +207,8 @@ void TF_IdentificacaoCreditoPagar::b_detalhesClick(TComponent*) {
     AtualizaValueFields("ID_CREDITO_PAGAR");
 }
 
-void TF_IdentificacaoCreditoPagar::DBGrid1DrawColumnCell(TCustomDBGrid* Sender, TGridCellCanvas& Canvas, int,
-                                                        TColumn*, TGridDrawState State) {
+void TF_IdentificacaoCreditoPagar::DBGrid1DrawColumnCell(TCustomDBGrid* Sender, TGridCellCanvas& Canvas, int, TColumn*,
+                                                         TGridDrawState State) {
     if (State.Selected && State.Focused) {
         Canvas.FontColor = clWhite;
         return;
@@ -278,11 +278,14 @@ std::unique_ptr<rpt::TReport> TF_IdentificacaoCreditoPagar::MontaRelatorio(db::T
     logo.Stretch = true;
     if (logotipo_) logo.Picture = std::make_shared<rpt::TRgbImage>(*logotipo_);
     rotulo(cabecalho, "ppTitulo", "Identificação Crédito Fornecedor", 140, 0, 450, true);
-    rotulo(cabecalho, "ppPeriodo", "Período: " + data(DateEdit1->Date()) + " a " + data(DateEdit2->Date()), 140, 22, 450);
+    rotulo(cabecalho, "ppPeriodo", "Período: " + data(DateEdit1->Date()) + " a " + data(DateEdit2->Date()), 140, 22,
+           450);
     const bool p = cbPendentes->Checked(), i = cbIdentificados->Checked();
     rotulo(cabecalho, "ppSituacao",
-           std::string("Situação: ") + (p && i ? "Pendente, Identificado" : p ? "Pendente" : "Identificado"), 140, 44,
-           450);
+           std::string("Situação: ") + (p && i ? "Pendente, Identificado"
+                                        : p    ? "Pendente"
+                                               : "Identificado"),
+           140, 44, 450);
 
     rpt::TReportBand& fornecedor = r->AddBand(rpt::rbGroupHeader, "ppGrupoFornecedor");
     fornecedor.GroupField = "CODIGO_FORNECEDOR";
@@ -290,8 +293,8 @@ std::unique_ptr<rpt::TReport> TF_IdentificacaoCreditoPagar::MontaRelatorio(db::T
     rotulo(fornecedor, "ppLFornecedor", "Fornecedor:", 0, 0, 80, true);
     campo(fornecedor, "ppCodigoFornecedor", "CODIGO_FORNECEDOR", 80, 60);
     campo(fornecedor, "ppRazaoSocial", "RAZAO_SOCIAL_FORNECEDOR", 145, 400);
-    const std::pair<const char*, double> colunas[] = {{"Data", 0},        {"Documento", 80}, {"Identificação", 180},
-                                                      {"Valor", 330},      {"Pendente", 430}, {"Situação", 540}};
+    const std::pair<const char*, double> colunas[] = {{"Data", 0},    {"Documento", 80}, {"Identificação", 180},
+                                                      {"Valor", 330}, {"Pendente", 430}, {"Situação", 540}};
     for (const auto& [texto, left] : colunas) rotulo(fornecedor, std::string("ppL") + texto, texto, left, 20, 95, true);
 
     rpt::TReportBand& moeda = r->AddBand(rpt::rbGroupHeader, "ppGrupoMoeda");

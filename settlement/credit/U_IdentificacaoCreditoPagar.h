@@ -38,8 +38,8 @@ public:
     platform::ui::TCheckBox* cbPendentes = nullptr;      // "Pendentes"
     platform::ui::TCheckBox* cbIdentificados = nullptr;  // "Identificados"
     platform::ui::TSpeedButton* b_executa = nullptr;
-    platform::ui::TSpeedButton* b_detalhes = nullptr;    // "&Detalhes"
-    platform::ui::TMenuItem* Executar1 = nullptr;        // "Executar"
+    platform::ui::TSpeedButton* b_detalhes = nullptr;  // "&Detalhes"
+    platform::ui::TMenuItem* Executar1 = nullptr;      // "Executar"
     platform::ui::TDBGrid* DBGrid1 = nullptr;
 
     platform::db::TQuery Q_Credito;

@@ -125,10 +125,10 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(std::st
         "  LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n" +
         juncoes + " WHERE CI.ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR\n ORDER BY PF.ID_PAGAMENTO_FATURA");
     std::string valores;
-    for (std::string c : std::vector<std::string>{"ID_PAGAMENTO_FATURA", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_TIPO_BAIXA",
-                                                  "DATA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2",
-                                                  "DESCONTO1", "DESCONTO2", "CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2",
-                                                  "CONTA_DESCONTO1", "CONTA_DESCONTO2"})
+    for (std::string c :
+         std::vector<std::string>{"ID_PAGAMENTO_FATURA", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_TIPO_BAIXA", "DATA",
+                                  "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                                  "CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"})
         valores += (valores.empty() ? ":" : ", :") + c;
     UpdateTitulo.InsertSQL().SetText(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (") + kColunasPagamento +
                                      ", USUARIO, DATA_CRIACAO) VALUES (" + valores + ", USER, SYSDATE)");
@@ -136,7 +136,8 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(std::st
         "UPDATE TORVO_FIN.PAGAMENTO_FATURA SET CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,"
         " CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2"
         " WHERE ID_PAGAMENTO_FATURA = :OLD_ID_PAGAMENTO_FATURA");
-    UpdateTitulo.DeleteSQL().SetText("DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :OLD_ID_PAGAMENTO_FATURA");
+    UpdateTitulo.DeleteSQL().SetText(
+        "DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :OLD_ID_PAGAMENTO_FATURA");
     Q_Titulo.SetCachedUpdates(true);
     Q_Titulo.SetUpdateObject(&UpdateTitulo);
     Q_Titulo.AfterInsert = [this](db::TDataSet* d) { Q_TituloAfterInsert(d); };
@@ -153,7 +154,8 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(std::st
     Q_Total.SQL().SetText(kTotalIdentificado);
     Q_Total.AfterOpen = [](db::TDataSet* d) { d->FieldByName("VALOR_TOTAL")->SetDisplayFormat(",0.00"); };
 
-    F_DetalheTitulo = Create<TF_IdentificacaoCreditoPagarDetalheTitulo>(this, "F_IdentificacaoCreditoPagarDetalheTitulo");
+    F_DetalheTitulo =
+        Create<TF_IdentificacaoCreditoPagarDetalheTitulo>(this, "F_IdentificacaoCreditoPagarDetalheTitulo");
 }
 
 TF_IdentificacaoCreditoPagarDetalhe::~TF_IdentificacaoCreditoPagarDetalhe() = default;
@@ -203,9 +205,14 @@ void TF_IdentificacaoCreditoPagarDetalhe::b_pesquisaClick(TComponent*) {
         "       T.DATA_VENCIMENTO_ORIGINAL \"Vencimento Original\"\n"
         "  FROM TORVO_FIN.TITULO_PAGAR T\n"
         " WHERE T.DATA_BAIXA IS NULL\n"
-        "   AND T.CODIGO_FORNECEDOR = " + numero("CODIGO_FORNECEDOR") + "\n"
-        "   AND T.CODIGO_INDICE = " + numero("CODIGO_INDICE") + "\n"
-        "   AND T.CODIGO_EMPRESA_LOCAL = " + numero("CODIGO_EMPRESA");
+        "   AND T.CODIGO_FORNECEDOR = " +
+        numero("CODIGO_FORNECEDOR") +
+        "\n"
+        "   AND T.CODIGO_INDICE = " +
+        numero("CODIGO_INDICE") +
+        "\n"
+        "   AND T.CODIGO_EMPRESA_LOCAL = " +
+        numero("CODIGO_EMPRESA");
     const Value v = framework::F_PesquisaGlobal2->Open(sql, ComboBox1->ItemIndex() + 1, framework::pgWordSearch, 1, 2);
     edPesquisa->SetText(v.isNull() ? std::string() : v.toString());
     edPesquisaChange(edPesquisa);
@@ -287,8 +294,8 @@ void TF_IdentificacaoCreditoPagarDetalhe::AtualizaTotal() {
     db::TDataSet& c = credito();
     const bool estava = editando(c);
     if (!estava) c.Edit();
-    c.FieldByName("VALOR_PENDENTE")->SetAsFloat(c.FieldByName("VALOR")->AsFloat() -
-                                                Q_Total.FieldByName("VALOR_TOTAL")->AsFloat());
+    c.FieldByName("VALOR_PENDENTE")
+        ->SetAsFloat(c.FieldByName("VALOR")->AsFloat() - Q_Total.FieldByName("VALOR_TOTAL")->AsFloat());
     c.Post();
     // The pending value is shown, never written: the credit's own row
     // changes only through AtualizaDataIdentificacao.
@@ -297,25 +304,27 @@ void TF_IdentificacaoCreditoPagarDetalhe::AtualizaTotal() {
 }
 
 void TF_IdentificacaoCreditoPagarDetalhe::AtualizaDataIdentificacao() {
-    gravaDataIdentificacao(credito().FieldByName("ID_CREDITO_PAGAR")->Value(), Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(),
-                           credito().FieldByName("VALOR")->AsFloat());
+    gravaDataIdentificacao(credito().FieldByName("ID_CREDITO_PAGAR")->Value(),
+                           Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), credito().FieldByName("VALOR")->AsFloat());
 }
 
 void DesfazIdentificacaoCredito(const Value& IdPagamentoFatura) {
     std::vector<Value> creditos;
     {
-        auto q = interno::Abre("SELECT DISTINCT ID_CREDITO_PAGAR FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO "
-                               "WHERE ID_PAGAMENTO_FATURA = :F",
-                               {{"F", IdPagamentoFatura}});
+        auto q = interno::Abre(
+            "SELECT DISTINCT ID_CREDITO_PAGAR FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO "
+            "WHERE ID_PAGAMENTO_FATURA = :F",
+            {{"F", IdPagamentoFatura}});
         for (q->First(); !q->Eof(); q->Next()) creditos.push_back(q->FieldByName("ID_CREDITO_PAGAR")->Value());
     }
     interno::Executa("DELETE FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO WHERE ID_PAGAMENTO_FATURA = :F",
                      {{"F", IdPagamentoFatura}});
     for (const Value& credito : creditos) {
         auto total = interno::Abre(kTotalIdentificado, {{"ID_CREDITO_PAGAR", credito}});
-        auto valor = interno::Abre("SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID",
-                                   {{"ID", credito}});
-        gravaDataIdentificacao(credito, total->FieldByName("VALOR_TOTAL")->AsFloat(), valor->FieldByName("VALOR")->AsFloat());
+        auto valor = interno::Abre(
+            "SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID", {{"ID", credito}});
+        gravaDataIdentificacao(credito, total->FieldByName("VALOR_TOTAL")->AsFloat(),
+                               valor->FieldByName("VALOR")->AsFloat());
     }
 }
 
@@ -349,17 +358,15 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
     Value procurado;
     try {
         switch (ComboBox1->ItemIndex()) {
-            case crNumeroTitulo:
-                condicao = "T.NUMERO_TITULO = :VALOR";
-                procurado = Value(core::Trim(texto));
-                break;
-            case crCodigoBarras:
-                condicao = "T.NUMERO_TITULO_BANCO = :VALOR";
-                procurado = Value(core::Trim(texto));
-                break;
-            default:
-                condicao = "T.SEQUENCIAL_TITULO_PAGAR = :VALOR";
-                procurado = Value(platform::textToFloat(texto));
+        case crNumeroTitulo:
+            condicao = "T.NUMERO_TITULO = :VALOR";
+            procurado = Value(core::Trim(texto));
+            break;
+        case crCodigoBarras:
+            condicao = "T.NUMERO_TITULO_BANCO = :VALOR";
+            procurado = Value(core::Trim(texto));
+            break;
+        default: condicao = "T.SEQUENCIAL_TITULO_PAGAR = :VALOR"; procurado = Value(platform::textToFloat(texto));
         }
     } catch (...) {
         DataSet->Cancel();
@@ -371,8 +378,10 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
         " WHERE T.DATA_BAIXA IS NULL\n"
         "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
         "   AND T.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM TORVO.EMPRESAS_PERMITIDAS P)\n"
-        "   AND " + condicao + "\n"
-        " ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
+        "   AND " +
+            condicao +
+            "\n"
+            " ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
         {{"EMPRESA", Value(empresa)}, {"VALOR", procurado}});
     if (titulo->IsEmpty()) recusaNovo("Título pagar inexistente nesta empresa!");
     if (titulo->FieldByName("CODIGO_INDICE")->AsFloat() != c.FieldByName("CODIGO_INDICE")->AsFloat())
@@ -455,8 +464,10 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
         w(f)->SetValue(v->FieldByName(f)->Value());
     w("ID_PAGAMENTO_FATURA")->SetAsFloat(core::ProximoSequencial("TORVO_FIN.sq_pagamento_fatura"));
     for (const ColunasBalde& b : BaldesPagamento()) {
-        if (w(b.Valor)->AsFloat() != 0) w(b.Conta)->SetValue(p->FieldByName(b.Parametro)->Value());
-        else w(b.Conta)->Clear();
+        if (w(b.Valor)->AsFloat() != 0)
+            w(b.Conta)->SetValue(p->FieldByName(b.Parametro)->Value());
+        else
+            w(b.Conta)->Clear();
     }
 }
 
@@ -468,17 +479,21 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforePost(db::TDataSet* DataS
             DataSet->FieldByName(b.ContaChave)->Clear();
             continue;
         }
-        auto q = interno::Abre("SELECT CC.CODIGO_CONTA_CONTABIL,\n"
-                               "       TORVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) FILHOS\n"
-                               "  FROM TORVO_FIS.CONTA_CONTABIL CC\n"
-                               " WHERE CC.CONTA = :CONTA AND (" + EmpresasContabeis(empresa) + ")\n"
-                               " ORDER BY CC.CODIGO_CONTA_CONTABIL",
-                               {{"CONTA", Value(conta)}});
+        auto q = interno::Abre(
+            "SELECT CC.CODIGO_CONTA_CONTABIL,\n"
+            "       TORVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) FILHOS\n"
+            "  FROM TORVO_FIS.CONTA_CONTABIL CC\n"
+            " WHERE CC.CONTA = :CONTA AND (" +
+                EmpresasContabeis(empresa) +
+                ")\n"
+                " ORDER BY CC.CODIGO_CONTA_CONTABIL",
+            {{"CONTA", Value(conta)}});
         if (!q->IsEmpty() && q->FieldByName("FILHOS")->AsFloat() > 0) {
             MessageDlg(std::string("A conta ") + b.Nome + " não é do último nível !", mtError, mbOK);
             Abort();
         }
-        DataSet->FieldByName(b.ContaChave)->SetValue(q->IsEmpty() ? Value() : q->FieldByName("CODIGO_CONTA_CONTABIL")->Value());
+        DataSet->FieldByName(b.ContaChave)
+            ->SetValue(q->IsEmpty() ? Value() : q->FieldByName("CODIGO_CONTA_CONTABIL")->Value());
     }
     auto f = [DataSet](const char* n) { return DataSet->FieldByName(n)->AsFloat(); };
     DataSet->FieldByName("ACRESCIMOS")->SetAsFloat(f("ACRESCIMO1") + f("ACRESCIMO2"));

@@ -30,12 +30,12 @@ public:
     explicit TF_IdentificacaoCreditoPagarDetalhe(std::string className = "TF_IdentificacaoCreditoPagarDetalhe");
     ~TF_IdentificacaoCreditoPagarDetalhe() override;
 
-    platform::ui::TDBText* DBText_Fornecedor = nullptr;   // RAZAO_SOCIAL_FORNECEDOR
-    platform::ui::TDBText* DBText_Documento = nullptr;    // DOCUMENTO
-    platform::ui::TDBText* DBText_Valor = nullptr;        // VALOR
-    platform::ui::TDBText* DBText_Pendente = nullptr;     // VALOR_PENDENTE
-    platform::ui::TDBText* DBText_Situacao = nullptr;     // SITUACAO
-    platform::ui::TComboBox* ComboBox1 = nullptr;         // "Chave", "Número Título", "Código Barras"
+    platform::ui::TDBText* DBText_Fornecedor = nullptr;  // RAZAO_SOCIAL_FORNECEDOR
+    platform::ui::TDBText* DBText_Documento = nullptr;   // DOCUMENTO
+    platform::ui::TDBText* DBText_Valor = nullptr;       // VALOR
+    platform::ui::TDBText* DBText_Pendente = nullptr;    // VALOR_PENDENTE
+    platform::ui::TDBText* DBText_Situacao = nullptr;    // SITUACAO
+    platform::ui::TComboBox* ComboBox1 = nullptr;        // "Chave", "Número Título", "Código Barras"
     platform::ui::TEdit* edPesquisa = nullptr;
     platform::ui::TSpeedButton* b_pesquisa = nullptr;
     platform::ui::TSpeedButton* b_baixar = nullptr;           // "&Baixar"
@@ -43,7 +43,7 @@ public:
     platform::ui::TSpeedButton* b_modifica = nullptr;         // "Modifica"
     platform::ui::TSpeedButton* b_exclui = nullptr;           // "Exclui"
     platform::ui::TDBGrid* GridTitulos = nullptr;
-    platform::ui::TDBText* DBText_Total = nullptr;            // "Total"
+    platform::ui::TDBText* DBText_Total = nullptr;  // "Total"
 
     platform::db::TDataSource DS_Credito;
     platform::db::TQuery Q_Titulo;

@@ -39,14 +39,15 @@ std::unique_ptr<db::TQuery> AbreParametrosCredito(double Empresa) {
         juncoes += std::string("  LEFT JOIN TORVO_FIS.CONTA_CONTABIL ") + a + " ON " + a +
                    ".CODIGO_CONTA_CONTABIL = P." + b.Parametro + "\n";
     }
-    return interno::Abre("SELECT " + colunas.substr(7) +
-                             "       P.PAG_ACRESCIMO1_MULTA, P.PAG_ACRESCIMO1_MORA, P.PAG_ACRESCIMO1_OUTROS,\n"
-                             "       P.PAG_ACRESCIMO2_MULTA, P.PAG_ACRESCIMO2_MORA, P.PAG_ACRESCIMO2_OUTROS,\n"
-                             "       P.PAG_DESCONTO1_DESCONTO_ATE, P.PAG_DESCONTO1_ABATIMENTO, P.PAG_DESCONTO1_DESCONTO_DIARIO,\n"
-                             "       P.PAG_DESCONTO2_DESCONTO_ATE, P.PAG_DESCONTO2_ABATIMENTO, P.PAG_DESCONTO2_DESCONTO_DIARIO\n"
-                             "  FROM TORVO_FIN.PARAMETROS P\n" +
-                             juncoes + " WHERE P.CODIGO_EMPRESA = :EMPRESA",
-                         {{"EMPRESA", Value(Empresa)}});
+    return interno::Abre(
+        "SELECT " + colunas.substr(7) +
+            "       P.PAG_ACRESCIMO1_MULTA, P.PAG_ACRESCIMO1_MORA, P.PAG_ACRESCIMO1_OUTROS,\n"
+            "       P.PAG_ACRESCIMO2_MULTA, P.PAG_ACRESCIMO2_MORA, P.PAG_ACRESCIMO2_OUTROS,\n"
+            "       P.PAG_DESCONTO1_DESCONTO_ATE, P.PAG_DESCONTO1_ABATIMENTO, P.PAG_DESCONTO1_DESCONTO_DIARIO,\n"
+            "       P.PAG_DESCONTO2_DESCONTO_ATE, P.PAG_DESCONTO2_ABATIMENTO, P.PAG_DESCONTO2_DESCONTO_DIARIO\n"
+            "  FROM TORVO_FIN.PARAMETROS P\n" +
+            juncoes + " WHERE P.CODIGO_EMPRESA = :EMPRESA",
+        {{"EMPRESA", Value(Empresa)}});
 }
 
 std::string EmpresasContabeis(double Empresa) {
@@ -95,7 +96,8 @@ TF_IdentificacaoCreditoPagarDetalheTitulo::TF_IdentificacaoCreditoPagarDetalheTi
     DBText_Liquido->SetDataField("VALOR_LIQUIDO");
     for (TDataBound* d : std::initializer_list<TDataBound*>{DBEdit_Bruto, DBText_Liquido}) d->SetDataSource(&DS_Titulo);
     for (Balde& b : Baldes)
-        for (TDataBound* d : std::initializer_list<TDataBound*>{b.Valor, b.Conta, b.Descricao}) d->SetDataSource(&DS_Titulo);
+        for (TDataBound* d : std::initializer_list<TDataBound*>{b.Valor, b.Conta, b.Descricao})
+            d->SetDataSource(&DS_Titulo);
 }
 
 double TF_IdentificacaoCreditoPagarDetalheTitulo::empresaCredito() const {
@@ -145,8 +147,10 @@ void TF_IdentificacaoCreditoPagarDetalheTitulo::FormShow(TComponent* Sender) {
         Balde& b = Baldes[static_cast<std::size_t>(i)];
         permite(c.PermiteConta, {b.Conta});
         const double pc = parametros->IsEmpty() ? 0 : parametros->FieldByName(c.PermiteConta)->AsFloat();
-        if (pc != 1) b.Botao->SetEnabled(false);
-        else if (novo) b.Botao->SetEnabled(true);
+        if (pc != 1)
+            b.Botao->SetEnabled(false);
+        else if (novo)
+            b.Botao->SetEnabled(true);
         permite(c.PermiteValor, {b.Valor});
     }
     if (MainTable && !MainTable->IsEmpty()) {
@@ -173,8 +177,9 @@ void TF_IdentificacaoCreditoPagarDetalheTitulo::ValoresEditaveis(bool Editaveis)
 void TF_IdentificacaoCreditoPagarDetalheTitulo::Atualiza_Valor() {
     if (!MainTable || (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)) return;
     auto f = [this](const char* n) { return MainTable->FieldByName(n); };
-    f("VALOR_LIQUIDO")->SetAsFloat(f("VALOR_BRUTO")->AsFloat() + f("ACRESCIMO1")->AsFloat() + f("ACRESCIMO2")->AsFloat() -
-                                   f("DESCONTO1")->AsFloat() - f("DESCONTO2")->AsFloat());
+    f("VALOR_LIQUIDO")
+        ->SetAsFloat(f("VALOR_BRUTO")->AsFloat() + f("ACRESCIMO1")->AsFloat() + f("ACRESCIMO2")->AsFloat() -
+                     f("DESCONTO1")->AsFloat() - f("DESCONTO2")->AsFloat());
     for (int i = 0; i < 4; ++i) {
         const ColunasBalde& c = BaldesPagamento()[static_cast<std::size_t>(i)];
         if (f(c.Valor)->AsFloat() != 0) {
@@ -204,12 +209,15 @@ void TF_IdentificacaoCreditoPagarDetalheTitulo::ContaClick(int balde) {
     if (!b.Botao->Enabled()) return;
     framework::TF_PesquisaGlobal& p = *framework::F_PesquisaGlobal;
     p.Query.Close();
-    p.Query.SQL().SetText("SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta Contábil\"\n"
-                          "  FROM TORVO_FIS.CONTA_CONTABIL CC\n"
-                          " WHERE (" + EmpresasContabeis(empresaCredito()) + ")\n"
-                          "   AND TORVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-                          "   AND UPPER(CC.DESCRICAO) LIKE :WORDSEARCH\n"
-                          " ORDER BY CC.DESCRICAO");
+    p.Query.SQL().SetText(
+        "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta Contábil\"\n"
+        "  FROM TORVO_FIS.CONTA_CONTABIL CC\n"
+        " WHERE (" +
+        EmpresasContabeis(empresaCredito()) +
+        ")\n"
+        "   AND TORVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+        "   AND UPPER(CC.DESCRICAO) LIKE :WORDSEARCH\n"
+        " ORDER BY CC.DESCRICAO");
     p.ResultField = 2;
     p.WordSearch = true;
     const Value conta = p.Open();

@@ -24,18 +24,18 @@ public:
 
     // One bucket: acréscimo 1, acréscimo 2, desconto 1, desconto 2.
     struct Balde {
-        platform::ui::TDBEdit* Valor = nullptr;      // ACRESCIMO1 ..
-        platform::ui::TDBEdit* Conta = nullptr;      // CONTA_CA1 ..
-        platform::ui::TSpeedButton* Botao = nullptr; // the account lookup
-        platform::ui::TDBText* Descricao = nullptr;  // DESCRICAO_CONTA_CA1 ..
+        platform::ui::TDBEdit* Valor = nullptr;       // ACRESCIMO1 ..
+        platform::ui::TDBEdit* Conta = nullptr;       // CONTA_CA1 ..
+        platform::ui::TSpeedButton* Botao = nullptr;  // the account lookup
+        platform::ui::TDBText* Descricao = nullptr;   // DESCRICAO_CONTA_CA1 ..
     };
-    platform::ui::TLabel* lblTitulo = nullptr;       // species and number
+    platform::ui::TLabel* lblTitulo = nullptr;  // species and number
     platform::ui::TLabel* lblVencimento = nullptr;
     platform::ui::TLabel* lblValor = nullptr;
     platform::ui::TLabel* lblValorAberto = nullptr;  // "... em ..." twice
     platform::ui::TDBEdit* DBEdit_Bruto = nullptr;   // VALOR_BRUTO
     std::array<Balde, 4> Baldes;
-    platform::ui::TDBText* DBText_Liquido = nullptr; // VALOR_LIQUIDO
+    platform::ui::TDBText* DBText_Liquido = nullptr;  // VALOR_LIQUIDO
     platform::db::TDataSource DS_Titulo;
 
     // The parameter account numbers of the buckets, read when the editor

@@ -79,15 +79,17 @@ public:
                     }) {
         // The list and its buttons live in the dialog's own box, whose
         // visibility says the settlement is against advances.
-        for (TControl* c : {static_cast<TControl*>(caixa_.GridAdiantamentos), static_cast<TControl*>(caixa_.b_add_receber),
-                            static_cast<TControl*>(caixa_.b_exclui_receber)})
+        for (TControl* c :
+             {static_cast<TControl*>(caixa_.GridAdiantamentos), static_cast<TControl*>(caixa_.b_add_receber),
+              static_cast<TControl*>(caixa_.b_exclui_receber)})
             c->SetParent(d.gbAdiantamentos);
     }
     bool AbreAlerta() override { return caixa_.AbreAlerta(); }
     void MostraSeletor() override { caixa_.MostraSeletor(); }
     std::vector<SaldoAdiantamento> SaldosFornecedores() override {
         std::vector<SaldoAdiantamento> out;
-        for (const SaldoFornecedorAdiantamento& s : SaldosFornecedoresAdiantamento()) out.push_back({s.RazaoSocial, s.ValorAberto, s.Cifra});
+        for (const SaldoFornecedorAdiantamento& s : SaldosFornecedoresAdiantamento())
+            out.push_back({s.RazaoSocial, s.ValorAberto, s.Cifra});
         return out;
     }
     void AjustaTelaAdiantamento() override {
@@ -96,16 +98,15 @@ public:
         caixa_.Reinicia();
         caixa_.Reabre();
         TelaAdiantamento tela;
-        tela.Ocultos = {d.dbDocumento, d.dbDataBaixa, d.dbNominal, d.pnlDtVencimento, d.pnlNumeroRecibo,
-                        dynamic_cast<TControl*>(d.FindComponent("PanelRateio"))};
+        tela.Ocultos = {d.dbDocumento,     d.dbDataBaixa,     d.dbNominal,
+                        d.pnlDtVencimento, d.pnlNumeroRecibo, dynamic_cast<TControl*>(d.FindComponent("PanelRateio"))};
         tela.CaixaAdiantamentos = d.gbAdiantamentos;
         // As at the dialog's own history exit: a history the type refuses is
         // told, and the settlement still shows for the user to change it.
         tela.SaidaHistorico = [&d] {
             try {
                 d.dbHistBancExit(nullptr);
-            } catch (const EAbort&) {
-            }
+            } catch (const EAbort&) {}
         };
         tela.SaidaEspecie = [&d] { d.dbEspMovExit(nullptr); };
         settlement::AjustaTelaAdiantamento(d.TipoBaixa(), tela);
@@ -158,7 +159,9 @@ public:
     void GravaComprovante() override { painel_.GravaComprovante(); }
     double IdRelacionamento() override { return interno::Numero(painel_.ChaveComprovante()); }
     // The generator is called for the dialog's supplier.
-    void VinculaComprovante(bool ComLinha) override { painel_.VinculaComprovante(!ComLinha, dialogo_.codigo_fornecedor); }
+    void VinculaComprovante(bool ComLinha) override {
+        painel_.VinculaComprovante(!ComLinha, dialogo_.codigo_fornecedor);
+    }
     void CancelaComprovante() override { painel_.CancelaComprovante(); }
     void ExcluiComprovantes(double IdTransacaoPagamento) override { painel_.ExcluiComprovantes(IdTransacaoPagamento); }
     void ImprimeComprovanteRetencao() override {
@@ -172,7 +175,8 @@ private:
 
 template <class Adaptador, class Interface>
 FabricaPainel<Interface> fabrica() {
-    return [](TF_Pagamento_Titulo_Novo_Baixa& d) -> std::unique_ptr<Interface> { return std::make_unique<Adaptador>(d); };
+    return
+        [](TF_Pagamento_Titulo_Novo_Baixa& d) -> std::unique_ptr<Interface> { return std::make_unique<Adaptador>(d); };
 }
 
 }  // namespace

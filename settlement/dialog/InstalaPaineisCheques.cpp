@@ -17,7 +17,8 @@ namespace {
 // The panel's controls go into the dialog's box of received cheques.
 class ChequesTerceirosDoDialogo : public IPainelChequesTerceiros {
 public:
-    explicit ChequesTerceirosDoDialogo(TF_Pagamento_Titulo_Novo_Baixa& d) : painel_(d, d.pnlChequesTerceiros, d.Tela()) {}
+    explicit ChequesTerceirosDoDialogo(TF_Pagamento_Titulo_Novo_Baixa& d)
+        : painel_(d, d.pnlChequesTerceiros, d.Tela()) {}
     void Reabre() override { painel_.Reabre(); }
     std::vector<double> ChequesSelecionados() override { return painel_.ChequesSelecionados(); }
     double TotalValor() override { return painel_.TotalValor(); }

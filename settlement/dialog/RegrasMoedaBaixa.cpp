@@ -7,7 +7,8 @@ namespace {
 bool semEstrangeiras(const MoedasConfiguradas& M) { return M.Estrangeira1 == 0 && M.Estrangeira2 == 0; }
 
 bool configurada(int T, const MoedasConfiguradas& M) {
-    return T == M.Nacional || (M.Estrangeira1 != 0 && T == M.Estrangeira1) || (M.Estrangeira2 != 0 && T == M.Estrangeira2);
+    return T == M.Nacional || (M.Estrangeira1 != 0 && T == M.Estrangeira1) ||
+           (M.Estrangeira2 != 0 && T == M.Estrangeira2);
 }
 
 }  // namespace
@@ -31,8 +32,7 @@ bool PrecisaConversao(int A, int IndiceContaDefault, int T, const MoedasConfigur
 }
 
 ExibicaoCambio DecideExibicaoCambio(int A, int T, const MoedasConfiguradas& M, double ValorFechamentoCambio) {
-    const ExibicaoCambio fechamento =
-        ValorFechamentoCambio > 0 ? ExibicaoCambio::Fechamento : ExibicaoCambio::Indice;
+    const ExibicaoCambio fechamento = ValorFechamentoCambio > 0 ? ExibicaoCambio::Fechamento : ExibicaoCambio::Indice;
     if (!semEstrangeiras(M)) return A == M.Nacional ? ExibicaoCambio::Unitario : fechamento;
     if (A != M.Nacional) return ExibicaoCambio::Unitario;
     return T != M.Nacional ? fechamento : ExibicaoCambio::Inalterado;

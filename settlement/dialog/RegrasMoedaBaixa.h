@@ -7,9 +7,9 @@ namespace settlement {
 
 // The configured currencies; a currency that is not configured is 0.
 struct MoedasConfiguradas {
-    int Nacional = 0;                // N
-    int Estrangeira1 = 0;            // F1
-    int Estrangeira2 = 0;            // F2
+    int Nacional = 0;                 // N
+    int Estrangeira1 = 0;             // F1
+    int Estrangeira2 = 0;             // F2
     int ContaMoedaInternacional = 0;  // C
 };
 

@@ -161,11 +161,11 @@ void TF_Pagamento_Titulo_Novo_Baixa::montaTela() {
         const char* titulo;
         bool visivel;
     };
-    const Coluna colunas[] = {{"CODIGO_ESPECIE", "Espécie", true},     {"NUMERO_TITULO", "Título", true},
+    const Coluna colunas[] = {{"CODIGO_ESPECIE", "Espécie", true},        {"NUMERO_TITULO", "Título", true},
                               {"SEQUENCIAL_TITULO_PAGAR", "Chave", true}, {"NUMERO_TITULO_BANCO", "Título Banco", true},
-                              {"DESCRICAO_TITULO", "Favorecido", true},  {"VALOR_BRUTO", "Bruto", true},
-                              {"ACRESCIMOS", "Acréscimos", true},        {"DESCONTOS", "Descontos", true},
-                              {"VALOR_LIQUIDO", "Líquido", true},        {"ID_TRANSACAO_PAGAMENTO", "", false},
+                              {"DESCRICAO_TITULO", "Favorecido", true},   {"VALOR_BRUTO", "Bruto", true},
+                              {"ACRESCIMOS", "Acréscimos", true},         {"DESCONTOS", "Descontos", true},
+                              {"VALOR_LIQUIDO", "Líquido", true},         {"ID_TRANSACAO_PAGAMENTO", "", false},
                               {"ID_TRANSACAO_TITULO_PAGAR", "", false}};
     for (const Coluna& c : colunas) {
         TColumn* col = DBGrid1->AddColumn();
@@ -291,7 +291,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::AbreDescIndice(int CodigoIndice) {
     Q_DescIndice.Close();
     Q_DescIndice.ParamByName("CODIGO_INDICE").SetAsInteger(CodigoIndice);
     Q_DescIndice.Open();
-    lblDescIndice->SetCaption(Q_DescIndice.IsEmpty() ? std::string() : Q_DescIndice.FieldByName("DESCRICAO")->AsString());
+    lblDescIndice->SetCaption(Q_DescIndice.IsEmpty() ? std::string()
+                                                     : Q_DescIndice.FieldByName("DESCRICAO")->AsString());
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::editaTransacao() {
@@ -302,7 +303,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::editaTransacao() {
 void TF_Pagamento_Titulo_Novo_Baixa::ArmazenaPropriedades() {
     db::TQuery& t = transacao();
     if (!t.Active()) return;
-    if (!t.FieldByName("NUMERO_CONTA")->AsString().empty()) NumeroConta = numero(t.FieldByName("NUMERO_CONTA")->Value());
+    if (!t.FieldByName("NUMERO_CONTA")->AsString().empty())
+        NumeroConta = numero(t.FieldByName("NUMERO_CONTA")->Value());
     if (!t.FieldByName("CODIGO_HISTORICO_BANCARIO")->AsString().empty())
         Historico = numero(t.FieldByName("CODIGO_HISTORICO_BANCARIO")->Value());
 }
@@ -350,14 +352,13 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     utiliza_leitor_cheque = static_cast<int>(numero(core::LeConfiguracao("UTILIZA_LEITOR_CHEQUE")));
     codigo_fornecedor = tela_.codigo_fornecedor;
     const bool leitor = utiliza_leitor_cheque == 1 && tipo != "T" && leitor_;
-    for (TControl* c : {static_cast<TControl*>(B_Porta), static_cast<TControl*>(b_CodBarManual),
-                        static_cast<TControl*>(ComLed1)})
+    for (TControl* c :
+         {static_cast<TControl*>(B_Porta), static_cast<TControl*>(b_CodBarManual), static_cast<TControl*>(ComLed1)})
         c->SetVisible(leitor);
     if (leitor) {
         try {
             leitor_->ConfiguraLeitor();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     // 5.
     const bool normal = operacao == "N";
@@ -461,8 +462,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
     // prepared settlement still shows.
     try {
         dbHistBancExit(nullptr);
-    } catch (const EAbort&) {
-    }
+    } catch (const EAbort&) {}
     // A default account the user may not change is the settlement's account,
     // filled as if typed (the type's rules now in place): otherwise the type
     // could never be settled. A refusal of it was told, and leaves OK
@@ -474,8 +474,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TComponent*) {
         v_sequencialConta = chaveTravada;
         try {
             dbNumeroContaExit(nullptr);
-        } catch (const EAbort&) {
-        }
+        } catch (const EAbort&) {}
     }
     // 14.
     if (pais5860 && existe_retencao == 1) {
@@ -696,7 +695,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::registraMoedas(double Moeda, bool DoTitulo)
 namespace {
 
 [[noreturn]] void detalheAusente() {
-    MessageDlg("A tela de detalhes do título ainda não está disponível nesta versão da biblioteca Torvo.", mtError, mbOK);
+    MessageDlg("A tela de detalhes do título ainda não está disponível nesta versão da biblioteca Torvo.", mtError,
+               mbOK);
     Abort();
 }
 
@@ -742,7 +742,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::b_adicionaClick(TComponent*) {
         const db::TDataSet::TBookmark atual = q.GetBookmark();
         q.DisableControls();
         for (q.First(); !q.Eof(); q.Next())
-            d.v_filtro_titulo_pagar += platform::FormatFloat("0", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()) + ",";
+            d.v_filtro_titulo_pagar +=
+                platform::FormatFloat("0", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()) + ",";
         if (atual && q.BookmarkValid(atual)) q.GotoBookmark(atual);
         q.EnableControls();
     }

@@ -92,10 +92,10 @@ public:
     ui::TDBText* dbDescricaoHistorico = nullptr;
     ui::TDBEdit* dbEspMov = nullptr;  // "Espécie"
     ui::TSpeedButton* b_especie = nullptr;
-    ui::TDBEdit* dbDocumento = nullptr;  // "Documento"
+    ui::TDBEdit* dbDocumento = nullptr;      // "Documento"
     ui::TDBDateEdit* dbDataBaixa = nullptr;  // "Data"
-    ui::TDBEdit* dbNominal = nullptr;  // "Nominal"
-    ui::TLabel* lbTcValor = nullptr;  // "Valor Câmbio"
+    ui::TDBEdit* dbNominal = nullptr;        // "Nominal"
+    ui::TLabel* lbTcValor = nullptr;         // "Valor Câmbio"
     ui::TDBEdit* dbTcValor = nullptr;
     ui::TPanel* pnlDtVencimento = nullptr;
     ui::TCheckBox* CbDtVencimento = nullptr;  // "Cheque Pré-Datado Para"
@@ -104,7 +104,7 @@ public:
     ui::TCheckBox* CheckNumRecibo = nullptr;  // "Número Recibo"
     ui::TDBEdit* dbNumeroRecibo = nullptr;
     ui::TCheckBox* cbLiqChequeFracionada = nullptr;  // "Liquidação Fracionada"
-    ui::TLabel* lbValorLimite = nullptr;  // "Valor limite"
+    ui::TLabel* lbValorLimite = nullptr;             // "Valor limite"
     ui::TDBEdit* dbValorLimite = nullptr;
     ui::TSpeedButton* B_Porta = nullptr;         // "&Leitor"
     ui::TSpeedButton* b_CodBarManual = nullptr;  // "CodBar &Manual"
@@ -133,7 +133,7 @@ public:
     ui::TLabel* lbExistemCredito = nullptr;       // "Existem Créditos..."
     ui::TPanel* pnlSaldoAdiantamento = nullptr;   // "Existem Adiantamentos para o(s) Fornecedor(es) "
     ui::TMemo* mmSaldoAdiantamento = nullptr;
-    ui::TGroupBox* gbAdiantamentos = nullptr;     // "Adiantamentos"
+    ui::TGroupBox* gbAdiantamentos = nullptr;  // "Adiantamentos"
     ui::TPanel* pnlChequesTerceiros = nullptr;
     ui::TPanel* pnlCompensacao = nullptr;
     ui::TPanel* pnlCompensacaoBanda = nullptr;

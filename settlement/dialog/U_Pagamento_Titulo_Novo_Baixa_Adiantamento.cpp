@@ -13,7 +13,8 @@ using platform::Value;
 
 std::string SqlAdiantamentosQualificados(const std::string& FonteCgc, const std::string& Condicao) {
     const char* aberto = "X.VALOR - X.PAGO_NOTA - X.COMPENSADO - X.RESSARCIDO";
-    return std::string("SELECT X.*, ") + aberto + " VALOR_ABERTO\n  FROM (\n"
+    return std::string("SELECT X.*, ") + aberto +
+           " VALOR_ABERTO\n  FROM (\n"
            "SELECT A.CODIGO_EMPRESA, A.SEQUENCIAL_TITULO_PAGAR, A.DATA_EMISSAO, A.NUMERO_TITULO, A.DATA_VENCIMENTO,\n"
            "       A.VALOR, A.DATA_BAIXA, A.ORIGEM, A.ID_ADIANTAMENTO_FORNECEDOR, A.SEQUENCIAL_NOTA_ENTRADA,\n"
            "       A.CODIGO_INDICE,\n"
@@ -28,14 +29,17 @@ std::string SqlAdiantamentosQualificados(const std::string& FonteCgc, const std:
            "  FROM TORVO_FIN.TITULO_PAGAR A\n"
            "  JOIN TORVO_MAT.FORNECEDOR FA ON FA.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR\n"
            " WHERE A.ORIGEM = 'A'\n"
-           "   AND EXISTS (SELECT 1 FROM (" + FonteCgc + ") K\n"
+           "   AND EXISTS (SELECT 1 FROM (" +
+           FonteCgc +
+           ") K\n"
            "                WHERE FA.CGC = K.CGC\n"
            "                   OR FA.CGC_MATRIZ IN (SELECT FM.CGC_MATRIZ FROM TORVO_MAT.FORNECEDOR FM WHERE FM.CGC = K.CGC)\n"
            "                   OR FA.CGC IN (SELECT FM.CGC_MATRIZ FROM TORVO_MAT.FORNECEDOR FM WHERE FM.CGC = K.CGC)\n"
            "                   OR FA.CGC_MATRIZ = K.CGC)\n"
            "   AND A.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT TA.SEQUENCIAL_TITULO_ADIANTAMENTO\n"
            "         FROM TORVO_FIN.TEMP_PAG_ADIANTAMENTOS TA WHERE TA.SEQUENCIAL_TITULO_ADIANTAMENTO IS NOT NULL)\n" +
-           Condicao + ") X\n WHERE ROUND(" + aberto + ", 2) > 0\n"
+           Condicao + ") X\n WHERE ROUND(" + aberto +
+           ", 2) > 0\n"
            "   AND ((X.PARCELAS_NOTA = 0 AND X.SEQUENCIAL_NOTA_ENTRADA IS NULL)\n"
            "        OR X.VALOR > X.PAGO_NOTA + X.RESSARCIDO)\n";
 }
@@ -60,15 +64,24 @@ TF_Pagamento_Titulo_Novo_Baixa_Adiantamento::TF_Pagamento_Titulo_Novo_Baixa_Adia
             c->Title.Caption = titulo;
         }
     };
-    colunas(GridCompensacao, {{"CODIGO_EMPRESA", "Empresa"}, {"DATA_EMISSAO", "Data Emissão"},
-                              {"NUMERO_TITULO", "Número Título"}, {"DATA_VENCIMENTO", "Vencimento"},
-                              {"VALOR", "Valor Título"}, {"VALOR_ABERTO", "Valor Aberto"},
-                              {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"}, {"DATA_BAIXA", "Data Liquidação"},
-                              {"DESCRICAO_ORIGEM", "Origem"}, {"CODIGO_FORNECEDOR", "Fornecedor"},
+    colunas(GridCompensacao, {{"CODIGO_EMPRESA", "Empresa"},
+                              {"DATA_EMISSAO", "Data Emissão"},
+                              {"NUMERO_TITULO", "Número Título"},
+                              {"DATA_VENCIMENTO", "Vencimento"},
+                              {"VALOR", "Valor Título"},
+                              {"VALOR_ABERTO", "Valor Aberto"},
+                              {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"},
+                              {"DATA_BAIXA", "Data Liquidação"},
+                              {"DESCRICAO_ORIGEM", "Origem"},
+                              {"CODIGO_FORNECEDOR", "Fornecedor"},
                               {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social"}});
-    colunas(GridAlerta, {{"CODIGO_EMPRESA", "Empresa"}, {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
-                         {"NUMERO_TITULO", "Número"}, {"DATA_EMISSAO", "Emissão"}, {"DATA_VENCIMENTO", "Vencimento"},
-                         {"VALOR", "Valor"}, {"DATA_BAIXA", "Liquidação"}});
+    colunas(GridAlerta, {{"CODIGO_EMPRESA", "Empresa"},
+                         {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                         {"NUMERO_TITULO", "Número"},
+                         {"DATA_EMISSAO", "Emissão"},
+                         {"DATA_VENCIMENTO", "Vencimento"},
+                         {"VALOR", "Valor"},
+                         {"DATA_BAIXA", "Liquidação"}});
 
     Q_TitulosAdiantamento.SetName("Q_TitulosAdiantamento");
     Q_TitulosAdiantamento.SetDatabaseName("Data_Base");

@@ -22,9 +22,9 @@ TCaixaAdiantamentos::TCaixaAdiantamentos(TWinControl& Dono, DadosAdiantamentos D
     b_exclui_receber = poe<TSpeedButton>(&Dono, GroupBoxAdiantamentos, "b_exclui_receber", "Excluir");
     GridAdiantamentos->SetDataSource(&DS_Adiantamentos);
     DS_Adiantamentos.SetDataSet(&Q_Adiantamentos);
-    for (auto [campo, titulo, leitura] : {std::tuple{"NUMERO_TITULO", "Título", true},
-                                          std::tuple{"RAZAO_SOCIAL", "Razão Social", true},
-                                          std::tuple{"VALOR", "Valor", false}}) {
+    for (auto [campo, titulo, leitura] :
+         {std::tuple{"NUMERO_TITULO", "Título", true}, std::tuple{"RAZAO_SOCIAL", "Razão Social", true},
+          std::tuple{"VALOR", "Valor", false}}) {
         TColumn* c = GridAdiantamentos->AddColumn();
         c->FieldName = campo;
         c->Title.Caption = titulo;
@@ -146,14 +146,16 @@ void TCaixaAdiantamentos::Q_AdiantamentosBeforePost(db::TDataSet* DataSet) {
     // An amount of nothing or less would give back to the titles what the
     // other rows use.
     if (platform::toCents(valor->AsFloat(), platform::Rounding::HalfAway) <= 0) {
-        MessageDlg("ATENÇÃO! O Valor do pagamento com o Título de Adiantamento deve ser maior que zero. Por favor "
-                   "verifique.",
-                   mtWarning, mbOK);
+        MessageDlg(
+            "ATENÇÃO! O Valor do pagamento com o Título de Adiantamento deve ser maior que zero. Por favor "
+            "verifique.",
+            mtWarning, mbOK);
         valor->SetValue(valor->OldValue());
         return;
     }
     // What the amount uses of the advance, in the advance's currency.
-    const UsoAdiantamento u = uso(static_cast<int>(interno::Numero(DataSet->FieldByName("INDICE_ADIANTAMENTO")->Value())));
+    const UsoAdiantamento u =
+        uso(static_cast<int>(interno::Numero(DataSet->FieldByName("INDICE_ADIANTAMENTO")->Value())));
     if (u.Usado(valor->AsFloat()) > platform::toCents(aberto, platform::Rounding::HalfAway)) {
         const std::string cifra = DataSet->FieldByName("CIFRA_ADIANTAMENTO")->AsString();
         MessageDlg("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de " + (cifra.empty() ? "R$" : cifra) + " " +
@@ -189,8 +191,9 @@ bool TCaixaAdiantamentos::ConfereAdiantamentos() {
     GravaAdiantamentos();
     if (platform::toCents(TotalAdiantamento(), platform::Rounding::HalfEven) !=
         platform::toCents(dados_.TotalLiquidoTitulos(), platform::Rounding::HalfEven)) {
-        MessageDlg("ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.",
-                   mtWarning, mbOK);
+        MessageDlg(
+            "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.",
+            mtWarning, mbOK);
         return false;
     }
     return true;

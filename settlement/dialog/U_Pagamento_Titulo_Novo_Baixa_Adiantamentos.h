@@ -22,17 +22,17 @@ class TF_Pagamento_Titulo_Novo_Baixa_Adiantamento;
 
 // The selected title an advance is added for.
 struct TituloSelecionado {
-    platform::Value Sequencial;    // SEQUENCIAL_TITULO_PAGAR
-    platform::Value CodigoEmpresa; // CODIGO_EMPRESA
-    std::string CgcFornecedor;     // CGC_FORNECEDOR
+    platform::Value Sequencial;     // SEQUENCIAL_TITULO_PAGAR
+    platform::Value CodigoEmpresa;  // CODIGO_EMPRESA
+    std::string CgcFornecedor;      // CGC_FORNECEDOR
 };
 
 // What the box reads from the settlement dialog it sits in.
 struct DadosAdiantamentos {
     std::function<double()> TotalLiquidoTitulos;  // the selected titles' net total
     std::function<TituloSelecionado()> TituloAtual;
-    std::function<std::string()> TipoBaixa;       // the type's letter
-    std::function<double()> Transacao;            // the payment transaction id
+    std::function<std::string()> TipoBaixa;  // the type's letter
+    std::function<double()> Transacao;       // the payment transaction id
     // The titles' paying currency, and the one conversion on the base date
     // from one currency into another (the factor).
     std::function<int()> MoedaPagamento;
@@ -96,7 +96,8 @@ private:
 
 // The dialog's controls that a settlement against advances does not use.
 struct TelaAdiantamento {
-    std::vector<platform::ui::TControl*> Ocultos;  // document, settlement date, payee, pre-dated and receipt panels, cheque split
+    std::vector<platform::ui::TControl*>
+        Ocultos;  // document, settlement date, payee, pre-dated and receipt panels, cheque split
     platform::ui::TControl* CaixaAdiantamentos = nullptr;
     std::function<void()> SaidaHistorico;  // the history and species exits, run without a sender
     std::function<void()> SaidaEspecie;

@@ -34,8 +34,7 @@ void foca(TForm& form, TWinControl* campo) {
     if (!campo->CanFocus()) return;
     try {
         form.SetActiveControl(campo);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace
@@ -63,10 +62,12 @@ namespace {
 // Tipo are bind names or numeric literals.
 std::string condicoesConta(const TF_Pagamento_Titulo_Novo& tela, const std::string& empresa, const std::string& tipo) {
     std::string sql;
-    if (numero(core::LeConfiguracao("UTILIZA_EMPRESA_LOCAL")) == 1 || tela.V_UtilizaEmpresaLocalConformeContaCorrente == 1)
-        sql += "   AND (CC.CODIGO_EMPRESA = " + empresa +
-               " OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM TORVO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = " +
-               empresa + "))\n";
+    if (numero(core::LeConfiguracao("UTILIZA_EMPRESA_LOCAL")) == 1 ||
+        tela.V_UtilizaEmpresaLocalConformeContaCorrente == 1)
+        sql +=
+            "   AND (CC.CODIGO_EMPRESA = " + empresa +
+            " OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM TORVO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = " +
+            empresa + "))\n";
     sql += "   AND TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(" + tipo + ", CC.SEQUENCIAL_CONTA_CORRENTE) = 1\n";
     return sql;
 }
@@ -93,18 +94,21 @@ void TF_Pagamento_Titulo_Novo_Baixa::b_contaClick(TComponent*) {
         "  JOIN TORVO_FIN.BANCO B ON B.CODIGO_BANCO = CC.CODIGO_BANCO\n"
         "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = CC.CODIGO_INDICE\n"
         " WHERE CC.ATIVA = 'S' AND CC.NOME LIKE :wordsearch\n";
-    const bool variasCifras = titulos().Active() && !titulos().IsEmpty() &&
-                              titulos().FieldByName("CIFRAS_SELECIONADAS")->AsFloat() > 1;
+    const bool variasCifras =
+        titulos().Active() && !titulos().IsEmpty() && titulos().FieldByName("CIFRAS_SELECIONADAS")->AsFloat() > 1;
     if (variasCifras && m.Estrangeira1 == 0 && m.Estrangeira2 == 0)
         sql += "   AND CC.CODIGO_INDICE = " + literal(m.Nacional) + "\n";
     sql += condicoesConta(tela_, literal(empresaDaConta(tela_)), literal(tipo));
     const Value chave = framework::PesquisaSimples(sql, 6, true);
     if (chave.isNull() || chave.toString().empty()) return;
     v_sequencialConta = Value();
-    auto conta = interno::Abre(
-        "SELECT NUMERO_CONTA FROM TORVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CHAVE", {{"CHAVE", chave}});
+    auto conta =
+        interno::Abre("SELECT NUMERO_CONTA FROM TORVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CHAVE",
+                      {{"CHAVE", chave}});
     editaTransacao();
-    transacao().FieldByName("NUMERO_CONTA")->SetValue(conta->IsEmpty() ? Value() : conta->FieldByName("NUMERO_CONTA")->Value());
+    transacao()
+        .FieldByName("NUMERO_CONTA")
+        ->SetValue(conta->IsEmpty() ? Value() : conta->FieldByName("NUMERO_CONTA")->Value());
     v_sequencialConta = chave;
     new_value = transacao().FieldByName("NUMERO_CONTA")->AsString();
     dbNumeroContaExit(b_conta);
@@ -150,7 +154,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
     }
     const std::string condicoes = condicoesConta(tela_, ":EMPRESA", ":TIPO");
     sql += condicoes;
-    if (condicoes.find(":EMPRESA") != std::string::npos) parametros.emplace_back("EMPRESA", Value(empresaDaConta(tela_)));
+    if (condicoes.find(":EMPRESA") != std::string::npos)
+        parametros.emplace_back("EMPRESA", Value(empresaDaConta(tela_)));
     auto conta = interno::Abre(sql, parametros);
     // 4.
     if (conta->IsEmpty()) {
@@ -167,7 +172,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
     const int T = titulos().Active() && !titulos().IsEmpty()
                       ? static_cast<int>(numero(titulos().FieldByName("CODIGO_INDICE")->Value()))
                       : tela_.indice_titulo;
-    if (!AceitaMoedaConta(A, T, m)) recusaConta("A moeda cadastrada nesta conta não pode ser utilizada para pagamento !");
+    if (!AceitaMoedaConta(A, T, m))
+        recusaConta("A moeda cadastrada nesta conta não pode ser utilizada para pagamento !");
     // 7.
     editaTransacao();
     t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(conta->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value());
@@ -196,28 +202,28 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TComponent* Sender) {
         const int moedaCambio = moedaDoCambio(A);
         auto fatorDoPar = [&] { return tela_.ConversaoMoedas(moedaCambio, A, tela_.DateEdit3->Date()); };
         switch (DecideExibicaoCambio(A, T, m, fechamento)) {
-            case ExibicaoCambio::Unitario:
-                mostraCambio(1, moedaCambio);
-                dbTcValor->SetVisible(false);
-                lbTcValor->SetVisible(false);
-                break;
-            case ExibicaoCambio::Fechamento:
-                mostraCambio(fatorDoPar(), moedaCambio);
-                dbTcValor->SetVisible(true);
-                dbTcValor->SetEnabled(false);
-                lbTcValor->SetVisible(true);
-                lbTcValor->SetCaption("Fechamento Câmbio(" +
-                                      tela_.Q_Titulo_Aberto.FieldByName("DATA_FECHAMENTO_CAMBIO")->AsDateTime().toDateString() +
-                                      ")");
-                break;
-            case ExibicaoCambio::Indice:
-                mostraCambio(fatorDoPar(), moedaCambio);
-                dbTcValor->SetVisible(true);
-                dbTcValor->SetEnabled(true);
-                lbTcValor->SetVisible(true);
-                lbTcValor->SetCaption("Valor Câmbio(" + tela_.DateEdit3->Text() + ")");
-                break;
-            case ExibicaoCambio::Inalterado: break;
+        case ExibicaoCambio::Unitario:
+            mostraCambio(1, moedaCambio);
+            dbTcValor->SetVisible(false);
+            lbTcValor->SetVisible(false);
+            break;
+        case ExibicaoCambio::Fechamento:
+            mostraCambio(fatorDoPar(), moedaCambio);
+            dbTcValor->SetVisible(true);
+            dbTcValor->SetEnabled(false);
+            lbTcValor->SetVisible(true);
+            lbTcValor->SetCaption(
+                "Fechamento Câmbio(" +
+                tela_.Q_Titulo_Aberto.FieldByName("DATA_FECHAMENTO_CAMBIO")->AsDateTime().toDateString() + ")");
+            break;
+        case ExibicaoCambio::Indice:
+            mostraCambio(fatorDoPar(), moedaCambio);
+            dbTcValor->SetVisible(true);
+            dbTcValor->SetEnabled(true);
+            lbTcValor->SetVisible(true);
+            lbTcValor->SetCaption("Valor Câmbio(" + tela_.DateEdit3->Text() + ")");
+            break;
+        case ExibicaoCambio::Inalterado: break;
         }
         // 11.
         converteTitulos(true, A);
@@ -236,9 +242,8 @@ int TF_Pagamento_Titulo_Novo_Baixa::moedaDoCambio(int Conta) const {
     if (!q.Active() || q.IsEmpty()) return tela_.indice_titulo;
     // A title without an index is in the national currency.
     auto moedaDe = [&q] {
-        return static_cast<int>(numero(q.FieldByName(q.FieldByName("CODIGO_INDICE")->IsNull() ? "MOEDA_NACIONAL"
-                                                                                              : "CODIGO_INDICE")
-                                           ->Value()));
+        return static_cast<int>(numero(
+            q.FieldByName(q.FieldByName("CODIGO_INDICE")->IsNull() ? "MOEDA_NACIONAL" : "CODIGO_INDICE")->Value()));
     };
     int moeda = moedaDe();
     const db::TDataSet::TBookmark atual = q.GetBookmark();
@@ -352,13 +357,14 @@ double TF_Pagamento_Titulo_Novo_Baixa::FatorDaBaixa(int De, int Para, const Fech
 
 void TF_Pagamento_Titulo_Novo_Baixa::b_historicoClick(TComponent*) {
     foca(*this, dbHistBanc);
-    const std::string especie = AdiantamentosVisivel() ? "(EM.CODIGO_ESPECIE_MOVIMENTO IS NULL OR EM.TIPO = 'M')"
-                                                       : "EM.TIPO = 'D'";
+    const std::string especie =
+        AdiantamentosVisivel() ? "(EM.CODIGO_ESPECIE_MOVIMENTO IS NULL OR EM.TIPO = 'M')" : "EM.TIPO = 'D'";
     const Value codigo = framework::PesquisaSimples(
         "SELECT /*PRG# 3740*/ HB.DESCRICAO \"Descrição\", HB.CODIGO_HISTORICO_BANCARIO \"Código\"\n"
         "  FROM TORVO_FIN.HISTORICO_BANCARIO HB\n"
         "  LEFT JOIN TORVO_FIN.ESPECIE_MOVIMENTO EM ON EM.CODIGO_ESPECIE_MOVIMENTO = HB.CODIGO_ESPECIE_MOVIMENTO\n"
-        " WHERE " + especie + " AND NVL(HB.GERA_CREDITO_INDEFINIDO, 0) = 0 AND HB.DESCRICAO LIKE :wordsearch",
+        " WHERE " +
+            especie + " AND NVL(HB.GERA_CREDITO_INDEFINIDO, 0) = 0 AND HB.DESCRICAO LIKE :wordsearch",
         2, true);
     if (codigo.isNull() || codigo.toString().empty()) return;
     editaTransacao();
@@ -382,8 +388,9 @@ bool TF_Pagamento_Titulo_Novo_Baixa::ValidaHistorico() {
                "ATENÇÃO: Apenas é permitido informar histórico bancário que possua espécie de tipo 'Débito' ou "
                "\"Demonstrativo\". Por favor verifique!");
     if (numero(h->FieldByName("GERA_CREDITO_INDEFINIDO")->Value()) == 1)
-        recusa(dbHistBanc,
-               "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!");
+        recusa(
+            dbHistBanc,
+            "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!");
     return true;
 }
 
@@ -410,7 +417,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(TComponent* Sender) {
               " WHERE HB.CODIGO_HISTORICO_BANCARIO = :CODIGO",
         {{"CODIGO", codigo}});
     t.FieldByName("DESCRICAO_HISTORICO")->SetValue(h->IsEmpty() ? Value() : h->FieldByName("DESCRICAO")->Value());
-    t.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetValue(h->IsEmpty() ? Value() : h->FieldByName("CODIGO_ESPECIE")->Value());
+    t.FieldByName("CODIGO_ESPECIE_MOVIMENTO")
+        ->SetValue(h->IsEmpty() ? Value() : h->FieldByName("CODIGO_ESPECIE")->Value());
     dbEspMovExit(Sender);
     const bool alteraEspecie = !h->IsEmpty() && numero(h->FieldByName("PERMITE_ALTERAR_ESPECIE")->Value()) != 0;
     dbEspMov->SetReadOnly(!alteraEspecie);
@@ -420,10 +428,11 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(TComponent* Sender) {
 
 void TF_Pagamento_Titulo_Novo_Baixa::b_especieClick(TComponent*) {
     foca(*this, dbEspMov);
-    const Value codigo = framework::PesquisaSimples(std::string("SELECT /*PRG# 3740*/ CODIGO_ESPECIE \"Espécie\", TIPO \"Tipo\"\n"
-                                            "  FROM TORVO_FIN.ESPECIE_MOVIMENTO WHERE TIPO = ") +
-                                    (AdiantamentosVisivel() ? "'M'" : "'D'"),
-                                1, false);
+    const Value codigo =
+        framework::PesquisaSimples(std::string("SELECT /*PRG# 3740*/ CODIGO_ESPECIE \"Espécie\", TIPO \"Tipo\"\n"
+                                               "  FROM TORVO_FIN.ESPECIE_MOVIMENTO WHERE TIPO = ") +
+                                       (AdiantamentosVisivel() ? "'M'" : "'D'"),
+                                   1, false);
     if (codigo.isNull() || codigo.toString().empty()) return;
     editaTransacao();
     transacao().FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetValue(codigo);
@@ -518,9 +527,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::AtualizaLiquidacaoFracionada() {
     db::TQuery& t = transacao();
     if (!t.Active()) return;
     editaTransacao();
-    const bool visivel =
-        liquidacao_cheque_fracionada &&
-        platform::utf8::upperAscii(t.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString()) == "CHE";
+    const bool visivel = liquidacao_cheque_fracionada &&
+                         platform::utf8::upperAscii(t.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString()) == "CHE";
     cbLiqChequeFracionada->SetVisible(visivel);
     if (visivel) {
         const bool marcada = cbLiqChequeFracionada->Checked();

@@ -72,9 +72,11 @@ std::string SqlCheques(const std::string& Flag, bool Escolhidos, const std::stri
            " WHERE TORVO.PERMISSAO_EMPRESA(C.CODIGO_EMPRESA) = 1\n"
            "   AND TORVO_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(C.SEQUENCIAL_CHEQUE_PRE, TRUNC(SYSDATE)) > 0\n"
            "   AND C.DATA_BAIXA IS NULL\n"
-           "   AND " + std::string(kCondicaoEmpresa) + "\n"
-           "   AND " + condicaoEscolhidos(Escolhidos) + "\n" +
-           (Condicao.empty() ? std::string() : "   AND " + Condicao + "\n");
+           "   AND " +
+           std::string(kCondicaoEmpresa) +
+           "\n"
+           "   AND " +
+           condicaoEscolhidos(Escolhidos) + "\n" + (Condicao.empty() ? std::string() : "   AND " + Condicao + "\n");
 }
 
 TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro()
@@ -158,7 +160,8 @@ TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::TF_Pagamento_Titulo_Novo
     B_OK->SetEnabled(false);
 }
 
-TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::~TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro() = default;
+TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::~TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro() =
+    default;
 
 void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::FormShow(TComponent*) {
     rbChave->SetChecked(true);
@@ -276,7 +279,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::Edit1Exit(TComponen
         core::InsereClausulaIn(1, Value(chave));
         reabre();
     } else if (!procura(condicao, true, parametros).empty()) {
-        MessageDlg("A Chave " + std::to_string(chave) + " já foi selecionado pra esta liquidação.!", mtInformation, mbOK);
+        MessageDlg("A Chave " + std::to_string(chave) + " já foi selecionado pra esta liquidação.!", mtInformation,
+                   mbOK);
     } else {
         MessageDlg("A Chave " + std::to_string(chave) + " inexistente ou já foi liquidado.!", mtInformation, mbOK);
     }
@@ -357,7 +361,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::Edt_ClienteExit(TCo
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::Edt_ClienteKeyDown(TComponent*, std::uint16_t& Key,
-                                                                                 TShiftState) {
+                                                                                TShiftState) {
     if (Key == 114) b_cliente->Click();
 }
 
@@ -406,8 +410,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::B_OKClick(TComponen
         Q_ChequesTerceiro.DisableControls();
         for (Q_ChequesTerceiro.First(); !Q_ChequesTerceiro.Eof(); Q_ChequesTerceiro.Next())
             if (Q_ChequesTerceiro.FieldByName("FLAG")->AsInteger() == 1) {
-                core::InsereClausulaIn(
-                    9, Value(static_cast<std::int64_t>(Q_ChequesTerceiro.FieldByName("SEQUENCIAL_CHEQUE_PRE")->AsFloat())));
+                core::InsereClausulaIn(9, Value(static_cast<std::int64_t>(
+                                              Q_ChequesTerceiro.FieldByName("SEQUENCIAL_CHEQUE_PRE")->AsFloat())));
                 ++adicionados;
             }
         Q_ChequesTerceiro.EnableControls();
@@ -428,9 +432,10 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::configuraLeitor() {
         leitor_->Fecha();
         leitor_->Configura(codigo_empresa, false);
     } catch (const std::exception&) {
-        MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
-                   "parâmetros ou no botão \"Leitor\" desta Tela.!",
-                   mtError, mbOK);
+        MessageDlg(
+            "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+            "parâmetros ou no botão \"Leitor\" desta Tela.!",
+            mtError, mbOK);
     }
 }
 

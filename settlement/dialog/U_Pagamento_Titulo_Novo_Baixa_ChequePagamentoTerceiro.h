@@ -47,11 +47,11 @@ public:
     // The settlement dialog's list of chosen cheques, reopened by OK.
     std::function<void()> ReabreChequesSelecionados;
 
-    ui::TRadioButton* rbChave = nullptr;          // "Chave"
-    ui::TRadioButton* rbNumeroCheque = nullptr;   // "Número Cheque"
-    ui::TRadioButton* rbCliente = nullptr;        // "Cliente"
-    ui::TRadioButton* rbPeriodo = nullptr;        // "Período"
-    ui::TRadioButton* rbCodigoBarras = nullptr;   // "Código de Barras"
+    ui::TRadioButton* rbChave = nullptr;         // "Chave"
+    ui::TRadioButton* rbNumeroCheque = nullptr;  // "Número Cheque"
+    ui::TRadioButton* rbCliente = nullptr;       // "Cliente"
+    ui::TRadioButton* rbPeriodo = nullptr;       // "Período"
+    ui::TRadioButton* rbCodigoBarras = nullptr;  // "Código de Barras"
     ui::TEdit* Edit1 = nullptr;
     ui::TEdit* Edt_Banco = nullptr;
     ui::TEdit* Edt_Agencia = nullptr;

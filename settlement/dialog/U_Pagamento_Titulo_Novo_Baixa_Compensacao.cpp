@@ -24,7 +24,8 @@ TPainelCompensacao::TPainelCompensacao(Dialogo D, TF_Pagamento_Titulo_Novo& Tela
     Q_Titulo_Compensacao.SetCachedUpdates(true);
     Q_Titulo_Compensacao.SQL().SetText(
         "SELECT X.*, SUM(X.VALOR_ABERTO) OVER () TOTAL_COMPENSAR FROM (\n" +
-        SqlTitulosReceber("R.SEQUENCIAL_TITULO_RECEBER IN (SELECT K.NUMERO FROM TORVO.CLAUSULA_IN K WHERE K.CHAVE = 7)") +
+        SqlTitulosReceber(
+            "R.SEQUENCIAL_TITULO_RECEBER IN (SELECT K.NUMERO FROM TORVO.CLAUSULA_IN K WHERE K.CHAVE = 7)") +
         ") X\n ORDER BY X.DATA_VENCIMENTO, X.SEQUENCIAL_TITULO_RECEBER");
     Q_Titulo_Compensacao.AfterOpen = [this](db::TDataSet* ds) { Q_Titulo_CompensacaoAfterOpen(ds); };
     DS_Titulo_Compensacao.SetDataSet(&Q_Titulo_Compensacao);
@@ -33,14 +34,14 @@ TPainelCompensacao::TPainelCompensacao(Dialogo D, TF_Pagamento_Titulo_Novo& Tela
     View_Compensacao = Create<TcxGridDBTableView>(d_.Form, "View_Compensacao");
     Grid_Compensacao->AddLevel(View_Compensacao);
     View_Compensacao->DataController().SetDataSource(&DS_Titulo_Compensacao);
-    for (const auto& [campo, caption] : std::vector<std::pair<std::string, std::string>>{
-             {"CODIGO_ESPECIE", "Espécie"},
-             {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
-             {"NUMERO_TITULO", "Título"},
-             {"FAVORECIDO", "Cliente"},
-             {"VALOR_ABERTO", "Valor Aberto"},
-             {"DATA_VENCIMENTO", "Vencimento"},
-             {"CIFRA", "Moeda"}}) {
+    for (const auto& [campo, caption] :
+         std::vector<std::pair<std::string, std::string>>{{"CODIGO_ESPECIE", "Espécie"},
+                                                          {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
+                                                          {"NUMERO_TITULO", "Título"},
+                                                          {"FAVORECIDO", "Cliente"},
+                                                          {"VALOR_ABERTO", "Valor Aberto"},
+                                                          {"DATA_VENCIMENTO", "Vencimento"},
+                                                          {"CIFRA", "Moeda"}}) {
         TcxGridColumn* c = View_Compensacao->CreateColumn();
         c->FieldName = campo;
         c->Caption = caption;
@@ -111,8 +112,8 @@ void TPainelCompensacao::btn_AdicionaCompensacaoClick(TComponent*) {
     picker->vValorTotalTituloSelecionados = total;
     // The customer whose receivables are offered has the supplier's code.
     db::TQuery& aberto = tela_.Q_Titulo_Aberto;
-    if (picker->Abre(aberto.FieldByName("CODIGO_FORNECEDOR")->AsFloat(), aberto.FieldByName("CODIGO_EMPRESA")->AsFloat(),
-                     aberto.FieldByName("CODIGO_INDICE")->AsFloat()))
+    if (picker->Abre(aberto.FieldByName("CODIGO_FORNECEDOR")->AsFloat(),
+                     aberto.FieldByName("CODIGO_EMPRESA")->AsFloat(), aberto.FieldByName("CODIGO_INDICE")->AsFloat()))
         picker->ShowModal();
     else
         MessageDlg("Não há títulos a receber desse fornecedor para realizar a compensação financeira!", mtInformation,
@@ -142,7 +143,8 @@ void TPainelCompensacao::Q_Titulo_CompensacaoAfterOpen(db::TDataSet*) {
     if (titulos.Active()) {
         const int atual = titulos.RecNo();
         titulos.DisableControls();
-        for (titulos.First(); !titulos.Eof(); titulos.Next()) liquido += titulos.FieldByName("VALOR_LIQUIDO")->AsFloat();
+        for (titulos.First(); !titulos.Eof(); titulos.Next())
+            liquido += titulos.FieldByName("VALOR_LIQUIDO")->AsFloat();
         if (atual > 0) titulos.SetRecNo(atual);
         titulos.EnableControls();
     }

@@ -26,7 +26,7 @@ public:
     // What the panel reads and sets of the dialog that owns it.
     struct Dialogo {
         ui::TForm* Form = nullptr;
-        ui::TWinControl* Pai = nullptr;  // where the panel's controls go
+        ui::TWinControl* Pai = nullptr;     // where the panel's controls go
         std::function<std::string()> Tipo;  // the settlement type ("CD", ...)
         std::function<double()> TotalACompensar;
         ui::TLabel* lblLiquidoValor = nullptr;  // "Líquido"

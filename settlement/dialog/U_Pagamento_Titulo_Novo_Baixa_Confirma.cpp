@@ -49,11 +49,24 @@ const ContaBalde kContas[] = {
 };
 
 // The columns a settlement row takes from the title's work row.
-const char* const kColunasLinha[] = {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
-                                     "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
-                                     "DESCONTO2", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2",
-                                     "MOEDA_PAGAMENTO", "VALOR_COTACAO", "VALOR_ABERTO", "VALOR_BRUTO2",
-                                     "NUMERO_RECIBO", "OBSERVACAO"};
+const char* const kColunasLinha[] = {"ID_TRANSACAO_TITULO_PAGAR",
+                                     "ID_TRANSACAO_PAGAMENTO",
+                                     "SEQUENCIAL_TITULO_PAGAR",
+                                     "CONTA_ACRESCIMO1",
+                                     "CODIGO_TIPO_BAIXA",
+                                     "ACRESCIMO1",
+                                     "ACRESCIMO2",
+                                     "DESCONTO1",
+                                     "DESCONTO2",
+                                     "CONTA_ACRESCIMO2",
+                                     "CONTA_DESCONTO1",
+                                     "CONTA_DESCONTO2",
+                                     "MOEDA_PAGAMENTO",
+                                     "VALOR_COTACAO",
+                                     "VALOR_ABERTO",
+                                     "VALOR_BRUTO2",
+                                     "NUMERO_RECIBO",
+                                     "OBSERVACAO"};
 
 }  // namespace
 
@@ -75,7 +88,7 @@ std::string chamada(const char* procedimento) {
 void TF_Pagamento_Titulo_Novo_Baixa::cancelaNoServidor(bool NaConfirmacao) {
     if (NaConfirmacao) {
         // The answer No to the question.
-        blocoTransacao(chamada(AdiantamentosVisivel()   ? "CANCELA_TRANSACAO_PAGTO_ADTO"
+        blocoTransacao(chamada(AdiantamentosVisivel()  ? "CANCELA_TRANSACAO_PAGTO_ADTO"
                                : ListaChequesVisivel() ? "CANCELA_TRANSACAO_PAGAMENTO_CH"
                                                        : "CANCELA_TRANSACAO_PAGAMENTO"));
         return;
@@ -84,7 +97,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::cancelaNoServidor(bool NaConfirmacao) {
         blocoTransacao(chamada("CANCELA_TRANSACAO_PAGAMENTO_CH") + chamada("CANCELA_TRANSACAO_PAG_COMP") +
                        chamada("CANCELA_TRANSACAO_PAGAMENTO"));
     else
-        blocoTransacao(chamada(AdiantamentosVisivel() ? "CANCELA_TRANSACAO_PAGTO_ADTO" : "CANCELA_TRANSACAO_PAGAMENTO"));
+        blocoTransacao(
+            chamada(AdiantamentosVisivel() ? "CANCELA_TRANSACAO_PAGTO_ADTO" : "CANCELA_TRANSACAO_PAGAMENTO"));
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::mostraFalha(const std::exception& Erro) {
@@ -99,9 +113,9 @@ double TF_Pagamento_Titulo_Novo_Baixa::fatorDaLeitura(DateTime DataBase) {
     db::TQuery& q = titulos();
     const int lidaEm = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
                                           tela_.moeda_estrangeira1, tela_.moeda_nacional);
-    const int moedaTitulo =
-        q.FieldByName("CODIGO_INDICE")->IsNull() ? tela_.moeda_nacional
-                                                 : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
+    const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull()
+                                ? tela_.moeda_nacional
+                                : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
     const bool daConta = numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()) == tela_.indice_conta_default &&
                          q.FieldByName("VALOR_COTACAO")->AsFloat() > 0;
     const double cotacao = daConta ? q.FieldByName("VALOR_COTACAO")->AsFloat()
@@ -120,7 +134,8 @@ std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) 
         "  FROM TORVO_FIN.TITULO_PAGAR T\n"
         "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-        {{"DATA_BASE", Value(DataBase)}, {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+        {{"DATA_BASE", Value(DataBase)},
+         {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
     if (aberto->IsEmpty()) return {};
     const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
     // The gross is the part of the face it settles, whether or not the title
@@ -147,9 +162,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
     ValidaEspecie();
     // 2.
     if (RetencaoVisivel() && retencao_->NumeroVazio()) {
-        MessageDlg("ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é obrigatório "
-                   "informar o comprovante de retenção!",
-                   mtWarning, mbOK);
+        MessageDlg(
+            "ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é obrigatório "
+            "informar o comprovante de retenção!",
+            mtWarning, mbOK);
         retencao_->FocaNumero();
         Abort();
     }
@@ -158,9 +174,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
         adiantamentos_->GravaAdiantamentos();
         if (platform::toCents(adiantamentos_->TotalAdiantamento(), platform::Rounding::HalfEven) !=
             platform::toCents(TotalLiquidoTitulos(), platform::Rounding::HalfEven))
-            recusa(nullptr,
-                     "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.",
-                     mtWarning);
+            recusa(
+                nullptr,
+                "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.",
+                mtWarning);
     }
     // 4. The cheques against "Total", in cents.
     if (tipo == "T") {
@@ -173,10 +190,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
         const double naMoedaDosTitulos =
             cheques * FatorDaBaixa(tela_.moeda_nacional, tela_.indice_conta_default, FechamentoDoTitulo(q));
         if (platform::toCents(naMoedaDosTitulos, platform::Rounding::HalfAway) != Total.Centavos())
-            recusa(nullptr,
-                     "Operação não permitida! O valor líquido total do(s) título(s) " + CifraMoeda(tela_.indice_conta_default) +
-                         formata(kFormatoValor, Total.Valor()) + " não confere com o valor total R$ " +
-                         formata(kFormatoValor, cheques) + " do(s) cheque(s).");
+            recusa(nullptr, "Operação não permitida! O valor líquido total do(s) título(s) " +
+                                CifraMoeda(tela_.indice_conta_default) + formata(kFormatoValor, Total.Valor()) +
+                                " não confere com o valor total R$ " + formata(kFormatoValor, cheques) +
+                                " do(s) cheque(s).");
     }
     // 5. Each title against its open value, in the account's currency and
     // in cents. The retention restarts, so a second OK counts it once.
@@ -246,9 +263,11 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
     double N = Liquido.Valor();
     // 1.
     if (tipo != "CD" && Liquido.Centavos() > 0) {
-        for (const char* c : {"SEQUENCIAL_CONTA_CORRENTE", "CODIGO_ESPECIE_MOVIMENTO", "DATA_BAIXA", "CODIGO_HISTORICO_BANCARIO"})
+        for (const char* c :
+             {"SEQUENCIAL_CONTA_CORRENTE", "CODIGO_ESPECIE_MOVIMENTO", "DATA_BAIXA", "CODIGO_HISTORICO_BANCARIO"})
             if (core::Trim(t.FieldByName(c)->AsString()).empty())
-                recusa(nullptr, "Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !");
+                recusa(nullptr,
+                       "Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !");
     }
     // 2. Its own message was shown.
     if (ListaChequesVisivel() && !rateio_->ConfereCheques()) Abort();
@@ -258,10 +277,9 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
         for (const ContaBalde& b : kContas) {
             const std::string conta = core::Trim(q.FieldByName(b.conta)->AsString());
             if ((conta.empty() || conta == "0") && q.FieldByName(b.valor)->AsFloat() != 0)
-                recusa(nullptr,
-                         std::string(b.falta) + "\rVerifique os Parâmetros Financeiro da Empresa (" +
-                             formata("0", numero(tela_.DBLookupComboBox1->KeyValue())) + ")" +
-                             ", na aba \"Liquidação Título\", ou clique em Modifica e informe a Conta.");
+                recusa(nullptr, std::string(b.falta) + "\rVerifique os Parâmetros Financeiro da Empresa (" +
+                                    formata("0", numero(tela_.DBLookupComboBox1->KeyValue())) + ")" +
+                                    ", na aba \"Liquidação Título\", ou clique em Modifica e informe a Conta.");
         }
     q.First();
     // 4. and 5.
@@ -305,14 +323,14 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
             if (!linhas.Active()) linhas.Open();
             const DateTime dataBaixa = t.FieldByName("DATA_BAIXA")->AsDateTime();
             const double empresaConta = numero(tela_.DBLookupComboBox2->KeyValue());
-            const double empresaLocal =
-                empresaConta != 0 ? empresaConta : numero(tela_.DBLookupComboBox1->KeyValue());
+            const double empresaLocal = empresaConta != 0 ? empresaConta : numero(tela_.DBLookupComboBox1->KeyValue());
             for (q.First(); !q.Eof(); q.Next()) {
                 // What a compensation left open is read in the title's
                 // currency; the row pays it in the paying one.
-                const double deixado = CompensouTitulosReceber ? EmCentavos(q.FieldByName("F_VALOR_ABERTO")->AsFloat() *
-                                                                            fatorDaLeitura(dataBase))
-                                                               : 0;
+                const double deixado =
+                    CompensouTitulosReceber
+                        ? EmCentavos(q.FieldByName("F_VALOR_ABERTO")->AsFloat() * fatorDaLeitura(dataBase))
+                        : 0;
                 ValorBrutoBaixa = CompensouTitulosReceber ? deixado : q.FieldByName("VALOR_BRUTO")->AsFloat();
                 ValorLiquidoBaixa = CompensouTitulosReceber ? deixado : q.FieldByName("VALOR_LIQUIDO")->AsFloat();
                 if (ValorLiquidoBaixa > 0) {
@@ -321,9 +339,8 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
                     // To the cent, each title: the movement is the sum of
                     // what the titles record as paid.
                     auto parte = [&q](const char* c) { return q.FieldByName(c)->AsFloat(); };
-                    const ValoresLinha l =
-                        LinhaEmCentavos({ValorBrutoBaixa, parte("ACRESCIMO1"), parte("ACRESCIMO2"), parte("DESCONTO1"),
-                                         parte("DESCONTO2"), ValorLiquidoBaixa});
+                    const ValoresLinha l = LinhaEmCentavos({ValorBrutoBaixa, parte("ACRESCIMO1"), parte("ACRESCIMO2"),
+                                                            parte("DESCONTO1"), parte("DESCONTO2"), ValorLiquidoBaixa});
                     const std::pair<const char*, double> partes[] = {{"ACRESCIMO1", l.Acrescimo1},
                                                                      {"ACRESCIMO2", l.Acrescimo2},
                                                                      {"DESCONTO1", l.Desconto1},
@@ -338,26 +355,30 @@ bool TF_Pagamento_Titulo_Novo_Baixa::confirmaPrincipal() {
                     linhas.CommitUpdates();
                 }
                 if (tela_.V_UtilizaEmpresaLocalConformeContaCorrente == 1 &&
-                    numero(q.FieldByName("CODIGO_EMPRESA_LOCAL")->Value()) != numero(q.FieldByName("CODIGO_EMPRESA")->Value()))
-                    interno::Executa("UPDATE TORVO_FIN.TITULO_PAGAR SET CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA_LOCAL\n"
-                                     " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-                                     {{"CODIGO_EMPRESA_LOCAL", Value(empresaLocal)},
-                                      {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+                    numero(q.FieldByName("CODIGO_EMPRESA_LOCAL")->Value()) !=
+                        numero(q.FieldByName("CODIGO_EMPRESA")->Value()))
+                    interno::Executa(
+                        "UPDATE TORVO_FIN.TITULO_PAGAR SET CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA_LOCAL\n"
+                        " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+                        {{"CODIGO_EMPRESA_LOCAL", Value(empresaLocal)},
+                         {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
             }
             q.First();
             // 6e.
             const Value id = t.FieldByName("ID_TRANSACAO_PAGAMENTO")->Value();
             if (ListaChequesVisivel()) {
                 if (RetencaoVisivel())
-                    interno::Executa("BEGIN\n  TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES(:id_transacao_pagamento,"
-                                     " :p_comprovante_retencao, :p_manter_valor_cheques);\nEND;",
-                                     {{"id_transacao_pagamento", id},
-                                      {"p_comprovante_retencao", Value(retencao_->IdRelacionamento())},
-                                      {"p_manter_valor_cheques", Value(1)}});
+                    interno::Executa(
+                        "BEGIN\n  TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES(:id_transacao_pagamento,"
+                        " :p_comprovante_retencao, :p_manter_valor_cheques);\nEND;",
+                        {{"id_transacao_pagamento", id},
+                         {"p_comprovante_retencao", Value(retencao_->IdRelacionamento())},
+                         {"p_manter_valor_cheques", Value(1)}});
                 else
                     blocoTransacao(chamada("LIQUIDACAO_TITULOS_CHEQUES"));
             } else {
-                blocoTransacao(chamada(AdiantamentosVisivel() ? "LIQUIDACAO_TITULO_ADIANTAMENTO" : "LIQUIDACAO_TITULOS"));
+                blocoTransacao(
+                    chamada(AdiantamentosVisivel() ? "LIQUIDACAO_TITULO_ADIANTAMENTO" : "LIQUIDACAO_TITULOS"));
             }
             // 6f.
             if (RetencaoVisivel()) retencao_->VinculaComprovante(!ListaChequesVisivel());
@@ -436,7 +457,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::confirmaChequesTerceiros() {
             if (!d.InTransaction()) d.StartTransaction();
             linhas.Insert();
             for (const char* c : kColunasLinha) linhas.FieldByName(c)->SetValue(q.FieldByName(c)->Value());
-            for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "DATA"}) linhas.FieldByName(c)->SetValue(q.FieldByName(c)->Value());
+            for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "DATA"})
+                linhas.FieldByName(c)->SetValue(q.FieldByName(c)->Value());
             linhas.Post();
             linhas.ApplyUpdates();
             linhas.CommitUpdates();

@@ -33,10 +33,10 @@ TF_Pagamento_Titulo_Novo_Baixa_Credito::TF_Pagamento_Titulo_Novo_Baixa_Credito()
     }
     Q_Credito.SetName("Q_Credito");
     Q_Credito.SetDatabaseName("Data_Base");
-    Q_Credito.SQL().SetText(SqlCredito(
-        "   AND C.DATA_IDENTIFICACAO IS NULL\n"
-        "   AND C.CODIGO_FORNECEDOR IN (SELECT TP.CODIGO_FORNECEDOR FROM TORVO_FIN.TEMP_PAGAMENTO TP)\n",
-        "C.CODIGO_FORNECEDOR, C.DATA, NS.NUMERO_NOTA_SAIDA"));
+    Q_Credito.SQL().SetText(
+        SqlCredito("   AND C.DATA_IDENTIFICACAO IS NULL\n"
+                   "   AND C.CODIGO_FORNECEDOR IN (SELECT TP.CODIGO_FORNECEDOR FROM TORVO_FIN.TEMP_PAGAMENTO TP)\n",
+                   "C.CODIGO_FORNECEDOR, C.DATA, NS.NUMERO_NOTA_SAIDA"));
     Q_Credito.AfterOpen = [](db::TDataSet* d) {
         for (const char* f : {"VALOR", "VALOR_PENDENTE"}) d->FieldByName(f)->SetDisplayFormat(",0.00");
     };

@@ -37,14 +37,14 @@ struct ColunasBalde {
     const char* falta;
 };
 const ColunasBalde kBaldes[4] = {
-    {"Acréscimo 1", "ACRESCIMO1", "CONTA_CA1", "DESCRICAO_CONTA_CA1", "PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR",
-     "Falta Conta Acréscimo 1 !"},
-    {"Acréscimo 2", "ACRESCIMO2", "CONTA_CA2", "DESCRICAO_CONTA_CA2", "PAG_ACRESCIMO2_PERMITE_CONTA", "PAG_ACRESCIMO2_PERMITE_VALOR",
-     "Falta Conta Acréscimo 2 !"},
-    {"Desconto 1", "DESCONTO1", "CONTA_CD1", "DESCRICAO_CONTA_CD1", "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR",
-     "Falta Conta Desconto 1 !"},
-    {"Desconto 2", "DESCONTO2", "CONTA_CD2", "DESCRICAO_CONTA_CD2", "PAG_DESCONTO2_PERMITE_CONTA", "PAG_DESCONTO2_PERMITE_VALOR",
-     "Falta Conta Desconto 2 !"},
+    {"Acréscimo 1", "ACRESCIMO1", "CONTA_CA1", "DESCRICAO_CONTA_CA1", "PAG_ACRESCIMO1_PERMITE_CONTA",
+     "PAG_ACRESCIMO1_PERMITE_VALOR", "Falta Conta Acréscimo 1 !"},
+    {"Acréscimo 2", "ACRESCIMO2", "CONTA_CA2", "DESCRICAO_CONTA_CA2", "PAG_ACRESCIMO2_PERMITE_CONTA",
+     "PAG_ACRESCIMO2_PERMITE_VALOR", "Falta Conta Acréscimo 2 !"},
+    {"Desconto 1", "DESCONTO1", "CONTA_CD1", "DESCRICAO_CONTA_CD1", "PAG_DESCONTO1_PERMITE_CONTA",
+     "PAG_DESCONTO1_PERMITE_VALOR", "Falta Conta Desconto 1 !"},
+    {"Desconto 2", "DESCONTO2", "CONTA_CD2", "DESCRICAO_CONTA_CD2", "PAG_DESCONTO2_PERMITE_CONTA",
+     "PAG_DESCONTO2_PERMITE_VALOR", "Falta Conta Desconto 2 !"},
 };
 
 // An amount the settlement rows keep as NUMBER(15,2): at most 13 integer
@@ -149,10 +149,11 @@ TF_Pagamento_Titulo_Novo_Baixa_Detalhe::TF_Pagamento_Titulo_Novo_Baixa_Detalhe(T
              DBEdit_Bruto, DBEdit_Liquido, DBDateEdit_Data, DBEdit_Documento, DBMemo_Observacao})
         d->SetDataSource(&Tela.DS_Pagamento_Titulo);
     for (int b = 0; b < 4; ++b)
-        for (TDataBound* d : std::initializer_list<TDataBound*>{DBEdit_Valores[b], DBEdit_Contas[b], DBText_Descricoes[b]})
+        for (TDataBound* d :
+             std::initializer_list<TDataBound*>{DBEdit_Valores[b], DBEdit_Contas[b], DBText_Descricoes[b]})
             d->SetDataSource(&Tela.DS_Pagamento_Titulo);
-    for (TWinControl* c : std::initializer_list<TWinControl*>{CBox_Criterio, Edt_Criterio, DBEdit_Bruto, DBDateEdit_Data,
-                                                              DBEdit_Documento, DBMemo_Observacao})
+    for (TWinControl* c : std::initializer_list<TWinControl*>{CBox_Criterio, Edt_Criterio, DBEdit_Bruto,
+                                                              DBDateEdit_Data, DBEdit_Documento, DBMemo_Observacao})
         c->SetTabStop(true);
 
     DBEdit_Bruto->OnExit = [this](TComponent* s) { ValorBrutoExit(s); };
@@ -179,10 +180,10 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::editaLinha() {
 
 std::string TF_Pagamento_Titulo_Novo_Baixa_Detalhe::contaParametro(Balde b) const {
     switch (b) {
-        case bAcrescimo1: return v_conta_acrescimo1;
-        case bAcrescimo2: return v_conta_acrescimo2;
-        case bDesconto1: return v_conta_desconto1;
-        default: return v_conta_desconto2;
+    case bAcrescimo1: return v_conta_acrescimo1;
+    case bAcrescimo2: return v_conta_acrescimo2;
+    case bDesconto1: return v_conta_desconto1;
+    default: return v_conta_desconto2;
     }
 }
 
@@ -212,7 +213,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::RecalculaLiquido() {
     if (!linha().Active()) return;
     editaLinha();
     auto n = [this](const char* f) { return linha().FieldByName(f)->AsFloat(); };
-    linha().FieldByName("VALOR_LIQUIDO")
+    linha()
+        .FieldByName("VALOR_LIQUIDO")
         ->SetAsFloat(n("VALOR_BRUTO") + n("ACRESCIMO1") + n("ACRESCIMO2") - (n("DESCONTO1") + n("DESCONTO2")));
 }
 
@@ -262,8 +264,10 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ValorBrutoExit(TComponent*) {
     // The IVA withholding, the fixed first discount, is that of the part.
     if (PaisRetencaoIva() && n("DESCONTOS") > 0) {
         editaLinha();
-        linha().FieldByName("DESCONTO1")->SetAsFloat(
-            RetencaoDaParte(n("DESCONTOS"), interno::Numero(linha().FieldByName("VALOR_BRUTO")->OldValue()), n("VALOR_BRUTO")));
+        linha()
+            .FieldByName("DESCONTO1")
+            ->SetAsFloat(RetencaoDaParte(
+                n("DESCONTOS"), interno::Numero(linha().FieldByName("VALOR_BRUTO")->OldValue()), n("VALOR_BRUTO")));
     }
     RecalculaLiquido();
     // A gross value changed from the open value is the second gross value;
@@ -333,12 +337,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::PesquisaConta(Balde b) {
     if (DBEdit_Contas[b]->CanFocus()) DBEdit_Contas[b]->SetFocus();
     framework::TF_PesquisaGlobal& p = *framework::F_PesquisaGlobal;
     p.Query.Close();
-    p.Query.SQL().SetText(std::string("SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta Contábil\"\n"
-                                      "  FROM TORVO_FIS.CONTA_CONTABIL CC\n"
-                                      " WHERE CC.ATIVA = 1\n"
-                                      "   AND TORVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-                                      "   AND ") +
-                          kContasDaEmpresa + "\n   AND UPPER(CC.DESCRICAO) LIKE :WordSearch\n ORDER BY CC.DESCRICAO");
+    p.Query.SQL().SetText(
+        std::string("SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta Contábil\"\n"
+                    "  FROM TORVO_FIS.CONTA_CONTABIL CC\n"
+                    " WHERE CC.ATIVA = 1\n"
+                    "   AND TORVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+                    "   AND ") +
+        kContasDaEmpresa + "\n   AND UPPER(CC.DESCRICAO) LIKE :WordSearch\n ORDER BY CC.DESCRICAO");
     p.Query.ParamByName("EMPRESA").SetAsFloat(Tela.empresa);
     p.ResultField = 2;
     p.WordSearch = true;
@@ -415,13 +420,15 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::mostraCotacao(double fechamento, co
         Label_ValorCotacao->SetCaption(dia + " - " + Tela.cifra_nacional + " " + platform::formatFloat(fator));
         Label_Cotacao->SetCaption(diaBaixa);
     } else if (fechamento <= 0) {
-        Label_ValorCotacao->SetCaption(dia + " - " + Tela.cifra_estrangeira1 + " " + platform::FormatFloat(",0.0000", fator));
+        Label_ValorCotacao->SetCaption(dia + " - " + Tela.cifra_estrangeira1 + " " +
+                                       platform::FormatFloat(",0.0000", fator));
         Label_Cotacao->SetCaption(diaBaixa);
     } else {
         Label_ValorCotacao->SetCaption(dia + " - " + Tela.cifra_estrangeira1 + " " +
                                        platform::FormatFloat(",0.0000", fechamento));
         Label_Cotacao->SetCaption("Fechamento Câmbio(" +
-                                  (dataFechamento.isNull() ? std::string() : dataFechamento.asDate().toDateString()) + ")");
+                                  (dataFechamento.isNull() ? std::string() : dataFechamento.asDate().toDateString()) +
+                                  ")");
     }
     Label_Cotacao->SetVisible(true);
     Label_ValorCotacao->SetVisible(true);
@@ -431,7 +438,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::FormShow(TComponent* Sender) {
     DBEdit_Bruto->SetEnabled(true);
     Edt_Criterio->SetText("");
     CBox_Criterio->SetItemIndex(-1);
-    FirstTabField = DBEdit_Documento->Enabled() ? static_cast<TWinControl*>(DBEdit_Documento)
+    FirstTabField = DBEdit_Documento->Enabled()  ? static_cast<TWinControl*>(DBEdit_Documento)
                     : DBDateEdit_Data->Enabled() ? static_cast<TWinControl*>(DBDateEdit_Data)
                                                  : static_cast<TWinControl*>(DBEdit_Bruto);
     framework::TF_DetailGrid2::FormShow(Sender);
@@ -488,9 +495,9 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::B_SairClick(TComponent* Sender) {
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::LimpaTrabalho() {
     if (!linha().Active()) return;
     editaLinha();
-    for (const char* f : {"VALOR", "VALOR_ABERTO", "NUMERO_RECIBO", "DATA", "VALOR_BRUTO", "ACRESCIMO1", "CONTA_CA1",
-                          "ACRESCIMO2", "CONTA_CA2", "DESCONTO1", "CONTA_CD1", "DESCONTO2", "CONTA_CD2", "VALOR_LIQUIDO",
-                          "OBSERVACAO"})
+    for (const char* f :
+         {"VALOR", "VALOR_ABERTO", "NUMERO_RECIBO", "DATA", "VALOR_BRUTO", "ACRESCIMO1", "CONTA_CA1", "ACRESCIMO2",
+          "CONTA_CA2", "DESCONTO1", "CONTA_CD1", "DESCONTO2", "CONTA_CD2", "VALOR_LIQUIDO", "OBSERVACAO"})
         linha().FieldByName(f)->Clear();
     DBEdit_Valor->SetText("");
 }

@@ -57,24 +57,24 @@ public:
     platform::ui::TEdit* Edt_Criterio = nullptr;
 
     // ---- the work row ----
-    platform::ui::TDBText* DBText_Especie = nullptr;     // "Título": CODIGO_ESPECIE
-    platform::ui::TDBText* DBText_Titulo = nullptr;      // NUMERO_TITULO
-    platform::ui::TDBText* DBText_Favorecido = nullptr;  // "Favorecido": DESCRICAO_TITULO
-    platform::ui::TDBText* DBText_Vencimento = nullptr;  // "Vencimento": DATA_VENCIMENTO
-    platform::ui::TDBEdit* DBEdit_Valor = nullptr;       // "Valor": VALOR
-    platform::ui::TDBEdit* DBEdit_ValorAberto = nullptr; // "Valor em Aberto": VALOR_ABERTO
-    platform::ui::TDBEdit* DBEdit_Bruto = nullptr;       // "Bruto": VALOR_BRUTO
+    platform::ui::TDBText* DBText_Especie = nullptr;      // "Título": CODIGO_ESPECIE
+    platform::ui::TDBText* DBText_Titulo = nullptr;       // NUMERO_TITULO
+    platform::ui::TDBText* DBText_Favorecido = nullptr;   // "Favorecido": DESCRICAO_TITULO
+    platform::ui::TDBText* DBText_Vencimento = nullptr;   // "Vencimento": DATA_VENCIMENTO
+    platform::ui::TDBEdit* DBEdit_Valor = nullptr;        // "Valor": VALOR
+    platform::ui::TDBEdit* DBEdit_ValorAberto = nullptr;  // "Valor em Aberto": VALOR_ABERTO
+    platform::ui::TDBEdit* DBEdit_Bruto = nullptr;        // "Bruto": VALOR_BRUTO
     // Per bucket (Balde): the amount, the account number, its description
     // and the lookup button.
     platform::ui::TDBEdit* DBEdit_Valores[4] = {};
     platform::ui::TDBEdit* DBEdit_Contas[4] = {};
     platform::ui::TDBText* DBText_Descricoes[4] = {};
     platform::ui::TSpeedButton* b_Contas[4] = {};
-    platform::ui::TDBEdit* DBEdit_Liquido = nullptr;     // "Líquido": VALOR_LIQUIDO
+    platform::ui::TDBEdit* DBEdit_Liquido = nullptr;       // "Líquido": VALOR_LIQUIDO
     platform::ui::TDBDateEdit* DBDateEdit_Data = nullptr;  // "Data": DATA
-    platform::ui::TDBEdit* DBEdit_Documento = nullptr;   // "Documento": NUMERO_RECIBO
-    platform::ui::TDBMemo* DBMemo_Observacao = nullptr;  // "Observações": OBSERVACAO
-    platform::ui::TLabel* Label_Cotacao = nullptr;       // "Cotação Dia(...)" / "Fechamento Câmbio(...)"
+    platform::ui::TDBEdit* DBEdit_Documento = nullptr;     // "Documento": NUMERO_RECIBO
+    platform::ui::TDBMemo* DBMemo_Observacao = nullptr;    // "Observações": OBSERVACAO
+    platform::ui::TLabel* Label_Cotacao = nullptr;         // "Cotação Dia(...)" / "Fechamento Câmbio(...)"
     platform::ui::TLabel* Label_ValorCotacao = nullptr;
 
     // ---- set by the dialog for add mode, or read when shown ----

@@ -96,8 +96,7 @@ bool PortaLeitorCheque::Configura(double CodigoEmpresa, bool FechaAntes) {
 void PortaLeitorCheque::Fecha() {
     try {
         porta_->Close();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void PortaLeitorCheque::Ajusta() {
@@ -105,8 +104,7 @@ void PortaLeitorCheque::Ajusta() {
         if (porta_->Connected()) porta_->Close();
         porta_->ShowSetupDialog();
         if (!porta_->Connected()) porta_->Open();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // ---- the settlement dialog's reader ----
@@ -124,9 +122,10 @@ void TLeitorChequeBaixa::ConfiguraLeitor() {
     try {
         porta_.Configura(core::EmpresaAtual().asDouble(), true);
     } catch (const std::exception&) {
-        ui::MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
-                       "de parâmetros ou no botão \"Leitor\" desta Tela!",
-                       ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
+            "de parâmetros ou no botão \"Leitor\" desta Tela!",
+            ui::mtError, ui::mbOK);
     }
 }
 

@@ -229,7 +229,8 @@ bool TPainelChequesRateio::ConfereCheques() {
         return false;
     }
     if (dados_.PreDatado()) {
-        auto sem = interno::Abre("SELECT COUNT(*) QUANTIDADE FROM TORVO_FIN.TEMP_PAG_CHEQUES T WHERE T.DATA_VENCIMENTO IS NULL");
+        auto sem = interno::Abre(
+            "SELECT COUNT(*) QUANTIDADE FROM TORVO_FIN.TEMP_PAG_CHEQUES T WHERE T.DATA_VENCIMENTO IS NULL");
         if (sem->FieldByName("QUANTIDADE")->AsFloat() > 0) {
             MessageDlg(kVencimentoPre, mtWarning, mbOK);
             return false;

@@ -48,12 +48,12 @@ std::optional<std::int64_t> CentavosDoTexto(const std::string& Texto);
 
 // What the panel reads from the settlement dialog it sits in.
 struct DadosDoRateio {
-    std::function<std::string()> Total;          // the text of "Total"
-    std::function<std::string()> Documento;      // the transaction's document
-    std::function<std::string()> Nominal;        // the payee
-    std::function<bool()> PreDatado;             // "Cheque Pré-Datado Para" checked
-    std::function<platform::Value()> Vencimento; // its due date; Null when none
-    std::function<double()> Transacao;           // the payment transaction id
+    std::function<std::string()> Total;           // the text of "Total"
+    std::function<std::string()> Documento;       // the transaction's document
+    std::function<std::string()> Nominal;         // the payee
+    std::function<bool()> PreDatado;              // "Cheque Pré-Datado Para" checked
+    std::function<platform::Value()> Vencimento;  // its due date; Null when none
+    std::function<double()> Transacao;            // the payment transaction id
 };
 
 class TPainelChequesRateio {
@@ -61,12 +61,12 @@ public:
     // The controls are made on Dono (their owner and parent).
     TPainelChequesRateio(platform::ui::TWinControl& Dono, DadosDoRateio Dados);
 
-    platform::ui::TPanel* PanelRateio = nullptr;     // "Qtd Cheques", "Valor Cheque"
+    platform::ui::TPanel* PanelRateio = nullptr;  // "Qtd Cheques", "Valor Cheque"
     platform::ui::TEdit* EdtValor = nullptr;
     platform::ui::TLabel* lblQtdCheques = nullptr;
     platform::ui::TGroupBox* GroupBoxCheques = nullptr;  // "Cheques"
     platform::ui::TDBGrid* GridCheques = nullptr;
-    platform::ui::TColumn* ColunaVencimento = nullptr;   // "Data Vencto"
+    platform::ui::TColumn* ColunaVencimento = nullptr;  // "Data Vencto"
     platform::db::TQuery Q_Cheques;
     platform::db::TUpdateSQL UpdateCheques;
     platform::db::TDataSource DS_Cheques;

@@ -132,7 +132,8 @@ void TPainelRetencao::Q_ComprovanteRetencaoAfterOpen(db::TDataSet* DataSet) {
 }
 
 void TPainelRetencao::Q_ComprovanteRetencaoAfterInsert(db::TDataSet* DataSet) {
-    DataSet->FieldByName("ID_RELACIONAMENTO_RETENCAO_IVA")->SetAsFloat(core::ProximoSequencial("TORVO_FIS.SQ_COMP_RETENCAO_IVA"));
+    DataSet->FieldByName("ID_RELACIONAMENTO_RETENCAO_IVA")
+        ->SetAsFloat(core::ProximoSequencial("TORVO_FIS.SQ_COMP_RETENCAO_IVA"));
     DataSet->FieldByName("SITUACAO")->SetAsString("D");
 }
 
@@ -156,9 +157,10 @@ void TPainelRetencao::FocaNumero() {
 
 bool TPainelRetencao::ConfereNumero() {
     if (!Visivel() || !NumeroVazio()) return true;
-    MessageDlg("ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é obrigatório "
-               "informar o comprovante de retenção!",
-               mtWarning, mbOK);
+    MessageDlg(
+        "ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é obrigatório "
+        "informar o comprovante de retenção!",
+        mtWarning, mbOK);
     FocaNumero();
     return false;
 }
@@ -195,10 +197,11 @@ void TPainelRetencao::VinculaComprovante(bool ListaChequesVisivel, double codigo
     const Value chave = ChaveComprovante();
     const Value transacao(dados_.Transacao());
     if (!ListaChequesVisivel)
-        interno::Executa("INSERT INTO TORVO_FIS.RELACIONAMENTO_COMPROVANTE (ID_COMPROVANTE_RETENCAO,"
-                         " ID_TRANSACAO_PAGAMENTO, ID_RELACIONAMENTO) VALUES (:COMPROVANTE, :TRANSACAO,"
-                         " TORVO_FIS.SQ_RELACIONAMENTO_COMPROVANTE.NEXTVAL)",
-                         {{"COMPROVANTE", chave}, {"TRANSACAO", transacao}});
+        interno::Executa(
+            "INSERT INTO TORVO_FIS.RELACIONAMENTO_COMPROVANTE (ID_COMPROVANTE_RETENCAO,"
+            " ID_TRANSACAO_PAGAMENTO, ID_RELACIONAMENTO) VALUES (:COMPROVANTE, :TRANSACAO,"
+            " TORVO_FIS.SQ_RELACIONAMENTO_COMPROVANTE.NEXTVAL)",
+            {{"COMPROVANTE", chave}, {"TRANSACAO", transacao}});
     // The transaction of this very receipt, by its key: a number typed again
     // on another receipt must not lead the generator to that one's payment.
     auto q = interno::Abre(
@@ -226,9 +229,10 @@ void TPainelRetencao::ExcluiComprovantes(double IdTransacaoPagamento) {
     // The dialog's own receipt is written before the settlement without its
     // transaction: deleted by its key too, none is left behind.
     const Value chave = ChaveComprovante();
-    interno::Executa("DELETE FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_TRANSACAO_PAGAMENTO = :TRANSACAO"
-                     " OR ID_RELACIONAMENTO_RETENCAO_IVA = :CHAVE",
-                     {{"TRANSACAO", Value(IdTransacaoPagamento)}, {"CHAVE", chave}});
+    interno::Executa(
+        "DELETE FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_TRANSACAO_PAGAMENTO = :TRANSACAO"
+        " OR ID_RELACIONAMENTO_RETENCAO_IVA = :CHAVE",
+        {{"TRANSACAO", Value(IdTransacaoPagamento)}, {"CHAVE", chave}});
 }
 
 void TPainelRetencao::OfereceImpressao() {
@@ -237,9 +241,7 @@ void TPainelRetencao::OfereceImpressao() {
     ImprimeComprovanteRetencao(Q_Imprime_Comprovante_Retencao);
 }
 
-void TPainelRetencao::DefinePapelComprovante() {
-    platform::printing::DefineFormularioPapel("Custom", 18, 18);
-}
+void TPainelRetencao::DefinePapelComprovante() { platform::printing::DefineFormularioPapel("Custom", 18, 18); }
 
 void TPainelRetencao::CriaRelatorioComprovante() {
     ppRelatorio = std::make_unique<platform::report::TReport>();
@@ -279,9 +281,10 @@ void TPainelRetencao::ImprimeComprovanteRetencao(db::TQuery& Impressao) {
         }
         const Value descricao =
             core::BuscaValor("TORVO_FIS.LAYOUT_NOTA_FISCAL", "DESCRICAO", "ID_LAYOUT_NOTA_FISCAL", Value(layout));
-        auto modelo = interno::Abre("SELECT L.LAYOUT FROM TORVO_FIS.LAYOUT_NOTA_FISCAL L WHERE L.DESCRICAO = :DESCRICAO"
-                                    " ORDER BY L.ID_LAYOUT_NOTA_FISCAL",
-                                    {{"DESCRICAO", descricao}});
+        auto modelo = interno::Abre(
+            "SELECT L.LAYOUT FROM TORVO_FIS.LAYOUT_NOTA_FISCAL L WHERE L.DESCRICAO = :DESCRICAO"
+            " ORDER BY L.ID_LAYOUT_NOTA_FISCAL",
+            {{"DESCRICAO", descricao}});
         if (descricao.isNull() || modelo->IsEmpty()) {
             MessageDlg("Layout " + platform::FormatFloat("0", layout) +
                            " não encontrado no cadastro de layouts! Por favor, verifique!",
@@ -292,14 +295,16 @@ void TPainelRetencao::ImprimeComprovanteRetencao(db::TQuery& Impressao) {
             modelo->FieldByName("LAYOUT")->AsString(), {{kPipeline, RBpp_Imprime_Comprovante_Retencao.get()}});
         carregado->Name = ppRelatorio->Name;
         carregado->AllowPrintToFile = ppRelatorio->AllowPrintToFile;
-        carregado->ReportTitle = "Comprobante de Retención " + Impressao.FieldByName("NUMERO_COMPROVANTE_RETENCAO")->AsString();
+        carregado->ReportTitle =
+            "Comprobante de Retención " + Impressao.FieldByName("NUMERO_COMPROVANTE_RETENCAO")->AsString();
         ppRelatorio = std::move(carregado);
         ppRelatorio->DeviceType = "Printer";
         ppRelatorio->Print();
         // Marked printed only once the print went out.
-        interno::Executa("BEGIN UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'I', DATA_IMPRESSO = SYSDATE"
-                         " WHERE ID_RELACIONAMENTO_RETENCAO_IVA = :CHAVE; COMMIT; END;",
-                         {{"CHAVE", chave}});
+        interno::Executa(
+            "BEGIN UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'I', DATA_IMPRESSO = SYSDATE"
+            " WHERE ID_RELACIONAMENTO_RETENCAO_IVA = :CHAVE; COMMIT; END;",
+            {{"CHAVE", chave}});
     }
 }
 

@@ -30,10 +30,10 @@ double RetencaoDaParte(double Lida, double BrutoLido, double Bruto);
 
 // What the panel reads from the settlement dialog and its screen.
 struct DadosRetencao {
-    std::function<double()> Transacao;        // the payment transaction id
+    std::function<double()> Transacao;  // the payment transaction id
     std::function<platform::DateTime()> DataBase;
-    std::function<double()> Empresa;          // the company of Q_Local
-    std::function<double()> ExisteRetencao;   // the screen's existe_retencao
+    std::function<double()> Empresa;         // the company of Q_Local
+    std::function<double()> ExisteRetencao;  // the screen's existe_retencao
 };
 
 class TPainelRetencao {

@@ -22,7 +22,8 @@ std::string SqlTitulosReceber(const std::string& Condicao) {
            "  LEFT JOIN TORVO_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = R.CODIGO_CLIENTE\n"
            "  LEFT JOIN TORVO_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = R.CODIGO_EMPENHO\n"
            "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = R.CODIGO_INDICE\n"
-           " WHERE " + Condicao + "\n";
+           " WHERE " +
+           Condicao + "\n";
 }
 
 TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao()
@@ -53,13 +54,14 @@ TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::TF_Pagamento_Titulo_Novo_Bai
     Q_Titulo_Compensacao.SetName("Q_Titulo_Compensacao");
     Q_Titulo_Compensacao.SetDatabaseName("Data_Base");
     Q_Titulo_Compensacao.SQL().SetText(
-        SqlTitulosReceber("R.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                          "   AND (R.CODIGO_EMPRESA = :CODIGO_EMPRESA OR NVL(:CODIGO_EMPRESA, 0) = 0)\n"
-                          "   AND (R.CODIGO_INDICE = :MOEDA OR NVL(:MOEDA, 0) = 0)\n"
-                          "   AND R.DATA_BAIXA IS NULL\n"
-                          "   AND R.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT K.NUMERO FROM TORVO.CLAUSULA_IN K\n"
-                          "        WHERE K.CHAVE = 7 AND K.NUMERO IS NOT NULL)\n"
-                          "   AND TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER, SYSDATE) > 0") +
+        SqlTitulosReceber(
+            "R.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+            "   AND (R.CODIGO_EMPRESA = :CODIGO_EMPRESA OR NVL(:CODIGO_EMPRESA, 0) = 0)\n"
+            "   AND (R.CODIGO_INDICE = :MOEDA OR NVL(:MOEDA, 0) = 0)\n"
+            "   AND R.DATA_BAIXA IS NULL\n"
+            "   AND R.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT K.NUMERO FROM TORVO.CLAUSULA_IN K\n"
+            "        WHERE K.CHAVE = 7 AND K.NUMERO IS NOT NULL)\n"
+            "   AND TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER, SYSDATE) > 0") +
         " ORDER BY R.DATA_VENCIMENTO, R.SEQUENCIAL_TITULO_RECEBER");
     Q_Titulo_Compensacao.SetCachedUpdates(true);
     Q_Titulo_Compensacao.SetUpdateObject(&UpdateTituloCompensacao);
@@ -71,18 +73,18 @@ TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::TF_Pagamento_Titulo_Novo_Bai
     Grid_Titulos->AddLevel(View_Titulos);
     View_Titulos->DataController().SetDataSource(&DS_Titulo_Compensacao);
     TcxGridColumn* valor = nullptr;
-    for (const auto& [campo, caption] : std::vector<std::pair<std::string, std::string>>{
-             {"SELECIONADO", ""},
-             {"DATA_VENCIMENTO", "Vencimento"},
-             {"NUMERO_TITULO", "Título"},
-             {"CODIGO_ESPECIE", "Espécie"},
-             {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
-             {"DATA_EMISSAO", "Emissão"},
-             {"FAVORECIDO", "Cliente"},
-             {"CODIGO_EMPRESA", "Empresa"},
-             {"CODIGO_EMPRESA_LOCAL", "Empresa Local"},
-             {"CIFRA", "Moeda"},
-             {"VALOR_ABERTO", "Valor Aberto"}}) {
+    for (const auto& [campo, caption] :
+         std::vector<std::pair<std::string, std::string>>{{"SELECIONADO", ""},
+                                                          {"DATA_VENCIMENTO", "Vencimento"},
+                                                          {"NUMERO_TITULO", "Título"},
+                                                          {"CODIGO_ESPECIE", "Espécie"},
+                                                          {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
+                                                          {"DATA_EMISSAO", "Emissão"},
+                                                          {"FAVORECIDO", "Cliente"},
+                                                          {"CODIGO_EMPRESA", "Empresa"},
+                                                          {"CODIGO_EMPRESA_LOCAL", "Empresa Local"},
+                                                          {"CIFRA", "Moeda"},
+                                                          {"VALOR_ABERTO", "Valor Aberto"}}) {
         TcxGridColumn* c = View_Titulos->CreateColumn();
         c->FieldName = campo;
         c->Caption = caption;
@@ -106,7 +108,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::FormShow(TComponent* Se
     core::OrganizaBotoesBarra(ToolBar1);
 }
 
-bool TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::Abre(double CodigoCliente, double CodigoEmpresa, double Moeda) {
+bool TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::Abre(double CodigoCliente, double CodigoEmpresa,
+                                                              double Moeda) {
     Q_Titulo_Compensacao.Close();
     Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE").SetAsFloat(CodigoCliente);
     Q_Titulo_Compensacao.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
@@ -172,8 +175,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::btnAdicionaClick(TCompo
     }
     linhasVisiveis([this](db::TQuery& q) {
         if (q.FieldByName("SELECIONADO")->AsInteger() != 1) return;
-        core::InsereClausulaIn(
-            7, Value(static_cast<std::int64_t>(q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat())));
+        core::InsereClausulaIn(7,
+                               Value(static_cast<std::int64_t>(q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat())));
         InseriuCompensacao = true;
     });
     SetModalResult(mrOk);

@@ -31,11 +31,11 @@ public:
     // True when OK added at least one receivable.
     bool InseriuCompensacao = false;
 
-    ui::TSpeedButton* btnAdiciona = nullptr;  // "&OK"
-    ui::TSpeedButton* B_Cancela = nullptr;    // "&Cancela"
-    ui::TButton* b_MarcarTodos = nullptr;     // "Selecionar Todos"
-    ui::TButton* b_DesmarcarTodos = nullptr;  // "Desmarcar Todos"
-    ui::TButton* b_InverterSelecao = nullptr; // "Inverter Seleção"
+    ui::TSpeedButton* btnAdiciona = nullptr;   // "&OK"
+    ui::TSpeedButton* B_Cancela = nullptr;     // "&Cancela"
+    ui::TButton* b_MarcarTodos = nullptr;      // "Selecionar Todos"
+    ui::TButton* b_DesmarcarTodos = nullptr;   // "Desmarcar Todos"
+    ui::TButton* b_InverterSelecao = nullptr;  // "Inverter Seleção"
     ui::TcxGrid* Grid_Titulos = nullptr;
     ui::TcxGridDBTableView* View_Titulos = nullptr;
 

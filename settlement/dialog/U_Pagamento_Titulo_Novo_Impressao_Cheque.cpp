@@ -65,10 +65,10 @@ bool imprimeBematech(const DadosCheque& cheque, const std::string& porta, const 
         cheque.codigo_banco, textoImpressora(platform::FormatFloat("0,0.00", cheque.valor_decimal)),
         textoImpressora(cheque.Nominal), textoImpressora(cidadeLocal), cheque.data, "");
     switch (resposta) {
-        case 0: MessageDlg(kErroComunicacao, mtError, mbOK); return false;
-        case -2: MessageDlg("Parâmetro Inválido. Verifique!", mtError, mbOK); return false;
-        case -3: MessageDlg("Banco não encontrado no arquivo de bancos. Verifique!", mtError, mbOK); return false;
-        default: return true;
+    case 0: MessageDlg(kErroComunicacao, mtError, mbOK); return false;
+    case -2: MessageDlg("Parâmetro Inválido. Verifique!", mtError, mbOK); return false;
+    case -3: MessageDlg("Banco não encontrado no arquivo de bancos. Verifique!", mtError, mbOK); return false;
+    default: return true;
     }
 }
 
@@ -172,8 +172,9 @@ int ImprimeCheques(const std::vector<ChequeAImprimir>& cheques, const std::funct
                 break;
             }
             resposta = Application().MessageBox(
-                "O cheque n°" + c.documento + " não foi impresso.\rPressione \"Repetir\" para tentar de novo, "
-                "\"Ignorar\" para seguir sem ele ou \"Anular\" para interromper a impressão.",
+                "O cheque n°" + c.documento +
+                    " não foi impresso.\rPressione \"Repetir\" para tentar de novo, "
+                    "\"Ignorar\" para seguir sem ele ou \"Anular\" para interromper a impressão.",
                 "", MB_ICONERROR | MB_ABORTRETRYIGNORE);
             if (resposta != IDRETRY) break;
         }
@@ -182,10 +183,10 @@ int ImprimeCheques(const std::vector<ChequeAImprimir>& cheques, const std::funct
         else
             naoImpressos += (naoImpressos.empty() ? "n°" : ", n°") + c.documento;
         if (resposta == IDABORT || i + 1 == cheques.size()) break;
-        if (resposta == IDOK &&
-            Application().MessageBox("Cheque n°" + c.documento + " impresso!\rPressione \"OK\" para imprimir o próximo ou "
-                                     "\"Cancelar\" para interromper a impressão.",
-                                     "", MB_ICONINFORMATION | MB_OKCANCEL) != IDOK)
+        if (resposta == IDOK && Application().MessageBox("Cheque n°" + c.documento +
+                                                             " impresso!\rPressione \"OK\" para imprimir o próximo ou "
+                                                             "\"Cancelar\" para interromper a impressão.",
+                                                         "", MB_ICONINFORMATION | MB_OKCANCEL) != IDOK)
             break;
     }
     if (!naoImpressos.empty()) MessageDlg("Cheques não impressos: " + naoImpressos + ".", mtWarning, mbOK);
@@ -209,7 +210,8 @@ int ImprimeChequesTransacao(double IdTransacaoPagamento, const std::function<boo
     q.Open();
     std::vector<ChequeAImprimir> cheques;
     for (; !q.Eof(); q.Next())
-        cheques.push_back({q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat(), q.FieldByName("DOCUMENTO")->AsString()});
+        cheques.push_back(
+            {q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat(), q.FieldByName("DOCUMENTO")->AsString()});
     // By the document as a twelve-digit number; one that is no number
     // (the "-" of a movement without a document) after the numbered ones.
     const auto chave = [](const std::string& d) {
@@ -236,8 +238,8 @@ std::string cidadeEmpresa(const platform::Value& codigo) {
 
 bool TF_Pagamento_Titulo_Novo::Impressao_Cheque(double seqMovimentoBancario) {
     return settlement::Impressao_Cheque(seqMovimentoBancario, vParametrizacaoImpressoraCheque,
-                                 cidadeEmpresa(DBLookupComboBox2->KeyValue()),
-                                 cidadeEmpresa(DBLookupComboBox1->KeyValue()));
+                                        cidadeEmpresa(DBLookupComboBox2->KeyValue()),
+                                        cidadeEmpresa(DBLookupComboBox1->KeyValue()));
 }
 
 }  // namespace settlement

@@ -18,10 +18,10 @@ struct DadosCheque {
     std::string codigo_banco;              // three digits
     std::string digito_impressora_cheque;  // the bank's code for "TSP"
     std::string Nominal;
-    std::string data;           // DDMMYY
-    std::string data_schalter;  // DDMMYYYY, the due date else the date
-    std::string valor;          // cents, plain digits
-    std::string valor_schalter; // cents, 14 characters
+    std::string data;            // DDMMYY
+    std::string data_schalter;   // DDMMYYYY, the due date else the date
+    std::string valor;           // cents, plain digits
+    std::string valor_schalter;  // cents, 14 characters
     double valor_decimal = 0;
 };
 

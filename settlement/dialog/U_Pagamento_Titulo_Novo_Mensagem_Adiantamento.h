@@ -39,9 +39,9 @@ class TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento : public platform::ui::TFor
 public:
     TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento();
 
-    platform::ui::TLabel* Label1 = nullptr;       // the warning, two lines
-    platform::ui::TGroupBox* GroupBox1 = nullptr; // "Fornecedor(es) "
-    platform::ui::TMemo* MemoSaldo = nullptr;     // the balance lines
+    platform::ui::TLabel* Label1 = nullptr;              // the warning, two lines
+    platform::ui::TGroupBox* GroupBox1 = nullptr;        // "Fornecedor(es) "
+    platform::ui::TMemo* MemoSaldo = nullptr;            // the balance lines
     platform::ui::TSpeedButton* B_Prosseguir = nullptr;  // "&Prosseguir"
     platform::ui::TSpeedButton* B_Sair = nullptr;
     platform::db::TQuery Q_SaldoFornecedorAdiantamento;

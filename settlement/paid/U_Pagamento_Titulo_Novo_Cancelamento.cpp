@@ -28,11 +28,12 @@ const char* const kPagamentoEletronico =
 // A title with an electronic-payment item the bank has not returned, whose
 // portfolio value does not let it go; CONDICAO names the titles.
 bool eletronicoPendente(const std::string& condicao, const interno::Parametros& p, bool carteira) {
-    auto q = interno::Abre("SELECT COUNT(*) N FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-                           "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
-                           " WHERE I.RETORNO <> 'R' AND I.SEQUENCIAL_TITULO_PAGAR IN (" +
-                               condicao + ")" + (carteira ? " AND NVL(T.VALOR_CARTEIRA, 0) <= 0" : ""),
-                           p);
+    auto q = interno::Abre(
+        "SELECT COUNT(*) N FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+        "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
+        " WHERE I.RETORNO <> 'R' AND I.SEQUENCIAL_TITULO_PAGAR IN (" +
+            condicao + ")" + (carteira ? " AND NVL(T.VALOR_CARTEIRA, 0) <= 0" : ""),
+        p);
     return q->FieldByName("N")->AsFloat() > 0;
 }
 
@@ -42,9 +43,10 @@ void recusaEletronico(const std::string& condicao, const interno::Parametros& p,
 
 void recusaConciliado(TF_Pagamento_Titulo_Novo& tela, double movimento) {
     if (!tela.MovimentoConciliado(movimento)) return;
-    MessageDlg("ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para cancelar o "
-               "pagamento é necessário desfazer a conciliação.",
-               mtError, mbOK);
+    MessageDlg(
+        "ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para cancelar o "
+        "pagamento é necessário desfazer a conciliação.",
+        mtError, mbOK);
     Abort();
 }
 
@@ -61,23 +63,26 @@ std::vector<Value> transacoes(const std::string& sql, const interno::Parametros&
     return out;
 }
 std::vector<Value> transacoesDoMovimento(double movimento, double titulo = 0) {
-    return transacoes("SELECT ID_TRANSACAO_PAGAMENTO ID FROM TORVO_FIN.PAGAMENTO_TITULO "
-                      "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T) "
-                      "UNION SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
-                      "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T)",
-                      {{"M", Value(movimento)}, {"T", Value(titulo)}});
+    return transacoes(
+        "SELECT ID_TRANSACAO_PAGAMENTO ID FROM TORVO_FIN.PAGAMENTO_TITULO "
+        "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T) "
+        "UNION SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
+        "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T)",
+        {{"M", Value(movimento)}, {"T", Value(titulo)}});
 }
 std::vector<Value> transacoesDaFatura(const Value& fatura) {
-    return transacoes("SELECT ID_TRANSACAO_PAGAMENTO ID FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :F",
-                      {{"F", fatura}});
+    return transacoes(
+        "SELECT ID_TRANSACAO_PAGAMENTO ID FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :F",
+        {{"F", fatura}});
 }
 
 // Each transaction is given back to the server once its settlements are
 // gone: a settled one that nothing names any more goes, as before it was made.
 void devolveTransacoes(const std::vector<Value>& ids) {
     for (const Value& id : ids)
-        interno::Executa("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento); END;",
-                         {{"id_transacao_pagamento", id}});
+        interno::Executa(
+            "BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento); END;",
+            {{"id_transacao_pagamento", id}});
 }
 
 // An invoice settlement without movement, and what went with it: its
@@ -92,16 +97,18 @@ void apagaFatura(const Value& fatura) {
 // title, when one is given): a settlement of the movement reversed earlier
 // keeps its own, for its undo.
 void apagaLigacoesDoMovimento(double movimento, double titulo = 0) {
-    auto q = interno::Abre("SELECT DISTINCT SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.PAGAMENTO_TITULO\n"
-                           " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T)",
-                           {{"M", Value(movimento)}, {"T", Value(titulo)}});
+    auto q = interno::Abre(
+        "SELECT DISTINCT SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.PAGAMENTO_TITULO\n"
+        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND (:T = 0 OR SEQUENCIAL_TITULO_PAGAR = :T)",
+        {{"M", Value(movimento)}, {"T", Value(titulo)}});
     for (q->First(); !q->Eof(); q->Next())
-        interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA\n"
-                         " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :T\n"
-                         "   AND (:I IS NULL OR ID_TRANSACAO_PAGAMENTO = :I)",
-                         {{"M", Value(movimento)},
-                          {"T", q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()},
-                          {"I", q->FieldByName("ID_TRANSACAO_PAGAMENTO")->Value()}});
+        interno::Executa(
+            "DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA\n"
+            " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :T\n"
+            "   AND (:I IS NULL OR ID_TRANSACAO_PAGAMENTO = :I)",
+            {{"M", Value(movimento)},
+             {"T", q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()},
+             {"I", q->FieldByName("ID_TRANSACAO_PAGAMENTO")->Value()}});
 }
 
 // The title rows the cancelled settlement's transactions kept for the title
@@ -128,9 +135,10 @@ void limpaTransacaoTitulo(double titulo, const std::vector<Value>& transacoes) {
 // statement.
 void cancelaComprovantes(const std::vector<double>& titulos) {
     for (double t : titulos)
-        interno::Executa("BEGIN torvo_fis.pkg_comprovante_retencao_iva.cancela_comprovante_retencao("
-                         ":p_sequencial_titulo_pagar); END;",
-                         {{"p_sequencial_titulo_pagar", Value(t)}});
+        interno::Executa(
+            "BEGIN torvo_fis.pkg_comprovante_retencao_iva.cancela_comprovante_retencao("
+            ":p_sequencial_titulo_pagar); END;",
+            {{"p_sequencial_titulo_pagar", Value(t)}});
 }
 
 // The titles of a details list: its current one, or all.
@@ -179,8 +187,8 @@ db::TDatabase& interno::BancoDaTela() {
 }
 
 void TF_Pagamento_Titulo_Novo::verificaConversaoDetalhes(bool soAtual) {
-    db::TQuery& detalhes = Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat() != 0 ? Q_Titulo
-                                                                                                  : Q_Pagamento_Fatura;
+    db::TQuery& detalhes =
+        Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat() != 0 ? Q_Titulo : Q_Pagamento_Fatura;
     try {
         if (!detalhes.Active() || detalhes.IsEmpty()) return;
         if (soAtual) {
@@ -211,8 +219,8 @@ bool TF_Pagamento_Titulo_Novo::chequeAJustificar() {
 }
 
 bool TF_Pagamento_Titulo_Novo::justificaCheque(std::string& justificativa) {
-    auto* d = Create<TF_Pagamento_Titulo_Novo_Cancelar_Cheque>(&Application(), "F_Pagamento_Titulo_Novo_Cancelar_Cheque",
-                                                               *this);
+    auto* d = Create<TF_Pagamento_Titulo_Novo_Cancelar_Cheque>(&Application(),
+                                                               "F_Pagamento_Titulo_Novo_Cancelar_Cheque", *this);
     FreeOnExit libera(d);
     if (d->ShowModal() != mrOk) return false;
     justificativa = d->Justificativa();
@@ -280,13 +288,14 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
     if (movimento != 0) {
         // Every settlement of the movement counts, also those of titles the
         // user does not see: the cancellation deletes them all.
-        auto n = interno::Abre(
-            "SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-            {{"M", Value(movimento)}});
+        auto n =
+            interno::Abre("SELECT COUNT(*) N FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                          {{"M", Value(movimento)}});
         if (n->FieldByName("N")->AsFloat() > 1) {
-            MessageDlg("ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos os títulos que estão "
-                       "nos detalhes abaixo!",
-                       mtError, mbOK);
+            MessageDlg(
+                "ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos os títulos que estão "
+                "nos detalhes abaixo!",
+                mtError, mbOK);
             Abort();
         }
         // Titles all hidden from the user by their species: nothing here
@@ -307,8 +316,8 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
     }
     const std::vector<double> titulos = titulosDaLista(detalhes, false);
     const bool comTitulos = Q_Titulo.Active() && !Q_Titulo.IsEmpty();
-    const double auditado = comTitulos ? campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR")
-                                       : campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
+    const double auditado =
+        comTitulos ? campo(Q_Titulo, "SEQUENCIAL_TITULO_PAGAR") : campo(Q_Pagamento_Fatura, "SEQUENCIAL_TITULO_PAGAR");
     const bool conciliada = Q_Cheque.FieldByName("SITUACAO")->AsString() == "C";
     const bool compensacao = Q_Cheque.FieldByName("ORIGEM_LANCAMENTO")->AsString() == "LTP";
     const double tituloDaLinha = Q_Cheque.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
@@ -319,13 +328,15 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                                              : porTransacao ? std::vector<Value>{idFatura}
                                                             : transacoesDaFatura(idFatura);
             if (movimento != 0)
-                recusaEletronico("SELECT P.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.PAGAMENTO_TITULO P "
-                                 "WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                                 {{"M", Value(movimento)}}, false);
+                recusaEletronico(
+                    "SELECT P.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.PAGAMENTO_TITULO P "
+                    "WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                    {{"M", Value(movimento)}}, false);
             else if (porTransacao)
-                recusaEletronico("SELECT TPE.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE "
-                                 "WHERE TPE.ID_TRANSACAO_PAGAMENTO = :F",
-                                 {{"F", idFatura}}, true);
+                recusaEletronico(
+                    "SELECT TPE.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE "
+                    "WHERE TPE.ID_TRANSACAO_PAGAMENTO = :F",
+                    {{"F", idFatura}}, true);
             else
                 recusaEletronico(":T", {{"T", Value(tituloDaLinha)}}, true);
             if (tipo == "T") {
@@ -341,12 +352,13 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                     "  JOIN TORVO_FIN.TRANSACAO_PAGAR_CHEQUES TPC ON TPC.SEQUENCIAL_CHEQUE_PRE = TBE.SEQUENCIAL_CHEQUE_PRE\n"
                     " WHERE TPC.ID_TRANSACAO_PAGAMENTO = :F",
                     {{"F", movimento != 0 ? Value(0.0) : idFatura}});
-                interno::Executa("BEGIN\n"
-                                 "torvo_fin.pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq("
-                                 ":id_transacao_liquidacao);\n"
-                                 "COMMIT;\n"
-                                 "END;",
-                                 {{"id_transacao_liquidacao", Value(interno::Numero(q->FieldByName("L")->Value()))}});
+                interno::Executa(
+                    "BEGIN\n"
+                    "torvo_fin.pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq("
+                    ":id_transacao_liquidacao);\n"
+                    "COMMIT;\n"
+                    "END;",
+                    {{"id_transacao_liquidacao", Value(interno::Numero(q->FieldByName("L")->Value()))}});
                 db::TDatabase& banco = interno::BancoDaTela();
                 if (!banco.InTransaction()) banco.StartTransaction();
             }
@@ -354,9 +366,8 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                 if (comCheque) gravaChequeCancelado(justificativa);
                 if (comTitulos) {
                     apagaLigacoesDoMovimento(movimento);
-                    interno::Executa(
-                        "DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                        {{"M", Value(movimento)}});
+                    interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                                     {{"M", Value(movimento)}});
                 }
                 const double doTitulo = comTitulos ? campo(Q_Titulo, "SEQUENCIAL_MOVIMENTO_BANCARIO") : movimento;
                 valorDoMovimento(doTitulo, comTitulos, conciliada);
@@ -391,18 +402,19 @@ void TF_Pagamento_Titulo_Novo::SpeedButton2Click(TComponent*) {
                     "  (SELECT TPE.ID_PAGAMENTO_FATURA FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE\n"
                     "    WHERE TPE.ID_TRANSACAO_PAGAMENTO = :F)",
                     {{"F", idFatura}});
-                interno::Executa("DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :F "
-                                 "AND ID_PAGAMENTO_FATURA IS NOT NULL",
-                                 {{"F", idFatura}});
+                interno::Executa(
+                    "DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :F "
+                    "AND ID_PAGAMENTO_FATURA IS NOT NULL",
+                    {{"F", idFatura}});
             }
             cancelaComprovantes(titulos);
             devolveTransacoes(dadas);
             for (double t : titulos) limpaTransacaoTitulo(t, dadas);
             // The audit row's block commits the whole cancellation with it.
             core::AuditoriaAtiva = true;
-            core::GravaLogAuditoria("Usuário efetuou cancelamento da baixa do título de chave: " +
-                                        platform::FormatFloat("0", auditado),
-                                    "update", "F_Pagamento_Titulo_Novo");
+            core::GravaLogAuditoria(
+                "Usuário efetuou cancelamento da baixa do título de chave: " + platform::FormatFloat("0", auditado),
+                "update", "F_Pagamento_Titulo_Novo");
         },
         atualiza);
     atualiza();
@@ -443,9 +455,10 @@ void TF_Pagamento_Titulo_Novo::SpeedButton4Click(TComponent*) {
             // The cancelled title's link to the movement goes, whether the
             // movement stays for the other titles or goes too.
             apagaLigacoesDoMovimento(doTitulo, titulo);
-            interno::Executa("DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
-                             "AND SEQUENCIAL_TITULO_PAGAR = :T",
-                             mt);
+            interno::Executa(
+                "DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
+                "AND SEQUENCIAL_TITULO_PAGAR = :T",
+                mt);
             valorDoMovimento(doTitulo, true, false);
         } else {
             dadas = transacoesDaFatura(fatura);

@@ -71,7 +71,8 @@ TF_Pagamento_Titulo_Novo_Estornar::TF_Pagamento_Titulo_Novo_Estornar(TF_Pagament
     if (t.Active() && !t.IsEmpty()) {
         lbNumeroTitulo->SetCaption(t.FieldByName("NUMERO_TITULO")->AsString());
         lbChave->SetCaption(platform::FormatFloat("0", t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()));
-        lbValorLiquido->SetCaption(platform::FormatFloat("#,###,###,##0.00", t.FieldByName("VALOR_LIQUIDO")->AsFloat()));
+        lbValorLiquido->SetCaption(
+            platform::FormatFloat("#,###,###,##0.00", t.FieldByName("VALOR_LIQUIDO")->AsFloat()));
     }
     dData->SetDate(platform::DateTime(std::floor(core::AgoraLocal().days())));
     if (tela_.Q_Cheque.Active() && !tela_.Q_Cheque.IsEmpty()) {
@@ -178,7 +179,8 @@ bool TF_Pagamento_Titulo_Novo_Estornar::VerificaHistoricoEstorno(double codigo_h
         {"TRANSFERENCIA", "O Histórico não pode ter parametrização de \"Transferência Manual\"! Por favor Verifique."},
         {"TRANSFERENCIA_AUTOMATICA",
          "O Histórico não pode ter parametrização de \"Transferência Automática\"! Por favor Verifique."},
-        {"GERA_MOVIMENTO_CONTRAPARTIDA", "O Histórico não pode estar marcado que \"Gera Contra-Partida\"! Por favor Verifique."},
+        {"GERA_MOVIMENTO_CONTRAPARTIDA",
+         "O Histórico não pode estar marcado que \"Gera Contra-Partida\"! Por favor Verifique."},
         {"GERA_CREDITO_INDEFINIDO",
          "O Histórico não pode estar marcado que \"Gera Crédito Indefinido\"! Por favor Verifique."},
     };
@@ -188,9 +190,10 @@ bool TF_Pagamento_Titulo_Novo_Estornar::VerificaHistoricoEstorno(double codigo_h
 }
 
 bool TF_Pagamento_Titulo_Novo_Estornar::VerificaMovimentoCheque(double movimento) {
-    auto q = interno::Abre("SELECT COUNT(*) N FROM TORVO_FIN.MOVIMENTO_BANCARIO\n"
-                           " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'",
-                           {{"M", Value(movimento)}});
+    auto q = interno::Abre(
+        "SELECT COUNT(*) N FROM TORVO_FIN.MOVIMENTO_BANCARIO\n"
+        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'",
+        {{"M", Value(movimento)}});
     return q->FieldByName("N")->AsFloat() > 0;
 }
 
@@ -203,10 +206,11 @@ void TF_Pagamento_Titulo_Novo_Estornar::B_OKClick(TComponent*) {
     db::TQuery& m = tela_.Q_Cheque;
     db::TQuery& t = tela_.Q_Titulo;
     const double movimento = m.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat();
-    const std::string pergunta = VerificaMovimentoCheque(movimento)
-                                     ? "Este pagamento esta vinculado a um cheque e assim todos Títulos ligados ao mesmo "
-                                       "serão estornados. Deseja estornar os pagamentos?"
-                                     : "Deseja estornar o pagamento do título ?";
+    const std::string pergunta =
+        VerificaMovimentoCheque(movimento)
+            ? "Este pagamento esta vinculado a um cheque e assim todos Títulos ligados ao mesmo "
+              "serão estornados. Deseja estornar os pagamentos?"
+            : "Deseja estornar o pagamento do título ?";
     if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo) == mrYes) {
         db::TDatabase& banco = interno::BancoDaTela();
         if (!banco.InTransaction()) banco.StartTransaction();
@@ -274,11 +278,12 @@ void TF_Pagamento_Titulo_Novo::SpdB_DesfazerBaixaClick(TComponent*) {
         // not undone twice.
         if (!banco.InTransaction()) banco.StartTransaction();
         interno::ConfereBaixa(alvo, lida, titulos);
-        interno::Executa("BEGIN\n"
-                         "torvo_fin.pkg_titulo_pagar.desfazer_estorno_pagamento(:p_id_estorno_pagamento);\n"
-                         "COMMIT;\n"
-                         "END;",
-                         {{"p_id_estorno_pagamento", alvo.Estorno}});
+        interno::Executa(
+            "BEGIN\n"
+            "torvo_fin.pkg_titulo_pagar.desfazer_estorno_pagamento(:p_id_estorno_pagamento);\n"
+            "COMMIT;\n"
+            "END;",
+            {{"p_id_estorno_pagamento", alvo.Estorno}});
         if (banco.InTransaction()) banco.Commit();
         SpB_BaixasEstornadasClick(SpB_BaixasEstornadas);
         Reativa_Sql();

@@ -19,10 +19,10 @@ class TF_Pagamento_Titulo_Novo_Estornar : public framework::TFilter {
 public:
     explicit TF_Pagamento_Titulo_Novo_Estornar(TF_Pagamento_Titulo_Novo& Tela);
 
-    ui::TLabel* lbNumeroTitulo = nullptr;  // "Número Título"
-    ui::TLabel* lbChave = nullptr;         // "Chave"
-    ui::TLabel* lbValorLiquido = nullptr;  // "Valor Líquido"
-    ui::TCustomDateEdit* dData = nullptr;  // "Data"
+    ui::TLabel* lbNumeroTitulo = nullptr;     // "Número Título"
+    ui::TLabel* lbChave = nullptr;            // "Chave"
+    ui::TLabel* lbValorLiquido = nullptr;     // "Valor Líquido"
+    ui::TCustomDateEdit* dData = nullptr;     // "Data"
     framework::TNumEdit* NumEdit1 = nullptr;  // "Histórico"
     ui::TSpeedButton* b_historico = nullptr;
     ui::TLabel* lbhistorico = nullptr;

@@ -31,8 +31,7 @@ std::string leitura(const std::string& colunas, const std::string& tabela, const
            "       NVL(TEMP_PAGAMENTO.ACRESCIMO1, 0) + NVL(TEMP_PAGAMENTO.ACRESCIMO2, 0) ACRESCIMOS,\n"
            "       NVL(TEMP_PAGAMENTO.DESCONTO1, 0) + NVL(TEMP_PAGAMENTO.DESCONTO2, 0) DESCONTOS,\n"
            "       NVL(T.CODIGO_INDICE, CFG.MOEDA_NACIONAL) INDICE_VLR_ABERTO,\n" +
-           colunas +
-           "  FROM " + tabela + " TEMP_PAGAMENTO\n" + juncoes +
+           colunas + "  FROM " + tabela + " TEMP_PAGAMENTO\n" + juncoes +
            "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = TEMP_PAGAMENTO.SEQUENCIAL_TITULO_PAGAR\n"
            "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
            "  LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
@@ -41,7 +40,9 @@ std::string leitura(const std::string& colunas, const std::string& tabela, const
            "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = TEMP_PAGAMENTO.CONTA_ACRESCIMO2\n"
            "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = TEMP_PAGAMENTO.CONTA_DESCONTO1\n"
            "  LEFT JOIN TORVO_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = TEMP_PAGAMENTO.CONTA_DESCONTO2\n"
-           " WHERE " + condicao + "\n"
+           " WHERE " +
+           condicao +
+           "\n"
            "   AND EXISTS (SELECT 1 FROM TORVO_FIN.ESPECIE_TITULO_USUARIO EU\n"
            "                WHERE EU.ID_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND UPPER(EU.USUARIO) = :USUARIO)";
 }
@@ -58,21 +59,22 @@ const char* const kContas =
 
 std::string SqlModificaComMovimento() {
     // The open value in the currency of the movement's account.
-    return leitura(std::string("       CASE WHEN CC.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1 THEN ") + kAbertoDoDia +
-                       " / TORVO_FIN.VALOR_INDICE(CC.CODIGO_INDICE, :DATA)\n"
-                       "            WHEN CC.CODIGO_INDICE = CFG.MOEDA_NACIONAL THEN " +
-                       kAbertoDoDia + "\n            ELSE " + kAbertoDoDia +
-                       " * TORVO_FIN.VALOR_INDICE(CC.CODIGO_INDICE, :DATA) END VALOR_ABERTO,\n"
-                       "       NVL(CFG.MOEDA_NACIONAL, 0) MOEDA_NACIONAL, NVL(CFG.MOEDA_ESTRANGEIRA1, 0) MOEDA_ESTRANGEIRA1,\n"
-                       "       CC.CODIGO_INDICE INDICE_CONTA, T.CODIGO_INDICE INDICE_TITULO,\n"
-                       "       (SELECT N.CIFRA FROM TORVO_FIN.INDICE N WHERE N.CODIGO_INDICE = CFG.MOEDA_NACIONAL) CIFRA_NACIONAL,\n"
-                       "       (SELECT X.CIFRA FROM TORVO_FIN.INDICE X WHERE X.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANG1\n",
-                   "TORVO_FIN.PAGAMENTO_TITULO",
-                   "  JOIN TORVO_FIN.MOVIMENTO_BANCARIO M\n"
-                   "    ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = TEMP_PAGAMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
-                   "  JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n",
-                   "TEMP_PAGAMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO\n"
-                   "   AND TEMP_PAGAMENTO.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
+    return leitura(
+        std::string("       CASE WHEN CC.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1 THEN ") + kAbertoDoDia +
+            " / TORVO_FIN.VALOR_INDICE(CC.CODIGO_INDICE, :DATA)\n"
+            "            WHEN CC.CODIGO_INDICE = CFG.MOEDA_NACIONAL THEN " +
+            kAbertoDoDia + "\n            ELSE " + kAbertoDoDia +
+            " * TORVO_FIN.VALOR_INDICE(CC.CODIGO_INDICE, :DATA) END VALOR_ABERTO,\n"
+            "       NVL(CFG.MOEDA_NACIONAL, 0) MOEDA_NACIONAL, NVL(CFG.MOEDA_ESTRANGEIRA1, 0) MOEDA_ESTRANGEIRA1,\n"
+            "       CC.CODIGO_INDICE INDICE_CONTA, T.CODIGO_INDICE INDICE_TITULO,\n"
+            "       (SELECT N.CIFRA FROM TORVO_FIN.INDICE N WHERE N.CODIGO_INDICE = CFG.MOEDA_NACIONAL) CIFRA_NACIONAL,\n"
+            "       (SELECT X.CIFRA FROM TORVO_FIN.INDICE X WHERE X.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANG1\n",
+        "TORVO_FIN.PAGAMENTO_TITULO",
+        "  JOIN TORVO_FIN.MOVIMENTO_BANCARIO M\n"
+        "    ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = TEMP_PAGAMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+        "  JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n",
+        "TEMP_PAGAMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+        "   AND TEMP_PAGAMENTO.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
 }
 
 std::string SqlModificaSemMovimento() {
@@ -97,10 +99,11 @@ void ModificaTituloPago(TF_Pagamento_Titulo_Novo& Tela, const TituloPago& Titulo
     // 3. The accounts and the remark of the settled row; the receipt number
     // only where there is no bank movement.
     db::TUpdateSQL Upd_Pagamento_Titulo2, Upd_Pagamento_Titulo3;
-    Upd_Pagamento_Titulo2.ModifySQL().SetText(std::string("UPDATE TORVO_FIN.PAGAMENTO_TITULO SET ") + kContas +
-                                              ", OBSERVACAO = :OBSERVACAO"
-                                              " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO"
-                                              " AND SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
+    Upd_Pagamento_Titulo2.ModifySQL().SetText(
+        std::string("UPDATE TORVO_FIN.PAGAMENTO_TITULO SET ") + kContas +
+        ", OBSERVACAO = :OBSERVACAO"
+        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO"
+        " AND SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
     Upd_Pagamento_Titulo3.ModifySQL().SetText(std::string("UPDATE TORVO_FIN.PAGAMENTO_FATURA SET ") + kContas +
                                               ", NUMERO_RECIBO = :NUMERO_RECIBO, OBSERVACAO = :OBSERVACAO"
                                               " WHERE ID_PAGAMENTO_FATURA = :OLD_ID_PAGAMENTO_FATURA");
@@ -138,7 +141,8 @@ void ModificaTituloPago(TF_Pagamento_Titulo_Novo& Tela, const TituloPago& Titulo
             Tela.cifra_estrangeira1 = w.FieldByName("CIFRA_ESTRANG1")->AsString();
         }
         // 5.
-        auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
+        auto* detalhe = Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&Application(),
+                                                                       "F_Pagamento_Titulo_Novo_Baixa_Detalhe", Tela);
         FreeOnExit libera(detalhe);
         detalhe->Pn_Criterio->SetHeight(6);
         detalhe->DBDateEdit_Data->SetEnabled(false);

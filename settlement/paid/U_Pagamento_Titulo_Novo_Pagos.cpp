@@ -35,8 +35,7 @@ const char* const kCondicoesTitulo =
     "   AND (:UTILIZA_EMPRESA_LOCAL_CC = 1 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)\n";
 
 // The symbol of a title's currency on the settlements without movement.
-const char* const kCifraTitulo =
-    "CASE WHEN T.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1 THEN IE.CIFRA ELSE INAC.CIFRA END";
+const char* const kCifraTitulo = "CASE WHEN T.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1 THEN IE.CIFRA ELSE INAC.CIFRA END";
 const char* const kJuncoesCifra =
     "  CROSS JOIN TORVO.CONFIG_TORVO CFG\n"
     "  LEFT JOIN TORVO_FIN.INDICE IE ON IE.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1\n"
@@ -46,8 +45,9 @@ std::string sqlCheque() {
     const std::string titulo = kCondicoesTitulo;
     // The period's days bound as whole days; the dates compared as they are
     // stored, so that an index on them serves.
-    const std::string periodoFatura = "   AND PF.DATA >= :DATA_INICIAL AND PF.DATA < :DATA_FINAL + 1\n"
-                                      "   AND NVL(PF.ORIGEM_LANCAMENTO, ' ') <> 'LTR'\n";
+    const std::string periodoFatura =
+        "   AND PF.DATA >= :DATA_INICIAL AND PF.DATA < :DATA_FINAL + 1\n"
+        "   AND NVL(PF.ORIGEM_LANCAMENTO, ' ') <> 'LTR'\n";
     // The received cheques and the compensations: one row per transaction
     // and title description, the description's titles summed per title
     // first and then added up, so that two titles of equal sums both count.
@@ -65,7 +65,9 @@ std::string sqlCheque() {
                "  FROM (SELECT TPE.ID_TRANSACAO_PAGAMENTO, T.SEQUENCIAL_TITULO_PAGAR, MIN(PF.DATA) DATA,\n"
                "               PF.CODIGO_TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, TB.TIPO,\n"
                "               SUBSTR(TORVO_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40) NOMINAL,\n"
-               "               " + std::string(kCifraTitulo) + " CIFRA, PF.ORIGEM_LANCAMENTO,\n"
+               "               " +
+               std::string(kCifraTitulo) +
+               " CIFRA, PF.ORIGEM_LANCAMENTO,\n"
                "               SUM(PF.VALOR_LIQUIDO) VALOR_TITULO\n"
                "          FROM TORVO_FIN.PAGAMENTO_FATURA PF\n"
                "          JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE ON TPE.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA\n"
@@ -74,7 +76,9 @@ std::string sqlCheque() {
                kJuncoesCifra + "         WHERE TB.TIPO = '" + tipo + "'\n" + periodoFatura + titulo +
                "         GROUP BY TPE.ID_TRANSACAO_PAGAMENTO, T.SEQUENCIAL_TITULO_PAGAR, PF.CODIGO_TIPO_BAIXA,\n"
                "                  TB.DESCRICAO, TB.TIPO, SUBSTR(TORVO_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40),\n"
-               "                  " + kCifraTitulo + ", PF.ORIGEM_LANCAMENTO) X\n"
+               "                  " +
+               kCifraTitulo +
+               ", PF.ORIGEM_LANCAMENTO) X\n"
                " GROUP BY X.ID_TRANSACAO_PAGAMENTO, X.CODIGO_TIPO_BAIXA, X.DESCRICAO_BAIXA, X.TIPO, X.NOMINAL,\n"
                "          X.CIFRA, X.ORIGEM_LANCAMENTO" +
                (chavePorTitulo ? " /*CHAVE(I)*/, " + chave + " /*CHAVE(F)*/" : std::string()) + "\n";
@@ -116,11 +120,12 @@ std::string sqlCheque() {
            "  FROM (\n" +
            movimentos + "UNION ALL\n" + semMovimento + "UNION ALL\n" +
            // Each row of a received-cheques settlement shows its whole transaction.
-           porTransacao("T",
-                        "(SELECT SUM(PF2.VALOR_LIQUIDO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE2\n"
-                        "          JOIN TORVO_FIN.PAGAMENTO_FATURA PF2 ON PF2.ID_PAGAMENTO_FATURA = TPE2.ID_PAGAMENTO_FATURA\n"
-                        "         WHERE TPE2.ID_TRANSACAO_PAGAMENTO = X.ID_TRANSACAO_PAGAMENTO)",
-                        "X.SEQUENCIAL_TITULO_PAGAR", true) +
+           porTransacao(
+               "T",
+               "(SELECT SUM(PF2.VALOR_LIQUIDO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE2\n"
+               "          JOIN TORVO_FIN.PAGAMENTO_FATURA PF2 ON PF2.ID_PAGAMENTO_FATURA = TPE2.ID_PAGAMENTO_FATURA\n"
+               "         WHERE TPE2.ID_TRANSACAO_PAGAMENTO = X.ID_TRANSACAO_PAGAMENTO)",
+               "X.SEQUENCIAL_TITULO_PAGAR", true) +
            "UNION ALL\n" + porTransacao("CD", "SUM(X.VALOR_TITULO)", "0", false) +
            ") L\n"
            " ORDER BY L.DATA, L.SEQUENCIAL_MOVIMENTO_BANCARIO, L.ID_PAGAMENTO_FATURA";
@@ -158,8 +163,8 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
     Q_Cheque.SQL().SetText(sqlCheque());
     Q_Titulo.SetName("Q_Titulo");
     Q_Titulo.SQL().SetText(
-        std::string("SELECT P.SEQUENCIAL_MOVIMENTO_BANCARIO CHAVE, P.SEQUENCIAL_MOVIMENTO_BANCARIO,\n") + kColunasTitulo +
-        valores("P") +
+        std::string("SELECT P.SEQUENCIAL_MOVIMENTO_BANCARIO CHAVE, P.SEQUENCIAL_MOVIMENTO_BANCARIO,\n") +
+        kColunasTitulo + valores("P") +
         ", P.ID_PAGAMENTO_TITULO\n"
         "  FROM TORVO_FIN.PAGAMENTO_TITULO P\n"
         "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
@@ -304,9 +309,8 @@ void TF_Pagamento_Titulo_Novo::montaPagos() {
     SpeedButton2 = botao(movimento, "SpeedButton2", "C&ancelar");
     b_trocar = botao(movimento, "b_trocar", "&Trocar",
                      "Realizar a troca do cheque emitido gerando uma nova impressão de cheque com nova numeração");
-    b_DetalheLiquidacao =
-        botao(movimento, "b_DetalheLiquidacao", "&Detalhe",
-              "Exibir Detalhes da Liquidação por Compensação Financeira (Encontro de Contas)");
+    b_DetalheLiquidacao = botao(movimento, "b_DetalheLiquidacao", "&Detalhe",
+                                "Exibir Detalhes da Liquidação por Compensação Financeira (Encontro de Contas)");
     grdMovimento = grade(movimento, "grdMovimento", &DS_Cheque,
                          {{"SEQUENCIAL_MOVIMENTO_BANCARIO", "Chave"},
                           {"DATA", "Data"},
@@ -475,7 +479,8 @@ void TF_Pagamento_Titulo_Novo::Q_ChequeAfterScroll() {
         const bool pode = permite_cancelar == 1;
         if (Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat() != 0) {
             Q_Titulo.Close();
-            Q_Titulo.ParamByName("movimento").SetAsFloat(Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat());
+            Q_Titulo.ParamByName("movimento")
+                .SetAsFloat(Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsFloat());
             Q_Titulo.ParamByName("USUARIO").SetAsString(parametroUsuario());
             Q_Titulo.Open();
             grdTitulos->SetDataSource(&DS_Titulo);
@@ -553,9 +558,8 @@ bool TF_Pagamento_Titulo_Novo::MovimentoConciliado(double movimento) {
 }
 
 void TF_Pagamento_Titulo_Novo::VerificaBaixaConversao(double sequencial_titulo_pagar) {
-    auto q = interno::Abre(
-        "SELECT COUNT(*) N FROM TORVO_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_TITULO_ORIGEM = :T",
-        {{"T", Value(sequencial_titulo_pagar)}});
+    auto q = interno::Abre("SELECT COUNT(*) N FROM TORVO_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_TITULO_ORIGEM = :T",
+                           {{"T", Value(sequencial_titulo_pagar)}});
     if (q->FieldByName("N")->AsFloat() > 0)
         throw std::runtime_error(
             "Atenção! Baixas realizadas atraves do processo de conversão não podem ser canceladas. A conversão "
@@ -569,9 +573,10 @@ void TF_Pagamento_Titulo_Novo::validaCancelamentoPagamentoRetencao(double Sequen
         " WHERE TTP.SEQUENCIAL_TITULO_PAGAR = :T",
         {{"T", Value(Sequencial_Titulo_Pagar)}});
     if (q->FieldByName("N")->AsFloat() > 0) {
-        MessageDlg("ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver "
-                   "retenção.",
-                   mtWarning, mbOK);
+        MessageDlg(
+            "ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver "
+            "retenção.",
+            mtWarning, mbOK);
         Abort();
     }
 }
@@ -593,8 +598,7 @@ void TF_Pagamento_Titulo_Novo::b_DetalheLiquidacaoClick(TComponent*) {
     if (!Q_Cheque.Active() || Q_Cheque.IsEmpty()) return;
     const auto& detalhe = telasPagos().DetalheCompensacao;
     if (!detalhe) {
-        MessageDlg("Atenção! O detalhe da compensação financeira não está disponível nesta instalação.", mtError,
-                   mbOK);
+        MessageDlg("Atenção! O detalhe da compensação financeira não está disponível nesta instalação.", mtError, mbOK);
         Abort();
     }
     detalhe(*this, Q_Cheque.FieldByName("ID_PAGAMENTO_FATURA")->AsFloat());

@@ -50,26 +50,28 @@ std::string leituraDaBaixa(const std::vector<const char*>& consultas, const Valu
 
 std::string LeBaixa(const BaixaLida& b) {
     if (b.Movimento != 0)
-        return leituraDaBaixa({"SELECT * FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K",
-                        "SELECT * FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K",
-                        "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K",
-                        "SELECT * FROM TORVO_FIN.ESTORNO_PAGAMENTO WHERE ID_MOVIMENTO_ESTORNADO = :K"},
-                       Value(b.Movimento));
+        return leituraDaBaixa(
+            {"SELECT * FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K",
+             "SELECT * FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K",
+             "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :K",
+             "SELECT * FROM TORVO_FIN.ESTORNO_PAGAMENTO WHERE ID_MOVIMENTO_ESTORNADO = :K"},
+            Value(b.Movimento));
     if (!b.Transacao.isNull())
-        return leituraDaBaixa({"SELECT PF.* FROM TORVO_FIN.PAGAMENTO_FATURA PF\n"
-                        "  JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE ON TPE.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA\n"
-                        " WHERE TPE.ID_TRANSACAO_PAGAMENTO = :K",
-                        "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :K",
-                        "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_CHEQUES WHERE ID_TRANSACAO_PAGAMENTO = :K"},
-                       b.Transacao);
+        return leituraDaBaixa(
+            {"SELECT PF.* FROM TORVO_FIN.PAGAMENTO_FATURA PF\n"
+             "  JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA TPE ON TPE.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA\n"
+             " WHERE TPE.ID_TRANSACAO_PAGAMENTO = :K",
+             "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :K",
+             "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_CHEQUES WHERE ID_TRANSACAO_PAGAMENTO = :K"},
+            b.Transacao);
     if (!b.Fatura.isNull())
         return leituraDaBaixa({"SELECT * FROM TORVO_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = :K",
-                        "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :K"},
-                       b.Fatura);
+                               "SELECT * FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_PAGAMENTO_FATURA = :K"},
+                              b.Fatura);
     if (!b.Estorno.isNull())
         return leituraDaBaixa({"SELECT * FROM TORVO_FIN.ESTORNO_PAGAMENTO WHERE ID_ESTORNO_PAGAMENTO = :K",
-                        "SELECT * FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_ESTORNO_PAGAMENTO = :K"},
-                       b.Estorno);
+                               "SELECT * FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_ESTORNO_PAGAMENTO = :K"},
+                              b.Estorno);
     return {};
 }
 

@@ -67,11 +67,12 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::FormActivate(TComponent*) {
 }
 
 void TF_Pagamento_Titulo_Novo_Trocar_Cheque::AtualizaNumeroCheque(std::int64_t numero, double movimento) {
-    interno::Executa("/*PRG # 4083 */ BEGIN\n"
-                     "  UPDATE TORVO_FIN.Movimento_Bancario SET documento = :documento\n"
-                     "   WHERE sequencial_movimento_bancario = :sequencial_movimento_bancario;\n"
-                     "END;",
-                     {{"documento", Value(numero)}, {"sequencial_movimento_bancario", Value(movimento)}});
+    interno::Executa(
+        "/*PRG # 4083 */ BEGIN\n"
+        "  UPDATE TORVO_FIN.Movimento_Bancario SET documento = :documento\n"
+        "   WHERE sequencial_movimento_bancario = :sequencial_movimento_bancario;\n"
+        "END;",
+        {{"documento", Value(numero)}, {"sequencial_movimento_bancario", Value(movimento)}});
 }
 
 void TF_Pagamento_Titulo_Novo_Trocar_Cheque::PerguntaImpressaoCheque(double movimento) {
@@ -138,8 +139,8 @@ void TF_Pagamento_Titulo_Novo::b_trocarClick(TComponent*) {
                    mtError, mbOK);
         Abort();
     }
-    auto* d = Create<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(&Application(), "F_Pagamento_Titulo_Novo_Trocar_Cheque",
-                                                             *this);
+    auto* d =
+        Create<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(&Application(), "F_Pagamento_Titulo_Novo_Trocar_Cheque", *this);
     FreeOnExit libera(d);
     d->ShowModal();
 }

@@ -17,8 +17,8 @@ class TF_Pagamento_Titulo_Novo_Trocar_Cheque : public framework::TFilter {
 public:
     explicit TF_Pagamento_Titulo_Novo_Trocar_Cheque(TF_Pagamento_Titulo_Novo& Tela);
 
-    ui::TMemo* mMotivo = nullptr;         // "Justificativa da Troca do Cheque"
-    ui::TEdit* eNumeroCheque = nullptr;   // "Número Novo Cheque"
+    ui::TMemo* mMotivo = nullptr;        // "Justificativa da Troca do Cheque"
+    ui::TEdit* eNumeroCheque = nullptr;  // "Número Novo Cheque"
 
     void FormActivate(ui::TComponent* Sender);
     void B_OKClick(ui::TComponent* Sender) override;

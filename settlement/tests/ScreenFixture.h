@@ -62,8 +62,9 @@ protected:
                  {"D", platform::DataType::DateTime, Value(platform::DateTime(dia))},
                  {"S", {}, Value(situacao)},
                  {"T", {}, Value(tipo)}});
-        const std::int64_t seq = scalar("SELECT NVL(MAX(SEQUENCIAL_ITEM_PAGAMENTO), 0) + 1 FROM "
-                                        "TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO")
+        const std::int64_t seq = scalar(
+                                     "SELECT NVL(MAX(SEQUENCIAL_ITEM_PAGAMENTO), 0) + 1 FROM "
+                                     "TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO")
                                      .asInt();
         run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
             "SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (:I, :P, :K, :R)",

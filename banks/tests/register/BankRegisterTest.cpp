@@ -18,14 +18,22 @@ TEST_F(BankRegister, ANewBankStartsWithItsDefaultsAndIsSavedWithThem) {
             const char* coluna;
             Value esperado;
         };
-        const Valor valores[] = {{"BANCO_CORRESPONDENTE", Value(0.0)}, {"TIPO_NUMERACAO_BOLETO", Value("B")},
-                                 {"NUMERO_DOCUMENTO_BOLETO", Value("T")}, {"QUANTIDADE_LINHAS", Value(0.0)},
-                                 {"LINHA_VALOR", Value(0.0)}, {"LINHA_ANO", Value(0.0)},
-                                 {"COLUNA_NOMINAL_CHEQUE2", Value(0.0)}, {"COLUNA_ANO_CHEQUE3", Value(0.0)},
-                                 {"IMPRESSAO_OITAVOS", Value(0.0)}, {"ANO_QUANTIDADE_CASAS", Value(4.0)},
-                                 {"DESCRICAO_VENCIMENTO", Value("BOM PARA ")}, {"LEIAUTE_PAGFOR", Value("CNAB 240")},
-                                 {"NUMERO_INICIAL_REMESSA_PAGFOR", Value(1.0)}, {"LINHA_VENCIMENTO", Value()},
-                                 {"COLUNA_VENCIMENTO", Value()}, {"DIGITO_IMPRESSORA_CHEQUE", Value()}};
+        const Valor valores[] = {{"BANCO_CORRESPONDENTE", Value(0.0)},
+                                 {"TIPO_NUMERACAO_BOLETO", Value("B")},
+                                 {"NUMERO_DOCUMENTO_BOLETO", Value("T")},
+                                 {"QUANTIDADE_LINHAS", Value(0.0)},
+                                 {"LINHA_VALOR", Value(0.0)},
+                                 {"LINHA_ANO", Value(0.0)},
+                                 {"COLUNA_NOMINAL_CHEQUE2", Value(0.0)},
+                                 {"COLUNA_ANO_CHEQUE3", Value(0.0)},
+                                 {"IMPRESSAO_OITAVOS", Value(0.0)},
+                                 {"ANO_QUANTIDADE_CASAS", Value(4.0)},
+                                 {"DESCRICAO_VENCIMENTO", Value("BOM PARA ")},
+                                 {"LEIAUTE_PAGFOR", Value("CNAB 240")},
+                                 {"NUMERO_INICIAL_REMESSA_PAGFOR", Value(1.0)},
+                                 {"LINHA_VENCIMENTO", Value()},
+                                 {"COLUNA_VENCIMENTO", Value()},
+                                 {"DIGITO_IMPRESSORA_CHEQUE", Value()}};
         for (const Valor& v : valores)
             EXPECT_EQ(banco().FieldByName(v.coluna)->Value().toString(), v.esperado.toString()) << v.coluna;
         // A new bank keeps its identity editable.
@@ -58,8 +66,9 @@ TEST_F(BankRegister, TheFirstRemittanceNumberIsNeverStoredBelowOne) {
             if (!*c.digitado) d.TypeText("\b");
         });
         EXPECT_EQ(errors, std::vector<std::string>{});
-        EXPECT_EQ(committed("SELECT NUMERO_INICIAL_REMESSA_PAGFOR FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 33").asDouble(),
-                  c.gravado);
+        EXPECT_EQ(
+            committed("SELECT NUMERO_INICIAL_REMESSA_PAGFOR FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 33").asDouble(),
+            c.gravado);
     }
     // The columns the register only keeps come back unchanged.
     altera(341, [](TF_Banco_Detalhe&) {});
@@ -264,7 +273,8 @@ TEST_F(BankRegister, ProductsAreWrittenAtOnceAndNeverOfferedTwice) {
         ASSERT_TRUE(d.Q_Produto.Locate("ID_PRODUTO_FINANCEIRO", Value(1.0)));
         script.Expect(DialogKind::Confirmation, "Deseja excluir o registro ?").Answer(mrNo);
         d.UserClick("B_ExcluiProduto");
-        EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.BANCO_PRODUTO_FINANCEIRO WHERE CODIGO_BANCO = 341").asInt(), 2);
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.BANCO_PRODUTO_FINANCEIRO WHERE CODIGO_BANCO = 341").asInt(),
+                  2);
         script.Expect(DialogKind::Confirmation, "Deseja excluir o registro ?").Answer(mrYes);
         d.UserClick("B_ExcluiProduto");
         EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.BANCO_PRODUTO_FINANCEIRO WHERE CODIGO_BANCO = 341 AND "
@@ -279,7 +289,8 @@ TEST_F(BankRegister, ListHeadingsSortAndDeleteAsks) {
     abreLista();
     auto codigos = [&] {
         std::vector<double> out;
-        for (banco().First(); !banco().Eof(); banco().Next()) out.push_back(banco().FieldByName("CODIGO_BANCO")->AsFloat());
+        for (banco().First(); !banco().Eof(); banco().Next())
+            out.push_back(banco().FieldByName("CODIGO_BANCO")->AsFloat());
         return out;
     };
     EXPECT_EQ(codigos(), (std::vector<double>{1, 33, 237, 341}));
@@ -334,9 +345,10 @@ TEST_F(BankRegister, AChangedCodeRewritesTheSameRowAndTheListPrintsItsGrid) {
     });
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 33").asInt(), 0);
-    EXPECT_EQ(committed("SELECT NOME || '|' || NUMERO_INICIAL_REMESSA_PAGFOR FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 34")
-                  .toString(),
-              "SANTANDER NOVO|9");
+    EXPECT_EQ(
+        committed("SELECT NOME || '|' || NUMERO_INICIAL_REMESSA_PAGFOR FROM TORVO_FIN.BANCO WHERE CODIGO_BANCO = 34")
+            .toString(),
+        "SANTANDER NOVO|9");
     std::vector<framework::PedidoListagem> pedidos;
     framework::TMostraListagem anterior =
         framework::DefineMostraListagem([&](const framework::PedidoListagem& p) { pedidos.push_back(p); });

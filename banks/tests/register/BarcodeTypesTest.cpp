@@ -23,9 +23,10 @@ protected:
         ASSERT_TRUE(d.Q_TipoCodBar.Locate("ID_TIPO_CODBAR", Value(id)));
     }
     std::string linhasDoTipo(double id) {
-        return committed("SELECT LISTAGG(ORDEM || ':' || NOME_CAMPO || ':' || TIPO, ',') WITHIN GROUP (ORDER BY TIPO, "
-                         "ORDEM) FROM TORVO_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = " +
-                         std::to_string(static_cast<int>(id)))
+        return committed(
+                   "SELECT LISTAGG(ORDEM || ':' || NOME_CAMPO || ':' || TIPO, ',') WITHIN GROUP (ORDER BY TIPO, "
+                   "ORDEM) FROM TORVO_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = " +
+                   std::to_string(static_cast<int>(id)))
             .toString();
     }
 };
@@ -49,10 +50,12 @@ TEST_F(BarcodeTypes, OneDefaultPerBankWhileTheDefaultsOwnSavePasses) {
         script.OnModal("F_TipoCodBar", [&](TForm& f) { f.UserClick("B_Grava"); });
         d.UserClick("B_ModificaTipo");
     });
-    EXPECT_EQ(committed("SELECT DESCRICAO || '|' || CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 2")
-                  .toString(),
-              "ITAU CARNE|0");
-    EXPECT_EQ(committed("SELECT CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 1").asDouble(), 1);
+    EXPECT_EQ(
+        committed("SELECT DESCRICAO || '|' || CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 2")
+            .toString(),
+        "ITAU CARNE|0");
+    EXPECT_EQ(committed("SELECT CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 1").asDouble(),
+              1);
 }
 
 TEST_F(BarcodeTypes, ANewTypeIsNoDefaultAndBelongsToTheBank) {
@@ -93,9 +96,10 @@ TEST_F(BarcodeTypes, TheTypeEditorShowsItsLayoutGroupedAndExpanded) {
             auto& t = static_cast<TF_TipoCodBar&>(f);
             std::vector<std::string> linhas;
             for (const auto& r : t.cxGrid1DBTableView1->ViewRows())
-                linhas.push_back(r.RecordIndex < 0
-                                     ? r.GroupValue.toString()
-                                     : t.cxGrid1DBTableView1->DataController().RecordValue(r.RecordIndex, "NOME_CAMPO").toString());
+                linhas.push_back(
+                    r.RecordIndex < 0
+                        ? r.GroupValue.toString()
+                        : t.cxGrid1DBTableView1->DataController().RecordValue(r.RecordIndex, "NOME_CAMPO").toString());
             EXPECT_EQ(linhas, (std::vector<std::string>{"Código Barra", "VALOR_DOCUMENTO", "NOSSO_NUMERO",
                                                         "Linha Digitável", "NOSSO_NUMERO"}));
             EXPECT_FALSE(t.cxGrid1DBTableView1->GroupingColumn()->Visible);
@@ -135,11 +139,12 @@ TEST_F(BarcodeTypes, ANewLayoutRowFollowsTheHighestBarcodeRow) {
             });
             d.UserClick("B_ModificaTipo");
         });
-        EXPECT_EQ(committed("SELECT ORDEM || ':' || TIPO || ':' || POSICAO || ':' || TAMANHO FROM TORVO_FIN.CONFIG_BOLETO "
-                            "WHERE NOME_CAMPO = 'CARTEIRA' AND ID_TIPO_CODBAR = " +
-                            std::to_string(static_cast<int>(c.tipo)))
-                      .toString(),
-                  std::to_string(static_cast<int>(c.ordem)) + ":1:30:3");
+        EXPECT_EQ(
+            committed("SELECT ORDEM || ':' || TIPO || ':' || POSICAO || ':' || TAMANHO FROM TORVO_FIN.CONFIG_BOLETO "
+                      "WHERE NOME_CAMPO = 'CARTEIRA' AND ID_TIPO_CODBAR = " +
+                      std::to_string(static_cast<int>(c.tipo)))
+                .toString(),
+            std::to_string(static_cast<int>(c.ordem)) + ":1:30:3");
         F_Banco->Free();
         F_Banco = nullptr;
     }
@@ -151,8 +156,8 @@ TEST_F(BarcodeTypes, AColumnNameMustBeANonKeyColumnOfTheModalityRow) {
         script.OnModal("F_TipoCodBar", [&](TForm& t) {
             script.OnModal("F_Config_Boleto", [&](TForm& f) {
                 auto& r = static_cast<TF_Config_Boleto&>(f);
-                for (const char* nome : {"NOME_INEXISTENTE", "nosso_numero", "ID_TITULO_PAGAR_MODALIDADE",
-                                         "SEQUENCIAL_TITULO_PAGAR"}) {
+                for (const char* nome :
+                     {"NOME_INEXISTENTE", "nosso_numero", "ID_TITULO_PAGAR_MODALIDADE", "SEQUENCIAL_TITULO_PAGAR"}) {
                     SCOPED_TRACE(nome);
                     script.Expect(DialogKind::Error, "Nome de Campo Inválido!");
                     f.UserType("DBEdit_Campo", nome);
@@ -177,7 +182,8 @@ TEST_F(BarcodeTypes, AColumnNameMustBeANonKeyColumnOfTheModalityRow) {
 }
 
 TEST_F(BarcodeTypes, DeletingATypeAsksBothQuestionsBeforeAnythingGoes) {
-    const char* campos = "Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?";
+    const char* campos =
+        "Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?";
     struct Caso {
         TModalResult primeira, segunda;  // mrNone: not asked
         bool excluido;
@@ -187,12 +193,14 @@ TEST_F(BarcodeTypes, DeletingATypeAsksBothQuestionsBeforeAnythingGoes) {
         naPaginaDeTipos(341, [&](TF_Banco_Detalhe& d) {
             vaiParaTipo(d, 1);
             script.ExpectMessageBox(campos).WithCaption(".:: Confirmação ::.").Answer(c.primeira);
-            if (c.segunda != mrNone) script.Expect(DialogKind::Confirmation, "Deseja excluir registro?").Answer(c.segunda);
+            if (c.segunda != mrNone)
+                script.Expect(DialogKind::Confirmation, "Deseja excluir registro?").Answer(c.segunda);
             d.UserClick("B_ExcluiTipo");
             EXPECT_EQ(d.Q_TipoCodBar.Locate("ID_TIPO_CODBAR", Value(1.0)), !c.excluido);
             EXPECT_EQ(banco().State(), db::dsEdit);
         });
-        EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 1").asInt(), c.excluido ? 0 : 1);
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 1").asInt(),
+                  c.excluido ? 0 : 1);
         EXPECT_EQ(linhasDoTipo(1), c.excluido ? "" : "1:VALOR_DOCUMENTO:0,4:NOSSO_NUMERO:0,9:NOSSO_NUMERO:1");
         F_Banco->Free();
         F_Banco = nullptr;
@@ -235,7 +243,8 @@ TEST_F(BarcodeTypes, ATypeIsCopiedWithItsWholeLayoutUnderNewKeys) {
         const std::string id = committed("SELECT MAX(ID_TIPO_CODBAR) FROM TORVO_FIN.TIPO_CODBAR").toString();
         EXPECT_GT(std::stod(id), novo);
         EXPECT_EQ(committed("SELECT CODIGO_BANCO || '|' || DESCRICAO || '|' || CODIGO_BARRA_PADRAO FROM "
-                            "TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = " + id)
+                            "TORVO_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = " +
+                            id)
                       .toString(),
                   std::string(c.destino) + "|ITAU PADRAO|0");
         EXPECT_EQ(linhasDoTipo(std::stod(id)), "1:VALOR_DOCUMENTO:0,4:NOSSO_NUMERO:0,9:NOSSO_NUMERO:1");
@@ -285,7 +294,8 @@ TEST_F(BarcodeTypes, AFailingCopyIsRolledBackAndReported) {
         vaiParaTipo(d, 1);
         script.OnModal("F_Copia_Config_Boleto", [&](TForm& f) {
             f.UserType("Edit_BancoDestino", "237");
-            script.ExpectMessageBox("Problemas ao Copiar Tipo. Processo Cancelado!\r\r").WithCaption(".:: Advertência ::.");
+            script.ExpectMessageBox("Problemas ao Copiar Tipo. Processo Cancelado!\r\r")
+                .WithCaption(".:: Advertência ::.");
             f.UserClick("B_OK");
         });
         d.UserClick("B_CopiaTipo");

@@ -73,8 +73,8 @@ protected:
     // 3, bank 341 having 1. Types of 341: 1 (default, two barcode rows and a
     // typed-line row) and 2; of 237: 3.
     void semeia() {
-        for (const char* s : {"SQ_TIPO_CODBAR", "SQ_CONFIG_BOLETO", "SQ_HISTOR_CONCILIACAO_EXTRATO",
-                              "SQ_BANCO_PRODUTO_FINANCEIRO"}) {
+        for (const char* s :
+             {"SQ_TIPO_CODBAR", "SQ_CONFIG_BOLETO", "SQ_HISTOR_CONCILIACAO_EXTRATO", "SQ_BANCO_PRODUTO_FINANCEIRO"}) {
             // Past the keys seeded here.
             run(std::string("DROP SEQUENCE TORVO_FIN.") + s);
             run(std::string("CREATE SEQUENCE TORVO_FIN.") + s + " START WITH 50");
@@ -137,7 +137,9 @@ protected:
 private:
     std::filesystem::path dir_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<platform::db::embedded::EmbeddedDatabase> engine_;
     std::shared_ptr<platform::db::embedded::EmbeddedConnection> conn_;
     platform::db::TDatabase database_{"Data_Base"};

@@ -63,12 +63,12 @@ TEST(RecusaCodigoBoleto, ANonDigitRaisesTheConversionError) {
     // Too short to be read, the mark fails the check like a wrong code.
     EXPECT_EQ(banks::RecusaCodigoBoleto("!", TipoLayout::CodigoBarra, true),
               "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
-    EXPECT_THROW(banks::RecusaCodigoBoleto("0019912340000012345000000123456789012345678X", TipoLayout::CodigoBarra,
-                                           true),
-                 std::invalid_argument);
-    EXPECT_THROW(banks::RecusaCodigoBoleto("0019000009012345678970123456789791234000001234X",
-                                           TipoLayout::LinhaDigitavel, true),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        banks::RecusaCodigoBoleto("0019912340000012345000000123456789012345678X", TipoLayout::CodigoBarra, true),
+        std::invalid_argument);
+    EXPECT_THROW(
+        banks::RecusaCodigoBoleto("0019000009012345678970123456789791234000001234X", TipoLayout::LinhaDigitavel, true),
+        std::invalid_argument);
 }
 
 TEST(CodigoPodeSerDividido, NeverTheMarkOrAnEmptyCode) {
@@ -85,12 +85,15 @@ TEST(ModalidadeValidadaNaPagina, FollowsEachPagesList) {
         const char* modalidade;
         bool validada;
     } casos[] = {
-        {1, "", "30", true},          {1, "", "11", false},          {33, "", "11", true},
-        {41, "", "30", true},         {41, "", "3", true},           {41, "", "", false},
-        {237, "CNAB 240", "19", true}, {237, "CNAB 500", "19", false}, {237, "CNAB 500", "31", true},
-        {341, "", "28", true},        {399, "", "30", false},        {422, "", "COB", true},
-        {422, "", "CA", true},        {745, "", "081", true},        {745, "", "31", false},
-        {756, "", "31", true},        {104, "", "31", false},
+        {1, "", "30", true},           {1, "", "11", false},
+        {33, "", "11", true},          {41, "", "30", true},
+        {41, "", "3", true},           {41, "", "", false},
+        {237, "CNAB 240", "19", true}, {237, "CNAB 500", "19", false},
+        {237, "CNAB 500", "31", true}, {341, "", "28", true},
+        {399, "", "30", false},        {422, "", "COB", true},
+        {422, "", "CA", true},         {745, "", "081", true},
+        {745, "", "31", false},        {756, "", "31", true},
+        {104, "", "31", false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(banks::ModalidadeValidadaNaPagina(c.banco, c.leiaute, c.modalidade), c.validada)

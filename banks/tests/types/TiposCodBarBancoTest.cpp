@@ -26,8 +26,8 @@ protected:
     }
     void tipo(int id, int banco, const std::string& descricao, int padrao) {
         run("INSERT INTO TORVO_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (" +
-                std::to_string(id) + ", " + std::to_string(banco) + ", '" + descricao + "', " +
-                std::to_string(padrao) + ")");
+            std::to_string(id) + ", " + std::to_string(banco) + ", '" + descricao + "', " + std::to_string(padrao) +
+            ")");
     }
     void campo(int seq, int tipoId, int ordem, const std::string& descricao, const std::string& nome, int posicao,
                int tamanho, int tipoLayout) {
@@ -94,7 +94,8 @@ TEST_F(TiposCodBar, DeletingATypeTakesItsRowsInOneTransaction) {
 
 TEST_F(TiposCodBar, AnUnknownDestinationIsRefused) {
     EXPECT_EQ(banks::RecusaBancoDestino("341"), "");
-    EXPECT_EQ(banks::RecusaBancoDestino("999"), "Banco Destino informado (999) não encontrado !\rInforme um Banco válido!");
+    EXPECT_EQ(banks::RecusaBancoDestino("999"),
+              "Banco Destino informado (999) não encontrado !\rInforme um Banco válido!");
     EXPECT_EQ(banks::RecusaBancoDestino(""), "Banco Destino informado () não encontrado !\rInforme um Banco válido!");
 }
 
@@ -105,15 +106,18 @@ TEST_F(TiposCodBar, CopiesATypeWithBothLayoutsUnderNewKeys) {
         EXPECT_EQ(count("TORVO_FIN.TIPO_CODBAR"), antes + 1);
         const auto novo = scalar("SELECT MAX(ID_TIPO_CODBAR) FROM TORVO_FIN.TIPO_CODBAR").asInt();
         EXPECT_GT(novo, 3);
-        auto tipo = run("SELECT CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE "
-                        "ID_TIPO_CODBAR = " + std::to_string(novo));
+        auto tipo =
+            run("SELECT CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO FROM TORVO_FIN.TIPO_CODBAR WHERE "
+                "ID_TIPO_CODBAR = " +
+                std::to_string(novo));
         ASSERT_EQ(tipo.rows.size(), 1u);
         EXPECT_EQ(tipo.rows[0][0].asDouble(), destino);
         EXPECT_EQ(tipo.rows[0][1].text(), "Itaú padrão");
         EXPECT_EQ(tipo.rows[0][2].asInt(), 0);
-        auto campos = run("SELECT ORDEM, NOME_CAMPO, POSICAO, TAMANHO, TIPO, CODIGO_BANCO, SEQUENCIAL_CONFIG_BOLETO "
-                          "FROM TORVO_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = " +
-                          std::to_string(novo) + " ORDER BY TIPO, ORDEM");
+        auto campos =
+            run("SELECT ORDEM, NOME_CAMPO, POSICAO, TAMANHO, TIPO, CODIGO_BANCO, SEQUENCIAL_CONFIG_BOLETO "
+                "FROM TORVO_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = " +
+                std::to_string(novo) + " ORDER BY TIPO, ORDEM");
         ASSERT_EQ(campos.rows.size(), 4u);
         EXPECT_EQ(campos.rows[0][1].text(), "VALOR_DOCUMENTO");
         EXPECT_EQ(campos.rows[3][0].asInt(), 7);

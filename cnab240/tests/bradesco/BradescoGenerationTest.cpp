@@ -23,11 +23,13 @@ std::string forma(const std::string& r) {
     return seg + r.substr(8, 5);
 }
 
-const std::map<std::string, std::string> kConta = {
-    {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"}, {"DIGITO_AGENCIA_FORNECEDOR", "'1'"},
-    {"CONTA_CORRENTE", "'123456'"},          {"DIGITO_CONTA_CORRENTE", "'7'"}};
+const std::map<std::string, std::string> kConta = {{"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+                                                   {"DIGITO_AGENCIA_FORNECEDOR", "'1'"},
+                                                   {"CONTA_CORRENTE", "'123456'"},
+                                                   {"DIGITO_CONTA_CORRENTE", "'7'"}};
 
-std::map<std::string, std::string> com(std::map<std::string, std::string> a, const std::map<std::string, std::string>& b) {
+std::map<std::string, std::string> com(std::map<std::string, std::string> a,
+                                       const std::map<std::string, std::string>& b) {
     for (const auto& [k, v] : b) a[k] = v;
     return a;
 }
@@ -46,18 +48,25 @@ std::map<std::string, std::string> pix(const std::string& qr = "") {
     return m;
 }
 
-const std::map<std::string, std::string> kBoleto = {
-    {"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CAMPO_LIVRE", "'1234567890123456789012345'"},
-    {"DIGITO_CODIGO_BARRA", "'8'"},       {"CODIGO_INDICE", "'9'"},
-    {"FATOR_VENCIMENTO", "'1000'"},       {"VALOR_DOCUMENTO", "0"},
-    {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}};
+const std::map<std::string, std::string> kBoleto = {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                                                    {"CAMPO_LIVRE", "'1234567890123456789012345'"},
+                                                    {"DIGITO_CODIGO_BARRA", "'8'"},
+                                                    {"CODIGO_INDICE", "'9'"},
+                                                    {"FATOR_VENCIMENTO", "'1000'"},
+                                                    {"VALOR_DOCUMENTO", "0"},
+                                                    {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}};
 
-const std::map<std::string, std::string> kBoleto237 = {
-    {"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CARTEIRA", "'09'"},     {"NOSSO_NUMERO", "'12345'"},
-    {"DIGITO_CODIGO_BARRA", "'1'"},       {"CODIGO_INDICE", "'9'"}, {"FATOR_VENCIMENTO", "'1000'"},
-    {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"DIGITO_AGENCIA_FORNECEDOR", "'5'"},
-    {"CONTA_CORRENTE", "'99887'"},        {"DIGITO_CONTA_CORRENTE", "'6'"},
-    {"CAMPO_LIVRE", "'1234567890123456789012345'"}};
+const std::map<std::string, std::string> kBoleto237 = {{"CODIGO_BANCO_FORNECEDOR", "'237'"},
+                                                       {"CARTEIRA", "'09'"},
+                                                       {"NOSSO_NUMERO", "'12345'"},
+                                                       {"DIGITO_CODIGO_BARRA", "'1'"},
+                                                       {"CODIGO_INDICE", "'9'"},
+                                                       {"FATOR_VENCIMENTO", "'1000'"},
+                                                       {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
+                                                       {"DIGITO_AGENCIA_FORNECEDOR", "'5'"},
+                                                       {"CONTA_CORRENTE", "'99887'"},
+                                                       {"DIGITO_CONTA_CORRENTE", "'6'"},
+                                                       {"CAMPO_LIVRE", "'1234567890123456789012345'"}};
 
 class BradescoGeneration : public Cnab240Fixture {
 protected:
@@ -83,8 +92,9 @@ protected:
         return out;
     }
     std::string sequencia() {
-        return scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                      "WHERE SEQUENCIAL_CONTA_CORRENTE = 20")
+        return scalar(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = 20")
             .toString();
     }
     // Items and gross total of a modality, from the data.
@@ -92,9 +102,12 @@ protected:
         const auto rs = conn_->run(
             "SELECT COUNT(*), NVL(SUM(V), 0) FROM (SELECT I.VALOR_BRUTO V FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I "
             "JOIN TORVO_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE "
-            "WHERE I.SEQUENCIAL_PAGAMENTO = 200 AND M.MODALIDADE_PAGAMENTO = '" + modalidade + "' "
-            "UNION ALL SELECT X.VALOR FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X "
-            "WHERE X.SEQUENCIAL_PAGAMENTO = 200 AND X.MODALIDADE_PAGAMENTO = '" + modalidade + "')",
+            "WHERE I.SEQUENCIAL_PAGAMENTO = 200 AND M.MODALIDADE_PAGAMENTO = '" +
+                modalidade +
+                "' "
+                "UNION ALL SELECT X.VALOR FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X "
+                "WHERE X.SEQUENCIAL_PAGAMENTO = 200 AND X.MODALIDADE_PAGAMENTO = '" +
+                modalidade + "')",
             {});
         return {rs.rows.at(0).at(0).asInt(), rs.rows.at(0).at(1).asDouble()};
     }
@@ -113,13 +126,17 @@ TEST_F(BradescoGeneration, WholeFileOfEverySegmentKindPassesAndIsMarkedSent) {
     credito(1, "01", "100");
     transferencia(951, "01", "01", "49.5");
     titulo(2, "41", "01", "200",
-           com(kConta, {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"TIPO_CONTA", "'12'"},
-                        {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"}, {"TIPO_PESSOA_FAVORECIDO", "'F'"},
+           com(kConta, {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                        {"TIPO_CONTA", "'12'"},
+                        {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"},
+                        {"TIPO_PESSOA_FAVORECIDO", "'F'"},
                         {"CNPJ_FAVORECIDO", "'529.982.247-25'"}}));
     titulo(3, "31", "01", "150", kBoleto);
     titulo(4, "11", "01", "80",
-           {{"CODIGO_BARRA_BOLETO", "'85800000000800003281234567890123456789012345'"}, {"PAGAMENTO_FGTS", "1"},
-            {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"}, {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"}});
+           {{"CODIGO_BARRA_BOLETO", "'85800000000800003281234567890123456789012345'"},
+            {"PAGAMENTO_FGTS", "1"},
+            {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"},
+            {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"}});
     titulo(5, "16", "01", "30", {{"CODIGO_RECEITA_TRIBUTO", "'0220'"}, {"NOME_CONTRIBUINTE", "'Indústria'"}});
     titulo(6, "45", "01", "75", pix());
     titulo(7, "45", "01", "25", pix());
@@ -184,27 +201,32 @@ TEST_F(BradescoGeneration, WholeFileOfEverySegmentKindPassesAndIsMarkedSent) {
             ++pixes;
             EXPECT_EQ(r[i].substr(73, 20), r[i + 2].substr(182, 20));
             EXPECT_EQ(r[i].substr(17, 3), "009");
-            EXPECT_EQ(r[i].substr(177, 40), texto("11222333000181" "60746948" "1", 40));
+            EXPECT_EQ(r[i].substr(177, 40), texto("11222333000181"
+                                                  "60746948"
+                                                  "1",
+                                                  40));
         }
     }
     EXPECT_EQ(pixes, 3u);
-    EXPECT_NE(std::find_if(r.begin(), r.end(), [](const std::string& l) { return l.substr(73, 20) == texto("D1006", 20); }),
-              r.end());
+    EXPECT_NE(
+        std::find_if(r.begin(), r.end(), [](const std::string& l) { return l.substr(73, 20) == texto("D1006", 20); }),
+        r.end());
 
     // The totals the validation compares: each item's gross value once.
     EXPECT_DOUBLE_EQ(soma_, 769.5);
     EXPECT_DOUBLE_EQ(total_, 769.5);
     EXPECT_EQ(situacao(), "E");
     EXPECT_EQ(sequencia(), "4");
-    EXPECT_FALSE(scalar("SELECT NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200")
-                     .isNull());
+    EXPECT_FALSE(
+        scalar("SELECT NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200").isNull());
 }
 
 TEST_F(BradescoGeneration, AnExceptionInTheSecondBatchLeavesNoFileAndThePaymentUntouched) {
     credito(1, "01", "10");
     // A second batch with no version in this layout: its header raises.
-    sqlLote_ = "SELECT * FROM (SELECT 1 NUMERO_LOTE, 2 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, '01' FINALIDADE_DOC "
-               "FROM DUAL UNION ALL SELECT 2, 2, '05', '01' FROM DUAL) WHERE :SEQUENCIAL_PAGAMENTO = 200 ORDER BY 1";
+    sqlLote_ =
+        "SELECT * FROM (SELECT 1 NUMERO_LOTE, 2 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, '01' FINALIDADE_DOC "
+        "FROM DUAL UNION ALL SELECT 2, 2, '05', '01' FROM DUAL) WHERE :SEQUENCIAL_PAGAMENTO = 200 ORDER BY 1";
     try {
         geraBradesco();
         ADD_FAILURE() << "no exception";
@@ -215,8 +237,8 @@ TEST_F(BradescoGeneration, AnExceptionInTheSecondBatchLeavesNoFileAndThePaymentU
     EXPECT_TRUE(arquivos().empty());
     EXPECT_EQ(situacao(), "A");
     EXPECT_EQ(sequencia(), "3");
-    EXPECT_TRUE(scalar("SELECT NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200")
-                    .isNull());
+    EXPECT_TRUE(
+        scalar("SELECT NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200").isNull());
 }
 
 TEST_F(BradescoGeneration, AFailedOpenOfTheBatchQueryIsAFailure) {
@@ -248,24 +270,36 @@ TEST_F(BradescoGeneration, ItemChecksLogEachInconsistencyAndCancel) {
          },
          {"Título já está liquidado!"}},
         {"2 no modality", [&] { titulo(1, "", "01", "10"); }, {"Modalidade de pagamento inválida ou não preenchida!"}},
-        {"3 TED without the supplier's bank", [&] { titulo(1, "41", "01", "10", kConta); },
+        {"3 TED without the supplier's bank",
+         [&] { titulo(1, "41", "01", "10", kConta); },
          {"Código banco fornecedor incorreto!"}},
-        {"4 boleto of 237 without the account digit", [&] { titulo(1, "31", "01", "10", semConta(kBoleto237)); },
+        {"4 boleto of 237 without the account digit",
+         [&] { titulo(1, "31", "01", "10", semConta(kBoleto237)); },
          {agenciaConta}},
         {"5 modality 02 without the agency digit",
-         [&] { titulo(1, "02", "01", "10", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}}); },
+         [&] {
+             titulo(1, "02", "01", "10", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}});
+         },
          {"Verifique a Agencia e dígito da Agência!"}},
         {"6 credit without the account digit",
-         [&] { titulo(1, "01", "01", "10", semConta(com(kConta, {{"CODIGO_BANCO_FORNECEDOR", "'237'"}}))); },
+         [&] {
+             titulo(1, "01", "01", "10", semConta(com(kConta, {{"CODIGO_BANCO_FORNECEDOR", "'237'"}})));
+         },
          {agenciaConta}},
         {"7 TED without the account digit",
-         [&] { titulo(1, "44", "01", "10", semConta(com(kConta, {{"CODIGO_BANCO_FORNECEDOR", "'341'"}}))); },
+         [&] {
+             titulo(1, "44", "01", "10", semConta(com(kConta, {{"CODIGO_BANCO_FORNECEDOR", "'341'"}})));
+         },
          {"Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"}},
         {"8 boleto of 237 without its carteira",
-         [&] { titulo(1, "31", "01", "10", com(kBoleto237, {{"CARTEIRA", "NULL"}})); },
+         [&] {
+             titulo(1, "31", "01", "10", com(kBoleto237, {{"CARTEIRA", "NULL"}}));
+         },
          {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         {"9 boleto of 237 without its own number",
-         [&] { titulo(1, "31", "01", "10", com(kBoleto237, {{"NOSSO_NUMERO", "NULL"}})); },
+         [&] {
+             titulo(1, "31", "01", "10", com(kBoleto237, {{"NOSSO_NUMERO", "NULL"}}));
+         },
          {"O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!", barras}},
         {"10 title number that reads as no number",
          [&] {
@@ -274,11 +308,19 @@ TEST_F(BradescoGeneration, ItemChecksLogEachInconsistencyAndCancel) {
          },
          {"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"}},
         {"11 own number of four characters",
-         [&] { titulo(1, "31", "01", "10", com(kBoleto237, {{"NOSSO_NUMERO", "'1234'"}})); }, {barras}},
+         [&] {
+             titulo(1, "31", "01", "10", com(kBoleto237, {{"NOSSO_NUMERO", "'1234'"}}));
+         },
+         {barras}},
         {"11 free field too short at another bank",
-         [&] { titulo(1, "31", "01", "10", com(kBoleto, {{"CAMPO_LIVRE", "'1234'"}})); }, {barras}},
+         [&] {
+             titulo(1, "31", "01", "10", com(kBoleto, {{"CAMPO_LIVRE", "'1234'"}}));
+         },
+         {barras}},
         {"11 without the due factor",
-         [&] { titulo(1, "31", "01", "10", com(kBoleto, {{"FATOR_VENCIMENTO", "NULL"}})); },
+         [&] {
+             titulo(1, "31", "01", "10", com(kBoleto, {{"FATOR_VENCIMENTO", "NULL"}}));
+         },
          {"O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         {"modality without records here, 05 included",
          [&] {
@@ -288,9 +330,11 @@ TEST_F(BradescoGeneration, ItemChecksLogEachInconsistencyAndCancel) {
          {"Modalidade de pagamento 05 não é atendida por este leiaute de remessa!",
           "Modalidade de pagamento 13 não é atendida por este leiaute de remessa!"}},
         {"no service type", [&] { titulo(1, "16", "", "10"); }, {"Tipo de Serviço \"\" inválido ou não preenchido!"}},
-        {"DARF Simples without gross revenue", [&] { titulo(1, "18", "01", "10"); },
+        {"DARF Simples without gross revenue",
+         [&] { titulo(1, "18", "01", "10"); },
          {"Receita bruta acumulada não informada para DARF Simples!"}},
-        {"QR code over 30 characters", [&] { titulo(1, "47", "01", "10", pix(std::string(31, 'Q'))); },
+        {"QR code over 30 characters",
+         [&] { titulo(1, "47", "01", "10", pix(std::string(31, 'Q'))); },
          {"O QR Code PIX tem 31 caracteres; o leiaute Bradesco aceita 30!"}},
         {"QR payment to a random PIX key of 36 characters",
          [&] {

@@ -128,9 +128,7 @@ protected:
     ValoresItemCnab valores{7.25, 17.0, "D1234"};
     Contexto c;
 
-    void SetUp() override {
-        c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "237");
-    }
+    void SetUp() override { c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "237"); }
     // The batch's modality, which is also its items'.
     void modalidade(const char* m) {
         lote.Set("MODALIDADE_PAGAMENTO", m);
@@ -196,8 +194,8 @@ TEST_F(BradescoRecords, FileHeaderCarriesThePixMarkOfThePayment) {
 
 TEST_F(BradescoRecords, BatchHeaderVersionByModalityAndTheAgreementCutToNine) {
     const auto esperado = [](const std::string& m, const std::string& versao) {
-        return std::vector<Trecho>{{1, 3, "237"}, {4, 7, "0002"}, {8, 8, "1"},      {9, 9, "C"},
-                                   {10, 11, "01"}, {12, 13, m},     {14, 16, versao}, {17, 17, " "}} +
+        return std::vector<Trecho>{{1, 3, "237"},  {4, 7, "0002"}, {8, 8, "1"},      {9, 9, "C"},
+                                   {10, 11, "01"}, {12, 13, m},    {14, 16, versao}, {17, 17, " "}} +
                empresa("ABC123456") +
                std::vector<Trecho>{
                    {103, 142, brancos(40)},
@@ -233,12 +231,13 @@ TEST_F(BradescoRecords, ClearingChannelTable) {
         const char* modalidade;
         const char* canal;
     } casos[] = {
-        {"237", "45", "009"}, {"237", "47", "009"}, {"237", "01", "000"}, {"237", "03", "000"},
-        {"237", "41", "000"}, {"0237", "41", "000"}, {"1", "03", "700"},  {"341", "03", "700"},
-        {"341", "45", "009"}, {"341", "47", "009"}, {"341", "41", "018"}, {"341", "43", "018"},
-        {"341", "44", "018"}, {"341", "01", "000"}, {"341", "02", "000"}, {"", "01", "000"},
+        {"237", "45", "009"}, {"237", "47", "009"},  {"237", "01", "000"}, {"237", "03", "000"},
+        {"237", "41", "000"}, {"0237", "41", "000"}, {"1", "03", "700"},   {"341", "03", "700"},
+        {"341", "45", "009"}, {"341", "47", "009"},  {"341", "41", "018"}, {"341", "43", "018"},
+        {"341", "44", "018"}, {"341", "01", "000"},  {"341", "02", "000"}, {"", "01", "000"},
     };
-    for (const auto& k : casos) EXPECT_EQ(bd::CanalCompensacao(k.banco, k.modalidade), k.canal) << k.banco << "/" << k.modalidade;
+    for (const auto& k : casos)
+        EXPECT_EQ(bd::CanalCompensacao(k.banco, k.modalidade), k.canal) << k.banco << "/" << k.modalidade;
 }
 
 // Segment A from 44 on, with positions 178-226 as the form gives them.
@@ -280,18 +279,19 @@ TEST_F(BradescoRecords, SegmentAOfCreditDocAndTed) {
         item.Set("CODIGO_BANCO_FORNECEDOR", k.banco);
         item.Set("TIPO_CONTA_TITULO_PAGAR", k.tipoConta);
         const std::string banco = std::string(3 - std::string(k.banco).size(), '0') + k.banco;
-        ConfereRegistro(bd::Tabelas().A.render(c),
-                        inicio("A") +
-                            std::vector<Trecho>{
-                                {18, 20, k.canal},
-                                {21, 23, banco},
-                                {24, 28, "00567"},
-                                {29, 29, "8"},
-                                {30, 41, "000000123456"},
-                                {42, 42, "1"},
-                                {43, 43, "X"},
-                            } +
-                            finalA({{178, 217, brancos(40)}, {218, 219, k.doc}, {220, 224, k.ted}, {225, 226, k.tipo}}));
+        ConfereRegistro(
+            bd::Tabelas().A.render(c),
+            inicio("A") +
+                std::vector<Trecho>{
+                    {18, 20, k.canal},
+                    {21, 23, banco},
+                    {24, 28, "00567"},
+                    {29, 29, "8"},
+                    {30, 41, "000000123456"},
+                    {42, 42, "1"},
+                    {43, 43, "X"},
+                } +
+                finalA({{178, 217, brancos(40)}, {218, 219, k.doc}, {220, 224, k.ted}, {225, 226, k.tipo}}));
     }
 }
 
@@ -365,7 +365,8 @@ TEST_F(BradescoRecords, PixInformationOfACnpjACpfAndAMissingInscription) {
                 try {
                     bd::Tabelas().APix.render(c);
                 } catch (const remittance::EValorNaoInformado& e) {
-                    EXPECT_EQ(std::string(e.what()), std::string("Título NF-2025/77: ") + descricao + " não informado(a).");
+                    EXPECT_EQ(std::string(e.what()),
+                              std::string("Título NF-2025/77: ") + descricao + " não informado(a).");
                     throw;
                 }
             },
@@ -382,27 +383,26 @@ TEST_F(BradescoRecords, SegmentBOfCreditWithAddressAndPayment) {
     const auto v = generico::CalculaValores(item, dia(10, 3, 2025), dia(15, 3, 2025));
     ASSERT_DOUBLE_EQ(v.Descontos, 5.0);
     c.Item = &v;
-    ConfereRegistro(bd::Tabelas().B.render(c),
-                    detalhe("B") + std::vector<Trecho>{{15, 17, brancos(3)}} + kFavorecidoB +
-                        std::vector<Trecho>{
-                            {33, 62, texto("RUA SAO BENTO, 12", 30)},
-                            {63, 67, brancos(5)},
-                            {68, 82, brancos(15)},
-                            {83, 97, texto("BELA VISTA", 15)},
-                            {98, 117, texto("SAO PAULO", 20)},
-                            {118, 122, "01310"},
-                            {123, 125, "100"},
-                            {126, 127, "SP"},
-                            {128, 135, "15032025"},
-                            {136, 150, "000000000150050"},
-                            {151, 165, "000000000000500"},
-                            {166, 180, "000000000000500"},
-                            {181, 195, "000000000000125"},
-                            {196, 210, zeros(15)},
-                            {211, 225, brancos(15)},
-                            {226, 226, "0"},
-                            {227, 240, brancos(14)},
-                        });
+    ConfereRegistro(bd::Tabelas().B.render(c), detalhe("B") + std::vector<Trecho>{{15, 17, brancos(3)}} + kFavorecidoB +
+                                                   std::vector<Trecho>{
+                                                       {33, 62, texto("RUA SAO BENTO, 12", 30)},
+                                                       {63, 67, brancos(5)},
+                                                       {68, 82, brancos(15)},
+                                                       {83, 97, texto("BELA VISTA", 15)},
+                                                       {98, 117, texto("SAO PAULO", 20)},
+                                                       {118, 122, "01310"},
+                                                       {123, 125, "100"},
+                                                       {126, 127, "SP"},
+                                                       {128, 135, "15032025"},
+                                                       {136, 150, "000000000150050"},
+                                                       {151, 165, "000000000000500"},
+                                                       {166, 180, "000000000000500"},
+                                                       {181, 195, "000000000000125"},
+                                                       {196, 210, zeros(15)},
+                                                       {211, 225, brancos(15)},
+                                                       {226, 226, "0"},
+                                                       {227, 240, brancos(14)},
+                                                   });
 }
 
 TEST_F(BradescoRecords, SegmentBOfPixByKeyAndByQrCode) {
@@ -448,9 +448,15 @@ TEST_F(BradescoRecords, SegmentJOfABoletoWithTheTypedBarcode) {
     // rebate 5,00 and six days of 2,00; face value 1.500,50 - 7,25 + 17,00.
     const auto v = bd::LeiauteBradesco().ValoresItem(c);
     c.Item = &v;
-    ConfereRegistro(bd::Tabelas().J.render(c),
-                    inicio("J") + std::vector<Trecho>{{18, 61, "341" "9" "7" "9876" "0000150000" "1234567890ABCDEFGHIJCLMNO"}} +
-                        finalJ());
+    ConfereRegistro(bd::Tabelas().J.render(c), inicio("J") +
+                                                   std::vector<Trecho>{{18, 61,
+                                                                        "341"
+                                                                        "9"
+                                                                        "7"
+                                                                        "9876"
+                                                                        "0000150000"
+                                                                        "1234567890ABCDEFGHIJCLMNO"}} +
+                                                   finalJ());
 }
 
 TEST_F(BradescoRecords, SegmentJComputesTheBarcodeWithoutADocumentValue) {
@@ -486,23 +492,19 @@ TEST_F(BradescoRecords, SegmentJComputesTheBarcodeWithoutADocumentValue) {
 TEST_F(BradescoRecords, SegmentJOfPixCarriesZerosForTheBarcode) {
     for (const char* m : {"45", "47"}) {
         modalidade(m);
-        ConfereRegistro(bd::Tabelas().JPix.render(c), inicio("J") + std::vector<Trecho>{{18, 61, zeros(44)}} + finalJ());
+        ConfereRegistro(bd::Tabelas().JPix.render(c),
+                        inicio("J") + std::vector<Trecho>{{18, 61, zeros(44)}} + finalJ());
     }
 }
 
 // Segment J-52 up to 131: payer and favoured party.
 std::vector<Trecho> inicioJ52(const std::string& instrucao) {
-    return detalhe("J") + std::vector<Trecho>{
-                              {15, 15, " "},
-                              {16, 17, instrucao},
-                              {18, 19, "52"},
-                              {20, 20, "2"},
-                              {21, 35, "012345678000190"},
-                              {36, 75, texto("COMERCIO DE PECAS ACAO LTDA", 40)},
-                              {76, 76, "2"},
-                              {77, 91, "098765432000110"},
-                              {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
-                          };
+    return detalhe("J") +
+           std::vector<Trecho>{
+               {15, 15, " "}, {16, 17, instrucao},         {18, 19, "52"},
+               {20, 20, "2"}, {21, 35, "012345678000190"}, {36, 75, texto("COMERCIO DE PECAS ACAO LTDA", 40)},
+               {76, 76, "2"}, {77, 91, "098765432000110"}, {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
+           };
 }
 
 TEST_F(BradescoRecords, SegmentJ52OfABoletoWithTheDrawer) {
@@ -517,7 +519,8 @@ TEST_F(BradescoRecords, SegmentJ52OfABoletoWithTheDrawer) {
 
 TEST_F(BradescoRecords, SegmentJ52OfPixByKeyAndByQrCode) {
     modalidade("45");
-    ConfereRegistro(bd::Tabelas().J52PixChave.render(c), inicioJ52("01") + std::vector<Trecho>{{132, 240, brancos(109)}});
+    ConfereRegistro(bd::Tabelas().J52PixChave.render(c),
+                    inicioJ52("01") + std::vector<Trecho>{{132, 240, brancos(109)}});
     modalidade("47");
     ConfereRegistro(bd::Tabelas().J52PixQrCode.render(c),
                     inicioJ52("01") + std::vector<Trecho>{
@@ -608,7 +611,8 @@ TEST_F(BradescoRecords, SegmentNOfEachTax) {
         const Registro& registro;
         std::vector<Trecho> dados;
     } casos[] = {
-        {"16", bd::Tabelas().N16,
+        {"16",
+         bd::Tabelas().N16,
          {{133, 134, "16"},
           {135, 142, "00202503"},
           {143, 159, texto("REF123", 17)},
@@ -617,7 +621,8 @@ TEST_F(BradescoRecords, SegmentNOfEachTax) {
           {190, 204, "000000000000375"},
           {205, 212, "15032025"},
           {213, 230, brancos(18)}}},
-        {"17", bd::Tabelas().N17,
+        {"17",
+         bd::Tabelas().N17,
          {{133, 134, "17"},
           {135, 140, "202503"},
           {141, 155, "000000000150050"},
@@ -625,7 +630,8 @@ TEST_F(BradescoRecords, SegmentNOfEachTax) {
           {171, 185, zeros(15)},
           {186, 230, brancos(45)}}},
         // DARJ: the state registration starts at 133, no tax code.
-        {"21", bd::Tabelas().N21,
+        {"21",
+         bd::Tabelas().N21,
          {{133, 140, "11004249"},
           {141, 156, "0000000000202577"},
           {157, 171, "000000000150050"},
@@ -634,7 +640,8 @@ TEST_F(BradescoRecords, SegmentNOfEachTax) {
           {202, 216, "000000000000300"},
           {217, 224, "15032025"},
           {225, 230, "202503"}}},
-        {"23", bd::Tabelas().N22,
+        {"23",
+         bd::Tabelas().N22,
          {{133, 134, "23"},
           {135, 142, "15032025"},
           {143, 154, "110042490114"},
@@ -668,7 +675,8 @@ TEST_F(BradescoRecords, SegmentNOfDarfSimplesRoundsThePercentageHalvesToEven) {
         item.Set("VALOR_BRUTO", k.valor);
         auto n = inicioN();
         n[n.size() - 4].text = k.valorTexto;  // 96-110
-        ConfereRegistro(bd::Tabelas().N18.render(c), n + std::vector<Trecho>{
+        ConfereRegistro(bd::Tabelas().N18.render(c), n +
+                                                         std::vector<Trecho>{
                                                              {133, 134, "18"},
                                                              {135, 142, "00202503"},
                                                              {143, 157, "000000001000000"},
@@ -677,7 +685,8 @@ TEST_F(BradescoRecords, SegmentNOfDarfSimplesRoundsThePercentageHalvesToEven) {
                                                              {180, 194, "000000000000300"},
                                                              {195, 209, "000000000000375"},
                                                              {210, 230, brancos(21)},
-                                                         } + kFimN);
+                                                         } +
+                                                         kFimN);
     }
 }
 
@@ -706,7 +715,6 @@ TEST_F(BradescoRecords, TrailersWithTheBankCode) {
                                                          });
 }
 
-
 // The writer's own amounts of an item, as the frame asks for them when the
 // item starts (payment date 10/03/2025, due date 15/03/2025).
 TEST_F(BradescoRecords, ItemValues) {
@@ -718,32 +726,60 @@ TEST_F(BradescoRecords, ItemValues) {
         std::string nossoNumero;
     };
     const Caso casos[] = {
-        {"additions of a D item, rebate and daily discount while today is before the due date", {}, dia(9, 3, 2025),
-         7.25, 5.0 + 2.0 * 6, "D1234"},
+        {"additions of a D item, rebate and daily discount while today is before the due date",
+         {},
+         dia(9, 3, 2025),
+         7.25,
+         5.0 + 2.0 * 6,
+         "D1234"},
         {"no daily discount on the due date", {}, dia(15, 3, 2025), 7.25, 5.0, "D1234"},
         {"nor after it", {}, dia(16, 3, 2025), 7.25, 5.0, "D1234"},
         {"percentage discount on the payment date",
-         {{"TIPO_DESCONTO", "P"}, {"DESCONTO", 10.0}, {"VALOR_BRUTO", 200.0}, {"DATA_DESCONTO1", dia(10, 3, 2025)},
+         {{"TIPO_DESCONTO", "P"},
+          {"DESCONTO", 10.0},
+          {"VALOR_BRUTO", 200.0},
+          {"DATA_DESCONTO1", dia(10, 3, 2025)},
           {"DESCONTO_DIARIO", 0.0}},
-         dia(9, 3, 2025), 7.25, 20.0 + 5.0, "D1234"},
+         dia(9, 3, 2025),
+         7.25,
+         20.0 + 5.0,
+         "D1234"},
         {"value discount after the payment date",
-         {{"DESCONTO", 10.0}, {"DATA_DESCONTO1", dia(11, 3, 2025)}, {"DESCONTO_DIARIO", 0.0}}, dia(9, 3, 2025), 7.25,
-         10.0 + 5.0, "D1234"},
+         {{"DESCONTO", 10.0}, {"DATA_DESCONTO1", dia(11, 3, 2025)}, {"DESCONTO_DIARIO", 0.0}},
+         dia(9, 3, 2025),
+         7.25,
+         10.0 + 5.0,
+         "D1234"},
         {"discount date before the payment date",
-         {{"DESCONTO", 10.0}, {"DATA_DESCONTO1", dia(9, 3, 2025)}, {"DESCONTO_DIARIO", 0.0}}, dia(9, 3, 2025), 7.25, 5.0,
+         {{"DESCONTO", 10.0}, {"DATA_DESCONTO1", dia(9, 3, 2025)}, {"DESCONTO_DIARIO", 0.0}},
+         dia(9, 3, 2025),
+         7.25,
+         5.0,
          "D1234"},
         {"null dates satisfy nothing",
-         {{"DESCONTO", 10.0}, {"DATA_DESCONTO1", Value()}, {"DATA_VENCIMENTO_ORIGINAL", Value()}}, dia(9, 3, 2025), 7.25,
-         5.0, "D1234"},
+         {{"DESCONTO", 10.0}, {"DATA_DESCONTO1", Value()}, {"DATA_VENCIMENTO_ORIGINAL", Value()}},
+         dia(9, 3, 2025),
+         7.25,
+         5.0,
+         "D1234"},
         {"a transfer has none, and its own number begins with T",
-         {{"TIPO", "T"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 56.0}}, dia(9, 3, 2025), 0, 0, "T56"},
+         {{"TIPO", "T"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 56.0}},
+         dia(9, 3, 2025),
+         0,
+         0,
+         "T56"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nome);
         const std::pair<std::string, Value> base[] = {
-            {"TIPO", "D"},         {"SEQUENCIAL_ITEM_PAGAMENTO", 1234.0}, {"TIPO_DESCONTO", "V"},
-            {"DESCONTO", 0.0},     {"VALOR_BRUTO", 1500.5},               {"DATA_DESCONTO1", Value()},
-            {"DESCONTO_DIARIO", 2.0}, {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)},
+            {"TIPO", "D"},
+            {"SEQUENCIAL_ITEM_PAGAMENTO", 1234.0},
+            {"TIPO_DESCONTO", "V"},
+            {"DESCONTO", 0.0},
+            {"VALOR_BRUTO", 1500.5},
+            {"DATA_DESCONTO1", Value()},
+            {"DESCONTO_DIARIO", 2.0},
+            {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)},
         };
         for (const auto& [col, v] : base) item.Set(col, v);
         for (const auto& [col, v] : k.colunas) item.Set(col, v);

@@ -60,8 +60,8 @@ public:
 protected:
     void gera(const Banco& b, const std::string& modalidadeQueFalha = "") {
         std::unique_ptr<EnvioDeTeste> envio = modalidadeQueFalha.empty()
-                                                   ? std::make_unique<EnvioDeTeste>(200, sqlLote_)
-                                                   : std::make_unique<EnvioQueFalha>(200, modalidadeQueFalha);
+                                                  ? std::make_unique<EnvioDeTeste>(200, sqlLote_)
+                                                  : std::make_unique<EnvioQueFalha>(200, modalidadeQueFalha);
         platform::host::THostConfirmacao senha(true);
         b.escritor(*envio, senha);
         gravados_ = senha.QtdeRegistrosGravados();
@@ -76,8 +76,9 @@ protected:
         return out;
     }
     std::string sequencia() {
-        return scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                      "WHERE SEQUENCIAL_CONTA_CORRENTE = 20")
+        return scalar(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = 20")
             .toString();
     }
     std::string nomeArquivo() {
@@ -92,17 +93,20 @@ protected:
                 " V FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I "
                 "JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR "
                 "JOIN TORVO_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE "
-                "WHERE I.SEQUENCIAL_PAGAMENTO = 200 AND M.MODALIDADE_PAGAMENTO = '" + modalidade +
-                "' AND M.FINALIDADE_DOC = '" + finalidade + "' UNION ALL SELECT X.VALOR FROM "
+                "WHERE I.SEQUENCIAL_PAGAMENTO = 200 AND M.MODALIDADE_PAGAMENTO = '" +
+                modalidade + "' AND M.FINALIDADE_DOC = '" + finalidade +
+                "' UNION ALL SELECT X.VALOR FROM "
                 "TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X WHERE X.SEQUENCIAL_PAGAMENTO = 200 AND "
-                "X.MODALIDADE_PAGAMENTO = '" + modalidade + "' AND X.FINALIDADE_DOC = '" + finalidade + "')",
+                "X.MODALIDADE_PAGAMENTO = '" +
+                modalidade + "' AND X.FINALIDADE_DOC = '" + finalidade + "')",
             {});
         return FormataCentavos(rs.rows.at(0).at(0).asDouble(), 18);
     }
     double totalDoPagamento() {
-        return scalar("SELECT (SELECT SUM(VALOR_BRUTO) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
-                      "SEQUENCIAL_PAGAMENTO = 200) + (SELECT NVL(SUM(VALOR), 0) FROM "
-                      "TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 200) FROM DUAL")
+        return scalar(
+                   "SELECT (SELECT SUM(VALOR_BRUTO) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
+                   "SEQUENCIAL_PAGAMENTO = 200) + (SELECT NVL(SUM(VALOR), 0) FROM "
+                   "TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 200) FROM DUAL")
             .asDouble();
     }
 
@@ -110,20 +114,24 @@ protected:
     platform::report::TRecordingReportService reports_;
 };
 
-const std::map<std::string, std::string> kBoletoCalculado = {
-    {"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CAMPO_LIVRE", "'1234567890123456789012345'"},
-    {"CODIGO_INDICE", "'9'"},             {"VALOR_DOCUMENTO", "0"},
-    {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}};
+const std::map<std::string, std::string> kBoletoCalculado = {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                                                             {"CAMPO_LIVRE", "'1234567890123456789012345'"},
+                                                             {"CODIGO_INDICE", "'9'"},
+                                                             {"VALOR_DOCUMENTO", "0"},
+                                                             {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}};
 const std::map<std::string, std::string> kBoletoDigitado = {
     {"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CAMPO_LIVRE", "'1234567890123456789012345'"},
     {"DIGITO_CODIGO_BARRA", "'8'"},       {"CODIGO_INDICE", "'9'"},
     {"FATOR_VENCIMENTO", "'1000'"},       {"VALOR_DOCUMENTO", "120"}};
 const std::map<std::string, std::string> kFgts = {
-    {"PAGAMENTO_FGTS", "1"}, {"CODIGO_BARRA_BOLETO", "'85650000001500002391234567890123456789012345'"},
-    {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"}, {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"}};
-const std::map<std::string, std::string> kTributo = {
-    {"CODIGO_RECEITA_TRIBUTO", "'0220'"}, {"NOME_CONTRIBUINTE", "'Indústria'"}, {"TIPO_CONTRIBUINTE", "'1'"},
-    {"ID_CONTRIBUINTE", "'11.222.333/0001-81'"}};
+    {"PAGAMENTO_FGTS", "1"},
+    {"CODIGO_BARRA_BOLETO", "'85650000001500002391234567890123456789012345'"},
+    {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"},
+    {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"}};
+const std::map<std::string, std::string> kTributo = {{"CODIGO_RECEITA_TRIBUTO", "'0220'"},
+                                                     {"NOME_CONTRIBUINTE", "'Indústria'"},
+                                                     {"TIPO_CONTRIBUINTE", "'1'"},
+                                                     {"ID_CONTRIBUINTE", "'11.222.333/0001-81'"}};
 
 // Items of every segment kind in two or more batches each; two of them with
 // expenses, so that their nominal value is not their gross value.
@@ -145,8 +153,8 @@ void itensDeTodosOsTipos(BrasilGeneration& f) {
 struct Lote {
     const char* modalidade;
     const char* finalidade;
-    V detalhes;           // segment and sequence of each detail record
-    const char* versao;   // of Real's batch header; Banco do Brasil's is always "020"
+    V detalhes;          // segment and sequence of each detail record
+    const char* versao;  // of Real's batch header; Banco do Brasil's is always "020"
 };
 
 TEST_F(BrasilGeneration, WholeFileOfEveryKindPassesTheValidationAndIsMarkedSent) {
@@ -186,7 +194,10 @@ TEST_F(BrasilGeneration, WholeFileOfEveryKindPassesTheValidationAndIsMarkedSent)
         const auto r = registros();
         for (const auto& l : r) EXPECT_EQ(l.size(), 240u) << l;
         const std::string b = remittance::CompletaZeros(std::to_string(k.banco.codigo), 3);
-        V esperado{b + "0", }, obtido;
+        V esperado{
+            b + "0",
+        },
+            obtido;
         std::size_t linha = 1;
         for (std::size_t n = 0; n < k.lotes.size(); ++n) {
             const auto& lote = k.lotes[n];
@@ -197,8 +208,8 @@ TEST_F(BrasilGeneration, WholeFileOfEveryKindPassesTheValidationAndIsMarkedSent)
             ASSERT_LT(linha + lote.detalhes.size() + 1, r.size());
             const std::string lote4 = remittance::CompletaZeros(std::to_string(n + 1), 4);
             EXPECT_EQ(r[linha].substr(3, 4), lote4);
-            EXPECT_EQ(r[linha].substr(9, 7), std::string(lote.finalidade) + lote.modalidade +
-                                                 (k.nominal ? lote.versao : "020"));
+            EXPECT_EQ(r[linha].substr(9, 7),
+                      std::string(lote.finalidade) + lote.modalidade + (k.nominal ? lote.versao : "020"));
             const std::string& trailer = r[linha + lote.detalhes.size() + 1];
             EXPECT_EQ(trailer.substr(3, 4), lote4);
             EXPECT_EQ(trailer.substr(17, 6), remittance::CompletaZeros(std::to_string(lote.detalhes.size() + 2), 6));
@@ -212,7 +223,8 @@ TEST_F(BrasilGeneration, WholeFileOfEveryKindPassesTheValidationAndIsMarkedSent)
                 continue;
             }
             const bool j52 = l.substr(13, 1) == "J" && l.substr(17, 2) == "52";
-            obtido.push_back(l.substr(0, 3) + "3" + (j52 ? "J52" : l.substr(13, 1)) + std::to_string(std::stoi(l.substr(8, 5))));
+            obtido.push_back(l.substr(0, 3) + "3" + (j52 ? "J52" : l.substr(13, 1)) +
+                             std::to_string(std::stoi(l.substr(8, 5))));
         }
         EXPECT_EQ(obtido, esperado);
         const std::string lotes = remittance::CompletaZeros(std::to_string(k.lotes.size()), 6);
@@ -242,8 +254,9 @@ TEST_F(BrasilGeneration, TheSameTitlesGiveDifferentBatchTotalsAndPaymentSums) {
         SetUp();
         banco(b.codigo);
         credito(1, "01", "100");
-        executa("UPDATE TORVO_FIN.TITULO_PAGAR SET DESPESAS = 10, MULTA = 5, MORA_DIARIA = 1, DATA_VENCIMENTO = "
-                "TO_DATE('15/12/2026','DD/MM/YYYY'), ABATIMENTO = 4 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+        executa(
+            "UPDATE TORVO_FIN.TITULO_PAGAR SET DESPESAS = 10, MULTA = 5, MORA_DIARIA = 1, DATA_VENCIMENTO = "
+            "TO_DATE('15/12/2026','DD/MM/YYYY'), ABATIMENTO = 4 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
         esperaSucesso();
         gera(b);
         const auto r = registros();
@@ -271,79 +284,106 @@ TEST_F(BrasilGeneration, ItemChecksOfBothWritersOneRowPerMessage) {
     };
     const auto naoAtendida = [](const char* m) { return MensagemModalidadeNaoAtendida(m); };
     const std::vector<Case> cases = {
-        {"settled title", kBrasil,
+        {"settled title",
+         kBrasil,
          [](BrasilGeneration& f) {
              f.credito(1, "01", "10");
              f.executa("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1");
          },
          {"Título já está liquidado!"}},
-        {"salary card outside salaries", kBrasil, [](BrasilGeneration& f) { f.credito(1, "04", "10"); },
+        {"salary card outside salaries",
+         kBrasil,
+         [](BrasilGeneration& f) { f.credito(1, "04", "10"); },
          {brasil::kCartaoSalario}},
-        {"savings account for suppliers", kBrasil,
-         [](BrasilGeneration& f) { f.titulo(1, "05", "20", "10"); }, {brasil::kPoupanca, kSemAgencia, kSemConta}},
-        {"boleto outside miscellaneous payments", kBrasil,
-         [](BrasilGeneration& f) { f.titulo(1, "30", "20", "10", kBoletoCalculado); }, {brasil::kTituloServico}},
-        {"boleto without free field", kBrasil,
-         [](BrasilGeneration& f) { f.titulo(1, "31", "98", "10", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}}); },
+        {"savings account for suppliers",
+         kBrasil,
+         [](BrasilGeneration& f) { f.titulo(1, "05", "20", "10"); },
+         {brasil::kPoupanca, kSemAgencia, kSemConta}},
+        {"boleto outside miscellaneous payments",
+         kBrasil,
+         [](BrasilGeneration& f) { f.titulo(1, "30", "20", "10", kBoletoCalculado); },
+         {brasil::kTituloServico}},
+        {"boleto without free field",
+         kBrasil,
+         [](BrasilGeneration& f) {
+             f.titulo(1, "31", "98", "10", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}});
+         },
          // The layout's own check, and the one rule that names the title.
          {brasil::kTituloCampoLivre, "Título NF-1: campo livre do código de barras não informado(a)."}},
-        {"no modality, title and transfer", kBrasil,
+        {"no modality, title and transfer",
+         kBrasil,
          [](BrasilGeneration& f) {
              f.titulo(1, "", "01", "10");
              f.transferencia(951, "", "01", "10");
          },
-         {"Modalidade de pagamento inválida ou não preenchida!", "Modalidade de pagamento inválida ou não preenchida!"}},
+         {"Modalidade de pagamento inválida ou não preenchida!",
+          "Modalidade de pagamento inválida ou não preenchida!"}},
         // A transfer gets only the modality check: salary card to another account of the company.
-        {"transfer of a salary card modality", kBrasil,
+        {"transfer of a salary card modality",
+         kBrasil,
          [](BrasilGeneration& f) {
              f.titulo(1, "", "01", "10");
              f.transferencia(951, "04", "01", "10");
          },
          {"Modalidade de pagamento inválida ou não preenchida!"}},
-        {"modalities without segments", kBrasil,
+        {"modalities without segments",
+         kBrasil,
          [](BrasilGeneration& f) {
              for (int i = 1; const char* m : {"19", "25", "26", "27", "41"}) f.credito(i++, m, "10");
          },
          {naoAtendida("19"), naoAtendida("25"), naoAtendida("26"), naoAtendida("27"), naoAtendida("41")}},
-        {"no service type", kBrasil,
+        {"no service type",
+         kBrasil,
          [](BrasilGeneration& f) {
              f.titulo(1, "16", "", "10");
-             f.executa("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, "
-                       "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, VALOR) "
-                       "VALUES (951, 200, 21, '01', 10)");
+             f.executa(
+                 "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, "
+                 "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, VALOR) "
+                 "VALUES (951, 200, 21, '01', 10)");
          },
          {semServico, semServico}},
-        {"DARF Simples without gross revenue", kBrasil,
+        {"DARF Simples without gross revenue",
+         kBrasil,
          [](BrasilGeneration& f) {
              f.titulo(1, "18", "01", "10");
              f.titulo(2, "18", "01", "10", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "0"}});
          },
          {brasil::kReceitaBrutaNaoInformada, brasil::kReceitaBrutaNaoInformada}},
-        {"settled title", kReal,
+        {"settled title",
+         kReal,
          [](BrasilGeneration& f) {
              f.credito(1, "01", "10");
              f.executa("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1");
          },
          {"Título já está liquidado!"}},
-        {"supplier's CNPJ", kReal,
+        {"supplier's CNPJ",
+         kReal,
          [](BrasilGeneration& f) {
              f.credito(1, "01", "10");
              f.executa("UPDATE TORVO_MAT.FORNECEDOR SET CGC = '11.222.333/0001-00' WHERE CODIGO_FORNECEDOR = 1");
          },
          {"CNPJ 11.222.333/0001-00 está inválido!"}},
-        {"supplier's CPF", kReal,
+        {"supplier's CPF",
+         kReal,
          [](BrasilGeneration& f) {
              f.credito(1, "01", "10");
-             f.executa("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_PESSOA = 'F', CGC = '123.456.789-00' "
-                       "WHERE CODIGO_FORNECEDOR = 1");
+             f.executa(
+                 "UPDATE TORVO_MAT.FORNECEDOR SET TIPO_PESSOA = 'F', CGC = '123.456.789-00' "
+                 "WHERE CODIGO_FORNECEDOR = 1");
          },
          {"CPF 123.456.789-00 está inválido!"}},
-        {"no modality", kReal, [](BrasilGeneration& f) { f.titulo(1, "", "01", "10"); },
+        {"no modality",
+         kReal,
+         [](BrasilGeneration& f) { f.titulo(1, "", "01", "10"); },
          {"Modalidade/Lançamento de pagamento inválida ou não preenchida!", kSemAgencia, kSemConta}},
-        {"modality 19, no tax layout", kReal, [](BrasilGeneration& f) { f.titulo(1, "19", "01", "10"); },
+        {"modality 19, no tax layout",
+         kReal,
+         [](BrasilGeneration& f) { f.titulo(1, "19", "01", "10"); },
          {naoAtendida("19")}},
         {"no service type", kReal, [](BrasilGeneration& f) { f.titulo(1, "16", "", "10"); }, {semServico}},
-        {"DARF Simples without gross revenue", kReal, [](BrasilGeneration& f) { f.titulo(1, "18", "01", "10"); },
+        {"DARF Simples without gross revenue",
+         kReal,
+         [](BrasilGeneration& f) { f.titulo(1, "18", "01", "10"); },
          {brasil::kReceitaBrutaNaoInformada}},
     };
     for (const auto& k : cases) {
@@ -403,8 +443,9 @@ TEST_F(BrasilGeneration, AStaleLogRowIsRemovedByRealAndCancelsBancoDoBrasil) {
         reports_.Reports.clear();
         banco(b.codigo);
         credito(1, "01", "10");
-        executa("INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
-                "VALUES (77, 1, 'Inconsistência de uma geração anterior')");
+        executa(
+            "INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
+            "VALUES (77, 1, 'Inconsistência de uma geração anterior')");
         if (b.codigo == 356) {
             esperaSucesso();
             gera(b);

@@ -115,9 +115,7 @@ protected:
     ValoresItemCnab valores{7.0, 158.05, ""};
     Contexto c;
 
-    void SetUp() override {
-        c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "001");
-    }
+    void SetUp() override { c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "001"); }
     void real() { c.CodigoBanco = "356"; }
     void modalidade(const char* m) {
         lote.Set("MODALIDADE_PAGAMENTO", m);
@@ -184,48 +182,42 @@ TEST_F(BrasilRecords, FileHeaders) {
 
 std::vector<Trecho> fimHeaderLote() {
     return {
-        {103, 142, brancos(40)},
-        {143, 172, texto("RUA DAS FLORES, 100", 30)},
-        {173, 192, brancos(20)},
-        {193, 212, texto("SaO PAULO", 20)},
-        {213, 217, "01310"},
-        {218, 220, "010"},
-        {221, 222, "SP"},
-        {223, 240, brancos(18)},
+        {103, 142, brancos(40)}, {143, 172, texto("RUA DAS FLORES, 100", 30)},
+        {173, 192, brancos(20)}, {193, 212, texto("SaO PAULO", 20)},
+        {213, 217, "01310"},     {218, 220, "010"},
+        {221, 222, "SP"},        {223, 240, brancos(18)},
     };
 }
 
 TEST_F(BrasilRecords, BatchHeadersAndRealVersionByModality) {
-    ConfereRegistro(bb::Tabelas().HeaderLote.render(c),
-                    std::vector<Trecho>{{1, 3, "001"},
-                                        {4, 7, "0002"},
-                                        {8, 8, "1"},
-                                        {9, 9, "C"},
-                                        {10, 11, "20"},
-                                        {12, 13, "01"},
-                                        {14, 16, "020"},
-                                        {17, 17, " "}} +
-                        empresa("1234567890126") + fimHeaderLote());
+    ConfereRegistro(bb::Tabelas().HeaderLote.render(c), std::vector<Trecho>{{1, 3, "001"},
+                                                                            {4, 7, "0002"},
+                                                                            {8, 8, "1"},
+                                                                            {9, 9, "C"},
+                                                                            {10, 11, "20"},
+                                                                            {12, 13, "01"},
+                                                                            {14, 16, "020"},
+                                                                            {17, 17, " "}} +
+                                                            empresa("1234567890126") + fimHeaderLote());
     real();
     struct Case {
         const char* modalidade;
         const char* versao;
     };
-    for (const Case k : {Case{"01", "030"}, Case{"10", "030"}, Case{"11", "010"}, Case{"16", "010"},
-                         Case{"19", "010"}, Case{"20", "010"}, Case{"21", "030"}, Case{"22", "010"},
-                         Case{"27", "010"}, Case{"28", "030"}, Case{"31", "030"}}) {
+    for (const Case k : {Case{"01", "030"}, Case{"10", "030"}, Case{"11", "010"}, Case{"16", "010"}, Case{"19", "010"},
+                         Case{"20", "010"}, Case{"21", "030"}, Case{"22", "010"}, Case{"27", "010"}, Case{"28", "030"},
+                         Case{"31", "030"}}) {
         SCOPED_TRACE(k.modalidade);
         modalidade(k.modalidade);
-        ConfereRegistro(real::Tabelas().HeaderLote.render(c),
-                        std::vector<Trecho>{{1, 3, "356"},
-                                            {4, 7, "0002"},
-                                            {8, 8, "1"},
-                                            {9, 9, "C"},
-                                            {10, 11, "20"},
-                                            {12, 13, k.modalidade},
-                                            {14, 16, k.versao},
-                                            {17, 17, " "}} +
-                            empresa("12340098765PG") + fimHeaderLote());
+        ConfereRegistro(real::Tabelas().HeaderLote.render(c), std::vector<Trecho>{{1, 3, "356"},
+                                                                                  {4, 7, "0002"},
+                                                                                  {8, 8, "1"},
+                                                                                  {9, 9, "C"},
+                                                                                  {10, 11, "20"},
+                                                                                  {12, 13, k.modalidade},
+                                                                                  {14, 16, k.versao},
+                                                                                  {17, 17, " "}} +
+                                                                  empresa("12340098765PG") + fimHeaderLote());
     }
 }
 
@@ -233,27 +225,24 @@ std::vector<Trecho> inicio(const char* banco, const char* segmento) {
     return {{1, 3, banco}, {4, 7, "0002"}, {8, 8, "3"}, {9, 13, "00005"}, {14, 14, segmento}};
 }
 
-std::vector<Trecho> segmentoA(const char* banco, const char* camara, const std::string& conta,
-                              const char* data, const char* valor) {
-    return inicio(banco, "A") + std::vector<Trecho>{{15, 15, "0"},
-                                                    {16, 17, "00"},
-                                                    {18, 20, camara},
-                                                    {21, 43, conta},
-                                                    {44, 73, kFavorecido},
-                                                    {74, 93, texto("1234", 20)},
-                                                    {94, 101, data},
-                                                    {102, 104, "BRL"},
-                                                    {105, 119, zeros(15)},
-                                                    {120, 134, valor},
-                                                    {135, 154, brancos(20)},
-                                                    {155, 162, zeros(8)},
-                                                    {163, 177, zeros(15)},
-                                                    {178, 229, brancos(52)},
-                                                    {230, 230, "0"},
-                                                    {231, 240, brancos(10)}};
+std::vector<Trecho> segmentoA(const char* banco, const char* camara, const std::string& conta, const char* data,
+                              const char* valor) {
+    return inicio(banco, "A") +
+           std::vector<Trecho>{{15, 15, "0"},          {16, 17, "00"},          {18, 20, camara},
+                               {21, 43, conta},        {44, 73, kFavorecido},   {74, 93, texto("1234", 20)},
+                               {94, 101, data},        {102, 104, "BRL"},       {105, 119, zeros(15)},
+                               {120, 134, valor},      {135, 154, brancos(20)}, {155, 162, zeros(8)},
+                               {163, 177, zeros(15)},  {178, 229, brancos(52)}, {230, 230, "0"},
+                               {231, 240, brancos(10)}};
 }
 
-const std::string kConta = "237" "00567" "8" "000000123456" "1" "X";
+const std::string kConta =
+    "237"
+    "00567"
+    "8"
+    "000000123456"
+    "1"
+    "X";
 
 TEST_F(BrasilRecords, SegmentAByModality) {
     struct Case {
@@ -263,8 +252,15 @@ TEST_F(BrasilRecords, SegmentAByModality) {
     };
     const std::vector<Case> cases = {
         {"01", kConta, "700"},
-        {"03", "237" "00567" " " "000000123456" "1" "X", "700"},  // DOC: no agency digit
-        {"10", brancos(23), "700"},                               // payment order: no account
+        {"03",
+         "237"
+         "00567"
+         " "
+         "000000123456"
+         "1"
+         "X",
+         "700"},                     // DOC: no agency digit
+        {"10", brancos(23), "700"},  // payment order: no account
         {"02", kConta, "000"},
         {"04", kConta, "000"},
         {"05", kConta, "000"},
@@ -293,7 +289,7 @@ TEST_F(BrasilRecords, ClearingCodeInItsOrder) {
         const char* esperado;
     };
     const std::vector<Case> cases = {
-        {"001", "01", "018", 0, 100, "000"},        // favoured bank 1, whatever the code
+        {"001", "01", "018", 0, 100, "000"},  // favoured bank 1, whatever the code
         {"1", "01", "7", 0, 100, "000"},
         {"237", "02", "018", 0, 100, "000"},
         {"237", "04", "7", 0, 100, "000"},
@@ -317,19 +313,20 @@ TEST_F(BrasilRecords, ClearingCodeInItsOrder) {
 }
 
 std::vector<Trecho> segmentoB(const char* banco, const std::vector<Trecho>& meio, const std::vector<Trecho>& fim) {
-    return inicio(banco, "B") + std::vector<Trecho>{{15, 17, brancos(3)},
-                                                    {18, 18, "2"},
-                                                    {19, 32, "98765432000110"},
-                                                    {33, 62, "AVENIDA DA ACAO, 1578 - CONJUN"},  // accents, then upper
-                                                    {63, 82, brancos(20)},
-                                                    {83, 97, texto("BELA VISTA", 15)},
-                                                    {98, 117, texto("SAO PAULO", 20)},
-                                                    {118, 122, "01310"},
-                                                    {123, 125, "100"},
-                                                    {126, 127, "SP"}} +
+    return inicio(banco, "B") +
+           std::vector<Trecho>{{15, 17, brancos(3)},
+                               {18, 18, "2"},
+                               {19, 32, "98765432000110"},
+                               {33, 62, "AVENIDA DA ACAO, 1578 - CONJUN"},  // accents, then upper
+                               {63, 82, brancos(20)},
+                               {83, 97, texto("BELA VISTA", 15)},
+                               {98, 117, texto("SAO PAULO", 20)},
+                               {118, 122, "01310"},
+                               {123, 125, "100"},
+                               {126, 127, "SP"}} +
            meio +
-           std::vector<Trecho>{{151, 165, "000000000000400"}, {166, 180, "000000000015805"},
-                               {181, 195, "000000000000125"}} +
+           std::vector<Trecho>{
+               {151, 165, "000000000000400"}, {166, 180, "000000000015805"}, {181, 195, "000000000000125"}} +
            fim;
 }
 
@@ -338,10 +335,10 @@ TEST_F(BrasilRecords, SegmentB) {
                     segmentoB("001", {{128, 135, "15032025"}, {136, 150, "000000000150050"}},
                               {{196, 210, zeros(15)}, {211, 240, brancos(30)}}));
     real();
-    ConfereRegistro(primeiro(real::LeiauteReal(), "01", 1),
-                    segmentoB("356", {{128, 135, zeros(8)}, {136, 150, zeros(15)}},
-                              {{196, 210, "000000000000300"}, {211, 225, brancos(15)}, {226, 226, "0"},
-                               {227, 240, brancos(14)}}));
+    ConfereRegistro(
+        primeiro(real::LeiauteReal(), "01", 1),
+        segmentoB("356", {{128, 135, zeros(8)}, {136, 150, zeros(15)}},
+                  {{196, 210, "000000000000300"}, {211, 225, brancos(15)}, {226, 226, "0"}, {227, 240, brancos(14)}}));
 }
 
 std::vector<Trecho> segmentoJ(const char* banco, const std::string& barras, const char* pagamento,
@@ -363,7 +360,13 @@ std::vector<Trecho> segmentoJ(const char* banco, const std::string& barras, cons
                                                     {225, 240, brancos(16)}};
 }
 
-const std::string kBarrasDigitadas = "237" "9" "7" "9876" "0000150000" "1234567890ABCDEFGHIJCLMNO";
+const std::string kBarrasDigitadas =
+    "237"
+    "9"
+    "7"
+    "9876"
+    "0000150000"
+    "1234567890ABCDEFGHIJCLMNO";
 
 TEST_F(BrasilRecords, SegmentJAndItsJ52) {
     item.Set("VALOR_DOCUMENTO", 1500.0);
@@ -374,25 +377,24 @@ TEST_F(BrasilRecords, SegmentJAndItsJ52) {
         ASSERT_EQ(segs.size(), 2u);
         ConfereRegistro(segs[0]->render(c), segmentoJ("001", kBarrasDigitadas, "000000000150050", "09"));
         // J-52: the paying account's bank from its register; no drawer data.
-        ConfereRegistro(segs[1]->render(c),
-                        std::vector<Trecho>{{1, 3, "077"},
-                                            {4, 7, "0002"},
-                                            {8, 8, "3"},
-                                            {9, 13, "00005"},
-                                            {14, 14, "J"},
-                                            {15, 15, " "},
-                                            {16, 17, "00"},
-                                            {18, 19, "52"},
-                                            {20, 20, "2"},
-                                            {21, 35, "012345678000190"},
-                                            {36, 75, texto("COMERCIO ACAO LTDA", 40)},
-                                            {76, 76, "2"},
-                                            {77, 91, "098765432000110"},
-                                            {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
-                                            {132, 132, "2"},
-                                            {133, 147, zeros(15)},
-                                            {148, 187, brancos(40)},
-                                            {188, 240, brancos(53)}});
+        ConfereRegistro(segs[1]->render(c), std::vector<Trecho>{{1, 3, "077"},
+                                                                {4, 7, "0002"},
+                                                                {8, 8, "3"},
+                                                                {9, 13, "00005"},
+                                                                {14, 14, "J"},
+                                                                {15, 15, " "},
+                                                                {16, 17, "00"},
+                                                                {18, 19, "52"},
+                                                                {20, 20, "2"},
+                                                                {21, 35, "012345678000190"},
+                                                                {36, 75, texto("COMERCIO ACAO LTDA", 40)},
+                                                                {76, 76, "2"},
+                                                                {77, 91, "098765432000110"},
+                                                                {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
+                                                                {132, 132, "2"},
+                                                                {133, 147, zeros(15)},
+                                                                {148, 187, brancos(40)},
+                                                                {188, 240, brancos(53)}});
     }
     real();
     const real::LeiauteReal leiaute;
@@ -406,7 +408,12 @@ TEST_F(BrasilRecords, ComputedBarcodeFactorAndDigit) {
     item.Set("CAMPO_LIVRE", "1234567890123456789012345");
     // "2379" + check digit + factor + VALOR_BRUTO + free field; the digit (2)
     // is the modulo 11 of the other 43 digits.
-    const std::string barras = "2379" "2" "1000" "0000150050" "1234567890123456789012345";
+    const std::string barras =
+        "2379"
+        "2"
+        "1000"
+        "0000150050"
+        "1234567890123456789012345";
     struct Case {
         DateTime vencimento;
         const char* quando;
@@ -436,15 +443,9 @@ std::vector<Trecho> segmentoO(const char* banco, const char* valor) {
 }
 
 std::vector<Trecho> segmentoW(const char* banco, const std::vector<Trecho>& fgts) {
-    return std::vector<Trecho>{{1, 3, banco},
-                               {4, 7, "0002"},
-                               {8, 8, "3"},
-                               {9, 13, "00005"},
-                               {14, 14, "W"},
-                               {15, 15, "1"},
-                               {16, 16, "1"},
-                               {17, 176, brancos(160)},
-                               {177, 178, "01"}} +
+    return std::vector<Trecho>{{1, 3, banco},    {4, 7, "0002"},          {8, 8, "3"},
+                               {9, 13, "00005"}, {14, 14, "W"},           {15, 15, "1"},
+                               {16, 16, "1"},    {17, 176, brancos(160)}, {177, 178, "01"}} +
            fgts + std::vector<Trecho>{{228, 240, brancos(13)}};
 }
 
@@ -455,7 +456,8 @@ TEST_F(BrasilRecords, SegmentOAndWOnlyForFgts) {
         const char* codigo;
         const char* valor;
     };
-    for (const Banco b : {Banco{bb::Leiaute(), "001", "000000000150050"}, Banco{leiauteReal, "356", "000000000165155"}}) {
+    for (const Banco b :
+         {Banco{bb::Leiaute(), "001", "000000000150050"}, Banco{leiauteReal, "356", "000000000165155"}}) {
         SCOPED_TRACE(b.codigo);
         c.CodigoBanco = b.codigo;
         modalidade("11");
@@ -493,15 +495,9 @@ TEST_F(BrasilRecords, SegmentOAndWOnlyForFgts) {
 
 TEST_F(BrasilRecords, BatchTrailers) {
     const auto trailer = [](const char* banco, const std::string& aviso) {
-        return std::vector<Trecho>{{1, 3, banco},
-                                   {4, 7, "0002"},
-                                   {8, 8, "5"},
-                                   {9, 17, brancos(9)},
-                                   {18, 23, "000004"},
-                                   {24, 41, "000000000000123456"},
-                                   {42, 59, zeros(18)},
-                                   {60, 65, aviso},
-                                   {66, 240, brancos(175)}};
+        return std::vector<Trecho>{{1, 3, banco},       {4, 7, "0002"},     {8, 8, "5"},
+                                   {9, 17, brancos(9)}, {18, 23, "000004"}, {24, 41, "000000000000123456"},
+                                   {42, 59, zeros(18)}, {60, 65, aviso},    {66, 240, brancos(175)}};
     };
     const real::LeiauteReal leiauteReal;
     for (const char* m : {"01", "11", "16", "30", "31"}) {
@@ -514,13 +510,13 @@ TEST_F(BrasilRecords, BatchTrailers) {
         ConfereRegistro(leiauteReal.TrailerLote(c).render(c), trailer("356", zeros(6)));
     }
     ConfereRegistro(bb::Leiaute().TrailerArquivo(c).render(c), {{1, 3, "356"},
-                                                                  {4, 7, "9999"},
-                                                                  {8, 8, "9"},
-                                                                  {9, 17, brancos(9)},
-                                                                  {18, 23, "000003"},
-                                                                  {24, 29, "000008"},
-                                                                  {30, 35, "000000"},
-                                                                  {36, 240, brancos(205)}});
+                                                                {4, 7, "9999"},
+                                                                {8, 8, "9"},
+                                                                {9, 17, brancos(9)},
+                                                                {18, 23, "000003"},
+                                                                {24, 29, "000008"},
+                                                                {30, 35, "000000"},
+                                                                {36, 240, brancos(205)}});
 }
 
 // Segment N: positions 1-110 of each bank, then the tax layout.
@@ -538,7 +534,9 @@ TEST_F(BrasilRecords, TributeSegmentNOfBothBanks) {
     item.Set("VALOR_BRUTO", 1500.0);
     const char* const bbValor = "000000000150000";    // VALOR_BRUTO
     const char* const realValor = "000000000165105";  // 1500 - 7 + 158,05
-    const std::string contribuinte = "01" "00012345678909";
+    const std::string contribuinte =
+        "01"
+        "00012345678909";
     struct Case {
         bb::Banco banco;
         const char* modalidade;
@@ -546,56 +544,164 @@ TEST_F(BrasilRecords, TributeSegmentNOfBothBanks) {
     };
     using B = bb::Banco;
     const std::vector<Case> cases = {
-        {B::Brasil, "16", {{111, 116, "000220"}, {117, 132, contribuinte}, {133, 134, "16"}, {135, 142, "00202503"},
-                           {143, 159, "00000000000000123"}, {160, 174, bbValor}, {175, 189, "000000000000300"},
-                           {190, 204, "000000000000325"}, {205, 212, "15032025"}, {213, 230, brancos(18)}}},
-        {B::Real, "16", {{111, 116, "0220  "}, {117, 132, contribuinte}, {133, 134, "16"}, {135, 142, "00202503"},
-                         {143, 159, "00000000000000123"}, {160, 174, realValor}, {175, 189, "000000000000300"},
-                         {190, 204, "000000000000125"}, {205, 212, "15032025"}, {213, 230, brancos(18)}}},
+        {B::Brasil,
+         "16",
+         {{111, 116, "000220"},
+          {117, 132, contribuinte},
+          {133, 134, "16"},
+          {135, 142, "00202503"},
+          {143, 159, "00000000000000123"},
+          {160, 174, bbValor},
+          {175, 189, "000000000000300"},
+          {190, 204, "000000000000325"},
+          {205, 212, "15032025"},
+          {213, 230, brancos(18)}}},
+        {B::Real,
+         "16",
+         {{111, 116, "0220  "},
+          {117, 132, contribuinte},
+          {133, 134, "16"},
+          {135, 142, "00202503"},
+          {143, 159, "00000000000000123"},
+          {160, 174, realValor},
+          {175, 189, "000000000000300"},
+          {190, 204, "000000000000125"},
+          {205, 212, "15032025"},
+          {213, 230, brancos(18)}}},
         // GPS: fifteen zeros at 171-185 whatever the item holds.
-        {B::Brasil, "17", {{111, 116, "000220"}, {117, 132, contribuinte}, {133, 134, "17"}, {135, 140, "202503"},
-                           {141, 155, bbValor}, {156, 170, "000000000000200"}, {171, 185, zeros(15)},
-                           {186, 230, brancos(45)}}},
-        {B::Real, "17", {{111, 116, "0220  "}, {117, 132, contribuinte}, {133, 134, "17"}, {135, 140, "202503"},
-                         {141, 155, realValor}, {156, 170, "000000000000700"}, {171, 185, zeros(15)},
-                         {186, 230, brancos(45)}}},
+        {B::Brasil,
+         "17",
+         {{111, 116, "000220"},
+          {117, 132, contribuinte},
+          {133, 134, "17"},
+          {135, 140, "202503"},
+          {141, 155, bbValor},
+          {156, 170, "000000000000200"},
+          {171, 185, zeros(15)},
+          {186, 230, brancos(45)}}},
+        {B::Real,
+         "17",
+         {{111, 116, "0220  "},
+          {117, 132, contribuinte},
+          {133, 134, "17"},
+          {135, 140, "202503"},
+          {141, 155, realValor},
+          {156, 170, "000000000000700"},
+          {171, 185, zeros(15)},
+          {186, 230, brancos(45)}}},
         // DARF Simples: 1.500,00 on 100.000,00 is 1,5 %.
-        {B::Brasil, "18", {{111, 116, "000220"}, {117, 132, contribuinte}, {133, 134, "18"}, {135, 142, "00202503"},
-                           {143, 157, "000000010000000"}, {158, 164, "0000150"}, {165, 179, bbValor},
-                           {180, 194, "000000000000300"}, {195, 209, "000000000000325"}, {210, 230, brancos(21)}}},
-        {B::Real, "18", {{111, 116, "0220  "}, {117, 132, contribuinte}, {133, 134, "18"}, {135, 142, "00202503"},
-                         {143, 157, "000000010000000"}, {158, 164, "0000165"}, {165, 179, realValor},
-                         {180, 194, "000000000000300"}, {195, 209, "000000000000125"}, {210, 230, brancos(21)}}},
-        {B::Brasil, "21", {{111, 116, "000220"}, {117, 132, contribuinte}, {133, 140, "11004249"},
-                           {141, 156, "0000000000202577"}, {157, 171, bbValor}, {172, 186, zeros(15)},
-                           {187, 201, "000000000000125"}, {202, 216, "000000000000300"}, {217, 224, "15032025"},
-                           {225, 230, "202503"}}},
-        {B::Brasil, "23", {{111, 116, "000220"}, {117, 132, contribuinte}, {133, 134, "23"}, {135, 142, "15032025"},
-                           {143, 154, "110042490114"}, {155, 167, zeros(13)}, {168, 173, "202503"},
-                           {174, 186, "0000000000003"}, {187, 201, bbValor}, {202, 215, "00000000000325"},
-                           {216, 229, "00000000000300"}, {230, 230, " "}}},
-        {B::Real, "24", {{111, 116, "0220  "}, {117, 132, contribuinte}, {133, 134, "24"}, {135, 142, "15032025"},
-                         {143, 154, "110042490114"}, {155, 167, zeros(13)}, {168, 173, "202503"},
-                         {174, 186, "0000000000003"}, {187, 201, realValor}, {202, 215, "00000000000125"},
-                         {216, 229, "00000000000300"}, {230, 230, " "}}},
+        {B::Brasil,
+         "18",
+         {{111, 116, "000220"},
+          {117, 132, contribuinte},
+          {133, 134, "18"},
+          {135, 142, "00202503"},
+          {143, 157, "000000010000000"},
+          {158, 164, "0000150"},
+          {165, 179, bbValor},
+          {180, 194, "000000000000300"},
+          {195, 209, "000000000000325"},
+          {210, 230, brancos(21)}}},
+        {B::Real,
+         "18",
+         {{111, 116, "0220  "},
+          {117, 132, contribuinte},
+          {133, 134, "18"},
+          {135, 142, "00202503"},
+          {143, 157, "000000010000000"},
+          {158, 164, "0000165"},
+          {165, 179, realValor},
+          {180, 194, "000000000000300"},
+          {195, 209, "000000000000125"},
+          {210, 230, brancos(21)}}},
+        {B::Brasil,
+         "21",
+         {{111, 116, "000220"},
+          {117, 132, contribuinte},
+          {133, 140, "11004249"},
+          {141, 156, "0000000000202577"},
+          {157, 171, bbValor},
+          {172, 186, zeros(15)},
+          {187, 201, "000000000000125"},
+          {202, 216, "000000000000300"},
+          {217, 224, "15032025"},
+          {225, 230, "202503"}}},
+        {B::Brasil,
+         "23",
+         {{111, 116, "000220"},
+          {117, 132, contribuinte},
+          {133, 134, "23"},
+          {135, 142, "15032025"},
+          {143, 154, "110042490114"},
+          {155, 167, zeros(13)},
+          {168, 173, "202503"},
+          {174, 186, "0000000000003"},
+          {187, 201, bbValor},
+          {202, 215, "00000000000325"},
+          {216, 229, "00000000000300"},
+          {230, 230, " "}}},
+        {B::Real,
+         "24",
+         {{111, 116, "0220  "},
+          {117, 132, contribuinte},
+          {133, 134, "24"},
+          {135, 142, "15032025"},
+          {143, 154, "110042490114"},
+          {155, 167, zeros(13)},
+          {168, 173, "202503"},
+          {174, 186, "0000000000003"},
+          {187, 201, realValor},
+          {202, 215, "00000000000125"},
+          {216, 229, "00000000000300"},
+          {230, 230, " "}}},
         // Vehicle taxes keep the plate's digits only.
-        {B::Real, "25", {{111, 116, "0220  "}, {117, 132, contribuinte}, {133, 134, "25"}, {135, 138, "2025"},
-                         {139, 147, "001234567"}, {148, 149, "SP"}, {150, 154, "35503"}, {155, 161, "0001234"},
-                         {162, 162, "3"}, {163, 163, " "}, {164, 230, brancos(67)}}},
-        {B::Real, "26", {{111, 116, "0220  "}, {117, 132, contribuinte}, {133, 134, "26"}, {135, 138, "2025"},
-                         {139, 147, "001234567"}, {148, 149, "SP"}, {150, 154, "35503"}, {155, 161, "0001234"},
-                         {162, 162, "3"}, {163, 163, "1"}, {164, 230, brancos(67)}}},
-        {B::Real, "27", {{111, 116, "0220  "}, {117, 132, contribuinte}, {133, 134, "27"}, {135, 138, "2025"},
-                         {139, 147, "001234567"}, {148, 149, "SP"}, {150, 154, "35503"}, {155, 161, "0001234"},
-                         {162, 162, "3"}, {163, 163, " "}, {164, 230, brancos(67)}}},
+        {B::Real,
+         "25",
+         {{111, 116, "0220  "},
+          {117, 132, contribuinte},
+          {133, 134, "25"},
+          {135, 138, "2025"},
+          {139, 147, "001234567"},
+          {148, 149, "SP"},
+          {150, 154, "35503"},
+          {155, 161, "0001234"},
+          {162, 162, "3"},
+          {163, 163, " "},
+          {164, 230, brancos(67)}}},
+        {B::Real,
+         "26",
+         {{111, 116, "0220  "},
+          {117, 132, contribuinte},
+          {133, 134, "26"},
+          {135, 138, "2025"},
+          {139, 147, "001234567"},
+          {148, 149, "SP"},
+          {150, 154, "35503"},
+          {155, 161, "0001234"},
+          {162, 162, "3"},
+          {163, 163, "1"},
+          {164, 230, brancos(67)}}},
+        {B::Real,
+         "27",
+         {{111, 116, "0220  "},
+          {117, 132, contribuinte},
+          {133, 134, "27"},
+          {135, 138, "2025"},
+          {139, 147, "001234567"},
+          {148, 149, "SP"},
+          {150, 154, "35503"},
+          {155, 161, "0001234"},
+          {162, 162, "3"},
+          {163, 163, " "},
+          {164, 230, brancos(67)}}},
     };
     const real::LeiauteReal leiauteReal;
     for (const auto& k : cases) {
         const bool brasil = k.banco == B::Brasil;
         SCOPED_TRACE(std::string(brasil ? "Banco do Brasil " : "Real ") + k.modalidade);
         c.CodigoBanco = brasil ? "001" : "356";
-        const std::string r = primeiro(brasil ? bb::Leiaute() : static_cast<const LeiauteCnab240&>(leiauteReal),
-                                       k.modalidade);
+        const std::string r =
+            primeiro(brasil ? bb::Leiaute() : static_cast<const LeiauteCnab240&>(leiauteReal), k.modalidade);
         ConfereRegistro(r, inicioN(c.CodigoBanco.c_str(), brasil ? bbValor : realValor) + k.tributo +
                                std::vector<Trecho>{{231, 240, brancos(10)}});
     }
@@ -649,27 +755,67 @@ TEST_F(BrasilRecords, ItemAmountsOfBothWriters) {
     const DateTime pagamentoDia = dia(10, 3, 2025), hoje = dia(9, 3, 2025);
     const std::vector<Case> cases = {
         // Late: DESPESAS 10, MULTA 5, VALOR_MORA 2: Real leaves the interest out.
-        {"late with expenses", {{"DESPESAS", 10.0}, {"MULTA", 5.0}, {"VALOR_MORA", 2.0}, {"DIAS_ATRASO", 3.0}}, 17, 0, 15, 0},
+        {"late with expenses",
+         {{"DESPESAS", 10.0}, {"MULTA", 5.0}, {"VALOR_MORA", 2.0}, {"DIAS_ATRASO", 3.0}},
+         17,
+         0,
+         15,
+         0},
         {"late without expenses", {{"MULTA", 5.0}, {"VALOR_MORA", 2.0}, {"DIAS_ATRASO", 3.0}}, 7, 0, 7, 0},
         {"boleto fee", {{"TAXA_BOLETO", 1.5}}, 1.5, 0, 0, 0},
         // ABATIMENTO 4 and a valid fixed discount of 6: reductions 10, no daily discount.
-        {"rebate and discount", {{"ABATIMENTO", 4.0}, {"DESCONTO", 6.0}, {"TIPO_DESCONTO", "V"},
-                                 {"DATA_DESCONTO1", dia(10, 3, 2025)}, {"DESCONTO_DIARIO", 0.5},
-                                 {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)}}, 0, 13, 0, 10},
+        {"rebate and discount",
+         {{"ABATIMENTO", 4.0},
+          {"DESCONTO", 6.0},
+          {"TIPO_DESCONTO", "V"},
+          {"DATA_DESCONTO1", dia(10, 3, 2025)},
+          {"DESCONTO_DIARIO", 0.5},
+          {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)}},
+         0,
+         13,
+         0,
+         10},
         // No rebate: the discount and the daily discount (0,50 for 6 days).
-        {"discount and daily", {{"DESCONTO", 6.0}, {"TIPO_DESCONTO", "V"}, {"DATA_DESCONTO1", dia(10, 3, 2025)},
-                                {"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)}}, 0, 9, 0, 9},
+        {"discount and daily",
+         {{"DESCONTO", 6.0},
+          {"TIPO_DESCONTO", "V"},
+          {"DATA_DESCONTO1", dia(10, 3, 2025)},
+          {"DESCONTO_DIARIO", 0.5},
+          {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)}},
+         0,
+         9,
+         0,
+         9},
         // 10 % of 200 on the payment date: ABATIMENTO + 20.
-        {"percentage", {{"ABATIMENTO", 5.0}, {"DESCONTO", 10.0}, {"TIPO_DESCONTO", "P"},
-                        {"DATA_DESCONTO1", dia(10, 3, 2025)}, {"VALOR_BRUTO", 200.0}}, 0, 25, 0, 25},
+        {"percentage",
+         {{"ABATIMENTO", 5.0},
+          {"DESCONTO", 10.0},
+          {"TIPO_DESCONTO", "P"},
+          {"DATA_DESCONTO1", dia(10, 3, 2025)},
+          {"VALOR_BRUTO", 200.0}},
+         0,
+         25,
+         0,
+         25},
         {"transfer", {{"TIPO", "T"}, {"DESPESAS", 10.0}, {"ABATIMENTO", 4.0}}, 0, 0, 0, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.titulo);
-        Linhas t{{{"TIPO", "D"}, {"VALOR_BRUTO", 100.0}, {"DESPESAS", 0.0}, {"TAXA_BOLETO", 0.0}, {"VALOR_MORA", 0.0},
-                  {"MULTA", 0.0}, {"MORA_DIARIA", 0.0}, {"DIAS_ATRASO", 0.0}, {"ABATIMENTO", 0.0}, {"DESCONTO", 0.0},
-                  {"TIPO_DESCONTO", ""}, {"DATA_DESCONTO1", Value()}, {"DESCONTO_DIARIO", 0.0},
-                  {"DATA_VENCIMENTO_ORIGINAL", Value()}, {"SEQUENCIAL_ITEM_PAGAMENTO", 1.0}}};
+        Linhas t{{{"TIPO", "D"},
+                  {"VALOR_BRUTO", 100.0},
+                  {"DESPESAS", 0.0},
+                  {"TAXA_BOLETO", 0.0},
+                  {"VALOR_MORA", 0.0},
+                  {"MULTA", 0.0},
+                  {"MORA_DIARIA", 0.0},
+                  {"DIAS_ATRASO", 0.0},
+                  {"ABATIMENTO", 0.0},
+                  {"DESCONTO", 0.0},
+                  {"TIPO_DESCONTO", ""},
+                  {"DATA_DESCONTO1", Value()},
+                  {"DESCONTO_DIARIO", 0.0},
+                  {"DATA_VENCIMENTO_ORIGINAL", Value()},
+                  {"SEQUENCIAL_ITEM_PAGAMENTO", 1.0}}};
         for (const auto& [nome, v] : k.colunas) t.Set(nome, v);
         const auto b = bb::CalculaValores(t, pagamentoDia, hoje);
         const auto r = real::CalculaValores(t, pagamentoDia, hoje);

@@ -45,19 +45,19 @@ struct Demo {
 };
 
 const Demo kDemos[] = {
-    {"Pagfor 500", remittance::GeraPagamentoEletronicoBradesco, 1, "Título 101-1/1: nome do favorecido não informado(a).",
-     "Título 101-1/1: CPF/CNPJ do favorecido não informado(a).",
+    {"Pagfor 500", remittance::GeraPagamentoEletronicoBradesco, 1,
+     "Título 101-1/1: nome do favorecido não informado(a).", "Título 101-1/1: CPF/CNPJ do favorecido não informado(a).",
      "Título 103-3/1: campo livre do código de barras não informado(a).", 18, "FORNECEDOR ACAO LTDA"},
     {"Safra 400", remittance::GeraPagamentoEletronicoSafra, 2, "Título 201-1/1: nome do favorecido não informado(a).",
-     "Título 201-1/1: CPF/CNPJ do favorecido não informado(a).",
-     "Título 203-3/1: código de barras não informado(a).", 264, "JOSE DA SILVA"},
+     "Título 201-1/1: CPF/CNPJ do favorecido não informado(a).", "Título 203-3/1: código de barras não informado(a).",
+     264, "JOSE DA SILVA"},
     // A Citibank item without its typed line is an account credit: it is
     // refused for the account it then lacks.
     {"Citibank", remittance::GeraPagamentoEletronicoCitiBank, 3, "Título 301-1/1: nome do favorecido não informado(a).",
      "Título 301-1/1: CPF/CNPJ do favorecido não informado(a).",
      "Título 304-4/1: agência do favorecido não informado(a).", 167, "FORNECEDOR ACAO LTDA"},
-    {"Unibanco 320", remittance::GeraPagamentoEletronicoUnibanco, 4, "Título 401-1/1: nome do favorecido não informado(a).",
-     "Título 401-1/1: CPF/CNPJ do favorecido não informado(a).",
+    {"Unibanco 320", remittance::GeraPagamentoEletronicoUnibanco, 4,
+     "Título 401-1/1: nome do favorecido não informado(a).", "Título 401-1/1: CPF/CNPJ do favorecido não informado(a).",
      "Título 404-4/1: campo livre do código de barras não informado(a).", 95, "FORNECEDOR ACAO LTDA"},
     {"Banco do Brasil", GeraPagamentoEletronicoBrasil, 5, "Título 501-1/1: nome do favorecido não informado(a).",
      "Título 501-1/1: CPF/CNPJ do favorecido não informado(a).",
@@ -69,8 +69,8 @@ const Demo kDemos[] = {
      "Título 701-1/1: CPF/CNPJ do favorecido não informado(a).",
      "Título 703-3/1: campo livre do código de barras não informado(a).", 44, "FORNECEDOR ACAO LTDA"},
     {"Santander", GeraPagamentoEletronicoSantander, 8, "Título 801-1/1: nome do favorecido não informado(a).",
-     "Título 801-1/1: CPF/CNPJ do favorecido não informado(a).",
-     "Título 803-3/1: código de barras não informado(a).", 44, "FORNECEDOR ACAO LTDA"},
+     "Título 801-1/1: CPF/CNPJ do favorecido não informado(a).", "Título 803-3/1: código de barras não informado(a).",
+     44, "FORNECEDOR ACAO LTDA"},
     {"Itaú", GeraPagamentoEletronicoItau, 9, "Título 901-1/1: nome do favorecido não informado(a).",
      "Título 901-1/1: CPF/CNPJ do favorecido não informado(a).",
      "Título 903-3/1: campo livre do código de barras não informado(a).", 44, "FORNECEDOR ACAO LTDA"},
@@ -183,7 +183,8 @@ TEST_F(DemoMissingValues, EachWriterRefusesAPaymentWithoutThePayeeOrTheBarcode) 
                 SetUp();
                 sql(std::string("UPDATE TORVO.CONFIG_TORVO SET VALIDAR_CNPJ_CPF = ") + k.validar);
                 for (const char* c : k.daModalidade) naModalidade(d, c, valor);
-                if (k.doFornecedor) sql(std::string("UPDATE TORVO_MAT.FORNECEDOR SET ") + k.doFornecedor + " = " + valor);
+                if (k.doFornecedor)
+                    sql(std::string("UPDATE TORVO_MAT.FORNECEDOR SET ") + k.doFornecedor + " = " + valor);
                 dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
                 EXPECT_THROW(gera(d), platform::ui::EAbort);
                 const auto l = log();

@@ -28,9 +28,12 @@ TEST_F(Frame, NumbersAndCountsEveryRecord) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"a payment without batches is its file trailer alone", [](Frame&) {}, std::nullopt,
+        {"a payment without batches is its file trailer alone",
+         [](Frame&) {},
+         std::nullopt,
          {"75699999:000000:000001"}},
-        {"a batch without items counts its header and trailer", [](Frame&) {},
+        {"a batch without items counts its header and trailer",
+         [](Frame&) {},
          "SELECT 1 NUMERO_LOTE, 1 QTDE_LOTES, '41' MODALIDADE_PAGAMENTO, '01' FINALIDADE_DOC FROM DUAL "
          "WHERE :SEQUENCIAL_PAGAMENTO = 200",
          {"75600000", "75600011", "75600015:000002:000000000000000000", "75699999:000001:000004"}},
@@ -42,7 +45,9 @@ TEST_F(Frame, NumbersAndCountsEveryRecord) {
          std::nullopt,
          {"75600000", "75600011", "7560001300001A", "7560001300002B", "7560001300003A", "7560001300004B",
           "75600015:000006:000000000000030030", "75699999:000001:000008"}},
-        {"J then J-52 for a boleto", [](Frame& f) { f.titulo(3, "31", "98", "150", kBoleto); }, std::nullopt,
+        {"J then J-52 for a boleto",
+         [](Frame& f) { f.titulo(3, "31", "98", "150", kBoleto); },
+         std::nullopt,
          {"75600000", "75600011", "7560001300001J", "7560001300002J52", "75600015:000004:000000000000015000",
           "75699999:000001:000006"}},
         {"W only after an FGTS bill",
@@ -61,9 +66,8 @@ TEST_F(Frame, NumbersAndCountsEveryRecord) {
              f.titulo(7, "16", "01", "40");
          },
          std::nullopt,
-         {"75600000", "75600011", "7560001300001A", "7560001300002B", "75600015:000004:000000000000001000",
-          "75600021", "7560002300001N", "7560002300002N", "75600025:000004:000000000000007000",
-          "75699999:000002:000010"}},
+         {"75600000", "75600011", "7560001300001A", "7560001300002B", "75600015:000004:000000000000001000", "75600021",
+          "7560002300001N", "7560002300002N", "75600025:000004:000000000000007000", "75699999:000002:000010"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -73,8 +77,10 @@ TEST_F(Frame, NumbersAndCountsEveryRecord) {
         sqlLote_ = k.sqlLote;
         // A payment with no item is refused by the flow; its frame is still
         // what the counts below describe.
-        const bool vazio = scalar("SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
-                                          "WHERE SEQUENCIAL_PAGAMENTO = 200").asDouble() == 0;
+        const bool vazio = scalar(
+                               "SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                               "WHERE SEQUENCIAL_PAGAMENTO = 200")
+                               .asDouble() == 0;
         if (vazio) {
             geraSoOQuadro();
         } else {
@@ -99,9 +105,10 @@ TEST_F(Frame, AnExceptionInTheThirdBatchDeletesTheFileAndReachesTheCaller) {
     credito(1, "01", "10");
     titulo(6, "16", "01", "30");
     // A third batch the layout has no version for: its header raises.
-    sqlLote_ = "SELECT * FROM (SELECT 1 NUMERO_LOTE, 3 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, '01' FINALIDADE_DOC "
-               "FROM DUAL UNION ALL SELECT 2, 3, '16', '01' FROM DUAL UNION ALL SELECT 3, 3, '99', '01' FROM DUAL) "
-               "WHERE :SEQUENCIAL_PAGAMENTO = 200 ORDER BY 1";
+    sqlLote_ =
+        "SELECT * FROM (SELECT 1 NUMERO_LOTE, 3 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, '01' FINALIDADE_DOC "
+        "FROM DUAL UNION ALL SELECT 2, 3, '16', '01' FROM DUAL UNION ALL SELECT 3, 3, '99', '01' FROM DUAL) "
+        "WHERE :SEQUENCIAL_PAGAMENTO = 200 ORDER BY 1";
     try {
         gera();
         ADD_FAILURE() << "no exception";
@@ -111,7 +118,8 @@ TEST_F(Frame, AnExceptionInTheThirdBatchDeletesTheFileAndReachesTheCaller) {
     EXPECT_TRUE(arquivos().empty());
     EXPECT_EQ(situacao(), "A");
     EXPECT_EQ(scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 20").toString(),
+                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 20")
+                  .toString(),
               "3");
 }
 

@@ -44,10 +44,10 @@ private:
 // and record counts of the file trailer.
 inline std::string resumo(const std::string& r) {
     switch (r.at(7)) {
-        case '3': return r.substr(0, 14) + (r.substr(13, 1) == "J" && r.substr(17, 2) == "52" ? "52" : "");
-        case '5': return r.substr(0, 8) + ":" + r.substr(17, 6) + ":" + r.substr(23, 18);
-        case '9': return r.substr(0, 8) + ":" + r.substr(17, 6) + ":" + r.substr(23, 6);
-        default: return r.substr(0, 8);
+    case '3': return r.substr(0, 14) + (r.substr(13, 1) == "J" && r.substr(17, 2) == "52" ? "52" : "");
+    case '5': return r.substr(0, 8) + ":" + r.substr(17, 6) + ":" + r.substr(23, 18);
+    case '9': return r.substr(0, 8) + ":" + r.substr(17, 6) + ":" + r.substr(23, 6);
+    default: return r.substr(0, 8);
     }
 }
 
@@ -87,18 +87,23 @@ public:
     void banco(int codigo, const std::string& leiaute = "CNAB 240") {
         const std::string b = std::to_string(codigo);
         sql("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR, VERSAO_LEIAUTE_ARQUIVO_PAGFOR, "
-            "DENSIDADE_GRAVACAO_PAGFOR) VALUES (" + b + ", 'Banco Número " + b + "', '" + leiaute + "', '089', '1600')");
+            "DENSIDADE_GRAVACAO_PAGFOR) VALUES (" +
+            b + ", 'Banco Número " + b + "', '" + leiaute + "', '089', '1600')");
         sql("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (20, 1, " + b + ", '3344', '5', '778899', '0')");
+            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (20, 1, " +
+            b + ", '3344', '5', '778899', '0')");
         sql("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (21, 1, 341, '0555', '1', '123450', '7')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, DIRETORIO_ARQUIVO_REMESSA, "
             "SEQUENCIAL_PAGA_ELETRONICO, CODIGO_CONVENIO_PAGAMENTO, TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, ENDERECO, "
-            "CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (20, '" + remessaDirWindows() + "', 3, '998877', '02', "
+            "CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (20, '" +
+            remessaDirWindows() +
+            "', 3, '998877', '02', "
             "'12.345.678/0001-90', 'Rua Direita, 10', 'Campinas', '13010', '100', 'SP')");
         sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
                         "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO, REMESSA_PIX) "
-                        "VALUES (200, 8, 1, 20, ") + kPagamento + ", 'A', 0)");
+                        "VALUES (200, 8, 1, 20, ") +
+            kPagamento + ", 'A', 0)");
     }
 
     // A payable title of supplier 1 in payment 200 (item key = title key +
@@ -106,11 +111,13 @@ public:
     void titulo(int seq, const std::string& modalidade, const std::string& finalidade, const std::string& valor,
                 const std::map<std::string, std::string>& colunas = {}) {
         const std::string s = std::to_string(seq);
-        sql(std::string("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
-                        "NUMERO_TITULO, TIPO_DOCUMENTO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (") +
+        sql(std::string(
+                "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                "NUMERO_TITULO, TIPO_DOCUMENTO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (") +
             s + ", 1, 1, 'NF-" + s + "', '99', " + kPagamento + ", " + kPagamento + ", " + valor + ")");
         std::string nomes = "ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC";
-        std::string valores = s + ", " + s + ", '" + modalidade + "', " + (finalidade.empty() ? "NULL" : "'" + finalidade + "'");
+        std::string valores =
+            s + ", " + s + ", '" + modalidade + "', " + (finalidade.empty() ? "NULL" : "'" + finalidade + "'");
         // A bill's due date, which segment O writes, unless the case says otherwise.
         if (!colunas.count("DATA_VENCIMENTO_BOLETO")) {
             nomes += ", DATA_VENCIMENTO_BOLETO";
@@ -123,21 +130,25 @@ public:
         }
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (" + nomes + ") VALUES (" + valores + ")");
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + std::to_string(seq + 1000) +
-            ", 200, " + s + ", " + s + ", " + valor + ")");
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+            std::to_string(seq + 1000) + ", 200, " + s + ", " + s + ", " + valor + ")");
     }
     // A credit to another supplier's account, the kind of item segments A and B carry.
     void credito(int seq, const std::string& modalidade, const std::string& valor) {
         titulo(seq, modalidade, "01", valor,
-               {{"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
-                {"DIGITO_AGENCIA_FORNECEDOR", "'5'"}, {"CONTA_CORRENTE", "'99887'"}, {"DIGITO_CONTA_CORRENTE", "'6'"},
-                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor " + std::to_string(seq) + "'"}, {"TIPO_PESSOA_FAVORECIDO", "'J'"},
+               {{"CODIGO_BANCO_FORNECEDOR", "'237'"},
+                {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
+                {"DIGITO_AGENCIA_FORNECEDOR", "'5'"},
+                {"CONTA_CORRENTE", "'99887'"},
+                {"DIGITO_CONTA_CORRENTE", "'6'"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor " + std::to_string(seq) + "'"},
+                {"TIPO_PESSOA_FAVORECIDO", "'J'"},
                 {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}});
     }
     void transferencia(int id, const std::string& modalidade, const std::string& finalidade, const std::string& valor) {
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" + std::to_string(id) +
-            ", 200, 21, '" + modalidade + "', '" + finalidade + "', " + valor + ")");
+            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" +
+            std::to_string(id) + ", 200, 21, '" + modalidade + "', '" + finalidade + "', " + valor + ")");
     }
 
 protected:
@@ -181,7 +192,8 @@ protected:
         return platform::io::ReadCp1252Records(a.front());
     }
     std::string situacao() {
-        return scalar("SELECT SITUACAO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200").toString();
+        return scalar("SELECT SITUACAO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200")
+            .toString();
     }
     // What the item checks logged, in order.
     std::vector<std::string> log() {

@@ -13,18 +13,21 @@ class ItemChecks : public Cnab240Fixture {
 public:
     void executa(const std::string& text) { sql(text); }
     void altera(const std::string& sets, int titulo) {
-        sql("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET " + sets + " WHERE SEQUENCIAL_TITULO_PAGAR = " +
-            std::to_string(titulo));
+        sql("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET " + sets +
+            " WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(titulo));
     }
 
 protected:
     platform::report::TRecordingReportService reports_;
 };
 
-const std::map<std::string, std::string> kBoleto237 = {
-    {"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CARTEIRA", "'09'"},       {"NOSSO_NUMERO", "'12345678901'"},
-    {"DIGITO_CODIGO_BARRA", "'1'"},       {"CODIGO_INDICE", "'9'"},   {"FATOR_VENCIMENTO", "'1000'"},
-    {"CAMPO_LIVRE", "'0912345678901000123400000'"}};
+const std::map<std::string, std::string> kBoleto237 = {{"CODIGO_BANCO_FORNECEDOR", "'237'"},
+                                                       {"CARTEIRA", "'09'"},
+                                                       {"NOSSO_NUMERO", "'12345678901'"},
+                                                       {"DIGITO_CODIGO_BARRA", "'1'"},
+                                                       {"CODIGO_INDICE", "'9'"},
+                                                       {"FATOR_VENCIMENTO", "'1000'"},
+                                                       {"CAMPO_LIVRE", "'0912345678901000123400000'"}};
 
 TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
     const std::string versao =
@@ -45,10 +48,13 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
           "Modalidade de pagamento 47 não é atendida por este leiaute de remessa!",
           "Modalidade de pagamento 99 não é atendida por este leiaute de remessa!"}},
         {"modality 02 without agency",
-         [](ItemChecks& f) { f.titulo(1, "02", "01", "10", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}}); },
+         [](ItemChecks& f) {
+             f.titulo(1, "02", "01", "10", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}});
+         },
          {"Modalidade de pagamento 02 não é atendida por este leiaute de remessa!",
           "Verifique a Agencia e dígito da Agência!"}},
-        {"no modality", [](ItemChecks& f) { f.titulo(1, "", "01", "10"); },
+        {"no modality",
+         [](ItemChecks& f) { f.titulo(1, "", "01", "10"); },
          {"Modalidade de pagamento inválida ou não preenchida!"}},
         {"no service type, title or transfer",
          [](ItemChecks& f) {
@@ -57,7 +63,9 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
          },
          {"Tipo de Serviço \"\" inválido ou não preenchido!", "Tipo de Serviço \"\" inválido ou não preenchido!"}},
         {"credit without the supplier's bank and account",
-         [](ItemChecks& f) { f.titulo(1, "41", "01", "10", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}}); },
+         [](ItemChecks& f) {
+             f.titulo(1, "41", "01", "10", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}});
+         },
          {"Código banco fornecedor incorreto!",
           "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"}},
         {"Bradesco boleto without wallet and with a short own number",
@@ -83,11 +91,13 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
         {"document number that is no number",
          [](ItemChecks& f) {
              f.credito(1, "01", "10");
-             f.executa("UPDATE TORVO_FIN.TITULO_PAGAR SET TIPO_DOCUMENTO = '01', NUMERO_TITULO = 'NF-12/3' "
-                   "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+             f.executa(
+                 "UPDATE TORVO_FIN.TITULO_PAGAR SET TIPO_DOCUMENTO = '01', NUMERO_TITULO = 'NF-12/3' "
+                 "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
              f.credito(2, "01", "10");
-             f.executa("UPDATE TORVO_FIN.TITULO_PAGAR SET TIPO_DOCUMENTO = '03', NUMERO_TITULO = '12-34/5678XYZ' "
-                   "WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+             f.executa(
+                 "UPDATE TORVO_FIN.TITULO_PAGAR SET TIPO_DOCUMENTO = '03', NUMERO_TITULO = '12-34/5678XYZ' "
+                 "WHERE SEQUENCIAL_TITULO_PAGAR = 2");
          },
          {"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"}},
         {"DARF Simples without gross revenue",
@@ -131,7 +141,9 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
          },
          {remittance::kValorNegativo}},
         {"negative other entities on a GPS",
-         [](ItemChecks& f) { f.titulo(1, "17", "01", "10", {{"VALOR_OUTRAS_ENTIDADES", "-1"}}); },
+         [](ItemChecks& f) {
+             f.titulo(1, "17", "01", "10", {{"VALOR_OUTRAS_ENTIDADES", "-1"}});
+         },
          {remittance::kValorNegativo}},
         {"negative document value in a boleto's barcode",
          [](ItemChecks& f) {
@@ -140,7 +152,9 @@ TEST_F(ItemChecks, LogEveryInconsistencyAndCancel) {
          },
          {remittance::kValorNegativo}},
         {"negative gross revenue of a DARF Simples",
-         [](ItemChecks& f) { f.titulo(1, "18", "01", "10", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "-1000"}}); },
+         [](ItemChecks& f) {
+             f.titulo(1, "18", "01", "10", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "-1000"}});
+         },
          {remittance::kValorNegativo}},
         {"settled title",
          [](ItemChecks& f) {

@@ -13,12 +13,18 @@ protected:
     void itens() {
         transferencia(951, "01", "01", "49.5");
         titulo(3, "31", "98", "150",
-               {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CAMPO_LIVRE", "'1234567890123456789012345'"},
-                {"DIGITO_CODIGO_BARRA", "'8'"}, {"CODIGO_INDICE", "'9'"}, {"FATOR_VENCIMENTO", "'1000'"},
-                {"VALOR_DOCUMENTO", "0"}, {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}});
+               {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                {"CAMPO_LIVRE", "'1234567890123456789012345'"},
+                {"DIGITO_CODIGO_BARRA", "'8'"},
+                {"CODIGO_INDICE", "'9'"},
+                {"FATOR_VENCIMENTO", "'1000'"},
+                {"VALOR_DOCUMENTO", "0"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}});
         titulo(4, "11", "01", "80", {{"CODIGO_BARRA_BOLETO", "'83640000001800001380001012345678901234567890'"}});
         titulo(5, "11", "01", "20",
-               {{"PAGAMENTO_FGTS", "1"}, {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"}, {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"},
+               {{"PAGAMENTO_FGTS", "1"},
+                {"NUMERO_LACRE_CONECT_SOCIAL", "'12345'"},
+                {"DIGITO_LACRE_CONECT_SOCIAL", "'6'"},
                 {"CODIGO_BARRA_BOLETO", "'85800000000200001791234567890123456789012345'"}});
         titulo(6, "16", "01", "30", {{"CODIGO_RECEITA_TRIBUTO", "'0220'"}, {"NOME_CONTRIBUINTE", "'Indústria'"}});
     }
@@ -27,9 +33,12 @@ protected:
         const std::string soma =
             "SELECT NVL(SUM(V), 0), COUNT(*) FROM (SELECT I.VALOR_BRUTO V FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO I "
             "JOIN TORVO_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE "
-            "WHERE I.SEQUENCIAL_PAGAMENTO = 200 AND M.MODALIDADE_PAGAMENTO = '" + modalidade + "' "
+            "WHERE I.SEQUENCIAL_PAGAMENTO = 200 AND M.MODALIDADE_PAGAMENTO = '" +
+            modalidade +
+            "' "
             "UNION ALL SELECT X.VALOR FROM TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X "
-            "WHERE X.SEQUENCIAL_PAGAMENTO = 200 AND X.MODALIDADE_PAGAMENTO = '" + modalidade + "')";
+            "WHERE X.SEQUENCIAL_PAGAMENTO = 200 AND X.MODALIDADE_PAGAMENTO = '" +
+            modalidade + "')";
         const auto rs = conn_->run(soma, {});
         const double total = rs.rows.at(0).at(0).asDouble();
         const auto itens = rs.rows.at(0).at(1).asInt();
@@ -74,8 +83,8 @@ TEST_F(WholeFile, GeneratesValidatesAndMarksThePaymentSent) {
         EXPECT_EQ(got, (std::vector<std::string>{
                            b + "00000", b + "00011", b + "0001300001A", b + "0001300002B", b + "00015",  // transfer
                            b + "00021", b + "0002300001O", b + "0002300002O", b + "0002300003W", b + "00025",
-                           b + "00031", b + "0003300001N", b + "00035",                               // DARF
-                           b + "00041", b + "0004300001J", b + "0004300002J", b + "00045",           // boleto
+                           b + "00031", b + "0003300001N", b + "00035",                     // DARF
+                           b + "00041", b + "0004300001J", b + "0004300002J", b + "00045",  // boleto
                            b + "99999"}));
         ASSERT_EQ(r.size(), 18u);
         for (const auto& l : r) EXPECT_EQ(l.size(), 240u) << l;
@@ -101,10 +110,14 @@ TEST_F(WholeFile, GeneratesValidatesAndMarksThePaymentSent) {
         EXPECT_EQ(r[13].substr(9, 7), "9831040");
         // The computed barcode: factor of 17/12/2026 after the restart, value, free field.
         EXPECT_EQ(r[14].substr(17, 4), "3419");
-        EXPECT_EQ(r[14].substr(22, 39), "16630000015000" "1234567890123456789012345");
+        EXPECT_EQ(r[14].substr(22, 39),
+                  "16630000015000"
+                  "1234567890123456789012345");
         // Segment W of this writer takes the payment's bank.
         EXPECT_EQ(r[8].substr(0, 3), b);
-        EXPECT_EQ(r[8].substr(176, 13), "01000012345" "06");
+        EXPECT_EQ(r[8].substr(176, 13),
+                  "01000012345"
+                  "06");
         EXPECT_EQ(situacao(), "E");
     }
 }
@@ -128,7 +141,10 @@ TEST_F(WholeFile, TheGenerationSendsAndWritesTheSameWithTheResultCacheOnAndOff) 
             for (const auto& [name, value] : s.binds) seen += "  " + name + "=" + value + "\n";
         }
         for (const auto& l : registros()) seen += l + "\n";
-        seen += scalar("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200").toString();
+        seen +=
+            scalar(
+                "SELECT SITUACAO || '/' || NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 200")
+                .toString();
         return std::make_pair(seen, conn_->resultCacheHits() - hits);
     };
     const auto off = generation(false);

@@ -56,7 +56,9 @@ TEST_F(HsbcGeneration, OneSequencePerItemAndTheFileHeaderFirst) {
          },
          true},
         {"a social-security payment: A, B and D under one number",
-         [this] { item(1, "34", "20", "80.00", {{"CODIGO_PARAMETRO_PAG_INSS", "'2100'"}}); },
+         [this] {
+             item(1, "34", "20", "80.00", {{"CODIGO_PARAMETRO_PAG_INSS", "'2100'"}});
+         },
          {"0", "1", "A00001", "B00001", "D00001", "5", "9"},
          [](const V& r) {
              EXPECT_EQ(r[5].substr(17, 6), "000005");
@@ -64,13 +66,18 @@ TEST_F(HsbcGeneration, OneSequencePerItemAndTheFileHeaderFirst) {
          },
          true},
         {"a transfer to an account of the same holder",
-         [this] { item(1, "07", "20", "80.00"); }, {"0", "1", "A00001", "B00001", "5", "9"},
-         [](const V& r) { EXPECT_EQ(r[2].substr(23, 19), "00000 1111111111111"); }, true},
+         [this] { item(1, "07", "20", "80.00"); },
+         {"0", "1", "A00001", "B00001", "5", "9"},
+         [](const V& r) { EXPECT_EQ(r[2].substr(23, 19), "00000 1111111111111"); },
+         true},
         {"a boleto batch: service type 01 and the boleto trailer",
          [this] {
              item(1, "31", "20", "80.00",
-                  {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"DIGITO_CODIGO_BARRA", "'4'"}, {"FATOR_VENCIMENTO", "'9999'"},
-                   {"VALOR_DOCUMENTO", "80"}, {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
+                  {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                   {"DIGITO_CODIGO_BARRA", "'4'"},
+                   {"FATOR_VENCIMENTO", "'9999'"},
+                   {"VALOR_DOCUMENTO", "80"},
+                   {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
          },
          {"0", "1", "J00001", "5", "9"},
          [](const V& r) {
@@ -83,10 +90,13 @@ TEST_F(HsbcGeneration, OneSequencePerItemAndTheFileHeaderFirst) {
         {"a payment without batches: file header and trailer",
          [this] {
              item(1, "01", "20", "10.00");
-             sqlLote_ = "SELECT 1 NUMERO_LOTE, 1 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, '20' FINALIDADE_DOC "
-                        "FROM DUAL WHERE :SEQUENCIAL_PAGAMENTO = 0";
+             sqlLote_ =
+                 "SELECT 1 NUMERO_LOTE, 1 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, '20' FINALIDADE_DOC "
+                 "FROM DUAL WHERE :SEQUENCIAL_PAGAMENTO = 0";
          },
-         {"0", "9"}, [](const V& r) { EXPECT_EQ(r[1].substr(17, 12), "000000000002"); }, false},
+         {"0", "9"},
+         [](const V& r) { EXPECT_EQ(r[1].substr(17, 12), "000000000002"); },
+         false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.nome);
@@ -146,32 +156,50 @@ TEST_F(HsbcGeneration, ItemChecksLogEachInconsistency) {
              sql("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_PESSOA = 'F', CGC = '529.982.247-24' WHERE CODIGO_FORNECEDOR = 1");
          },
          {"CPF 529.982.247-24 está inválido!"}},
-        {"without modality", [this] { item(1, " ", "20", "10.00"); },
+        {"without modality",
+         [this] { item(1, " ", "20", "10.00"); },
          {"Modalidade de pagamento inválida ou não preenchida!"}},
-        {"without the supplier's bank", [this] { item(1, "05", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "' '"}}); },
+        {"without the supplier's bank",
+         [this] {
+             item(1, "05", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "' '"}});
+         },
          {"Código banco fornecedor incorreto!"}},
         {"an HSBC account without its digit",
-         [this] { item(1, "01", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}, {"DIGITO_CONTA_CORRENTE", "NULL"}}); },
+         [this] {
+             item(1, "01", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}, {"DIGITO_CONTA_CORRENTE", "NULL"}});
+         },
          {conta}},
-        {"a cheque without agency", [this] { item(1, "02", "20", "10.00", {{"CODIGO_AGENCIA_FORNECEDOR", "' '"}}); },
+        {"a cheque without agency",
+         [this] {
+             item(1, "02", "20", "10.00", {{"CODIGO_AGENCIA_FORNECEDOR", "' '"}});
+         },
          {"Verifique a Agencia e dígito da Agência!", "Título NF-1: agência do favorecido não informado(a)."}},
-        {"a DOC without account", [this] { item(1, "03", "20", "10.00", {{"CONTA_CORRENTE", "' '"}}); },
+        {"a DOC without account",
+         [this] {
+             item(1, "03", "20", "10.00", {{"CONTA_CORRENTE", "' '"}});
+         },
          {conta, "Título NF-1: conta do favorecido não informado(a)."}},
         {"an HSBC boleto without wallet",
-         [this] { item(1, "30", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}}); },
+         [this] {
+             item(1, "30", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}});
+         },
          {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!",
           "Título NF-1: campo livre do código de barras não informado(a)."}},
         {"a DOC to HSBC without own number",
-         [this] { item(1, "03", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}}); },
+         [this] {
+             item(1, "03", "20", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}});
+         },
          {"O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         {"a DOC to HSBC of service type 50 needs none",
          [this] {
              item(1, "03", "50", "10.00", {{"CODIGO_BANCO_FORNECEDOR", "'399'"}, {"DIGITO_CONTA_CORRENTE", "NULL"}});
          },
          {conta}},
-        {"without service type", [this] { transferencia(77, "01", "", "10.00"); },
+        {"without service type",
+         [this] { transferencia(77, "01", "", "10.00"); },
          {"Tipo de Serviço \"\" inválido ou não preenchido!"}},
-        {"a negative amount", [this] {
+        {"a negative amount",
+         [this] {
              item(1, "01", "20", "10.00");
              sql("UPDATE TORVO_FIN.TITULO_PAGAR SET DESPESAS = 13.50");
          },
@@ -198,12 +226,18 @@ TEST_F(HsbcGeneration, AFileWithEverySegmentPassesAndItsTrailersMatchTheData) {
     item(5, "07", "20", "50.00");
     item(6, "34", "20", "60.00", {{"CODIGO_PARAMETRO_PAG_INSS", "'2100'"}});
     item(7, "31", "20", "70.00",
-         {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"DIGITO_CODIGO_BARRA", "'4'"}, {"FATOR_VENCIMENTO", "'9999'"},
-          {"VALOR_DOCUMENTO", "70"}, {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
+         {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+          {"DIGITO_CODIGO_BARRA", "'4'"},
+          {"FATOR_VENCIMENTO", "'9999'"},
+          {"VALOR_DOCUMENTO", "70"},
+          {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
     // A boleto paid two days late: the fine is taken from its amount.
     item(8, "31", "20", "80.00",
-         {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"DIGITO_CODIGO_BARRA", "'4'"}, {"FATOR_VENCIMENTO", "'9999'"},
-          {"VALOR_DOCUMENTO", "80"}, {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
+         {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+          {"DIGITO_CODIGO_BARRA", "'4'"},
+          {"FATOR_VENCIMENTO", "'9999'"},
+          {"VALOR_DOCUMENTO", "80"},
+          {"CAMPO_LIVRE", "'1090001234567890123456789'"}});
     sql("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TO_DATE('15/12/2026','DD/MM/YYYY'), MULTA = 1.60 "
         "WHERE SEQUENCIAL_TITULO_PAGAR = 8");
     transferencia(77, "01", "50", "14.00");
@@ -234,8 +268,8 @@ TEST_F(HsbcGeneration, AFileWithEverySegmentPassesAndItsTrailersMatchTheData) {
     }
     EXPECT_EQ(lotes, porLote.size());
     ASSERT_EQ(i, recs.size() - 1);
-    EXPECT_EQ(recs.back().substr(17, 12),
-              remittance::CompletaZeros(std::to_string(lotes), 6) + remittance::CompletaZeros(std::to_string(recs.size()), 6));
+    EXPECT_EQ(recs.back().substr(17, 12), remittance::CompletaZeros(std::to_string(lotes), 6) +
+                                              remittance::CompletaZeros(std::to_string(recs.size()), 6));
     EXPECT_EQ(situacao(), "E");
     EXPECT_EQ(sequencia(), "4");
     EXPECT_DOUBLE_EQ(soma_, 464.0);

@@ -77,9 +77,7 @@ protected:
     ValoresItemCnab valores{7.0, 158.05, "1234"};
     Contexto c;
 
-    void SetUp() override {
-        c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "399");
-    }
+    void SetUp() override { c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "399"); }
 };
 
 // Positions 1-14 of every detail record, batch 2, sequence 5.
@@ -136,31 +134,30 @@ TEST_F(HsbcRecords, FileHeader) {
 }
 
 TEST_F(HsbcRecords, BatchHeaderOfBoletosIsOfServiceType01AndTheCityIsCut) {
-    for (const auto& [modalidade, servico] : std::vector<std::pair<std::string, std::string>>{
-             {"01", "05"}, {"41", "05"}, {"30", "01"}, {"31", "01"}}) {
+    for (const auto& [modalidade, servico] :
+         std::vector<std::pair<std::string, std::string>>{{"01", "05"}, {"41", "05"}, {"30", "01"}, {"31", "01"}}) {
         SCOPED_TRACE(modalidade);
         lote.Set("MODALIDADE_PAGAMENTO", modalidade);
-        ConfereRegistro(hs::HeaderLote().render(c),
-                        std::vector<Trecho>{{1, 3, "399"},
-                                            {4, 7, "0002"},
-                                            {8, 8, "1"},
-                                            {9, 9, "C"},
-                                            {10, 11, servico},
-                                            {12, 13, modalidade},
-                                            {14, 16, "020"},
-                                            {17, 17, " "}} +
-                            kEmpresa +
-                            std::vector<Trecho>{
-                                {103, 142, brancos(40)},
-                                {143, 172, texto("RUA DAS FLORES, 100", 30)},
-                                {173, 192, brancos(20)},
-                                {193, 212, "SaO JOSe DOS CAMPOS "},
-                                {213, 217, "01310"},
-                                {218, 220, "010"},
-                                {221, 222, "SP"},
-                                {223, 223, "N"},
-                                {224, 240, brancos(17)},
-                            });
+        ConfereRegistro(hs::HeaderLote().render(c), std::vector<Trecho>{{1, 3, "399"},
+                                                                        {4, 7, "0002"},
+                                                                        {8, 8, "1"},
+                                                                        {9, 9, "C"},
+                                                                        {10, 11, servico},
+                                                                        {12, 13, modalidade},
+                                                                        {14, 16, "020"},
+                                                                        {17, 17, " "}} +
+                                                        kEmpresa +
+                                                        std::vector<Trecho>{
+                                                            {103, 142, brancos(40)},
+                                                            {143, 172, texto("RUA DAS FLORES, 100", 30)},
+                                                            {173, 192, brancos(20)},
+                                                            {193, 212, "SaO JOSe DOS CAMPOS "},
+                                                            {213, 217, "01310"},
+                                                            {218, 220, "010"},
+                                                            {221, 222, "SP"},
+                                                            {223, 223, "N"},
+                                                            {224, 240, brancos(17)},
+                                                        });
     }
 }
 
@@ -291,25 +288,44 @@ TEST_F(HsbcRecords, SegmentJShowsDeductionsOrElseAdditions) {
 }
 
 TEST_F(HsbcRecords, BatchTrailersAndTheFileTrailer) {
-    const std::vector<Trecho> inicio = {{1, 3, "399"},         {4, 7, "0002"},   {8, 8, "5"}, {9, 17, brancos(9)},
-                                        {18, 23, "000004"},    {24, 26, brancos(3)}, {27, 41, "000000000123456"}};
+    const std::vector<Trecho> inicio = {{1, 3, "399"},
+                                        {4, 7, "0002"},
+                                        {8, 8, "5"},
+                                        {9, 17, brancos(9)},
+                                        {18, 23, "000004"},
+                                        {24, 26, brancos(3)},
+                                        {27, 41, "000000000123456"}};
     const hs::LeiauteHSBC leiaute;
     ConfereRegistro(leiaute.TrailerLote(c).render(c), inicio + std::vector<Trecho>{{42, 240, brancos(199)}});
     lote.Set("MODALIDADE_PAGAMENTO", "31");
     ConfereRegistro(leiaute.TrailerLote(c).render(c),
                     inicio + std::vector<Trecho>{{42, 42, " "}, {43, 57, zeros(15)}, {58, 240, brancos(183)}});
-    ConfereRegistro(leiaute.TrailerArquivo(c).render(c),
-                    {{1, 3, "399"}, {4, 7, "9999"}, {8, 8, "9"}, {9, 17, brancos(9)}, {18, 23, "000003"},
-                     {24, 29, "000008"}, {30, 240, brancos(211)}});
+    ConfereRegistro(leiaute.TrailerArquivo(c).render(c), {{1, 3, "399"},
+                                                          {4, 7, "9999"},
+                                                          {8, 8, "9"},
+                                                          {9, 17, brancos(9)},
+                                                          {18, 23, "000003"},
+                                                          {24, 29, "000008"},
+                                                          {30, 240, brancos(211)}});
 }
 
 TEST_F(HsbcRecords, ItemAmountsTakeTheDailyDiscountWithoutTheTestOnToday) {
     // Payment on 10/03/2025, due on 20/03/2025, today 25/03/2025: five days
     // after the due date, a daily discount of 0,50 gives −2,50.
-    Linhas linha{{{"TIPO", "D"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 77.0}, {"VALOR_BRUTO", 100.0}, {"DESPESAS", 0.0},
-                  {"DIAS_ATRASO", 0.0}, {"MULTA", 0.0}, {"MORA_DIARIA", 0.0}, {"VALOR_MORA", 0.0},
-                  {"ABATIMENTO", 0.0}, {"DESCONTO", 0.0}, {"TIPO_DESCONTO", "V"}, {"DATA_DESCONTO1", dia(1, 3, 2025)},
-                  {"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", dia(20, 3, 2025)}}};
+    Linhas linha{{{"TIPO", "D"},
+                  {"SEQUENCIAL_ITEM_PAGAMENTO", 77.0},
+                  {"VALOR_BRUTO", 100.0},
+                  {"DESPESAS", 0.0},
+                  {"DIAS_ATRASO", 0.0},
+                  {"MULTA", 0.0},
+                  {"MORA_DIARIA", 0.0},
+                  {"VALOR_MORA", 0.0},
+                  {"ABATIMENTO", 0.0},
+                  {"DESCONTO", 0.0},
+                  {"TIPO_DESCONTO", "V"},
+                  {"DATA_DESCONTO1", dia(1, 3, 2025)},
+                  {"DESCONTO_DIARIO", 0.5},
+                  {"DATA_VENCIMENTO_ORIGINAL", dia(20, 3, 2025)}}};
     c.Arquivo = &linha;
     c.Agora = dia(25, 3, 2025);
     const hs::LeiauteHSBC leiaute;

@@ -36,24 +36,28 @@ protected:
             "CODIGO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, 341, '0555', '12345', '6')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, DIRETORIO_ARQUIVO_REMESSA, "
             "SEQUENCIAL_PAGA_ELETRONICO, TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) "
-            "VALUES (30, '" + remessaDirWindows() + "', 3, '2', '11.222.333/0001-81', 'Rua Direita, 10', 'Campinas', '13010', "
+            "VALUES (30, '" +
+            remessaDirWindows() +
+            "', 3, '2', '11.222.333/0001-81', 'Rua Direita, 10', 'Campinas', '13010', "
             "'100', 'SP')");
     }
     void pagamento(int id) {
         sql("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
-            "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (" + std::to_string(id) + ", 1, 1, 30, " +
-            kData + ", 'A')");
+            "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (" +
+            std::to_string(id) + ", 1, 1, 30, " + kData + ", 'A')");
     }
     // A title of supplier 1 (item key = title key + 1000) in that payment,
     // with its payment kind; `colunas` adds columns of the kind's row.
     void titulo(int pag, int seq, const std::string& modalidade, const std::string& valor,
                 const std::map<std::string, std::string>& colunas = {}, const std::string& finalidade = "'20'") {
         const std::string s = std::to_string(seq);
-        sql(std::string("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
-                        "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (") +
+        sql(std::string(
+                "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (") +
             s + ", 1, 1, 'NF-" + s + "', " + kData + ", " + kData + ", " + valor + ")");
-        std::string nomes = "ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, "
-                            "FINALIDADE_DOC";
+        std::string nomes =
+            "ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, "
+            "FINALIDADE_DOC";
         std::string valores = s + ", " + s + ", 341, '" + modalidade + "', " + finalidade;
         ComFavorecido(s, colunas, nomes, valores);
         for (const auto& [nome, v] : colunas) {
@@ -62,14 +66,15 @@ protected:
         }
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (" + nomes + ") VALUES (" + valores + ")");
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + std::to_string(seq + 1000) +
-            ", " + std::to_string(pag) + ", " + s + ", " + s + ", " + valor + ")");
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+            std::to_string(seq + 1000) + ", " + std::to_string(pag) + ", " + s + ", " + s + ", " + valor + ")");
     }
     void transferencia(int pag, int id, const std::string& modalidade, const std::string& valor,
                        const std::string& finalidade = "'20'") {
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" + std::to_string(id) + ", " +
-            std::to_string(pag) + ", 11, '" + modalidade + "', " + finalidade + ", " + valor + ")");
+            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(pag) + ", 11, '" + modalidade + "', " + finalidade + ", " +
+            valor + ")");
     }
 
     // The generation as the export runs it, with both screens made anew.
@@ -105,13 +110,14 @@ protected:
         return out;
     }
     std::string coluna(int pag, const char* nome) {
-        return scalar(std::string("SELECT ") + nome + " FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
-                      std::to_string(pag))
+        return scalar(std::string("SELECT ") + nome +
+                      " FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " + std::to_string(pag))
             .toString();
     }
     std::string sequencia() {
-        return scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                      "WHERE SEQUENCIAL_CONTA_CORRENTE = 30")
+        return scalar(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = 30")
             .toString();
     }
     std::vector<std::string> log() {

@@ -14,10 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 using V = std::vector<std::string>;
 
-const std::map<std::string, std::string> kCredito = {
-    {"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"CONTA_CORRENTE", "'99887'"},
-    {"DIGITO_CONTA_CORRENTE", "'6'"},     {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação'"},
-    {"TIPO_PESSOA_FAVORECIDO", "'J'"},    {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}};
+const std::map<std::string, std::string> kCredito = {{"CODIGO_BANCO_FORNECEDOR", "'237'"},
+                                                     {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
+                                                     {"CONTA_CORRENTE", "'99887'"},
+                                                     {"DIGITO_CONTA_CORRENTE", "'6'"},
+                                                     {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação'"},
+                                                     {"TIPO_PESSOA_FAVORECIDO", "'J'"},
+                                                     {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}};
 std::map<std::string, std::string> com(std::map<std::string, std::string> base,
                                        const std::map<std::string, std::string>& trocas) {
     for (const auto& [k, v] : trocas) base[k] = v;
@@ -55,13 +58,25 @@ TEST_F(ItauGeneration, RecordsOfOneItemPerModalityWithTheOwnNumberInItsFirstReco
     };
     const std::string qr77 = "'" + std::string(77, 'Q') + "'";
     const std::vector<Case> cases = {
-        {"47", {{"PIX_QRCODE", qr77}, {"CODIGO_ISPB", "'60701190'"}}, {"A00001", "B00002", "J00003", "J5200004"}, 74,
+        {"47",
+         {{"PIX_QRCODE", qr77}, {"CODIGO_ISPB", "'60701190'"}},
+         {"A00001", "B00002", "J00003", "J5200004"},
+         74,
          "000000000000000000"},
-        {"45", {{"TIPO_CHAVE_PIX", "'02'"}, {"CHAVE_PIX", "'pix@fornecedor.com'"}}, {"A00001", "B00002"}, 74,
+        {"45",
+         {{"TIPO_CHAVE_PIX", "'02'"}, {"CHAVE_PIX", "'pix@fornecedor.com'"}},
+         {"A00001", "B00002"},
+         74,
          "000000000000000000"},
-        {"30", {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"FATOR_VENCIMENTO", "'9999'"}, {"CAMPO_LIVRE", "'12345'"}}, {"J00001", "J5200002", "B00003"},
-         183, "000000000000000000"},
-        {"13", {{"LINHA_DIGITAVEL_BOLETO", "'836900000015003800481008009165330001200000000100'"}}, {"O00001"}, 175,
+        {"30",
+         {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"FATOR_VENCIMENTO", "'9999'"}, {"CAMPO_LIVRE", "'12345'"}},
+         {"J00001", "J5200002", "B00003"},
+         183,
+         "000000000000000000"},
+        {"13",
+         {{"LINHA_DIGITAVEL_BOLETO", "'836900000015003800481008009165330001200000000100'"}},
+         {"O00001"},
+         175,
          "000000000010000   "},
         {"17", {{"CODIGO_PARAMETRO_PAG_INSS", "'2100'"}}, {"N00001", "B00002"}, 196, "000001000000000000"},
     };
@@ -108,10 +123,22 @@ TEST_F(ItauGeneration, TributeBatchTrailersCarryTheirOwnSums) {
         if (r[7] == '5') trailers.push_back(r.substr(3, 4) + ":" + r.substr(17, 6) + ":" + r.substr(23, 56));
     // Batches by modality: 16, 17, 25, 27. Total, column 38-51, additions, total.
     EXPECT_EQ(trailers, (V{
-                            "0001:000004:00000000005000" "00000000000000" "00000000000000" "00000000005000",
-                            "0002:000004:00000000009800" "00000000009800" "00000000000200" "00000000009800",
-                            "0003:000004:00000000008500" "00000000000500" "00000000000000" "00000000008500",
-                            "0004:000004:00000000003300" "00000000000000" "00000000000000" "00000000003300",
+                            "0001:000004:00000000005000"
+                            "00000000000000"
+                            "00000000000000"
+                            "00000000005000",
+                            "0002:000004:00000000009800"
+                            "00000000009800"
+                            "00000000000200"
+                            "00000000009800",
+                            "0003:000004:00000000008500"
+                            "00000000000500"
+                            "00000000000000"
+                            "00000000008500",
+                            "0004:000004:00000000003300"
+                            "00000000000000"
+                            "00000000000000"
+                            "00000000003300",
                         }));
     EXPECT_EQ(recs.back().substr(17, 12), "000004000018");
 }
@@ -128,8 +155,7 @@ TEST_F(ItauGeneration, BatchKindIsKeptByABatchWithoutItems) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.primeiro);
         pagamento(pag);
-        if (std::string(k.primeiro) == "13")
-            titulo(pag, pag, "13", "10.00", {{"LINHA_DIGITAVEL_BOLETO", "'8369'"}});
+        if (std::string(k.primeiro) == "13") titulo(pag, pag, "13", "10.00", {{"LINHA_DIGITAVEL_BOLETO", "'8369'"}});
         sqlLote_ = std::string("SELECT * FROM (SELECT 1 NUMERO_LOTE, 2 QTDE_LOTES, '") + k.primeiro +
                    "' MODALIDADE_PAGAMENTO, '20' FINALIDADE_DOC FROM DUAL UNION ALL "
                    "SELECT 2, 2, '41', '98' FROM DUAL) L WHERE :SEQUENCIAL_PAGAMENTO > 0 ORDER BY 1";
@@ -172,7 +198,7 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
          [this] {
              titulo(600, 1, "01", "10.00", kCredito);
              sql("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TO_DATE('01/12/2026','DD/MM/YYYY') "
-                   "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+                 "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
          },
          {"Título já está liquidado!"}},
         {"supplier's CNPJ",
@@ -187,21 +213,27 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
              sql("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_PESSOA = 'F', CGC = '529.982.247-24' WHERE CODIGO_FORNECEDOR = 1");
          },
          {"CPF 529.982.247-24 está inválido!"}},
-        {"title without modality", [this] { titulo(600, 1, " ", "10.00", kCredito); },
+        {"title without modality",
+         [this] { titulo(600, 1, " ", "10.00", kCredito); },
          {"Modalidade/Lançamento de pagamento inválida ou não preenchida!",
           "Modalidade de pagamento inválida ou não preenchida!"}},
-        {"transfer without modality", [this] { transferencia(600, 77, " ", "10.00"); },
+        {"transfer without modality",
+         [this] { transferencia(600, 77, " ", "10.00"); },
          {"Modalidade de pagamento inválida ou não preenchida!"}},
-        {"title without service type", [this] { titulo(600, 1, "01", "10.00", kCredito, "NULL"); },
+        {"title without service type",
+         [this] { titulo(600, 1, "01", "10.00", kCredito, "NULL"); },
          {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
         // A transfer without one would be in no batch of this layout, left out of a file reported as complete.
-        {"transfer without service type", [this] { transferencia(600, 77, "01", "10.00", "NULL"); },
+        {"transfer without service type",
+         [this] { transferencia(600, 77, "01", "10.00", "NULL"); },
          {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
         // The layout's own check, and the one rule that names the title.
-        {"bill without its typed line", [this] { titulo(600, 1, "19", "10.00"); },
+        {"bill without its typed line",
+         [this] { titulo(600, 1, "19", "10.00"); },
          {"\"Pagamento\" obriga que seja informado a linha digitável do boleto!",
           "Título NF-1: linha digitável não informado(a)."}},
-        {"modality Itaú does not serve", [this] { titulo(600, 1, "11", "10.00"); },
+        {"modality Itaú does not serve",
+         [this] { titulo(600, 1, "11", "10.00"); },
          {"Modalidade de pagamento 11 não é atendida por este leiaute de remessa!"}},
         {"QR code over 77 characters",
          [this] {
@@ -216,12 +248,20 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
          },
          {"A chave PIX tem 36 caracteres; o leiaute Itaú aceita 32!"}},
         // A PIX by key without it, or by QR code without its text, would credit no one.
-        {"PIX by key without the key", [this] { titulo(600, 1, "45", "10.00", {{"TIPO_CHAVE_PIX", "'02'"}}); },
+        {"PIX by key without the key",
+         [this] {
+             titulo(600, 1, "45", "10.00", {{"TIPO_CHAVE_PIX", "'02'"}});
+         },
          {"Título NF-1: chave PIX não informado(a)."}},
-        {"PIX by QR code without its text", [this] { titulo(600, 1, "47", "10.00", {{"PIX_QRCODE", "' '"}}); },
+        {"PIX by QR code without its text",
+         [this] {
+             titulo(600, 1, "47", "10.00", {{"PIX_QRCODE", "' '"}});
+         },
          {"Título NF-1: QR Code PIX não informado(a)."}},
         {"transfer credit without agency",
-         [this] { titulo(600, 1, "41", "10.00", com(kCredito, {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}})); },
+         [this] {
+             titulo(600, 1, "41", "10.00", com(kCredito, {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}}));
+         },
          {"Título NF-1: agência do favorecido não informado(a)."}},
         {"Itaú credit without account",
          [this] {
@@ -229,7 +269,8 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
                     com(kCredito, {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CONTA_CORRENTE", "NULL"}}));
          },
          {"Título NF-1: conta do favorecido não informado(a)."}},
-        {"DARF Simples without revenue", [this] { titulo(600, 1, "18", "10.00"); },
+        {"DARF Simples without revenue",
+         [this] { titulo(600, 1, "18", "10.00"); },
          {"Receita bruta acumulada não informada para DARF Simples!"}},
         // Amounts a segment writes as they are: a negative one would carry its minus sign to the bank.
         {"negative fine in a boleto's segment J",
@@ -239,13 +280,20 @@ TEST_F(ItauGeneration, InconsistentItemsAreReportedAndNoFileIsWritten) {
          },
          {remittance::kValorNegativo}},
         {"negative document value in a boleto's barcode",
-         [this] { titulo(600, 1, "30", "10.00", {{"VALOR_DOCUMENTO", "-10"}, {"CAMPO_LIVRE", "'12345'"}}); },
+         [this] {
+             titulo(600, 1, "30", "10.00", {{"VALOR_DOCUMENTO", "-10"}, {"CAMPO_LIVRE", "'12345'"}});
+         },
          {remittance::kValorNegativo}},
         {"negative gross revenue of a DARF Simples",
-         [this] { titulo(600, 1, "18", "10.00", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "-1000"}}); },
+         [this] {
+             titulo(600, 1, "18", "10.00", {{"VALOR_RECEITA_BRUTA_ACUMULADA", "-1000"}});
+         },
          {remittance::kValorNegativo}},
         {"negative fee in the tribute segment B of a GARE",
-         [this] { titulo(600, 1, "22", "10.00", {{"VALOR_HONORARIO", "-1"}}); }, {remittance::kValorNegativo}},
+         [this] {
+             titulo(600, 1, "22", "10.00", {{"VALOR_HONORARIO", "-1"}});
+         },
+         {remittance::kValorNegativo}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.nome);

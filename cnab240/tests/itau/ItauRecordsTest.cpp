@@ -106,9 +106,7 @@ protected:
     ValoresItemCnab valores{7.0, 158.05, "1234"};
     Contexto c;
 
-    void SetUp() override {
-        c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "341");
-    }
+    void SetUp() override { c = ContextoDeTeste(pagamento, parametro, lote, item, frame, valores, "341"); }
     void modalidade(const char* m) { lote.Set("MODALIDADE_PAGAMENTO", m); }
 };
 
@@ -134,24 +132,25 @@ const std::vector<Trecho> kEmpresa = {
 };
 
 TEST_F(ItauRecords, FileHeader) {
-    ConfereRegistro(it::HeaderArquivo().render(c),
-                    std::vector<Trecho>{{1, 3, "341"}, {4, 7, "0000"}, {8, 8, "0"}, {9, 14, brancos(6)}, {15, 17, "080"}} +
-                        kEmpresa +
-                        std::vector<Trecho>{
-                            {103, 132, texto("BANCO ITAU SA", 30)},
-                            {133, 142, brancos(10)},
-                            {143, 143, "1"},
-                            {144, 151, "09032025"},
-                            {152, 157, "140509"},
-                            {158, 166, zeros(9)},
-                            {167, 171, zeros(5)},
-                            {172, 240, brancos(69)},
-                        });
+    ConfereRegistro(
+        it::HeaderArquivo().render(c),
+        std::vector<Trecho>{{1, 3, "341"}, {4, 7, "0000"}, {8, 8, "0"}, {9, 14, brancos(6)}, {15, 17, "080"}} +
+            kEmpresa +
+            std::vector<Trecho>{
+                {103, 132, texto("BANCO ITAU SA", 30)},
+                {133, 142, brancos(10)},
+                {143, 143, "1"},
+                {144, 151, "09032025"},
+                {152, 157, "140509"},
+                {158, 166, zeros(9)},
+                {167, 171, zeros(5)},
+                {172, 240, brancos(69)},
+            });
 }
 
 TEST_F(ItauRecords, BatchHeaderIsVersion040ForEveryModality) {
     const auto esperado = [](const std::string& modalidade) {
-        return std::vector<Trecho>{{1, 3, "341"},  {4, 7, "0002"},    {8, 8, "1"},  {9, 9, "C"},
+        return std::vector<Trecho>{{1, 3, "341"},  {4, 7, "0002"},       {8, 8, "1"},     {9, 9, "C"},
                                    {10, 11, "01"}, {12, 13, modalidade}, {14, 16, "040"}, {17, 17, " "}} +
                kEmpresa +
                std::vector<Trecho>{
@@ -211,27 +210,91 @@ TEST_F(ItauRecords, SegmentAByModalityAndFavouredBank) {
         const char* forma;
     };
     const std::vector<Case> cases = {
-        {"TED to another bank", "41", "237", "123456", " 1X ", "000",
-         {{21, 23, "237"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, "000000123456"}, {42, 43, "1X"}}, "00000000", "00"},
-        {"one-character digit", "41", "237", "123456", "7", "000",
-         {{21, 23, "237"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, "000000123456"}, {42, 43, " 7"}}, "00000000", "00"},
-        {"no digit", "03", "237", "123456", "", "000",
-         {{21, 23, "237"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, "000000123456"}, {42, 43, "  "}}, "00000000", "00"},
-        {"Itaú account", "41", "341", "4567", "8 ", "000",
-         {{21, 23, "341"}, {24, 24, "0"}, {25, 28, "0567"}, {29, 29, " "}, {30, 36, "0000000"}, {37, 41, "04567"},
-          {42, 42, " "}, {43, 43, "8"}},
-         "00000000", "00"},
-        {"cheque to an Itaú account", "02", "341", "4567", "8", "000",
-         {{21, 23, "341"}, {24, 24, "0"}, {25, 28, "0567"}, {29, 29, " "}, {30, 36, "0000000"}, {37, 41, "00000"},
-          {42, 42, " "}, {43, 43, "0"}},
-         "00000000", "00"},
-        {"payment order at an Itaú account", "10", "341", "4567", "8", "000",
-         {{21, 23, "341"}, {24, 24, "0"}, {25, 28, "0567"}, {29, 29, " "}, {30, 36, "0000000"}, {37, 41, "00000"},
-          {42, 42, " "}, {43, 43, "0"}},
-         "00000000", "00"},
+        {"TED to another bank",
+         "41",
+         "237",
+         "123456",
+         " 1X ",
+         "000",
+         {{21, 23, "237"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, "000000123456"}, {42, 43, "1X"}},
+         "00000000",
+         "00"},
+        {"one-character digit",
+         "41",
+         "237",
+         "123456",
+         "7",
+         "000",
+         {{21, 23, "237"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, "000000123456"}, {42, 43, " 7"}},
+         "00000000",
+         "00"},
+        {"no digit",
+         "03",
+         "237",
+         "123456",
+         "",
+         "000",
+         {{21, 23, "237"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, "000000123456"}, {42, 43, "  "}},
+         "00000000",
+         "00"},
+        {"Itaú account",
+         "41",
+         "341",
+         "4567",
+         "8 ",
+         "000",
+         {{21, 23, "341"},
+          {24, 24, "0"},
+          {25, 28, "0567"},
+          {29, 29, " "},
+          {30, 36, "0000000"},
+          {37, 41, "04567"},
+          {42, 42, " "},
+          {43, 43, "8"}},
+         "00000000",
+         "00"},
+        {"cheque to an Itaú account",
+         "02",
+         "341",
+         "4567",
+         "8",
+         "000",
+         {{21, 23, "341"},
+          {24, 24, "0"},
+          {25, 28, "0567"},
+          {29, 29, " "},
+          {30, 36, "0000000"},
+          {37, 41, "00000"},
+          {42, 42, " "},
+          {43, 43, "0"}},
+         "00000000",
+         "00"},
+        {"payment order at an Itaú account",
+         "10",
+         "341",
+         "4567",
+         "8",
+         "000",
+         {{21, 23, "341"},
+          {24, 24, "0"},
+          {25, 28, "0567"},
+          {29, 29, " "},
+          {30, 36, "0000000"},
+          {37, 41, "00000"},
+          {42, 42, " "},
+          {43, 43, "0"}},
+         "00000000",
+         "00"},
         {"PIX by key", "45", "", "", "", "009", {{21, 43, brancos(23)}}, "60746948", "04"},
-        {"PIX by QR code, account cleared", "47", "", "", "", "000",
-         {{21, 23, "000"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, zeros(12)}, {42, 43, "  "}}, "60746948", "04"},
+        {"PIX by QR code, account cleared",
+         "47",
+         "",
+         "",
+         "",
+         "000",
+         {{21, 23, "000"}, {24, 28, "00567"}, {29, 29, " "}, {30, 41, zeros(12)}, {42, 43, "  "}},
+         "60746948",
+         "04"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.nome);
@@ -252,24 +315,22 @@ TEST_F(ItauRecords, ItauAccountOfMoreThanFiveDigitsWidensSegmentA) {
 
 // The supplier's address, positions 33-127 of both segments B.
 const std::vector<Trecho> kEndereco = {
-    {33, 62, "AVENIDA PAULISTA, 1578 - CONJU"},
-    {63, 82, brancos(20)},
-    {83, 97, texto("BELA VISTA", 15)},
-    {98, 117, texto("SAO PAULO", 20)},
-    {118, 125, "01310100"},
-    {126, 127, "SP"},
+    {33, 62, "AVENIDA PAULISTA, 1578 - CONJU"}, {63, 82, brancos(20)},  {83, 97, texto("BELA VISTA", 15)},
+    {98, 117, texto("SAO PAULO", 20)},          {118, 125, "01310100"}, {126, 127, "SP"},
 };
 
 std::vector<Trecho> segmentoB(const std::string& chave, const std::string& fim) {
-    return detalhe("B") + std::vector<Trecho>{
-                              {15, 17, chave},
-                              {18, 18, "2"},
-                              {19, 32, "98765432000110"},
-                          } +
-           kEndereco + std::vector<Trecho>{
-                              {128, 227, texto(fim, 100)},
-                              {228, 240, brancos(13)},
-                          };
+    return detalhe("B") +
+           std::vector<Trecho>{
+               {15, 17, chave},
+               {18, 18, "2"},
+               {19, 32, "98765432000110"},
+           } +
+           kEndereco +
+           std::vector<Trecho>{
+               {128, 227, texto(fim, 100)},
+               {228, 240, brancos(13)},
+           };
 }
 
 TEST_F(ItauRecords, SegmentBCarriesTheKeyOnlyForPixByKey) {
@@ -311,14 +372,13 @@ TEST_F(ItauRecords, SegmentJOfABoletoBuildsTheBarcodeAndPaysTheNetValue) {
     for (const char* m : {"30", "31"}) {
         SCOPED_TRACE(m);
         modalidade(m);
-        ConfereRegistro(it::SegmentoJ(c).render(c),
-                        segmentoJ({{18, 20, "237"},
-                                   {21, 21, "9"},
-                                   {22, 22, "7"},
-                                   {23, 26, "9876"},
-                                   {27, 36, "0000150000"},
-                                   {37, 61, "1234567890ABCDEFGHIJCLMNO"}},
-                                  "000000000165155"));
+        ConfereRegistro(it::SegmentoJ(c).render(c), segmentoJ({{18, 20, "237"},
+                                                               {21, 21, "9"},
+                                                               {22, 22, "7"},
+                                                               {23, 26, "9876"},
+                                                               {27, 36, "0000150000"},
+                                                               {37, 61, "1234567890ABCDEFGHIJCLMNO"}},
+                                                              "000000000165155"));
     }
 }
 
@@ -328,15 +388,16 @@ TEST_F(ItauRecords, SegmentJOfAPixPaymentHasNoBarcodeAndPaysTheGrossValue) {
 }
 
 std::vector<Trecho> segmentoJ52(const std::vector<Trecho>& fim) {
-    return inicio("J") + std::vector<Trecho>{
-                             {18, 19, "52"},
-                             {20, 20, "2"},
-                             {21, 35, "012345678000190"},
-                             {36, 75, texto("COMERCIO DE PECAS ACAO LTDA", 40)},
-                             {76, 76, "2"},
-                             {77, 91, "098765432000110"},
-                             {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
-                         } +
+    return inicio("J") +
+           std::vector<Trecho>{
+               {18, 19, "52"},
+               {20, 20, "2"},
+               {21, 35, "012345678000190"},
+               {36, 75, texto("COMERCIO DE PECAS ACAO LTDA", 40)},
+               {76, 76, "2"},
+               {77, 91, "098765432000110"},
+               {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
+           } +
            fim;
 }
 
@@ -357,19 +418,20 @@ TEST_F(ItauRecords, SegmentJ52CarriesTheGuarantorOfABoletoOrTheQrCodeOfAPixPayme
 
 TEST_F(ItauRecords, SegmentO) {
     modalidade("13");
-    ConfereRegistro(it::SegmentoO().render(c), inicio("O") + std::vector<Trecho>{
-                                                                 {18, 65, "123456789012345678901234567890123456789012345678"},
-                                                                 {66, 95, texto("Comércio de Peças", 30)},
-                                                                 {96, 103, "15032025"},
-                                                                 {104, 106, "REA"},
-                                                                 {107, 121, "000000000165155"},
-                                                                 {122, 136, "000000000165155"},
-                                                                 {137, 144, "10032025"},
-                                                                 {145, 159, zeros(15)},
-                                                                 {160, 174, brancos(15)},
-                                                                 {175, 194, texto("1234", 20)},
-                                                                 {195, 240, brancos(46)},
-                                                             });
+    ConfereRegistro(it::SegmentoO().render(c),
+                    inicio("O") + std::vector<Trecho>{
+                                      {18, 65, "123456789012345678901234567890123456789012345678"},
+                                      {66, 95, texto("Comércio de Peças", 30)},
+                                      {96, 103, "15032025"},
+                                      {104, 106, "REA"},
+                                      {107, 121, "000000000165155"},
+                                      {122, 136, "000000000165155"},
+                                      {137, 144, "10032025"},
+                                      {145, 159, zeros(15)},
+                                      {160, 174, brancos(15)},
+                                      {175, 194, texto("1234", 20)},
+                                      {195, 240, brancos(46)},
+                                  });
 }
 
 TEST_F(ItauRecords, SegmentOKeepsThirtyCharactersOfTheTaxpayersName) {
@@ -416,32 +478,96 @@ TEST_F(ItauRecords, SegmentNPerTax) {
     };
     const std::vector<Case> cases = {
         {"17",
-         {{18, 19, "01"}, {20, 23, "2100"}, {24, 29, "202503"}, {30, 43, taxpayer}, {44, 57, bruto},
-          {58, 71, acrescimos}, {72, 85, zeros(14)}, {86, 99, pago}, {100, 107, "10032025"}, {108, 165, brancos(58)}}},
+         {{18, 19, "01"},
+          {20, 23, "2100"},
+          {24, 29, "202503"},
+          {30, 43, taxpayer},
+          {44, 57, bruto},
+          {58, 71, acrescimos},
+          {72, 85, zeros(14)},
+          {86, 99, pago},
+          {100, 107, "10032025"},
+          {108, 165, brancos(58)}}},
         {"16",
-         {{18, 19, "02"}, {20, 23, "0220"}, {24, 24, "1"}, {25, 38, taxpayer}, {39, 46, "00202503"},
-          {47, 63, "00000000000REF123"}, {64, 77, bruto}, {78, 91, zeros(14)}, {92, 105, acrescimos}, {106, 119, pago},
-          {120, 127, "15032025"}, {128, 135, "10032025"}, {136, 165, brancos(30)}}},
+         {{18, 19, "02"},
+          {20, 23, "0220"},
+          {24, 24, "1"},
+          {25, 38, taxpayer},
+          {39, 46, "00202503"},
+          {47, 63, "00000000000REF123"},
+          {64, 77, bruto},
+          {78, 91, zeros(14)},
+          {92, 105, acrescimos},
+          {106, 119, pago},
+          {120, 127, "15032025"},
+          {128, 135, "10032025"},
+          {136, 165, brancos(30)}}},
         {"18",
-         {{18, 19, "03"}, {20, 23, "0220"}, {24, 24, "1"}, {25, 38, taxpayer}, {39, 46, "00202503"},
-          {47, 55, "005000000"}, {56, 59, "0330"}, {60, 63, brancos(4)}, {64, 77, bruto}, {78, 91, "00000000000300"},
-          {92, 105, "00000000000125"}, {106, 119, pago}, {120, 127, "15032025"}, {128, 135, "10032025"},
+         {{18, 19, "03"},
+          {20, 23, "0220"},
+          {24, 24, "1"},
+          {25, 38, taxpayer},
+          {39, 46, "00202503"},
+          {47, 55, "005000000"},
+          {56, 59, "0330"},
+          {60, 63, brancos(4)},
+          {64, 77, bruto},
+          {78, 91, "00000000000300"},
+          {92, 105, "00000000000125"},
+          {106, 119, pago},
+          {120, 127, "15032025"},
+          {128, 135, "10032025"},
           {136, 165, brancos(30)}}},
         {"22",
-         {{18, 19, "05"}, {20, 23, "0220"}, {24, 24, "1"}, {25, 38, taxpayer}, {39, 50, "110042490114"},
-          {51, 63, zeros(13)}, {64, 69, "202503"}, {70, 82, "0000000000003"}, {83, 96, bruto},
-          {97, 110, "00000000000125"}, {111, 124, "00000000000300"}, {125, 138, pago}, {139, 146, "15032025"},
-          {147, 154, "10032025"}, {155, 165, brancos(11)}}},
+         {{18, 19, "05"},
+          {20, 23, "0220"},
+          {24, 24, "1"},
+          {25, 38, taxpayer},
+          {39, 50, "110042490114"},
+          {51, 63, zeros(13)},
+          {64, 69, "202503"},
+          {70, 82, "0000000000003"},
+          {83, 96, bruto},
+          {97, 110, "00000000000125"},
+          {111, 124, "00000000000300"},
+          {125, 138, pago},
+          {139, 146, "15032025"},
+          {147, 154, "10032025"},
+          {155, 165, brancos(11)}}},
         {"25",
-         {{18, 19, "07"}, {20, 23, brancos(4)}, {24, 24, "1"}, {25, 38, taxpayer}, {39, 42, "2025"},
-          {43, 51, "001234567"}, {52, 53, "SP"}, {54, 58, "35503"}, {59, 65, "0001234"}, {66, 66, "3"},
-          {67, 80, pago}, {81, 94, "00000000015805"}, {95, 108, pago}, {109, 116, "15032025"},
-          {117, 124, "10032025"}, {125, 165, brancos(41)}}},
+         {{18, 19, "07"},
+          {20, 23, brancos(4)},
+          {24, 24, "1"},
+          {25, 38, taxpayer},
+          {39, 42, "2025"},
+          {43, 51, "001234567"},
+          {52, 53, "SP"},
+          {54, 58, "35503"},
+          {59, 65, "0001234"},
+          {66, 66, "3"},
+          {67, 80, pago},
+          {81, 94, "00000000015805"},
+          {95, 108, pago},
+          {109, 116, "15032025"},
+          {117, 124, "10032025"},
+          {125, 165, brancos(41)}}},
         {"27",
-         {{18, 19, "08"}, {20, 23, brancos(4)}, {24, 24, "1"}, {25, 38, taxpayer}, {39, 42, "2025"},
-          {43, 51, "001234567"}, {52, 53, "SP"}, {54, 58, "35503"}, {59, 65, "0001234"}, {66, 66, "3"},
-          {67, 80, pago}, {81, 94, "00000000015805"}, {95, 108, pago}, {109, 116, "15032025"},
-          {117, 124, "10032025"}, {125, 165, brancos(41)}}},
+         {{18, 19, "08"},
+          {20, 23, brancos(4)},
+          {24, 24, "1"},
+          {25, 38, taxpayer},
+          {39, 42, "2025"},
+          {43, 51, "001234567"},
+          {52, 53, "SP"},
+          {54, 58, "35503"},
+          {59, 65, "0001234"},
+          {66, 66, "3"},
+          {67, 80, pago},
+          {81, 94, "00000000015805"},
+          {95, 108, pago},
+          {109, 116, "15032025"},
+          {117, 124, "10032025"},
+          {125, 165, brancos(41)}}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.modalidade);
@@ -465,11 +591,10 @@ TEST_F(ItauRecords, DarfSimplesPercentageRoundsHalvesToEven) {
         const char* percentual;
     };
     const std::vector<Case> cases = {
-        {1000.0, 50000.0, "0200"},  // 2,00 %
-        {0.25, 100.0, "0025"},
-        {1.25, 1000.0, "0012"},   // 12,5 to even
-        {1.35, 1000.0, "0014"},   // 13,5 to even
-        {100.0, 100.0, "10000"},   // 100 % widens the record
+        {1000.0, 50000.0, "0200"},                          // 2,00 %
+        {0.25, 100.0, "0025"},     {1.25, 1000.0, "0012"},  // 12,5 to even
+        {1.35, 1000.0, "0014"},                             // 13,5 to even
+        {100.0, 100.0, "10000"},                            // 100 % widens the record
     };
     for (const auto& k : cases) {
         item.Set("VALOR_BRUTO", k.pago);
@@ -486,8 +611,7 @@ TEST_F(ItauRecords, TributeSegmentBCarriesTheGareFieldsOnlyForGare) {
                std::vector<Trecho>{
                    {15, 32, brancos(18)},
                } +
-               kEndereco +
-               gare + std::vector<Trecho>{{167, 240, brancos(74)}};
+               kEndereco + gare + std::vector<Trecho>{{167, 240, brancos(74)}};
     };
     for (const char* m : {"16", "17", "18", "25", "27"}) {
         SCOPED_TRACE(m);
@@ -504,12 +628,36 @@ TEST_F(ItauRecords, BatchTrailerOfEachBatchKind) {
         std::vector<Trecho> resto;  // 24-240
     };
     const std::vector<Case> cases = {
-        {"N1", {{24, 37, total14}, {38, 51, total14}, {52, 65, "00000000000700"}, {66, 79, total14}, {80, 240, brancos(161)}}},
-        {"N2", {{24, 37, total14}, {38, 51, zeros(14)}, {52, 65, "00000000000700"}, {66, 79, total14}, {80, 240, brancos(161)}}},
-        {"N3", {{24, 37, total14}, {38, 51, zeros(14)}, {52, 65, "00000000000700"}, {66, 79, total14}, {80, 240, brancos(161)}}},
-        {"N5", {{24, 37, total14}, {38, 51, zeros(14)}, {52, 65, "00000000000700"}, {66, 79, total14}, {80, 240, brancos(161)}}},
+        {"N1",
+         {{24, 37, total14},
+          {38, 51, total14},
+          {52, 65, "00000000000700"},
+          {66, 79, total14},
+          {80, 240, brancos(161)}}},
+        {"N2",
+         {{24, 37, total14},
+          {38, 51, zeros(14)},
+          {52, 65, "00000000000700"},
+          {66, 79, total14},
+          {80, 240, brancos(161)}}},
+        {"N3",
+         {{24, 37, total14},
+          {38, 51, zeros(14)},
+          {52, 65, "00000000000700"},
+          {66, 79, total14},
+          {80, 240, brancos(161)}}},
+        {"N5",
+         {{24, 37, total14},
+          {38, 51, zeros(14)},
+          {52, 65, "00000000000700"},
+          {66, 79, total14},
+          {80, 240, brancos(161)}}},
         {"N_IPVA_DPVAT",
-         {{24, 37, total14}, {38, 51, "00000000015805"}, {52, 65, "00000000000700"}, {66, 79, total14}, {80, 240, brancos(161)}}},
+         {{24, 37, total14},
+          {38, 51, "00000000015805"},
+          {52, 65, "00000000000700"},
+          {66, 79, total14},
+          {80, 240, brancos(161)}}},
         {"O", {{24, 41, total18}, {42, 56, "000000000123456"}, {57, 240, brancos(184)}}},
         {"AB", {{24, 41, total18}, {42, 59, zeros(18)}, {60, 240, brancos(181)}}},
         {"J52", {{24, 41, total18}, {42, 59, zeros(18)}, {60, 240, brancos(181)}}},
@@ -519,9 +667,10 @@ TEST_F(ItauRecords, BatchTrailerOfEachBatchKind) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.tipo);
         leiaute.Somas() = {k.tipo, 7.0, 158.05};
-        ConfereRegistro(leiaute.TrailerLote(c).render(c),
-                        std::vector<Trecho>{{1, 3, "341"}, {4, 7, "0002"}, {8, 8, "5"}, {9, 17, brancos(9)}, {18, 23, "000004"}} +
-                            k.resto);
+        ConfereRegistro(
+            leiaute.TrailerLote(c).render(c),
+            std::vector<Trecho>{{1, 3, "341"}, {4, 7, "0002"}, {8, 8, "5"}, {9, 17, brancos(9)}, {18, 23, "000004"}} +
+                k.resto);
     }
 }
 

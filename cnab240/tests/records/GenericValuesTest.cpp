@@ -60,22 +60,38 @@ TEST(ValoresGenerico, AdditionsDiscountsAndOwnNumber) {
     const std::vector<Case> cases = {
         {"plain title", {}, 0, 0, "D1234"},
         {"all four additions",
-         {{"DESPESAS", 1.0}, {"TAXA_BOLETO", 2.5}, {"VALOR_MORA", 0.75}, {"MULTA", 4.0}}, 8.25, 0, "D1234"},
+         {{"DESPESAS", 1.0}, {"TAXA_BOLETO", 2.5}, {"VALOR_MORA", 0.75}, {"MULTA", 4.0}},
+         8.25,
+         0,
+         "D1234"},
         {"abatement alone", {{"ABATIMENTO", 5.0}}, 0, 5, "D1234"},
         {"fixed discount on the payment date", {{"DESCONTO", 20.0}, {"DATA_DESCONTO1", pagamento}}, 0, 20, "D1234"},
-        {"percentage discount", {{"DESCONTO", 10.0}, {"TIPO_DESCONTO", "P"}, {"DATA_DESCONTO1", dia(11, 3, 2025)}},
-         0, 20, "D1234"},
-        {"discount date before the payment", {{"DESCONTO", 20.0}, {"DATA_DESCONTO1", dia(9, 3, 2025)}}, 0, 0,
+        {"percentage discount",
+         {{"DESCONTO", 10.0}, {"TIPO_DESCONTO", "P"}, {"DATA_DESCONTO1", dia(11, 3, 2025)}},
+         0,
+         20,
          "D1234"},
-        {"abatement and discount add up", {{"ABATIMENTO", 5.0}, {"DESCONTO", 20.0}, {"DATA_DESCONTO1", pagamento}},
-         0, 25, "D1234"},
+        {"discount date before the payment", {{"DESCONTO", 20.0}, {"DATA_DESCONTO1", dia(9, 3, 2025)}}, 0, 0, "D1234"},
+        {"abatement and discount add up",
+         {{"ABATIMENTO", 5.0}, {"DESCONTO", 20.0}, {"DATA_DESCONTO1", pagamento}},
+         0,
+         25,
+         "D1234"},
         {"daily discount counts whole days from today",
-         {{"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", DateTime::fromDateTime(2025, 3, 15, 9, 0, 0)}}, 0,
-         3.5, "D1234"},
-        {"due date before the payment date", {{"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", dia(9, 3, 2025)}},
-         0, 0, "D1234"},
+         {{"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", DateTime::fromDateTime(2025, 3, 15, 9, 0, 0)}},
+         0,
+         3.5,
+         "D1234"},
+        {"due date before the payment date",
+         {{"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", dia(9, 3, 2025)}},
+         0,
+         0,
+         "D1234"},
         {"transfer: no additions, no discounts",
-         {{"TIPO", "T"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 56.0}, {"MULTA", 4.0}, {"ABATIMENTO", 5.0}}, 0, 0, "T56"},
+         {{"TIPO", "T"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 56.0}, {"MULTA", 4.0}, {"ABATIMENTO", 5.0}},
+         0,
+         0,
+         "T56"},
     };
     for (const auto& k : cases) {
         Linhas item = itemPadrao();
@@ -110,11 +126,13 @@ TEST(FormataData, EachDateAsItselfWhateverCameBefore) {
         const char* texto;  // nullptr: raises
     };
     const std::vector<Case> cases = {
-        {dia(1, 2, 2025), "01022025"}, {dia(2, 2, 2025), "02022025"}, {dia(1, 2, 2025), "01022025"},
-        {DateTime::fromDateTime(2025, 2, 1, 23, 59, 59), "01022025"}, {dia(3, 2, 2025), "03022025"},
-        {foraDoLimite, nullptr}, {dia(4, 2, 2025), "04022025"}, {dia(5, 2, 2025), "05022025"},
-        {dia(6, 2, 2025), "06022025"}, {foraDoLimite, nullptr}, {dia(1, 2, 2025), "01022025"},
-        {dia(31, 12, 9999), "31129999"}, {dia(2, 2, 2025), "02022025"},
+        {dia(1, 2, 2025), "01022025"}, {dia(2, 2, 2025), "02022025"},
+        {dia(1, 2, 2025), "01022025"}, {DateTime::fromDateTime(2025, 2, 1, 23, 59, 59), "01022025"},
+        {dia(3, 2, 2025), "03022025"}, {foraDoLimite, nullptr},
+        {dia(4, 2, 2025), "04022025"}, {dia(5, 2, 2025), "05022025"},
+        {dia(6, 2, 2025), "06022025"}, {foraDoLimite, nullptr},
+        {dia(1, 2, 2025), "01022025"}, {dia(31, 12, 9999), "31129999"},
+        {dia(2, 2, 2025), "02022025"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         if (cases[i].texto)
@@ -135,11 +153,15 @@ TEST(ValoresGenerico, DailyDiscountOfEachItemCountsItsOwnDays) {
     };
     const DateTime pagamento = dia(1, 3, 2025);
     const std::vector<Case> cases = {
-        {dia(11, 3, 2025), dia(1, 3, 2025), 10}, {dia(12, 3, 2025), dia(1, 3, 2025), 11},
+        {dia(11, 3, 2025), dia(1, 3, 2025), 10},
+        {dia(12, 3, 2025), dia(1, 3, 2025), 11},
         {dia(13, 3, 2025), DateTime::fromDateTime(2025, 3, 2, 8, 0, 0), 11},
-        {DateTime::fromDateTime(2025, 3, 14, 18, 0, 0), dia(2, 3, 2025), 12}, {dia(15, 3, 2025), dia(3, 3, 2025), 12},
-        {dia(11, 3, 2025), DateTime::fromDateTime(2025, 3, 1, 23, 0, 0), 10}, {dia(12, 3, 2025), dia(4, 3, 2025), 8},
-        {dia(16, 3, 2025), dia(1, 3, 2025), 15}, {dia(11, 3, 2025), dia(2, 3, 2025), 9},
+        {DateTime::fromDateTime(2025, 3, 14, 18, 0, 0), dia(2, 3, 2025), 12},
+        {dia(15, 3, 2025), dia(3, 3, 2025), 12},
+        {dia(11, 3, 2025), DateTime::fromDateTime(2025, 3, 1, 23, 0, 0), 10},
+        {dia(12, 3, 2025), dia(4, 3, 2025), 8},
+        {dia(16, 3, 2025), dia(1, 3, 2025), 15},
+        {dia(11, 3, 2025), dia(2, 3, 2025), 9},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         item.Set("DATA_VENCIMENTO_ORIGINAL", cases[i].vencimento);
@@ -178,7 +200,9 @@ TEST_F(Barcode, ComputedWhenThereIsNoDocumentValue) {
 TEST_F(Barcode, TypedPartsWhenTheDocumentValueIsSet) {
     item.Set("VALOR_DOCUMENTO", 1500.0);
     item.Set("CAMPO_LIVRE", "abç");
-    EXPECT_EQ(codigo(), "3419498760000150000" "ABC                      ");
+    EXPECT_EQ(codigo(),
+              "3419498760000150000"
+              "ABC                      ");
 }
 
 }  // namespace
@@ -206,7 +230,8 @@ TEST(FontesDoRegistro, LettersAndMissingDatesStopTheRecordNamingTitleAndColumn) 
         std::string escrito;
     };
     const std::vector<Caso> casos = {
-        {Inteiro(Q::Arquivo, "CODIGO_COMPENSACAO"), "Título NF-7: a coluna CODIGO_COMPENSACAO não é numérica: '7A'.", ""},
+        {Inteiro(Q::Arquivo, "CODIGO_COMPENSACAO"), "Título NF-7: a coluna CODIGO_COMPENSACAO não é numérica: '7A'.",
+         ""},
         {Inteiro(Q::Parametro, "TIPO_INSCRICAO_EMPRESA"), "A coluna TIPO_INSCRICAO_EMPRESA não é numérica: 'J'.", ""},
         {Data(Q::Arquivo, "DATA_VENCIMENTO_BOLETO"), "Título NF-7: data de vencimento do boleto não informado(a).", ""},
         {Data(Q::Arquivo, "DATA_PAGAMENTO_BOLETO"), "", "16122026"},

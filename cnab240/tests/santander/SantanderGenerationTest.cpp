@@ -53,23 +53,34 @@ TEST_F(SantanderGeneration, BatchesTheirVersionsAndTheirSegments) {
              EXPECT_EQ(r[1].substr(11, 5), "35030");
              EXPECT_EQ(r[4].substr(17, 6), "000004");
          }},
-        {"a licensing tax", [this] { titulo(1, "26", "01", "80.00", {{"NOVO_RENAVAM", "'123'"}}); },
+        {"a licensing tax",
+         [this] {
+             titulo(1, "26", "01", "80.00", {{"NOVO_RENAVAM", "'123'"}});
+         },
          {"0", "1", "N00001", "B00002", "5", "9"},
          [](const V& r) {
              EXPECT_EQ(r[1].substr(13, 3), "010");
              EXPECT_EQ(r[2].substr(161, 14), "51000000000123");
          }},
-        {"an IPVA", [this] { titulo(1, "25", "01", "80.00", {{"NUMERO_PARCELA_NOTIFICACAO", "'7'"}}); },
-         {"0", "1", "N00001", "B00002", "5", "9"}, [](const V& r) { EXPECT_EQ(r[2].substr(161, 1), "7"); }},
-        {"a boleto", [this] { titulo(1, "31", "01", "80.00", {{"CODIGO_BARRA_BOLETO", "'2379'"}}); },
+        {"an IPVA",
+         [this] {
+             titulo(1, "25", "01", "80.00", {{"NUMERO_PARCELA_NOTIFICACAO", "'7'"}});
+         },
+         {"0", "1", "N00001", "B00002", "5", "9"},
+         [](const V& r) { EXPECT_EQ(r[2].substr(161, 1), "7"); }},
+        {"a boleto",
+         [this] {
+             titulo(1, "31", "01", "80.00", {{"CODIGO_BARRA_BOLETO", "'2379'"}});
+         },
          {"0", "1", "J00001", "J5200002", "5", "9"},
          [](const V& r) { EXPECT_EQ(r[3].substr(0, 3), "033") << "the paying account's bank"; }},
         {"a batch without items gets no header",
          [this] {
              credito(1, "01", "100.00");
-             sqlLote_ = "SELECT * FROM (SELECT 1 NUMERO_LOTE, 2 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, "
-                        "'01' FINALIDADE_DOC FROM DUAL UNION ALL SELECT 2, 2, '03', '01' FROM DUAL) "
-                        "WHERE :SEQUENCIAL_PAGAMENTO = 200 ORDER BY 1";
+             sqlLote_ =
+                 "SELECT * FROM (SELECT 1 NUMERO_LOTE, 2 QTDE_LOTES, '01' MODALIDADE_PAGAMENTO, "
+                 "'01' FINALIDADE_DOC FROM DUAL UNION ALL SELECT 2, 2, '03', '01' FROM DUAL) "
+                 "WHERE :SEQUENCIAL_PAGAMENTO = 200 ORDER BY 1";
          },
          {"0", "1", "A00001", "B00002", "5", "5", "9"},
          [](const V& r) {
@@ -117,22 +128,29 @@ TEST_F(SantanderGeneration, ItemChecksLogEachInconsistency) {
              sql("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_PESSOA = 'F', CGC = '529.982.247-24' WHERE CODIGO_FORNECEDOR = 1");
          },
          {"CPF 529.982.247-24 está inválido!"}},
-        {"title without modality", [this] { titulo(1, " ", "01", "10.00"); },
+        {"title without modality",
+         [this] { titulo(1, " ", "01", "10.00"); },
          {"Modalidade/Lançamento de pagamento inválida ou não preenchida!",
           "Modalidade de pagamento inválida ou não preenchida!"}},
-        {"transfer without modality", [this] { transferencia(77, " ", "01", "10.00"); },
+        {"transfer without modality",
+         [this] { transferencia(77, " ", "01", "10.00"); },
          {"Modalidade de pagamento inválida ou não preenchida!"}},
-        {"title without service type", [this] { titulo(1, "01", "", "10.00"); },
+        {"title without service type",
+         [this] { titulo(1, "01", "", "10.00"); },
          {"\"Tipo de Serviço\" inválido ou não preenchido!", "Título NF-1: agência do favorecido não informado(a).",
           "Título NF-1: conta do favorecido não informado(a)."}},
-        {"transfer without service type", [this] { transferencia(77, "01", "", "10.00"); },
+        {"transfer without service type",
+         [this] { transferencia(77, "01", "", "10.00"); },
          {"Tipo de Serviço \"\" inválido ou não preenchido!"}},
-        {"bill without its typed line", [this] { titulo(1, "19", "01", "10.00"); },
+        {"bill without its typed line",
+         [this] { titulo(1, "19", "01", "10.00"); },
          {"\"Pagamento\" obriga que seja informado a linha digitável do boleto!",
           "Modalidade de pagamento 19 não é atendida por este leiaute de remessa!"}},
-        {"modality Santander does not serve", [this] { titulo(1, "02", "01", "10.00"); },
+        {"modality Santander does not serve",
+         [this] { titulo(1, "02", "01", "10.00"); },
          {"Modalidade de pagamento 02 não é atendida por este leiaute de remessa!"}},
-        {"DARF Simples without revenue", [this] { titulo(1, "18", "01", "10.00"); },
+        {"DARF Simples without revenue",
+         [this] { titulo(1, "18", "01", "10.00"); },
          {"Receita bruta acumulada não informada para DARF Simples!"}},
     };
     for (const auto& k : cases) {
@@ -169,12 +187,10 @@ TEST_F(SantanderGeneration, AFileWithEverySegmentPassesAndItsTrailersMatchTheDat
     const V recs = registros();
     const std::map<std::string, std::pair<int, std::string>> porLote = {
         // modality+service: detail records, total in 18 digits
-        {"0101", {4, "000000000000012000"}}, {"0105", {2, "000000000000001400"}},
-        {"1101", {1, "000000000000003000"}}, {"1601", {2, "000000000000004000"}},
-        {"1701", {2, "000000000000005000"}}, {"1801", {2, "000000000000006000"}},
-        {"2201", {2, "000000000000007000"}}, {"2501", {2, "000000000000008000"}},
-        {"2601", {2, "000000000000009000"}}, {"2701", {2, "000000000000001100"}},
-        {"3101", {2, "000000000000001200"}}, {"3501", {1, "000000000000001300"}},
+        {"0101", {4, "000000000000012000"}}, {"0105", {2, "000000000000001400"}}, {"1101", {1, "000000000000003000"}},
+        {"1601", {2, "000000000000004000"}}, {"1701", {2, "000000000000005000"}}, {"1801", {2, "000000000000006000"}},
+        {"2201", {2, "000000000000007000"}}, {"2501", {2, "000000000000008000"}}, {"2601", {2, "000000000000009000"}},
+        {"2701", {2, "000000000000001100"}}, {"3101", {2, "000000000000001200"}}, {"3501", {1, "000000000000001300"}},
     };
     std::size_t lotes = 0, i = 1;
     while (i < recs.size() && recs[i][7] == '1') {
@@ -192,8 +208,8 @@ TEST_F(SantanderGeneration, AFileWithEverySegmentPassesAndItsTrailersMatchTheDat
     }
     EXPECT_EQ(lotes, porLote.size());
     ASSERT_EQ(i, recs.size() - 1);
-    EXPECT_EQ(recs.back().substr(17, 12),
-              remittance::CompletaZeros(std::to_string(lotes), 6) + remittance::CompletaZeros(std::to_string(recs.size()), 6));
+    EXPECT_EQ(recs.back().substr(17, 12), remittance::CompletaZeros(std::to_string(lotes), 6) +
+                                              remittance::CompletaZeros(std::to_string(recs.size()), 6));
     for (const auto& r : recs) EXPECT_EQ(r.size(), 240u) << r;
     EXPECT_EQ(situacao(), "E");
     EXPECT_EQ(sequencia(), "4");

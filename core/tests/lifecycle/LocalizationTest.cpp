@@ -123,9 +123,7 @@ TEST(TranslationDispatcher, TranslatorsFollowTheLanguageAndKeepTheirTexts) {
 TEST(TranslationDispatcher, EitherSideMayGoFirst) {
     auto dispatcher = std::make_unique<TsiLangDispatcher>();
     auto screen = std::make_unique<TsiLang>(dispatcher.get());
-    {
-        TsiLang closed(dispatcher.get());
-    }
+    { TsiLang closed(dispatcher.get()); }
     EXPECT_EQ(dispatcher->Translators().size(), 1u) << "a freed translator leaves the dispatcher";
     dispatcher->SetActiveLanguage(3);
     dispatcher.reset();  // the release goes before the screens still open
@@ -134,8 +132,18 @@ TEST(TranslationDispatcher, EitherSideMayGoFirst) {
 }
 
 TEST(LanguageParameter, ReadAsAnIntegerFrom1To3) {
-    for (auto [text, language] : {std::pair{"1", 1}, {"2", 2}, {"3", 3}, {" 3 ", 3}, {"03", 3}, {"4", 1}, {"0", 1},
-                                  {"-3", 1}, {"2a", 1}, {"2,0", 1}, {"", 1}, {"99999999999999999999", 1}})
+    for (auto [text, language] : {std::pair{"1", 1},
+                                  {"2", 2},
+                                  {"3", 3},
+                                  {" 3 ", 3},
+                                  {"03", 3},
+                                  {"4", 1},
+                                  {"0", 1},
+                                  {"-3", 1},
+                                  {"2a", 1},
+                                  {"2,0", 1},
+                                  {"", 1},
+                                  {"99999999999999999999", 1}})
         EXPECT_EQ(IdiomaDoParametro(text), language) << "\"" << text << "\"";
 }
 

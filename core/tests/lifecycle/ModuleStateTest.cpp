@@ -37,8 +37,9 @@ TEST(ModuleState, ARefusedLoadTellsItsReasonUntilANewLoad) {
         ExigeBibliotecaAtiva();
         ADD_FAILURE() << "accepted";
     } catch (const EBibliotecaNaoCarregada& e) {
-        EXPECT_EQ(std::string(e.what()), "A biblioteca não foi carregada: configuração TORVO_HOST_CARTAO_FRETE inválida: "
-                                         "o valor contém um caractere de controle.");
+        EXPECT_EQ(std::string(e.what()),
+                  "A biblioteca não foi carregada: configuração TORVO_HOST_CARTAO_FRETE inválida: "
+                  "o valor contém um caractere de controle.");
     }
     ReiniciaEstado();
     EXPECT_THROW(ExigeBibliotecaAtiva(), EBibliotecaLiberada) << "no data module: the usual refusal";

@@ -18,7 +18,9 @@ TEST(SetEmpresa, SetsTheCompanyOfTheAttachedSessionAsAFloat) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     platform::oracle::OracleDialectOptions options{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                   std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                   std::make_shared<platform::oracle::ServerClock>(),
+                                                   {},
+                                                   "TORVO"};
     platform::oracle::registerCoreStandIns(*options.registry);
     {
         auto db = platform::oracle::openOracleDatabase((dir / "torvo.db").string(), options);

@@ -56,7 +56,9 @@ protected:
 
     std::filesystem::path dir_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<platform::db::embedded::EmbeddedDatabase> engine_;
     std::shared_ptr<platform::db::embedded::EmbeddedConnection> conn_;
     platform::db::TDatabase database_{"Data_Base"};

@@ -48,7 +48,11 @@ protected:
 
 TEST_F(ScreenControl, HabilitaControlesLocksEditsAndDisablesTheRest) {
     TPanel* inner = place<TPanel>("Inner");
-    struct Case { TControl* control; bool readOnlyWhenOff; bool enabledWhenOff; };
+    struct Case {
+        TControl* control;
+        bool readOnlyWhenOff;
+        bool enabledWhenOff;
+    };
     const Case cases[] = {
         {place<TEdit>("Edit", inner), true, true},  // inside a panel inside the container
         {place<TButton>("Button", inner), false, false},
@@ -162,9 +166,9 @@ TEST_F(ScreenControl, AjustaControleEdicaoOnEachKind) {
     }
 
     // Descendants and other kinds are left exactly as they were.
-    for (TControl* other : {static_cast<TControl*>(place<TEditFilho>("Filho")),
-                            static_cast<TControl*>(place<TMaskEdit>("Mask")),
-                            static_cast<TControl*>(place<TComboBox>("Combo"))}) {
+    for (TControl* other :
+         {static_cast<TControl*>(place<TEditFilho>("Filho")), static_cast<TControl*>(place<TMaskEdit>("Mask")),
+          static_cast<TControl*>(place<TComboBox>("Combo"))}) {
         other->SetColor(clSilver);
         AjustaControleEdicao(other, 0);
         EXPECT_FALSE(other->ReadOnly()) << other->Name();
@@ -174,8 +178,15 @@ TEST_F(ScreenControl, AjustaControleEdicaoOnEachKind) {
 }
 
 TEST_F(ScreenControl, ToolbarButtonsByTag) {
-    struct Button { int tag, width; bool visible; };
-    struct Case { const char* what; std::vector<Button> buttons; std::vector<int> lefts; };
+    struct Button {
+        int tag, width;
+        bool visible;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Button> buttons;
+        std::vector<int> lefts;
+    };
     const int untouched = 999;
     const Case cases[] = {
         {"all visible", {{2, 70, true}, {0, 60, true}, {1, 50, true}}, {110, 0, 60}},

@@ -92,40 +92,63 @@ TEST_F(SharedDatabase, StatementTextsAreTheSystemsOwn) {
         std::vector<std::pair<std::string, std::string>> binds;
     };
     const Case cases[] = {
-        {"LeConfiguracao", [] { LeConfiguracao("MARCA_IMPRESSORA_CHEQUE"); },
-         joined({"SELECT MARCA_IMPRESSORA_CHEQUE FROM TORVO.CONFIG_TORVO"}), {}},
-        {"BuscaValor", [] { BuscaValor("TORVO_VEN.ENTIDADE", "ATIVA", "ID_ENTIDADE", Value(7.0)); },
-         joined({"SELECT ATIVA FROM TORVO_VEN.ENTIDADE WHERE ID_ENTIDADE = :1"}), {{"1", "7"}}},
-        {"BuscaValor with a filter", [] { BuscaValor("TORVO_VEN.ENTIDADE", "ATIVA", "ID_ENTIDADE", Value(7), "ATIVA = 1"); },
-         joined({"SELECT ATIVA FROM TORVO_VEN.ENTIDADE WHERE ID_ENTIDADE = :1", "AND (ATIVA = 1)"}), {{"1", "7"}}},
+        {"LeConfiguracao",
+         [] { LeConfiguracao("MARCA_IMPRESSORA_CHEQUE"); },
+         joined({"SELECT MARCA_IMPRESSORA_CHEQUE FROM TORVO.CONFIG_TORVO"}),
+         {}},
+        {"BuscaValor",
+         [] { BuscaValor("TORVO_VEN.ENTIDADE", "ATIVA", "ID_ENTIDADE", Value(7.0)); },
+         joined({"SELECT ATIVA FROM TORVO_VEN.ENTIDADE WHERE ID_ENTIDADE = :1"}),
+         {{"1", "7"}}},
+        {"BuscaValor with a filter",
+         [] { BuscaValor("TORVO_VEN.ENTIDADE", "ATIVA", "ID_ENTIDADE", Value(7), "ATIVA = 1"); },
+         joined({"SELECT ATIVA FROM TORVO_VEN.ENTIDADE WHERE ID_ENTIDADE = :1", "AND (ATIVA = 1)"}),
+         {{"1", "7"}}},
         {"EmpresaAtual", [] { EmpresaAtual(); }, joined({"select TORVO.PKG_TORVO.Get_Empresa EMPRESA from dual"}), {}},
-        {"NomeEmpresaCodigo", [] { NomeEmpresaCodigo(3); },
-         joined({"select RAZAO_SOCIAL NOME from TORVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"}), {{"empresa", "3"}}},
-        {"LogotipoEmpresa", [] { LogotipoEmpresa(); },
-         joined({"SELECT LOGOTIPO FROM TORVO_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = TORVO.PKG_TORVO.GET_EMPRESA"}), {}},
-        {"EntidadeAtiva", [] { EntidadeAtiva(9); },
+        {"NomeEmpresaCodigo",
+         [] { NomeEmpresaCodigo(3); },
+         joined({"select RAZAO_SOCIAL NOME from TORVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"}),
+         {{"empresa", "3"}}},
+        {"LogotipoEmpresa",
+         [] { LogotipoEmpresa(); },
+         joined({"SELECT LOGOTIPO FROM TORVO_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = TORVO.PKG_TORVO.GET_EMPRESA"}),
+         {}},
+        {"EntidadeAtiva",
+         [] { EntidadeAtiva(9); },
          joined({" select ativa ", "   from torvo_ven.entidade ", "  where id_entidade = :id_entidade "}),
          {{"id_entidade", "9"}}},
         {"VerificaLiberacaoVencimento",
          [] { VerificaLiberacaoVencimento("T-1", "ANA", 1, 2, DateTime::fromDate(2024, 5, 10)); },
-         joined({"select torvo_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,  ", ":codigo_fornecedor, ",
-                 ":numero_titulo,  ", ":usuario_liberado,", ":data_vencimento )liberacao  ", "from torvo.dual "}),
-         {{"codigo_empresa", "1"}, {"codigo_fornecedor", "2"}, {"numero_titulo", "T-1"}, {"usuario_liberado", "ANA"},
+         joined({"select torvo_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,  ",
+                 ":codigo_fornecedor, ", ":numero_titulo,  ", ":usuario_liberado,", ":data_vencimento )liberacao  ",
+                 "from torvo.dual "}),
+         {{"codigo_empresa", "1"},
+          {"codigo_fornecedor", "2"},
+          {"numero_titulo", "T-1"},
+          {"usuario_liberado", "ANA"},
           {"data_vencimento", "10/05/2024"}}},
-        {"ProximoSequencial", [] { ProximoSequencial("  TORVO.SEQ_TESTE \t"); },
-         joined({"SELECT TORVO.SEQ_TESTE.NEXTVAL SEQUENCIAL FROM DUAL"}), {}},
-        {"LimpaClausulaIn", [] { LimpaClausulaIn(5); }, joined({"DELETE TORVO.CLAUSULA_IN WHERE CHAVE = :Chave"}),
+        {"ProximoSequencial",
+         [] { ProximoSequencial("  TORVO.SEQ_TESTE \t"); },
+         joined({"SELECT TORVO.SEQ_TESTE.NEXTVAL SEQUENCIAL FROM DUAL"}),
+         {}},
+        {"LimpaClausulaIn",
+         [] { LimpaClausulaIn(5); },
+         joined({"DELETE TORVO.CLAUSULA_IN WHERE CHAVE = :Chave"}),
          {{"Chave", "5"}}},
-        {"InsereClausulaIn number", [] { InsereClausulaIn(5, Value(12)); },
+        {"InsereClausulaIn number",
+         [] { InsereClausulaIn(5, Value(12)); },
          joined({"INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , ", "NUMERO ) ", "VALUES ( :CHAVE , :DADOS )"}),
          {{"CHAVE", "5"}, {"DADOS", "12"}}},
-        {"InsereClausulaIn date", [] { InsereClausulaIn(5, Value(DateTime::fromDate(2024, 1, 31))); },
+        {"InsereClausulaIn date",
+         [] { InsereClausulaIn(5, Value(DateTime::fromDate(2024, 1, 31))); },
          joined({"INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , ", "DATA )", "VALUES ( :CHAVE , :DADOS )"}),
          {{"CHAVE", "5"}, {"DADOS", "31/01/2024"}}},
-        {"InsereClausulaIn text", [] { InsereClausulaIn(5, Value("ABC")); },
+        {"InsereClausulaIn text",
+         [] { InsereClausulaIn(5, Value("ABC")); },
          joined({"INSERT INTO TORVO.CLAUSULA_IN ( CHAVE , ", "CARACTER ) ", "VALUES ( :CHAVE , :DADOS )"}),
          {{"CHAVE", "5"}, {"DADOS", "ABC"}}},
-        {"GravaLogAuditoria", [] { GravaLogAuditoria("texto", "update", "F_Teste"); },
+        {"GravaLogAuditoria",
+         [] { GravaLogAuditoria("texto", "update", "F_Teste"); },
          joined({"begin", " begin", "  insert into TORVO.LOG_TORVO (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
                  "    values (USER, sysdate, :form, :action, :log ); ", "  commit;", " EXCEPTION WHEN others THEN",
                  "   null;", " end;", "end;"}),
@@ -159,14 +182,20 @@ TEST_F(SharedDatabase, ConfigurationAndLookups) {
     run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (7, 1)");
     run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (8, NULL)");
     run("INSERT INTO TORVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Cia. São Jorge')");
-    struct Case { const char* table; const char* key; Value valor; const char* filtro; Value expected; };
+    struct Case {
+        const char* table;
+        const char* key;
+        Value valor;
+        const char* filtro;
+        Value expected;
+    };
     const Case cases[] = {
         {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value(7), "", Value(1.0)},
         {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value(7.0), "", Value(1.0)},  // bound as "7", not "7,0"
         {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value("7"), "", Value(1.0)},
-        {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value(6), "", Value()},        // no row
+        {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value(6), "", Value()},  // no row
         {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value(7), "ATIVA = 0", Value()},
-        {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value(8), "", Value()},        // a Null column
+        {"TORVO_VEN.ENTIDADE", "ID_ENTIDADE", Value(8), "", Value()},  // a Null column
         {"TORVO_FIS.EMPRESA", "RAZAO_SOCIAL", Value("Cia. São Jorge"), "CODIGO_EMPRESA > 0", Value("Cia. São Jorge")},
     };
     for (const auto& c : cases) {
@@ -269,7 +298,12 @@ TEST_F(SharedDatabase, NextSequenceValue) {
 }
 
 TEST_F(SharedDatabase, ScratchKeyListsByType) {
-    struct Case { const char* what; Value valor; const char* column; Value stored; };
+    struct Case {
+        const char* what;
+        Value valor;
+        const char* column;
+        Value stored;
+    };
     const Case cases[] = {
         {"integer", Value(12), "NUMERO", Value(12.0)},
         {"float", Value(0.1 + 0.2), "NUMERO", Value(0.3)},  // its 15-digit image
@@ -282,7 +316,8 @@ TEST_F(SharedDatabase, ScratchKeyListsByType) {
     for (const auto& c : cases) {
         LimpaClausulaIn(1);
         InsereClausulaIn(1, c.valor);
-        auto rs = run(std::string("SELECT ") + c.column + ", NUMERO, DATA, CARACTER FROM TORVO.CLAUSULA_IN WHERE CHAVE = 1");
+        auto rs =
+            run(std::string("SELECT ") + c.column + ", NUMERO, DATA, CARACTER FROM TORVO.CLAUSULA_IN WHERE CHAVE = 1");
         ASSERT_EQ(rs.rows.size(), 1u) << c.what;
         EXPECT_EQ(rs.rows[0][0], c.stored) << c.what;
         int filled = 0;
@@ -310,10 +345,15 @@ TEST_F(SharedDatabase, ScratchKeyListsByType) {
 }
 
 TEST_F(SharedDatabase, AuditRowOnlyPastAllFourGates) {
-    struct Case { const char* ativaLog; const char* user; bool sw; int rows; };
+    struct Case {
+        const char* ativaLog;
+        const char* user;
+        bool sw;
+        int rows;
+    };
     const Case cases[] = {
-        {"no row", "APP", true, 0}, {"NULL", "APP", true, 0},  {"1", "APP", true, 0},
-        {"0", "TORVO", true, 0},    {"0", "APP", false, 0},    {"0", "torvo", true, 1},  // compared with case
+        {"no row", "APP", true, 0}, {"NULL", "APP", true, 0}, {"1", "APP", true, 0},
+        {"0", "TORVO", true, 0},    {"0", "APP", false, 0},   {"0", "torvo", true, 1},  // compared with case
         {"0", "APP", true, 1},
     };
     const DateTime moment = DateTime::fromDateTime(2024, 7, 1, 8, 15, 0);
@@ -360,10 +400,15 @@ TEST_F(SharedDatabase, AuditBlockCommitsAndSwallowsItsOwnFailure) {
 }
 
 TEST_F(SharedDatabase, TextReplacement) {
-    struct Case { const char* texto; const char* antigo; const char* novo; const char* result; };
+    struct Case {
+        const char* texto;
+        const char* antigo;
+        const char* novo;
+        const char* result;
+    };
     const Case cases[] = {
-        {"aaa", "aa", "b", "ba"},   {"aXa", "a", "aa", "aaXaa"}, {"ABC", "b", "x", "ABC"},
-        {"abc", "", "x", "abc"},    {"", "a", "b", ""},          {"ação ação", "ção", "cao", "acao acao"},
+        {"aaa", "aa", "b", "ba"}, {"aXa", "a", "aa", "aaXaa"}, {"ABC", "b", "x", "ABC"},
+        {"abc", "", "x", "abc"},  {"", "a", "b", ""},          {"ação ação", "ção", "cao", "acao acao"},
     };
     for (const auto& c : cases) EXPECT_EQ(SubstituiTexto(c.texto, c.antigo, c.novo), c.result) << c.texto;
 
@@ -458,7 +503,11 @@ TEST_F(SharedDatabase, RecordChangedTellsPendingEdits) {
     q.SQL().Add("SELECT ID, NOME, FOTO FROM TORVO_VEN.TESTE_REG WHERE ID = :ID");
     q.ParamByName("ID").SetAsFloat(1);
 
-    struct Case { const char* what; std::function<void()> step; bool changed; };
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        bool changed;
+    };
     const Case cases[] = {
         {"closed", [] {}, false},
         {"browse", [&] { q.Open(); }, false},
@@ -469,16 +518,20 @@ TEST_F(SharedDatabase, RecordChangedTellsPendingEdits) {
         {"insert, every field Null", [&] { q.Insert(); }, false},
         {"insert, one field set", [&] { q.FieldByName("ID")->SetAsFloat(2); }, true},
         {"insert cancelled", [&] { q.Cancel(); }, false},
-        {"blob written", [&] {
+        {"blob written",
+         [&] {
              q.Edit();
              q.FieldByName("FOTO")->SetValue(Value(platform::Bytes{"img"}));
-         }, true},
+         },
+         true},
         {"posted", [&] { q.Post(); }, false},
-        {"empty", [&] {
+        {"empty",
+         [&] {
              q.Close();
              q.ParamByName("ID").SetAsFloat(99);
              q.Open();
-         }, false},
+         },
+         false},
     };
     for (const auto& c : cases) {
         c.step();

@@ -47,13 +47,16 @@ class Workstation : public core::testing::RoutinesFixture {};
 TEST(WorkstationName, ClientNameUnlessItIsNoRealName) {
     const std::string computer = computerName();
     ASSERT_FALSE(computer.empty());
-    struct Case { std::optional<std::string> client; std::string expected; };
+    struct Case {
+        std::optional<std::string> client;
+        std::string expected;
+    };
     const Case cases[] = {
-        {std::nullopt, computer},   {"", computer},          {"   ", computer},
-        {"Console", computer},      {" Console ", computer}, {"MS Sans Serif", computer},
-        {"abc", computer},          {" abc  ", computer},    {"ab?cd", computer},
-        {"xÿz1", computer},         {"abcd", "ABCD"},        {"  abcd ", "  ABCD "},
-        {"estação1", "ESTAçãO1"},   {"console", "CONSOLE"},  {"ção1", "çãO1"},
+        {std::nullopt, computer}, {"", computer},          {"   ", computer},
+        {"Console", computer},    {" Console ", computer}, {"MS Sans Serif", computer},
+        {"abc", computer},        {" abc  ", computer},    {"ab?cd", computer},
+        {"xÿz1", computer},       {"abcd", "ABCD"},        {"  abcd ", "  ABCD "},
+        {"estação1", "ESTAçãO1"}, {"console", "CONSOLE"},  {"ção1", "çãO1"},
     };
     for (const auto& c : cases) {
         ClientName set(c.client);
@@ -62,7 +65,10 @@ TEST(WorkstationName, ClientNameUnlessItIsNoRealName) {
 }
 
 TEST_F(Workstation, ChequePrinterOfTheWorkstationOrTheDefault) {
-    struct Row { const char* marca; const char* porta; };
+    struct Row {
+        const char* marca;
+        const char* porta;
+    };
     struct Case {
         const char* what;
         std::vector<Row> station;  // rows of WS01
@@ -86,7 +92,8 @@ TEST_F(Workstation, ChequePrinterOfTheWorkstationOrTheDefault) {
             run(std::string("INSERT INTO TORVO_FIN.PARAMETRO_IMPRESSAO_CHEQUE VALUES ('WS01', ") + r.marca + ", " +
                 r.porta + ")");
         if (c.config)
-            run(std::string("INSERT INTO TORVO.CONFIG_TORVO (MARCA_IMPRESSORA_CHEQUE, PORTA_IMPRESSAO_CHEQUE) VALUES (") +
+            run(std::string(
+                    "INSERT INTO TORVO.CONFIG_TORVO (MARCA_IMPRESSORA_CHEQUE, PORTA_IMPRESSAO_CHEQUE) VALUES (") +
                 c.config->marca + ", " + c.config->porta + ")");
         TParametrizacaoImpressoraCheque p = LeParametrizacaoImpressoraCheque("  WS01 ");
         EXPECT_EQ(p.MarcaImpressora, c.marca) << c.what;

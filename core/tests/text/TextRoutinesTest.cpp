@@ -34,14 +34,17 @@ TEST(TextRoutines, DigitsBlanksAndFills) {
     EXPECT_EQ(RetiraEspacos("   "), "");
     EXPECT_EQ(RetiraEspacos("\t a \t"), "\t a \t");  // only character 32 is a blank
 
-    struct Fill { const char* texto; int tamanho; const char* zeros; const char* espacos; };
+    struct Fill {
+        const char* texto;
+        int tamanho;
+        const char* zeros;
+        const char* espacos;
+    };
     const Fill fills[] = {
-        {"123", 6, "000123", "   123"},
-        {"1234567", 5, "1234567", "1234567"},  // never cuts
-        {" 12", 5, "0012", "  12"},            // the blank counts, then goes
-        {"ção", 5, "00ção", "  ção"},          // characters, not bytes
-        {"", 3, "000", "   "},
-        {"7", 0, "7", "7"},
+        {"123", 6, "000123", "   123"}, {"1234567", 5, "1234567", "1234567"},  // never cuts
+        {" 12", 5, "0012", "  12"},                                            // the blank counts, then goes
+        {"ção", 5, "00ção", "  ção"},                                          // characters, not bytes
+        {"", 3, "000", "   "},          {"7", 0, "7", "7"},
     };
     for (const auto& f : fills) {
         EXPECT_EQ(PreencheZerosEsquerda(f.texto, f.tamanho), f.zeros) << f.texto;
@@ -64,13 +67,16 @@ TEST(TextRoutines, MonthNames) {
 }
 
 TEST(TextRoutines, RemoveAcentosFollowsTheBankTable) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"AÇÃO é", "ACAO e"},
         {"Ü ü ð × « » ®", "Ü ü ð × « » ®"},  // not in the table: kept
         {"Œœ", "RS"},
         {"ß§¦", "boa"},
-        {"“x”", "“x "},                        // only the right quote becomes a blank
+        {"“x”", "“x "},  // only the right quote becomes a blank
         {"£'\"", "   "},
         {"ÀÁÂÃÄÅÆ àáâãäåæ", "AAAAAAA aaaaaaa"},
         {"ÈÉÊË ÌÍÎÏ ÒÓÔÕÖØ ÙÚÛ Ñ Ý Ÿ", "EEEE IIII OOOOOO UUU N Y Y"},
@@ -121,7 +127,8 @@ TEST(TextRoutines, RemoveAcentosTakesEveryRowOfTheTableAndKeepsTheRest) {
     for (const Row& row : table)
         for (char32_t c : row.from) {
             listed[c] = true;
-            EXPECT_EQ(RemoveAcentos(platform::utf8::encode({U'x', c, U'x'})), platform::utf8::encode({U'x', row.becomes, U'x'}))
+            EXPECT_EQ(RemoveAcentos(platform::utf8::encode({U'x', c, U'x'})),
+                      platform::utf8::encode({U'x', row.becomes, U'x'}))
                 << "code point " << static_cast<unsigned>(c);
         }
     // Every other character up to the last listed one is kept as it is.
@@ -133,7 +140,11 @@ TEST(TextRoutines, RemoveAcentosTakesEveryRowOfTheTableAndKeepsTheRest) {
 }
 
 TEST(TextRoutines, FormattedNumbersKeepEveryDigit) {
-    struct Case { const char* in; const char* n15; const char* n8; };
+    struct Case {
+        const char* in;
+        const char* n15;
+        const char* n8;
+    };
     const Case cases[] = {
         {"", "000000000000000", "00000000"},
         {"abc", "000000000000000", "00000000"},
@@ -162,7 +173,10 @@ TEST(TextRoutines, DateTimeParts) {
 }
 
 TEST(TextRoutines, BarcodeGeneralDigit) {
-    struct Case { std::string barcode; int digit; };
+    struct Case {
+        std::string barcode;
+        int digit;
+    };
     const Case cases[] = {{kBarcodeR8, 3}, {kBarcodeR3, 8}, {kBarcodeR1, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(DigitoCodigoBarras(c.barcode), c.digit) << c.barcode;
@@ -227,11 +241,15 @@ TEST(TextRoutines, TypedLineFieldDigits) {
 }
 
 TEST(TextRoutines, ModuloTenAndEleven) {
-    struct Case { const char* texto; int mod10; int mod11; };
+    struct Case {
+        const char* texto;
+        int mod10;
+        int mod11;
+    };
     const Case cases[] = {
-        {"0000000001", 8, 9}, {"1", 8, 9},    {"12345", 5, 5}, {"7", 5, 8},
-        {"19", 0, 1},         {"261533", 4, 9}, {"0", 0, 0},   {"6", 7, 0},  // mod 11: R = 1 gives 0
-        {"5", 9, 1},          {"", 0, 0},      {"1.2-3/4 5", 5, 5},           // other characters skipped
+        {"0000000001", 8, 9}, {"1", 8, 9},      {"12345", 5, 5},     {"7", 5, 8},
+        {"19", 0, 1},         {"261533", 4, 9}, {"0", 0, 0},         {"6", 7, 0},  // mod 11: R = 1 gives 0
+        {"5", 9, 1},          {"", 0, 0},       {"1.2-3/4 5", 5, 5},               // other characters skipped
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DigitoVerificador(c.texto, 10), c.mod10) << c.texto;
@@ -242,8 +260,15 @@ TEST(TextRoutines, ModuloTenAndEleven) {
 }
 
 TEST(TextRoutines, BradescoAccountDigit) {
-    struct Case { const char* numero; const char* digito; };
-    const Case cases[] = {{"1234567", "4"}, {"0", "0"}, {"1", "9"}, {"123", "6"}, {"6", "0"},
+    struct Case {
+        const char* numero;
+        const char* digito;
+    };
+    const Case cases[] = {{"1234567", "4"},
+                          {"0", "0"},
+                          {"1", "9"},
+                          {"123", "6"},
+                          {"6", "0"},
                           // The blanks count in the fill ("00123"), the missing positions as 0.
                           {"  123", "5"}};
     for (const auto& c : cases) EXPECT_EQ(DigitoContaBradesco(c.numero), c.digito) << c.numero;

@@ -99,9 +99,8 @@ TEST_F(BrowseListTest, TheSessionFlagsActOnTheButtonsAndTheirMenuEntries) {
         bool exclui;
     };
     const Case cases[] = {
-        {0, 0, 0, true, "&Altera", true},     {1, 0, 0, false, "&Altera", true},
-        {0, 1, 0, true, "&Visualiza", true},  {0, 0, 1, true, "&Altera", false},
-        {1, 1, 1, false, "&Visualiza", false}, {0, 0, 0, true, "&Altera", true},
+        {0, 0, 0, true, "&Altera", true},  {1, 0, 0, false, "&Altera", true},     {0, 1, 0, true, "&Visualiza", true},
+        {0, 0, 1, true, "&Altera", false}, {1, 1, 1, false, "&Visualiza", false}, {0, 0, 0, true, "&Altera", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.noInsert) + std::to_string(c.noUpdate) + std::to_string(c.noDelete));
@@ -329,7 +328,8 @@ TEST_F(BrowseListTest, ARowIsReadAgainWithoutLosingTheOtherRowsPendingChanges) {
     const auto lidos = connection().statementLog();
     ASSERT_EQ(lidos.size(), 1u);
     EXPECT_EQ(lidos[0].sql, "SELECT * FROM ( " + kInicial + "\r\n )\r\n WHERE CODIGO = :pChaveUnica\r\n");
-    EXPECT_EQ(lidos[0].binds, (std::vector<std::pair<std::string, std::string>>{{"MINIMO", "1"}, {"pChaveUnica", "2"}}));
+    EXPECT_EQ(lidos[0].binds,
+              (std::vector<std::pair<std::string, std::string>>{{"MINIMO", "1"}, {"pChaveUnica", "2"}}));
     EXPECT_EQ(bancos.FieldByName("NOME")->AsString(), "Safra S.A.");
     EXPECT_EQ(bancos.UpdateStatus(), db::usUnmodified);
     EXPECT_EQ(bancos.UpdateObject()->ModifySQL().Text(), modifica);

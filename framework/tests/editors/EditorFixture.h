@@ -95,7 +95,9 @@ protected:
 private:
     std::string path_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<db::embedded::EmbeddedDatabase> engine_;
     std::shared_ptr<db::embedded::EmbeddedConnection> conn_;
     db::TUpdateSQL update_;

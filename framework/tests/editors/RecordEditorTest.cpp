@@ -252,8 +252,10 @@ TYPED_TEST(RecordEditorTest, ClosingWithChangesAsksWhetherToSave) {
         bool openAfter;
     };
     // Yes last: the others expect the row as it was.
-    const Case cases[] = {
-        {mrNone, "Brasil", false}, {mrNo, "Brasil", false}, {mrCancel, "Brasil", true}, {mrYes, "Banco do Brasil", false}};
+    const Case cases[] = {{mrNone, "Brasil", false},
+                          {mrNo, "Brasil", false},
+                          {mrCancel, "Brasil", true},
+                          {mrYes, "Banco do Brasil", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         this->bancos.First();
@@ -306,7 +308,8 @@ TYPED_TEST(RecordEditorTest, UnderNoUpdateTheRecordIsShownReadOnlyUntilTheNextNe
     this->flags(0, 1, 0);
     auto* e = this->editor;
     this->onModal([&](TForm& f) {
-        for (TSpeedButton* b : {e->B_Novo, e->B_Grava, e->B_Extra, e->B_Desligado}) EXPECT_FALSE(b->Enabled()) << b->Name();
+        for (TSpeedButton* b : {e->B_Novo, e->B_Grava, e->B_Extra, e->B_Desligado})
+            EXPECT_FALSE(b->Enabled()) << b->Name();
         EXPECT_TRUE(e->B_Sair->Enabled());
         for (TMenuItem* m : {e->Novo1, e->Grava1, e->Adiciona1, e->Modifica1, e->Exclui1})
             EXPECT_FALSE(m->Enabled()) << m->Name();
@@ -411,8 +414,7 @@ TYPED_TEST(RecordEditorTest, TheExitCheckOfTheFocusedEditRunsOnceBeforeTheSave) 
 TYPED_TEST(RecordEditorTest, ClosingWithTheChangeStillInTheFocusedEdit) {
     // The name is typed and the screen closed without leaving the edit.
     const bool pergunta = TypeParam::checaAoFechar();
-    if (pergunta)
-        this->script.Expect(DialogKind::Confirmation, "").WithButtons(mbYesNoCancel).Answer(mrYes);
+    if (pergunta) this->script.Expect(DialogKind::Confirmation, "").WithButtons(mbYesNoCancel).Answer(mrYes);
     this->onModal([](TForm& f) {
         f.UserType("E_Nome", "Banco do Brasil");
         ASSERT_EQ(f.FocusedControl()->Name(), "E_Nome");
@@ -433,7 +435,7 @@ TYPED_TEST(RecordEditorTest, EnterWalksOnExceptInAGridOrAMemo) {
         for (const char* campo : {"CODIGO", "NOME"}) g->AddColumn()->FieldName = campo;
     struct Case {
         const char* focused;
-        int column;           // selected column of a grid before Enter
+        int column;  // selected column of a grid before Enter
         const char* focusAfter;
         int columnAfter;
         const char* memoText;  // M_Obs afterwards
@@ -606,8 +608,8 @@ TEST_F(Gen5Test, ATitleClickReplacesTheFormerSort) {
     e->CliqueTitulo(nome);
     e->CliqueTitulo(nome);
     EXPECT_EQ(bancos.SQL().Lines(),
-              (std::vector<std::string>{"SELECT CODIGO, NOME FROM TORVO_FIN.BANCO_TESTE",
-                                        "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+              (std::vector<std::string>{"SELECT CODIGO, NOME FROM TORVO_FIN.BANCO_TESTE", "/* Clausula WHERE */",
+                                        "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
     EXPECT_TRUE(bancos.Active());
     EXPECT_EQ(Application().Cursor(), crDefault);
 }

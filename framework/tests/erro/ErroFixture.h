@@ -23,9 +23,9 @@ protected:
     ~ErroFixture() override { platform::ui::Application().Reset(); }
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("torvo_erro_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("torvo_erro_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         platform::oracle::registerCoreStandIns(*options_.registry);
@@ -64,7 +64,9 @@ protected:
 
     std::filesystem::path dir_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<platform::db::embedded::EmbeddedDatabase> engine_;
     std::shared_ptr<platform::db::embedded::EmbeddedConnection> conn_;
     platform::db::TDatabase database_{"Data_Base"};

@@ -100,10 +100,9 @@ TEST_F(Erro, WithoutAWordingTheRawMessageIsShown) {
         {"no wording for a stack line", "ORA-06512: at line 1", [] {}, ""},
         {"the wording is an empty text", "Falha qualquer",
          [this] {
-             options_.registry->registerFunction("TORVO.PKG_ERRO.MENSAGEM_ERRO",
-                                                 [](oracle::CallContext&, const std::vector<Value>&) {
-                                                     return Value(std::string());
-                                                 });
+             options_.registry->registerFunction(
+                 "TORVO.PKG_ERRO.MENSAGEM_ERRO",
+                 [](oracle::CallContext&, const std::vector<Value>&) { return Value(std::string()); });
          },
          ""},
         {"the lookup fails", "Falha qualquer",
@@ -114,8 +113,7 @@ TEST_F(Erro, WithoutAWordingTheRawMessageIsShown) {
                  });
          },
          "ORA-03113: end-of-file on communication channel"},
-        {"the connection is gone", "Falha qualquer", [this] { database_.SetHandle(nullptr); },
-         "Data_Base"},
+        {"the connection is gone", "Falha qualquer", [this] { database_.SetHandle(nullptr); }, "Data_Base"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -93,8 +93,7 @@ TEST_F(InconsistenciaContabil, ThreeRecordedInconsistenciesAreListedPrintedAndEm
         auto& view = *tela.cxGrid1DBTableView1;
         std::vector<std::string> titulos;
         for (int i = 0; i < view.ColumnCount(); ++i) titulos.push_back(view.Columns(i)->Caption);
-        EXPECT_EQ(titulos, (std::vector<std::string>{"Empresa", "Data", "Chave", "Espécie", "Documento",
-                                                      "Descrição"}));
+        EXPECT_EQ(titulos, (std::vector<std::string>{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
         EXPECT_EQ(view.DataController().RecordCount(), 3);
         ASSERT_EQ(view.DataController().FooterSummaryItems.size(), 1u);
         EXPECT_EQ(view.DataController().FooterSummaryItems[0].Column, view.Columns(0));
@@ -173,7 +172,7 @@ TEST_F(InconsistenciaContabil, AFailureOfTheBranchStillShowsTheError) {
         const char* name;
         bool gravaFalha;
         bool zeraFalha;
-        int listas;  // showings of the list
+        int listas;   // showings of the list
         int zeradas;  // runs of the emptying block
         const char* falha;
     } cases[] = {
@@ -184,15 +183,13 @@ TEST_F(InconsistenciaContabil, AFailureOfTheBranchStillShowsTheError) {
         SCOPED_TRACE(c.name);
         ServidorRegistra(2);
         if (c.gravaFalha)
-            options_.registry->registerProcedure("TORVO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
-                                                 [&c](oracle::CallContext&, std::vector<Value>&) {
-                                                     throw std::runtime_error(c.falha);
-                                                 });
+            options_.registry->registerProcedure(
+                "TORVO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
+                [&c](oracle::CallContext&, std::vector<Value>&) { throw std::runtime_error(c.falha); });
         if (c.zeraFalha)
-            options_.registry->registerProcedure("TORVO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
-                                                 [&c](oracle::CallContext&, std::vector<Value>&) {
-                                                     throw std::runtime_error(c.falha);
-                                                 });
+            options_.registry->registerProcedure(
+                "TORVO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
+                [&c](oracle::CallContext&, std::vector<Value>&) { throw std::runtime_error(c.falha); });
         conn_->clearStatementLog();
         int listas = 0;
         if (c.listas)

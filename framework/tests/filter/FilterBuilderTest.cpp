@@ -67,7 +67,8 @@ TEST_F(FilterBuilderTest, TheBuiltTextWrapsTheListsSqlAndIsCheckedWithoutRows) {
         form.UserClick("B_OK");
     });
     const std::string resultado = f.Filtro(lista, false);
-    const std::string base = "SELECT * FROM ( " + kInicial + ") X where ( \"RAZAO\" = 'JOÃO DA SILVA' AND  \"VALOR\" > 100) AND (CODIGO > 0)";
+    const std::string base = "SELECT * FROM ( " + kInicial +
+                             ") X where ( \"RAZAO\" = 'JOÃO DA SILVA' AND  \"VALOR\" > 100) AND (CODIGO > 0)";
     const std::string ordem = "/* Clausula ORDER BY */ order by \"RAZAO\",\"VALOR\" desc";
     EXPECT_EQ(resultado, base + ordem);
     EXPECT_EQ(f.ResultCommand, resultado);
@@ -127,7 +128,8 @@ TEST_F(FilterBuilderTest, EverySortNameIsQuotedSoMixedCaseAliasesSort) {
     }
 
     // An ascending sort on an accented alias passes the check and sorts.
-    f.SQL_MAINTABLE = "SELECT CODIGO \"Código\", RAZAO \"Razão Social\" FROM TORVO_FIN.EMPRESA_TESTE WHERE ATIVO = :ATIVO\r\n";
+    f.SQL_MAINTABLE =
+        "SELECT CODIGO \"Código\", RAZAO \"Razão Social\" FROM TORVO_FIN.EMPRESA_TESTE WHERE ATIVO = :ATIVO\r\n";
     f.ListFieldOrderSelect->Items().Clear();
     f.ListFieldOrderSelect->Items().Add("Razão Social");
     const std::string texto = f.Filtro(lista, true);
@@ -161,9 +163,13 @@ TEST_F(FilterBuilderTest, TheButtonsAppendTheirComparisonsWithTypedValuesKeptAsV
         {"RAZAO", "SpeedButton11", {{"Contendo", "  ab "}}, " \"RAZAO\" like '%ab%'"},
         {"RAZAO", "SpeedButton7", {{"Iniciado por", "ab"}}, " \"RAZAO\" like 'ab%'"},
         {"RAZAO", "SpeedButton10", {{"Finalizado por", "ab"}}, " \"RAZAO\" like '%ab'"},
-        {"EMISSAO", "SpeedButton12", {{"Valor Inicial", "1/2/2024"}, {"Valor Final", "31/12/2024"}},
+        {"EMISSAO",
+         "SpeedButton12",
+         {{"Valor Inicial", "1/2/2024"}, {"Valor Final", "31/12/2024"}},
          " \"EMISSAO\" BETWEEN TO_DATE('01/02/2024', 'DD-MM-YYYY') AND TO_DATE('31/12/2024', 'DD-MM-YYYY')"},
-        {"EMISSAO", "SpeedButton15", {{"Maior ou igual a", "15/03/2024"}},
+        {"EMISSAO",
+         "SpeedButton15",
+         {{"Maior ou igual a", "15/03/2024"}},
          " \"EMISSAO\" >= TO_DATE('15/03/2024', 'DD-MM-YYYY')"},
         // Changed rows: the value cannot leave its literal.
         {"RAZAO", "SpeedButton3", {{"Valor igual a", "O'Brien"}}, " \"RAZAO\" = 'O''Brien'"},
@@ -243,8 +249,7 @@ TEST_F(FilterBuilderTest, TheSortPageMovesFieldsBetweenTheLists) {
     f.ListFieldOrderSelect->Items().Add("RAZAO");
     f.ListFieldOrderSelect->Items().Add("VALOR desc");
     script.OnModal("F_FiltroGlobal", [&](TForm& form) {
-        EXPECT_EQ(f.ListFieldWhere->Items().Lines(),
-                  (std::vector<std::string>{"CODIGO", "EMISSAO", "RAZAO", "VALOR"}));
+        EXPECT_EQ(f.ListFieldWhere->Items().Lines(), (std::vector<std::string>{"CODIGO", "EMISSAO", "RAZAO", "VALOR"}));
         EXPECT_EQ(f.ListFieldOrder->Items().Lines(), (std::vector<std::string>{"CODIGO", "EMISSAO"}))
             << "a chosen field, ascending or descending, is not offered again";
         form.UserSelect("PageControl1", 1);

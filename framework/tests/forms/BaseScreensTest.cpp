@@ -24,12 +24,12 @@ enum class Screen { Single, Single5, Filter, Filter5, Print, Detail };
 
 const char* screenName(Screen s) {
     switch (s) {
-        case Screen::Single: return "TF_Single_Form";
-        case Screen::Single5: return "TF_Single_Form5";
-        case Screen::Filter: return "TFilter";
-        case Screen::Filter5: return "TFilter5";
-        case Screen::Print: return "TF_Print_Form";
-        case Screen::Detail: return "TF_Detail_Grid";
+    case Screen::Single: return "TF_Single_Form";
+    case Screen::Single5: return "TF_Single_Form5";
+    case Screen::Filter: return "TFilter";
+    case Screen::Filter5: return "TFilter5";
+    case Screen::Print: return "TF_Print_Form";
+    case Screen::Detail: return "TF_Detail_Grid";
     }
     return "";
 }
@@ -38,16 +38,16 @@ class ToolBarScreensTest : public BaseScreensTest {
 protected:
     TForm* make(Screen s, const std::string& name = "F_Tela") {
         switch (s) {
-            case Screen::Single: return Create<TF_Single_Form>(&Application(), name);
-            case Screen::Single5: return Create<TF_Single_Form5>(&Application(), name);
-            case Screen::Filter: return Create<TFilter>(&Application(), name);
-            case Screen::Filter5: return Create<TFilter5>(&Application(), name);
-            case Screen::Print: return Create<TF_Print_Form>(&Application(), name);
-            case Screen::Detail: {
-                auto* d = Create<TF_Detail_Grid>(&Application(), name);
-                d->MainTable = &cheques;  // no operation: the activation leaves it alone
-                return d;
-            }
+        case Screen::Single: return Create<TF_Single_Form>(&Application(), name);
+        case Screen::Single5: return Create<TF_Single_Form5>(&Application(), name);
+        case Screen::Filter: return Create<TFilter>(&Application(), name);
+        case Screen::Filter5: return Create<TFilter5>(&Application(), name);
+        case Screen::Print: return Create<TF_Print_Form>(&Application(), name);
+        case Screen::Detail: {
+            auto* d = Create<TF_Detail_Grid>(&Application(), name);
+            d->MainTable = &cheques;  // no operation: the activation leaves it alone
+            return d;
+        }
         }
         return nullptr;
     }
@@ -77,9 +77,9 @@ struct ModalCase {
 
 TEST_F(ToolBarScreensTest, ModalResultsOfTheDialogs) {
     const ModalCase cases[] = {
-        {Screen::Filter, "B_OK", mrCancel},          {Screen::Filter, "B_Cancela", mrCancel},
-        {Screen::Filter5, "SpeedButton2", mrOk},     {Screen::Filter5, "SpeedButton1", mrCancel},
-        {Screen::Single, "B_Sair", mrCancel},        {Screen::Single5, "Sair1", mrCancel},
+        {Screen::Filter, "B_OK", mrCancel},      {Screen::Filter, "B_Cancela", mrCancel},
+        {Screen::Filter5, "SpeedButton2", mrOk}, {Screen::Filter5, "SpeedButton1", mrCancel},
+        {Screen::Single, "B_Sair", mrCancel},    {Screen::Single5, "Sair1", mrCancel},
         {Screen::Print, "B_Sair", mrCancel},
     };
     for (const ModalCase& c : cases) {
@@ -117,24 +117,15 @@ struct EnterCase {
 
 TEST_F(ToolBarScreensTest, EnterKeyPerScreen) {
     const EnterCase cases[] = {
-        {Screen::Single, "Edit1", 0, "Memo1", false, 0},
-        {Screen::Single, "Memo1", 0, "Grid1", false, 0},
-        {Screen::Single, "Grid1", 2, "Grid1", false, 0},
-        {Screen::Single, "Grid1", 0, "Grid1", false, 1},
-        {Screen::Single, "Edit2", 0, "Edit1", false, 0},
-        {Screen::Single, "", 0, "Edit1", false, 0},
-        {Screen::Single5, "Memo1", 0, "Memo1", true, 0},
-        {Screen::Single5, "Grid1", 2, "Grid1", false, 0},
-        {Screen::Single5, "Edit1", 0, "Memo1", false, 0},
-        {Screen::Filter, "Memo1", 0, "Memo1", true, 0},
-        {Screen::Filter, "Grid1", 1, "Grid1", false, 2},
-        {Screen::Filter5, "Memo1", 0, "Grid1", false, 0},
-        {Screen::Filter5, "Grid1", 2, "Grid1", false, 0},
-        {Screen::Filter5, "", 0, "", false, 0},
-        {Screen::Print, "Memo1", 0, "Grid1", false, 0},
-        {Screen::Print, "Grid1", 2, "Grid1", false, 0},
-        {Screen::Detail, "Memo1", 0, "Memo1", true, 0},
-        {Screen::Detail, "Edit1", 0, "Memo1", false, 0},
+        {Screen::Single, "Edit1", 0, "Memo1", false, 0},  {Screen::Single, "Memo1", 0, "Grid1", false, 0},
+        {Screen::Single, "Grid1", 2, "Grid1", false, 0},  {Screen::Single, "Grid1", 0, "Grid1", false, 1},
+        {Screen::Single, "Edit2", 0, "Edit1", false, 0},  {Screen::Single, "", 0, "Edit1", false, 0},
+        {Screen::Single5, "Memo1", 0, "Memo1", true, 0},  {Screen::Single5, "Grid1", 2, "Grid1", false, 0},
+        {Screen::Single5, "Edit1", 0, "Memo1", false, 0}, {Screen::Filter, "Memo1", 0, "Memo1", true, 0},
+        {Screen::Filter, "Grid1", 1, "Grid1", false, 2},  {Screen::Filter5, "Memo1", 0, "Grid1", false, 0},
+        {Screen::Filter5, "Grid1", 2, "Grid1", false, 0}, {Screen::Filter5, "", 0, "", false, 0},
+        {Screen::Print, "Memo1", 0, "Grid1", false, 0},   {Screen::Print, "Grid1", 2, "Grid1", false, 0},
+        {Screen::Detail, "Memo1", 0, "Memo1", true, 0},   {Screen::Detail, "Edit1", 0, "Memo1", false, 0},
     };
     for (const EnterCase& c : cases) {
         const std::string expected = c.focusAfter;

@@ -86,7 +86,10 @@ TEST_F(ListingLayout, ColumnsArePlacedTurnedToLandscapeAndDroppedWhenTheyDoNotFi
         // F fills E's place.
         {"wide grid",
          {100, 200, 300, 200, 300, 150},
-         {{"Coluna A", 1, 100}, {"Coluna B", 111, 200}, {"Coluna C", 321, 300}, {"Coluna D", 631, 200},
+         {{"Coluna A", 1, 100},
+          {"Coluna B", 111, 200},
+          {"Coluna C", 321, 300},
+          {"Coluna D", 631, 200},
           {"Coluna F", 841, 150}},
          poLandscape},
         {"narrow grid", {100, 200}, {{"Coluna A", 1, 100}, {"Coluna B", 111, 200}}, poPortrait},
@@ -96,8 +99,7 @@ TEST_F(ListingLayout, ColumnsArePlacedTurnedToLandscapeAndDroppedWhenTheyDoNotFi
         {"one unit beyond it", {718}, {{"Coluna A", 1, 718}}, poLandscape},
         // A first column too wide for either page leaves the band empty, and
         // the next one starts at 1 again.
-        {"first column wider than landscape", {1100, 50, 60}, {{"Coluna B", 1, 50}, {"Coluna C", 61, 60}},
-         poLandscape},
+        {"first column wider than landscape", {1100, 50, 60}, {{"Coluna B", 1, 50}, {"Coluna C", 61, 60}}, poLandscape},
     };
     const std::map<std::string, double> portraitFooter = footerLefts(TF_Listagem());
     const std::vector<std::string> moving = {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"};
@@ -254,9 +256,9 @@ TEST_F(ListingLayout, PrintsTheCallersTitleTheRowsAndTheFooter) {
     EXPECT_EQ(page.BandsOf(rbPageHeader).at(0)->Texts(), std::vector<std::string>{"Fornecedores"});
     EXPECT_EQ(page.BandsOf(rbColumnHeader).at(0)->Texts(), (std::vector<std::string>{"Código", "Razão Social"}));
     EXPECT_EQ(shown.Rows(), (std::vector<std::vector<std::string>>{{"1", "Fornecedor 1"}, {"2", "Fornecedor 2"}}));
-    EXPECT_EQ(page.BandsOf(rbPageFooter).at(0)->Texts(),
-              (std::vector<std::string>{"TORVO - Gestão Empresarial", "Emissão:", "05/03/2024 14:07:09", "Página:",
-                                        "1"}));
+    EXPECT_EQ(
+        page.BandsOf(rbPageFooter).at(0)->Texts(),
+        (std::vector<std::string>{"TORVO - Gestão Empresarial", "Emissão:", "05/03/2024 14:07:09", "Página:", "1"}));
     // A listing prints neither rule.
     for (const TPreparedBand& band : page.Bands)
         for (const TPreparedElement& e : band.Elements) EXPECT_NE(e.Kind, TPreparedKind::Shape) << e.Name;
@@ -273,7 +275,8 @@ TEST_F(ListingLayout, TheTwoFramesDifferInTitleProductLineAndRuleNames) {
     EXPECT_EQ(first.QRShape2->Band().BandType(), rbPageFooter);
     EXPECT_EQ(second.QRShape2->Band().BandType(), rbPageHeader);
     EXPECT_EQ(second.ShapeRodape->Band().BandType(), rbPageFooter);
-    for (const TReportFrame* frame : {static_cast<const TReportFrame*>(&first), static_cast<const TReportFrame*>(&second)}) {
+    for (const TReportFrame* frame :
+         {static_cast<const TReportFrame*>(&first), static_cast<const TReportFrame*>(&second)}) {
         EXPECT_EQ(frame->Page.Orientation, poPortrait);
         EXPECT_EQ(frame->QRLabel1->Caption, "Título do Relatório");
         EXPECT_EQ(frame->QRLabel1->Alignment, taRightJustify);

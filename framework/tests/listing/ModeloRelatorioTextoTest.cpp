@@ -69,7 +69,8 @@ TEST(ModeloRelatorioTexto, RefusesWhatItCannotReadNamingTheLine) {
         {"DADOS D\nBANDA DETALHE 10\nCAMPO 0 0 10 NUMERO ITALICO", "linha 3: opção desconhecida: \"ITALICO\""},
         {"IMAGEM 0 0", "linha 1: comando desconhecido: \"IMAGEM\""},
         // What no PDF page can hold, before any render.
-        {"BANDA DETALHE 20\nTEXTO 0 0 10 TAMANHO=1e31 \"x\"", "linha 2: tamanho \"TAMANHO=1e31\" acima do limite de 600"},
+        {"BANDA DETALHE 20\nTEXTO 0 0 10 TAMANHO=1e31 \"x\"",
+         "linha 2: tamanho \"TAMANHO=1e31\" acima do limite de 600"},
         {"BANDA DETALHE 20\nTEXTO 0 0 10 TAMANHO=601 \"x\"", "linha 2: tamanho \"TAMANHO=601\" acima do limite de 600"},
         {"BANDA DETALHE 20\nTEXTO 0 0 10 TAMANHO=nan \"x\"", "linha 2: tamanho inválido: \"TAMANHO=nan\""},
         {"PAGINA 20000 297", "linha 1: largura \"20000\" acima do limite de 5080"},

@@ -38,8 +38,8 @@ protected:
             "4, 'Acme Filial', 1, TO_DATE('10/01/2025', 'DD/MM/YYYY'), 300",
         };
         for (const char* r : rows)
-            run(std::string("INSERT INTO TORVO_FIN.EMPRESA_TESTE (CODIGO, RAZAO, ATIVO, EMISSAO, VALOR) VALUES (") +
-                r + ")");
+            run(std::string("INSERT INTO TORVO_FIN.EMPRESA_TESTE (CODIGO, RAZAO, ATIVO, EMISSAO, VALOR) VALUES (") + r +
+                ")");
         db_ = std::make_unique<platform::db::TDatabase>("Data_Base");
         db_->SetHandle(conn_.get());
     }

@@ -21,8 +21,7 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
     return v;
 }
 
-const std::string kEmpresas =
-    "SELECT CODIGO \"Código\", RAZAO \"Razão Social\" FROM TORVO_FIN.EMPRESA_TESTE";
+const std::string kEmpresas = "SELECT CODIGO \"Código\", RAZAO \"Razão Social\" FROM TORVO_FIN.EMPRESA_TESTE";
 
 // ---- the dialog over the caller's own SQL ----
 
@@ -157,9 +156,9 @@ TEST_F(PesquisaPorColunaTest, SearchesRewriteTheWhereLineWithTheWordInTheColumns
         {"RadioIdentico", 3, "x' OR 'a'='a", {}},
     };
     script.OnModal("F_PesquisaGlobal2", [&](TForm& form) {
-        EXPECT_EQ(f->Query.SQL().Lines(), (std::vector<std::string>{"SELECT * FROM (", kEmpresas, ")",
-                                                                    "/* Clausula WHERE */",
-                                                                    "/* Clausula ORDER BY */"}));
+        EXPECT_EQ(f->Query.SQL().Lines(),
+                  (std::vector<std::string>{"SELECT * FROM (", kEmpresas, ")", "/* Clausula WHERE */",
+                                            "/* Clausula ORDER BY */"}));
         EXPECT_EQ(f->ComboBox1->Text(), "Razão Social");
         EXPECT_EQ(f->ComboBox2->Text(), "Contendo");
         EXPECT_EQ(form.FocusedControl(), f->Word_Search);
@@ -220,8 +219,11 @@ TEST_F(PesquisaPorColunaTest, TheDefaultOperatorIsAPositionInEachDialogsOwnList)
         int operador;
         const char *em2, *em5;
     };
-    const Case cases[] = {{1, "Contendo", "Iniciado"}, {2, "Iniciado", "Finalizado"}, {3, "Finalizado", "Contendo"},
-                          {4, "=", "="},               {9, "<>", "<>"}};
+    const Case cases[] = {{1, "Contendo", "Iniciado"},
+                          {2, "Iniciado", "Finalizado"},
+                          {3, "Finalizado", "Contendo"},
+                          {4, "=", "="},
+                          {9, "<>", "<>"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operador);
         std::string visto2, visto5;

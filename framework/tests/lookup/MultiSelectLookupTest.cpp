@@ -36,8 +36,8 @@ TEST_F(MultiSelectLookupTest, ASearchThatFindsOneRowAnswersItsKey) {
     script.OnModal("F_PesquisaGlobal5Report", [&](TForm& form) {
         EXPECT_EQ(f.Query.SQL().Lines(),
                   (std::vector<std::string>{"SELECT T.*  FROM (", "SELECT CODIGO, RAZAO FROM TORVO_FIN.EMPRESA_TESTE",
-                                            ") T ", "/* Clausula WHERE */",
-                                            "WHERE Upper(\"RAZAO\") LIKE '%%' ", "/* Clausula ORDER BY */"}))
+                                            ") T ", "/* Clausula WHERE */", "WHERE Upper(\"RAZAO\") LIKE '%%' ",
+                                            "/* Clausula ORDER BY */"}))
             << "the showing runs the first search";
         EXPECT_EQ(f.Query.RecordCount(), 4);
         EXPECT_EQ(f.ComboBox1->Text(), "RAZAO");
@@ -100,8 +100,7 @@ TEST_F(MultiSelectLookupTest, MultipleSelectionAnswersTheTickedRowsOrTheOnlyRowF
 TEST_F(MultiSelectLookupTest, ADoubleClickTicksTheRowAndTakesIt) {
     TF_PesquisaGlobal5Report& f = novo();
     auto duploClique = [&](TForm& form) {
-        form.UserAction(*f.cxGrid1, "double click",
-                        [&] { f.cxGrid1DBTableView1->OnDblClick(f.cxGrid1DBTableView1); });
+        form.UserAction(*f.cxGrid1, "double click", [&] { f.cxGrid1DBTableView1->OnDblClick(f.cxGrid1DBTableView1); });
     };
     f.parametrosPesquisa.Sql = "SELECT 0 SEL, CODIGO, RAZAO FROM TORVO_FIN.EMPRESA_TESTE";
     f.parametrosPesquisa.utilizaMultiplasSelecao = true;

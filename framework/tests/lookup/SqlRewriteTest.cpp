@@ -65,20 +65,19 @@ TStrings wrapped() {
 TEST(ClausulasTest, SearchesAndTitleClicksRewriteTheLinesBetweenTheMarkers) {
     TStrings sql = wrapped();
     InsereClausulaWhere(sql, "WHERE Upper(\"Razão Social\") LIKE '%ACME%' ");
-    EXPECT_EQ(sql.Lines(), (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T",
-                                                     ")", kMarcaWhere, "WHERE Upper(\"Razão Social\") LIKE '%ACME%' ",
-                                                     kMarcaOrderBy}));
+    EXPECT_EQ(sql.Lines(),
+              (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T", ")", kMarcaWhere,
+                                        "WHERE Upper(\"Razão Social\") LIKE '%ACME%' ", kMarcaOrderBy}));
     // A second search replaces the condition: one WHERE, not two.
     InsereClausulaWhere(sql, "WHERE \"Razão Social\" = 'b' ");
-    EXPECT_EQ(sql.Lines(), (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T",
-                                                     ")", kMarcaWhere, "WHERE \"Razão Social\" = 'b' ",
-                                                     kMarcaOrderBy}));
+    EXPECT_EQ(sql.Lines(), (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T", ")",
+                                                     kMarcaWhere, "WHERE \"Razão Social\" = 'b' ", kMarcaOrderBy}));
     // The title click replaces the order, and a later search keeps it after the new WHERE.
     TrocaClausulaOrderBy(sql, "Código Empresa");
     TrocaClausulaOrderBy(sql, "Código Empresa");
     InsereClausulaWhere(sql, "WHERE Lower(\"Razão Social\") LIKE 'abc%' ");
-    EXPECT_EQ(sql.Lines(), (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T",
-                                                     ")", kMarcaWhere, "WHERE Lower(\"Razão Social\") LIKE 'abc%' ",
+    EXPECT_EQ(sql.Lines(), (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T", ")",
+                                                     kMarcaWhere, "WHERE Lower(\"Razão Social\") LIKE 'abc%' ",
                                                      kMarcaOrderBy, "ORDER BY \"Código Empresa\""}));
 }
 
@@ -86,9 +85,9 @@ TEST(ClausulasTest, ASearchKeepsTheStartOrderLine) {
     TStrings sql = wrapped();
     sql.Add("ORDER BY \"CODIGO\"");
     InsereClausulaWhere(sql, "WHERE \"X\" = '1' ");
-    EXPECT_EQ(sql.Lines(), (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T",
-                                                     ")", kMarcaWhere, "WHERE \"X\" = '1' ", kMarcaOrderBy,
-                                                     "ORDER BY \"CODIGO\""}));
+    EXPECT_EQ(sql.Lines(),
+              (std::vector<std::string>{"SELECT * FROM (", "SELECT CODIGO \"Código Empresa\" FROM T", ")", kMarcaWhere,
+                                        "WHERE \"X\" = '1' ", kMarcaOrderBy, "ORDER BY \"CODIGO\""}));
 }
 
 TEST(TextoOrdenadoPorTituloTest, AlternatesTheDirectionAndKeepsTheCondition) {
@@ -99,11 +98,11 @@ TEST(TextoOrdenadoPorTituloTest, AlternatesTheDirectionAndKeepsTheCondition) {
     };
     const Case cases[] = {
         {banco + " WHERE NOME LIKE :WORDSEARCH\r\n", "Nome", primeiro},
-        {primeiro + "\r\n", "Nome",
-         banco + "   where NOME LIKE :WORDSEARCH order by \"Nome\" DESC /* ORDER DESC */"},
+        {primeiro + "\r\n", "Nome", banco + "   where NOME LIKE :WORDSEARCH order by \"Nome\" DESC /* ORDER DESC */"},
         // Ordered by exactly that quoted name: the click takes the order away.
         {"SELECT NOME, CODIGO FROM T ORDER BY \"NOME\"\r\n", "NOME", "SELECT NOME, CODIGO FROM T "},
-        {"SELECT NOME, CODIGO FROM T\r\n", "NOME", "SELECT NOME, CODIGO FROM T\r\n order by \"NOME\" ASC /* ORDER ASC */"},
+        {"SELECT NOME, CODIGO FROM T\r\n", "NOME",
+         "SELECT NOME, CODIGO FROM T\r\n order by \"NOME\" ASC /* ORDER ASC */"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextoOrdenadoPorTitulo(c.texto, c.campo), c.resultado) << c.texto;
 }

@@ -178,7 +178,7 @@ TEST_F(Preview, ZoomChoices) {
     };
     const Case cases[] = {
         {"150%", zsPercentage, 150},           {"Página Inteira", zsWholePage, 0}, {"10%", zsPercentage, 10},
-        {"Tamanho Normal", zsPercentage, 100}, {"25%", zsPercentage, 25},      {"100%", zsPercentage, 100},
+        {"Tamanho Normal", zsPercentage, 100}, {"25%", zsPercentage, 25},          {"100%", zsPercentage, 100},
         {"Largura da Página", zsPageWidth, 0},
     };
     show([&](TF_Preview& f) {

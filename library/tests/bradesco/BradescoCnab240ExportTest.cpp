@@ -9,8 +9,8 @@ namespace {
 TEST_F(LibraryTest, BradescoCnab240ExportRunsTheWriterAndRefusesACallWithoutTheScreens) {
     Load();
     DBSync();
-    auto gera = entry<decltype(ex_gera_pagamento_eletronico_bradescocnab240)>(
-        "ex_gera_pagamento_eletronico_bradescocnab240");
+    auto gera =
+        entry<decltype(ex_gera_pagamento_eletronico_bradescocnab240)>("ex_gera_pagamento_eletronico_bradescocnab240");
     platform::host::TF_Enviar_Pagamento_Banco* nenhum = nullptr;
     EXPECT_THROW(gera(&nenhum, nullptr), std::invalid_argument);
     EXPECT_THROW(gera(nullptr, nullptr), std::invalid_argument);

@@ -41,7 +41,10 @@ protected:
     void TearDown() override {
         platform::ui::Application().SetDialogs(nullptr);
         hostDatabase_.reset();
-        if (raizesAntes_) ::setenv("TORVO_DRIVE_ROOTS", raizesAntes_->c_str(), 1); else ::unsetenv("TORVO_DRIVE_ROOTS");
+        if (raizesAntes_)
+            ::setenv("TORVO_DRIVE_ROOTS", raizesAntes_->c_str(), 1);
+        else
+            ::unsetenv("TORVO_DRIVE_ROOTS");
         LibraryTest::TearDown();
     }
     std::string Valor(const std::string& sql) { return conn_->run(sql).rows.at(0).at(0).toString(); }

@@ -49,53 +49,63 @@ protected:
         // Inside the library a report with no viewer goes to a PDF in the temporary folder.
         ::setenv("TMPDIR", (dir_ / "relatorios").c_str(), 1);
         const std::string data = "TO_DATE('17/12/2026','DD/MM/YYYY')";
-        for (const std::string& s : {
-                 std::string("INSERT INTO TORVO.CONFIG_TORVO (VALIDAR_CNPJ_CPF) VALUES (1)"),
-                 std::string("INSERT INTO TORVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'INDÚSTRIA AÇÃO LTDA')"),
-                 std::string("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR) VALUES (341, 'ITAU', 'CNAB 240')"),
-                 std::string("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR, VERSAO_LEIAUTE_ARQUIVO_PAGFOR, "
-                             "DENSIDADE_GRAVACAO_PAGFOR) VALUES (756, 'SICOOB', 'CNAB 240', '089', '01600')"),
-                 std::string("INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ENDERECO, "
-                             "BAIRRO, CIDADE, UF, CEP) VALUES (1, 'FORNECEDOR AÇÃO LTDA', 'J', '11.222.333/0001-81', "
-                             "'RUA DAS FLORES', 'CENTRO', 'SÃO PAULO', 'SP', '01310-100')"),
-             })
+        for (
+            const std::string& s : {
+                std::string("INSERT INTO TORVO.CONFIG_TORVO (VALIDAR_CNPJ_CPF) VALUES (1)"),
+                std::string(
+                    "INSERT INTO TORVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'INDÚSTRIA AÇÃO LTDA')"),
+                std::string(
+                    "INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR) VALUES (341, 'ITAU', 'CNAB 240')"),
+                std::string(
+                    "INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR, VERSAO_LEIAUTE_ARQUIVO_PAGFOR, "
+                    "DENSIDADE_GRAVACAO_PAGFOR) VALUES (756, 'SICOOB', 'CNAB 240', '089', '01600')"),
+                std::string(
+                    "INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ENDERECO, "
+                    "BAIRRO, CIDADE, UF, CEP) VALUES (1, 'FORNECEDOR AÇÃO LTDA', 'J', '11.222.333/0001-81', "
+                    "'RUA DAS FLORES', 'CENTRO', 'SÃO PAULO', 'SP', '01310-100')"),
+            })
             conn_->run(s);
         for (const Writer& w : kWriters) {
             const std::string conta = std::to_string(w.account), pag = std::to_string(w.payment);
             const std::string banco = w.payment == 300 ? "341" : "756";
-            for (const std::string& s : {
-                     "INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-                     "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (" + conta + ", 1, " + banco +
-                         ", '0555', '1', '12345', '6')",
-                     "INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
-                     "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO, CODIGO_CONVENIO_PAGAMENTO, "
-                     "TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (" + conta +
-                         ", '" + remessaWindows() + "', 3, '998877', '2', '11.222.333/0001-81', 'RUA DIREITA, 10', 'CAMPINAS', "
-                         "'13010', '100', 'SP')",
-                     "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
-                     "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO, REMESSA_PIX) VALUES (" + pag + ", 1, 1, " + conta +
-                         ", " + data + ", 'A', 0)",
-                     "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
-                     "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (" + pag + ", 1, 1, 'NF-" +
-                         pag + "', " + data + ", " + data + ", 100)",
-                     // A credit to an account at another bank: segment A (the favoured party's name), then B (its address).
-                     "INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-                     "CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, "
-                     "DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, RAZAO_SOCIAL_FAVORECIDO, "
-                     "TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) VALUES (" + pag + ", " + pag + ", " + banco + ", " +
-                         (w.payment == 300 ? "'41', '20'" : "'01', '01'") +
-                         ", '237', '1234', '5', '99887', '6', 'FAVORECIDO', 'J', '11.222.333/0001-81')",
-                     "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-                     "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + pag + "1, " + pag + ", " +
-                         pag + ", " + pag + ", 100)",
-                 })
+            for (
+                const std::string& s : {
+                    "INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
+                    "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (" +
+                        conta + ", 1, " + banco + ", '0555', '1', '12345', '6')",
+                    "INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
+                    "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO, CODIGO_CONVENIO_PAGAMENTO, "
+                    "TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (" +
+                        conta + ", '" + remessaWindows() +
+                        "', 3, '998877', '2', '11.222.333/0001-81', 'RUA DIREITA, 10', 'CAMPINAS', "
+                        "'13010', '100', 'SP')",
+                    "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
+                    "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO, REMESSA_PIX) VALUES (" +
+                        pag + ", 1, 1, " + conta + ", " + data + ", 'A', 0)",
+                    "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                    "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (" +
+                        pag + ", 1, 1, 'NF-" + pag + "', " + data + ", " + data + ", 100)",
+                    // A credit to an account at another bank: segment A (the favoured party's name), then B (its address).
+                    "INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                    "CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, "
+                    "DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, RAZAO_SOCIAL_FAVORECIDO, "
+                    "TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) VALUES (" +
+                        pag + ", " + pag + ", " + banco + ", " + (w.payment == 300 ? "'41', '20'" : "'01', '01'") +
+                        ", '237', '1234', '5', '99887', '6', 'FAVORECIDO', 'J', '11.222.333/0001-81')",
+                    "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+                    "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+                        pag + "1, " + pag + ", " + pag + ", " + pag + ", 100)",
+                })
                 conn_->run(s);
         }
         LoadForRemittance();
     }
     void TearDown() override {
         ::unsetenv("TORVO_DRIVE_ROOTS");
-        if (tmpdirBefore_) ::setenv("TMPDIR", tmpdirBefore_->c_str(), 1); else ::unsetenv("TMPDIR");
+        if (tmpdirBefore_)
+            ::setenv("TMPDIR", tmpdirBefore_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
         RemittanceHostTest::TearDown();
     }
 
@@ -117,9 +127,14 @@ protected:
     // State, file name and the account's sequence of the writer's payment.
     std::string Registro(const Writer& w) {
         const std::string pag = std::to_string(w.payment);
-        return Valor("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " + pag) +
-               "/" + Valor("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                           "WHERE SEQUENCIAL_CONTA_CORRENTE = " + std::to_string(w.account));
+        return Valor(
+                   "SELECT SITUACAO || '/' || NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
+                   pag) +
+               "/" +
+               Valor(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = " +
+                   std::to_string(w.account));
     }
     void Reinicia(const Writer& w) {
         // Both payments share the date, and so the file numbers.
@@ -138,12 +153,14 @@ protected:
     }
     std::vector<std::string> Log() {
         std::vector<std::string> out;
-        for (const auto& row : conn_->run("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO").rows)
+        for (const auto& row :
+             conn_->run("SELECT OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO").rows)
             out.push_back(row.at(0).toString());
         return out;
     }
     std::size_t Relatorios() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_ / "relatorios"), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_ / "relatorios"), fs::directory_iterator()));
     }
 
     std::optional<std::string> tmpdirBefore_;
@@ -195,9 +212,11 @@ TEST_F(Hardening, EveryRecordHoldsCleanBytesAndEachReplacementIsShownOnce) {
             const std::string warning = script.Shown()[before].text;
             for (std::size_t k = 0; k < c.shown.size(); ++k) {
                 const int at = static_cast<int>(k) + c.offset;
-                EXPECT_NE(warning.find("Registro 3, posição " + std::to_string(45 + at) + ": " + c.shown[k]), std::string::npos)
+                EXPECT_NE(warning.find("Registro 3, posição " + std::to_string(45 + at) + ": " + c.shown[k]),
+                          std::string::npos)
                     << warning;
-                EXPECT_NE(warning.find("Registro 4, posição " + std::to_string(34 + at) + ": " + c.shown[k]), std::string::npos)
+                EXPECT_NE(warning.find("Registro 4, posição " + std::to_string(34 + at) + ": " + c.shown[k]),
+                          std::string::npos)
                     << warning;
             }
             EXPECT_EQ(Registro(w), "E/PG151200/4");
@@ -253,8 +272,9 @@ TEST_F(Hardening, ANegativeAmountNoRecordWritesDoesNotStopACredit) {
         const Writer& w;
         const char* sql;
     } cases[] = {
-        {kWriters[0], "UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = -3, TIPO_DESCONTO = 'V', "
-                      "DATA_DESCONTO1 = TO_DATE('17/12/2026','DD/MM/YYYY')"},
+        {kWriters[0],
+         "UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO = -3, TIPO_DESCONTO = 'V', "
+         "DATA_DESCONTO1 = TO_DATE('17/12/2026','DD/MM/YYYY')"},
         {kWriters[1], "UPDATE TORVO_FIN.TITULO_PAGAR SET DESPESAS = -2"},
     };
     for (const Case& c : cases) {
@@ -308,17 +328,21 @@ TEST_F(Hardening, AnItemTheItemQueryLeavesOutIsLoggedAndNothingIsSent) {
             // Back as it was, for the next case.
             conn_->run("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = TO_DATE('17/12/2026','DD/MM/YYYY')");
             conn_->run("UPDATE TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET SEQUENCIAL_TITULO_PAGAR = SEQUENCIAL_PAGAMENTO");
-            if (Valor("SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " + pag) == "0")
-                conn_->run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-                           "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + pag + "1, " + pag +
-                           ", " + pag + ", " + pag + ", 100)");
+            if (Valor("SELECT COUNT(*) FROM TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " + pag) ==
+                "0")
+                conn_->run(
+                    "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+                    "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+                    pag + "1, " + pag + ", " + pag + ", " + pag + ", 100)");
             if (c.sql.front().rfind("DELETE", 0) == 0)
                 for (const Writer& o : kWriters)
                     if (o.payment != w.payment)
-                        conn_->run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                                   "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) "
-                                   "VALUES (" + std::to_string(o.payment) + "1, " + std::to_string(o.payment) + ", " +
-                                   std::to_string(o.payment) + ", " + std::to_string(o.payment) + ", 100)");
+                        conn_->run(
+                            "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                            "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) "
+                            "VALUES (" +
+                            std::to_string(o.payment) + "1, " + std::to_string(o.payment) + ", " +
+                            std::to_string(o.payment) + ", " + std::to_string(o.payment) + ", 100)");
         }
     }
 }
@@ -330,13 +354,15 @@ TEST_F(Hardening, ItemsLeftOutAreLoggedItemsFirstThenTransfersByNumber) {
     Reinicia(w);
     const std::string pag = std::to_string(w.payment);
     for (const char* item : {"9", "3"})
-        conn_->run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-                   "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + pag + item + ", " + pag +
-                   ", " + pag + ", " + pag + ", 100)");
+        conn_->run(
+            "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+            pag + item + ", " + pag + ", " + pag + ", " + pag + ", 100)");
     for (const char* transfer : {"72", "71"})
-        conn_->run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
-                   "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" + pag + transfer +
-                   ", " + pag + ", " + std::to_string(w.account) + ", '01', '01', 50)");
+        conn_->run(
+            "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, VALOR) VALUES (" +
+            pag + transfer + ", " + pag + ", " + std::to_string(w.account) + ", '01', '01', 50)");
     conn_->run("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = NULL");
     script.Expect(DialogKind::Information, "Envio do arquivo cancelado !");
     EXPECT_THROW(Gera(w), platform::ui::EAbort);
@@ -380,8 +406,10 @@ TEST_F(Hardening, ARefusedFileIsRenamedAndTheNextRunTakesTheSameNumber) {
         const std::string refused = remessa() + "PG151200.REM.RECUSADO";
         for (int vez = 1; vez <= 2; ++vez) {
             SCOPED_TRACE(vez);
-            script.Expect(DialogKind::Information, "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo "
-                                                   "novamente!\rO arquivo recusado foi renomeado para " + refused + ".");
+            script.Expect(DialogKind::Information,
+                          "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo "
+                          "novamente!\rO arquivo recusado foi renomeado para " +
+                              refused + ".");
             Gera(w);
             EXPECT_EQ(Arquivos(), (std::vector<std::string>{"PG151200.REM.RECUSADO"}));
             EXPECT_EQ(Registro(w), "A//3");
@@ -463,7 +491,8 @@ TEST_F(Hardening, AStoredDirectoryThatClimbsOrNoMappingIsRefusedBeforeAnyFile) {
                 Gera(w);
                 ADD_FAILURE() << "the path was mapped";
             } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find("não corresponde a nenhum diretório"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("não corresponde a nenhum diretório"), std::string::npos)
+                    << e.what();
             }
             ::setenv("TORVO_DRIVE_ROOTS", ("C=" + dir_.string()).c_str(), 1);
             EXPECT_FALSE(fs::exists(dir_ / "x"));

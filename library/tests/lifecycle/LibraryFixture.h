@@ -52,9 +52,9 @@ private:
 class LibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("torvo_library_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("torvo_library_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         platform::oracle::registerCoreStandIns(*options_.registry);
@@ -101,9 +101,7 @@ protected:
 
     void DBSync() { entry<decltype(::DBSync)>("DBSync")(nullptr, host_.get(), nullptr); }
     void LibExit() { entry<decltype(::LibExit)>("LibExit")(); }
-    void PagamentoTitulo(std::uint32_t modal) {
-        entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo")(0, modal);
-    }
+    void PagamentoTitulo(std::uint32_t modal) { entry<decltype(ex_pagamento_titulo)>("ex_pagamento_titulo")(0, modal); }
     core::TDataModule_Library* DataModule() { return entry<decltype(torvo_data_module)>("torvo_data_module")(); }
     platform::ui::TApplication* App() { return entry<decltype(torvo_application)>("torvo_application")(); }
     platform::ui::TForm* ScreenGlobal(const char* exportName) {
@@ -136,7 +134,9 @@ protected:
 
     std::filesystem::path dir_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<platform::db::embedded::EmbeddedDatabase> db_;
     std::shared_ptr<platform::db::embedded::EmbeddedConnection> conn_;
     std::unique_ptr<HostConnection> host_;

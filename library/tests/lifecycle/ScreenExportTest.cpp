@@ -52,8 +52,9 @@ TEST_F(ScreenExportTest, ModalShowingChecksTheServerClockStrictlyAndFreesTheScre
         bool shown;
     };
     const Case cases[] = {{179, true}, {180, true}, {181, false}, {-179, true}, {-180, true}, {-181, false}, {0, true}};
-    const std::pair<const char*, const char*> screens[] = {{"ex_pagamento_titulo", "F_Pagamento_Titulo_Novo"},
-                                                           {"ex_impressao_cheque_duravil", "F_Impressao_Cheque_Duravil"}};
+    const std::pair<const char*, const char*> screens[] = {
+        {"ex_pagamento_titulo", "F_Pagamento_Titulo_Novo"},
+        {"ex_impressao_cheque_duravil", "F_Impressao_Cheque_Duravil"}};
     for (auto [exportName, global] : screens) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(exportName) + " server " + std::to_string(c.serverMinutes) + " min");
@@ -85,9 +86,9 @@ TEST_F(ScreenExportTest, OnlyTheLowestByteOfTheFlagMakesAShowingModal) {
     EXPECT_FALSE(screen->Modal());
     EXPECT_EQ(events(), (std::vector<std::string>{"show F_Pagamento_Titulo_Novo"})) << "no warning, nothing freed";
     const std::vector<std::string> sent = SqlSent(*conn_);
-    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(),
-                            [](const std::string& s) { return s.find("SELECT SYSDATE") != std::string::npos; }))
-        << "the server clock is read all the same";
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& s) {
+        return s.find("SELECT SYSDATE") != std::string::npos;
+    })) << "the server clock is read all the same";
 }
 
 TEST_F(ScreenExportTest, EachModelessCallMakesANewScreenThatOutlivesItsClosing) {
@@ -167,9 +168,10 @@ TEST_F(ScreenExportTest, ACallFromASecondThreadWhileOneRunsIsRefused) {
     });
     pagamento(0, 256);
     segunda.join();
-    EXPECT_EQ(d.mensagem, "A biblioteca Torvo já está atendendo outra chamada em outra linha de execução: "
-                          "ex_pagamento_titulo foi recusada. Chame a biblioteca somente pela linha de execução do "
-                          "hospedeiro, uma chamada por vez.");
+    EXPECT_EQ(d.mensagem,
+              "A biblioteca Torvo já está atendendo outra chamada em outra linha de execução: "
+              "ex_pagamento_titulo foi recusada. Chame a biblioteca somente pela linha de execução do "
+              "hospedeiro, uma chamada por vez.");
     EXPECT_EQ(d.aninhadas, 1);
     EXPECT_EQ(events(), (std::vector<std::string>{"show F_Impressao_Cheque_Duravil"}));
     // Once the call is over, another thread may call again.

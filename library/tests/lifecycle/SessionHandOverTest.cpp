@@ -8,7 +8,6 @@
 namespace library::testing {
 namespace {
 
-
 std::vector<std::string> lines(const platform::TStrings& s) { return s.Lines(); }
 
 TEST_F(LibraryTest, HandOverReadsRowsInOrderDeletesThemAndFollowsLanguage) {
@@ -59,8 +58,8 @@ TEST_F(LibraryTest, LanguageParameterOfEachHandOver) {
         const char* value;  // nullptr: no LANGUAGE row
         int language;
     };
-    const Case cases[] = {{"3", 3}, {"1", 1}, {"2", 2}, {"abc", 1}, {"4", 1}, {"0", 1},
-                          {"-2", 1}, {"2.5", 1}, {"", 1},   {nullptr, 1}};
+    const Case cases[] = {{"3", 3}, {"1", 1},  {"2", 2},   {"abc", 1}, {"4", 1},
+                          {"0", 1}, {"-2", 1}, {"2.5", 1}, {"", 1},    {nullptr, 1}};
     Load();
     core::TDataModule_Library* dm = DataModule();
     for (const Case& c : cases) {

@@ -53,7 +53,10 @@ protected:
     void TearDown() override {
         platform::ui::Application().SetDialogs(nullptr);
         hostDatabase_.reset();
-        if (raizesAntes_) ::setenv("TORVO_DRIVE_ROOTS", raizesAntes_->c_str(), 1); else ::unsetenv("TORVO_DRIVE_ROOTS");
+        if (raizesAntes_)
+            ::setenv("TORVO_DRIVE_ROOTS", raizesAntes_->c_str(), 1);
+        else
+            ::unsetenv("TORVO_DRIVE_ROOTS");
         LibraryTest::TearDown();
     }
 
@@ -110,7 +113,8 @@ TEST_F(OwnLayoutRoundTrip, PagforTitlesTransferAndTrackedBoletoOfAPaymentAndOfAS
         const char* legenda;
         bool botao;
     };
-    for (const Caso& c : {Caso{'0', "Confirmação de Pagamentos", true}, Caso{'1', "Confirmação de Agendamento", false}}) {
+    for (const Caso& c :
+         {Caso{'0', "Confirmação de Pagamentos", true}, Caso{'1', "Confirmação de Agendamento", false}}) {
         SCOPED_TRACE(c.flag);
         responde("ex_processar_retorno_bradesco", platform::host::PagforAnswer(registros, c.flag));
         // The boleto of modality 30 is found by its tracking code and shows
@@ -150,7 +154,8 @@ TEST_F(OwnLayoutRoundTrip, UnibancoTitlesOfBothRecordTypes) {
 }
 
 TEST_F(OwnLayoutRoundTrip, WithoutTheHostsScreenTheCallIsRefused) {
-    for (const char* nome : {"ex_processar_retorno_unibanco", "ex_processar_retorno_bradesco", "ex_processar_retorno_safra"}) {
+    for (const char* nome :
+         {"ex_processar_retorno_unibanco", "ex_processar_retorno_bradesco", "ex_processar_retorno_safra"}) {
         auto processa = entry<decltype(ex_processar_retorno_itau)>(nome);
         platform::host::TF_Processar_Retorno* nenhuma = nullptr;
         EXPECT_THROW(processa(nullptr), std::invalid_argument) << nome;

@@ -46,17 +46,22 @@ protected:
             "INSERT INTO TORVO.CONFIG_TORVO (VALIDAR_CNPJ_CPF) VALUES (1)",
             "INSERT INTO TORVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'INDÚSTRIA AÇÃO LTDA')",
             "INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR, VERSAO_LEIAUTE_ARQUIVO_PAGFOR, "
-            "DENSIDADE_GRAVACAO_PAGFOR) VALUES (" + b + ", 'BANCO " + b + "', 'CNAB 240', '089', '01600')",
+            "DENSIDADE_GRAVACAO_PAGFOR) VALUES (" +
+                b + ", 'BANCO " + b + "', 'CNAB 240', '089', '01600')",
             "INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, " + b + ", '0555', '1', '12345', '6')",
+            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (30, 1, " +
+                b + ", '0555', '1', '12345', '6')",
             "INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (31, 1, " + b + ", '0555', '1', '54321', '0')",
+            "CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (31, 1, " +
+                b + ", '0555', '1', '54321', '0')",
             "INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
             "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO, TIPO_INSCRICAO_EMPRESA, CNPJ_EMPRESA, "
-            "CODIGO_CONVENIO_PAGAMENTO, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (30, '" + remessaWindows() +
+            "CODIGO_CONVENIO_PAGAMENTO, ENDERECO, CIDADE, CEP, COMPLEMENTO_CEP, UF) VALUES (30, '" +
+                remessaWindows() +
                 "', 3, '2', '11.222.333/0001-81', '998877', 'Rua Direita, 10', 'Campinas', '13010', '100', 'SP')",
             "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
-            "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (300, 1, 1, 30, " + data + ", 'A')",
+            "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (300, 1, 1, 30, " +
+                data + ", 'A')",
             "INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC) "
             "VALUES (1, 'FORNECEDOR AÇÃO LTDA', 'J', '11.222.333/0001-81')",
             // The transfer's key is apart from the item keys.
@@ -66,18 +71,24 @@ protected:
         };
         for (int t : {1, 2}) {
             const std::string s = std::to_string(t);
-            sql.push_back("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
-                          "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (" + s +
-                          ", 1, 1, 'NF-" + s + "', " + data + ", " + data + ", 100)");
-            sql.push_back("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
-                          "SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, "
-                          "CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, "
-                          "DIGITO_CONTA_CORRENTE, CODIGO_COMPENSACAO, RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, "
-                          "CNPJ_FAVORECIDO) VALUES (" + s + ", " + s + ", " + b + ", '" + GetParam().modalidade + "', '20', '237', '1234', '5', "
-                          "'99887', '6', '018', 'FORNECEDOR AÇÃO', 'J', '11.222.333/0001-81')");
-            sql.push_back("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                          "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) "
-                          "VALUES (100" + s + ", 300, " + s + ", " + s + ", 100)");
+            sql.push_back(
+                "INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (" +
+                s + ", 1, 1, 'NF-" + s + "', " + data + ", " + data + ", 100)");
+            sql.push_back(
+                "INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
+                "SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, "
+                "CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, "
+                "DIGITO_CONTA_CORRENTE, CODIGO_COMPENSACAO, RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, "
+                "CNPJ_FAVORECIDO) VALUES (" +
+                s + ", " + s + ", " + b + ", '" + GetParam().modalidade +
+                "', '20', '237', '1234', '5', "
+                "'99887', '6', '018', 'FORNECEDOR AÇÃO', 'J', '11.222.333/0001-81')");
+            sql.push_back(
+                "INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) "
+                "VALUES (100" +
+                s + ", 300, " + s + ", " + s + ", 100)");
         }
         for (const auto& s : sql) conn_->run(s);
         Load();
@@ -123,9 +134,16 @@ TEST_P(ReturnRoundTrip, EveryTitleItemIsFoundOnceAndTheTransferAddsNoRow) {
         if (r.at(7) == '1') retorno.push_back(linha({{1, c.banco}, {8, "1"}, {10, r.substr(9, 4)}}));
         if (r.at(7) == '3' && r.at(13) == 'A') {
             ++detalhes;
-            retorno.push_back(linha({{1, c.banco}, {8, "3"}, {14, "A"}, {21, "237"}, {74, r.substr(73, 20)},
-                                     {94, "17122026"}, {120, "000000000010000"}, {155, "17122026"},
-                                     {163, "000000000010000"}, {231, "00"}}));
+            retorno.push_back(linha({{1, c.banco},
+                                     {8, "3"},
+                                     {14, "A"},
+                                     {21, "237"},
+                                     {74, r.substr(73, 20)},
+                                     {94, "17122026"},
+                                     {120, "000000000010000"},
+                                     {155, "17122026"},
+                                     {163, "000000000010000"},
+                                     {231, "00"}}));
         }
     }
     retorno.push_back(linha({{1, c.banco}, {4, "9999"}, {8, "9"}}));
@@ -159,9 +177,10 @@ class PixRoundTrip : public ReturnRoundTrip {};
 
 TEST_P(PixRoundTrip, APixItemAnsweredInItsAAndJGivesOneRow) {
     const Caso& c = GetParam();
-    conn_->run("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '47', CODIGO_ISPB = '60746948', TIPO_CONTA = '1', "
-               "PIX_QRCODE = '00020126360014BR.GOV.BCB.PIX01', CHAVE_PIX = 'pix@fornecedor.com.br', TIPO_CHAVE = '02' "
-               "WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+    conn_->run(
+        "UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '47', CODIGO_ISPB = '60746948', TIPO_CONTA = '1', "
+        "PIX_QRCODE = '00020126360014BR.GOV.BCB.PIX01', CHAVE_PIX = 'pix@fornecedor.com.br', TIPO_CHAVE = '02' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
     conn_->run("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET REMESSA_PIX = 1 WHERE SEQUENCIAL_PAGAMENTO = 300");
     script.Expect(DialogKind::Information, c.gerado);
     {
@@ -218,24 +237,23 @@ TEST_P(ReturnRoundTrip, WithoutTheHostsScreenTheCallIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, ReturnRoundTrip,
-    ::testing::Values(Caso{"756", "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240"},
-                      Caso{"341", "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau"},
-                      Caso{"237", "ex_gera_pagamento_eletronico_bradescocnab240",
-                           "ex_processar_retorno_bradescocnab240"},
-                      Caso{"1", "ex_gera_pagamento_eletronico_brasil", "ex_processar_retorno_brasil", "03"},
-                      Caso{"356", "ex_gera_pagamento_eletronico_real", "ex_processar_retorno_real", "03"},
-                      Caso{"33", "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", "03",
-                           " gerado!"},
-                      Caso{"399", "ex_gera_pagamento_eletronico_hsbc", "ex_processar_retorno_hsbc", "01"}),
+    ::testing::Values(
+        Caso{"756", "ex_gera_pagamento_eletronico_cnab240", "ex_processar_retorno_cnab240"},
+        Caso{"341", "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau"},
+        Caso{"237", "ex_gera_pagamento_eletronico_bradescocnab240", "ex_processar_retorno_bradescocnab240"},
+        Caso{"1", "ex_gera_pagamento_eletronico_brasil", "ex_processar_retorno_brasil", "03"},
+        Caso{"356", "ex_gera_pagamento_eletronico_real", "ex_processar_retorno_real", "03"},
+        Caso{"33", "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", "03", " gerado!"},
+        Caso{"399", "ex_gera_pagamento_eletronico_hsbc", "ex_processar_retorno_hsbc", "01"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return "bank" + i.param.banco; });
 
 // The writers that send PIX by QR code.
-INSTANTIATE_TEST_SUITE_P(
-    PixWriters, PixRoundTrip,
-    ::testing::Values(Caso{"341", "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau"},
-                      Caso{"237", "ex_gera_pagamento_eletronico_bradescocnab240",
-                           "ex_processar_retorno_bradescocnab240"}),
-    [](const ::testing::TestParamInfo<Caso>& i) { return "bank" + i.param.banco; });
+INSTANTIATE_TEST_SUITE_P(PixWriters, PixRoundTrip,
+                         ::testing::Values(Caso{"341", "ex_gera_pagamento_eletronico_itau",
+                                                "ex_processar_retorno_itau"},
+                                           Caso{"237", "ex_gera_pagamento_eletronico_bradescocnab240",
+                                                "ex_processar_retorno_bradescocnab240"}),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return "bank" + i.param.banco; });
 
 }  // namespace
 }  // namespace library::testing

@@ -187,10 +187,12 @@ TEST_F(ServicesLoadTest, ABadHostSettingRefusesTheLoadAndTheNextLoadIsWhole) {
         const char* value;
         const char* message;
     };
-    for (const Case& c : {Case{"entregas.example.com\r", "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
-                                                         "o valor contém um caractere de controle."},
-                          Case{"entregas.example.com\n/x", "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
-                                                           "o valor contém um caractere de controle."},
+    for (const Case& c : {Case{"entregas.example.com\r",
+                               "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
+                               "o valor contém um caractere de controle."},
+                          Case{"entregas.example.com\n/x",
+                               "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
+                               "o valor contém um caractere de controle."},
                           Case{"ftp://entregas.example.com",
                                "Configuração TORVO_HOST_MONITORAMENTO_ENTREGAS inválida: "
                                "\"http://ftp://entregas.example.com\" não é um endereço http ou https absoluto de um "

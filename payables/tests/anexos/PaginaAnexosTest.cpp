@@ -44,8 +44,8 @@ protected:
         clica(botao);
     }
     Value guardado(const std::string& coluna, int id) {
-        return committed("SELECT " + coluna + " FROM TORVO_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = " +
-                         std::to_string(id));
+        return committed("SELECT " + coluna +
+                         " FROM TORVO_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = " + std::to_string(id));
     }
     std::string bytes(int id) {
         const Value v = guardado("ARQUIVO", id);
@@ -278,11 +278,10 @@ TEST_F(PaginaAnexos, TheDetailShowsTheInvoiceFilesOrWarnsAndListsItsDueDates) {
             auto& qv = v.Q_VencimentosNotaEntrada;
             EXPECT_EQ(qv.FieldByName("VALOR_ABERTO")->DisplayFormat(), ",0.00");
             for (qv.First(); !qv.Eof(); qv.Next())
-                vistos.push_back(qv.FieldByName("ORIGEM")->AsString() + "|" +
-                                 qv.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + "|" +
-                                 qv.FieldByName("CODIGO_ESPECIE")->AsString() + "|" +
-                                 qv.FieldByName("VALOR_ABERTO")->AsString() + "|" +
-                                 qv.FieldByName("VALOR_PAGO")->AsString());
+                vistos.push_back(
+                    qv.FieldByName("ORIGEM")->AsString() + "|" + qv.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() +
+                    "|" + qv.FieldByName("CODIGO_ESPECIE")->AsString() + "|" +
+                    qv.FieldByName("VALOR_ABERTO")->AsString() + "|" + qv.FieldByName("VALOR_PAGO")->AsString());
             f.UserClick("B_Sair");
         });
         clica(*d.btnVencimentos);

@@ -135,21 +135,29 @@ protected:
     void empenhoConta(int empenho_, int empresa_, int objeto_, const std::string& conta) {
         run("INSERT INTO TORVO_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO, CONTA) "
             "VALUES (:E, :C, :O, :K)",
-            {{"E", {}, Value(empenho_)}, {"C", {}, Value(empresa_)}, {"O", {}, Value(objeto_)}, {"K", {}, Value(conta)}});
+            {{"E", {}, Value(empenho_)},
+             {"C", {}, Value(empresa_)},
+             {"O", {}, Value(objeto_)},
+             {"K", {}, Value(conta)}});
     }
     void contaContabil(int chave, const std::string& conta, const std::string& descricao, int empresa_, int centro,
                        const std::vector<int>& objetos = {}, int pai = 0) {
         run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, "
             "POSSUI_CENTRO_CUSTO, CODIGO_CONTA_PAI) VALUES (:K, :C, :D, :E, :P, :PAI)",
-            {{"K", {}, Value(chave)}, {"C", {}, Value(conta)}, {"D", {}, Value(descricao)}, {"E", {}, Value(empresa_)},
-             {"P", {}, Value(centro)}, {"PAI", {}, pai ? Value(pai) : Value()}});
+            {{"K", {}, Value(chave)},
+             {"C", {}, Value(conta)},
+             {"D", {}, Value(descricao)},
+             {"E", {}, Value(empresa_)},
+             {"P", {}, Value(centro)},
+             {"PAI", {}, pai ? Value(pai) : Value()}});
         for (int o : objetos)
             run("INSERT INTO TORVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) "
                 "VALUES (:K, :O)",
                 {{"K", {}, Value(chave)}, {"O", {}, Value(o)}});
     }
     // A stored line of the title.
-    void linhaGravada(std::int64_t titulo_, double valor, int empenho_, Value objeto_ = Value(), std::string origem = "") {
+    void linhaGravada(std::int64_t titulo_, double valor, int empenho_, Value objeto_ = Value(),
+                      std::string origem = "") {
         run("INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, "
             "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, ORIGEM) VALUES (TORVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :K, :V, :E, "
             ":O, :OR)",

@@ -133,8 +133,8 @@ TEST_F(DialogoCustoTest, TheLookupsOfEachChart) {
             f.UserFocus("DBEdit3");
             f.PressKey(114);
             EXPECT_EQ(campoLinha("CODIGO_EMPENHO")->AsString(), c.empenho);
-            EXPECT_EQ(campoLinha("DESCRICAO_EMPENHO")->AsString(), std::string("(") + c.empenho + ") " +
-                                                                        (c.unificado ? "SERVICOS" : "MATERIAL"));
+            EXPECT_EQ(campoLinha("DESCRICAO_EMPENHO")->AsString(),
+                      std::string("(") + c.empenho + ") " + (c.unificado ? "SERVICOS" : "MATERIAL"));
             script.OnModal("F_PesquisaGlobal2", [&](ui::TForm& p) {
                 auto& l = static_cast<framework::TF_PesquisaGlobal2&>(p).Query;
                 EXPECT_EQ(listados(l, "Descrição"), c.objetos);
@@ -159,7 +159,8 @@ TEST_F(DialogoCustoTest, TheLookupsOfEachChart) {
         f.UserFocus("DBMemo1");
         script.OnModal("F_PesquisaGlobal2", [&](ui::TForm& p) {
             auto& l = static_cast<framework::TF_PesquisaGlobal2&>(p).Query;
-            EXPECT_EQ(listados(l, "Descrição"), (std::vector<std::string>{"ADMINISTRATIVO", "COMERCIAL", "FILIAL TRES"}));
+            EXPECT_EQ(listados(l, "Descrição"),
+                      (std::vector<std::string>{"ADMINISTRATIVO", "COMERCIAL", "FILIAL TRES"}));
             p.UserClick("B_Cancela");
         });
         f.UserClick("b_objeto");

@@ -47,25 +47,49 @@ TEST_F(DistribuicaoTest, TheChecksBeforeALineIsPostedForBothChartsAndMethodC) {
         // Method C asks nothing of the user's links, the other checks stay.
         {0, true, 60, Value(), false, ok, nullptr, Value()},
         {0, true, 50, Value(4), false, W, "Objeto Custo não cadastrado ou não permitido para o usuário!", {}},
-        {0, false, 30, Value(1), false, E,
-         "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", {}},
+        {0,
+         false,
+         30,
+         Value(1),
+         false,
+         E,
+         "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
+         {}},
         // Unified chart: one object (possui_objeto_custo 1) fixes it.
         {1, false, 10, Value(2), false, ok, nullptr, Value(1)},
         {1, false, 10, Value(1), true, ok, nullptr, Value(1)},
         // Two objects (2): the user's links are asked.
         {1, false, 20, Value(2), false, ok, nullptr, Value(2)},
         {1, false, 20, Value(2), true, W, "Conta Contábil Inexistente ou não permitida para o usuário!", {}},
-        {1, false, 20, Value(3), false, W,
+        {1,
+         false,
+         20,
+         Value(3),
+         false,
+         W,
          "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no "
-         "Plano de Contas Unificado, aba Objeto Custo!", {}},
+         "Plano de Contas Unificado, aba Objeto Custo!",
+         {}},
         {1, true, 20, Value(3), false, W, "Conta Contábil não cadastrada ou não permitida para o objeto de custo!", {}},
-        {1, false, 20, Value(5), false, E,
-         "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", {}},
+        {1,
+         false,
+         20,
+         Value(5),
+         false,
+         E,
+         "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+         {}},
         // No cost centre (0): the object goes.
         {1, false, 40, Value(1), false, ok, nullptr, Value()},
-        {1, false, 80, Value(1), false, E,
+        {1,
+         false,
+         80,
+         Value(1),
+         false,
+         E,
          "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano "
-         "de Contas! ", {}},
+         "de Contas! ",
+         {}},
     };
     const auto k = tituloDe(100);
     int n = 0;
@@ -107,8 +131,9 @@ TEST_F(DistribuicaoTest, TheLinesOfAnInvoiceTitleFollowTheInvoice) {
         {{"D", platform::DataType::DateTime, Value(DateTime(Dia(-5)))}});
     run("UPDATE TORVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 7");
     linhaGravada(k, 100, 10, Value(1));
-    const std::string trava = "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
-                              "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!";
+    const std::string trava =
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
+        "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!";
     alteraDaLista(k, [&](TF_Titulo_Pagar_Detalhe& d) {
         abreDistribuicao(d);
         ASSERT_EQ(linhas().RecordCount(), 1);
@@ -151,7 +176,7 @@ TEST_F(DistribuicaoTest, TheMinimumTermWithAndWithoutARelease) {
         int liberado;
         int limiteRecusado;  // 0: posted
     } casos[] = {
-        {30, Value(), false, 0, 30}, {30, Value(), false, 1, 0}, {30, Value(10), false, 0, 0},
+        {30, Value(), false, 0, 30},   {30, Value(), false, 1, 0},  {30, Value(10), false, 0, 0},
         {10, Value(20), false, 0, 20}, {30, Value(0), false, 0, 0}, {30, Value(), true, 0, 0},
         {30, Value(20), true, 0, 20},
     };
@@ -182,8 +207,8 @@ TEST_F(DistribuicaoTest, TheMinimumTermWithAndWithoutARelease) {
         mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
             novaLinha(Value(10), Value(1), false);
             if (c.limiteRecusado) {
-                script.Expect(DialogKind::Information,
-                              "O prazo de vencimento deve ser maior que " + std::to_string(c.limiteRecusado) + " dias!");
+                script.Expect(DialogKind::Information, "O prazo de vencimento deve ser maior que " +
+                                                           std::to_string(c.limiteRecusado) + " dias!");
                 EXPECT_THROW(linhas().Post(), ui::EAbort);
                 linhas().Cancel();
             } else {
@@ -357,8 +382,8 @@ TEST_F(DistribuicaoTest, LinesFromAnApportionmentTableAfterTheUserConfirms) {
         EXPECT_EQ(d.Label44->Caption(), "RATEIO ADM");
         // Declined: nothing is included, but the title was saved first.
         q().FieldByName("OBSERVACAO")->SetAsString("com rateio");
-        script.Expect(DialogKind::Confirmation,
-                      "Deseja incluir a Distribuição Financeira com base na Tabela RATEIO ADM?")
+        script
+            .Expect(DialogKind::Confirmation, "Deseja incluir a Distribuição Financeira com base na Tabela RATEIO ADM?")
             .Answer(ui::mrNo);
         d.UserClick(*d.SpeedButton5);
         EXPECT_EQ(committed("SELECT OBSERVACAO FROM TORVO_FIN.TITULO_PAGAR").toString(), "com rateio");
@@ -366,7 +391,8 @@ TEST_F(DistribuicaoTest, LinesFromAnApportionmentTableAfterTheUserConfirms) {
         EXPECT_EQ(linhas().RecordCount(), 0);
         // Confirmed: the server's block adds the table's lines and commits.
         connection().clearStatementLog();
-        script.Expect(DialogKind::Confirmation, "Deseja incluir a Distribuição Financeira com base na Tabela RATEIO ADM?")
+        script
+            .Expect(DialogKind::Confirmation, "Deseja incluir a Distribuição Financeira com base na Tabela RATEIO ADM?")
             .Answer(ui::mrYes);
         d.UserClick(*d.SpeedButton5);
         bool bloco = false;

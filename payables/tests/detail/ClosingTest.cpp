@@ -118,8 +118,10 @@ TEST_F(ClosingTest, AShortTermClosesWhenOnlyTheOpeningItselfChangedTheTitle) {
         abre(c, k, [&](TF_Titulo_Pagar_Detalhe& d) { d.UserClick("B_Sair"); });
         EXPECT_FALSE(detalhe().Visible());
         const Value fechamento = committed("SELECT VALOR_FECHAMENTO_CAMBIO FROM TORVO_FIN.TITULO_PAGAR");
-        if (c.somenteLeitura) EXPECT_TRUE(fechamento.isNull());
-        else EXPECT_EQ(fechamento.asDouble(), 0);
+        if (c.somenteLeitura)
+            EXPECT_TRUE(fechamento.isNull());
+        else
+            EXPECT_EQ(fechamento.asDouble(), 0);
         EXPECT_EQ(errors, std::vector<std::string>{});
         errors.clear();
     }

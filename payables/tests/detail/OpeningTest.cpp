@@ -36,7 +36,8 @@ TEST_F(OpeningTest, TheSettlementsShowingByApprovalSettingAndSituation) {
         {1, "A", "AV", 1, false, false, false, false, true, false},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.aprovacaoPagamento) + c.situacao + c.linhas + std::to_string(c.alterarDistribuicao));
+        SCOPED_TRACE(std::to_string(c.aprovacaoPagamento) + c.situacao + c.linhas +
+                     std::to_string(c.alterarDistribuicao));
         recria();
         configura("APROVACAO_PAGAMENTO", Value(c.aprovacaoPagamento));
         run("UPDATE TORVO_RH.FUNCIONARIO SET ALTERAR_DISTRIBUICAO = :A", {{"A", {}, Value(c.alterarDistribuicao)}});
@@ -85,7 +86,8 @@ TEST_F(OpeningTest, LocksByOrigin) {
          }},
         {"A",
          [](TF_Titulo_Pagar_Detalhe& d) {
-             for (ui::TControl* c : std::initializer_list<ui::TControl*>{d.RG_Origem, d.DBEdit2, d.b_Fornecedor, d.b_parcela})
+             for (ui::TControl* c :
+                  std::initializer_list<ui::TControl*>{d.RG_Origem, d.DBEdit2, d.b_Fornecedor, d.b_parcela})
                  EXPECT_FALSE(c->Enabled()) << c->Name();
              EXPECT_EQ(d.TabSheet6->Caption(), "Compensação");
              EXPECT_TRUE(d.p_Total->Visible());
@@ -103,7 +105,8 @@ TEST_F(OpeningTest, LocksByOrigin) {
          }},
         {"M",
          [](TF_Titulo_Pagar_Detalhe& d) {
-             for (ui::TControl* c : std::initializer_list<ui::TControl*>{d.DBEdit20, d.b_Empresa, d.DBEdit2, d.b_Fornecedor})
+             for (ui::TControl* c :
+                  std::initializer_list<ui::TControl*>{d.DBEdit20, d.b_Empresa, d.DBEdit2, d.b_Fornecedor})
                  EXPECT_FALSE(c->Enabled()) << c->Name();
              EXPECT_EQ(d.DBEdit20->Color(), ui::clBtnFace);
              EXPECT_EQ(d.TabSheet6->Caption(), "Nota Entrada");
@@ -151,8 +154,8 @@ TEST_F(OpeningTest, AForecastBeingChangedGetsItsFieldsAndOnlyOtherExpensesBack) 
     aprovacao(k, "V");
     alteraDaLista(k, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(q().State(), db::dsEdit);
-        for (ui::TControl* c : std::initializer_list<ui::TControl*>{d.DBDateEdit2, d.DBDateEdit3, d.DBEdit7, d.DBEdit1,
-                                                                    d.DBEdit15}) {
+        for (ui::TControl* c :
+             std::initializer_list<ui::TControl*>{d.DBDateEdit2, d.DBDateEdit3, d.DBEdit7, d.DBEdit1, d.DBEdit15}) {
             EXPECT_TRUE(c->Enabled()) << c->Name();
             EXPECT_EQ(c->Color(), ui::clWindow) << c->Name();
         }
@@ -181,7 +184,8 @@ TEST_F(OpeningTest, AClosedInvoiceOrATaxationLocksAllButTheChangeButtons) {
         mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
             EXPECT_TRUE(d.b_modifica->Enabled());
             EXPECT_TRUE(d.SpeedButton2->Enabled());
-            for (ui::TControl* c : std::initializer_list<ui::TControl*>{d.b_adiciona, d.b_parcela, d.b_exclui, d.b_indice})
+            for (ui::TControl* c :
+                 std::initializer_list<ui::TControl*>{d.b_adiciona, d.b_parcela, d.b_exclui, d.b_indice})
                 EXPECT_FALSE(c->Enabled()) << c->Name();
             EXPECT_TRUE(d.DBEdit4->ReadOnly());
             EXPECT_EQ(d.SpeedButton3->Enabled(), !fechada);

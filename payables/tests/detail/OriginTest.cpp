@@ -23,9 +23,10 @@ protected:
         return k;
     }
     Value vinculo(std::int64_t k) {
-        return committed("SELECT COUNT(*) FROM TORVO_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                         std::to_string(k) + " AND EXISTS (SELECT 1 FROM TORVO_FIN.TITULO_PAGAR WHERE "
-                         "SEQUENCIAL_NOTA_ENTRADA = 50)");
+        return committed(
+            "SELECT COUNT(*) FROM TORVO_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(k) +
+            " AND EXISTS (SELECT 1 FROM TORVO_FIN.TITULO_PAGAR WHERE "
+            "SEQUENCIAL_NOTA_ENTRADA = 50)");
     }
     // The user moves the choice to "Outras Despesas" and leaves it.
     void paraOutrasDespesas(TF_Titulo_Pagar_Detalhe& d) {

@@ -48,24 +48,44 @@ TEST(ValorLiquidoTest, ChargesDiscountsAndTheMondayRule) {
         {"percentual no dia do desconto", com(percentual, [&](auto& d) { d.DataDesconto = hoje; }), hoje, 900.00},
         {"percentual depois do dia", com(percentual, [&](auto& d) { d.DataDesconto = hoje - 1; }), hoje, 1000.00},
         {"com abatimento só o desconto",
-         com(abatido, [&](auto& d) { d.DataDesconto = hoje; d.VencimentoOriginal = hoje + 10; }), hoje, 850.00},
+         com(abatido,
+             [&](auto& d) {
+                 d.DataDesconto = hoje;
+                 d.VencimentoOriginal = hoje + 10;
+             }),
+         hoje, 850.00},
         {"sem abatimento desconto e diário",
-         com(abatido, [&](auto& d) { d.Abatimento = 0; d.DataDesconto = hoje; d.VencimentoOriginal = hoje + 10; }),
+         com(abatido,
+             [&](auto& d) {
+                 d.Abatimento = 0;
+                 d.DataDesconto = hoje;
+                 d.VencimentoOriginal = hoje + 10;
+             }),
          hoje, 880.00},
         {"com abatimento e sem desconto vale o diário",
-         com(abatido, [&](auto& d) { d.Desconto = 0; d.VencimentoOriginal = hoje + 10; }), hoje, 930.00},
+         com(abatido,
+             [&](auto& d) {
+                 d.Desconto = 0;
+                 d.VencimentoOriginal = hoje + 10;
+             }),
+         hoje, 930.00},
         {"juros sem atraso", juros, hoje, 1007.00},
         {"taxa de boleto", com(juros, [](auto& d) { d.TaxaBoleto = 3.5; }), hoje, 1010.50},
         {"liquidado", com(atrasado, [](auto& d) { d.Liquidado = true; }), dia(9, 1), 0},
-        {"sem vencimento original não atrasa", com(atrasado, [](auto& d) { d.VencimentoOriginal.reset(); }), hoje, 1000},
+        {"sem vencimento original não atrasa", com(atrasado, [](auto& d) { d.VencimentoOriginal.reset(); }), hoje,
+         1000},
     };
     for (const Caso& c : casos) EXPECT_DOUBLE_EQ(ValorLiquido(c.dados, c.hoje), c.esperado) << c.nome;
 }
 
 TEST(LimpaNumeroTituloTest, SignsBecomeDotsAndAccentedVowelsPlain) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"ÁGUA$12", "AGUA.12"}, {"AÇÃO", "AÇAO"}, {"a@b^c`d~eªf´gºh", "a.b.c.d.e.f.g.h"},
-        {"ÀÂÄÈÊËÌÎÏÒÔÖÙÛÜ", "AAAEEEIIIOOOUUU"}, {"àéîõü", "aeiou"}, {"Ñç-12/3", "Ñç-12/3"}, {"", ""}};
+    const std::pair<const char*, const char*> casos[] = {{"ÁGUA$12", "AGUA.12"},
+                                                         {"AÇÃO", "AÇAO"},
+                                                         {"a@b^c`d~eªf´gºh", "a.b.c.d.e.f.g.h"},
+                                                         {"ÀÂÄÈÊËÌÎÏÒÔÖÙÛÜ", "AAAEEEIIIOOOUUU"},
+                                                         {"àéîõü", "aeiou"},
+                                                         {"Ñç-12/3", "Ñç-12/3"},
+                                                         {"", ""}};
     for (const auto& [de, para] : casos) EXPECT_EQ(LimpaNumeroTitulo(de), para) << de;
 }
 

@@ -12,8 +12,8 @@ protected:
     void recria() {
         if (lista) lista->Free();
         lista = nullptr;
-        for (const char* t : {"TORVO_FIN.TITULO_PAGAR", "TORVO_FIN.TITULO_PAGAR_APROVACAO", "TORVO_FIN.PAGAMENTO_TITULO",
-                              "TORVO_FIN.MOVIMENTO_BANCARIO"})
+        for (const char* t : {"TORVO_FIN.TITULO_PAGAR", "TORVO_FIN.TITULO_PAGAR_APROVACAO",
+                              "TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.MOVIMENTO_BANCARIO"})
             run(std::string("DELETE FROM ") + t);
     }
     // A settlement through bank movement Mov of account 1.
@@ -21,13 +21,18 @@ protected:
                             Value modalidade = Value()) {
         run("INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
             "ESPECIE, DOCUMENTO, DATA, SITUACAO) VALUES (:M, 1, 'CH', :D, :DT, 'C')",
-            {{"M", {}, Value(mov)}, {"D", {}, Value("DOC" + std::to_string(mov))},
+            {{"M", {}, Value(mov)},
+             {"D", {}, Value("DOC" + std::to_string(mov))},
              {"DT", platform::DataType::DateTime, Value(DateTime(Dia(-3)))}});
         run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, "
             "ID_TITULO_PAGAR_MODALIDADE, DATA, DATA_CRIACAO, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, "
             "MOEDA_PAGAMENTO) VALUES (:K, :M, :X, :DT, :DT, 1, :V, :V, :I)",
-            {{"K", {}, Value(chave)}, {"M", {}, Value(mov)}, {"X", {}, modalidade}, {"V", {}, Value(valor)},
-             {"I", {}, Value(moeda)}, {"DT", platform::DataType::DateTime, Value(DateTime(Dia(-3) + mov / 100.0))}});
+            {{"K", {}, Value(chave)},
+             {"M", {}, Value(mov)},
+             {"X", {}, modalidade},
+             {"V", {}, Value(valor)},
+             {"I", {}, Value(moeda)},
+             {"DT", platform::DataType::DateTime, Value(DateTime(Dia(-3) + mov / 100.0))}});
     }
     void estorno(std::int64_t chave, std::int64_t movEstornado, std::int64_t movGerado, double valor) {
         run("INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
@@ -35,7 +40,9 @@ protected:
             {{"M", {}, Value(movGerado)}, {"DT", platform::DataType::DateTime, Value(DateTime(Dia(-1)))}});
         run("INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, "
             "ID_MOVIMENTO_GERADO, DATA, USUARIO, DATA_CRIACAO, VALOR) VALUES (:G, :E, :G, :DT, 'ANA', :DT, :V)",
-            {{"G", {}, Value(movGerado)}, {"E", {}, Value(movEstornado)}, {"V", {}, Value(valor)},
+            {{"G", {}, Value(movGerado)},
+             {"E", {}, Value(movEstornado)},
+             {"V", {}, Value(valor)},
              {"DT", platform::DataType::DateTime, Value(DateTime(Dia(-1)))}});
         run("INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR) "
             "VALUES (:G, :K, :V)",
@@ -103,7 +110,8 @@ TEST_F(HistoryTest, AReturnInvoiceAbatementIsItsDocumentAndAwaitingApprovalsAreL
         "VALOR_BRUTO, VALOR_LIQUIDO, SITUACAO) VALUES (1, :K, :D, 4, 4, 'P')",
         {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(DateTime(Dia(0)))}});
     mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
-        EXPECT_EQ(coluna(d.Q_Baixa, "DOCUMENTO"), (std::vector<std::string>{"(DUP) NF-1", "(DEV-NF: 777)", "(DUP) NF-1"}));
+        EXPECT_EQ(coluna(d.Q_Baixa, "DOCUMENTO"),
+                  (std::vector<std::string>{"(DUP) NF-1", "(DEV-NF: 777)", "(DUP) NF-1"}));
         EXPECT_EQ(coluna(d.Q_Baixa, "SITUACAO"),
                   (std::vector<std::string>{"Aprovado", "Aprovado", "Aguardando Aprovação"}));
         EXPECT_EQ(coluna(d.Q_Baixa, "CIFRA"), (std::vector<std::string>{"R$", "R$", "R$"}));
@@ -128,11 +136,38 @@ TEST_F(HistoryTest, CaptionCasesAndTheirLayouts) {
     };
     const Caso casos[] = {
         {"1: nothing foreign", Value(), 0, {}, "R$", "Liquidado", "Liquidado", false, false, 68, 83},
-        {"2: the configured foreign currency", Value(2), 0, {}, "R$", "Liquidado (US$) ", "Liquidado", true, false,
-         94, 110},
-        {"3: two payment currencies", Value(2), 1, {3, 4}, "R$ (EUR) ", "Liquidado (EUR) ", "Liquidado (GBP) ", true,
-         true, 94, 110},
-        {"3: switch on, nothing paid abroad", Value(2), 1, {}, "R$ () ", "Liquidado", "Liquidado", false, false, 68,
+        {"2: the configured foreign currency",
+         Value(2),
+         0,
+         {},
+         "R$",
+         "Liquidado (US$) ",
+         "Liquidado",
+         true,
+         false,
+         94,
+         110},
+        {"3: two payment currencies",
+         Value(2),
+         1,
+         {3, 4},
+         "R$ (EUR) ",
+         "Liquidado (EUR) ",
+         "Liquidado (GBP) ",
+         true,
+         true,
+         94,
+         110},
+        {"3: switch on, nothing paid abroad",
+         Value(2),
+         1,
+         {},
+         "R$ () ",
+         "Liquidado",
+         "Liquidado",
+         false,
+         false,
+         68,
          83},
     };
     for (const Caso& c : casos) {

@@ -12,7 +12,9 @@ protected:
         lista->Show();
     }
     // Puts the list on the title.
-    void vaiPara(std::int64_t chave) { ASSERT_TRUE(lista->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Value(chave))); }
+    void vaiPara(std::int64_t chave) {
+        ASSERT_TRUE(lista->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Value(chave)));
+    }
 };
 
 TEST_F(CommandsTest, ChangeOrOnlyViewByApprovalAndTheCompanysSetting) {
@@ -21,7 +23,8 @@ TEST_F(CommandsTest, ChangeOrOnlyViewByApprovalAndTheCompanysSetting) {
         int alteraTituloPagar;  // -1: no settings row
         bool altera;
     };
-    const Caso casos[] = {{"", -1, true}, {"A", 1, true}, {"V", 1, true}, {"A", 0, false}, {"V", 0, false}, {"A", -1, false}};
+    const Caso casos[] = {{"", -1, true},  {"A", 1, true},  {"V", 1, true},
+                          {"A", 0, false}, {"V", 0, false}, {"A", -1, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.aprovacao) + " " + std::to_string(c.alteraTituloPagar));
         run("DELETE FROM TORVO_FIN.TITULO_PAGAR");
@@ -80,8 +83,9 @@ TEST_F(CommandsTest, DeleteComposesItsTextAndDeletesThroughTheEditor) {
     script.Expect(ui::DialogKind::Confirmation, "Deseja excluir registro?").Answer(ui::mrYes);
     lista->UserClick("B_Exclui");
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_EQ(lista->Log_Torvo,
-              "Número: NF-77; Emissao: 05/03/2024; Vencimento: 20/03/2024; Valor: 10,00; Baixa: 14/03/2024; Valor Pago: 0,00");
+    EXPECT_EQ(
+        lista->Log_Torvo,
+        "Número: NF-77; Emissao: 05/03/2024; Vencimento: 20/03/2024; Valor: 10,00; Baixa: 14/03/2024; Valor Pago: 0,00");
     EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR").asInt(), 0);
 }
 

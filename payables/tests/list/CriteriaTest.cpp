@@ -101,7 +101,11 @@ TEST_F(CriteriaTest, TheFieldsOfTheSearchWithTheirParametersAndConversions) {
         {3, "=", ".", "NUMERO_TITULO_BANCO", Value("."), {pagoVencido, vencido, aVencer, pagoAVencer}},
         {4, "Iniciado", "acme", "FAVORECIDO", Value("ACME%"), {pagoVencido, vencido, aVencer, pagoAVencer}},
         {5, "=", "acme", "NOME_FANTASIA", Value("ACME"), {pagoVencido, vencido, aVencer, pagoAVencer}},
-        {6, "=", "05/03/2024", "DATA_EMISSAO", Value(DateTime::fromDate(2024, 3, 5)),
+        {6,
+         "=",
+         "05/03/2024",
+         "DATA_EMISSAO",
+         Value(DateTime::fromDate(2024, 3, 5)),
          {pagoVencido, vencido, aVencer, pagoAVencer}},
         {7, "<", "15/03/2024", "DATA_VENCIMENTO", Value(DateTime::fromDate(2024, 3, 15)), {pagoVencido, vencido}},
         {8, ">=", "14/03/2024", "DATA_BAIXA", Value(DateTime::fromDate(2024, 3, 14)), {pagoAVencer}},
@@ -118,9 +122,12 @@ TEST_F(CriteriaTest, TheFieldsOfTheSearchWithTheirParametersAndConversions) {
         const std::string bloco = (c.campo < 10 ? "0" : "") + std::to_string(c.campo);
         EXPECT_EQ(blocosLigados().back(), bloco);
         const Value v = parametro(c.parametro);
-        if (c.esperado.isDate()) EXPECT_DOUBLE_EQ(v.asDate().days(), c.esperado.asDate().days());
-        else if (c.esperado.isNumber()) EXPECT_DOUBLE_EQ(v.asDouble(), c.esperado.asDouble());
-        else EXPECT_EQ(v.toString(), c.esperado.toString());
+        if (c.esperado.isDate())
+            EXPECT_DOUBLE_EQ(v.asDate().days(), c.esperado.asDate().days());
+        else if (c.esperado.isNumber())
+            EXPECT_DOUBLE_EQ(v.asDouble(), c.esperado.asDouble());
+        else
+            EXPECT_EQ(v.toString(), c.esperado.toString());
         EXPECT_EQ(chaves(), c.titulos);
     }
 }
@@ -223,7 +230,8 @@ TEST_F(CriteriaTest, AValueThatIsNoNumberOrDateAndAForgedOperatorAreRefused) {
     lista->UserClick("B_Pesquisa");
     EXPECT_FALSE(lista->Q_TituloPagar.Active());
     EXPECT_EQ(lista->Q_TituloPagar.SQL().Text().find("OR 1 = 1"), std::string::npos);
-    for (const auto& s : connection().statementLog()) EXPECT_EQ(s.sql.find("T.SEQUENCIAL_TITULO_PAGAR"), std::string::npos);
+    for (const auto& s : connection().statementLog())
+        EXPECT_EQ(s.sql.find("T.SEQUENCIAL_TITULO_PAGAR"), std::string::npos);
 }
 
 }  // namespace

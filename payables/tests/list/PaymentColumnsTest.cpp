@@ -58,9 +58,9 @@ protected:
     }
     // The columns of the listed title Key, joined by " | ", a null as "-".
     std::string colunas(std::int64_t chave,
-                        std::initializer_list<const char*> nomes = {"CODIGO_BANCO_PAGAMENTO", "CODIGO_AGENCIA_PAGAMENTO",
-                                                                    "NUMERO_CONTA_PAGAMENTO", "DOCUMENTO_PAGAMENTO",
-                                                                    "DESCRICAO_MODALIDADE_PAGAMENTO"}) {
+                        std::initializer_list<const char*> nomes = {
+                            "CODIGO_BANCO_PAGAMENTO", "CODIGO_AGENCIA_PAGAMENTO", "NUMERO_CONTA_PAGAMENTO",
+                            "DOCUMENTO_PAGAMENTO", "DESCRICAO_MODALIDADE_PAGAMENTO"}) {
         auto& q = lista->Q_TituloPagar;
         if (!q.Locate("SEQUENCIAL_TITULO_PAGAR", Value(chave))) return "(não listado)";
         std::string out;
@@ -72,8 +72,7 @@ protected:
     }
 
     int numero = 0, movimentos = 0, modalidades = 0;
-    std::int64_t semNada = 0, umPagamento = 0, doisBancos = 0, semMovimento = 0, umaModalidade = 0,
-                 duasModalidades = 0;
+    std::int64_t semNada = 0, umPagamento = 0, doisBancos = 0, semMovimento = 0, umaModalidade = 0, duasModalidades = 0;
 };
 
 TEST_F(PaymentColumnsTest, EachTitleShowsItsOwnPaymentsAndModalities) {
@@ -107,7 +106,10 @@ TEST_F(PaymentColumnsTest, ThePayeeAccountFallsBackOnTheFirstSupplierOfItsEntity
          {std::tuple{300, "C300", "F", 1, "333"}, std::tuple{250, "C250", "J", 237, "222"}})
         run("INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, CGC, TIPO_PESSOA, CODIGO_BANCO, "
             "CONTA_CORRENTE_FORNECEDOR, ID_ENTIDADE) VALUES (:F, :C, :T, :B, :N, 30)",
-            {{"F", {}, Value(codigo)}, {"C", {}, Value(cgc)}, {"T", {}, Value(tipo)}, {"B", {}, Value(banco)},
+            {{"F", {}, Value(codigo)},
+             {"C", {}, Value(cgc)},
+             {"T", {}, Value(tipo)},
+             {"B", {}, Value(banco)},
              {"N", {}, Value(conta)}});
     run("INSERT INTO TORVO_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE_FAVORECIDO) "
         "VALUES (1, 30)");

@@ -139,7 +139,8 @@ TEST_F(ReportsTest, ANewTitleThroughTheListsNewCommand) {
     lista->UserClick("B_Novo");
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(committed("SELECT NUMERO_TITULO || '/' || CODIGO_EMPRESA || '/' || ORIGEM FROM TORVO_FIN.TITULO_PAGAR "
-                        "WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(chave))
+                        "WHERE SEQUENCIAL_TITULO_PAGAR = " +
+                        std::to_string(chave))
                   .toString(),
               "NOVO/2/D");
 }

@@ -30,7 +30,8 @@ protected:
             "VALUES (:I, :T)",
             {{"I", {}, Value(id)}, {"T", {}, Value(titulo_)}});
         for (const auto& [coluna, valor] : colunas)
-            run("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET " + coluna + " = :V WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+            run("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET " + coluna +
+                    " = :V WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
                 {{"V", {}, valor}, {"I", {}, Value(id)}});
         return id;
     }
@@ -93,18 +94,29 @@ TEST_F(ModalityRulesTest, EightColumnsFallBackFromTheRowToTheSupplierAndToItsFir
             {{"I", {}, Value(id)}, {"C", {}, Value(std::string(conta))}, {"A", {}, Value(ativa)}});
     run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (341, 'ITAU', 'CNAB 240')");
     run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (237, 'BRADESCO', 'CNAB 240')");
-    linha({{"CODIGO_BANCO_FORNECEDOR", Value("237")}, {"CODIGO_AGENCIA_FORNECEDOR", Value("1")},
-           {"DIGITO_AGENCIA_FORNECEDOR", Value("2")}, {"CONTA_CORRENTE_FORNECEDOR", Value("3")},
-           {"DIGITO_CONTA_FORNECEDOR", Value("4")}, {"TIPO_PESSOA_FAVORECIDO", Value("F")},
-           {"TIPO_CHAVE", Value("01")}, {"CHAVE_PIX", Value("41999")}, {"CODIGO_BANCO_MODALIDADE", Value(341)},
+    linha({{"CODIGO_BANCO_FORNECEDOR", Value("237")},
+           {"CODIGO_AGENCIA_FORNECEDOR", Value("1")},
+           {"DIGITO_AGENCIA_FORNECEDOR", Value("2")},
+           {"CONTA_CORRENTE_FORNECEDOR", Value("3")},
+           {"DIGITO_CONTA_FORNECEDOR", Value("4")},
+           {"TIPO_PESSOA_FAVORECIDO", Value("F")},
+           {"TIPO_CHAVE", Value("01")},
+           {"CHAVE_PIX", Value("41999")},
+           {"CODIGO_BANCO_MODALIDADE", Value(341)},
            {"LINHA_DIGITAVEL_BOLETO", Value("111111111111222222222222333333333333444444444444")}});
     linha({{"CODIGO_BANCO_MODALIDADE", Value(237)}});
     db::TQuery& q = abre();
     ASSERT_EQ(q.RecordCount(), 2);
-    const std::vector<const char*> colunas = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
-                                              "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
-                                              "DIGITO_CONTA_FORNECEDOR", "TIPO_PESSOA_FAVORECIDO",
-                                              "TIPO_CHAVE", "CHAVE_PIX", "BANCO_CREDITO", "BANCO_MODALIDADE",
+    const std::vector<const char*> colunas = {"CODIGO_BANCO_FORNECEDOR",
+                                              "CODIGO_AGENCIA_FORNECEDOR",
+                                              "DIGITO_AGENCIA_FORNECEDOR",
+                                              "CONTA_CORRENTE_FORNECEDOR",
+                                              "DIGITO_CONTA_FORNECEDOR",
+                                              "TIPO_PESSOA_FAVORECIDO",
+                                              "TIPO_CHAVE",
+                                              "CHAVE_PIX",
+                                              "BANCO_CREDITO",
+                                              "BANCO_MODALIDADE",
                                               "LEIAUTE_PAGFOR"};
     // They come first, in this order.
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(q.Fields()[static_cast<int>(i)]->FieldName(), colunas[i]);
@@ -129,11 +141,14 @@ TEST_F(ModalityRulesTest, TotalsLeaveOutRejectedRowsAndCountSettledOnes) {
     const auto rejeitado = linha({{"VALOR", Value(40.0)}});
     const auto pago = linha({{"VALOR", Value(25.0)}});
     run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, ID_TITULO_PAGAR_MODALIDADE, "
-        "RETORNO) VALUES (1, :M, 'R')", {{"M", {}, Value(rejeitado)}});
+        "RETORNO) VALUES (1, :M, 'R')",
+        {{"M", {}, Value(rejeitado)}});
     run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, ID_TITULO_PAGAR_MODALIDADE, "
-        "RETORNO) VALUES (2, :M, 'O')", {{"M", {}, Value(vivo)}});
+        "RETORNO) VALUES (2, :M, 'O')",
+        {{"M", {}, Value(vivo)}});
     run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_LIQUIDO) "
-        "VALUES (:T, :M, 25)", {{"T", {}, Value(titulo_)}, {"M", {}, Value(pago)}});
+        "VALUES (:T, :M, 25)",
+        {{"T", {}, Value(titulo_)}, {"M", {}, Value(pago)}});
     const TotaisModalidade t = LeTotaisModalidade(Value(titulo_));
     EXPECT_DOUBLE_EQ(t.ValorTotal, 55);
     EXPECT_DOUBLE_EQ(t.ValorModalidadeBaixada, 25);
@@ -172,16 +187,16 @@ std::vector<std::pair<std::string, Value>> com(std::vector<std::pair<std::string
 std::vector<std::pair<std::string, Value>> banco(int b, const char* m) {
     return {{"CODIGO_BANCO_MODALIDADE", Value(b)}, {"MODALIDADE_PAGAMENTO", Value(m)}};
 }
-const std::vector<std::pair<std::string, Value>> CnpjRuim = {
-    {"RAZAO_SOCIAL_FAVORECIDO", Value("FAVORECIDO")}, {"TIPO_PESSOA_FAVORECIDO", Value("J")},
-    {"CNPJ_CPF_FAVORECIDO", Value("11222333000182")}};
-const std::vector<std::pair<std::string, Value>> CpfRuim = {
-    {"RAZAO_SOCIAL_FAVORECIDO", Value("FAVORECIDO")}, {"TIPO_PESSOA_FAVORECIDO", Value("F")},
-    {"CNPJ_CPF_FAVORECIDO", Value("52998224720")}};
+const std::vector<std::pair<std::string, Value>> CnpjRuim = {{"RAZAO_SOCIAL_FAVORECIDO", Value("FAVORECIDO")},
+                                                             {"TIPO_PESSOA_FAVORECIDO", Value("J")},
+                                                             {"CNPJ_CPF_FAVORECIDO", Value("11222333000182")}};
+const std::vector<std::pair<std::string, Value>> CpfRuim = {{"RAZAO_SOCIAL_FAVORECIDO", Value("FAVORECIDO")},
+                                                            {"TIPO_PESSOA_FAVORECIDO", Value("F")},
+                                                            {"CNPJ_CPF_FAVORECIDO", Value("52998224720")}};
 
-void rodaCasos(const std::vector<Caso>& casos,
-               const std::function<bool(db::TQuery&)>& roda, const std::function<db::TQuery&(const Caso&)>& prepara,
-               ui::ScriptedDialogs& script, const std::function<std::string(const std::string&)>& campo) {
+void rodaCasos(const std::vector<Caso>& casos, const std::function<bool(db::TQuery&)>& roda,
+               const std::function<db::TQuery&(const Caso&)>& prepara, ui::ScriptedDialogs& script,
+               const std::function<std::string(const std::string&)>& campo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         db::TQuery& q = prepara(c);
@@ -205,50 +220,93 @@ TEST_F(ModalityRulesTest, BeforePostRulesByBankAndPaymentKind) {
     };
     const std::vector<Caso> casos = {
         // Bradesco 45: a, b, c, d, e.
-        {"237/45 key kind without key", com(banco(237, "45"), pix("01", "", "1", "20")), DialogKind::Warning,
-         "O tipo de chave está marcado, necessário informar a chave pix.", {{"TIPO_CONTA", "1"}}},
-        {"237/45 e-mail before the required fields", com(banco(237, "45"), pix("02", "semarroba", "2", "")),
-         DialogKind::Error, EmailIncorreto, {{"TIPO_CONTA", "2"}}},
-        {"237/45 CPF/CNPJ key of 12", com(banco(237, "45"), pix("03", " 123456789012 ", "1", "20")),
-         DialogKind::Error, CpfCnpjTamanho, {}},
-        {"237/45 CPF key of 11 passes, account kind 01", com(banco(237, "45"), pix("03", " 52998224725 ", "1", "20")),
-         DialogKind::Warning, "", {{"TIPO_CONTA", "01"}}},
-        {"237/45 CNPJ key of 14 passes", com(banco(237, "45"), pix("03", "11222333000181", "02", "20")),
-         DialogKind::Warning, "", {{"TIPO_CONTA", "02"}}},
-        {"237/45 without account kind", com(banco(237, "45"), pix("04", "abc", "", "20")), DialogKind::Warning,
-         ObrigatorioBradesco45, {}},
-        {"237/45 favoured party checked after", com(com(banco(237, "45"), pix("04", "abc", "1", "20")), CnpjRuim),
-         DialogKind::Error, CnpjInvalido, {{"TIPO_CONTA", "01"}}},
+        {"237/45 key kind without key",
+         com(banco(237, "45"), pix("01", "", "1", "20")),
+         DialogKind::Warning,
+         "O tipo de chave está marcado, necessário informar a chave pix.",
+         {{"TIPO_CONTA", "1"}}},
+        {"237/45 e-mail before the required fields",
+         com(banco(237, "45"), pix("02", "semarroba", "2", "")),
+         DialogKind::Error,
+         EmailIncorreto,
+         {{"TIPO_CONTA", "2"}}},
+        {"237/45 CPF/CNPJ key of 12",
+         com(banco(237, "45"), pix("03", " 123456789012 ", "1", "20")),
+         DialogKind::Error,
+         CpfCnpjTamanho,
+         {}},
+        {"237/45 CPF key of 11 passes, account kind 01",
+         com(banco(237, "45"), pix("03", " 52998224725 ", "1", "20")),
+         DialogKind::Warning,
+         "",
+         {{"TIPO_CONTA", "01"}}},
+        {"237/45 CNPJ key of 14 passes",
+         com(banco(237, "45"), pix("03", "11222333000181", "02", "20")),
+         DialogKind::Warning,
+         "",
+         {{"TIPO_CONTA", "02"}}},
+        {"237/45 without account kind",
+         com(banco(237, "45"), pix("04", "abc", "", "20")),
+         DialogKind::Warning,
+         ObrigatorioBradesco45,
+         {}},
+        {"237/45 favoured party checked after",
+         com(com(banco(237, "45"), pix("04", "abc", "1", "20")), CnpjRuim),
+         DialogKind::Error,
+         CnpjInvalido,
+         {{"TIPO_CONTA", "01"}}},
         // Itaú 45: a, d, b, c and its own list without the account kind.
-        {"341/45 account kind set before the e-mail refusal", com(banco(341, "45"), pix("02", "semarroba", "2", "20")),
-         DialogKind::Error, EmailIncorreto, {{"TIPO_CONTA", "02"}}},
-        {"341/45 without account kind passes", com(banco(341, "45"), pix("04", "abc", "", "20")), DialogKind::Warning,
-         "", {}},
-        {"341/45 without service", com(banco(341, "45"), pix("04", "abc", "", "")), DialogKind::Warning,
+        {"341/45 account kind set before the e-mail refusal",
+         com(banco(341, "45"), pix("02", "semarroba", "2", "20")),
+         DialogKind::Error,
+         EmailIncorreto,
+         {{"TIPO_CONTA", "02"}}},
+        {"341/45 without account kind passes",
+         com(banco(341, "45"), pix("04", "abc", "", "20")),
+         DialogKind::Warning,
+         "",
+         {}},
+        {"341/45 without service",
+         com(banco(341, "45"), pix("04", "abc", "", "")),
+         DialogKind::Warning,
          "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor "
          "Verificar!",
          {}},
-        {"341/45 favoured party before the PIX rules", com(com(banco(341, "45"), pix("02", "x", "1", "")), CnpjRuim),
-         DialogKind::Error, CnpjInvalido, {{"TIPO_CONTA", "1"}}},
+        {"341/45 favoured party before the PIX rules",
+         com(com(banco(341, "45"), pix("02", "x", "1", "")), CnpjRuim),
+         DialogKind::Error,
+         CnpjInvalido,
+         {{"TIPO_CONTA", "1"}}},
         // Both 47.
-        {"237/47", com(banco(237, "47"), {{"TIPO_CONTA", Value("1")}, {"FINALIDADE_DOC", Value("20")}}),
+        {"237/47",
+         com(banco(237, "47"), {{"TIPO_CONTA", Value("1")}, {"FINALIDADE_DOC", Value("20")}}),
          DialogKind::Warning,
          "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor "
          "Verificar!",
          {{"TIPO_CONTA", "01"}}},
-        {"341/47", com(banco(341, "47"), {{"PIX_QRCODE", Value("000201")}, {"TIPO_CONTA", Value("2")}}),
+        {"341/47",
+         com(banco(341, "47"), {{"PIX_QRCODE", Value("000201")}, {"TIPO_CONTA", Value("2")}}),
          DialogKind::Warning,
          "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!",
          {{"TIPO_CONTA", "02"}}},
-        {"237/47 complete", com(banco(237, "47"), {{"PIX_QRCODE", Value("000201")}, {"TIPO_CONTA", Value("01")},
-                                                  {"FINALIDADE_DOC", Value("20")}}),
-         DialogKind::Warning, "", {}},
+        {"237/47 complete",
+         com(banco(237, "47"),
+             {{"PIX_QRCODE", Value("000201")}, {"TIPO_CONTA", Value("01")}, {"FINALIDADE_DOC", Value("20")}}),
+         DialogKind::Warning,
+         "",
+         {}},
         // The favoured-party check by bank and kind.
-        {"399 service 20", com(com(banco(399, "01"), CnpjRuim), {{"FINALIDADE_DOC", Value("20")}}), DialogKind::Error,
-         CnpjInvalido, {}},
-        {"399 service 22 skips", com(com(banco(399, "03"), CnpjRuim), {{"FINALIDADE_DOC", Value("22")},
-                                                                       {"CODIGO_BANCO_FORNECEDOR", Value("341")}}),
-         DialogKind::Warning, "", {}},
+        {"399 service 20",
+         com(com(banco(399, "01"), CnpjRuim), {{"FINALIDADE_DOC", Value("20")}}),
+         DialogKind::Error,
+         CnpjInvalido,
+         {}},
+        {"399 service 22 skips",
+         com(com(banco(399, "03"), CnpjRuim),
+             {{"FINALIDADE_DOC", Value("22")}, {"CODIGO_BANCO_FORNECEDOR", Value("341")}}),
+         DialogKind::Warning,
+         "",
+         {}},
         {"1/16 skips", com(banco(1, "16"), CnpjRuim), DialogKind::Warning, "", {}},
         {"1/03", com(banco(1, "03"), CnpjRuim), DialogKind::Error, CnpjInvalido, {}},
         {"275/27 skips", com(banco(275, "27"), CnpjRuim), DialogKind::Warning, "", {}},
@@ -258,52 +316,97 @@ TEST_F(ModalityRulesTest, BeforePostRulesByBankAndPaymentKind) {
         {"341/22 skips", com(banco(341, "22"), CpfRuim), DialogKind::Warning, "", {}},
         {"756/01", com(banco(756, "01"), CpfRuim), DialogKind::Error, CpfInvalido, {}},
         {"33 never", com(banco(33, "01"), CpfRuim), DialogKind::Warning, "", {}},
-        {"no favoured party named", com(banco(1, "03"), {{"TIPO_PESSOA_FAVORECIDO", Value("J")}}), DialogKind::Warning,
-         "", {}},
-        {"a CNPJ named without a number", com(banco(1, "03"), {{"RAZAO_SOCIAL_FAVORECIDO", Value("X")},
-                                                               {"TIPO_PESSOA_FAVORECIDO", Value("J")}}),
-         DialogKind::Error, CnpjInvalido, {}},
-        {"valid CNPJ", com(banco(1, "03"), {{"RAZAO_SOCIAL_FAVORECIDO", Value("X")}, {"TIPO_PESSOA_FAVORECIDO", Value("J")},
-                                            {"CNPJ_CPF_FAVORECIDO", Value("11.222.333/0001-81")}}),
-         DialogKind::Warning, "", {}},
+        {"no favoured party named",
+         com(banco(1, "03"), {{"TIPO_PESSOA_FAVORECIDO", Value("J")}}),
+         DialogKind::Warning,
+         "",
+         {}},
+        {"a CNPJ named without a number",
+         com(banco(1, "03"), {{"RAZAO_SOCIAL_FAVORECIDO", Value("X")}, {"TIPO_PESSOA_FAVORECIDO", Value("J")}}),
+         DialogKind::Error,
+         CnpjInvalido,
+         {}},
+        {"valid CNPJ",
+         com(banco(1, "03"), {{"RAZAO_SOCIAL_FAVORECIDO", Value("X")},
+                              {"TIPO_PESSOA_FAVORECIDO", Value("J")},
+                              {"CNPJ_CPF_FAVORECIDO", Value("11.222.333/0001-81")}}),
+         DialogKind::Warning,
+         "",
+         {}},
         // The paying bank.
         {"no bank", {{"MODALIDADE_PAGAMENTO", Value("01")}}, DialogKind::Error, "É necessário informar o Banco! ", {}},
         // Same bank and other bank.
-        {"399/03 to 399", com(banco(399, "03"), {{"FINALIDADE_DOC", Value("22")}, {"CODIGO_BANCO_FORNECEDOR", Value("399")}}),
-         DialogKind::Warning, "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes",
+        {"399/03 to 399",
+         com(banco(399, "03"), {{"FINALIDADE_DOC", Value("22")}, {"CODIGO_BANCO_FORNECEDOR", Value("399")}}),
+         DialogKind::Warning,
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes",
          {}},
-        {"399/01 to 341", com(banco(399, "01"), {{"FINALIDADE_DOC", Value("22")}, {"CODIGO_BANCO_FORNECEDOR", Value("341")}}),
-         DialogKind::Warning, "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", {}},
-        {"399/01 to 399", com(banco(399, "01"), {{"FINALIDADE_DOC", Value("22")}, {"CODIGO_BANCO_FORNECEDOR", Value("399")}}),
-         DialogKind::Warning, "", {}},
-        {"409/02 to 341", com(banco(409, "02"), {{"CODIGO_BANCO_FORNECEDOR", Value("341")}}), DialogKind::Warning,
-         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", {}},
+        {"399/01 to 341",
+         com(banco(399, "01"), {{"FINALIDADE_DOC", Value("22")}, {"CODIGO_BANCO_FORNECEDOR", Value("341")}}),
+         DialogKind::Warning,
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco",
+         {}},
+        {"399/01 to 399",
+         com(banco(399, "01"), {{"FINALIDADE_DOC", Value("22")}, {"CODIGO_BANCO_FORNECEDOR", Value("399")}}),
+         DialogKind::Warning,
+         "",
+         {}},
+        {"409/02 to 341",
+         com(banco(409, "02"), {{"CODIGO_BANCO_FORNECEDOR", Value("341")}}),
+         DialogKind::Warning,
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.",
+         {}},
         // Santander's barcode.
-        {"33/16 loses its barcode", com(banco(33, "16"), {{"CODIGO_BARRA_BOLETO", Value("123")}}), DialogKind::Warning,
-         "", {{"CODIGO_BARRA_BOLETO", "<null>"}}},
-        {"33/11 keeps it", com(banco(33, "11"), {{"CODIGO_BARRA_BOLETO", Value("123")}}), DialogKind::Warning, "",
+        {"33/16 loses its barcode",
+         com(banco(33, "16"), {{"CODIGO_BARRA_BOLETO", Value("123")}}),
+         DialogKind::Warning,
+         "",
+         {{"CODIGO_BARRA_BOLETO", "<null>"}}},
+        {"33/11 keeps it",
+         com(banco(33, "11"), {{"CODIGO_BARRA_BOLETO", Value("123")}}),
+         DialogKind::Warning,
+         "",
          {{"CODIGO_BARRA_BOLETO", "123"}}},
         // Bradesco CNAB 240 boletos and Sicoob.
-        {"237/11 without barcode", banco(237, "11"), DialogKind::Error,
-         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", {{"CODIGO_BANCO", "237"}}},
-        {"237/11 without due date", com(banco(237, "11"), {{"CODIGO_BARRA_BOLETO", Value("1")}}), DialogKind::Error,
-         "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.", {}},
+        {"237/11 without barcode",
+         banco(237, "11"),
+         DialogKind::Error,
+         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.",
+         {{"CODIGO_BANCO", "237"}}},
+        {"237/11 without due date",
+         com(banco(237, "11"), {{"CODIGO_BARRA_BOLETO", Value("1")}}),
+         DialogKind::Error,
+         "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.",
+         {}},
         {"237/11 without payment date",
-         com(banco(237, "11"), {{"CODIGO_BARRA_BOLETO", Value("1")},
-                                {"DATA_VENCIMENTO_BOLETO", Value(platform::DateTime(Dia(3)))}}),
-         DialogKind::Error, "Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", {}},
+         com(banco(237, "11"),
+             {{"CODIGO_BARRA_BOLETO", Value("1")}, {"DATA_VENCIMENTO_BOLETO", Value(platform::DateTime(Dia(3)))}}),
+         DialogKind::Error,
+         "Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.",
+         {}},
         {"237/11 complete keeps its own boleto bank",
-         com(banco(237, "11"), {{"CODIGO_BARRA_BOLETO", Value("1")}, {"CODIGO_BANCO", Value(341)},
+         com(banco(237, "11"), {{"CODIGO_BARRA_BOLETO", Value("1")},
+                                {"CODIGO_BANCO", Value(341)},
                                 {"DATA_VENCIMENTO_BOLETO", Value(platform::DateTime(Dia(3)))},
                                 {"DATA_PAGAMENTO_BOLETO", Value(platform::DateTime(Dia(3)))}}),
-         DialogKind::Warning, "", {{"CODIGO_BANCO", "341"}}},
-        {"756/11 without barcode", banco(756, "11"), DialogKind::Error,
-         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", {{"CODIGO_BANCO", "756"}}},
-        {"756/01 loses the tax reference", com(banco(756, "01"), {{"NUMERO_REFERENCIA_TRIBUTO", Value("77")},
-                                                                  {"ID_PARAMETRO_PAGAMENTO_INSS", Value(3)}}),
-         DialogKind::Warning, "", {{"NUMERO_REFERENCIA_TRIBUTO", "<null>"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"}}},
-        {"756/16 keeps it", com(banco(756, "16"), {{"NUMERO_REFERENCIA_TRIBUTO", Value("77")}}), DialogKind::Warning,
-         "", {{"NUMERO_REFERENCIA_TRIBUTO", "77"}}},
+         DialogKind::Warning,
+         "",
+         {{"CODIGO_BANCO", "341"}}},
+        {"756/11 without barcode",
+         banco(756, "11"),
+         DialogKind::Error,
+         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.",
+         {{"CODIGO_BANCO", "756"}}},
+        {"756/01 loses the tax reference",
+         com(banco(756, "01"), {{"NUMERO_REFERENCIA_TRIBUTO", Value("77")}, {"ID_PARAMETRO_PAGAMENTO_INSS", Value(3)}}),
+         DialogKind::Warning,
+         "",
+         {{"NUMERO_REFERENCIA_TRIBUTO", "<null>"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"}}},
+        {"756/16 keeps it",
+         com(banco(756, "16"), {{"NUMERO_REFERENCIA_TRIBUTO", Value("77")}}),
+         DialogKind::Warning,
+         "",
+         {{"NUMERO_REFERENCIA_TRIBUTO", "77"}}},
     };
     AmbienteModalidade a = ambiente();
     a.LeiautePagfor = "CNAB 240";
@@ -415,21 +518,20 @@ TEST_F(ModalityRulesTest, TheBoletoValueMustBeOneOfTheTitlesValues) {
         double valorTitulo;
         bool passa;
     } casos[] = {
-        {115, "341", 120, true},    // the updated value, not the face value
-        {110, "341", 120, true},    // the open amount
-        {120, "341", 120, true},    // the face value
-        {116, "341", 120, false},   // none of them
-        {0, "341", 120, true},      // no face value: not checked
-        {116, "33", 120, true},     // a Santander boleto: not checked
-        {116, "", 120, false},      // no favoured bank is not 33
-        {1.005, "341", 1.01, true}, // 1.005 shows as 1.01
+        {115, "341", 120, true},     // the updated value, not the face value
+        {110, "341", 120, true},     // the open amount
+        {120, "341", 120, true},     // the face value
+        {116, "341", 120, false},    // none of them
+        {0, "341", 120, true},       // no face value: not checked
+        {116, "33", 120, true},      // a Santander boleto: not checked
+        {116, "", 120, false},       // no favoured bank is not 33
+        {1.005, "341", 1.01, true},  // 1.005 shows as 1.01
     };
     for (const Caso& c : casos) {
-        db::TQuery& q = editada(com(banco(341, "30"), {{"VALOR_DOCUMENTO", Value(c.documento)},
-                                                       {"VALOR", Value(0.0)},
-                                                       {"CODIGO_BANCO_FORNECEDOR", *c.bancoFavorecido
-                                                                                       ? Value(c.bancoFavorecido)
-                                                                                       : Value()}}));
+        db::TQuery& q = editada(com(
+            banco(341, "30"), {{"VALOR_DOCUMENTO", Value(c.documento)},
+                               {"VALOR", Value(0.0)},
+                               {"CODIGO_BANCO_FORNECEDOR", *c.bancoFavorecido ? Value(c.bancoFavorecido) : Value()}}));
         if (!*c.bancoFavorecido) {
             q.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
         }
@@ -465,12 +567,15 @@ TEST_F(ModalityRulesTest, ANewRowTakesTheUncoveredPartOfTheTitleAndTheSuppliersA
     const auto rejeitado = linha({{"VALOR", Value(40.0)}});
     const auto pago = linha({{"VALOR", Value(25.0)}});
     run("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, ID_TITULO_PAGAR_MODALIDADE, "
-        "RETORNO) VALUES (1, :M, 'R')", {{"M", {}, Value(rejeitado)}});
+        "RETORNO) VALUES (1, :M, 'R')",
+        {{"M", {}, Value(rejeitado)}});
     run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_LIQUIDO) "
-        "VALUES (:T, :M, 25)", {{"T", {}, Value(titulo_)}, {"M", {}, Value(pago)}});
+        "VALUES (:T, :M, 25)",
+        {{"T", {}, Value(titulo_)}, {"M", {}, Value(pago)}});
     for (const auto& [tipoFornecedor, tipo] : {std::pair{Value("2"), "2"}, std::pair{Value("1"), "1"},
                                                std::pair{Value(), "1"}, std::pair{Value("02"), "1"}}) {
-        run("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_CONTA = :T WHERE CODIGO_FORNECEDOR = 100", {{"T", {}, tipoFornecedor}});
+        run("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_CONTA = :T WHERE CODIGO_FORNECEDOR = 100",
+            {{"T", {}, tipoFornecedor}});
         db::TQuery& q = abre();
         q.Append();
         ValoresNovaModalidade(q, Value(titulo_), 115, Value(std::int64_t(100)));
@@ -501,7 +606,8 @@ TEST_F(ModalityRulesTest, ANewRowTakesTheUncoveredPartOfTheTitleAndTheSuppliersA
 TEST_F(ModalityRulesTest, TheTwoRoundingsEachWithItsCaller) {
     struct Caso {
         double valor, arredonda, formatado;
-    } casos[] = {{0.125, 0.12, 0.13}, {0.375, 0.38, 0.38}, {1.005, 1.00, 1.01}, {0.625, 0.62, 0.63}, {-0.125, -0.12, -0.13}};
+    } casos[] = {
+        {0.125, 0.12, 0.13}, {0.375, 0.38, 0.38}, {1.005, 1.00, 1.01}, {0.625, 0.62, 0.63}, {-0.125, -0.12, -0.13}};
     for (const Caso& c : casos) {
         EXPECT_DOUBLE_EQ(ArredondaValor(2, c.valor), c.arredonda) << c.valor;
         EXPECT_DOUBLE_EQ(ValorEmCentavos(c.valor), c.formatado) << c.valor;

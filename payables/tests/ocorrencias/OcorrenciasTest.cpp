@@ -57,7 +57,10 @@ protected:
     void tipo(int id, const std::string& descricao, int atualiza, int complemento = 1) {
         run("INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, "
             "CAMPO_MODIFICACAO, COMPLEMENTO, ATUALIZA_TITULO) VALUES (:I, :D, 'C', 'U', :C, :A)",
-            {{"I", {}, Value(id)}, {"D", {}, Value(descricao)}, {"C", {}, Value(complemento)}, {"A", {}, Value(atualiza)}});
+            {{"I", {}, Value(id)},
+             {"D", {}, Value(descricao)},
+             {"C", {}, Value(complemento)},
+             {"A", {}, Value(atualiza)}});
     }
     void nega(int id) {
         run("INSERT INTO TORVO_FIN.OCORRENCIA_PAGAR_NEGADA (ID_OCORRENCIA_PAGAR, USUARIO) VALUES (:I, 'ANA')",
@@ -67,8 +70,11 @@ protected:
         const DateTime criacao(Hoje().days() + hora / 24.0);
         run("INSERT INTO TORVO_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, "
             "SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO, COMPLEMENTO, DATA_CRIACAO) VALUES (:I, :T, :K, :D, 'ANA', '.', :C)",
-            {{"I", {}, Value(id)}, {"T", {}, Value(tipo_)}, {"K", {}, Value(titulo)},
-             {"D", platform::DataType::DateTime, Value(Hoje())}, {"C", platform::DataType::DateTime, Value(criacao)}});
+            {{"I", {}, Value(id)},
+             {"T", {}, Value(tipo_)},
+             {"K", {}, Value(titulo)},
+             {"D", platform::DataType::DateTime, Value(Hoje())},
+             {"C", platform::DataType::DateTime, Value(criacao)}});
         OcorrenciaExcluida o;
         o.idOcorrenciaPagar = Value(tipo_);
         o.sequencialTituloPagar = Value(titulo);

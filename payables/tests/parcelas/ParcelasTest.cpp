@@ -16,11 +16,11 @@ TEST(NumeroParcela, SplitsAtTheFirstTwoSeparatorsAndCountsOn) {
         int parcela;
         const char* esperado;
     } casos[] = {
-        {"123-1", 1, "123-2"},   {"123-1", 3, "123-4"},     {"NF-10/2024", 1, "NF-11/2024"},
-        {"123/1", 1, "123-2"},   {"1234", 1, "-1235"},      {"12A", 1, "-1"},
-        {"12A", 2, "-2"},        {"A-1/B/C", 1, "A-2/B/C"}, {"X-", 1, "X-2"},
-        {"-5", 1, "-6"},         {"A- 7 -Z", 1, "A-8/Z"},   {"", 1, "-2"},
-        {"ÇÃO-9", 1, "ÇÃO-10"},  {"AB-CD", 1, "AB-1"},
+        {"123-1", 1, "123-2"},  {"123-1", 3, "123-4"},     {"NF-10/2024", 1, "NF-11/2024"},
+        {"123/1", 1, "123-2"},  {"1234", 1, "-1235"},      {"12A", 1, "-1"},
+        {"12A", 2, "-2"},       {"A-1/B/C", 1, "A-2/B/C"}, {"X-", 1, "X-2"},
+        {"-5", 1, "-6"},        {"A- 7 -Z", 1, "A-8/Z"},   {"", 1, "-2"},
+        {"ÇÃO-9", 1, "ÇÃO-10"}, {"AB-CD", 1, "AB-1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.origem);
@@ -50,19 +50,18 @@ protected:
     }
     // Number, due date, value and origin of the instalments, newest key last.
     db::ResultSet parcelas(std::int64_t origem) {
-        return run("SELECT NUMERO_TITULO, TO_CHAR(DATA_VENCIMENTO,'DD/MM/YYYY'), "
-                   "TO_CHAR(DATA_VENCIMENTO_ORIGINAL,'DD/MM/YYYY'), VALOR, ORIGEM, SEQUENCIAL_TITULO_PAGAR "
-                   "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > :K ORDER BY SEQUENCIAL_TITULO_PAGAR",
-                   {{"K", {}, Value(origem)}});
+        return run(
+            "SELECT NUMERO_TITULO, TO_CHAR(DATA_VENCIMENTO,'DD/MM/YYYY'), "
+            "TO_CHAR(DATA_VENCIMENTO_ORIGINAL,'DD/MM/YYYY'), VALOR, ORIGEM, SEQUENCIAL_TITULO_PAGAR "
+            "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > :K ORDER BY SEQUENCIAL_TITULO_PAGAR",
+            {{"K", {}, Value(origem)}});
     }
     std::vector<std::string> vencimentos(std::int64_t origem) {
         std::vector<std::string> r;
         for (const auto& row : parcelas(origem).rows) r.push_back(row[1].toString());
         return r;
     }
-    void confirma() {
-        script.Expect(DialogKind::Information, "Confirma a criação das parcelas?").Answer(mrYes);
-    }
+    void confirma() { script.Expect(DialogKind::Information, "Confirma a criação das parcelas?").Answer(mrYes); }
     TF_GerarParcelasContasPagar* dlg = nullptr;
 };
 
@@ -95,9 +94,10 @@ TEST_F(Parcelas, ThreeInstalmentsThirtyDaysApartWithTheirLinesCommitted) {
     EXPECT_EQ(static_cast<std::int64_t>(dlg->v_new_sequencial), ultima);
     EXPECT_EQ(dlg->v_numero_titulo, "123-4");
     // Copied from the source, the user of the session stamped.
-    db::ResultSet copia = run("SELECT CODIGO_FORNECEDOR, OBSERVACAO, USUARIO_CRIACAO, CODIGO_USUARIO, "
-                              "SEQUENCIAL_ESPECIE_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                              {{"K", {}, Value(ultima)}});
+    db::ResultSet copia =
+        run("SELECT CODIGO_FORNECEDOR, OBSERVACAO, USUARIO_CRIACAO, CODIGO_USUARIO, "
+            "SEQUENCIAL_ESPECIE_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(ultima)}});
     EXPECT_EQ(copia.rows[0][0].asInt(), 100);
     EXPECT_EQ(copia.rows[0][1].toString(), "PEDIDO 9");
     EXPECT_EQ(copia.rows[0][2].toString(), "ANA");
@@ -222,10 +222,10 @@ TEST_F(Parcelas, AnInstalmentWhoseCostLinesFailToCopyIsNotLeftBehind) {
                       .asInt(),
                   c.falha - 1);
         // Nothing of the failed one waits in the session either.
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > " +
-                         std::to_string(k))
-                      .asInt(),
-                  c.falha - 1);
+        EXPECT_EQ(
+            scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > " + std::to_string(k))
+                .asInt(),
+            c.falha - 1);
         run("DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > :K", {{"K", {}, Value(k)}});
         // The key taken stays taken only for its own round.
         run("DELETE FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = -1");
@@ -258,7 +258,8 @@ TEST_F(Parcelas, TheLastInstalmentOfAnInvoiceTitleTakesWhatTheInvoiceLacks) {
 
     // An invoice already covered: the last one keeps the source's value.
     run("UPDATE TORVO_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 500");
-    run("UPDATE TORVO_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'NE-9' WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", {}, Value(k)}});
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'NE-9' WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"K", {}, Value(k)}});
     prepara(k, "1", 2, Hoje());
     confirma();
     script.Expect(DialogKind::Information, "Parcelas geradas com sucesso !");
@@ -280,9 +281,10 @@ TEST_F(Parcelas, TheCopyAdjustsTheLineWithTheGreatestNewKey) {
         SCOPED_TRACE(c.total);
         ++novo;
         dlg->CopiaRateioParcela(c.total, static_cast<double>(novo), static_cast<double>(k));
-        db::ResultSet rs = run("SELECT CODIGO_EMPENHO, VALOR FROM TORVO_FIN.CUSTO_TITULO_PAGAR "
-                               "WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_CUSTO_TITULO_PAGAR",
-                               {{"K", {}, Value(novo)}});
+        db::ResultSet rs =
+            run("SELECT CODIGO_EMPENHO, VALOR FROM TORVO_FIN.CUSTO_TITULO_PAGAR "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_CUSTO_TITULO_PAGAR",
+                {{"K", {}, Value(novo)}});
         ASSERT_EQ(rs.rows.size(), 2u);
         EXPECT_EQ(rs.rows[0][0].asInt(), 11);
         EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 600);
@@ -321,8 +323,9 @@ TEST_F(Parcelas, PrevisaoNeedsItsCompanyAndIssueDateAndStampsThem) {
     confirma();
     script.Expect(DialogKind::Information, "Parcelas geradas com sucesso !");
     dlg->B_OKClick(nullptr);
-    db::ResultSet rs = run("SELECT ORIGEM, CODIGO_EMPRESA_LOCAL, TO_CHAR(DATA_EMISSAO,'DD/MM/YYYY') "
-                           "FROM TORVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'PV-2'");
+    db::ResultSet rs =
+        run("SELECT ORIGEM, CODIGO_EMPRESA_LOCAL, TO_CHAR(DATA_EMISSAO,'DD/MM/YYYY') "
+            "FROM TORVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'PV-2'");
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.rows[0][0].toString(), "P");
     EXPECT_EQ(rs.rows[0][1].asInt(), 2);

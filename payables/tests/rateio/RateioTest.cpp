@@ -34,7 +34,9 @@ TEST_F(RateioTest, TheLinesMustAddUpToTheCentWhenTheSpeciesAsks) {
         const char* erro;  // nullptr: accepted
     } casos[] = {
         {true, 1000, {600, 400.004}, nullptr},
-        {true, 1000, {600, 400.01},
+        {true,
+         1000,
+         {600, 400.01},
          "O total do rateio custo ( 1.000,01 ) não confere com o \r\nvalor do título ( 1.000,00 ) !"},
         {true, 1000, {}, "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor do título ( 1.000,00 ) !"},
         {true, 0, {5}, nullptr},
@@ -42,7 +44,8 @@ TEST_F(RateioTest, TheLinesMustAddUpToTheCentWhenTheSpeciesAsks) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.valor);
-        run("UPDATE TORVO_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = :O", {{"O", {}, Value(c.exige ? 1 : 0)}});
+        run("UPDATE TORVO_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = :O",
+            {{"O", {}, Value(c.exige ? 1 : 0)}});
         const auto k = tituloDe(c.valor);
         for (double v : c.linhas) linha(k, v);
         mostraComoABaixa(k, [&](TF_Titulo_Pagar_Detalhe& d) {
@@ -120,14 +123,15 @@ TEST_F(RateioTest, AnInvoiceTitleTakesItsLinesFromTheInvoiceAndCommits) {
             if (s.sql.find("GERA_CUSTO_TITULO_PAGAR") != std::string::npos && s.sql.find("COMMIT") != std::string::npos)
                 bloco = true;
         EXPECT_TRUE(bloco);
-        EXPECT_DOUBLE_EQ(committed("SELECT SUM(VALOR) FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                                   std::to_string(k))
-                             .asDouble(),
-                         200);
-        EXPECT_DOUBLE_EQ(committed("SELECT VALOR FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                                   std::to_string(k))
-                             .asDouble(),
-                         200);
+        EXPECT_DOUBLE_EQ(
+            committed("SELECT SUM(VALOR) FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
+                      std::to_string(k))
+                .asDouble(),
+            200);
+        EXPECT_DOUBLE_EQ(
+            committed("SELECT VALOR FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(k))
+                .asDouble(),
+            200);
         // The line query is reopened on the rebuilt lines.
         EXPECT_EQ(d.Q_Custo_Titulo_Pagar.RecordCount(), 2);
         // Unchanged value and lines present: nothing more is asked of the server.
@@ -199,8 +203,9 @@ TEST_F(RateioTest, TheLinesOfAnInvoiceTitleFollowTheInvoiceSinceTheCutOff) {
         "VALUES (7, 'M', :D, 100)",
         {{"D", platform::DataType::DateTime, Value(DateTime(Dia(-5)))}});
     run("UPDATE TORVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 7");
-    const std::string erro = "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
-                             "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!";
+    const std::string erro =
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
+        "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!";
     struct Caso {
         Value desde;
         const char* origemNota;

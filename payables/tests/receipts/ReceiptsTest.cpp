@@ -39,13 +39,19 @@ protected:
         const std::int64_t mov = ++movimentos_;
         run("INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
             "ESPECIE, DOCUMENTO, DATA, VALOR) VALUES (:M, 1, 'CH', :D, :DT, :V)",
-            {{"M", {}, Value(mov)}, {"D", {}, Value("DOC" + std::to_string(mov))},
-             {"DT", platform::DataType::DateTime, Value(DateTime(dia))}, {"V", {}, Value(valor)}});
+            {{"M", {}, Value(mov)},
+             {"D", {}, Value("DOC" + std::to_string(mov))},
+             {"DT", platform::DataType::DateTime, Value(DateTime(dia))},
+             {"V", {}, Value(valor)}});
         run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, "
             "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, OBSERVACAO, MOEDA_PAGAMENTO, VALOR_COTACAO) "
             "VALUES (:K, :M, :DT, :T, :B, :V, :O, 1, :C)",
-            {{"K", {}, Value(titulo)}, {"M", {}, Value(mov)}, {"DT", platform::DataType::DateTime, Value(DateTime(dia))},
-             {"T", {}, Value(tipo)}, {"V", {}, Value(valor)}, {"B", {}, Value(bruto == 0 ? valor : bruto)},
+            {{"K", {}, Value(titulo)},
+             {"M", {}, Value(mov)},
+             {"DT", platform::DataType::DateTime, Value(DateTime(dia))},
+             {"T", {}, Value(tipo)},
+             {"V", {}, Value(valor)},
+             {"B", {}, Value(bruto == 0 ? valor : bruto)},
              {"O", {}, obs.empty() ? Value() : Value(obs)},
              {"C", {}, cotacao == 0 ? Value() : Value(cotacao)}});
         return mov;
@@ -66,7 +72,8 @@ protected:
             "CAMPO_MODIFICACAO, COMPLEMENTO, ATUALIZA_TITULO) VALUES (1, 'ACRESCIMO', 'N', 'A', 1, 1)");
         run("INSERT INTO TORVO_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, "
             "SEQUENCIAL_TITULO_PAGAR, DATA, COMPLEMENTO) VALUES (1, 1, :K, :D, :C)",
-            {{"K", {}, Value(titulo)}, {"D", platform::DataType::DateTime, Value(DateTime(dia))},
+            {{"K", {}, Value(titulo)},
+             {"D", platform::DataType::DateTime, Value(DateTime(dia))},
              {"C", {}, Value(complemento)}});
     }
     void baixa(std::int64_t titulo, double dia) {
@@ -106,9 +113,8 @@ protected:
     }
     std::vector<std::int64_t> chave(int k) {
         std::vector<std::int64_t> out;
-        for (const auto& row : run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = :C ORDER BY NUMERO",
-                                   {{"C", {}, Value(k)}})
-                                   .rows)
+        for (const auto& row :
+             run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = :C ORDER BY NUMERO", {{"C", {}, Value(k)}}).rows)
             out.push_back(row[0].asInt());
         return out;
     }
@@ -163,12 +169,34 @@ TEST_F(ReceiptsTest, LayoutBPrintsOnePagePerSupplierWithItsOwnAmountAndWords) {
     EXPECT_EQ(texto(acme, "ppCgc_1"), "12.345.678/0001-99");
     EXPECT_EQ(texto(acme, "ppAtualEmissao_1"), "15 de Março de 2024");
     EXPECT_EQ(texto(acme, "ppCidade_1"), "CURITIBA");
-    for (const char* t : {"  Recibo", "Fone/Fax", "(41) 3333-4444", "Empresa", "EMPRESA UM LTDA", "Filial",
-                          "RUA XV 100", "CURITIBA-80020-000", "Inscr. Est.", "9012345678", "CNPJ", "11222333000181",
-                          "Valor Recebido", "R$", "DECLARO, para os devidos fins de direito, ter recebido da firma",
-                          "a importância líquida de R$", "referente ao pagamento do(s):", "Título(s):",
-                          "Emissão(ões):", "Assinatura", "Nome", "Endereço", "AV BRASIL 7", "Cidade", "LONDRINA",
-                          "CPF/CNPJ:", "1ª Via", "2ª Via",
+    for (const char* t : {"  Recibo",
+                          "Fone/Fax",
+                          "(41) 3333-4444",
+                          "Empresa",
+                          "EMPRESA UM LTDA",
+                          "Filial",
+                          "RUA XV 100",
+                          "CURITIBA-80020-000",
+                          "Inscr. Est.",
+                          "9012345678",
+                          "CNPJ",
+                          "11222333000181",
+                          "Valor Recebido",
+                          "R$",
+                          "DECLARO, para os devidos fins de direito, ter recebido da firma",
+                          "a importância líquida de R$",
+                          "referente ao pagamento do(s):",
+                          "Título(s):",
+                          "Emissão(ões):",
+                          "Assinatura",
+                          "Nome",
+                          "Endereço",
+                          "AV BRASIL 7",
+                          "Cidade",
+                          "LONDRINA",
+                          "CPF/CNPJ:",
+                          "1ª Via",
+                          "2ª Via",
                           "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada "
                           "mais tendo a receber. "})
         EXPECT_TRUE(tem(acme, t)) << t;
@@ -511,8 +539,11 @@ TEST_F(ReceiptsTest, TheSettlementsReceiptInTheOtherLayouts) {
     struct Caso {
         const char* leiaute;
         const char* relatorio;
-    } casos[] = {{"LAYOUT_B", "ppReport1"}, {"LAYOUT_E", "ppReport4"}, {"", "ppReport4"},
-                 {"LAYOUT_C", "ppReport2"}, {"LAYOUT_D", "ppReport3"}};
+    } casos[] = {{"LAYOUT_B", "ppReport1"},
+                 {"LAYOUT_E", "ppReport4"},
+                 {"", "ppReport4"},
+                 {"LAYOUT_C", "ppReport2"},
+                 {"LAYOUT_D", "ppReport3"}};
     // Layouts C and D need a payment date: without one, a warning and no preview.
     configura("IMPRIME_RECIBO_PAGAR", Value("LAYOUT_C"));
     script.Expect(DialogKind::Warning, "Não existe Pagamento nesta data!");
@@ -552,13 +583,16 @@ TEST_F(ReceiptsTest, AForeignTitlesReceiptFromTheListStatesTheReaisPaid) {
     } casos[] = {
         {Value(),
          {1, 2, 3},
-         {{"VALOR ...", true,
+         {{"VALOR ...",
+           true,
            {"VALOR ..................... R$ 500,00", "VALOR ..................... R$ 200,50",
             "VALOR ..................... US$ 30,00"}},
-          {"LÍQUIDO", true,
+          {"LÍQUIDO",
+           true,
            {"LÍQUIDO................... R$ 500,00", "LÍQUIDO................... R$ 200,50",
             "LÍQUIDO................... US$ 30,00"}},
-          {"A Importância de :", true,
+          {"A Importância de :",
+           true,
            {"A Importância de : (quinhentos reais)", "A Importância de : (duzentos reais e cinquenta centavos)",
             "A Importância de :"}},
           {"Referente a:", false, {"US-1", "US-2", "US-3"}},

@@ -34,8 +34,8 @@ protected:
         F_Titulo_Pagar_Detalhe->Grava();
     }
     Value gravado(const std::string& coluna, std::int64_t chave) {
-        return committed("SELECT " + coluna + " FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                         std::to_string(chave));
+        return committed("SELECT " + coluna +
+                         " FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(chave));
     }
 };
 
@@ -52,13 +52,17 @@ TEST_F(RecordRulesTest, ASecondUsersSaveOfATitleTheFirstChangedIsRefusedAndWrite
     } casos[] = {
         {"nothing", "", false},
         {"the value", "UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR = 350 WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
-        {"the due date", "UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1 "
-                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
+        {"the due date",
+         "UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1 "
+         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+         true},
         {"the remark", "UPDATE TORVO_FIN.TITULO_PAGAR SET OBSERVACAO = 'DA BIA' WHERE SEQUENCIAL_TITULO_PAGAR = :K",
          true},
         // A column the title's save does not write is no conflict.
-        {"the approval", "UPDATE TORVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'V' "
-                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K", false},
+        {"the approval",
+         "UPDATE TORVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'V' "
+         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+         false},
         {"the title deleted", "DELETE FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", true},
     };
     auto bia = outraSessao();
@@ -71,17 +75,19 @@ TEST_F(RecordRulesTest, ASecondUsersSaveOfATitleTheFirstChangedIsRefusedAndWrite
         q().Edit();
         q().FieldByName("VALOR")->SetAsFloat(valor + 1);
         if (*c.outro) bia->run(c.outro, {{"K", {}, Value(chave)}});
-        const auto dela = bia->run("SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
-                                   "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                   {{"K", {}, Value(chave)}});
+        const auto dela = bia->run(
+            "SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
+            "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(chave)}});
         try {
             grava();
         } catch (const std::exception& e) {
             errors.push_back(e.what());
         }
-        const auto depois = bia->run("SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
-                                     "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                     {{"K", {}, Value(chave)}});
+        const auto depois = bia->run(
+            "SELECT VALOR, DATA_VENCIMENTO, OBSERVACAO, SITUACAO_APROVACAO "
+            "FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(chave)}});
         if (c.recusado) {
             EXPECT_EQ(errors, std::vector<std::string>{alterado});
             // The other user's values are as that user saved them.
@@ -239,7 +245,8 @@ TEST_F(RecordRulesTest, EverySaveCheckRefusesInItsOrderWithItsKindAndText) {
              custo.Open();
          },
          DialogKind::Information, "Data vencimento maior que 9 dias!"},
-        {"fornecedor inativo", [&] { run("UPDATE TORVO_MAT.FORNECEDOR SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = 100"); },
+        {"fornecedor inativo",
+         [&] { run("UPDATE TORVO_MAT.FORNECEDOR SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = 100"); },
          DialogKind::Error, "ATENÇÃO: Este fornecedor está inativo !"},
         {"entidade inativa", [&] { run("UPDATE TORVO_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 10"); },
          DialogKind::Error,
@@ -359,8 +366,7 @@ TEST_F(RecordRulesTest, TheEmissionWindowOfANewOtherExpensesTitle) {
             continue;
         }
         ui::ScriptedDialogs dialogos;
-        dialogos
-            .ExpectMessageBox("Data de Emissão não permitida!\r Informe uma data entre 10/03/2024 e 15/03/2024")
+        dialogos.ExpectMessageBox("Data de Emissão não permitida!\r Informe uma data entre 10/03/2024 e 15/03/2024")
             .WithCaption("Atenção")
             .Answer(ui::mrOk);
         EXPECT_THROW(grava(), ui::EAbort);
@@ -498,8 +504,8 @@ TEST_F(RecordRulesTest, DeleteRulesByOriginAndApproval) {
         const char* vOrigem;
         bool refusa;
     };
-    const Caso casos[] = {{"M", "T", true}, {"T", "T", true}, {"A", "T", true}, {"O", "T", true}, {"D", "T", false},
-                          {"M", "O", false}, {"O", "O", false}};
+    const Caso casos[] = {{"M", "T", true},  {"T", "T", true},  {"A", "T", true}, {"O", "T", true},
+                          {"D", "T", false}, {"M", "O", false}, {"O", "O", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.origem) + c.vOrigem);
         Titulo t;

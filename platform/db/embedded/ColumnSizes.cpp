@@ -30,8 +30,10 @@ std::string sqlText(const std::string& s) { return quoted(s, '\''); }
 std::string oraclePath(const std::string& table, const std::string& column) {
     std::string out;
     const auto at = table.find("__");
-    if (at != std::string::npos) out = "\"" + table.substr(0, at) + "\".\"" + table.substr(at + 2) + "\".";
-    else out = "\"" + table + "\".";
+    if (at != std::string::npos)
+        out = "\"" + table.substr(0, at) + "\".\"" + table.substr(at + 2) + "\".";
+    else
+        out = "\"" + table + "\".";
     return out + "\"" + column + "\"";
 }
 
@@ -97,12 +99,12 @@ std::vector<std::string> columnSizeTriggers(const std::string& table,
         } else {
             // Oracle rounds to the scale first and then counts the digits
             // left of the point.
-            const std::string rounded =
-                limit->scale > 0 ? "round(" + value + ", " + std::to_string(limit->scale) + ")" : "round(" + value + ")";
+            const std::string rounded = limit->scale > 0 ? "round(" + value + ", " + std::to_string(limit->scale) + ")"
+                                                         : "round(" + value + ")";
             checks += " SELECT RAISE(ABORT, " +
                       sqlText("ORA-01438: valor maior que a precisão especificada para a coluna " + path) +
-                      ") WHERE typeof(" + value + ") IN ('integer', 'real') AND abs(" + rounded + ") >= " +
-                      powerOfTen(limit->precision - limit->scale) + ";";
+                      ") WHERE typeof(" + value + ") IN ('integer', 'real') AND abs(" + rounded +
+                      ") >= " + powerOfTen(limit->precision - limit->scale) + ";";
         }
         names += (names.empty() ? "" : ", ") + quotedIdent(column);
     }

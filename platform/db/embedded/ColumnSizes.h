@@ -16,7 +16,7 @@ namespace platform::db::embedded {
 // number's precision and scale.
 struct DeclaredLimit {
     enum Kind { Text, Number } kind = Text;
-    int size = 0;   // Text: characters
+    int size = 0;  // Text: characters
     int precision = 0;
     int scale = 0;  // Number
 };

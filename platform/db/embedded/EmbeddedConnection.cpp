@@ -93,23 +93,23 @@ void readCell(sqlite3_stmt* st, int i, DataType type, Out& out) {
     if (stored == SQLITE_NULL) return out.null();
     bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
     switch (type) {
-        case DataType::Float:
-            if (number) return out.number(sqlite3_value_double(v));
-            break;
-        case DataType::DateTime:
-            if (number) return out.date(sqlite3_value_double(v));
-            if (stored == SQLITE_TEXT) {
-                const std::string_view s = valueText(v);
-                if (auto d = DateTime::parse(std::string(s))) return out.date(d->days());
-                return out.text(s);
-            }
-            break;
-        case DataType::String:
-        case DataType::Memo:
-            if (stored != SQLITE_BLOB) return out.text(valueText(v));
-            break;
-        case DataType::Blob: return out.bytes(valueBytes(v));
-        default: break;
+    case DataType::Float:
+        if (number) return out.number(sqlite3_value_double(v));
+        break;
+    case DataType::DateTime:
+        if (number) return out.date(sqlite3_value_double(v));
+        if (stored == SQLITE_TEXT) {
+            const std::string_view s = valueText(v);
+            if (auto d = DateTime::parse(std::string(s))) return out.date(d->days());
+            return out.text(s);
+        }
+        break;
+    case DataType::String:
+    case DataType::Memo:
+        if (stored != SQLITE_BLOB) return out.text(valueText(v));
+        break;
+    case DataType::Blob: return out.bytes(valueBytes(v));
+    default: break;
     }
     if (number) return out.number(sqlite3_value_double(v));
     if (stored == SQLITE_TEXT) return out.text(valueText(v));
@@ -130,12 +130,12 @@ struct ValueCell {
 // (Value's storage numbers); Unknown for Null.
 DataType typeOfKind(std::size_t kind) {
     switch (kind) {
-        case Value::kNull: return DataType::Unknown;
-        case Value::kInt:
-        case Value::kDouble: return DataType::Float;
-        case Value::kDate: return DataType::DateTime;
-        case Value::kBytes: return DataType::Blob;
-        default: return DataType::String;
+    case Value::kNull: return DataType::Unknown;
+    case Value::kInt:
+    case Value::kDouble: return DataType::Float;
+    case Value::kDate: return DataType::DateTime;
+    case Value::kBytes: return DataType::Blob;
+    default: return DataType::String;
     }
 }
 
@@ -161,9 +161,7 @@ std::vector<std::string> quotedNames(const std::vector<SqlToken>& tokens) {
     return out;
 }
 
-bool filler(const SqlToken& t) {
-    return t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment;
-}
+bool filler(const SqlToken& t) { return t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment; }
 
 // SELECT V.* FROM (...) V WHERE V.A = :P AND V.B IS NULL ...: the statement
 // before WHERE and the filters, when the inner select is ordered (so that
@@ -239,25 +237,43 @@ void addOnce(std::vector<std::string>& names, const char* name) {
 
 bool changesSchema(int action) {
     switch (action) {
-        case SQLITE_CREATE_INDEX: case SQLITE_CREATE_TABLE: case SQLITE_CREATE_TEMP_INDEX:
-        case SQLITE_CREATE_TEMP_TABLE: case SQLITE_CREATE_TEMP_TRIGGER: case SQLITE_CREATE_TEMP_VIEW:
-        case SQLITE_CREATE_TRIGGER: case SQLITE_CREATE_VIEW: case SQLITE_DROP_INDEX: case SQLITE_DROP_TABLE:
-        case SQLITE_DROP_TEMP_INDEX: case SQLITE_DROP_TEMP_TABLE: case SQLITE_DROP_TEMP_TRIGGER:
-        case SQLITE_DROP_TEMP_VIEW: case SQLITE_DROP_TRIGGER: case SQLITE_DROP_VIEW: case SQLITE_ATTACH:
-        case SQLITE_DETACH: case SQLITE_ALTER_TABLE: case SQLITE_REINDEX: case SQLITE_ANALYZE:
-        case SQLITE_CREATE_VTABLE: case SQLITE_DROP_VTABLE: return true;
-        default: return false;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_TEMP_TRIGGER:
+    case SQLITE_DROP_TEMP_VIEW:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_REINDEX:
+    case SQLITE_ANALYZE:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_VTABLE: return true;
+    default: return false;
     }
 }
 
 // SQLite's own functions whose result depends on their arguments alone.
 bool pureBuiltIn(const std::string& upper) {
     static const char* const names[] = {
-        "ABS", "AVG", "CHAR", "COALESCE", "CONCAT", "CONCAT_WS", "COUNT", "CUME_DIST", "DENSE_RANK",
-        "FIRST_VALUE", "FORMAT", "GLOB", "GROUP_CONCAT", "HEX", "IFNULL", "IIF", "INSTR", "LAG", "LAST_VALUE",
-        "LEAD", "LENGTH", "LIKE", "LOWER", "LTRIM", "MAX", "MIN", "NTH_VALUE", "NTILE", "NULLIF", "OCTET_LENGTH",
-        "PERCENT_RANK", "PRINTF", "QUOTE", "RANK", "REPLACE", "ROUND", "ROW_NUMBER", "RTRIM", "SIGN", "STRING_AGG",
-        "SUBSTR", "SUBSTRING", "SUM", "TOTAL", "TRIM", "TYPEOF", "UNICODE", "UPPER", "ZEROBLOB"};
+        "ABS",       "AVG",          "CHAR",         "COALESCE", "CONCAT",     "CONCAT_WS",    "COUNT",
+        "CUME_DIST", "DENSE_RANK",   "FIRST_VALUE",  "FORMAT",   "GLOB",       "GROUP_CONCAT", "HEX",
+        "IFNULL",    "IIF",          "INSTR",        "LAG",      "LAST_VALUE", "LEAD",         "LENGTH",
+        "LIKE",      "LOWER",        "LTRIM",        "MAX",      "MIN",        "NTH_VALUE",    "NTILE",
+        "NULLIF",    "OCTET_LENGTH", "PERCENT_RANK", "PRINTF",   "QUOTE",      "RANK",         "REPLACE",
+        "ROUND",     "ROW_NUMBER",   "RTRIM",        "SIGN",     "STRING_AGG", "SUBSTR",       "SUBSTRING",
+        "SUM",       "TOTAL",        "TRIM",         "TYPEOF",   "UNICODE",    "UPPER",        "ZEROBLOB"};
     for (const char* n : names)
         if (upper == n) return true;
     return false;
@@ -334,7 +350,8 @@ EmbeddedConnection::EmbeddedConnection(std::shared_ptr<EmbeddedDatabase> databas
     // changes: what a kept result depends on.
     sqlite3_set_authorizer(db_, &EmbeddedConnection::authorize, this);
     sqlite3_update_hook(
-        db_, [](void* self, int, const char*, const char* table, sqlite3_int64) {
+        db_,
+        [](void* self, int, const char*, const char* table, sqlite3_int64) {
             static_cast<EmbeddedConnection*>(self)->cache_.tableChanged(table);
         },
         this);
@@ -508,62 +525,61 @@ bool EmbeddedConnection::pureFunction(const char* name) const {
     return dialect.pureFunction && dialect.pureFunction(upper);
 }
 
-int EmbeddedConnection::authorize(void* self, int action, const char* a, const char* b, const char* db,
-                                  const char*) {
+int EmbeddedConnection::authorize(void* self, int action, const char* a, const char* b, const char* db, const char*) {
     auto& c = *static_cast<EmbeddedConnection*>(self);
     StatementFacts* f = c.collecting_;
     switch (action) {
-        case SQLITE_READ:
+    case SQLITE_READ:
+        if (f) {
+            addOnce(f->reads, a);
+            if (db && std::strcmp(db, "main") == 0) f->readsMain = true;
+        }
+        break;
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE: break;
+    case SQLITE_FUNCTION:
+        if (f && !c.pureFunction(b)) f->cacheable = false;
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        // A statement prepared outside takeStatement runs at once.
+        if (f) {
+            f->cacheable = false;
+            addOnce(f->writes, a);
+        } else if (a) {
+            c.cache_.tableChanged(a);
+        }
+        break;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        if (f) f->cacheable = false;
+        if (a && utf8::upperAscii(a) == "ROLLBACK") {
             if (f) {
-                addOnce(f->reads, a);
-                if (db && std::strcmp(db, "main") == 0) f->readsMain = true;
-            }
-            break;
-        case SQLITE_SELECT:
-        case SQLITE_RECURSIVE: break;
-        case SQLITE_FUNCTION:
-            if (f && !c.pureFunction(b)) f->cacheable = false;
-            break;
-        case SQLITE_INSERT:
-        case SQLITE_UPDATE:
-        case SQLITE_DELETE:
-            // A statement prepared outside takeStatement runs at once.
-            if (f) {
-                f->cacheable = false;
-                addOnce(f->writes, a);
-            } else if (a) {
-                c.cache_.tableChanged(a);
-            }
-            break;
-        case SQLITE_TRANSACTION:
-        case SQLITE_SAVEPOINT:
-            if (f) f->cacheable = false;
-            if (a && utf8::upperAscii(a) == "ROLLBACK") {
-                if (f) {
-                    f->rollsBack = true;
-                } else {
-                    c.cache_.clear();
-                    ++c.ownSchemaChanges_;
-                }
-            }
-            break;
-        default:
-            // A pragma that sets a value may change what a statement reads.
-            if (f) {
-                f->cacheable = false;
-                if (action == SQLITE_PRAGMA && settingPragma(a, b)) f->rollsBack = true;
-            } else if (action == SQLITE_PRAGMA && settingPragma(a, b)) {
+                f->rollsBack = true;
+            } else {
                 c.cache_.clear();
+                ++c.ownSchemaChanges_;
             }
-            if (changesSchema(action)) {
-                if (f) {
-                    f->changesSchema = true;
-                } else {
-                    c.cache_.schemaChanged();
-                    ++c.ownSchemaChanges_;
-                }
+        }
+        break;
+    default:
+        // A pragma that sets a value may change what a statement reads.
+        if (f) {
+            f->cacheable = false;
+            if (action == SQLITE_PRAGMA && settingPragma(a, b)) f->rollsBack = true;
+        } else if (action == SQLITE_PRAGMA && settingPragma(a, b)) {
+            c.cache_.clear();
+        }
+        if (changesSchema(action)) {
+            if (f) {
+                f->changesSchema = true;
+            } else {
+                c.cache_.schemaChanged();
+                ++c.ownSchemaChanges_;
             }
-            break;
+        }
+        break;
     }
     return SQLITE_OK;
 }
@@ -616,7 +632,9 @@ std::vector<LoggedStatement> EmbeddedConnection::statementLog() const {
     return out;
 }
 
-ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) { return runTopLevel(sql, binds, nullptr); }
+ResultSet EmbeddedConnection::run(const std::string& sql, const Binds& binds) {
+    return runTopLevel(sql, binds, nullptr);
+}
 
 ResultSet EmbeddedConnection::runInto(const std::string& sql, const Binds& binds, const RowSink& sink) {
     return runTopLevel(sql, binds, &sink);
@@ -714,7 +732,8 @@ ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& te
     const bool immediate = sqlite3_get_autocommit(db_) && (text.block || text.writes);
     if (immediate) execKept("BEGIN IMMEDIATE");
     auto endImmediate = [&](const char* how) {
-        if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction()) sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
+        if (immediate && !sqlite3_get_autocommit(db_) && !needsOpenTransaction())
+            sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
     };
     // A text already found to read tables only, through functions without
     // effects, has nothing of its own to undo: it needs no savepoint.
@@ -745,7 +764,8 @@ ResultSet EmbeddedConnection::runLogged(const std::string& sql, const Parsed& te
         try {
             return runTopStatement(sql, text, binds, sink, kept, confirmSchema);
         } catch (...) {
-            if (needsOpenTransaction() && sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+            if (needsOpenTransaction() && sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
             throw;
         }
     }
@@ -782,13 +802,13 @@ ResultSet EmbeddedConnection::runTopStatement(const std::string& sql, const Pars
     if (!kept) kept = keptTranslation(sql, text, binds);
     if (!kept) return runStatement(text.tokens, binds, sink);
     ResultSet served;
-    if (text.narrowing && cache_.enabled() && serveNarrowed(*text.narrowing, *kept, binds, sink, served))
-        return served;
+    if (text.narrowing && cache_.enabled() && serveNarrowed(*text.narrowing, *kept, binds, sink, served)) return served;
     return runTranslation(*kept, binds, sink, confirmSchema);
 }
 
-std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptTranslation(
-    const std::string& sql, const Parsed& text, const Binds& binds) {
+std::shared_ptr<const EmbeddedConnection::Translation> EmbeddedConnection::keptTranslation(const std::string& sql,
+                                                                                           const Parsed& text,
+                                                                                           const Binds& binds) {
     const Dialect& dialect = database_->dialect();
     StatementContext ctx{*database_, this, {}, &binds};
     std::string version;
@@ -1031,7 +1051,8 @@ bool EmbeddedConnection::describedAlike(const std::string& a, const std::string&
     if (n == 0 || n != sqlite3_column_count(sb)) return false;
     bool sameTypes = true;
     for (int i = 0; i < n; ++i) {
-        if (oracleColumnName(sqlite3_column_name(sa, i), quoted) != oracleColumnName(sqlite3_column_name(sb, i), quoted))
+        if (oracleColumnName(sqlite3_column_name(sa, i), quoted) !=
+            oracleColumnName(sqlite3_column_name(sb, i), quoted))
             return false;
         const char* x = sqlite3_column_decltype(sa, i);
         const char* y = sqlite3_column_decltype(sb, i);
@@ -1047,7 +1068,7 @@ bool EmbeddedConnection::describedAlike(const std::string& a, const std::string&
 }
 
 ResultSet EmbeddedConnection::runStatement(const std::vector<SqlToken>& tokens, const Binds& binds,
-                                            const RowSink* sink) {
+                                           const RowSink* sink) {
     StatementContext ctx{*database_, this, {}, &binds};
     std::vector<SqlToken> translated = tokens;
     for (const SqlPass& pass : database_->dialect().passes) pass(translated, ctx);

@@ -115,9 +115,9 @@ private:
     // they are (kept per text, as tokenizing is a function of the text).
     struct Parsed {
         std::vector<SqlToken> tokens;
-        std::string control;  // "COMMIT" or "ROLLBACK" for those, else empty
-        bool block = false;   // an anonymous block
-        bool writes = false;  // INSERT, UPDATE, DELETE or MERGE
+        std::string control;       // "COMMIT" or "ROLLBACK" for those, else empty
+        bool block = false;        // an anonymous block
+        bool writes = false;       // INSERT, UPDATE, DELETE or MERGE
         bool keepsRewrite = true;  // as far as the dialect tells from the text
         // As the log shows it, secrets hidden; shared with the log's entries.
         std::shared_ptr<const std::string> loggedSql;
@@ -161,8 +161,7 @@ private:
                         std::vector<std::optional<std::string>>& declared);
     ResultSet runTopStatement(const std::string& sql, const Parsed& parsed, const Binds& binds, const RowSink* sink,
                               std::shared_ptr<const Translation> kept, bool confirmSchema = false);
-    std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const Parsed& text,
-                                                       const Binds& binds);
+    std::shared_ptr<const Translation> keptTranslation(const std::string& sql, const Parsed& text, const Binds& binds);
     bool serveNarrowed(const StatementNarrowing& n, const Translation& t, const Binds& binds, const RowSink* sink,
                        ResultSet& out);
     const ResultCache::Entry* cachedResult(const std::string& key);

@@ -20,7 +20,6 @@
 #include "platform/io/Cp1252File.h"
 #include "torvo_source_dir.h"
 
-
 namespace platform::db::embedded {
 
 namespace fs = std::filesystem;
@@ -111,11 +110,12 @@ struct RawHandle {
             // read-only disk): its log and shared-memory files, which every
             // reading needs, cannot be made. That is no other system's file.
             if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_PERM)
-                throw DatabaseError(16000, "ORA-16000: database open for read-only access: o banco de dados " + path +
-                                               " não pode ser aberto para gravação: não foi possível criar os arquivos " +
-                                               path + "-wal e " + path + "-shm na pasta dele" + cause);
-            throw DatabaseError(20000, "ORA-20000: o arquivo " + path + " não é um banco de dados deste sistema (" +
-                                           msg + ")");
+                throw DatabaseError(
+                    16000, "ORA-16000: database open for read-only access: o banco de dados " + path +
+                               " não pode ser aberto para gravação: não foi possível criar os arquivos " + path +
+                               "-wal e " + path + "-shm na pasta dele" + cause);
+            throw DatabaseError(
+                20000, "ORA-20000: o arquivo " + path + " não é um banco de dados deste sistema (" + msg + ")");
         }
         std::vector<std::vector<std::string>> out;
         while (sqlite3_step(st) == SQLITE_ROW) {
@@ -143,9 +143,8 @@ std::vector<fs::path> schemaFiles(const std::string& schemaDir) {
     for (const auto& entry : fs::directory_iterator(schemaDir, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
     if (ec) throw std::runtime_error("schema folder " + schemaDir + ": " + ec.message());
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() < b.filename().string();
-    });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
     return files;
 }
 
@@ -240,7 +239,8 @@ std::shared_ptr<EmbeddedDatabase> EmbeddedDatabase::open(const std::string& path
     // An empty file with a log beside it may have its rows in that log, which
     // a copy laid over the file would not match: it is made as before.
     const bool copyable = options.fromTemplate && !fs::exists(path + "-wal", ec);
-    if (!copyable || !db->copyTemplate(schemaDir, options.templateDir.empty() ? defaultTemplateDir() : options.templateDir))
+    if (!copyable ||
+        !db->copyTemplate(schemaDir, options.templateDir.empty() ? defaultTemplateDir() : options.templateDir))
         db->create(schemaDir);
     return db;
 }
@@ -295,9 +295,7 @@ bool EmbeddedDatabase::copyTemplate(const std::string& schemaDir, const std::str
     return true;
 }
 
-bool EmbeddedDatabase::isSchema(const std::string& name) const {
-    return schemas_.count(utf8::upperAscii(name)) > 0;
-}
+bool EmbeddedDatabase::isSchema(const std::string& name) const { return schemas_.count(utf8::upperAscii(name)) > 0; }
 
 std::vector<std::string> EmbeddedDatabase::schemas() const { return {schemas_.begin(), schemas_.end()}; }
 
@@ -426,8 +424,8 @@ void EmbeddedDatabase::loadSchemaFile(EmbeddedConnection& loader, const std::str
             if (privateIndex) {
                 const std::size_t n = word(1) == "UNIQUE" ? 3 : 2;
                 sessionObjects_.push_back({word(n) + (word(n + 1) == "." ? "." + word(n + 2) : ""), text});
-            }
-            else if (sessionObject) sessionObjects_.push_back({schema.empty() ? name : schema + "." + name, text});
+            } else if (sessionObject)
+                sessionObjects_.push_back({schema.empty() ? name : schema + "." + name, text});
         } catch (const std::exception& e) {
             throw std::runtime_error(fs::path(file).filename().string() + ": " + e.what() + "\n" + joinSql(st));
         }

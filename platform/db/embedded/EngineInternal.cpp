@@ -62,8 +62,9 @@ bool isWord(const SqlToken& t, std::string_view upper) {
 
 // The next token that is not a blank or a comment, from index i on.
 std::size_t nextSolid(const std::vector<SqlToken>& tokens, std::size_t i) {
-    while (i < tokens.size() && (tokens[i].kind == SqlToken::Kind::Space || tokens[i].kind == SqlToken::Kind::LineComment ||
-                                 tokens[i].kind == SqlToken::Kind::BlockComment))
+    while (i < tokens.size() &&
+           (tokens[i].kind == SqlToken::Kind::Space || tokens[i].kind == SqlToken::Kind::LineComment ||
+            tokens[i].kind == SqlToken::Kind::BlockComment))
         ++i;
     return i;
 }
@@ -112,7 +113,8 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
     if (startsWith(msg, "no such column: "))
         return DatabaseError(904, "ORA-00904: " + quotedPath(after(msg, "no such column: ")) + ": invalid identifier");
     if (startsWith(msg, "no such function: "))
-        return DatabaseError(904, "ORA-00904: " + quotedPath(after(msg, "no such function: ")) + ": invalid identifier");
+        return DatabaseError(904,
+                             "ORA-00904: " + quotedPath(after(msg, "no such function: ")) + ": invalid identifier");
     if (msg.find("already exists") != std::string::npos)
         return DatabaseError(955, "ORA-00955: name is already used by an existing object");
     if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos) {
@@ -123,15 +125,20 @@ DatabaseError oracleError(int sqliteCode, const std::string& sqliteMessage, cons
     // holds more, so the statement is refused as the engine's limit.
     if (msg.find("parser stack overflow") != std::string::npos ||
         msg.find("Expression tree is too large") != std::string::npos)
-        return DatabaseError(0, "Construção SQL não suportada: a expressão tem mais níveis de aninhamento do que o "
-                                "banco embutido comporta; o limite dele é de cerca de 20 chamadas de função "
-                                "aninhadas (" + msg + ")");
+        return DatabaseError(0,
+                             "Construção SQL não suportada: a expressão tem mais níveis de aninhamento do que o "
+                             "banco embutido comporta; o limite dele é de cerca de 20 chamadas de função "
+                             "aninhadas (" +
+                                 msg + ")");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return DatabaseError(54, "ORA-00054: recurso ocupado: "
-                                 "outra sessão está usando o banco de dados e o tempo de espera terminou");
+        return DatabaseError(54,
+                             "ORA-00054: recurso ocupado: "
+                             "outra sessão está usando o banco de dados e o tempo de espera terminou");
     if (primary == SQLITE_READONLY)
-        return DatabaseError(16000, "ORA-16000: database open for read-only access: o banco de dados só permite "
-                                    "leitura (" + msg + ")");
+        return DatabaseError(16000,
+                             "ORA-16000: database open for read-only access: o banco de dados só permite "
+                             "leitura (" +
+                                 msg + ")");
     return DatabaseError(20000, "ORA-20000: " + msg);
 }
 
@@ -187,7 +194,8 @@ LoggedStatement redactStatement(const std::string& redactedSql, bool hideAllBind
     out.sql = redactedSql;
     out.binds.reserve(binds.size());
     for (const Bind& b : binds)
-        out.binds.emplace_back(b.name, hideAllBinds || nameLooksSecret(b.name) ? std::string("***") : b.value.toString());
+        out.binds.emplace_back(b.name,
+                               hideAllBinds || nameLooksSecret(b.name) ? std::string("***") : b.value.toString());
     return out;
 }
 

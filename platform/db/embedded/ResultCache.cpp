@@ -65,8 +65,10 @@ const ResultCache::Entry::TextFacts& ResultCache::Entry::textFacts(std::size_t c
         facts.emplace();
         for (const PackedRow& row : rows) {
             const std::size_t kind = row.kind(column);
-            if (kind == Value::kText && row.bytesAt(column).empty()) facts->emptyText = true;
-            else if (kind != Value::kNull && kind != Value::kText) facts->textOrNull = false;
+            if (kind == Value::kText && row.bytesAt(column).empty())
+                facts->emptyText = true;
+            else if (kind != Value::kNull && kind != Value::kText)
+                facts->textOrNull = false;
         }
     }
     return *facts;

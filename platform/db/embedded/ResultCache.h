@@ -24,8 +24,8 @@ struct StatementFacts {
     // of its own (a sequence, the clock, the session, a stand-in).
     bool cacheable = false;
     bool changesSchema = false;
-    bool rollsBack = false;  // ROLLBACK or ROLLBACK TO
-    bool readsMain = false;  // a table of the main schema: its reading starts at the file
+    bool rollsBack = false;                  // ROLLBACK or ROLLBACK TO
+    bool readsMain = false;                  // a table of the main schema: its reading starts at the file
     std::vector<std::string> reads, writes;  // table names, upper-case
     std::uint64_t schemaEpoch = 0;           // the cache's epoch when prepared
 };

@@ -12,9 +12,7 @@ namespace {
 
 using K = SqlToken::Kind;
 
-bool filler(const SqlToken& t) {
-    return t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment;
-}
+bool filler(const SqlToken& t) { return t.kind == K::Space || t.kind == K::LineComment || t.kind == K::BlockComment; }
 
 bool isName(const SqlToken& t) { return t.kind == K::Word || t.kind == K::QuotedIdent; }
 
@@ -28,8 +26,8 @@ bool isWordIn(const SqlToken& t, std::initializer_list<std::string_view> words) 
 
 // Words that end a select list at its own level.
 bool endsSelectList(const SqlToken& t) {
-    return isWordIn(t, {"FROM", "UNION", "INTERSECT", "EXCEPT", "MINUS", "WHERE", "GROUP", "HAVING", "ORDER", "LIMIT",
-                        "WINDOW"});
+    return isWordIn(
+        t, {"FROM", "UNION", "INTERSECT", "EXCEPT", "MINUS", "WHERE", "GROUP", "HAVING", "ORDER", "LIMIT", "WINDOW"});
 }
 
 // Words that read as a name but are a value or the end of an expression.
@@ -40,8 +38,9 @@ bool valueWord(const SqlToken& t) {
 
 // Words after which a name is an operand, not an alias.
 bool operatorWord(const SqlToken& t) {
-    return isWordIn(t, {"AND", "OR", "NOT", "IS", "IN", "LIKE", "GLOB", "REGEXP", "MATCH", "BETWEEN", "ESCAPE",
-                        "COLLATE", "CASE", "WHEN", "THEN", "ELSE", "AS", "SELECT", "DISTINCT", "ALL", "EXISTS"});
+    return isWordIn(
+        t, {"AND",     "OR",   "NOT",  "IS",   "IN",   "LIKE", "GLOB",   "REGEXP",   "MATCH", "BETWEEN", "ESCAPE",
+            "COLLATE", "CASE", "WHEN", "THEN", "ELSE", "AS",   "SELECT", "DISTINCT", "ALL",   "EXISTS"});
 }
 
 bool columnName(const SqlToken& t) { return t.kind == K::QuotedIdent || (t.kind == K::Word && !valueWord(t)); }

@@ -16,8 +16,8 @@ namespace {
 bool isName(const Token& t) { return t.kind == Kind::Word || t.kind == Kind::QuotedIdent; }
 
 bool isReserved(const Token& t) {
-    return isAnyWord(t, {"END", "NULL", "AND", "OR", "NOT", "IS", "IN", "LIKE", "BETWEEN", "THEN", "ELSE", "WHEN",
-                         "CASE", "DISTINCT", "ALL", "PRIOR", "SYSDATE", "USER", "UID", "ROWNUM"});
+    return isAnyWord(t, {"END",  "NULL", "AND",  "OR",       "NOT", "IS",    "IN",      "LIKE", "BETWEEN", "THEN",
+                         "ELSE", "WHEN", "CASE", "DISTINCT", "ALL", "PRIOR", "SYSDATE", "USER", "UID",     "ROWNUM"});
 }
 
 struct SelectItem {
@@ -33,10 +33,13 @@ std::vector<SelectItem> selectItems(const Tokens& ts, std::size_t s) {
     int depth = 0;
     for (; i != npos; i = nextSignificant(ts, i)) {
         const Token& t = ts[i];
-        if (isPunct(t, "(")) ++depth;
-        else if (isPunct(t, ")") && --depth < 0) break;
+        if (isPunct(t, "("))
+            ++depth;
+        else if (isPunct(t, ")") && --depth < 0)
+            break;
         if (depth == 0) {
-            if (isAnyWord(t, {"FROM", "INTO", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "INTERSECT", "MINUS", "EXCEPT"}) ||
+            if (isAnyWord(t, {"FROM", "INTO", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "INTERSECT", "MINUS",
+                              "EXCEPT"}) ||
                 isPunct(t, ";"))
                 break;
             if (isPunct(t, ",")) {
@@ -104,8 +107,10 @@ std::vector<Span> splitArgs(Span e, std::size_t open, std::size_t close) {
     int depth = 0;
     std::size_t from = open + 1;
     for (std::size_t i = open + 1; i < close; ++i) {
-        if (isPunct(e[i], "(")) ++depth;
-        else if (isPunct(e[i], ")")) --depth;
+        if (isPunct(e[i], "("))
+            ++depth;
+        else if (isPunct(e[i], ")"))
+            --depth;
         if (depth == 0 && isPunct(e[i], ",")) {
             args.push_back(e.subspan(from, i - from));
             from = i + 1;
@@ -118,8 +123,10 @@ std::vector<Span> splitArgs(Span e, std::size_t open, std::size_t close) {
 std::size_t closeOf(Span e, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open; i < e.size(); ++i) {
-        if (isPunct(e[i], "(")) ++depth;
-        else if (isPunct(e[i], ")") && --depth == 0) return i;
+        if (isPunct(e[i], "("))
+            ++depth;
+        else if (isPunct(e[i], ")") && --depth == 0)
+            return i;
     }
     return npos;
 }
@@ -146,15 +153,16 @@ DataType castType(Span args) {
 }
 
 DataType functionType(const std::string& fn, const std::vector<Span>& args, const ColumnResolver& r) {
-    static const std::set<std::string> dates{"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY", "ORA_DATE", "ORA_SYSDATE"};
-    static const std::set<std::string> texts{"TO_CHAR", "SUBSTR", "UPPER", "LOWER", "LPAD", "RPAD", "TRIM",
-                                             "LTRIM", "RTRIM", "REPLACE", "WM_CONCAT", "LISTAGG", "INITCAP",
-                                             "CHR", "CONCAT", "ORA_CONCAT", "ORA_TEXT", "TRANSLATE",
-                                             "GROUP_CONCAT", "ORA_USER"};
-    static const std::set<std::string> numbers{"TO_NUMBER", "COUNT", "SUM", "AVG", "INSTR", "LENGTH", "ABS",
-                                               "FLOOR", "CEIL", "MOD", "SIGN", "POWER", "SQRT", "MONTHS_BETWEEN",
-                                               "ORA_NUM", "ORA_UID", "ORA_NEXTVAL", "ORA_CURRVAL", "ROW_NUMBER",
-                                               "RANK", "DENSE_RANK"};
+    static const std::set<std::string> dates{"TO_DATE",  "ADD_MONTHS", "LAST_DAY",
+                                             "NEXT_DAY", "ORA_DATE",   "ORA_SYSDATE"};
+    static const std::set<std::string> texts{"TO_CHAR",    "SUBSTR",   "UPPER",     "LOWER",        "LPAD",
+                                             "RPAD",       "TRIM",     "LTRIM",     "RTRIM",        "REPLACE",
+                                             "WM_CONCAT",  "LISTAGG",  "INITCAP",   "CHR",          "CONCAT",
+                                             "ORA_CONCAT", "ORA_TEXT", "TRANSLATE", "GROUP_CONCAT", "ORA_USER"};
+    static const std::set<std::string> numbers{
+        "TO_NUMBER", "COUNT",   "SUM",         "AVG",         "INSTR",      "LENGTH", "ABS",
+        "FLOOR",     "CEIL",    "MOD",         "SIGN",        "POWER",      "SQRT",   "MONTHS_BETWEEN",
+        "ORA_NUM",   "ORA_UID", "ORA_NEXTVAL", "ORA_CURRVAL", "ROW_NUMBER", "RANK",   "DENSE_RANK"};
     static const std::set<std::string> firstArg{"NVL", "COALESCE", "GREATEST", "LEAST", "MAX", "MIN", "NULLIF"};
     // Each argument is typed once: asked again at every level of a nested
     // NVL(NVL(...)), the work would double with each level.
@@ -195,8 +203,10 @@ DataType primaryType(Span e, const ColumnResolver& r) {
     if (isWord(t, "CASE")) {
         int depth = 0;
         for (std::size_t i = 0; i < e.size(); ++i) {
-            if (isWord(e[i], "CASE")) ++depth;
-            else if (isWord(e[i], "END")) --depth;
+            if (isWord(e[i], "CASE"))
+                ++depth;
+            else if (isWord(e[i], "END"))
+                --depth;
             else if (depth == 1 && isAnyWord(e[i], {"THEN", "ELSE"})) {
                 std::size_t j = i + 1;
                 int d = 0;
@@ -238,8 +248,7 @@ DataType primaryType(Span e, const ColumnResolver& r) {
 }
 
 bool isOperand(const Token& t) {
-    return isName(t) || t.kind == Kind::Number || t.kind == Kind::String || t.kind == Kind::Param ||
-           isPunct(t, ")");
+    return isName(t) || t.kind == Kind::Number || t.kind == Kind::String || t.kind == Kind::Param || isPunct(t, ")");
 }
 
 DataType typeOf(Span e, const ColumnResolver& r) {
@@ -251,10 +260,14 @@ DataType typeOf(Span e, const ColumnResolver& r) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < e.size(); ++i) {
         const Token& t = e[i];
-        if (isPunct(t, "(")) ++depth;
-        else if (isPunct(t, ")")) --depth;
-        else if (isWord(t, "CASE")) ++cases;
-        else if (isWord(t, "END")) --cases;
+        if (isPunct(t, "("))
+            ++depth;
+        else if (isPunct(t, ")"))
+            --depth;
+        else if (isWord(t, "CASE"))
+            ++cases;
+        else if (isWord(t, "END"))
+            --cases;
         if (depth == 0 && cases == 0 && t.kind == Kind::Punct) {
             if (t.text == "||") return DataType::String;
             bool binary = i > 0 && isOperand(e[i - 1]);
@@ -274,11 +287,16 @@ DataType typeOf(Span e, const ColumnResolver& r) {
     for (std::size_t k = 0; k < ops.size(); ++k) {
         DataType rhs = typeOf(operands[k + 1], r);
         // date - date is days; date +/- a number is a date; date - unknown may be either.
-        if (acc == DataType::DateTime && rhs == DataType::DateTime && ops[k] == "-") acc = DataType::Float;
-        else if (acc == DataType::DateTime && rhs == DataType::Unknown && ops[k] == "-") acc = DataType::Unknown;
-        else if (acc == DataType::DateTime || (rhs == DataType::DateTime && ops[k] == "+")) acc = DataType::DateTime;
-        else if (acc == DataType::Unknown || rhs == DataType::Unknown) acc = DataType::Unknown;
-        else acc = DataType::Float;
+        if (acc == DataType::DateTime && rhs == DataType::DateTime && ops[k] == "-")
+            acc = DataType::Float;
+        else if (acc == DataType::DateTime && rhs == DataType::Unknown && ops[k] == "-")
+            acc = DataType::Unknown;
+        else if (acc == DataType::DateTime || (rhs == DataType::DateTime && ops[k] == "+"))
+            acc = DataType::DateTime;
+        else if (acc == DataType::Unknown || rhs == DataType::Unknown)
+            acc = DataType::Unknown;
+        else
+            acc = DataType::Float;
     }
     return acc;
 }
@@ -322,11 +340,16 @@ std::size_t nextBranch(const Tokens& ts, std::size_t s) {
     bool setOperator = false;
     for (std::size_t i = s + 1; i < ts.size(); ++i) {
         const Token& t = ts[i];
-        if (isPunct(t, "(")) ++depth;
-        else if (isPunct(t, ")") && --depth < 0) return npos;
-        else if (depth == 0 && isPunct(t, ";")) return npos;
-        else if (depth == 0 && isAnyWord(t, {"UNION", "INTERSECT", "MINUS", "EXCEPT"})) setOperator = true;
-        else if (depth == 0 && setOperator && isWord(t, "SELECT")) return i;
+        if (isPunct(t, "("))
+            ++depth;
+        else if (isPunct(t, ")") && --depth < 0)
+            return npos;
+        else if (depth == 0 && isPunct(t, ";"))
+            return npos;
+        else if (depth == 0 && isAnyWord(t, {"UNION", "INTERSECT", "MINUS", "EXCEPT"}))
+            setOperator = true;
+        else if (depth == 0 && setOperator && isWord(t, "SELECT"))
+            return i;
     }
     return npos;
 }
@@ -352,8 +375,10 @@ std::vector<std::pair<std::string, DataType>> queryColumnTypes(const Tokens& ts,
             if (n > 0 && (k >= columns.size() || columns[k].second != DataType::Unknown)) continue;
             // A column of a UNION takes the type of the first branch that is not NULL.
             DataType t = typeOf(Span(e).first(cut), resolve);
-            if (n == 0) columns.emplace_back(name, t);
-            else columns[k].second = t;
+            if (n == 0)
+                columns.emplace_back(name, t);
+            else
+                columns[k].second = t;
         }
     }
     return columns;
@@ -364,9 +389,12 @@ std::unordered_map<std::string, DataType> selectListTypes(const Tokens& ts, cons
     std::size_t s = npos;
     int depth = 0;
     for (std::size_t i = 0; i < ts.size() && s == npos; ++i) {
-        if (isPunct(ts[i], "(")) ++depth;
-        else if (isPunct(ts[i], ")")) --depth;
-        else if (depth == 0 && isWord(ts[i], "SELECT")) s = i;
+        if (isPunct(ts[i], "("))
+            ++depth;
+        else if (isPunct(ts[i], ")"))
+            --depth;
+        else if (depth == 0 && isWord(ts[i], "SELECT"))
+            s = i;
     }
     if (s == npos) return types;
     auto columns = queryColumnTypes(ts, s, resolve);

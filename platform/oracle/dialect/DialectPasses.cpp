@@ -28,17 +28,18 @@ Tokens call(const std::string& function, const Tokens& args = {}) {
 
 // Words after which a "(" opens a parenthesized expression, not an argument list.
 bool isKeywordBeforeParen(const Token& t) {
-    return isAnyWord(t, {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "THEN", "ELSE", "WHEN",
-                         "VALUES", "BY", "AS", "IS", "LIKE", "BETWEEN", "SET", "INTO", "RETURN", "EXISTS",
-                         "CASE", "HAVING", "JOIN", "UNION", "ALL", "ANY", "DISTINCT", "END", "INTERSECT",
-                         "MINUS", "EXCEPT", "SOME", "USING", "ELSIF", "IF", "WHILE"});
+    return isAnyWord(
+        t, {"SELECT", "WHERE",  "AND",    "OR",    "NOT",   "IN",   "ON",      "FROM",     "THEN", "ELSE",
+            "WHEN",   "VALUES", "BY",     "AS",    "IS",    "LIKE", "BETWEEN", "SET",      "INTO", "RETURN",
+            "EXISTS", "CASE",   "HAVING", "JOIN",  "UNION", "ALL",  "ANY",     "DISTINCT", "END",  "INTERSECT",
+            "MINUS",  "EXCEPT", "SOME",   "USING", "ELSIF", "IF",   "WHILE"});
 }
 
 bool endsOperandContext(const Token& t) {
     if (t.kind == Kind::Punct)
-        return t.text == "(" || t.text == "," || t.text == "=" || t.text == "<" || t.text == ">" ||
-               t.text == "<=" || t.text == ">=" || t.text == "<>" || t.text == "!=" || t.text == "||" ||
-               t.text == "*" || t.text == "/" || t.text == "+" || t.text == "-" || t.text == ":=";
+        return t.text == "(" || t.text == "," || t.text == "=" || t.text == "<" || t.text == ">" || t.text == "<=" ||
+               t.text == ">=" || t.text == "<>" || t.text == "!=" || t.text == "||" || t.text == "*" || t.text == "/" ||
+               t.text == "+" || t.text == "-" || t.text == ":=";
     return t.kind == Kind::Word && (isKeywordBeforeParen(t) || isWord(t, "RETURNING"));
 }
 
@@ -69,8 +70,10 @@ std::size_t dottedEnd(const Tokens& ts, std::size_t i) {
 std::size_t caseStartOf(const Tokens& ts, std::size_t endIdx) {
     int depth = 0;
     for (std::size_t j = endIdx + 1; j-- > 0;) {
-        if (isWord(ts[j], "END")) ++depth;
-        else if (isWord(ts[j], "CASE") && --depth == 0) return j;
+        if (isWord(ts[j], "END"))
+            ++depth;
+        else if (isWord(ts[j], "CASE") && --depth == 0)
+            return j;
     }
     return npos;
 }
@@ -78,8 +81,10 @@ std::size_t caseStartOf(const Tokens& ts, std::size_t endIdx) {
 std::size_t caseEndOf(const Tokens& ts, std::size_t caseIdx) {
     int depth = 0;
     for (std::size_t j = caseIdx; j < ts.size(); ++j) {
-        if (isWord(ts[j], "CASE")) ++depth;
-        else if (isWord(ts[j], "END") && --depth == 0) return j;
+        if (isWord(ts[j], "CASE"))
+            ++depth;
+        else if (isWord(ts[j], "END") && --depth == 0)
+            return j;
     }
     return npos;
 }
@@ -220,8 +225,8 @@ Tokens rewritePackageCalls(Tokens ts, const std::function<bool(const std::string
         std::size_t open = nextSignificant(ts, parts.back());
         bool hasArgs = open != npos && isPunct(ts[open], "(");
         bool targetOfStatement = before != npos && isAnyWord(ts[before], {"INTO", "FROM", "JOIN", "UPDATE", "TABLE"});
-        bool isCall = parts.size() == 3 ? !targetOfStatement
-                                        : hasArgs && !targetOfStatement && isStandIn && isStandIn(name);
+        bool isCall =
+            parts.size() == 3 ? !targetOfStatement : hasArgs && !targetOfStatement && isStandIn && isStandIn(name);
         if (!isCall) {
             i = parts.back();
             continue;
@@ -315,16 +320,19 @@ Tokens rewriteCasts(Tokens ts) {
         std::size_t as = npos;
         int depth = 0;
         for (std::size_t j = open + 1; j < close && as == npos; ++j) {
-            if (isPunct(ts[j], "(")) ++depth;
-            else if (isPunct(ts[j], ")")) --depth;
-            else if (depth == 0 && isWord(ts[j], "AS")) as = j;
+            if (isPunct(ts[j], "("))
+                ++depth;
+            else if (isPunct(ts[j], ")"))
+                --depth;
+            else if (depth == 0 && isWord(ts[j], "AS"))
+                as = j;
         }
         std::size_t type = as == npos ? npos : nextSignificant(ts, as);
         if (type == npos) continue;
-        const char* fn = isAnyWord(ts[type], {"NUMBER", "NUMERIC", "DECIMAL", "FLOAT"}) ? "ORA_NUM"
-                         : isWord(ts[type], "DATE")                                    ? "ORA_DATE"
+        const char* fn = isAnyWord(ts[type], {"NUMBER", "NUMERIC", "DECIMAL", "FLOAT"})      ? "ORA_NUM"
+                         : isWord(ts[type], "DATE")                                          ? "ORA_DATE"
                          : isAnyWord(ts[type], {"VARCHAR2", "VARCHAR", "CHAR", "NVARCHAR2"}) ? "ORA_TEXT"
-                                                                                            : nullptr;
+                                                                                             : nullptr;
         if (!fn) continue;
         Tokens with = call(fn, slice(ts, open + 1, prevSignificant(ts, as) + 1));
         replaceRange(ts, i, close + 1, with);
@@ -366,9 +374,7 @@ struct QueryBlock {
     bool grouped = false, ordered = false, distinct = false;
 };
 
-bool endsBlock(const Token& t) {
-    return isPunct(t, ";") || isAnyWord(t, {"UNION", "INTERSECT", "MINUS", "EXCEPT"});
-}
+bool endsBlock(const Token& t) { return isPunct(t, ";") || isAnyWord(t, {"UNION", "INTERSECT", "MINUS", "EXCEPT"}); }
 
 QueryBlock describeBlock(const Tokens& ts, const std::vector<int>& depth, std::size_t select) {
     QueryBlock b;
@@ -381,8 +387,10 @@ QueryBlock describeBlock(const Tokens& ts, const std::vector<int>& depth, std::s
         if (depth[j] < d) break;
         if (depth[j] > d || !isSignificant(ts[j])) continue;
         if (endsBlock(ts[j])) break;
-        if (isWord(ts[j], "FROM") && b.from == npos) b.from = j;
-        else if (isWord(ts[j], "WHERE") && b.where == npos) b.where = j;
+        if (isWord(ts[j], "FROM") && b.from == npos)
+            b.from = j;
+        else if (isWord(ts[j], "WHERE") && b.where == npos)
+            b.where = j;
         else if (isAnyWord(ts[j], {"GROUP", "HAVING", "ORDER", "CONNECT", "START", "LIMIT"})) {
             if (b.where != npos && b.whereEnd == npos) b.whereEnd = j;
             if (isAnyWord(ts[j], {"GROUP", "HAVING"})) b.grouped = true;
@@ -429,7 +437,7 @@ void rewriteWhereRownum(Tokens& ts, const QueryBlock& b, std::size_t at) {
     // SQLite takes a negative or NULL limit for no limit at all; on Oracle
     // ROWNUM < 1 and ROWNUM <= NULL keep no row.
     auto asCount = [&](bool lessThan) {
-        Tokens c{word("MAX"), punct("("), Token{Kind::Number, "0"}, punct(","), space(), word("COALESCE"), punct("("),
+        Tokens c{word("MAX"),  punct("("), Token{Kind::Number, "0"}, punct(","), space(), word("COALESCE"), punct("("),
                  word("CAST"), punct("(")};
         c.insert(c.end(), v.begin(), v.end());
         c.insert(c.end(), {space(), word("AS"), space(), word("INTEGER"), punct(")")});
@@ -477,8 +485,8 @@ void rewriteWhereRownum(Tokens& ts, const QueryBlock& b, std::size_t at) {
         with.insert(with.end(), limit.begin(), limit.end());
         // OFFSET 0 keeps SQLite from flattening the sub-select into the outer
         // query, which would take the limit after the outer ORDER BY.
-        with.insert(with.end(), {space(), word("OFFSET"), space(), Token{Kind::Number, "0"}, punct(")"), space(), alias,
-                                 space()});
+        with.insert(with.end(),
+                    {space(), word("OFFSET"), space(), Token{Kind::Number, "0"}, punct(")"), space(), alias, space()});
         replaceRange(ts, b.from + 1, b.whereEnd, with);
         return;
     }
@@ -509,8 +517,8 @@ Tokens rewriteRownum(Tokens ts) {
             std::size_t prev = prevSignificant(ts, at), next = nextSignificant(ts, at);
             bool wholeItem = (isPunct(ts[prev], ",") || prev == select || isAnyWord(ts[prev], {"DISTINCT", "ALL"})) &&
                              next != npos && (isPunct(ts[next], ",") || next == b.from);
-            Tokens with{word("row_number"), punct("("), punct(")"), space(), word("OVER"), space(), punct("("),
-                        punct(")")};
+            Tokens with{word("row_number"), punct("("), punct(")"), space(),
+                        word("OVER"),       space(),    punct("("), punct(")")};
             if (wholeItem) with.insert(with.end(), {space(), word("AS"), space(), word("ROWNUM")});
             replaceRange(ts, at, at + 1, with);
         } else if (b.where != npos && at > b.where && at < b.whereEnd) {
@@ -539,15 +547,17 @@ Tokens addNullOrdering(Tokens ts) {
         for (; j < ts.size(); ++j) {
             const Token& t = ts[j];
             if (!isSignificant(t)) continue;
-            if (isPunct(t, "(")) ++depth;
-            else if (isPunct(t, ")") && --depth < 0) break;
+            if (isPunct(t, "("))
+                ++depth;
+            else if (isPunct(t, ")") && --depth < 0)
+                break;
             if (depth == 0) {
                 if (isPunct(t, ",")) {
                     endTerm();
                     continue;
                 }
-                if (isPunct(t, ";") || isAnyWord(t, {"LIMIT", "OFFSET", "FETCH", "FOR", "UNION", "INTERSECT",
-                                                     "MINUS", "EXCEPT", "ROWS", "RANGE", "GROUPS"}))
+                if (isPunct(t, ";") || isAnyWord(t, {"LIMIT", "OFFSET", "FETCH", "FOR", "UNION", "INTERSECT", "MINUS",
+                                                     "EXCEPT", "ROWS", "RANGE", "GROUPS"}))
                     break;
                 if (isWord(t, "NULLS")) hasNulls = true;
             }
@@ -567,10 +577,10 @@ namespace {
 
 const char* conversionFor(DataType t) {
     switch (t) {
-        case DataType::Float: return "ORA_NUM";
-        case DataType::DateTime: return "ORA_DATE";
-        case DataType::String: return "ORA_TEXT";
-        default: return nullptr;
+    case DataType::Float: return "ORA_NUM";
+    case DataType::DateTime: return "ORA_DATE";
+    case DataType::String: return "ORA_TEXT";
+    default: return nullptr;
     }
 }
 
@@ -590,8 +600,10 @@ std::vector<std::pair<std::size_t, std::size_t>> commaParts(const Tokens& ts, st
     int depth = 0;
     for (std::size_t i = from; i < to; ++i) {
         if (!isSignificant(ts[i])) continue;
-        if (isPunct(ts[i], "(")) ++depth;
-        else if (isPunct(ts[i], ")")) --depth;
+        if (isPunct(ts[i], "("))
+            ++depth;
+        else if (isPunct(ts[i], ")"))
+            --depth;
         if (depth == 0 && isPunct(ts[i], ",")) {
             if (first == npos) emptyItem();
             parts.emplace_back(first, last);
@@ -601,8 +613,10 @@ std::vector<std::pair<std::size_t, std::size_t>> commaParts(const Tokens& ts, st
         if (first == npos) first = i;
         last = i;
     }
-    if (first != npos) parts.emplace_back(first, last);
-    else if (!parts.empty()) emptyItem();
+    if (first != npos)
+        parts.emplace_back(first, last);
+    else if (!parts.empty())
+        emptyItem();
     return parts;
 }
 
@@ -664,8 +678,8 @@ Tokens finishWraps(Tokens ts, Wraps wraps, const std::function<bool(const std::s
 }
 
 bool isClauseWordForAlias(const Token& t) {
-    return isAnyWord(t, {"END", "NULL", "FROM", "WHERE", "AND", "OR", "NOT", "SYSDATE", "USER", "UID", "ROWNUM",
-                         "ELSE", "THEN", "DISTINCT", "ALL"});
+    return isAnyWord(t, {"END", "NULL", "FROM", "WHERE", "AND", "OR", "NOT", "SYSDATE", "USER", "UID", "ROWNUM", "ELSE",
+                         "THEN", "DISTINCT", "ALL"});
 }
 
 bool endsAliasedValue(const Token& t) {
@@ -676,7 +690,8 @@ bool endsAliasedValue(const Token& t) {
 // The value expressions of every branch of the query starting at the
 // SELECT at s, by position in the select list, without their aliases; a
 // branch that selects * gives none.
-std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> selectedValues(const Tokens& ts, std::size_t s) {
+std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> selectedValues(const Tokens& ts,
+                                                                                        std::size_t s) {
     std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> out;
     const std::vector<int> depth = parenDepths(ts);
     const int level = depth[s];
@@ -686,8 +701,8 @@ std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> selecte
         std::size_t stop = from;
         while (stop != npos && stop < ts.size() &&
                !(depth[stop] < level ||
-                 (depth[stop] == level && (isAnyWord(ts[stop], {"FROM", "UNION", "INTERSECT", "MINUS", "EXCEPT"}) ||
-                                           isPunct(ts[stop], ";")))))
+                 (depth[stop] == level &&
+                  (isAnyWord(ts[stop], {"FROM", "UNION", "INTERSECT", "MINUS", "EXCEPT"}) || isPunct(ts[stop], ";")))))
             stop = nextSignificant(ts, stop);
         if (from == npos) break;
         auto parts = commaParts(ts, from, stop == npos ? ts.size() : stop);
@@ -697,8 +712,10 @@ std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> selecte
             auto [a, b] = parts[k];
             std::size_t before = b == a ? npos : prevSignificant(ts, b);
             if (before != npos && before >= a && isName(ts[b]) && !isClauseWordForAlias(ts[b])) {
-                if (isWord(ts[before], "AS")) b = prevSignificant(ts, before);
-                else if (!isPunct(ts[before], ".") && endsAliasedValue(ts[before])) b = before;
+                if (isWord(ts[before], "AS"))
+                    b = prevSignificant(ts, before);
+                else if (!isPunct(ts[before], ".") && endsAliasedValue(ts[before]))
+                    b = before;
             }
             if (b >= a && b != npos) out.push_back({k, {a, b}});
         }
@@ -763,9 +780,12 @@ Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf,
         if (set == npos) return ts;
         std::size_t stop = set + 1;
         for (int depth = 0; stop < ts.size(); ++stop) {
-            if (isPunct(ts[stop], "(")) ++depth;
-            else if (isPunct(ts[stop], ")")) --depth;
-            else if (depth == 0 && (isWord(ts[stop], "WHERE") || isPunct(ts[stop], ";"))) break;
+            if (isPunct(ts[stop], "("))
+                ++depth;
+            else if (isPunct(ts[stop], ")"))
+                --depth;
+            else if (depth == 0 && (isWord(ts[stop], "WHERE") || isPunct(ts[stop], ";")))
+                break;
         }
         for (auto [a, b] : commaParts(ts, set + 1, stop)) {
             // column = expression, the column possibly qualified by the table's alias
@@ -774,7 +794,8 @@ Tokens convertAssigned(Tokens ts, const ColumnLookup& columnsOf,
             std::size_t value = eq > b ? npos : nextSignificant(ts, eq);
             if (value == npos || value > b || isPunct(ts[a], "(")) continue;
             std::size_t col = prevSignificant(ts, eq);
-            if (const char* fn = conversionFor(typeOfColumn(columns, identifierName(ts[col])))) wraps.push_back({{value, b}, fn});
+            if (const char* fn = conversionFor(typeOfColumn(columns, identifierName(ts[col]))))
+                wraps.push_back({{value, b}, fn});
         }
     }
     return finishWraps(std::move(ts), wraps, isDateBind);
@@ -812,16 +833,16 @@ struct TableRef {
     std::string table;      // NAME or SCHEMA.NAME, as columnsOf takes it
     std::string qualifier;  // alias, or the table's last name part
     ColumnTypes columns = {};
-    bool read = false;      // columns looked up
-    bool derived = false;   // a sub-select: its columns are those of its select list
+    bool read = false;                      // columns looked up
+    bool derived = false;                   // a sub-select: its columns are those of its select list
     std::size_t open = npos, close = npos;  // a sub-select's parentheses
 };
 
 bool isClauseWord(const Token& t) {
-    return isAnyWord(t, {"WHERE", "JOIN", "ON", "LEFT", "RIGHT", "INNER", "OUTER", "FULL", "CROSS", "SET",
-                         "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT", "CONNECT", "START",
-                         "LIMIT", "WITH", "USING", "NATURAL", "VALUES", "SELECT", "FOR", "RETURNING", "FROM",
-                         "INTO"});
+    return isAnyWord(
+        t, {"WHERE", "JOIN",  "ON",      "LEFT",   "RIGHT",     "INNER", "OUTER",     "FULL",    "CROSS", "SET",
+            "GROUP", "ORDER", "HAVING",  "UNION",  "INTERSECT", "MINUS", "EXCEPT",    "CONNECT", "START", "LIMIT",
+            "WITH",  "USING", "NATURAL", "VALUES", "SELECT",    "FOR",   "RETURNING", "FROM",    "INTO"});
 }
 
 std::vector<TableRef> statementTables(const Tokens& ts) {
@@ -849,7 +870,8 @@ std::vector<TableRef> statementTables(const Tokens& ts) {
                 qualifier = identifierName(ts[alias]);
                 last = alias;
             }
-            refs.push_back({name, qualifier, {}, false, name.empty(), open, open == npos ? npos : matchingClose(ts, open)});
+            refs.push_back(
+                {name, qualifier, {}, false, name.empty(), open, open == npos ? npos : matchingClose(ts, open)});
             std::size_t comma = nextSignificant(ts, last);
             if (!list || comma == npos || !isPunct(ts[comma], ",")) break;
             j = nextSignificant(ts, comma);
@@ -891,7 +913,8 @@ std::pair<std::string, std::string> columnStartingAt(const Tokens& ts, std::size
 std::pair<std::string, std::string> comparedColumn(const Tokens& ts, std::size_t p) {
     std::size_t before = prevSignificant(ts, p);
     if (before == npos) return {};
-    if (isComparison(ts[before]) || isWord(ts[before], "BETWEEN")) return columnEndingAt(ts, prevSignificant(ts, before));
+    if (isComparison(ts[before]) || isWord(ts[before], "BETWEEN"))
+        return columnEndingAt(ts, prevSignificant(ts, before));
     // The upper bound of BETWEEN :a AND :b.
     if (isWord(ts[before], "AND")) {
         std::size_t low = prevSignificant(ts, before);
@@ -916,7 +939,8 @@ std::pair<std::string, std::string> inListColumn(const Tokens& ts, std::size_t p
         if (before == npos) return {};
         if (isPunct(ts[before], ",")) {
             at = prevSignificant(ts, before);
-            if (at == npos || !(ts[at].kind == Kind::String || ts[at].kind == Kind::Number || ts[at].kind == Kind::Param))
+            if (at == npos ||
+                !(ts[at].kind == Kind::String || ts[at].kind == Kind::Number || ts[at].kind == Kind::Param))
                 return {};
             continue;
         }
@@ -992,7 +1016,8 @@ Tokens markDateColumns(Tokens ts, const ColumnResolver& resolve) {
         std::size_t last = dottedEnd(ts, i);
         std::size_t after = nextSignificant(ts, last);
         std::size_t fn = before == npos ? npos : prevSignificant(ts, before);
-        bool concatenated = (before != npos && isPunct(ts[before], "||")) || (after != npos && isPunct(ts[after], "||"));
+        bool concatenated =
+            (before != npos && isPunct(ts[before], "||")) || (after != npos && isPunct(ts[after], "||"));
         bool formatted = fn != npos && isPunct(ts[before], "(") && isWord(ts[fn], "TO_CHAR") && after != npos &&
                          (isPunct(ts[after], ",") || isPunct(ts[after], ")"));
         if ((concatenated || formatted) && resolve(qualifier, name) == DataType::DateTime) wraps.emplace_back(i, last);
@@ -1008,10 +1033,11 @@ namespace {
 // Words that end or join expressions: never an operand of + - * /.
 bool isExpressionKeyword(const Token& t) {
     return isKeywordBeforeParen(t) ||
-           isAnyWord(t, {"ORDER", "GROUP", "LIMIT", "OFFSET", "DESC", "ASC", "PRIOR", "ESCAPE", "OVER", "PARTITION",
-                         "ROWS", "RANGE", "PRECEDING", "FOLLOWING", "CURRENT", "UNBOUNDED", "WITH", "TABLE", "UPDATE",
-                         "DELETE", "INSERT", "DEFAULT", "LEFT", "RIGHT", "INNER", "OUTER", "CROSS", "FULL", "NULLS",
-                         "FIRST", "LAST", "WITHIN", "RETURNING", "LOOP"});
+           isAnyWord(t, {"ORDER",   "GROUP",     "LIMIT",     "OFFSET", "DESC",      "ASC",       "PRIOR",
+                         "ESCAPE",  "OVER",      "PARTITION", "ROWS",   "RANGE",     "PRECEDING", "FOLLOWING",
+                         "CURRENT", "UNBOUNDED", "WITH",      "TABLE",  "UPDATE",    "DELETE",    "INSERT",
+                         "DEFAULT", "LEFT",      "RIGHT",     "INNER",  "OUTER",     "CROSS",     "FULL",
+                         "NULLS",   "FIRST",     "LAST",      "WITHIN", "RETURNING", "LOOP"});
 }
 
 bool isArithmeticOperator(const Token& t) {
@@ -1040,7 +1066,6 @@ bool startsOperand(const Tokens& ts, std::size_t i) {
     if (isPunct(t, "(")) return true;
     return t.kind == Kind::Word && (isWord(t, "CASE") || !isExpressionKeyword(t));
 }
-
 
 }  // namespace
 
@@ -1078,8 +1103,8 @@ struct ArithmeticEdits {
         constexpr std::size_t kOperandsPerCall = 100;
         for (std::size_t from = 0; from + 1 < operands.size(); from += kOperandsPerCall - 1) {
             const std::size_t to = std::min(operands.size(), from + kOperandsPerCall);
-            open.insert(open.begin(),
-                        {word("ORA_ARITH"), punct("("), stringLiteral(ops.substr(from, to - from - 1)), punct(","), space()});
+            open.insert(open.begin(), {word("ORA_ARITH"), punct("("), stringLiteral(ops.substr(from, to - from - 1)),
+                                       punct(","), space()});
             after[operands[to - 1].last].push_back(punct(")"));
         }
     }
@@ -1184,8 +1209,10 @@ Tokens rewriteListagg(Tokens ts) {
         auto append = [&](const Tokens& part) { with.insert(with.end(), part.begin(), part.end()); };
         append(slice(ts, valueStart, args[0].second + 1));
         with.insert(with.end(), {punct(","), space()});
-        if (args.size() == 2) append(slice(ts, args[1].first, args[1].second + 1));
-        else with.push_back(word("NULL"));
+        if (args.size() == 2)
+            append(slice(ts, args[1].first, args[1].second + 1));
+        else
+            with.push_back(word("NULL"));
         for (auto [a, b] : commaParts(ts, by + 1, close2)) {
             bool descending = false;
             if (isAnyWord(ts[b], {"ASC", "DESC"})) {
@@ -1204,7 +1231,9 @@ Tokens rewriteListagg(Tokens ts) {
 
 Tokens rewriteDistinctWindows(Tokens ts) {
     for (std::size_t i = 0; i < ts.size(); ++i) {
-        const char* fn = isWord(ts[i], "COUNT") ? "ORA_COUNT_DISTINCT" : isWord(ts[i], "SUM") ? "ORA_SUM_DISTINCT" : nullptr;
+        const char* fn = isWord(ts[i], "COUNT") ? "ORA_COUNT_DISTINCT"
+                         : isWord(ts[i], "SUM") ? "ORA_SUM_DISTINCT"
+                                                : nullptr;
         if (!fn) continue;
         std::size_t open = nextSignificant(ts, i);
         std::size_t distinct = open == npos ? npos : nextSignificant(ts, open);
@@ -1222,13 +1251,16 @@ Tokens rewriteDistinctWindows(Tokens ts) {
 void refuseDeepNesting(const Tokens& ts) {
     int depth = 0, deepest = 0;
     for (const Token& t : ts) {
-        if (isPunct(t, "(") || isWord(t, "CASE")) deepest = std::max(deepest, ++depth);
-        else if (isPunct(t, ")") || isWord(t, "END")) --depth;
+        if (isPunct(t, "(") || isWord(t, "CASE"))
+            deepest = std::max(deepest, ++depth);
+        else if (isPunct(t, ")") || isWord(t, "END"))
+            --depth;
     }
     if (deepest > kMaxNestingDepth)
-        throw db::DatabaseError(0, "Construção SQL não suportada: " + std::to_string(deepest) +
-                                       " níveis de aninhamento de parênteses, funções, sub-selects ou CASE; o limite é " +
-                                       std::to_string(kMaxNestingDepth));
+        throw db::DatabaseError(0,
+                                "Construção SQL não suportada: " + std::to_string(deepest) +
+                                    " níveis de aninhamento de parênteses, funções, sub-selects ou CASE; o limite é " +
+                                    std::to_string(kMaxNestingDepth));
 }
 
 void refuseOldStyleOuterJoin(const Tokens& ts) {

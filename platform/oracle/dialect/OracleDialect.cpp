@@ -218,8 +218,8 @@ void runSessionStatements(std::vector<SqlToken>& tokens, StatementContext& ctx, 
         return;
     }
     if (auto syn = sql::parseSynonymStatement(tokens, settings.defaultSchema)) {
-        std::string insert = "INSERT OR REPLACE INTO ORA_SEQUENCE_SYNONYMS (NAME, TARGET) VALUES (" + quoted(syn->name) +
-                             ", " + quoted(syn->target) + ")";
+        std::string insert = "INSERT OR REPLACE INTO ORA_SEQUENCE_SYNONYMS (NAME, TARGET) VALUES (" +
+                             quoted(syn->name) + ", " + quoted(syn->target) + ")";
         if (!ctx.connection) {
             tokens = db::tokenizeSql(insert);
             return;
@@ -403,13 +403,10 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
 
     // Before the engine's schema-name mapping: SCHEMA.PKG.FUNC and SCHEMA.FUNC(
     // must become ORA_CALL before SCHEMA.NAME is taken for a table.
-    dialect.passes.insert(dialect.passes.begin(),
-                          {[settings](std::vector<SqlToken>& t, StatementContext& ctx) {
-                               runSessionStatements(t, ctx, settings);
-                           },
-                           [registry](std::vector<SqlToken>& t, StatementContext& ctx) {
-                               rewriteOracleSql(t, ctx, *registry);
-                           }});
+    dialect.passes.insert(
+        dialect.passes.begin(),
+        {[settings](std::vector<SqlToken>& t, StatementContext& ctx) { runSessionStatements(t, ctx, settings); },
+         [registry](std::vector<SqlToken>& t, StatementContext& ctx) { rewriteOracleSql(t, ctx, *registry); }});
     // Last: NVL, NVL2 and DECODE over plain operands as the engine's own
     // expressions, once every other pass has put its operands in place.
     dialect.passes.push_back([](std::vector<SqlToken>& t, StatementContext&) { sql::useEngineExpressions(t); });
@@ -443,8 +440,8 @@ void installOracleDialect(db::embedded::Dialect& dialect, OracleDialectOptions& 
     // The schema files' sequences take the default schema, and a two-part
     // call becomes a stand-in's only when the registry has that name.
     const std::size_t hookCount = dialect.connectionHooks.size();
-    dialect.schemaKey = [registry, passCount, hookCount, schema = options.defaultSchema](
-                            const db::embedded::Dialect& self) {
+    dialect.schemaKey = [registry, passCount, hookCount,
+                         schema = options.defaultSchema](const db::embedded::Dialect& self) {
         if (self.passes.size() != passCount || self.connectionHooks.size() != hookCount) return std::string();
         std::string key = "oracle\n" + schema;
         for (const std::string& name : registry->functionNames()) key += "\n" + name;

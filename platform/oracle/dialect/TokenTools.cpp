@@ -53,8 +53,10 @@ std::size_t firstSignificant(const Tokens& ts) {
 std::size_t matchingClose(const Tokens& ts, std::size_t open) {
     int depth = 0;
     for (std::size_t j = open; j < ts.size(); ++j) {
-        if (isPunct(ts[j], "(")) ++depth;
-        else if (isPunct(ts[j], ")") && --depth == 0) return j;
+        if (isPunct(ts[j], "("))
+            ++depth;
+        else if (isPunct(ts[j], ")") && --depth == 0)
+            return j;
     }
     return npos;
 }
@@ -62,8 +64,10 @@ std::size_t matchingClose(const Tokens& ts, std::size_t open) {
 std::size_t matchingOpen(const Tokens& ts, std::size_t close) {
     int depth = 0;
     for (std::size_t j = close + 1; j-- > 0;) {
-        if (isPunct(ts[j], ")")) ++depth;
-        else if (isPunct(ts[j], "(") && --depth == 0) return j;
+        if (isPunct(ts[j], ")"))
+            ++depth;
+        else if (isPunct(ts[j], "(") && --depth == 0)
+            return j;
     }
     return npos;
 }

@@ -21,7 +21,7 @@ struct OracleContext {
     SessionState* session = nullptr;
     std::function<DateTime()> serverClock;  // empty: the local clock
     db::IConnection* connection = nullptr;  // for the stand-ins' CallContext
-    std::string scratch;                     // the fast answers' work buffer
+    std::string scratch;                    // the fast answers' work buffer
 };
 
 // Registers the Oracle functions, the ORA_ helpers and the aggregates on a

@@ -16,8 +16,25 @@ const char* const kMonthAbbrev[12] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
                                       "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
 constexpr std::size_t kLongestMonth = 9;  // FEVEREIRO: MONTH pads to it without FM
 
-enum class Elem { Literal, Quoted, FillMode, Year4, Year2, RoundYear4, RoundYear2, Month, MonthName,
-                  MonthAbbrev, Day, WeekDay, Hour24, Hour12, Minute, Second, Meridian };
+enum class Elem {
+    Literal,
+    Quoted,
+    FillMode,
+    Year4,
+    Year2,
+    RoundYear4,
+    RoundYear2,
+    Month,
+    MonthName,
+    MonthAbbrev,
+    Day,
+    WeekDay,
+    Hour24,
+    Hour12,
+    Minute,
+    Second,
+    Meridian
+};
 
 struct Token {
     Elem elem;
@@ -27,13 +44,15 @@ struct Token {
 [[noreturn]] void formatNotRecognized() { raiseOracleError(1821, "date format not recognized"); }
 
 std::vector<Token> tokenizeDateFormat(const std::string& format) {
-    static const struct { const char* word; Elem elem; } kWords[] = {
-        {"YYYY", Elem::Year4},      {"RRRR", Elem::RoundYear4}, {"HH24", Elem::Hour24},
-        {"HH12", Elem::Hour12},     {"MONTH", Elem::MonthName}, {"MON", Elem::MonthAbbrev},
-        {"YY", Elem::Year2},        {"RR", Elem::RoundYear2},   {"MM", Elem::Month},
-        {"MI", Elem::Minute},       {"DD", Elem::Day},          {"HH", Elem::Hour12},
-        {"SS", Elem::Second},       {"AM", Elem::Meridian},     {"PM", Elem::Meridian},
-        {"FM", Elem::FillMode},     {"D", Elem::WeekDay},
+    static const struct {
+        const char* word;
+        Elem elem;
+    } kWords[] = {
+        {"YYYY", Elem::Year4},      {"RRRR", Elem::RoundYear4}, {"HH24", Elem::Hour24}, {"HH12", Elem::Hour12},
+        {"MONTH", Elem::MonthName}, {"MON", Elem::MonthAbbrev}, {"YY", Elem::Year2},    {"RR", Elem::RoundYear2},
+        {"MM", Elem::Month},        {"MI", Elem::Minute},       {"DD", Elem::Day},      {"HH", Elem::Hour12},
+        {"SS", Elem::Second},       {"AM", Elem::Meridian},     {"PM", Elem::Meridian}, {"FM", Elem::FillMode},
+        {"D", Elem::WeekDay},
     };
     // Oracle elements the library never uses: refused rather than misread as shorter ones.
     static const char* const kRefused[] = {"DDD", "DAY", "DY", "YYY", "SSSSS"};
@@ -109,8 +128,10 @@ DateTime localClock() {
 bool isNumberFormat(const std::string& format) {
     bool quoted = false;
     for (char c : format) {
-        if (c == '"') quoted = !quoted;
-        else if (!quoted && (c == '9' || c == '0')) return true;
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '9' || c == '0'))
+            return true;
     }
     return false;
 }
@@ -121,27 +142,27 @@ std::string formatDate(DateTime d, const std::string& format) {
     std::string out;
     for (const Token& t : tokenizeDateFormat(format)) {
         switch (t.elem) {
-            case Elem::Literal:
-            case Elem::Quoted: out += t.text; break;
-            case Elem::FillMode: fm = !fm; break;
-            case Elem::Year4:
-            case Elem::RoundYear4: out += zeroPadded(p.year, 4, fm); break;
-            case Elem::Year2:
-            case Elem::RoundYear2: out += zeroPadded(p.year % 100, 2, fm); break;
-            case Elem::Month: out += zeroPadded(p.month, 2, fm); break;
-            case Elem::MonthName: {
-                std::string name = inCaseOf(t.text, kMonths[p.month - 1]);
-                out += fm ? name : utf8::padRight(name, kLongestMonth);
-                break;
-            }
-            case Elem::MonthAbbrev: out += inCaseOf(t.text, kMonthAbbrev[p.month - 1]); break;
-            case Elem::Day: out += zeroPadded(p.day, 2, fm); break;
-            case Elem::WeekDay: out += std::to_string(p.dayOfWeek); break;
-            case Elem::Hour24: out += zeroPadded(p.hour, 2, fm); break;
-            case Elem::Hour12: out += zeroPadded(p.hour % 12 == 0 ? 12 : p.hour % 12, 2, fm); break;
-            case Elem::Minute: out += zeroPadded(p.minute, 2, fm); break;
-            case Elem::Second: out += zeroPadded(p.second, 2, fm); break;
-            case Elem::Meridian: out += inCaseOf(t.text, p.hour < 12 ? "AM" : "PM"); break;
+        case Elem::Literal:
+        case Elem::Quoted: out += t.text; break;
+        case Elem::FillMode: fm = !fm; break;
+        case Elem::Year4:
+        case Elem::RoundYear4: out += zeroPadded(p.year, 4, fm); break;
+        case Elem::Year2:
+        case Elem::RoundYear2: out += zeroPadded(p.year % 100, 2, fm); break;
+        case Elem::Month: out += zeroPadded(p.month, 2, fm); break;
+        case Elem::MonthName: {
+            std::string name = inCaseOf(t.text, kMonths[p.month - 1]);
+            out += fm ? name : utf8::padRight(name, kLongestMonth);
+            break;
+        }
+        case Elem::MonthAbbrev: out += inCaseOf(t.text, kMonthAbbrev[p.month - 1]); break;
+        case Elem::Day: out += zeroPadded(p.day, 2, fm); break;
+        case Elem::WeekDay: out += std::to_string(p.dayOfWeek); break;
+        case Elem::Hour24: out += zeroPadded(p.hour, 2, fm); break;
+        case Elem::Hour12: out += zeroPadded(p.hour % 12 == 0 ? 12 : p.hour % 12, 2, fm); break;
+        case Elem::Minute: out += zeroPadded(p.minute, 2, fm); break;
+        case Elem::Second: out += zeroPadded(p.second, 2, fm); break;
+        case Elem::Meridian: out += inCaseOf(t.text, p.hour < 12 ? "AM" : "PM"); break;
         }
     }
     return out;
@@ -177,87 +198,86 @@ DateTime parseDate(const std::string& text, const std::string& format, DateTime 
     for (const Token& t : tokenizeDateFormat(format)) {
         int n = 0;
         switch (t.elem) {
-            case Elem::Literal: skipSeparators(); break;
-            case Elem::Quoted:
-                if (utf8::upperLatin(text.substr(pos, t.text.size())) != utf8::upperLatin(t.text))
-                    raiseOracleError(1861, "literal does not match format string");
-                pos += t.text.size();
-                break;
-            case Elem::FillMode: break;
-            case Elem::Year4:
-                if (readNumber(4, n)) year = n;
-                break;
-            case Elem::RoundYear4:
-                if (std::size_t got = readNumber(4, n)) year = got <= 2 ? roundYear(n) : n;
-                break;
-            case Elem::Year2:
-                if (readNumber(2, n)) year = now.year / 100 * 100 + n;
-                break;
-            case Elem::RoundYear2:
-                if (readNumber(2, n)) year = roundYear(n);
-                break;
-            case Elem::Month:
-                if (readNumber(2, n)) month = n;
-                break;
-            case Elem::MonthName:
-            case Elem::MonthAbbrev: {
-                skipSeparators();
-                if (pos >= text.size()) break;
-                std::string rest = utf8::upperLatin(text.substr(pos));
-                bool found = false;
-                for (int m = 0; m < 12 && !found; ++m) {
-                    for (const char* name : {kMonths[m], kMonthAbbrev[m]}) {
-                        std::size_t len = std::char_traits<char>::length(name);
-                        if (rest.compare(0, len, name) == 0) {
-                            month = m + 1;
-                            pos += len;
-                            found = true;
-                            break;
-                        }
+        case Elem::Literal: skipSeparators(); break;
+        case Elem::Quoted:
+            if (utf8::upperLatin(text.substr(pos, t.text.size())) != utf8::upperLatin(t.text))
+                raiseOracleError(1861, "literal does not match format string");
+            pos += t.text.size();
+            break;
+        case Elem::FillMode: break;
+        case Elem::Year4:
+            if (readNumber(4, n)) year = n;
+            break;
+        case Elem::RoundYear4:
+            if (std::size_t got = readNumber(4, n)) year = got <= 2 ? roundYear(n) : n;
+            break;
+        case Elem::Year2:
+            if (readNumber(2, n)) year = now.year / 100 * 100 + n;
+            break;
+        case Elem::RoundYear2:
+            if (readNumber(2, n)) year = roundYear(n);
+            break;
+        case Elem::Month:
+            if (readNumber(2, n)) month = n;
+            break;
+        case Elem::MonthName:
+        case Elem::MonthAbbrev: {
+            skipSeparators();
+            if (pos >= text.size()) break;
+            std::string rest = utf8::upperLatin(text.substr(pos));
+            bool found = false;
+            for (int m = 0; m < 12 && !found; ++m) {
+                for (const char* name : {kMonths[m], kMonthAbbrev[m]}) {
+                    std::size_t len = std::char_traits<char>::length(name);
+                    if (rest.compare(0, len, name) == 0) {
+                        month = m + 1;
+                        pos += len;
+                        found = true;
+                        break;
                     }
                 }
-                if (!found) raiseOracleError(1843, "not a valid month");
-                break;
             }
-            case Elem::Day:
-                if (readNumber(2, n)) day = n;
-                break;
-            case Elem::WeekDay: readNumber(1, n); break;
-            case Elem::Hour24:
-                if (readNumber(2, n)) hour = n;
-                break;
-            case Elem::Hour12:
-                if (readNumber(2, n)) {
-                    hour = n;
-                    hour12 = true;
-                }
-                break;
-            case Elem::Minute:
-                if (readNumber(2, n)) minute = n;
-                break;
-            case Elem::Second:
-                if (readNumber(2, n)) second = n;
-                break;
-            case Elem::Meridian: {
-                skipSeparators();
-                std::string rest = utf8::upperAscii(text.substr(pos, 4));
-                if (rest.compare(0, 2, "AM") == 0 || rest.compare(0, 2, "PM") == 0) {
-                    pm = rest[0] == 'P';
-                    pos += 2;
-                } else if (rest == "A.M." || rest == "P.M.") {
-                    pm = rest[0] == 'P';
-                    pos += 4;
-                } else if (pos < text.size()) {
-                    raiseOracleError(1855, "AM/A.M. or PM/P.M. required");
-                }
+            if (!found) raiseOracleError(1843, "not a valid month");
+            break;
+        }
+        case Elem::Day:
+            if (readNumber(2, n)) day = n;
+            break;
+        case Elem::WeekDay: readNumber(1, n); break;
+        case Elem::Hour24:
+            if (readNumber(2, n)) hour = n;
+            break;
+        case Elem::Hour12:
+            if (readNumber(2, n)) {
+                hour = n;
                 hour12 = true;
-                break;
             }
+            break;
+        case Elem::Minute:
+            if (readNumber(2, n)) minute = n;
+            break;
+        case Elem::Second:
+            if (readNumber(2, n)) second = n;
+            break;
+        case Elem::Meridian: {
+            skipSeparators();
+            std::string rest = utf8::upperAscii(text.substr(pos, 4));
+            if (rest.compare(0, 2, "AM") == 0 || rest.compare(0, 2, "PM") == 0) {
+                pm = rest[0] == 'P';
+                pos += 2;
+            } else if (rest == "A.M." || rest == "P.M.") {
+                pm = rest[0] == 'P';
+                pos += 4;
+            } else if (pos < text.size()) {
+                raiseOracleError(1855, "AM/A.M. or PM/P.M. required");
+            }
+            hour12 = true;
+            break;
+        }
         }
     }
     while (pos < text.size() && text[pos] == ' ') ++pos;
-    if (pos < text.size())
-        raiseOracleError(1830, "date format picture ends before converting entire input string");
+    if (pos < text.size()) raiseOracleError(1830, "date format picture ends before converting entire input string");
 
     if (year == 0 || year > 9999) raiseOracleError(1841, "(full) year must be between -4713 and +9999, and not be 0");
     if (month < 1 || month > 12) raiseOracleError(1843, "not a valid month");

@@ -44,8 +44,7 @@ Value toNumberValue(const Value& v, const NlsSettings& nls = defaultNls());
 std::string numberText(const Value& number, const NlsSettings& nls = defaultNls());
 
 // TO_CHAR(number, format): 9 0 D G , . FM S MI; '#' filled when too wide.
-std::string formatNumber(const Value& number, const std::string& format,
-                         const NlsSettings& nls = defaultNls());
+std::string formatNumber(const Value& number, const std::string& format, const NlsSettings& nls = defaultNls());
 
 // TRUNC/ROUND(number, places): places may be negative; half away from zero.
 Value truncNumber(const Value& number, std::int64_t places = 0);
@@ -100,12 +99,10 @@ Value concatValues(const std::vector<Value>& parts, const NlsSettings& nls = def
 
 // SUBSTR: position 0 counts as 1, a negative one counts from the end, a
 // length below 1 gives NULL; in characters.
-Value substrText(const Value& s, const Value& position,
-                 const std::optional<Value>& length = std::nullopt);
+Value substrText(const Value& s, const Value& position, const std::optional<Value>& length = std::nullopt);
 // INSTR(s, sub, position = 1, occurrence = 1): a negative position searches
 // backwards from that place counted from the end; 0 when not found.
-Value instrText(const Value& s, const Value& sub, const Value& position = Value(1),
-                const Value& occurrence = Value(1));
+Value instrText(const Value& s, const Value& sub, const Value& position = Value(1), const Value& occurrence = Value(1));
 // LPAD/RPAD(s, n, pad = ' '): cut to n characters when longer.
 Value padText(const Value& s, const Value& width, const Value& pad, bool left);
 Value upperText(const Value& s);

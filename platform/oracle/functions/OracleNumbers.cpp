@@ -129,16 +129,18 @@ struct Decimal {
             for (char c : whole) {
                 if (!fits) break;
                 std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-                if (mag > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) fits = false;
-                else mag = mag * 10 + digit;
+                if (mag > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+                    fits = false;
+                else
+                    mag = mag * 10 + digit;
             }
             const std::uint64_t limit = negative ? std::uint64_t(1) << 63 : (std::uint64_t(1) << 63) - 1;
             if (fits && mag <= limit)
                 return negative ? static_cast<std::int64_t>(0 - mag) : static_cast<std::int64_t>(mag);
             if (overflowIsError) raiseOracleError(1426, "numeric overflow");
         }
-        std::string s = (negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." +
-                        (fraction.empty() ? "0" : fraction);
+        std::string s =
+            (negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
         return std::strtod(s.c_str(), nullptr);
     }
 };
@@ -206,7 +208,7 @@ namespace {
 struct NumberFormat {
     bool fillMode = false;
     enum class Sign { Default, LeadingS, TrailingS, TrailingMinus } sign = Sign::Default;
-    std::string wholeSlots;     // '9', '0' or the group character to print
+    std::string wholeSlots;  // '9', '0' or the group character to print
     bool hasPoint = false;
     char point = '.';
     std::string fractionSlots;  // '9' or '0'
@@ -277,8 +279,7 @@ std::string formatNumber(const Value& number, const std::string& format, const N
         bool isDigit = c == '9' || c == '0';
         if (isDigit) {
             std::size_t fromRight = digitSlots - digitIndex;
-            if (fromRight <= d.whole.size() || (firstZero != std::string::npos && i >= firstZero))
-                significant = true;
+            if (fromRight <= d.whole.size() || (firstZero != std::string::npos && i >= firstZero)) significant = true;
         }
         if (!significant) {
             ++leadingBlanks;
@@ -298,8 +299,7 @@ std::string formatNumber(const Value& number, const std::string& format, const N
     if (f.hasPoint) {
         std::string frac = d.fraction + std::string(f.fractionSlots.size() - d.fraction.size(), '0');
         if (f.fillMode) {
-            while (!frac.empty() && frac.back() == '0' && f.fractionSlots[frac.size() - 1] == '9')
-                frac.pop_back();
+            while (!frac.empty() && frac.back() == '0' && f.fractionSlots[frac.size() - 1] == '9') frac.pop_back();
         }
         body += f.point + frac;
     }
@@ -308,10 +308,10 @@ std::string formatNumber(const Value& number, const std::string& format, const N
     std::string digits = body.substr(leadingBlanks);
     std::string out;
     switch (f.sign) {
-        case NumberFormat::Sign::Default: out = blanks + (d.negative ? "-" : " ") + digits; break;
-        case NumberFormat::Sign::LeadingS: out = blanks + (d.negative ? "-" : "+") + digits; break;
-        case NumberFormat::Sign::TrailingS: out = blanks + digits + (d.negative ? "-" : "+"); break;
-        case NumberFormat::Sign::TrailingMinus: out = blanks + digits + (d.negative ? "-" : " "); break;
+    case NumberFormat::Sign::Default: out = blanks + (d.negative ? "-" : " ") + digits; break;
+    case NumberFormat::Sign::LeadingS: out = blanks + (d.negative ? "-" : "+") + digits; break;
+    case NumberFormat::Sign::TrailingS: out = blanks + digits + (d.negative ? "-" : "+"); break;
+    case NumberFormat::Sign::TrailingMinus: out = blanks + digits + (d.negative ? "-" : " "); break;
     }
     if (f.fillMode) {
         std::size_t b = out.find_first_not_of(' ');

@@ -104,11 +104,14 @@ Value padText(const Value& s, const Value& width, const Value& pad, bool left) {
     if (!text || !w || !fill || *w < 1) return Value();
     std::vector<char32_t> cps = utf8::decode(*text);
     std::size_t target = static_cast<std::size_t>(std::min<std::int64_t>(*w, 1 << 20));
-    if (cps.size() >= target) return textResult(utf8::encode({cps.begin(), cps.begin() + static_cast<std::ptrdiff_t>(target)}));
+    if (cps.size() >= target)
+        return textResult(utf8::encode({cps.begin(), cps.begin() + static_cast<std::ptrdiff_t>(target)}));
     std::vector<char32_t> fillCps = utf8::decode(*fill), filler;
     while (filler.size() < target - cps.size()) filler.push_back(fillCps[filler.size() % fillCps.size()]);
-    if (left) filler.insert(filler.end(), cps.begin(), cps.end());
-    else filler.insert(filler.begin(), cps.begin(), cps.end());
+    if (left)
+        filler.insert(filler.end(), cps.begin(), cps.end());
+    else
+        filler.insert(filler.begin(), cps.begin(), cps.end());
     return textResult(utf8::encode(filler));
 }
 
@@ -156,9 +159,7 @@ Value replaceText(const Value& s, const Value& search, const Value& replacement)
     return textResult(std::move(out));
 }
 
-Value nvl(const Value& a, const Value& b) {
-    return nullIfEmpty(a).isNull() ? b : a;
-}
+Value nvl(const Value& a, const Value& b) { return nullIfEmpty(a).isNull() ? b : a; }
 
 Value nvl2(const Value& a, const Value& notNull, const Value& ifNull) {
     return nullIfEmpty(a).isNull() ? ifNull : notNull;

@@ -32,9 +32,12 @@ using standin::scalar;
 std::string pagoSql(bool face) {
     const std::string valor =
         face ? "NVL(VALOR_BRUTO, VALOR_LIQUIDO) / NVL(NULLIF(VALOR_COTACAO, 0), 1)" : "VALOR_LIQUIDO";
-    return "((SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_TITULO "
+    return "((SELECT NVL(SUM(" + valor +
+           "), 0) FROM TORVO_FIN.PAGAMENTO_TITULO "
            "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)) + "
-           "(SELECT NVL(SUM(" + valor + "), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
+           "(SELECT NVL(SUM(" +
+           valor +
+           "), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
            "WHERE SEQUENCIAL_TITULO_PAGAR = :K AND (:D IS NULL OR TRUNC(DATA) <= :D)) - "
            "(SELECT NVL(SUM(ET.VALOR), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO ET "
            "JOIN TORVO_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = ET.ID_ESTORNO_PAGAMENTO "
@@ -47,8 +50,8 @@ std::string pagoSql(bool face) {
 // (before the day after it, :E), so that the index on the index's code and
 // date finds the day in one step and its rates in one range.
 std::string taxaSql(const std::string& indice) {
-    const std::string dia = "(SELECT TRUNC(MAX(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = " + indice +
-                            " AND DATA < :E)";
+    const std::string dia =
+        "(SELECT TRUNC(MAX(DATA)) FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = " + indice + " AND DATA < :E)";
     return "(SELECT VALOR FROM TORVO_FIN.INDICE_VALOR WHERE CODIGO_INDICE = " + indice + " AND DATA >= " + dia +
            " AND DATA < " + dia + " + 1)";
 }
@@ -168,8 +171,8 @@ Value valorIndice(CallContext& c, const Value& indice, const Value& when) {
 Value naMoeda(CallContext& c, const Titulo& t, double valor, const Value& moeda, const Value& when) {
     if (moeda.isNull() || moeda.asDouble() != 1) return Value(valor);
     Value fator(1.0);
-    const bool nacional = t.comTaxa && !t.nacional.isNull() && !t.indice.isNull() &&
-                          t.nacional.asDouble() == t.indice.asDouble();
+    const bool nacional =
+        t.comTaxa && !t.nacional.isNull() && !t.indice.isNull() && t.nacional.asDouble() == t.indice.asDouble();
     // A title closed at a rate is converted by it, as the settlement
     // converts it: read in the national currency, its amount is the same.
     if (!t.indice.isNull() && t.fechamento > 0 && !nacional)
@@ -221,8 +224,8 @@ void recusaExcesso(CallContext& c, const std::vector<Value>& a) {
     if (!t.found) return;
     const double parte = parteDaFace(arg(a, 4), arg(a, 5), arg(a, 3));
     if (!platform::beyondOwedInCents(parte, t.devido(), 0)) return;
-    const Value numero = scalar(c, "SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                {{"K", {}, key}});
+    const Value numero = scalar(
+        c, "SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", {}, key}});
     standin::refuse("O Valor da Baixa do Título " + toTextValue(numero).text() +
                     " ultrapassa o Valor Aberto! O Saldo disponível é R$ " +
                     platform::FormatFloat("##,###,##0.00", faltaPagar(t)));
@@ -247,14 +250,16 @@ void acertaBaixa(CallContext& c, const Value& key, const Value& data, const Valu
     const Binds b{{"K", {}, key}, {"P", {}, Value(cents(t.pago))}};
     if (entrou && !t.baixado && falta <= 0) {
         Value dia = data.isNull() ? standin::sysdate(c) : data;
-        c.connection.run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(:D), VALOR_PAGO = :P, "
-                         "CODIGO_TIPO_BAIXA = NVL(:T, CODIGO_TIPO_BAIXA), USUARIO_BAIXA = USER "
-                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                         {b[0], b[1], {"D", {}, dia}, {"T", {}, tipo}});
+        c.connection.run(
+            "UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(:D), VALOR_PAGO = :P, "
+            "CODIGO_TIPO_BAIXA = NVL(:T, CODIGO_TIPO_BAIXA), USUARIO_BAIXA = USER "
+            "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {b[0], b[1], {"D", {}, dia}, {"T", {}, tipo}});
     } else if (!entrou && t.baixado && falta > 0) {
-        c.connection.run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = NULL, "
-                         "CODIGO_TIPO_BAIXA = NULL, USUARIO_BAIXA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                         {b[0]});
+        c.connection.run(
+            "UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = NULL, "
+            "CODIGO_TIPO_BAIXA = NULL, USUARIO_BAIXA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {b[0]});
     }
 }
 
@@ -304,7 +309,8 @@ bool partesLiquido(CallContext& c, const Value& key, PartesLiquido& partes) {
     const bool vence = dayOf(r[10], vencimento);
     const auto diaDaSemana = [](double d) { return static_cast<long long>(d) % 7; };  // 0 Saturday, 2 Monday
     double referencia = vencimento;
-    if (vence && diaDaSemana(dia) == 2) referencia += diaDaSemana(vencimento) == 0 ? 2 : diaDaSemana(vencimento) == 1 ? 1 : 0;
+    if (vence && diaDaSemana(dia) == 2)
+        referencia += diaDaSemana(vencimento) == 0 ? 2 : diaDaSemana(vencimento) == 1 ? 1 : 0;
     double acrescimos = std::max(0.0, r[4].asDouble()) + r[9].asDouble();
     if (vence && dia > referencia)
         acrescimos += std::max(0.0, r[2].asDouble()) + std::max(0.0, (dia - referencia) * r[3].asDouble());
@@ -313,8 +319,10 @@ bool partesLiquido(CallContext& c, const Value& key, PartesLiquido& partes) {
         descontoAteData = r[6].isNull() || r[6].text() != "P" ? desconto : desconto / 100 * valor;
     if (vence && vencimento > dia && r[8].asDouble() > 0) diario = r[8].asDouble() * (vencimento - dia);
     double descontos = abatimento > 0 ? abatimento : 0;
-    if (abatimento <= 0) descontos += descontoAteData + diario;
-    else descontos += descontoAteData > 0 ? descontoAteData : diario;
+    if (abatimento <= 0)
+        descontos += descontoAteData + diario;
+    else
+        descontos += descontoAteData > 0 ? descontoAteData : diario;
     partes = {cents(valor), cents(acrescimos), cents(descontos)};
     return true;
 }
@@ -359,14 +367,15 @@ Value concatena(CallContext& c, const std::vector<Value>& args, const std::strin
     double day = 0;
     const bool dated = dayOf(arg(args, 1), day);
     db::ResultSet rs = c.connection.run(
-        "SELECT " + expr + " FROM TORVO_FIN.TITULO_PAGAR T "
-        "WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 0) "
-        "AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :F "
-        "AND (:D IS NULL OR EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P "
-        "WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) = :D) "
-        "OR EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_FATURA F "
-        "WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(F.DATA) = :D)) "
-        "ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
+        "SELECT " + expr +
+            " FROM TORVO_FIN.TITULO_PAGAR T "
+            "WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 0) "
+            "AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :F "
+            "AND (:D IS NULL OR EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P "
+            "WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) = :D) "
+            "OR EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_FATURA F "
+            "WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(F.DATA) = :D)) "
+            "ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
         {{"F", {}, arg(args, 0)}, {"D", {}, dated ? Value(day) : Value()}});
     std::string out;
     for (const auto& row : rs.rows) {
@@ -384,10 +393,11 @@ Value concatena(CallContext& c, const std::vector<Value>& args, const std::strin
 void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
     const Value movimento = arg(a, 0), titulo = arg(a, 1), data = arg(a, 2), historico = arg(a, 3);
     const Value idPagamento = arg(a, 5), especie = arg(a, 6);
-    const bool cheque = number(c,
-                               "SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
-                               "AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'",
-                               {{"M", {}, movimento}}) > 0;
+    const bool cheque =
+        number(c,
+               "SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
+               "AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'",
+               {{"M", {}, movimento}}) > 0;
     const std::string colunas =
         "ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, NVL(VALOR_LIQUIDO, 0), CODIGO_TIPO_BAIXA, MOEDA_PAGAMENTO, DATA, "
         "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, ID_TITULO_PAGAR_MODALIDADE, VALOR_COTACAO, "
@@ -395,7 +405,8 @@ void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
         "ID_TRANSACAO_PAGAMENTO, USUARIO, DATA_CRIACAO";
     db::ResultSet rs = c.connection.run(
         "SELECT " + colunas + " FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M " +
-            (cheque ? std::string() : "AND (ID_PAGAMENTO_TITULO = :P OR (:P IS NULL AND SEQUENCIAL_TITULO_PAGAR = :T)) ") +
+            (cheque ? std::string()
+                    : "AND (ID_PAGAMENTO_TITULO = :P OR (:P IS NULL AND SEQUENCIAL_TITULO_PAGAR = :T)) ") +
             "ORDER BY SEQUENCIAL_TITULO_PAGAR",
         {{"M", {}, movimento}, {"P", {}, idPagamento}, {"T", {}, titulo}});
     if (rs.rows.empty()) standin::refuse("Pagamento do título não encontrado para estorno.");
@@ -404,7 +415,7 @@ void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
     if (!cheque && !arg(a, 4).isNull()) total = arg(a, 4).asDouble();
     const Value gerado = scalar(c, "SELECT TORVO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL");
     const Value estorno = scalar(c, "SELECT TORVO_FIN.SQ_ESTORNO_PAGAMENTO.NEXTVAL FROM DUAL");
-    const Binds b{{"G", {}, gerado}, {"M", {}, movimento}, {"D", {}, data}, {"H", {}, historico},
+    const Binds b{{"G", {}, gerado},  {"M", {}, movimento},           {"D", {}, data},   {"H", {}, historico},
                   {"E", {}, especie}, {"V", {}, Value(cents(total))}, {"X", {}, estorno}};
     c.connection.run(
         "INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, "
@@ -412,15 +423,16 @@ void estornaPagamento(CallContext& c, const std::vector<Value>& a) {
         "SELECT :G, SEQUENCIAL_CONTA_CORRENTE, :D, :H, :E, :E, DOCUMENTO, NOMINAL, :V, 'EST', CODIGO_EMPRESA, USER "
         "FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
         b);
-    c.connection.run("INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, "
-                     "ID_MOVIMENTO_GERADO, DATA, USUARIO, DATA_CRIACAO, VALOR) VALUES (:X, :M, :G, :D, USER, SYSDATE, :V)",
-                     b);
+    c.connection.run(
+        "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, "
+        "ID_MOVIMENTO_GERADO, DATA, USUARIO, DATA_CRIACAO, VALOR) VALUES (:X, :M, :G, :D, USER, SYSDATE, :V)",
+        b);
     for (const auto& r : rs.rows) {
-        Binds t{{"X", {}, estorno}, {"P", {}, r[0]},  {"T", {}, r[1]},  {"V", {}, r[2]},   {"TB", {}, r[3]},
-                {"MP", {}, r[4]},   {"DT", {}, r[5]}, {"VB", {}, r[6]}, {"VL", {}, r[7]},  {"A1", {}, r[8]},
-                {"A2", {}, r[9]},   {"D1", {}, r[10]}, {"D2", {}, r[11]}, {"MO", {}, r[12]}, {"VC", {}, r[13]},
+        Binds t{{"X", {}, estorno}, {"P", {}, r[0]},    {"T", {}, r[1]},    {"V", {}, r[2]},    {"TB", {}, r[3]},
+                {"MP", {}, r[4]},   {"DT", {}, r[5]},   {"VB", {}, r[6]},   {"VL", {}, r[7]},   {"A1", {}, r[8]},
+                {"A2", {}, r[9]},   {"D1", {}, r[10]},  {"D2", {}, r[11]},  {"MO", {}, r[12]},  {"VC", {}, r[13]},
                 {"CA1", {}, r[14]}, {"CA2", {}, r[15]}, {"CD1", {}, r[16]}, {"CD2", {}, r[17]}, {"NR", {}, r[18]},
-                {"OB", {}, r[19]},  {"I", {}, r[20]},  {"U", {}, r[21]},  {"DC", {}, r[22]}};
+                {"OB", {}, r[19]},  {"I", {}, r[20]},   {"U", {}, r[21]},   {"DC", {}, r[22]}};
         c.connection.run(
             "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, ID_ESTORNO_PAGAMENTO, "
             "SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_TIPO_BAIXA, MOEDA_PAGAMENTO, DATA, VALOR_BRUTO, VALOR_LIQUIDO, "
@@ -511,26 +523,30 @@ void encontroContas(CallContext& c, const std::vector<Value>& a) {
         if (std::find(transacoes.begin(), transacoes.end(), r[2]) == transacoes.end()) transacoes.push_back(r[2]);
         const Value chave = scalar(c, "SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL");
         const Binds b{{"C", {}, chave}, {"T", {}, r[0]}, {"V", {}, Value(parte)}, {"I", {}, r[2]}, {"TB", {}, r[3]}};
-        c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
-                         "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
-                         "USUARIO, DATA_CRIACAO, ORIGEM_LANCAMENTO) VALUES (:C, :T, TRUNC(SYSDATE), :TB, :V, :V, 0, 0, 0, 0, "
-                         "USER, SYSDATE, 'LTP')",
-                         b);
-        c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, "
-                         "ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_PAGAMENTO_FATURA) "
-                         "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, :T, :C)",
-                         b);
+        c.connection.run(
+            "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
+            "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+            "USUARIO, DATA_CRIACAO, ORIGEM_LANCAMENTO) VALUES (:C, :T, TRUNC(SYSDATE), :TB, :V, :V, 0, 0, 0, 0, "
+            "USER, SYSDATE, 'LTP')",
+            b);
+        c.connection.run(
+            "INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, "
+            "ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_PAGAMENTO_FATURA) "
+            "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, :T, :C)",
+            b);
     }
     const Value liquidacao = scalar(c, "SELECT TORVO_FIN.SQ_TRANSACAO_LIQUIDACAO.NEXTVAL FROM DUAL");
-    c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_LIQUIDACAO (ID_TRANSACAO_LIQUIDACAO, CODIGO_EMPRESA, "
-                     "CODIGO_EMPRESA_LOCAL, DATA_BAIXA, ORIGEM) SELECT :L, MIN(CODIGO_EMPRESA), :LO, TRUNC(SYSDATE), 'CD' "
-                     "FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN "
-                     "(SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7)",
-                     {{"L", {}, liquidacao}, {"LO", {}, arg(a, 1)}});
+    c.connection.run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_LIQUIDACAO (ID_TRANSACAO_LIQUIDACAO, CODIGO_EMPRESA, "
+        "CODIGO_EMPRESA_LOCAL, DATA_BAIXA, ORIGEM) SELECT :L, MIN(CODIGO_EMPRESA), :LO, TRUNC(SYSDATE), 'CD' "
+        "FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN "
+        "(SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7)",
+        {{"L", {}, liquidacao}, {"LO", {}, arg(a, 1)}});
     for (const Value& t : transacoes)
-        c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_PAGAMENTO, ID_TRANSACAO_LIQUIDACAO) "
-                         "VALUES (:I, :L)",
-                         {{"I", {}, t}, {"L", {}, liquidacao}});
+        c.connection.run(
+            "INSERT INTO TORVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_PAGAMENTO, ID_TRANSACAO_LIQUIDACAO) "
+            "VALUES (:I, :L)",
+            {{"I", {}, t}, {"L", {}, liquidacao}});
     resto = cents(std::min(totalPagar, totalReceber));
     for (const auto& r : receber.rows) {
         const double parte = cents(std::min(resto, r[1].asDouble()));
@@ -539,8 +555,11 @@ void encontroContas(CallContext& c, const std::vector<Value>& a) {
         const Value recebimento = scalar(c, "SELECT TORVO_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL FROM DUAL");
         // The liquidation's row carries the receivable's open value before
         // it; the receipt, the part compensated.
-        const Binds b{{"R", {}, r[0]},           {"V", {}, Value(parte)}, {"A", {}, Value(cents(r[1].asDouble()))},
-                      {"F", {}, Value(parte == cents(r[1].asDouble()) ? 1 : 0)}, {"L", {}, liquidacao},
+        const Binds b{{"R", {}, r[0]},
+                      {"V", {}, Value(parte)},
+                      {"A", {}, Value(cents(r[1].asDouble()))},
+                      {"F", {}, Value(parte == cents(r[1].asDouble()) ? 1 : 0)},
+                      {"L", {}, liquidacao},
                       {"RF", {}, recebimento}};
         for (const char* sql :
              {"INSERT INTO TORVO_FIN.TRANSACAO_TITULO_RECEBER (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_RECEBER, "
@@ -580,16 +599,18 @@ void registerPayablesStandIns(ServerRegistry& r) {
     // PAGAMENTO_TITULO or PAGAMENTO_FATURA is inserted (fourth argument 1) or
     // deleted (0): title, day, settlement type; for a deleted invoice
     // settlement its key. See acertaBaixa.
-    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
-        acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1, a);
-        return Value();
-    });
+    r.registerFunction(
+        "TORVO_FIN.PKG_TITULO_PAGAR.ACERTA_BAIXA_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
+            acertaBaixa(c, arg(a, 0), arg(a, 1), arg(a, 2), !arg(a, 3).isNull() && arg(a, 3).asDouble() == 1, a);
+            return Value();
+        });
     // Not a product routine: what the embedded database runs before a row of
     // PAGAMENTO_TITULO or PAGAMENTO_FATURA is inserted. See recusaExcesso.
-    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.RECUSA_EXCESSO_EMBUTIDA", [](CallContext& c, const std::vector<Value>& a) {
-        recusaExcesso(c, a);
-        return Value();
-    });
+    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.RECUSA_EXCESSO_EMBUTIDA",
+                       [](CallContext& c, const std::vector<Value>& a) {
+                           recusaExcesso(c, a);
+                           return Value();
+                       });
     // Updated value on the date: the open amount plus, when overdue, the fine and the daily interest per day late.
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO",
                        [](CallContext& c, const std::vector<Value>& a) { return atualizado(c, arg(a, 0), arg(a, 1)); });
@@ -609,12 +630,14 @@ void registerPayablesStandIns(ServerRegistry& r) {
     // Receipt texts: the titles' numbers, emission and due dates (dd/mm/yyyy) and remarks, joined by ", ".
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO",
                        [](CallContext& c, const std::vector<Value>& a) { return concatena(c, a, "T.NUMERO_TITULO"); });
-    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO", [](CallContext& c, const std::vector<Value>& a) {
-        return concatena(c, a, "TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY')");
-    });
-    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO", [](CallContext& c, const std::vector<Value>& a) {
-        return concatena(c, a, "TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY')");
-    });
+    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO",
+                       [](CallContext& c, const std::vector<Value>& a) {
+                           return concatena(c, a, "TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY')");
+                       });
+    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO",
+                       [](CallContext& c, const std::vector<Value>& a) {
+                           return concatena(c, a, "TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY')");
+                       });
     r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO",
                        [](CallContext& c, const std::vector<Value>& a) { return concatena(c, a, "T.OBSERVACAO"); });
 
@@ -624,12 +647,13 @@ void registerPayablesStandIns(ServerRegistry& r) {
     r.registerProcedure("TORVO_FIN.PKG_TITULO_PAGAR.DESFAZER_ESTORNO_PAGAMENTO",
                         [](CallContext& c, std::vector<Value>& a) { desfazEstorno(c, arg(a, 0)); });
     // What was compensated of an advance title: what it paid of other titles.
-    r.registerFunction("TORVO_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", [](CallContext& c, const std::vector<Value>& a) {
-        return Value(cents(number(c,
-                                  "SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
-                                  "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :T",
-                                  {{"T", {}, arg(a, 0)}})));
-    });
+    r.registerFunction(
+        "TORVO_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", [](CallContext& c, const std::vector<Value>& a) {
+            return Value(cents(number(c,
+                                      "SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
+                                      "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :T",
+                                      {{"T", {}, arg(a, 0)}})));
+        });
     r.registerProcedure("TORVO_FIN.PKG_TITULO_PAGAR.TITULOPAGARENCONTROCONTAS",
                         [](CallContext& c, std::vector<Value>& a) { encontroContas(c, a); });
 
@@ -651,13 +675,14 @@ void registerPayablesStandIns(ServerRegistry& r) {
     });
     // A description of the title: species code, number and supplier name.
     r.registerFunction("TORVO_FIN.DESCRICAO_TITULO", [](CallContext& c, const std::vector<Value>& a) {
-        return scalar(c,
-                      "SELECT TRIM(E.CODIGO_ESPECIE || ' ' || T.NUMERO_TITULO || ' - ' || F.RAZAO_SOCIAL) "
-                      "FROM TORVO_FIN.TITULO_PAGAR T "
-                      "LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO "
-                      "LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
-                      "WHERE T.SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, arg(a, 0)}});
+        return scalar(
+            c,
+            "SELECT TRIM(E.CODIGO_ESPECIE || ' ' || T.NUMERO_TITULO || ' - ' || F.RAZAO_SOCIAL) "
+            "FROM TORVO_FIN.TITULO_PAGAR T "
+            "LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO "
+            "LEFT JOIN TORVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
+            "WHERE T.SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, arg(a, 0)}});
     });
     // The titles a bank movement paid, for the cheque receipts: species, "-" and number, joined by ", ".
     r.registerFunction("TORVO_FIN.F_TITULOS_PAGOS_CHEQUE", [](CallContext& c, const std::vector<Value>& a) {
@@ -678,7 +703,8 @@ void registerPayablesStandIns(ServerRegistry& r) {
         double day = 0;
         const bool dated = dayOf(arg(a, 1), day);
         const Binds b{{"K", {}, arg(a, 0)}, {"D", {}, dated ? Value(day) : Value()}};
-        const Value valor = scalar(c, "SELECT NVL(VALOR, 0) FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K", b);
+        const Value valor =
+            scalar(c, "SELECT NVL(VALOR, 0) FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K", b);
         if (valor.isNull()) return Value();
         // Receipts by movement and by invoice (a compensation's).
         return Value(cents(valor.asDouble() -
@@ -690,19 +716,21 @@ void registerPayablesStandIns(ServerRegistry& r) {
                                   b)));
     });
     // 1 when the session user may use the occurrence type: every type, unless a row denies it to the user.
-    r.registerFunction("TORVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO", [](CallContext& c, const std::vector<Value>& a) {
-        const double negadas = number(c,
-                                      "SELECT COUNT(*) FROM TORVO_FIN.OCORRENCIA_PAGAR_NEGADA "
-                                      "WHERE ID_OCORRENCIA_PAGAR = :T AND UPPER(USUARIO) = UPPER(USER)",
-                                      {{"T", {}, arg(a, 0)}});
-        return Value(std::int64_t(negadas > 0 ? 0 : 1));
-    });
+    r.registerFunction(
+        "TORVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO", [](CallContext& c, const std::vector<Value>& a) {
+            const double negadas = number(c,
+                                          "SELECT COUNT(*) FROM TORVO_FIN.OCORRENCIA_PAGAR_NEGADA "
+                                          "WHERE ID_OCORRENCIA_PAGAR = :T AND UPPER(USUARIO) = UPPER(USER)",
+                                          {{"T", {}, arg(a, 0)}});
+            return Value(std::int64_t(negadas > 0 ? 0 : 1));
+        });
     // The account a cost line posts to: the CONTA of the expense item's row for the company and cost object.
     r.registerFunction("TORVO_FIN.PROCURA_CONTA_EMPENHO", [](CallContext& c, const std::vector<Value>& a) {
-        return scalar(c,
-                      "SELECT MIN(CONTA) FROM TORVO_GER.EMPENHO_CONTA WHERE CODIGO_EMPENHO = :E AND CODIGO_EMPRESA = :C "
-                      "AND (CODIGO_OBJETO_CUSTO = :O OR CODIGO_OBJETO_CUSTO IS NULL)",
-                      {{"E", {}, arg(a, 0)}, {"C", {}, arg(a, 1)}, {"O", {}, arg(a, 2)}});
+        return scalar(
+            c,
+            "SELECT MIN(CONTA) FROM TORVO_GER.EMPENHO_CONTA WHERE CODIGO_EMPENHO = :E AND CODIGO_EMPRESA = :C "
+            "AND (CODIGO_OBJETO_CUSTO = :O OR CODIGO_OBJETO_CUSTO IS NULL)",
+            {{"E", {}, arg(a, 0)}, {"C", {}, arg(a, 1)}, {"O", {}, arg(a, 2)}});
     });
     // 0 for a leaf account: the number of accounts under it.
     r.registerFunction("TORVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", [](CallContext& c, const std::vector<Value>& a) {
@@ -711,7 +739,8 @@ void registerPayablesStandIns(ServerRegistry& r) {
     });
     // "B" when the supplier is blocked: its SITUACAO as registered.
     r.registerFunction("TORVO_MAT.SITUACAO_FORNECEDOR", [](CallContext& c, const std::vector<Value>& a) {
-        return scalar(c, "SELECT SITUACAO FROM TORVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F", {{"F", {}, arg(a, 0)}});
+        return scalar(c, "SELECT SITUACAO FROM TORVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+                      {{"F", {}, arg(a, 0)}});
     });
     // The purchase orders an entry invoice delivered, joined by ", " (Null: none).
     r.registerFunction("TORVO_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA",
@@ -721,7 +750,8 @@ void registerPayablesStandIns(ServerRegistry& r) {
                                "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY NUMERO_ORDEM_COMPRA",
                                {{"N", {}, arg(a, 0)}});
                            std::string out;
-                           for (const auto& row : rs.rows) out += (out.empty() ? "" : ", ") + toTextValue(row[0]).text();
+                           for (const auto& row : rs.rows)
+                               out += (out.empty() ? "" : ", ") + toTextValue(row[0]).text();
                            return nullIfEmpty(Value(out));
                        });
     // 1 when the session may use the company: a permission row of the session user.
@@ -733,8 +763,9 @@ void registerPayablesStandIns(ServerRegistry& r) {
         return Value(std::int64_t(n > 0 ? 1 : 0));
     });
     // Tax numbers formatted for printing: the digits in the CNPJ and CPF masks.
-    r.registerFunction("TORVO.FORMATA_CNPJ",
-                       [](CallContext&, const std::vector<Value>& a) { return mascara(arg(a, 0), "99.999.999/9999-99"); });
+    r.registerFunction("TORVO.FORMATA_CNPJ", [](CallContext&, const std::vector<Value>& a) {
+        return mascara(arg(a, 0), "99.999.999/9999-99");
+    });
     r.registerFunction("TORVO.FORMATA_CPF",
                        [](CallContext&, const std::vector<Value>& a) { return mascara(arg(a, 0), "999.999.999-99"); });
     // The state registration for printing: as registered.
@@ -744,11 +775,14 @@ void registerPayablesStandIns(ServerRegistry& r) {
     // ---- procedures, each called in a block ending with its COMMIT ----
     // The title's cost lines rebuilt from the entry invoice's apportionment, in
     // proportion to the title's value; the last line takes the rounding rest.
-    r.registerProcedure("TORVO_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR", [](CallContext& c, std::vector<Value>& a) {
+    r.registerProcedure("TORVO_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR", [](CallContext& c,
+                                                                                       std::vector<Value>& a) {
         const Value nota = arg(a, 0), titulo = arg(a, 1);
-        c.connection.run("DELETE FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", {}, titulo}});
-        const double valor = number(c, "SELECT NVL(VALOR, 0) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-                                    {{"T", {}, titulo}});
+        c.connection.run("DELETE FROM TORVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                         {{"T", {}, titulo}});
+        const double valor =
+            number(c, "SELECT NVL(VALOR, 0) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                   {{"T", {}, titulo}});
         db::ResultSet linhas = c.connection.run(
             "SELECT CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, NVL(PERCENTUAL, 0) FROM TORVO_MAT.NOTA_ENTRADA_CUSTO "
             "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO",
@@ -766,16 +800,17 @@ void registerPayablesStandIns(ServerRegistry& r) {
         }
     });
     // Lines added for the title from the apportionment table's items: each item's percentage of the title's value.
-    r.registerProcedure("TORVO_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR", [](CallContext& c, std::vector<Value>& a) {
-        c.connection.run(
-            "INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
-            "CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ORIGEM) "
-            "SELECT TORVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, T.SEQUENCIAL_TITULO_PAGAR, I.CODIGO_OBJETO_CUSTO, "
-            "I.CODIGO_EMPENHO, ROUND(NVL(T.VALOR, 0) * NVL(I.PERCENTUAL, 0) / 100, 2), 'R' "
-            "FROM TORVO_GER.TABELA_RATEIO_ITEM I, TORVO_FIN.TITULO_PAGAR T "
-            "WHERE I.ID_TABELA_RATEIO = :R AND T.SEQUENCIAL_TITULO_PAGAR = :T",
-            {{"R", {}, arg(a, 0)}, {"T", {}, arg(a, 1)}});
-    });
+    r.registerProcedure(
+        "TORVO_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR", [](CallContext& c, std::vector<Value>& a) {
+            c.connection.run(
+                "INSERT INTO TORVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
+                "CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ORIGEM) "
+                "SELECT TORVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, T.SEQUENCIAL_TITULO_PAGAR, I.CODIGO_OBJETO_CUSTO, "
+                "I.CODIGO_EMPENHO, ROUND(NVL(T.VALOR, 0) * NVL(I.PERCENTUAL, 0) / 100, 2), 'R' "
+                "FROM TORVO_GER.TABELA_RATEIO_ITEM I, TORVO_FIN.TITULO_PAGAR T "
+                "WHERE I.ID_TABELA_RATEIO = :R AND T.SEQUENCIAL_TITULO_PAGAR = :T",
+                {{"R", {}, arg(a, 0)}, {"T", {}, arg(a, 1)}});
+        });
 }
 
 }  // namespace platform::oracle

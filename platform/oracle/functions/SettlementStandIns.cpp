@@ -81,12 +81,12 @@ Value proximo(CallContext& c, const char* sequencia) {
 // PAGAMENTO_FATURA without one; and its link in TRANSACAO_PAGAR_EFETUADA.
 // The row's key.
 Value gravaPagamento(CallContext& c, const Value& id, const std::vector<Value>& r, const Value& data,
-                    const Value& movimento) {
+                     const Value& movimento) {
     const Value chave = proximo(c, "TORVO_FIN.SQ_PAGAMENTO_TITULO");
-    const Binds b{{"C", {}, chave},    {"T", {}, r[1]},   {"TB", {}, r[2]},  {"VB", {}, r[3]},  {"VL", {}, r[4]},
-                  {"A1", {}, r[5]},    {"A2", {}, r[6]},  {"D1", {}, r[7]},  {"D2", {}, r[8]},  {"CA1", {}, r[9]},
-                  {"CA2", {}, r[10]},  {"CD1", {}, r[11]}, {"CD2", {}, r[12]}, {"MP", {}, r[13]}, {"VC", {}, r[14]},
-                  {"NR", {}, r[15]},   {"OB", {}, r[16]}, {"DT", {}, data},  {"M", {}, movimento}, {"I", {}, id}};
+    const Binds b{{"C", {}, chave},   {"T", {}, r[1]},    {"TB", {}, r[2]},   {"VB", {}, r[3]},     {"VL", {}, r[4]},
+                  {"A1", {}, r[5]},   {"A2", {}, r[6]},   {"D1", {}, r[7]},   {"D2", {}, r[8]},     {"CA1", {}, r[9]},
+                  {"CA2", {}, r[10]}, {"CD1", {}, r[11]}, {"CD2", {}, r[12]}, {"MP", {}, r[13]},    {"VC", {}, r[14]},
+                  {"NR", {}, r[15]},  {"OB", {}, r[16]},  {"DT", {}, data},   {"M", {}, movimento}, {"I", {}, id}};
     if (!movimento.isNull())
         c.connection.run(
             "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
@@ -108,7 +108,10 @@ Value gravaPagamento(CallContext& c, const Value& id, const std::vector<Value>& 
         "INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO, "
         "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, ID_PAGAMENTO_FATURA, ID_TRANSACAO_TITULO_PAGAR) "
         "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, :T, :M, :F, :W)",
-        {{"I", {}, id}, {"T", {}, r[1]}, {"M", {}, movimento}, {"F", {}, movimento.isNull() ? chave : Value()},
+        {{"I", {}, id},
+         {"T", {}, r[1]},
+         {"M", {}, movimento},
+         {"F", {}, movimento.isNull() ? chave : Value()},
          {"W", {}, r[0]}});
     return chave;
 }
@@ -123,9 +126,17 @@ Value gravaMovimento(CallContext& c, const Value& id, const Transacao& t, double
         "CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, ESPECIE, DOCUMENTO, NOMINAL, VALOR, ORIGEM, CODIGO_EMPRESA, "
         "DATA_VENCIMENTO, ID_TRANSACAO_PAGAMENTO, USUARIO) VALUES (:M, :CC, :DT, :H, :E, :E, NVL(:DOC, '-'), :N, :V, "
         "'LTP', :L, :VE, :I, USER)",
-        {{"M", {}, movimento}, {"CC", {}, t.conta}, {"DT", {}, t.data}, {"H", {}, t.historico}, {"E", {}, t.especie},
-         {"DOC", {}, documento}, {"N", {}, t.nominal}, {"V", {}, Value(cents(valor))}, {"L", {}, t.local},
-         {"VE", {}, vencimento}, {"I", {}, id}});
+        {{"M", {}, movimento},
+         {"CC", {}, t.conta},
+         {"DT", {}, t.data},
+         {"H", {}, t.historico},
+         {"E", {}, t.especie},
+         {"DOC", {}, documento},
+         {"N", {}, t.nominal},
+         {"V", {}, Value(cents(valor))},
+         {"L", {}, t.local},
+         {"VE", {}, vencimento},
+         {"I", {}, id}});
     return movimento;
 }
 
@@ -152,8 +163,9 @@ double somaLiquido(const db::ResultSet& titulos) {
 // The transaction's rows of a scratch table, in the given order.
 db::ResultSet daTransacao(CallContext& c, const std::string& colunas, const std::string& tabela, const Value& id,
                           const std::string& ordem) {
-    return c.connection.run("SELECT " + colunas + " FROM TORVO_FIN." + tabela + " WHERE ID_TRANSACAO_PAGAMENTO = :I ORDER BY " + ordem,
-                            {{"I", {}, id}});
+    return c.connection.run(
+        "SELECT " + colunas + " FROM TORVO_FIN." + tabela + " WHERE ID_TRANSACAO_PAGAMENTO = :I ORDER BY " + ordem,
+        {{"I", {}, id}});
 }
 
 // Settles the transaction's titles through one bank movement of their net total.
@@ -182,7 +194,8 @@ Value deCentavos(std::int64_t c) { return Value(static_cast<double>(c) / 100.0);
 void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
     const Transacao t = leTransacao(c, id);
     const db::ResultSet titulos = titulosDaTransacao(c, id);
-    const db::ResultSet cheques = daTransacao(c, "VALOR, DOCUMENTO, DATA_VENCIMENTO", "TEMP_PAG_CHEQUES", id, "NVL(ID_TEMP_PAG_CHEQUES, SEQUENCIA)");
+    const db::ResultSet cheques = daTransacao(c, "VALOR, DOCUMENTO, DATA_VENCIMENTO", "TEMP_PAG_CHEQUES", id,
+                                              "NVL(ID_TEMP_PAG_CHEQUES, SEQUENCIA)");
     if (cheques.rows.empty()) {
         liquidacaoTitulos(c, id);
         return;
@@ -210,7 +223,8 @@ void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
             if (movimentos[k].resto == 0) ++k;
         }
         if (partes.size() <= 1) {
-            gravaPagamento(c, id, r, t.data, movimentos[partes.empty() ? std::min(k, movimentos.size() - 1) : partes[0].first].movimento);
+            gravaPagamento(c, id, r, t.data,
+                           movimentos[partes.empty() ? std::min(k, movimentos.size() - 1) : partes[0].first].movimento);
             continue;
         }
         // Columns 5 to 8: ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2.
@@ -227,8 +241,8 @@ void liquidacaoTitulosCheques(CallContext& c, const Value& id) {
                 ajusteDado[a] += ajuste[a];
                 if (!r[5 + a].isNull()) linha[5 + a] = deCentavos(ajuste[a]);
             }
-            const std::int64_t bruto =
-                ultima ? emCentavos(r[3]) - brutoDado : partes[p].second - ajuste[0] - ajuste[1] + ajuste[2] + ajuste[3];
+            const std::int64_t bruto = ultima ? emCentavos(r[3]) - brutoDado
+                                              : partes[p].second - ajuste[0] - ajuste[1] + ajuste[2] + ajuste[3];
             brutoDado += bruto;
             linha[3] = deCentavos(bruto);
             linha[4] = deCentavos(partes[p].second);
@@ -284,11 +298,13 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
         while (cents(falta) > 0 && k < adiantamentos.rows.size()) {
             const double usado = std::min(falta, restoAdiantamento);
             if (usado > 0)
-                c.connection.run("INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
-                                 "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (:T, :A, :V, :F)",
-                                 {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]},
-                                  {"V", {}, Value(usadoDoAdiantamento(adiantamentos.rows[k][0], r, usado))},
-                                  {"F", {}, fatura}});
+                c.connection.run(
+                    "INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
+                    "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (:T, :A, :V, :F)",
+                    {{"T", {}, r[1]},
+                     {"A", {}, adiantamentos.rows[k][0]},
+                     {"V", {}, Value(usadoDoAdiantamento(adiantamentos.rows[k][0], r, usado))},
+                     {"F", {}, fatura}});
             falta -= usado;
             restoAdiantamento -= usado;
             if (cents(restoAdiantamento) <= 0 && ++k < adiantamentos.rows.size())
@@ -321,18 +337,26 @@ void cancelaTransacao(CallContext& c, const Value& id) {
 
 void liquidacaoChequesGera(CallContext& c, const std::vector<Value>& a) {
     const Value transacao = scalar(c, "SELECT MIN(NUMERO) FROM TORVO.CLAUSULA_IN WHERE CHAVE = 10");
-    c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE (ID_TRANSACAO_LIQUIDACAO_CHEQUE, "
-                     "ID_TRANSACAO_PAGAMENTO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, DATA_BASE) VALUES (:L, :T, :E, :LO, :D)",
-                     {{"L", {}, arg(a, 0)}, {"T", {}, transacao}, {"E", {}, arg(a, 1)}, {"LO", {}, arg(a, 2)},
-                      {"D", {}, arg(a, 3)}});
+    c.connection.run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE (ID_TRANSACAO_LIQUIDACAO_CHEQUE, "
+        "ID_TRANSACAO_PAGAMENTO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, DATA_BASE) VALUES (:L, :T, :E, :LO, :D)",
+        {{"L", {}, arg(a, 0)},
+         {"T", {}, transacao},
+         {"E", {}, arg(a, 1)},
+         {"LO", {}, arg(a, 2)},
+         {"D", {}, arg(a, 3)}});
 }
 
 void liquidacaoChequesTipo(CallContext& c, const std::vector<Value>& a) {
-    c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE (ID_TRANSACAO_TIPO_BAIXA, "
-                     "ID_TRANSACAO_LIQUIDACAO_CHEQUE, CODIGO_TIPO_BAIXA, VALOR, VALOR_TROCO_CHEQUE) "
-                     "VALUES (:I, :L, :T, :V, :TR)",
-                     {{"I", {}, arg(a, 0)}, {"L", {}, arg(a, 1)}, {"T", {}, arg(a, 2)}, {"V", {}, arg(a, 3)},
-                      {"TR", {}, arg(a, 4)}});
+    c.connection.run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE (ID_TRANSACAO_TIPO_BAIXA, "
+        "ID_TRANSACAO_LIQUIDACAO_CHEQUE, CODIGO_TIPO_BAIXA, VALOR, VALOR_TROCO_CHEQUE) "
+        "VALUES (:I, :L, :T, :V, :TR)",
+        {{"I", {}, arg(a, 0)},
+         {"L", {}, arg(a, 1)},
+         {"T", {}, arg(a, 2)},
+         {"V", {}, arg(a, 3)},
+         {"TR", {}, arg(a, 4)}});
 }
 
 // The cheques under key 2 leave the portfolio: settled with the
@@ -353,17 +377,18 @@ void liquidacaoCheques(CallContext& c, const std::vector<Value>& a) {
     for (const auto& ch : cheques.rows) {
         if (!ch[2].isNull()) refuse("Cheque " + toTextValue(ch[3]).text() + " já liquidado.");
         const Value recebimento = proximo(c, "TORVO_FIN.SQ_RECEBIMENTO_CHEQUE_FATURA");
-        const Binds r{{"R", {}, recebimento}, {"C", {}, ch[0]}, {"T", {}, l[2]}, {"D", {}, l[1]},
+        const Binds r{{"R", {}, recebimento}, {"C", {}, ch[0]}, {"T", {}, l[2]},     {"D", {}, l[1]},
                       {"V", {}, ch[1]},       {"P", {}, l[0]},  {"L", {}, arg(a, 0)}};
-        runEach(c,
-                {"INSERT INTO TORVO_FIN.RECEBIMENTO_CHEQUE_FATURA (ID_RECEBIMENTO_CHEQUE_FATURA, SEQUENCIAL_CHEQUE_PRE, "
-                 "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, VALOR_BAIXADO) VALUES (:R, :C, :T, :D, :V, :V, :V)",
-                 "INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_CHEQUES (ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_CHEQUE_PRE, "
-                 "ID_TRANSACAO_LIQUIDACAO_CHEQUE) VALUES (:P, :C, :L)",
-                 "INSERT INTO TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE (ID_TRANSACAO_LIQUIDACAO_CHEQUE, "
-                 "SEQUENCIAL_CHEQUE_PRE, ID_RECEBIMENTO_CHEQUE_FATURA) VALUES (:L, :C, :R)",
-                 "UPDATE TORVO_FIN.CHEQUE_PRE SET DATA_BAIXA = :D, CODIGO_TIPO_BAIXA = :T WHERE SEQUENCIAL_CHEQUE_PRE = :C"},
-                r);
+        runEach(
+            c,
+            {"INSERT INTO TORVO_FIN.RECEBIMENTO_CHEQUE_FATURA (ID_RECEBIMENTO_CHEQUE_FATURA, SEQUENCIAL_CHEQUE_PRE, "
+             "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, VALOR_BAIXADO) VALUES (:R, :C, :T, :D, :V, :V, :V)",
+             "INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_CHEQUES (ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_CHEQUE_PRE, "
+             "ID_TRANSACAO_LIQUIDACAO_CHEQUE) VALUES (:P, :C, :L)",
+             "INSERT INTO TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE (ID_TRANSACAO_LIQUIDACAO_CHEQUE, "
+             "SEQUENCIAL_CHEQUE_PRE, ID_RECEBIMENTO_CHEQUE_FATURA) VALUES (:L, :C, :R)",
+             "UPDATE TORVO_FIN.CHEQUE_PRE SET DATA_BAIXA = :D, CODIGO_TIPO_BAIXA = :T WHERE SEQUENCIAL_CHEQUE_PRE = :C"},
+            r);
     }
 }
 
@@ -371,28 +396,30 @@ void liquidacaoCheques(CallContext& c, const std::vector<Value>& a) {
 void liquidacaoChequesCancela(CallContext& c, const std::vector<Value>& a) {
     const Value id = arg(a, 0);
     if (id.isNull() || id.asDouble() == 0) return;
-    runEach(c,
-            {"UPDATE TORVO_FIN.CHEQUE_PRE SET DATA_BAIXA = NULL, CODIGO_TIPO_BAIXA = NULL WHERE SEQUENCIAL_CHEQUE_PRE IN "
-             "(SELECT SEQUENCIAL_CHEQUE_PRE FROM TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L)",
-             "DELETE FROM TORVO_FIN.RECEBIMENTO_CHEQUE_FATURA WHERE ID_RECEBIMENTO_CHEQUE_FATURA IN "
-             "(SELECT ID_RECEBIMENTO_CHEQUE_FATURA FROM TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L)",
-             "DELETE FROM TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L",
-             "DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_CHEQUES WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L",
-             "DELETE FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L",
-             "DELETE FROM TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L"},
-            {{"L", {}, id}});
+    runEach(
+        c,
+        {"UPDATE TORVO_FIN.CHEQUE_PRE SET DATA_BAIXA = NULL, CODIGO_TIPO_BAIXA = NULL WHERE SEQUENCIAL_CHEQUE_PRE IN "
+         "(SELECT SEQUENCIAL_CHEQUE_PRE FROM TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L)",
+         "DELETE FROM TORVO_FIN.RECEBIMENTO_CHEQUE_FATURA WHERE ID_RECEBIMENTO_CHEQUE_FATURA IN "
+         "(SELECT ID_RECEBIMENTO_CHEQUE_FATURA FROM TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L)",
+         "DELETE FROM TORVO_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L",
+         "DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_CHEQUES WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L",
+         "DELETE FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L",
+         "DELETE FROM TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE WHERE ID_TRANSACAO_LIQUIDACAO_CHEQUE = :L"},
+        {{"L", {}, id}});
 }
 
 // ---- amounts in Spanish words ----
 
-const char* const kUnidades[] = {"",          "UNO",        "DOS",       "TRES",       "CUATRO",
-                                 "CINCO",     "SEIS",       "SIETE",     "OCHO",       "NUEVE",
-                                 "DIEZ",      "ONCE",       "DOCE",      "TRECE",      "CATORCE",
-                                 "QUINCE",    "DIECISÉIS",  "DIECISIETE", "DIECIOCHO", "DIECINUEVE",
-                                 "VEINTE",    "VEINTIUNO",  "VEINTIDÓS", "VEINTITRÉS", "VEINTICUATRO",
-                                 "VEINTICINCO", "VEINTISÉIS", "VEINTISIETE", "VEINTIOCHO", "VEINTINUEVE"};
-const char* const kDecenas[] = {"", "", "", "TREINTA", "CUARENTA", "CINCUENTA", "SESENTA", "SETENTA", "OCHENTA", "NOVENTA"};
-const char* const kCentenas[] = {"",           "CIENTO",     "DOSCIENTOS", "TRESCIENTOS", "CUATROCIENTOS",
+const char* const kUnidades[] = {
+    "",           "UNO",        "DOS",        "TRES",         "CUATRO",      "CINCO",      "SEIS",
+    "SIETE",      "OCHO",       "NUEVE",      "DIEZ",         "ONCE",        "DOCE",       "TRECE",
+    "CATORCE",    "QUINCE",     "DIECISÉIS",  "DIECISIETE",   "DIECIOCHO",   "DIECINUEVE", "VEINTE",
+    "VEINTIUNO",  "VEINTIDÓS",  "VEINTITRÉS", "VEINTICUATRO", "VEINTICINCO", "VEINTISÉIS", "VEINTISIETE",
+    "VEINTIOCHO", "VEINTINUEVE"};
+const char* const kDecenas[] = {"",          "",        "",        "TREINTA", "CUARENTA",
+                                "CINCUENTA", "SESENTA", "SETENTA", "OCHENTA", "NOVENTA"};
+const char* const kCentenas[] = {"",           "CIENTO",      "DOSCIENTOS",  "TRESCIENTOS", "CUATROCIENTOS",
                                  "QUINIENTOS", "SEISCIENTOS", "SETECIENTOS", "OCHOCIENTOS", "NOVECIENTOS"};
 
 // 1 to 999; Apocope: "UN" / "VEINTIÚN" before a noun ("UN MILLÓN", "VEINTIÚN MIL").
@@ -464,9 +491,11 @@ void installSettlementTriggers(sqlite3* handle) {
             "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_RECUSA_I BEFORE INSERT ON " + t +
             " BEGIN SELECT ORA_CALL('TORVO_FIN.PKG_TITULO_PAGAR.RECUSA_EXCESSO_EMBUTIDA', NEW.SEQUENCIAL_TITULO_PAGAR, "
             "NEW.ACRESCIMO1, NEW.ACRESCIMO2, NEW.VALOR_COTACAO, NEW.VALOR_BRUTO, NEW.VALOR_LIQUIDO); END; "
-            "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_I AFTER INSERT ON " + t + " BEGIN " + call +
+            "CREATE TEMP TRIGGER IF NOT EXISTS " +
+            t + "_ACERTA_I AFTER INSERT ON " + t + " BEGIN " + call +
             "NEW.SEQUENCIAL_TITULO_PAGAR, NEW.DATA, NEW.CODIGO_TIPO_BAIXA, 1); END; "
-            "CREATE TEMP TRIGGER IF NOT EXISTS " + t + "_ACERTA_D AFTER DELETE ON " + t + " BEGIN " + call +
+            "CREATE TEMP TRIGGER IF NOT EXISTS " +
+            t + "_ACERTA_D AFTER DELETE ON " + t + " BEGIN " + call +
             "OLD.SEQUENCIAL_TITULO_PAGAR, OLD.DATA, OLD.CODIGO_TIPO_BAIXA, 0" +
             (t == "TORVO_FIN__PAGAMENTO_FATURA" ? ", OLD.ID_PAGAMENTO_FATURA" : "") + "); END;";
         sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
@@ -477,30 +506,37 @@ void registerSettlementStandIns(ServerRegistry& r) {
     // ---- TORVO_FIN.PKG_TRANSACAO_PAGAMENTO (each call in a block; the caller commits) ----
     // The transaction row with the given id, companies, settlement date and
     // type; the session's scratch rows of earlier transactions go.
-    r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO", [](CallContext& c, std::vector<Value>& a) {
-        const Value id = arg(a, 0), tipo = arg(a, 4);
-        if (id.isNull()) refuse("Transação de pagamento sem código.");
-        if (number(c, "SELECT COUNT(*) FROM TORVO_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :T AND PAGAR = 1",
-                   {{"T", {}, toNumberValue(tipo)}}) == 0)
-            refuse("Tipo de baixa " + toTextValue(tipo).text() + " inexistente para pagamentos.");
-        limpaOutrasTransacoes(c, id);
-        c.connection.run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAMENTO (ID_TRANSACAO_PAGAMENTO, CODIGO_EMPRESA, "
-                         "CODIGO_EMPRESA_LOCAL, DATA_BAIXA, CODIGO_TIPO_BAIXA, USUARIO, DATA, SITUACAO) "
-                         "VALUES (:I, :E, :L, :D, :T, USER, SYSDATE, 'P')",
-                         {{"I", {}, id}, {"E", {}, arg(a, 1)}, {"L", {}, arg(a, 2)}, {"D", {}, arg(a, 3)},
-                          {"T", {}, toNumberValue(tipo)}});
-    });
+    r.registerProcedure(
+        "TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO", [](CallContext& c, std::vector<Value>& a) {
+            const Value id = arg(a, 0), tipo = arg(a, 4);
+            if (id.isNull()) refuse("Transação de pagamento sem código.");
+            if (number(c, "SELECT COUNT(*) FROM TORVO_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :T AND PAGAR = 1",
+                       {{"T", {}, toNumberValue(tipo)}}) == 0)
+                refuse("Tipo de baixa " + toTextValue(tipo).text() + " inexistente para pagamentos.");
+            limpaOutrasTransacoes(c, id);
+            c.connection.run(
+                "INSERT INTO TORVO_FIN.TRANSACAO_PAGAMENTO (ID_TRANSACAO_PAGAMENTO, CODIGO_EMPRESA, "
+                "CODIGO_EMPRESA_LOCAL, DATA_BAIXA, CODIGO_TIPO_BAIXA, USUARIO, DATA, SITUACAO) "
+                "VALUES (:I, :E, :L, :D, :T, USER, SYSDATE, 'P')",
+                {{"I", {}, id},
+                 {"E", {}, arg(a, 1)},
+                 {"L", {}, arg(a, 2)},
+                 {"D", {}, arg(a, 3)},
+                 {"T", {}, toNumberValue(tipo)}});
+        });
     r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS",
                         [](CallContext& c, std::vector<Value>& a) { liquidacaoTitulos(c, arg(a, 0)); });
     // An IVA receipt given as second argument is the transaction's from then
     // on; the keep-values argument changes nothing here.
-    r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES", [](CallContext& c, std::vector<Value>& a) {
-        liquidacaoTitulosCheques(c, arg(a, 0));
-        if (!arg(a, 1).isNull())
-            c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET ID_TRANSACAO_PAGAMENTO = :I "
-                             "WHERE ID_RELACIONAMENTO_RETENCAO_IVA = :R",
-                             {{"I", {}, arg(a, 0)}, {"R", {}, arg(a, 1)}});
-    });
+    r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES",
+                        [](CallContext& c, std::vector<Value>& a) {
+                            liquidacaoTitulosCheques(c, arg(a, 0));
+                            if (!arg(a, 1).isNull())
+                                c.connection.run(
+                                    "UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET ID_TRANSACAO_PAGAMENTO = :I "
+                                    "WHERE ID_RELACIONAMENTO_RETENCAO_IVA = :R",
+                                    {{"I", {}, arg(a, 0)}, {"R", {}, arg(a, 1)}});
+                        });
     r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULO_ADIANTAMENTO",
                         [](CallContext& c, std::vector<Value>& a) { liquidacaoAdiantamento(c, arg(a, 0)); });
     for (const char* nome : {"CANCELA_TRANSACAO_PAGAMENTO", "CANCELA_TRANSACAO_PAGAMENTO_CH",
@@ -519,29 +555,32 @@ void registerSettlementStandIns(ServerRegistry& r) {
                                       : 1));
     });
     // 1 when the type may pay from the account: every account, unless a row denies it.
-    r.registerFunction("TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", [](CallContext& c, const std::vector<Value>& a) {
-        return Value(std::int64_t(number(c,
-                                         "SELECT COUNT(*) FROM TORVO_FIN.TIPO_BAIXA_CONTA_NEGADA WHERE "
-                                         "CODIGO_TIPO_BAIXA = :T AND SEQUENCIAL_CONTA_CORRENTE = :C",
-                                         {{"T", {}, toNumberValue(arg(a, 0))}, {"C", {}, arg(a, 1)}}) > 0
-                                      ? 0
-                                      : 1));
-    });
+    r.registerFunction(
+        "TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", [](CallContext& c, const std::vector<Value>& a) {
+            return Value(std::int64_t(number(c,
+                                             "SELECT COUNT(*) FROM TORVO_FIN.TIPO_BAIXA_CONTA_NEGADA WHERE "
+                                             "CODIGO_TIPO_BAIXA = :T AND SEQUENCIAL_CONTA_CORRENTE = :C",
+                                             {{"T", {}, toNumberValue(arg(a, 0))}, {"C", {}, arg(a, 1)}}) > 0
+                                          ? 0
+                                          : 1));
+        });
 
     // ---- receivable liquidations of a compensation ----
     // Undoes the receipts of the liquidation and the liquidation itself;
     // the receivables it settled are open again.
-    r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO", [](CallContext& c, std::vector<Value>& a) {
-        runEach(c,
-                {"UPDATE TORVO_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT "
-                 "SEQUENCIAL_TITULO_RECEBER FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L)",
-                 "DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA IN (SELECT ID_RECEBIMENTO_FATURA "
-                 "FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L)",
-                 "DELETE FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L",
-                 "DELETE FROM TORVO_FIN.TRANSACAO_TITULO_RECEBER WHERE ID_TRANSACAO_LIQUIDACAO = :L",
-                 "DELETE FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE ID_TRANSACAO_LIQUIDACAO = :L",
-                 "DELETE FROM TORVO_FIN.TRANSACAO_LIQUIDACAO WHERE ID_TRANSACAO_LIQUIDACAO = :L"},
-                {{"L", {}, arg(a, 0)}});
+    r.registerProcedure("TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO", [](CallContext& c,
+                                                                                              std::vector<Value>& a) {
+        runEach(
+            c,
+            {"UPDATE TORVO_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT "
+             "SEQUENCIAL_TITULO_RECEBER FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L)",
+             "DELETE FROM TORVO_FIN.RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA IN (SELECT ID_RECEBIMENTO_FATURA "
+             "FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L)",
+             "DELETE FROM TORVO_FIN.TRANSACAO_BAIXAS_EFETUADAS WHERE ID_TRANSACAO_LIQUIDACAO = :L",
+             "DELETE FROM TORVO_FIN.TRANSACAO_TITULO_RECEBER WHERE ID_TRANSACAO_LIQUIDACAO = :L",
+             "DELETE FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE ID_TRANSACAO_LIQUIDACAO = :L",
+             "DELETE FROM TORVO_FIN.TRANSACAO_LIQUIDACAO WHERE ID_TRANSACAO_LIQUIDACAO = :L"},
+            {{"L", {}, arg(a, 0)}});
     });
 
     // ---- TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ (each block commits) ----
@@ -572,13 +611,14 @@ void registerSettlementStandIns(ServerRegistry& r) {
 
     // ---- advances ----
     // What was reimbursed of an advance: the received value of its reimbursing receivables.
-    r.registerFunction("TORVO_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO", [](CallContext& c, const std::vector<Value>& a) {
-        return Value(cents(number(c,
-                                  "SELECT NVL(SUM(R.VALOR), 0) FROM TORVO_FIN.RECEBIMENTO_TITULO R WHERE "
-                                  "R.SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM "
-                                  "TORVO_FIN.ADIANTAMENTO_RESARCIMENTO WHERE ID_ADIANTAMENTO_FORNECEDOR = :A)",
-                                  {{"A", {}, arg(a, 0)}})));
-    });
+    r.registerFunction(
+        "TORVO_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO", [](CallContext& c, const std::vector<Value>& a) {
+            return Value(cents(number(c,
+                                      "SELECT NVL(SUM(R.VALOR), 0) FROM TORVO_FIN.RECEBIMENTO_TITULO R WHERE "
+                                      "R.SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM "
+                                      "TORVO_FIN.ADIANTAMENTO_RESARCIMENTO WHERE ID_ADIANTAMENTO_FORNECEDOR = :A)",
+                                      {{"A", {}, arg(a, 0)}})));
+        });
 
     // ---- IVA withholding (country 5860) ----
     // A row withholds the supplier's rate on its part of the title: the
@@ -593,34 +633,42 @@ void registerSettlementStandIns(ServerRegistry& r) {
         "NVL(T.VALOR, 0) * R.PERCENTUAL / 100 * CASE WHEN W.SEQUENCIAL_TITULO_PAGAR IS NULL "
         "OR NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) <= 0 THEN 1 ELSE LEAST(1, (NVL(W.VALOR_BRUTO, 0) / "
         "NVL(NULLIF(W.VALOR_COTACAO, 0), 1)) / (NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0))) END";
-    r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_RETENCAO_TITULO", [](CallContext& c, const std::vector<Value>& a) {
+    r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_RETENCAO_TITULO", [](CallContext& c,
+                                                                                          const std::vector<Value>& a) {
         return Value(number(c,
-                            "SELECT NVL(SUM(" + retencaoDaParte + "), 0) FROM TORVO_FIN.TITULO_PAGAR T "
-                            "JOIN TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
-                            "LEFT JOIN TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W ON W.SEQUENCIAL_TITULO_PAGAR = "
-                            "T.SEQUENCIAL_TITULO_PAGAR AND W.ID_TRANSACAO_PAGAMENTO = :I "
-                            "WHERE T.SEQUENCIAL_TITULO_PAGAR = :T",
+                            "SELECT NVL(SUM(" + retencaoDaParte +
+                                "), 0) FROM TORVO_FIN.TITULO_PAGAR T "
+                                "JOIN TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
+                                "LEFT JOIN TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W ON W.SEQUENCIAL_TITULO_PAGAR = "
+                                "T.SEQUENCIAL_TITULO_PAGAR AND W.ID_TRANSACAO_PAGAMENTO = :I "
+                                "WHERE T.SEQUENCIAL_TITULO_PAGAR = :T",
                             {{"T", {}, arg(a, 0)}, {"I", {}, arg(a, 1)}}));
     });
     // The transaction's withholding total: that of the parts of its work rows.
-    r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_LIQUIDACAO_RETENCAO", [](CallContext& c, const std::vector<Value>& a) {
-        return Value(cents(number(c,
-                                  "SELECT NVL(SUM(" + retencaoDaParte + "), 0) FROM "
-                                  "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W JOIN TORVO_FIN.TITULO_PAGAR T ON "
-                                  "T.SEQUENCIAL_TITULO_PAGAR = W.SEQUENCIAL_TITULO_PAGAR JOIN "
-                                  "TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
-                                  "WHERE W.ID_TRANSACAO_PAGAMENTO = :I",
-                                  {{"I", {}, arg(a, 0)}})));
-    });
+    r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.VALOR_LIQUIDACAO_RETENCAO",
+                       [](CallContext& c, const std::vector<Value>& a) {
+                           return Value(cents(number(
+                               c,
+                               "SELECT NVL(SUM(" + retencaoDaParte +
+                                   "), 0) FROM "
+                                   "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR W JOIN TORVO_FIN.TITULO_PAGAR T ON "
+                                   "T.SEQUENCIAL_TITULO_PAGAR = W.SEQUENCIAL_TITULO_PAGAR JOIN "
+                                   "TORVO_FIS.RETENCAO_IVA_FORNECEDOR R ON R.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
+                                   "WHERE W.ID_TRANSACAO_PAGAMENTO = :I",
+                               {{"I", {}, arg(a, 0)}})));
+                       });
     // Links the supplier's open receipts to the transaction, with the net
     // total of its settled title rows.
-    r.registerProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA", [](CallContext& c, std::vector<Value>& a) {
-        c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET ID_TRANSACAO_PAGAMENTO = :I, IVA_INCLUIDO = 1, "
-                         "VALOR_TOTAL_TRANSACAO = (SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR "
-                         "WHERE ID_TRANSACAO_PAGAMENTO = :I) "
-                         "WHERE CODIGO_FORNECEDOR = :F AND ID_TRANSACAO_PAGAMENTO IS NULL",
-                         {{"I", {}, arg(a, 0)}, {"F", {}, arg(a, 1)}});
-    });
+    r.registerProcedure(
+        "TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA",
+        [](CallContext& c, std::vector<Value>& a) {
+            c.connection.run(
+                "UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET ID_TRANSACAO_PAGAMENTO = :I, IVA_INCLUIDO = 1, "
+                "VALOR_TOTAL_TRANSACAO = (SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR "
+                "WHERE ID_TRANSACAO_PAGAMENTO = :I) "
+                "WHERE CODIGO_FORNECEDOR = :F AND ID_TRANSACAO_PAGAMENTO IS NULL",
+                {{"I", {}, arg(a, 0)}, {"F", {}, arg(a, 1)}});
+        });
     // The title's receipts whose settlement no longer stands are cancelled
     // ('C'): a receipt of a payment transaction (as the settlement dialog's
     // name it) once nothing of that transaction is left, no settlement row,
@@ -628,7 +676,9 @@ void registerSettlementStandIns(ServerRegistry& r) {
     // alone once the title has no settlement row. The caller deletes what it
     // takes back first, so the receipt of another settlement of the same
     // title, or of the transaction's other cheques and titles, stays valid.
-    r.registerProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.CANCELA_COMPROVANTE_RETENCAO", [](CallContext& c, std::vector<Value>& a) {
+    r.registerProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.CANCELA_COMPROVANTE_RETENCAO", [](CallContext& c,
+                                                                                                  std::vector<Value>&
+                                                                                                      a) {
         const Binds t{{"T", {}, arg(a, 0)}};
         const db::ResultSet transacoes = c.connection.run(
             "SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T "
@@ -638,22 +688,27 @@ void registerSettlementStandIns(ServerRegistry& r) {
         for (const auto& row : transacoes.rows) {
             if (row[0].isNull()) continue;
             const Binds i{{"I", {}, row[0]}};
-            if (number(c,
-                       "SELECT (SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
-                       "(SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
-                       "(SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) FROM DUAL",
-                       i) > 0)
+            if (number(
+                    c,
+                    "SELECT (SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
+                    "(SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = :I) + "
+                    "(SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO WHERE ID_TRANSACAO_PAGAMENTO = :I) FROM DUAL",
+                    i) > 0)
                 continue;
-            c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE ID_TRANSACAO_PAGAMENTO = :I", i);
+            c.connection.run(
+                "UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE ID_TRANSACAO_PAGAMENTO = :I", i);
         }
-        c.connection.run("UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_PAGAR = :T "
-                         "AND ID_TRANSACAO_PAGAMENTO IS NULL "
-                         "AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :T) "
-                         "AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = :T)",
-                         t);
+        c.connection.run(
+            "UPDATE TORVO_FIS.COMPROVANTE_RETENCAO_IVA SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_PAGAR = :T "
+            "AND ID_TRANSACAO_PAGAMENTO IS NULL "
+            "AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :T) "
+            "AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = :T)",
+            t);
     });
     // The numbers of the receipt's titles (its own, or its transaction's), joined by ", ".
-    r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE", [](CallContext& c, const std::vector<Value>& a) {
+    r.registerFunction("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE", [](CallContext& c,
+                                                                                                const std::vector<
+                                                                                                    Value>& a) {
         db::ResultSet rs = c.connection.run(
             "SELECT DISTINCT T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA C "
             "JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR "
@@ -671,8 +726,10 @@ void registerSettlementStandIns(ServerRegistry& r) {
     // In Spanish, with the plural name of the index's currency (its DESCRICAO).
     r.registerFunction("TORVO.EXTENSO_ESPANHOL", [](CallContext& c, const std::vector<Value>& a) {
         if (arg(a, 0).isNull()) return Value();
-        const Value moeda = scalar(c, "SELECT DESCRICAO FROM TORVO_FIN.INDICE WHERE CODIGO_INDICE = :I", {{"I", {}, arg(a, 1)}});
-        return Value(extensoEspanhol(toNumberValue(arg(a, 0)).asDouble(), moeda.isNull() ? "" : toTextValue(moeda).text()));
+        const Value moeda =
+            scalar(c, "SELECT DESCRICAO FROM TORVO_FIN.INDICE WHERE CODIGO_INDICE = :I", {{"I", {}, arg(a, 1)}});
+        return Value(
+            extensoEspanhol(toNumberValue(arg(a, 0)).asDouble(), moeda.isNull() ? "" : toTextValue(moeda).text()));
     });
 }
 

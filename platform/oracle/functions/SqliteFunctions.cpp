@@ -26,24 +26,24 @@ constexpr unsigned kDateSubtype = 'D';
 
 Value fromSqlite(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            if (sqlite3_value_subtype(v) == kDateSubtype) return DateTime(static_cast<double>(sqlite3_value_int64(v)));
-            return static_cast<std::int64_t>(sqlite3_value_int64(v));
-        case SQLITE_FLOAT:
-            if (sqlite3_value_subtype(v) == kDateSubtype) return DateTime(sqlite3_value_double(v));
-            return sqlite3_value_double(v);
-        case SQLITE_TEXT: {
-            const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            int n = sqlite3_value_bytes(v);
-            if (n == 0) return Value();
-            return std::string(t, static_cast<std::size_t>(n));
-        }
-        case SQLITE_BLOB: {
-            const char* b = static_cast<const char*>(sqlite3_value_blob(v));
-            int n = sqlite3_value_bytes(v);
-            return Bytes{std::string(b ? b : "", static_cast<std::size_t>(n))};
-        }
-        default: return Value();
+    case SQLITE_INTEGER:
+        if (sqlite3_value_subtype(v) == kDateSubtype) return DateTime(static_cast<double>(sqlite3_value_int64(v)));
+        return static_cast<std::int64_t>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        if (sqlite3_value_subtype(v) == kDateSubtype) return DateTime(sqlite3_value_double(v));
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        int n = sqlite3_value_bytes(v);
+        if (n == 0) return Value();
+        return std::string(t, static_cast<std::size_t>(n));
+    }
+    case SQLITE_BLOB: {
+        const char* b = static_cast<const char*>(sqlite3_value_blob(v));
+        int n = sqlite3_value_bytes(v);
+        return Bytes{std::string(b ? b : "", static_cast<std::size_t>(n))};
+    }
+    default: return Value();
     }
 }
 
@@ -60,8 +60,10 @@ void toSqlite(sqlite3_context* c, const Value& v) {
         sqlite3_result_double(c, v.asDate().days());
         sqlite3_result_subtype(c, kDateSubtype);
     } else if (v.isText()) {
-        if (v.text().empty()) sqlite3_result_null(c);
-        else sqlite3_result_text(c, v.text().data(), static_cast<int>(v.text().size()), SQLITE_TRANSIENT);
+        if (v.text().empty())
+            sqlite3_result_null(c);
+        else
+            sqlite3_result_text(c, v.text().data(), static_cast<int>(v.text().size()), SQLITE_TRANSIENT);
     } else {
         const std::string& b = v.bytes().data;
         sqlite3_result_blob(c, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
@@ -294,8 +296,7 @@ Value fnNextval(Call& c) {
     sqlite3_bind_text(update.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(update.get()) != SQLITE_ROW) noSuchSequence();
     std::int64_t value = sqlite3_column_int64(update.get(), 0);
-    while (sqlite3_step(update.get()) == SQLITE_ROW) {
-    }
+    while (sqlite3_step(update.get()) == SQLITE_ROW) {}
     session.extra["CURRVAL:" + utf8::upperAscii(name)] = value;
     return value;
 }
@@ -320,8 +321,10 @@ void wmConcatStep(sqlite3_context* c, int, sqlite3_value** argv) {
             return;
         }
         if (t.isNull()) return;
-        if (!*acc) *acc = new std::string(t.text());
-        else **acc += "," + t.text();
+        if (!*acc)
+            *acc = new std::string(t.text());
+        else
+            **acc += "," + t.text();
     } catch (const std::exception& e) {
         reportError(c, e.what());
     }
@@ -354,22 +357,23 @@ struct Operand {
 Operand operandOf(sqlite3_value* v) {
     Operand o;
     switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            o.integer = true;
-            o.i = sqlite3_value_int64(v);
-            o.d = static_cast<double>(o.i);
-            o.date = sqlite3_value_subtype(v) == kDateSubtype;
-            return o;
-        case SQLITE_FLOAT:
-            o.d = sqlite3_value_double(v);
-            o.date = sqlite3_value_subtype(v) == kDateSubtype;
-            return o;
-        case SQLITE_NULL: o.null = true; return o;
-        default: break;
+    case SQLITE_INTEGER:
+        o.integer = true;
+        o.i = sqlite3_value_int64(v);
+        o.d = static_cast<double>(o.i);
+        o.date = sqlite3_value_subtype(v) == kDateSubtype;
+        return o;
+    case SQLITE_FLOAT:
+        o.d = sqlite3_value_double(v);
+        o.date = sqlite3_value_subtype(v) == kDateSubtype;
+        return o;
+    case SQLITE_NULL: o.null = true; return o;
+    default: break;
     }
     // Text (or bytes) meets a number: Oracle's implicit TO_NUMBER.
     Value n = toNumberValue(fromSqlite(v));
-    if (n.isNull()) o.null = true;
+    if (n.isNull())
+        o.null = true;
     else if (n.isInt()) {
         o.integer = true;
         o.i = n.asInt();
@@ -471,8 +475,10 @@ void sumStep(sqlite3_context* c, int, sqlite3_value** argv) {
         if (x.null) return;
         DecimalAccumulator* acc = accumulatorOf(c, true);
         if (!acc) return sqlite3_result_error_nomem(c);
-        if (Remove) acc->remove(x.d, x.integer);
-        else acc->add(x.d, x.integer);
+        if (Remove)
+            acc->remove(x.d, x.integer);
+        else
+            acc->add(x.d, x.integer);
     } catch (const std::exception& e) {
         reportError(c, e.what());
     }
@@ -602,9 +608,12 @@ int compareKeys(const Value& a, const Value& b, bool descending) {
         return (a.isNull() ? 1 : -1) * (descending ? -1 : 1);
     }
     int r = 0;
-    if (a.isText() && b.isText()) r = a.text().compare(b.text()) < 0 ? -1 : a.text() == b.text() ? 0 : 1;
-    else if (a.isText() != b.isText()) r = a.isText() ? 1 : -1;
-    else r = a.asDouble() < b.asDouble() ? -1 : a.asDouble() > b.asDouble() ? 1 : 0;
+    if (a.isText() && b.isText())
+        r = a.text().compare(b.text()) < 0 ? -1 : a.text() == b.text() ? 0 : 1;
+    else if (a.isText() != b.isText())
+        r = a.isText() ? 1 : -1;
+    else
+        r = a.asDouble() < b.asDouble() ? -1 : a.asDouble() > b.asDouble() ? 1 : 0;
     return descending ? -r : r;
 }
 
@@ -660,9 +669,12 @@ void listaggFinal(sqlite3_context* c) {
     }
     // As VARCHAR2 in SQL, the list ends at 4,000 bytes: Oracle refuses a
     // longer one instead of cutting it.
-    if (out.size() > kMaxVarchar2Bytes) reportError(c, "ORA-01489: result of string concatenation is too long");
-    else if (out.empty()) sqlite3_result_null(c);
-    else sqlite3_result_text(c, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+    if (out.size() > kMaxVarchar2Bytes)
+        reportError(c, "ORA-01489: result of string concatenation is too long");
+    else if (out.empty())
+        sqlite3_result_null(c);
+    else
+        sqlite3_result_text(c, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
     delete *slot;
     *slot = nullptr;
 }
@@ -674,12 +686,14 @@ Value fnExtreme(Call& c) {
     for (const Value& v : c.args)
         if (v.isNull()) return Value();
     const Value& first = c.arg(0);
-    Value best = first.isText() ? first : first.isDate() ? Value(*toDateValue(first, c.nls())) : toNumberValue(first, c.nls());
+    Value best = first.isText()   ? first
+                 : first.isDate() ? Value(*toDateValue(first, c.nls()))
+                                  : toNumberValue(first, c.nls());
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         Value v = first.isText()   ? toTextValue(c.arg(i), c.nls())
                   : first.isDate() ? Value(*toDateValue(c.arg(i), c.nls()))
                                    : toNumberValue(c.arg(i), c.nls());
-        bool better = first.isText() ? (Greatest ? v.text() > best.text() : v.text() < best.text())
+        bool better = first.isText()   ? (Greatest ? v.text() > best.text() : v.text() < best.text())
                       : first.isDate() ? (Greatest ? v.asDate().days() > best.asDate().days()
                                                    : v.asDate().days() < best.asDate().days())
                                        : (Greatest ? v.asDouble() > best.asDouble() : v.asDouble() < best.asDouble());
@@ -718,8 +732,10 @@ bool ascii(std::string_view s) {
 }
 
 void textAnswer(sqlite3_context* c, std::string_view s) {
-    if (s.empty()) sqlite3_result_null(c);
-    else sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    if (s.empty())
+        sqlite3_result_null(c);
+    else
+        sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
 // The work buffer of the answers built here: the connection's own, as one
@@ -744,9 +760,7 @@ bool plainWhole(sqlite3_value* v, std::int64_t& n) {
 // A value the general way would hand back as SQLite holds it (an empty
 // text aside, which is NULL): a number, a text or NULL without a subtype
 // (a date's mark, or another extension's), no bytes.
-bool passesAsItIs(sqlite3_value* v) {
-    return sqlite3_value_type(v) != SQLITE_BLOB && sqlite3_value_subtype(v) == 0;
-}
+bool passesAsItIs(sqlite3_value* v) { return sqlite3_value_type(v) != SQLITE_BLOB && sqlite3_value_subtype(v) == 0; }
 
 bool fastLength(sqlite3_context* c, int, sqlite3_value** argv) {
     std::string_view text;

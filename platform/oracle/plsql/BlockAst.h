@@ -40,8 +40,23 @@ struct Block {
 
 struct Statement {
     enum class Kind {
-        Null, Assign, Sql, SelectInto, If, ForLoop, Block, Commit, Rollback, Call, RaiseError, Reraise,
-        Open, Fetch, Close, Loop, Exit
+        Null,
+        Assign,
+        Sql,
+        SelectInto,
+        If,
+        ForLoop,
+        Block,
+        Commit,
+        Rollback,
+        Call,
+        RaiseError,
+        Reraise,
+        Open,
+        Fetch,
+        Close,
+        Loop,
+        Exit
     };
     Kind kind = Kind::Null;
     std::string name;               // Assign: variable; Call: procedure; ForLoop: record
@@ -50,8 +65,8 @@ struct Statement {
     std::vector<std::string> into;  // SelectInto and Fetch targets, upper-cased
     std::vector<Tokens> args;       // Call arguments; RaiseError: code and message
     std::vector<std::pair<Tokens, StatementList>> branches;  // If: condition, statements
-    StatementList body;             // If: ELSE part; ForLoop, Loop: loop body
-    std::string cursor;             // ForLoop over a declared cursor; Open, Fetch, Close; upper-cased
+    StatementList body;                                      // If: ELSE part; ForLoop, Loop: loop body
+    std::string cursor;  // ForLoop over a declared cursor; Open, Fetch, Close; upper-cased
     std::shared_ptr<plsql::Block> block;
 };
 

@@ -196,12 +196,15 @@ private:
             std::size_t after = next == npos ? npos : nextSignificant(ts, next);
             if (name == "SQL" && next != npos && isPunct(ts[next], "%") && after != npos) {
                 std::string attr = upper(ts[after].text);
-                if (attr == "ROWCOUNT") bindValue(anySql_ ? Value(rowCount_) : Value());
+                if (attr == "ROWCOUNT")
+                    bindValue(anySql_ ? Value(rowCount_) : Value());
                 else if (attr == "FOUND" || attr == "NOTFOUND") {
                     bool truth = attr == "FOUND" ? found_ : !found_;
-                    if (!anySql_) result.push_back(word("NULL"));
-                    else result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
-                                                      Token{Kind::Number, truth ? "1" : "0"}, punct(")")});
+                    if (!anySql_)
+                        result.push_back(word("NULL"));
+                    else
+                        result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
+                                                     Token{Kind::Number, truth ? "1" : "0"}, punct(")")});
                 } else {  // ISOPEN: the implicit cursor is always closed
                     result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
                                                  Token{Kind::Number, "0"}, punct(")")});
@@ -215,11 +218,16 @@ private:
                     result.insert(result.end(), {punct("("), Token{Kind::Number, "1"}, punct("="),
                                                  Token{Kind::Number, b ? "1" : "0"}, punct(")")});
                 };
-                if (attr == "ISOPEN") truth(c->open);
-                else if (!c->open) invalidCursor();
-                else if (attr == "ROWCOUNT") bindValue(Value(c->rowCount));
-                else if (!c->fetched) result.push_back(word("NULL"));
-                else truth(attr == "FOUND" ? c->found : !c->found);
+                if (attr == "ISOPEN")
+                    truth(c->open);
+                else if (!c->open)
+                    invalidCursor();
+                else if (attr == "ROWCOUNT")
+                    bindValue(Value(c->rowCount));
+                else if (!c->fetched)
+                    result.push_back(word("NULL"));
+                else
+                    truth(attr == "FOUND" ? c->found : !c->found);
                 i = after;
                 continue;
             }
@@ -236,9 +244,12 @@ private:
                 continue;
             }
             if ((name == "SQLERRM" || name == "SQLCODE") && !calledAsFunction) {
-                if (handling_.empty()) bindValue(name == "SQLCODE" ? Value(0) : Value("ORA-0000: normal, successful completion"));
-                else if (name == "SQLERRM") bindValue(Value(std::string(handling_.back().what())));
-                else bindValue(Value(std::int64_t(handling_.back().code() == 1403 ? 100 : -handling_.back().code())));
+                if (handling_.empty())
+                    bindValue(name == "SQLCODE" ? Value(0) : Value("ORA-0000: normal, successful completion"));
+                else if (name == "SQLERRM")
+                    bindValue(Value(std::string(handling_.back().what())));
+                else
+                    bindValue(Value(std::int64_t(handling_.back().code() == 1403 ? 100 : -handling_.back().code())));
                 continue;
             }
             result.push_back(t);
@@ -268,15 +279,17 @@ private:
 
     static const char* conversionFor(DataType type) {
         switch (type) {
-            case DataType::String: return "SELECT ORA_TEXT(";
-            case DataType::Integer:
-            case DataType::Float: return "SELECT ORA_NUM(";
-            case DataType::DateTime: return "SELECT ORA_DATE(";
-            default: return "SELECT (";
+        case DataType::String: return "SELECT ORA_TEXT(";
+        case DataType::Integer:
+        case DataType::Float: return "SELECT ORA_NUM(";
+        case DataType::DateTime: return "SELECT ORA_DATE(";
+        default: return "SELECT (";
         }
     }
 
-    Value evaluate(const Tokens& expr, DataType type) { return selectOne(wrap(conversionFor(type), expr, ") FROM DUAL")); }
+    Value evaluate(const Tokens& expr, DataType type) {
+        return selectOne(wrap(conversionFor(type), expr, ") FROM DUAL"));
+    }
 
     bool condition(const Tokens& cond) {
         Value v = selectOne(wrap("SELECT CASE WHEN (", cond, ") THEN 1 ELSE 0 END FROM DUAL"));
@@ -288,22 +301,23 @@ private:
         v = emptyAsNull(std::move(v));
         if (v.isNull() || type == DataType::Unknown) return v;
         switch (type) {
-            case DataType::String:
-                if (!v.isText()) v = selectOne(wrap("SELECT ORA_TEXT(", {param("V")}, ") FROM DUAL"), v);
-                if (v.isText() && size > 0 && utf8::length(v.text()) > static_cast<std::size_t>(size))
-                    throw db::DatabaseError(
-                        6502, "ORA-06502: PL/SQL: numeric or value error: character string buffer too small");
-                return v;
-            case DataType::Integer:
-            case DataType::Float:
-                if (v.isText() || v.isDate()) v = selectOne(wrap("SELECT ORA_NUM(", {param("V")}, ") FROM DUAL"), v);
-                if (type == DataType::Integer && v.isDouble()) return Value(static_cast<std::int64_t>(std::llround(v.asDouble())));
-                return v;
-            case DataType::DateTime:
-                if (v.isText()) v = selectOne(wrap("SELECT ORA_DATE(", {param("V")}, ") FROM DUAL"), v);
-                if (v.isNumber()) return Value(DateTime(v.asDouble()));
-                return v;
-            default: return v;
+        case DataType::String:
+            if (!v.isText()) v = selectOne(wrap("SELECT ORA_TEXT(", {param("V")}, ") FROM DUAL"), v);
+            if (v.isText() && size > 0 && utf8::length(v.text()) > static_cast<std::size_t>(size))
+                throw db::DatabaseError(6502,
+                                        "ORA-06502: PL/SQL: numeric or value error: character string buffer too small");
+            return v;
+        case DataType::Integer:
+        case DataType::Float:
+            if (v.isText() || v.isDate()) v = selectOne(wrap("SELECT ORA_NUM(", {param("V")}, ") FROM DUAL"), v);
+            if (type == DataType::Integer && v.isDouble())
+                return Value(static_cast<std::int64_t>(std::llround(v.asDouble())));
+            return v;
+        case DataType::DateTime:
+            if (v.isText()) v = selectOne(wrap("SELECT ORA_DATE(", {param("V")}, ") FROM DUAL"), v);
+            if (v.isNumber()) return Value(DateTime(v.asDouble()));
+            return v;
+        default: return v;
         }
     }
 
@@ -331,57 +345,57 @@ private:
 
     void run(const Statement& s) {
         switch (s.kind) {
-            case Statement::Kind::Null: return;
-            case Statement::Kind::Block: runBlock(*s.block); return;
-            case Statement::Kind::Commit: session_.commit(); return;
-            case Statement::Kind::Rollback: session_.rollback(); return;
-            case Statement::Kind::Assign: {
-                Variable* v = findVariable(s.name);
-                if (!v) undeclared(s.name);
-                assign(s.name, evaluate(s.sql, v->type));
+        case Statement::Kind::Null: return;
+        case Statement::Kind::Block: runBlock(*s.block); return;
+        case Statement::Kind::Commit: session_.commit(); return;
+        case Statement::Kind::Rollback: session_.rollback(); return;
+        case Statement::Kind::Assign: {
+            Variable* v = findVariable(s.name);
+            if (!v) undeclared(s.name);
+            assign(s.name, evaluate(s.sql, v->type));
+            return;
+        }
+        case Statement::Kind::Sql:
+            if (!s.into.empty()) {
+                returningInto(s);
                 return;
             }
-            case Statement::Kind::Sql:
-                if (!s.into.empty()) {
-                    returningInto(s);
+            sqlDone(execute(s.sql).rowsAffected);
+            return;
+        case Statement::Kind::SelectInto: selectInto(s); return;
+        case Statement::Kind::If:
+            for (const auto& [cond, body] : s.branches)
+                if (condition(cond)) {
+                    run(body);
                     return;
                 }
-                sqlDone(execute(s.sql).rowsAffected);
-                return;
-            case Statement::Kind::SelectInto: selectInto(s); return;
-            case Statement::Kind::If:
-                for (const auto& [cond, body] : s.branches)
-                    if (condition(cond)) {
-                        run(body);
-                        return;
-                    }
-                run(s.body);
-                return;
-            case Statement::Kind::ForLoop: forLoop(s); return;
-            case Statement::Kind::Open: openCursor(s.cursor); return;
-            case Statement::Kind::Fetch: fetch(s); return;
-            case Statement::Kind::Close: {
-                CursorState* c = findCursorState(s.cursor);
-                if (!c || !c->open) invalidCursor();
-                *c = CursorState();
-                return;
-            }
-            case Statement::Kind::Loop:
-                try {
-                    for (;;) run(s.body);
-                } catch (const ExitLoop&) {
-                }
-                return;
-            case Statement::Kind::Exit:
-                if (s.sql.empty() || condition(s.sql)) throw ExitLoop();
-                return;
-            case Statement::Kind::Call: callProcedure(s); return;
-            case Statement::Kind::RaiseError: raiseError(s); return;
-            case Statement::Kind::Reraise:
-                if (handling_.empty())
-                    throw db::DatabaseError(6550, "ORA-06550: PLS-00367: a RAISE statement with no exception name "
-                                                  "must be inside an exception handler");
-                throw handling_.back();
+            run(s.body);
+            return;
+        case Statement::Kind::ForLoop: forLoop(s); return;
+        case Statement::Kind::Open: openCursor(s.cursor); return;
+        case Statement::Kind::Fetch: fetch(s); return;
+        case Statement::Kind::Close: {
+            CursorState* c = findCursorState(s.cursor);
+            if (!c || !c->open) invalidCursor();
+            *c = CursorState();
+            return;
+        }
+        case Statement::Kind::Loop:
+            try {
+                for (;;) run(s.body);
+            } catch (const ExitLoop&) {}
+            return;
+        case Statement::Kind::Exit:
+            if (s.sql.empty() || condition(s.sql)) throw ExitLoop();
+            return;
+        case Statement::Kind::Call: callProcedure(s); return;
+        case Statement::Kind::RaiseError: raiseError(s); return;
+        case Statement::Kind::Reraise:
+            if (handling_.empty())
+                throw db::DatabaseError(6550,
+                                        "ORA-06550: PLS-00367: a RAISE statement with no exception name "
+                                        "must be inside an exception handler");
+            throw handling_.back();
         }
     }
 
@@ -443,7 +457,8 @@ private:
             return;
         }
         if (columns.size() != s.into.size())
-            throw db::DatabaseError(6550, "ORA-06550: PLS-00394: wrong number of values in the INTO list of a FETCH statement");
+            throw db::DatabaseError(
+                6550, "ORA-06550: PLS-00394: wrong number of values in the INTO list of a FETCH statement");
         for (std::size_t k = 0; k < s.into.size(); ++k) assign(s.into[k], row[k]);
     }
 

@@ -47,7 +47,7 @@ private:
     std::set<std::string> cursors_;  // declared so far, in any block
     std::set<std::string> opened_;   // cursors some OPEN names
     mutable std::vector<std::pair<std::string, std::string>> cursorAttributes_;
-    int loops_ = 0;                  // loops around the statement being read
+    int loops_ = 0;  // loops around the statement being read
     int depth_ = 0;
 
     bool atEnd() const { return p_ == npos || p_ >= ts_.size(); }
@@ -80,7 +80,8 @@ private:
     }
     std::string describe() const { return atEnd() ? "fim do texto" : cur().text; }
     std::string takeName() {
-        if (cur().kind != Kind::Word && cur().kind != Kind::QuotedIdent) syntaxError("esperado um nome, encontrado " + describe());
+        if (cur().kind != Kind::Word && cur().kind != Kind::QuotedIdent)
+            syntaxError("esperado um nome, encontrado " + describe());
         std::string n = identifierName(cur());
         advance();
         return n;
@@ -94,10 +95,14 @@ private:
         int depth = 0, cases = 0;
         for (; !atEnd(); advance()) {
             const Token& t = cur();
-            if (isPunct(t, "(")) ++depth;
-            else if (isPunct(t, ")")) --depth;
-            else if (depth == 0 && isWord(t, "CASE")) ++cases;
-            else if (depth == 0 && cases > 0 && isWord(t, "END")) --cases;
+            if (isPunct(t, "("))
+                ++depth;
+            else if (isPunct(t, ")"))
+                --depth;
+            else if (depth == 0 && isWord(t, "CASE"))
+                ++cases;
+            else if (depth == 0 && cases > 0 && isWord(t, "END"))
+                --cases;
             else if (depth == 0 && cases == 0) {
                 if (stopAtSemicolon && isPunct(t, ";")) break;
                 bool stop = false;
@@ -204,13 +209,16 @@ private:
             return;
         }
         advance();
-        if (t == "NUMBER" || t == "NUMERIC" || t == "DECIMAL" || t == "FLOAT") d.type = DataType::Float;
+        if (t == "NUMBER" || t == "NUMERIC" || t == "DECIMAL" || t == "FLOAT")
+            d.type = DataType::Float;
         else if (t == "INTEGER" || t == "INT" || t == "PLS_INTEGER" || t == "BINARY_INTEGER" || t == "SMALLINT")
             d.type = DataType::Integer;
         else if (t == "VARCHAR2" || t == "VARCHAR" || t == "CHAR" || t == "NVARCHAR2" || t == "NCHAR" || t == "CLOB")
             d.type = DataType::String;
-        else if (t == "DATE") d.type = DataType::DateTime;
-        else unsupported("tipo " + t);
+        else if (t == "DATE")
+            d.type = DataType::DateTime;
+        else
+            unsupported("tipo " + t);
         if (isPunct(cur(), "(")) {
             advance();
             if (cur().kind == Kind::Number && d.type == DataType::String) d.size = std::stoi(cur().text);
@@ -226,7 +234,8 @@ private:
             int& depth;
             explicit Level(int& d) : depth(d) {
                 if (++depth > kMaxNesting)
-                    unsupported("mais de " + std::to_string(kMaxNesting) + " níveis de blocos, laços ou condições aninhados");
+                    unsupported("mais de " + std::to_string(kMaxNesting) +
+                                " níveis de blocos, laços ou condições aninhados");
             }
             ~Level() { --depth; }
         } level(depth_);
@@ -325,13 +334,16 @@ private:
             advance();
             if (loops_ == 0) syntaxError("EXIT fora de um LOOP");
             s.kind = Statement::Kind::Exit;
-            if (acceptWord("WHEN")) s.sql = captureUntil({});
-            else if (!isPunct(cur(), ";")) unsupported("EXIT " + upper(cur().text));
+            if (acceptWord("WHEN"))
+                s.sql = captureUntil({});
+            else if (!isPunct(cur(), ";"))
+                unsupported("EXIT " + upper(cur().text));
             expectPunct(";");
             return s;
         }
-        if (w == "WHILE" || w == "GOTO" || w == "CASE" || w == "EXECUTE" || w == "RETURN" || w == "PRAGMA" || w == "SAVEPOINT" ||
-            w == "SET" || w == "LOCK" || w == "MERGE" || w == "CONTINUE" || w == "FORALL" || w == "PIPE")
+        if (w == "WHILE" || w == "GOTO" || w == "CASE" || w == "EXECUTE" || w == "RETURN" || w == "PRAGMA" ||
+            w == "SAVEPOINT" || w == "SET" || w == "LOCK" || w == "MERGE" || w == "CONTINUE" || w == "FORALL" ||
+            w == "PIPE")
             unsupported(w);
 
         // A name: an assignment or a procedure call.
@@ -387,10 +399,14 @@ private:
         std::size_t returning = npos, into = npos;
         for (std::size_t i = 0; i < s.sql.size(); ++i) {
             const Token& tok = s.sql[i];
-            if (isPunct(tok, "(")) ++depth;
-            else if (isPunct(tok, ")")) --depth;
-            else if (depth == 0 && returning == npos && (isWord(tok, "RETURNING") || isWord(tok, "RETURN"))) returning = i;
-            else if (depth == 0 && returning != npos && isWord(tok, "INTO")) into = i;
+            if (isPunct(tok, "("))
+                ++depth;
+            else if (isPunct(tok, ")"))
+                --depth;
+            else if (depth == 0 && returning == npos && (isWord(tok, "RETURNING") || isWord(tok, "RETURN")))
+                returning = i;
+            else if (depth == 0 && returning != npos && isWord(tok, "INTO"))
+                into = i;
             else if (depth == 0 && returning != npos && into == npos && isWord(tok, "BULK"))
                 unsupported("RETURNING BULK COLLECT INTO");
         }
@@ -399,8 +415,10 @@ private:
         s.sql[returning] = Token{Kind::Word, "RETURNING"};
         for (std::size_t i = into + 1; i < s.sql.size(); ++i) {
             const Token& tok = s.sql[i];
-            if (tok.kind == Kind::Word) s.into.push_back(upper(tok.text));
-            else if (tok.kind != Kind::Space && !isPunct(tok, ",")) unsupported("RETURNING INTO " + tok.text);
+            if (tok.kind == Kind::Word)
+                s.into.push_back(upper(tok.text));
+            else if (tok.kind != Kind::Space && !isPunct(tok, ","))
+                unsupported("RETURNING INTO " + tok.text);
         }
         if (s.into.empty()) syntaxError("RETURNING INTO sem variáveis");
         s.sql.resize(into);
@@ -417,11 +435,16 @@ private:
             std::size_t start = p_;
             int depth = 0;
             for (; !atEnd(); advance()) {
-                if (isPunct(cur(), "(")) ++depth;
-                else if (isPunct(cur(), ")") && depth-- == 0) break;
-                else if (depth == 0 && isPunct(cur(), ",")) break;
-                else if (isPunct(cur(), "=>")) unsupported("argumento nomeado =>");
-                else if (isPunct(cur(), "=") && isPunct(peek(), ">")) unsupported("argumento nomeado =>");
+                if (isPunct(cur(), "("))
+                    ++depth;
+                else if (isPunct(cur(), ")") && depth-- == 0)
+                    break;
+                else if (depth == 0 && isPunct(cur(), ","))
+                    break;
+                else if (isPunct(cur(), "=>"))
+                    unsupported("argumento nomeado =>");
+                else if (isPunct(cur(), "=") && isPunct(peek(), ">"))
+                    unsupported("argumento nomeado =>");
             }
             if (atEnd()) syntaxError("lista de argumentos sem )");
             args.push_back(slice(ts_, start, p_));

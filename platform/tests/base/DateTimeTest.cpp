@@ -8,9 +8,13 @@
 using platform::DateTime;
 
 TEST(DateTime, DayNumbersMatchThePlatform) {
-    struct Case { int y, m, d; double days; int dow; };
+    struct Case {
+        int y, m, d;
+        double days;
+        int dow;
+    };
     const Case cases[] = {
-        {1899, 12, 30, 0, 7}, {1899, 12, 31, 1, 1}, {1900, 1, 1, 2, 2}, {1900, 3, 1, 61, 5},
+        {1899, 12, 30, 0, 7},    {1899, 12, 31, 1, 1},    {1900, 1, 1, 2, 2},    {1900, 3, 1, 61, 5},
         {2000, 2, 29, 36585, 3}, {2024, 3, 15, 45366, 6}, {1899, 12, 29, -1, 6}, {1, 1, 1, -693593, 2},
     };
     for (const auto& c : cases) {
@@ -129,13 +133,27 @@ TEST(DateTime, DayNumbersOutsideTheYearsOneTo9999AreRefused) {
 // Each ill-formed byte is one character, so nothing after it is swallowed.
 TEST(Utf8, IllFormedBytesCountOneEachAndSwallowNothing) {
     using namespace platform::utf8;
-    EXPECT_EQ(length("\xC3" "A"), 2u);          // a lead byte without its continuation
-    EXPECT_EQ(substr("\xC3" "AB", 1, 1), "A");
-    EXPECT_EQ(length("\xE2\x82" "X"), 3u);      // a cut three-byte sequence
+    EXPECT_EQ(length("\xC3"
+                     "A"),
+              2u);  // a lead byte without its continuation
+    EXPECT_EQ(substr("\xC3"
+                     "AB",
+                     1, 1),
+              "A");
+    EXPECT_EQ(length("\xE2\x82"
+                     "X"),
+              3u);                              // a cut three-byte sequence
     EXPECT_EQ(length("\xC0\xAF"), 2u);          // overlong
     EXPECT_EQ(length("\xED\xA0\x80"), 3u);      // a surrogate
     EXPECT_EQ(length("\xF4\x90\x80\x80"), 4u);  // beyond U+10FFFF
-    EXPECT_EQ(length("\xF0\x9F\x98\x80" "é"), 2u);
-    EXPECT_EQ(decode("\xFF" "a"), (std::vector<char32_t>{kReplacementCharacter, U'a'}));
-    EXPECT_EQ(upperLatin("\xC3" "a"), "\xEF\xBF\xBD" "A");
+    EXPECT_EQ(length("\xF0\x9F\x98\x80"
+                     "é"),
+              2u);
+    EXPECT_EQ(decode("\xFF"
+                     "a"),
+              (std::vector<char32_t>{kReplacementCharacter, U'a'}));
+    EXPECT_EQ(upperLatin("\xC3"
+                         "a"),
+              "\xEF\xBF\xBD"
+              "A");
 }

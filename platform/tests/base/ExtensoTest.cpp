@@ -64,7 +64,8 @@ TEST(Extenso, ReachesTheTrillionsAndRefusesWhatLiesBeyond) {
         std::function<std::string()> chamada;
         const char* mensagem;
     } recusas[] = {
-        {[] { return platform::ValorPorExtenso(1e15); }, "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtenso(1e15); },
+         "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
         // Words have no sign: a negative amount is refused, never spelled as positive.
         {[] { return platform::ValorPorExtenso(-80); }, "Valor negativo não pode ser escrito por extenso."},
         {[] { return platform::ValorPorExtenso(-1875.25); }, "Valor negativo não pode ser escrito por extenso."},
@@ -74,8 +75,10 @@ TEST(Extenso, ReachesTheTrillionsAndRefusesWhatLiesBeyond) {
          "Valor negativo não pode ser escrito por extenso."},
         {[] { return platform::ValorPorExtensoCentavos(-150); }, "Valor negativo não pode ser escrito por extenso."},
         // 999.999.999.999.999,99 as a double is 10^15.
-        {[] { return platform::ValorPorExtenso(1e15 - 0.01); }, "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
-        {[] { return platform::ValorPorExtenso(2e18); }, "Valor 2.000.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtenso(1e15 - 0.01); },
+         "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
+        {[] { return platform::ValorPorExtenso(2e18); },
+         "Valor 2.000.000.000.000.000.000,00 acima do limite do valor por extenso."},
         {[] { return platform::ValorPorExtensoCentavos(100000000000000000); },
          "Valor 1.000.000.000.000.000,00 acima do limite do valor por extenso."},
         {[] { return platform::ValorPorExtenso(std::numeric_limits<double>::quiet_NaN()); },

@@ -20,12 +20,11 @@ struct NumberCase {
 
 // The table the readers and the edits are held to as well.
 const NumberCase kNumbers[] = {
-    {"1", true, 1},         {"-1,5", true, -1.5},     {"1E5", true, 1e5},       {"nan", false, 0},
-    {"NaN", false, 0},      {"inf", false, 0},        {"-Infinity", false, 0},  {"0x1A", false, 0},
-    {"1e400", false, 0},    {"", false, 0},           {"12a", false, 0},        {"+2.25", true, 2.25},
-    {" 7 ", true, 7},       {",5", true, 0.5},        {"3,", true, 3},          {"1e-3", true, 0.001},
-    {"1E+2", true, 100},    {"1,2,3", false, 0},      {"1e", false, 0},         {"-", false, 0},
-    {",", false, 0},        {"1 000", false, 0},      {"--1", false, 0},        {"1e-400", true, 0},
+    {"1", true, 1},        {"-1,5", true, -1.5},    {"1E5", true, 1e5},  {"nan", false, 0},   {"NaN", false, 0},
+    {"inf", false, 0},     {"-Infinity", false, 0}, {"0x1A", false, 0},  {"1e400", false, 0}, {"", false, 0},
+    {"12a", false, 0},     {"+2.25", true, 2.25},   {" 7 ", true, 7},    {",5", true, 0.5},   {"3,", true, 3},
+    {"1e-3", true, 0.001}, {"1E+2", true, 100},     {"1,2,3", false, 0}, {"1e", false, 0},    {"-", false, 0},
+    {",", false, 0},       {"1 000", false, 0},     {"--1", false, 0},   {"1e-400", true, 0},
 };
 
 }  // namespace

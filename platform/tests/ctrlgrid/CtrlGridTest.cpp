@@ -58,11 +58,11 @@ protected:
 };
 
 TEST_F(CtrlGridTest, ShowsFivePanelsOfCaptionAndValueWithTheCurrentRowAlwaysInSight) {
-    EXPECT_EQ(vistos(), (std::vector<std::string>{"*Campo 1: 11", "Campo 2: 22", "Campo 3: 33", "Campo 4: 44",
-                                                  "Campo 5: 55"}));
+    EXPECT_EQ(vistos(),
+              (std::vector<std::string>{"*Campo 1: 11", "Campo 2: 22", "Campo 3: 33", "Campo 4: 44", "Campo 5: 55"}));
     grade->UserScroll(5);
-    EXPECT_EQ(vistos(), (std::vector<std::string>{"Campo 2: 22", "Campo 3: 33", "Campo 4: 44", "Campo 5: 55",
-                                                  "*Campo 6: 66"}));
+    EXPECT_EQ(vistos(),
+              (std::vector<std::string>{"Campo 2: 22", "Campo 3: 33", "Campo 4: 44", "Campo 5: 55", "*Campo 6: 66"}));
     grade->UserScroll(-4);
     EXPECT_EQ(vistos().front(), "*Campo 2: 22");
     // The current row shows what its edit holds before it is posted.

@@ -114,8 +114,7 @@ TEST_F(DataSourceTest, DisabledControlsGetOneRefreshOnTheLastEnable) {
     q.DisableControls();
     int scrolls = 0;
     q.AfterScroll = [&](TDataSet*) { ++scrolls; };
-    for (q.First(); !q.Eof(); q.Next()) {
-    }
+    for (q.First(); !q.Eof(); q.Next()) {}
     EXPECT_EQ(scrolls, 4);  // the dataset's own events still run
     q.EnableControls();
     EXPECT_TRUE(link.log.empty());

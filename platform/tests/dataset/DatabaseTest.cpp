@@ -33,7 +33,8 @@ struct DatabaseTest : ::testing::Test {
 }  // namespace
 
 TEST_F(DatabaseTest, FoundByNameWhateverTheCase) {
-    for (const char* name : {"Data_Base", "data_base", "DATA_BASE", "Data_base"}) EXPECT_EQ(FindDatabase(name), &db) << name;
+    for (const char* name : {"Data_Base", "data_base", "DATA_BASE", "Data_base"})
+        EXPECT_EQ(FindDatabase(name), &db) << name;
     EXPECT_EQ(FindDatabase("Other"), nullptr);
     EXPECT_THROW(TDatabase("DATA_base"), EDatabaseError);
     db.SetDatabaseName("Renamed");

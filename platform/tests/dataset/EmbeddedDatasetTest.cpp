@@ -28,8 +28,9 @@ protected:
                     .string();
         engine_ = EmbeddedDatabase::open(path_);
         host_ = engine_->connect({"USER NAME=ana"});
-        host_->run("CREATE TABLE TORVO_FIN.TITULO_TESTE (ID NUMBER PRIMARY KEY, NOME VARCHAR2(30), "
-                   "VENC DATE, FOTO BLOB, OBS CLOB)");
+        host_->run(
+            "CREATE TABLE TORVO_FIN.TITULO_TESTE (ID NUMBER PRIMARY KEY, NOME VARCHAR2(30), "
+            "VENC DATE, FOTO BLOB, OBS CLOB)");
         for (int i = 1; i <= 3; ++i)
             host_->run("INSERT INTO TORVO_FIN.TITULO_TESTE (ID, NOME, VENC) VALUES (:id, :nome, :venc)",
                        {{"id", DataType::Float, Value(double(i))},
@@ -270,7 +271,8 @@ TEST_F(EmbeddedDatasetTest, ASaveByKeyRefusesARowAnotherSessionChangedAndWritesN
             q_.ApplyUpdates();
             db_.Commit();
             q_.CommitUpdates();
-            EXPECT_EQ(other->run("SELECT NOME FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2").rows.at(0).at(0), Value("Ana"));
+            EXPECT_EQ(other->run("SELECT NOME FROM TORVO_FIN.TITULO_TESTE WHERE ID = 2").rows.at(0).at(0),
+                      Value("Ana"));
             // Saved again at once, the row holds what this dataset now has.
             q_.Edit();
             q_.FieldByName("NOME")->SetAsString("Ana Maria");
@@ -302,10 +304,12 @@ TEST_F(EmbeddedDatasetTest, ADatasetWithoutCachedUpdatesIsCheckedTooAndNullsComp
 // user's change is still found.
 TEST_F(EmbeddedDatasetTest, TheRowIsReadBackAfterEachWriteSoTheSameUserSavesAgain) {
     TUpdateSQL reescreve;
-    reescreve.InsertSQL().SetText("INSERT INTO TORVO_FIN.TITULO_TESTE (ID, NOME, VENC) "
-                                  "VALUES (:ID, COALESCE(:NOME, 'SEM NOME'), :VENC)");
-    reescreve.ModifySQL().SetText("UPDATE TORVO_FIN.TITULO_TESTE SET NOME = UPPER(:NOME), VENC = :VENC "
-                                  "WHERE ID = :OLD_ID");
+    reescreve.InsertSQL().SetText(
+        "INSERT INTO TORVO_FIN.TITULO_TESTE (ID, NOME, VENC) "
+        "VALUES (:ID, COALESCE(:NOME, 'SEM NOME'), :VENC)");
+    reescreve.ModifySQL().SetText(
+        "UPDATE TORVO_FIN.TITULO_TESTE SET NOME = UPPER(:NOME), VENC = :VENC "
+        "WHERE ID = :OLD_ID");
     q_.SetUpdateObject(&reescreve);
     auto other = engine_->connect({"USER NAME=bia"});
     for (const bool cached : {false, true}) {
@@ -369,13 +373,14 @@ TEST(StoredRowQuery, TheColumnsSetOfOneUpdateWithAWhereInTheirReadForm) {
         const char* query;  // empty: runs unchecked and is not read back
         std::vector<std::string> columns;
     } casos[] = {
-        {"UPDATE T SET A = :A, B = NVL(:B, 0) WHERE ID = :OLD_ID", "SELECT A, B FROM T WHERE ID = :OLD_ID",
-         {"A", "B"}},
+        {"UPDATE T SET A = :A, B = NVL(:B, 0) WHERE ID = :OLD_ID", "SELECT A, B FROM T WHERE ID = :OLD_ID", {"A", "B"}},
         // Commas inside calls do not end an item; a column without a field is not read.
         {"update t set a = substr(:a, 1, 3), calc = 1, t.b = :b where id = :old_id or id = 0;\n",
-         "SELECT A, B FROM t WHERE id = :old_id or id = 0", {"A", "B"}},
+         "SELECT A, B FROM t WHERE id = :old_id or id = 0",
+         {"A", "B"}},
         {"UPDATE T SET A = :A, (B, C) = (SELECT 1, 2 FROM DUAL) WHERE ID = :OLD_ID",
-         "SELECT A FROM T WHERE ID = :OLD_ID", {"A"}},
+         "SELECT A FROM T WHERE ID = :OLD_ID",
+         {"A"}},
         {"UPDATE T SET CALC = 1 WHERE ID = :OLD_ID", "", {}},
         {"BEGIN UPDATE T SET A = :A WHERE ID = :OLD_ID; END;", "", {}},
         {"UPDATE T SET A = :A", "", {}},

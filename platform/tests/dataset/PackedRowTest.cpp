@@ -70,9 +70,12 @@ TEST(PackedRow, EveryKindOfValueComesBackAsGivenAtEveryWidthOfRow) {
             expectSame(row.at(i), values[i], what);
             EXPECT_EQ(row.kind(i), values[i].storage().index()) << what;
             const std::string_view bytes = row.bytesAt(i);
-            if (values[i].isText()) EXPECT_EQ(bytes, values[i].text()) << what;
-            else if (values[i].isBytes()) EXPECT_EQ(bytes, values[i].bytes().data) << what;
-            else EXPECT_TRUE(bytes.empty()) << what;
+            if (values[i].isText())
+                EXPECT_EQ(bytes, values[i].text()) << what;
+            else if (values[i].isBytes())
+                EXPECT_EQ(bytes, values[i].bytes().data) << what;
+            else
+                EXPECT_TRUE(bytes.empty()) << what;
         }
         // Past the end: Null.
         EXPECT_EQ(row.kind(values.size()), 0u);

@@ -17,8 +17,8 @@ const DateTime kDay = DateTime::fromDate(2024, 3, 15);
 // Three rows of a table with one column of each kind.
 ResultSet titles() {
     ResultSet rs;
-    rs.columns = {{"ID", DataType::Float, 0},     {"NOME", DataType::String, 30}, {"VENC", DataType::DateTime, 0},
-                  {"FOTO", DataType::Blob, 0},    {"OBS", DataType::Memo, 0},     {"QTD", DataType::Integer, 0}};
+    rs.columns = {{"ID", DataType::Float, 0},  {"NOME", DataType::String, 30}, {"VENC", DataType::DateTime, 0},
+                  {"FOTO", DataType::Blob, 0}, {"OBS", DataType::Memo, 0},     {"QTD", DataType::Integer, 0}};
     rs.rows = {
         {Value(std::int64_t{1}), Value("Ana"), Value(kDay), Value(Bytes{"\x01\x02"}), Value("nota"), Value(3)},
         {Value(2.0), Value("bruno"), Value(), Value(), Value(), Value()},
@@ -74,9 +74,9 @@ TEST_F(QueryTest, FieldsFollowTheColumnTypes) {
         const char* name;
         const char* className;
         DataType type;
-    } cases[] = {{"ID", "TFloatField", DataType::Float},     {"nome", "TStringField", DataType::String},
+    } cases[] = {{"ID", "TFloatField", DataType::Float},         {"nome", "TStringField", DataType::String},
                  {"VENC", "TDateTimeField", DataType::DateTime}, {"FOTO", "TBlobField", DataType::Blob},
-                 {"OBS", "TMemoField", DataType::Memo},      {"QTD", "TIntegerField", DataType::Integer}};
+                 {"OBS", "TMemoField", DataType::Memo},          {"QTD", "TIntegerField", DataType::Integer}};
     ASSERT_EQ(q.FieldCount(), 6);
     for (const auto& c : cases) {
         TField* f = q.FieldByName(c.name);
@@ -334,9 +334,9 @@ TEST_F(QueryTest, PostWithoutCacheRunsTheModifyStatementAtOnce) {
 TEST_F(QueryTest, CachedChangesApplyInTheirOrderWithNewAndOldValues) {
     editable(true);
     q.Last();
-    q.Delete();          // 3.5
+    q.Delete();  // 3.5
     q.First();
-    q.Edit();            // 1
+    q.Edit();  // 1
     q.FieldByName("NOME")->SetAsString("Ana Maria");
     q.FieldByName("ID")->SetAsFloat(10);
     q.Post();
@@ -688,7 +688,8 @@ TEST_F(QueryTest, EveryValueReadsBackAsTheConnectionGaveIt) {
         q.SetRecNo(recNo);
         for (std::size_t i = 0; i < n; ++i) {
             EXPECT_EQ(q.Fields()[static_cast<int>(i)]->Value(), want[i]) << "row " << recNo << ", column " << i;
-            EXPECT_EQ(q.Fields()[static_cast<int>(i)]->IsNull(), want[i].isNull()) << "row " << recNo << ", column " << i;
+            EXPECT_EQ(q.Fields()[static_cast<int>(i)]->IsNull(), want[i].isNull())
+                << "row " << recNo << ", column " << i;
         }
     };
     for (int recNo : {1, 2, 3, 2, 1}) expectRow(recNo, recNo == 2 ? b : a);
@@ -731,9 +732,18 @@ TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseOfTheirAsciiLetters) {
             const char* asked;
             int index;  // -1: not found
         } cases[] = {
-            {"a", 0},          {"abcdefgh", 1},   {"AbCdEfGhI", 2}, {"valor_titulo_original", 3}, {"Valor_Titulo_Original", 3},
-            {"descriÇÃo", 4},  {"DESCRIçãO", -1}, {"cod_1@[`{", 5}, {"COD_1`{@[", -1},              {"VALOR_TITULO_ORIGINA", -1},
-            {"ABCDEFGHIJ", -1}, {"", -1},
+            {"a", 0},
+            {"abcdefgh", 1},
+            {"AbCdEfGhI", 2},
+            {"valor_titulo_original", 3},
+            {"Valor_Titulo_Original", 3},
+            {"descriÇÃo", 4},
+            {"DESCRIçãO", -1},
+            {"cod_1@[`{", 5},
+            {"COD_1`{@[", -1},
+            {"VALOR_TITULO_ORIGINA", -1},
+            {"ABCDEFGHIJ", -1},
+            {"", -1},
         };
         for (const auto& c : cases) {
             TField* f = q.FindField(c.asked);

@@ -97,7 +97,8 @@ TEST_F(ColumnSizesTest, TextsAndNumbersBeyondTheirColumnAreRefusedOnInsertAndUpd
     const std::string cod = "ORA-12899: valor muito grande para a coluna \"TORVO_FIN\".\"T\".\"COD\"";
     const std::string valor =
         "ORA-01438: valor maior que a precisão especificada para a coluna \"TORVO_FIN\".\"T\".\"VALOR\"";
-    const std::string qtd = "ORA-01438: valor maior que a precisão especificada para a coluna \"TORVO_FIN\".\"T\".\"QTD\"";
+    const std::string qtd =
+        "ORA-01438: valor maior que a precisão especificada para a coluna \"TORVO_FIN\".\"T\".\"QTD\"";
     struct Caso {
         const char* column;
         Value value;

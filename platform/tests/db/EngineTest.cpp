@@ -43,7 +43,8 @@ protected:
 }  // namespace
 
 TEST_F(EngineTest, RunsSimpleSqlWithBinds) {
-    conn_->run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (:id, :ativa)", {{"id", {}, 10}, {"ATIVA", {}, 1}});
+    conn_->run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (:id, :ativa)",
+               {{"id", {}, 10}, {"ATIVA", {}, 1}});
     auto r = conn_->run(" select ativa\n   from torvo_ven.entidade\n  where id_entidade = :id_entidade ",
                         {{"ID_ENTIDADE", DataType::Float, 10.0}});
     ASSERT_EQ(r.rows.size(), 1u);
@@ -85,8 +86,9 @@ TEST_F(EngineTest, NewFileKnowsItsSchemasAndTables) {
 TEST_F(EngineTest, NamesAcrossSchemasAndAViewJoiningThem) {
     conn_->run("insert into torvo_fis.empresa (codigo_empresa, razao_social) values (1, 'Acme')");
     conn_->run("INSERT INTO \"TORVO_VEN\".ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (1, 1)");
-    conn_->run("CREATE VIEW TORVO_FIN.V_EMPRESA_ATIVA AS SELECT E.RAZAO_SOCIAL, N.ATIVA "
-               "FROM TORVO_FIS.EMPRESA E, TORVO_VEN.ENTIDADE N WHERE N.ID_ENTIDADE = E.CODIGO_EMPRESA");
+    conn_->run(
+        "CREATE VIEW TORVO_FIN.V_EMPRESA_ATIVA AS SELECT E.RAZAO_SOCIAL, N.ATIVA "
+        "FROM TORVO_FIS.EMPRESA E, TORVO_VEN.ENTIDADE N WHERE N.ID_ENTIDADE = E.CODIGO_EMPRESA");
     auto r = second()->run("SELECT * FROM Torvo_Fin.v_empresa_ativa");
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.columns.at(0).name, "RAZAO_SOCIAL");
@@ -137,7 +139,8 @@ TEST_F(EngineTest, TypedColumnsAndValues) {
                {{"c", DataType::Float, 1.0}, {"r", {}, "Ação Ltda"}, {"l", DataType::Blob, logo}});
     conn_->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, DATA) VALUES (1, :d)", {{"d", DataType::DateTime, when}});
 
-    auto e = conn_->run("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO, 1 UM, 'a' \"Texto\", NULL Nada FROM TORVO_FIS.EMPRESA");
+    auto e = conn_->run(
+        "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO, 1 UM, 'a' \"Texto\", NULL Nada FROM TORVO_FIS.EMPRESA");
     ASSERT_EQ(e.columns.size(), 6u);
     EXPECT_EQ(e.columns[0].type, DataType::Float);
     EXPECT_TRUE(e.rows[0][0].isDouble());
@@ -169,7 +172,8 @@ TEST_F(EngineTest, TypedColumnsAndValues) {
 }
 
 TEST_F(EngineTest, RowsAffected) {
-    for (int i = 1; i <= 3; ++i) conn_->run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (:i, 0)", {{"i", {}, i}});
+    for (int i = 1; i <= 3; ++i)
+        conn_->run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (:i, 0)", {{"i", {}, i}});
     EXPECT_EQ(conn_->run("UPDATE TORVO_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE > 1").rowsAffected, 2);
     EXPECT_EQ(conn_->run("CREATE TABLE TORVO.X (A NUMBER)").rowsAffected, 0);
     EXPECT_EQ(conn_->run("SELECT * FROM TORVO_VEN.ENTIDADE").rowsAffected, 0);
@@ -239,12 +243,16 @@ TEST_F(EngineTest, AFailingStatementUndoesOnlyItsOwnWork) {
     conn_->startTransaction();
     conn_->run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (1, 1)");
     // The block's first insert goes with it; the committed part of a block stays.
-    EXPECT_THROW(conn_->run("BEGIN INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (2, 1); INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (1, 1); END;"),
-                 DatabaseError);
+    EXPECT_THROW(
+        conn_->run(
+            "BEGIN INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (2, 1); INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (1, 1); END;"),
+        DatabaseError);
     EXPECT_TRUE(conn_->inTransaction());
     EXPECT_EQ(count(*conn_, "TORVO_VEN.ENTIDADE"), 1);
-    EXPECT_THROW(conn_->run("BEGIN INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (5, 1); COMMIT; INSERT INTO NADA VALUES (1); END;"),
-                 DatabaseError);
+    EXPECT_THROW(
+        conn_->run(
+            "BEGIN INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (5, 1); COMMIT; INSERT INTO NADA VALUES (1); END;"),
+        DatabaseError);
     conn_->rollback();
     EXPECT_EQ(count(*second(), "TORVO_VEN.ENTIDADE"), 2);  // rows 1 and 5, committed by the block
 
@@ -330,8 +338,9 @@ TEST(EngineSchemaFiles, SessionObjectsComeFromTheFilesAndLiveOnEachConnection) {
         std::ofstream(dir / "01_a.sql") << "CREATE USER TORVO_FIN IDENTIFIED EXTERNALLY;\n"
                                            "CREATE TABLE TORVO_FIN.CONTA (ID NUMBER, NOME VARCHAR2(20));\n"
                                            "CREATE TABLE TORVO_FIN.TEMP_ITEM (ID NUMBER); -- private by its name\n";
-        std::ofstream(dir / "02_b.sql") << "CREATE OR REPLACE VIEW TORVO_FIN.V_ITEM AS\n"
-                                           "  SELECT C.NOME FROM TORVO_FIN.CONTA C, TORVO_FIN.TEMP_ITEM I WHERE I.ID = C.ID;\n";
+        std::ofstream(dir / "02_b.sql")
+            << "CREATE OR REPLACE VIEW TORVO_FIN.V_ITEM AS\n"
+               "  SELECT C.NOME FROM TORVO_FIN.CONTA C, TORVO_FIN.TEMP_ITEM I WHERE I.ID = C.ID;\n";
     }
     auto db = EmbeddedDatabase::open(file, {.schemaDir = dir.string(), .fromTemplate = false});
     EXPECT_EQ(db->tables("TORVO_FIN"), (std::vector<std::string>{"CONTA", "TEMP_ITEM"}));
@@ -387,7 +396,8 @@ TEST_F(EngineTest, ErrorsInOraclesWords) {
 
 TEST_F(EngineTest, StatementLogRedactsSecrets) {
     conn_->clearStatementLog();
-    conn_->run("SELECT :a A, :Senha_Usuario B, :api_token C FROM DUAL", {{"a", {}, 1.5}, {"Senha_Usuario", {}, "s3"}, {"api_token", {}, "t"}});
+    conn_->run("SELECT :a A, :Senha_Usuario B, :api_token C FROM DUAL",
+               {{"a", {}, 1.5}, {"Senha_Usuario", {}, "s3"}, {"api_token", {}, "t"}});
     EXPECT_THROW(conn_->run("SET ROLE TORVO_USER IDENTIFIED BY segredo"), DatabaseError);
     conn_->run("insert into torvo.torvo_session (name, c_value) values ('*BDE*PASSWORD', :v)", {{"v", {}, "x"}});
     conn_->run("select * from Torvo.Torvo_Session where name like '*BDE*%' order by n_value");
@@ -420,7 +430,9 @@ TEST_F(EngineTest, ExtensionPointsOfTheDialect) {
     dialect->connectionHooks.push_back([&](sqlite3*, EmbeddedConnection& c) { users.push_back(c.userName()); });
     struct Recorder : BlockRunner {
         std::string text;
-        void run(EmbeddedConnection&, const std::vector<SqlToken>& block, const Binds&) override { text = joinSql(block); }
+        void run(EmbeddedConnection&, const std::vector<SqlToken>& block, const Binds&) override {
+            text = joinSql(block);
+        }
     };
     auto recorder = std::make_shared<Recorder>();
     dialect->blockRunner = recorder;

@@ -25,9 +25,8 @@ namespace fs = std::filesystem;
 class SchemaTemplate : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("torvo-template-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("torvo-template-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "templates");
     }
@@ -122,7 +121,8 @@ TEST_F(SchemaTemplate, AChangedSchemaFileMakesTheNextFileWithIt) {
     }
     const std::string table = "CREATE TABLE TORVO.DUAL (DUMMY VARCHAR2(1));";
     ASSERT_NE(text.find(table), std::string::npos);
-    text.replace(text.find(table), table.size(), "CREATE TABLE TORVO.DUAL (DUMMY VARCHAR2(1), SOBRENOME VARCHAR2(10));");
+    text.replace(text.find(table), table.size(),
+                 "CREATE TABLE TORVO.DUAL (DUMMY VARCHAR2(1), SOBRENOME VARCHAR2(10));");
     std::ofstream(changed, std::ios::trunc) << text;
 
     auto after = EmbeddedDatabase::open(file("after.db"), opts);

@@ -40,20 +40,28 @@ TEST(SqlTokenizer, JoinGivesBackTheTextExactly) {
 
 TEST(SqlTokenizer, KeepsLiteralsIdentifiersAndCommentsWhole) {
     auto t = kinds("/*PRG #7326*/select 'a:b' \"Data\" from x--c\n");
-    std::vector<std::pair<K, std::string>> expected = {
-        {K::BlockComment, "/*PRG #7326*/"}, {K::Word, "select"}, {K::Space, " "}, {K::String, "'a:b'"},
-        {K::Space, " "}, {K::QuotedIdent, "\"Data\""}, {K::Space, " "}, {K::Word, "from"},
-        {K::Space, " "}, {K::Word, "x"}, {K::LineComment, "--c"}, {K::Space, "\n"}};
+    std::vector<std::pair<K, std::string>> expected = {{K::BlockComment, "/*PRG #7326*/"},
+                                                       {K::Word, "select"},
+                                                       {K::Space, " "},
+                                                       {K::String, "'a:b'"},
+                                                       {K::Space, " "},
+                                                       {K::QuotedIdent, "\"Data\""},
+                                                       {K::Space, " "},
+                                                       {K::Word, "from"},
+                                                       {K::Space, " "},
+                                                       {K::Word, "x"},
+                                                       {K::LineComment, "--c"},
+                                                       {K::Space, "\n"}};
     EXPECT_EQ(t, expected);
 }
 
 TEST(SqlTokenizer, ParametersPairsAndNumbers) {
     auto t = kinds(":1 :Name x:=y a::b TORVO.X 1.5e3 'q'");
     std::vector<std::pair<K, std::string>> expected = {
-        {K::Param, ":1"},  {K::Space, " "},    {K::Param, ":Name"}, {K::Space, " "},  {K::Word, "x"},
-        {K::Punct, ":="},  {K::Word, "y"},     {K::Space, " "},     {K::Word, "a"},   {K::Punct, "::"},
-        {K::Word, "b"},    {K::Space, " "},    {K::Word, "TORVO"},  {K::Punct, "."},  {K::Word, "X"},
-        {K::Space, " "},   {K::Number, "1.5e3"}, {K::Space, " "},   {K::String, "'q'"}};
+        {K::Param, ":1"}, {K::Space, " "},      {K::Param, ":Name"}, {K::Space, " "},   {K::Word, "x"},
+        {K::Punct, ":="}, {K::Word, "y"},       {K::Space, " "},     {K::Word, "a"},    {K::Punct, "::"},
+        {K::Word, "b"},   {K::Space, " "},      {K::Word, "TORVO"},  {K::Punct, "."},   {K::Word, "X"},
+        {K::Space, " "},  {K::Number, "1.5e3"}, {K::Space, " "},     {K::String, "'q'"}};
     EXPECT_EQ(t, expected);
 }
 
@@ -90,5 +98,6 @@ TEST(SqlTokenizer, DeeplyNestedCommentsEndInAClearError) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     // Nesting within the limit keeps the text order of the names.
-    EXPECT_EQ(sqlParameterNames(":a /* :b /* :c */ :d */ :e -- :f"), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+    EXPECT_EQ(sqlParameterNames(":a /* :b /* :c */ :d */ :e -- :f"),
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
 }

@@ -22,9 +22,9 @@ namespace platform::host::testing {
 class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("torvo_remit_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("torvo_remit_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "remessa");
         // The database keeps Windows directories: drive C is the test's folder.
@@ -53,7 +53,10 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(dialogs_->Verify(), "");
-        if (raizesAntes_) ::setenv("TORVO_DRIVE_ROOTS", raizesAntes_->c_str(), 1); else ::unsetenv("TORVO_DRIVE_ROOTS");
+        if (raizesAntes_)
+            ::setenv("TORVO_DRIVE_ROOTS", raizesAntes_->c_str(), 1);
+        else
+            ::unsetenv("TORVO_DRIVE_ROOTS");
         raizesAntes_.reset();
         dialogs_.reset();
         database_.reset();
@@ -123,11 +126,14 @@ protected:
         sql("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA) VALUES (11, 1, 409, '0123', '999999', '1')");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
-            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (10, '" + remessaDirWindows() + "', NULL)");
+            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (10, '" +
+            remessaDirWindows() + "', NULL)");
         sql("INSERT INTO TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
-            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (11, '" + remessaDirWindows() + "', 5)");
-        sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
-                        "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (100, 7, 1, 10, ") +
+            "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO) VALUES (11, '" +
+            remessaDirWindows() + "', 5)");
+        sql(std::string(
+                "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
+                "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (100, 7, 1, 10, ") +
             kDataPagamento + ", 'A')");
         sql("INSERT INTO TORVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC) "
             "VALUES (1, 'FORNECEDOR AÇÃO LTDA', 'J', '11.222.333/0001-81')");
@@ -146,14 +152,15 @@ protected:
             if (c == ',') c = '.';
         std::string s = std::to_string(seq);
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
-            "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (" + s + ", 1, " +
-            std::to_string(fornecedor) + ", '" + numero + "', " + kDataPagamento + ", " + kDataPagamento + ", " + v + ")");
+            "NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO) VALUES (" +
+            s + ", 1, " + std::to_string(fornecedor) + ", '" + numero + "', " + kDataPagamento + ", " + kDataPagamento +
+            ", " + v + ")");
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-            "CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR) VALUES (" + s + ", " + s +
-            ", 409, '" + modalidade + "', '01', '409')");
+            "CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR) VALUES (" +
+            s + ", " + s + ", 409, '" + modalidade + "', '01', '409')");
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" + std::to_string(seq + 1000) +
-            ", 100, " + s + ", " + s + ", " + v + ")");
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) VALUES (" +
+            std::to_string(seq + 1000) + ", 100, " + s + ", " + s + ", " + v + ")");
     }
 
     bool seeded_ = true;  // a fixture that loads other data clears it

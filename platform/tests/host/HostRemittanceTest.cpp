@@ -63,8 +63,8 @@ TEST_F(HostScreens, ItemsComeTitlesFirstThenTransfersWithTheirTotals) {
     q.Open();
     std::vector<std::string> rows;
     for (q.First(); !q.Eof(); q.Next()) {
-        rows.push_back(q.FieldByName("TIPO")->AsString() + q.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsString() + "/" +
-                       q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + "/" +
+        rows.push_back(q.FieldByName("TIPO")->AsString() + q.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsString() +
+                       "/" + q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + "/" +
                        q.FieldByName("CODIGO_FORNECEDOR")->AsString());
         EXPECT_EQ(q.FieldByName("QTD_PAGAMENTOS")->AsInteger(), 3);
         EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 400.0);
@@ -118,8 +118,11 @@ TEST_F(HostScreens, TheNextFileNumberFollowsTheHighestStoredOfThatDate) {
     struct Case {
         std::vector<const char*> stored;
         int expected;
-    } cases[] = {{{}, 0}, {{"PG151205", "PG151211"}, 12}, {{"PG151299"}, 100}, {{"PG151203", "PG1512100"}, 4},
-                   {{"PG151205", "outro", "x", "PG15120a"}, 6}};
+    } cases[] = {{{}, 0},
+                 {{"PG151205", "PG151211"}, 12},
+                 {{"PG151299"}, 100},
+                 {{"PG151203", "PG1512100"}, 4},
+                 {{"PG151205", "outro", "x", "PG15120a"}, 6}};
     int key = 200;
     for (const Case& c : cases) {
         sql("DELETE FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO >= 200");
@@ -185,8 +188,8 @@ TEST_F(DemoData, EachWriterHasAPaymentOnAnAccountOfItsBank) {
         int itens;
         bool lotes;
     } cases[] = {{1, 237, "CNAB 500", 5, false}, {2, 422, "CNAB 400", 4, false}, {3, 745, "CNAB 600", 5, false},
-                 {4, 409, "CNAB 320", 4, false}, {5, 1, "CNAB 240", 6, true},     {6, 399, "CNAB 240", 4, true},
-                 {7, 356, "CNAB 240", 6, true},  {8, 33, "CNAB 240", 4, true},    {9, 341, "CNAB 240", 6, true},
+                 {4, 409, "CNAB 320", 4, false}, {5, 1, "CNAB 240", 6, true},    {6, 399, "CNAB 240", 4, true},
+                 {7, 356, "CNAB 240", 6, true},  {8, 33, "CNAB 240", 4, true},   {9, 341, "CNAB 240", 6, true},
                  {10, 237, "CNAB 240", 8, true}, {11, 756, "CNAB 240", 5, true}};
     for (const Case& c : cases) {
         THostEnviarPagamento envio(c.pagamento);

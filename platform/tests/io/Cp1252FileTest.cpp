@@ -96,8 +96,8 @@ using platform::testing::FileSizeLimit;
 TEST_F(Cp1252File, EveryRecordHoldsOnlyPrintableBytesAndEachReplacementIsKept) {
     struct Case {
         const char* name;
-        std::string text;      // between "A" and "Z"
-        std::string written;   // the bytes between them
+        std::string text;     // between "A" and "Z"
+        std::string written;  // the bytes between them
         std::vector<std::string> shown;
     } cases[] = {
         {"CR", "\r", " ", {"U+000D"}},
@@ -147,10 +147,14 @@ TEST_F(Cp1252File, EveryRecordHoldsOnlyPrintableBytesAndEachReplacementIsKept) {
 TEST_F(Cp1252File, AFileForAPrinterKeepsItsControlCodes) {
     Cp1252Writer w(ControlBytes::Keep);
     w.Create(path("dup.txt"));
-    w.Write("\x1B\x0F" "AÇ\xFF");
+    w.Write(
+        "\x1B\x0F"
+        "AÇ\xFF");
     w.EndRecord();
     w.Close();
-    EXPECT_EQ(ReadBytes(path("dup.txt")), "\x1B\x0F" "A\xC7?\r\n");
+    EXPECT_EQ(ReadBytes(path("dup.txt")),
+              "\x1B\x0F"
+              "A\xC7?\r\n");
     ASSERT_EQ(w.Replacements().size(), 1u) << "only the ill-formed byte is replaced";
 }
 
@@ -272,7 +276,10 @@ TEST_F(Cp1252File, CharactersTheConverterDropsBecomeAQuestionMark) {
     // as no byte at all: each still takes its one position, as "?".
     Cp1252Writer w;
     w.Create(path("tag.rem"));
-    w.Write("A\xF3\xA0\x80\x81" "B\xF3\xA0\x81\xBF" "C");
+    w.Write(
+        "A\xF3\xA0\x80\x81"
+        "B\xF3\xA0\x81\xBF"
+        "C");
     w.EndRecord();
     w.Close();
     EXPECT_EQ(ReadBytes(path("tag.rem")), "A?B?C\r\n");
@@ -297,11 +304,11 @@ TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {
     };
     for (const Case& c : cases) EXPECT_EQ(MapWindowsPath(c.stored, roots), c.local) << c.stored;
 
-    for (const char* refused : {"\\\\servidor\\pagfor\\PG.REM", "//servidor/pagfor/PG.REM", "E:\\PAGFOR\\PG.REM",
-                                "PAGFOR\\PG.REM", "C:PG.REM", "",
-                                // A ".." step would leave the mapped folder.
-                                "C:\\..\\x\\", "C:\\PAGFOR\\..\\..\\etc\\PG.REM", "/srv/c/../../etc/PG.REM",
-                                "D:/saida/.."}) {
+    for (const char* refused :
+         {"\\\\servidor\\pagfor\\PG.REM", "//servidor/pagfor/PG.REM", "E:\\PAGFOR\\PG.REM", "PAGFOR\\PG.REM",
+          "C:PG.REM", "",
+          // A ".." step would leave the mapped folder.
+          "C:\\..\\x\\", "C:\\PAGFOR\\..\\..\\etc\\PG.REM", "/srv/c/../../etc/PG.REM", "D:/saida/.."}) {
         try {
             MapWindowsPath(refused, roots);
             ADD_FAILURE() << "mapped " << refused;
@@ -318,7 +325,8 @@ TEST(WindowsPath, MapsDrivesAndKeepsTheDirectoryAsStored) {
         MapStoredWindowsPath("/var/remessa/PG1512.REM", roots);
         ADD_FAILURE() << "mapped a local directory";
     } catch (const EPathNotMapped& e) {
-        EXPECT_NE(std::string(e.what()).find("O caminho /var/remessa/PG1512.REM gravado no banco de dados é um caminho local"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "O caminho /var/remessa/PG1512.REM gravado no banco de dados é um caminho local"),
                   std::string::npos)
             << e.what();
     }
@@ -332,7 +340,8 @@ TEST(WindowsPath, FoldersMatchWithoutRegardToCaseAsOnWindows) {
     std::filesystem::create_directories(root / "PagFor" / "Remessa");
     const DriveRoots roots{{'C', root.string()}};
     const std::string folder = root.string() + "/PagFor/Remessa/";
-    for (const char* stored : {"c:\\pagfor\\remessa\\pg.rem", "C:\\PAGFOR\\REMESSA\\PG.REM", "C:\\PagFor\\Remessa\\pg.rem"})
+    for (const char* stored :
+         {"c:\\pagfor\\remessa\\pg.rem", "C:\\PAGFOR\\REMESSA\\PG.REM", "C:\\PagFor\\Remessa\\pg.rem"})
         EXPECT_EQ(MapWindowsPath(stored, roots), folder + "PG.REM") << stored;
     // A folder that does not exist stays as written; the file's creation then says so.
     EXPECT_EQ(MapWindowsPath("C:\\pagfor\\Novo\\pg.rem", roots), root.string() + "/PagFor/Novo/PG.REM");
@@ -404,8 +413,7 @@ TEST_F(Cp1252File, ByteLinesAcrossTheBlocksOfTheReader) {
         std::string bytes;
         std::vector<std::string> lines;
     } cases[] = {
-        {"CR LF split by the edge", std::string(block - 1, 'a') + "\r\nB",
-         {std::string(block - 1, 'a'), "B"}},
+        {"CR LF split by the edge", std::string(block - 1, 'a') + "\r\nB", {std::string(block - 1, 'a'), "B"}},
         {"lone CR at the edge", std::string(block - 1, 'a') + "\rB\n", {std::string(block - 1, 'a') + "\rB"}},
         {"LF first in a block", std::string(block, 'a') + "\nB", {std::string(block, 'a'), "B"}},
         {"line of three blocks", std::string(3 * block + 7, 'z') + "\r\n", {std::string(3 * block + 7, 'z')}},

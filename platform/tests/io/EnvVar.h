@@ -8,7 +8,9 @@ namespace platform::testing {
 
 class EnvVar {
 public:
-    EnvVar(std::string name, const std::string& value) : name_(std::move(name)) { ::setenv(name_.c_str(), value.c_str(), 1); }
+    EnvVar(std::string name, const std::string& value) : name_(std::move(name)) {
+        ::setenv(name_.c_str(), value.c_str(), 1);
+    }
     ~EnvVar() { ::unsetenv(name_.c_str()); }
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;

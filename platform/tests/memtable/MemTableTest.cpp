@@ -77,9 +77,12 @@ TEST_F(MemTableTest, ColumnRulesRefuseAndLeaveTheRowsAsTheyWere) {
         const char* mensagem;
     } casos[] = {
         {"sem documento", {{"VALOR", 1.0}, {"CHAVE", 5}}, "Field 'DOCUMENTO' must have a value"},
-        {"nominal de 41", {{"DOCUMENTO", "1"}, {"NOMINAL", std::string(41, 'X')}, {"VALOR", 1.0}, {"CHAVE", 5}},
+        {"nominal de 41",
+         {{"DOCUMENTO", "1"}, {"NOMINAL", std::string(41, 'X')}, {"VALOR", 1.0}, {"CHAVE", 5}},
          "Value too long for field 'NOMINAL'"},
-        {"valor de 11 digitos", {{"DOCUMENTO", "1"}, {"VALOR", 1e10}, {"CHAVE", 5}}, "Value too large for field 'VALOR'"},
+        {"valor de 11 digitos",
+         {{"DOCUMENTO", "1"}, {"VALOR", 1e10}, {"CHAVE", 5}},
+         "Value too large for field 'VALOR'"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -91,7 +94,8 @@ TEST_F(MemTableTest, ColumnRulesRefuseAndLeaveTheRowsAsTheyWere) {
         }
     }
     // 40 accented characters fit a width of 40.
-    t.InsertRow({{"DOCUMENTO", "1"}, {"NOMINAL", std::string(20, 'A') + "ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ"}, {"VALOR", 1.0}, {"CHAVE", 5}});
+    t.InsertRow(
+        {{"DOCUMENTO", "1"}, {"NOMINAL", std::string(20, 'A') + "ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ"}, {"VALOR", 1.0}, {"CHAVE", 5}});
     EXPECT_THROW(t.UpdateRows({}, {{"DOCUMENTO", Value()}}), EDatabaseError);
     EXPECT_EQ(t.Select([&](const TMemTable::Row& r) { return t.At(r, "DOCUMENTO").isNull(); }).size(), 0u);
     t.Open();
@@ -100,7 +104,8 @@ TEST_F(MemTableTest, ColumnRulesRefuseAndLeaveTheRowsAsTheyWere) {
     EXPECT_THROW(t.Post(), EDatabaseError);
     EXPECT_EQ(t.State(), dsEdit);
     t.Cancel();
-    EXPECT_EQ(t.UpdateRows([&](const TMemTable::Row& r) { return t.At(r, "IMPRIME").asInt() == 1; }, {{"IMPRIME", 0}}), 2);
+    EXPECT_EQ(t.UpdateRows([&](const TMemTable::Row& r) { return t.At(r, "IMPRIME").asInt() == 1; }, {{"IMPRIME", 0}}),
+              2);
     EXPECT_EQ(t.DeleteRows([&](const TMemTable::Row& r) { return t.At(r, "CHAVE").asInt() == 1; }), 1);
     EXPECT_EQ(t.Size(), 3u);
 }

@@ -16,24 +16,36 @@ using platform::FormatNumber;
 using platform::FormatWhole;
 
 TEST(NumberFormat, DecimalImageHasFifteenSignificantDigitsInPlainNotation) {
-    struct Case { double v; const char* text; };
+    struct Case {
+        double v;
+        const char* text;
+    };
     const Case cases[] = {
-        {2.675, "2.675"},      {-0.5, "-0.5"},          {1234567, "1234567"},
-        {0.1 + 0.2, "0.3"},    {1e20, "100000000000000000000"},
-        {0.000012, "0.000012"}, {0, "0"},               {-0.0, "0"},
+        {2.675, "2.675"},
+        {-0.5, "-0.5"},
+        {1234567, "1234567"},
+        {0.1 + 0.2, "0.3"},
+        {1e20, "100000000000000000000"},
+        {0.000012, "0.000012"},
+        {0, "0"},
+        {-0.0, "0"},
         {123456789012345678.0, "123456789012346000"},
     };
     for (const auto& c : cases) EXPECT_EQ(decimalImage(c.v), c.text) << c.v;
 }
 
 TEST(NumberFormat, RoundingWorksOnTheDecimalImage) {
-    struct Case { double v; int decimals; double away, even; };
+    struct Case {
+        double v;
+        int decimals;
+        double away, even;
+    };
     const Case cases[] = {
-        {2.675, 2, 2.68, 2.68},   {2.665, 2, 2.67, 2.66},    {-2.665, 2, -2.67, -2.66},
-        {0.125, 2, 0.13, 0.12},   {0.135, 2, 0.14, 0.14},    {2.5, 0, 3, 2},
-        {3.5, 0, 4, 4},           {-0.5, 0, -1, 0},          {1.0049, 2, 1.0, 1.0},
-        {0.2651, 2, 0.27, 0.27},  {9.995, 2, 10.0, 10.0},    {1250, -2, 1300, 1200},
-        {1.005, 2, 1.01, 1.0},    {12.3, 5, 12.3, 12.3},
+        {2.675, 2, 2.68, 2.68},  {2.665, 2, 2.67, 2.66}, {-2.665, 2, -2.67, -2.66},
+        {0.125, 2, 0.13, 0.12},  {0.135, 2, 0.14, 0.14}, {2.5, 0, 3, 2},
+        {3.5, 0, 4, 4},          {-0.5, 0, -1, 0},       {1.0049, 2, 1.0, 1.0},
+        {0.2651, 2, 0.27, 0.27}, {9.995, 2, 10.0, 10.0}, {1250, -2, 1300, 1200},
+        {1.005, 2, 1.01, 1.0},   {12.3, 5, 12.3, 12.3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundHalfAway(c.v, c.decimals), c.away) << c.v << " to " << c.decimals;
@@ -43,7 +55,11 @@ TEST(NumberFormat, RoundingWorksOnTheDecimalImage) {
 }
 
 TEST(NumberFormat, PatternsUseBrazilianSeparators) {
-    struct Case { const char* pattern; double v; const char* text; };
+    struct Case {
+        const char* pattern;
+        double v;
+        const char* text;
+    };
     const Case cases[] = {
         {"0.00", 2.675, "2,68"},
         {"0.00", 0, "0,00"},
@@ -87,11 +103,20 @@ TEST(NumberFormat, PatternsCanRoundHalvesToEven) {
 }
 
 TEST(NumberFormat, CentsAreWholeAndRoundedOnTheImage) {
-    struct Case { double amount; std::int64_t away, even; };
+    struct Case {
+        double amount;
+        std::int64_t away, even;
+    };
     const Case cases[] = {
-        {10.005, 1001, 1000}, {10.015, 1002, 1002}, {0.0, 0, 0},         {-10.005, -1001, -1000},
-        {1234.56, 123456, 123456}, {0.1 + 0.2, 30, 30}, {19.999, 2000, 2000},
-        {99999999999.99, 9999999999999, 9999999999999}, {0.004, 0, 0},
+        {10.005, 1001, 1000},
+        {10.015, 1002, 1002},
+        {0.0, 0, 0},
+        {-10.005, -1001, -1000},
+        {1234.56, 123456, 123456},
+        {0.1 + 0.2, 30, 30},
+        {19.999, 2000, 2000},
+        {99999999999.99, 9999999999999, 9999999999999},
+        {0.004, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(toCents(c.amount), c.away) << c.amount;
@@ -121,7 +146,8 @@ TEST(NumberFormat, CentsAgreeWithThePrintedImage) {
     for (double v = 0.01; v < 1e13; v = v * 3.7 + 0.013) amounts.push_back(v);
     for (double v : amounts)
         for (double signed_ : {v, -v})
-            for (bool halfEven : {false, true}) EXPECT_EQ(toCents(signed_, halfEven), printed(signed_, halfEven)) << signed_;
+            for (bool halfEven : {false, true})
+                EXPECT_EQ(toCents(signed_, halfEven), printed(signed_, halfEven)) << signed_;
 }
 
 // Cents never wrap: a value the conversion cannot hold raises, naming it,
@@ -130,7 +156,10 @@ TEST(NumberFormat, CentsOutOfRangeRaiseInsteadOfWrapping) {
     // 18 digits of cents still fit (15 significant digits, as every amount has).
     EXPECT_EQ(toCents(9999999999999990.0), 999999999999999000);
     EXPECT_EQ(toCents(-9999999999999990.0), -999999999999999000);
-    struct Case { double amount; const char* named; };
+    struct Case {
+        double amount;
+        const char* named;
+    };
     const Case cases[] = {
         {1e16, "não pode ser convertido em centavos: passa de 18 dígitos"},
         {1e17, "não pode ser convertido em centavos"},
@@ -174,9 +203,12 @@ TEST(NumberFormat, ATypedNumberIsTakenOnlyWhenTheFieldHoldsItAsTyped) {
         const platform::TypedNumberRule& rule;
         const char* refusal;  // after "Campo: "; "" when taken
     } cases[] = {
-        {"9999999999999999", platform::kTypedAmount, "o valor 9999999999999999 tem mais de 15 dígitos e não pode ser guardado exatamente"},
-        {"9999999999999999", anyNumber, "o valor 9999999999999999 tem mais de 15 dígitos e não pode ser guardado exatamente"},
-        {"0,1234567890123456", anyNumber, "o valor 0,1234567890123456 tem mais de 15 dígitos e não pode ser guardado exatamente"},
+        {"9999999999999999", platform::kTypedAmount,
+         "o valor 9999999999999999 tem mais de 15 dígitos e não pode ser guardado exatamente"},
+        {"9999999999999999", anyNumber,
+         "o valor 9999999999999999 tem mais de 15 dígitos e não pode ser guardado exatamente"},
+        {"0,1234567890123456", anyNumber,
+         "o valor 0,1234567890123456 tem mais de 15 dígitos e não pode ser guardado exatamente"},
         {"10000000000000000", anyNumber, ""},
         {"000123,4500", anyNumber, ""},
         {"-1", anyNumber, ""},

@@ -17,14 +17,14 @@ std::string lines(std::initializer_list<const char*> ls) {
     return out;
 }
 
-const std::string kAuditBlock = lines({"begin", " begin",
-                                       "  insert into TORVO.LOG_TORVO (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
-                                       "    values (USER, sysdate, :form, :action, :log ); ", "  commit;",
-                                       " EXCEPTION WHEN others THEN", "   null;", " end;", "end;"});
+const std::string kAuditBlock =
+    lines({"begin", " begin", "  insert into TORVO.LOG_TORVO (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
+           "    values (USER, sysdate, :form, :action, :log ); ", "  commit;", " EXCEPTION WHEN others THEN",
+           "   null;", " end;", "end;"});
 
-const std::string kLogBlock =
-    lines({"Begin ", "INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) ",
-           " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
+const std::string kLogBlock = lines(
+    {"Begin ", "INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) ",
+     " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
 
 db::Binds auditBinds(const std::string& log) {
     return {{"form", DataType::String, Value("F_Pagamento_Titulo_Novo")},
@@ -76,7 +76,8 @@ TEST_F(Blocks, LogBlockCommitsEachRow) {
                         {"codigo", DataType::Float, Value(300.0)},
                         {"mensagem", DataType::String, Value(msg)}});
     conn_->rollback();
-    db::ResultSet rs = run("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR");
+    db::ResultSet rs =
+        run("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO FROM TORVO_FIN.LOG_REMESSA_PAGFOR");
     ASSERT_EQ(rs.rows.size(), 3u);
     EXPECT_EQ(rs.rows[1][0].asInt(), 15);
     EXPECT_EQ(rs.rows[1][1].asInt(), 300);
@@ -146,8 +147,8 @@ TEST_F(Blocks, NestingBeyondTheLimitIsRefusedQuickly) {
         for (int i = 0; i < n; ++i) b += close;
         return b;
     };
-    for (const std::string& block : {nested(100000, "BEGIN ", "END; "),
-                                     "BEGIN " + nested(100000, "IF 1 = 1 THEN ", "END IF; ") + "END;"}) {
+    for (const std::string& block :
+         {nested(100000, "BEGIN ", "END; "), "BEGIN " + nested(100000, "IF 1 = 1 THEN ", "END IF; ") + "END;"}) {
         const std::string refusal =
             "Construção PL/SQL não suportada: mais de 255 níveis de blocos, laços ou condições aninhados";
         // The parser alone: the time is its own, not the engine's passes over a text of a megabyte.
@@ -259,8 +260,10 @@ TEST_F(Blocks, ReturningIntoVariables) {
     EXPECT_EQ(rs.rows[2][0].asInt(), 141);
     EXPECT_EQ(rs.rows[2][1].text(), "ANA");
     // More rows than the variables take: refused, and the block undone.
-    EXPECT_EQ(errorOf("DECLARE v NUMBER; BEGIN UPDATE TORVO.TESTE_BLOCO SET NOME = 'y' WHERE ID > 0 RETURNING ID INTO v; END;"),
-              "ORA-01422: exact fetch returns more than requested number of rows");
+    EXPECT_EQ(
+        errorOf(
+            "DECLARE v NUMBER; BEGIN UPDATE TORVO.TESTE_BLOCO SET NOME = 'y' WHERE ID > 0 RETURNING ID INTO v; END;"),
+        "ORA-01422: exact fetch returns more than requested number of rows");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.TESTE_BLOCO WHERE NOME = 'y'").asInt(), 0);
 }
 

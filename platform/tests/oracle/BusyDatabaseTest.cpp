@@ -58,7 +58,8 @@ TEST_F(BusyDatabase, AnUpdateWaitsForAnotherSessionsWork) {
         ADD_FAILURE() << "the update did not wait for the other session";
     } catch (const db::DatabaseError& e) {
         EXPECT_EQ(e.code(), 54);
-        EXPECT_NE(std::string(e.what()).find("outra sessão está usando o banco de dados"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("outra sessão está usando o banco de dados"), std::string::npos)
+            << e.what();
     }
     other->rollback();
 }

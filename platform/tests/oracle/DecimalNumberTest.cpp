@@ -27,11 +27,12 @@ protected:
     // The title's total and what is left to distribute, as the detail
     // screen's totals query computes them.
     db::ResultSet totals(std::int64_t title) {
-        return run("SELECT SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR, "
-                   "CASE WHEN T.VALOR - SUM(C.VALOR) > 0 THEN 'Faltam' ELSE 'OK' END SITUACAO "
-                   "FROM TORVO.TITULO_RATEIO T, TORVO.CUSTO_RATEIO C "
-                   "WHERE C.SEQUENCIAL = T.SEQUENCIAL AND T.SEQUENCIAL = :S GROUP BY T.VALOR",
-                   {{"S", DataType::Integer, Value(title)}});
+        return run(
+            "SELECT SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR, "
+            "CASE WHEN T.VALOR - SUM(C.VALOR) > 0 THEN 'Faltam' ELSE 'OK' END SITUACAO "
+            "FROM TORVO.TITULO_RATEIO T, TORVO.CUSTO_RATEIO C "
+            "WHERE C.SEQUENCIAL = T.SEQUENCIAL AND T.SEQUENCIAL = :S GROUP BY T.VALOR",
+            {{"S", DataType::Integer, Value(title)}});
     }
 };
 
@@ -167,9 +168,10 @@ TEST_F(DecimalNumber, OperatorsGiveTheDecimalResult) {
 TEST_F(DecimalNumber, AmountInCentsForTheChequePrinters) {
     run("CREATE TABLE TORVO.MOVIMENTO_TESTE (ID NUMBER, VALOR NUMBER)");
     run("INSERT INTO TORVO.MOVIMENTO_TESTE VALUES (1, :V)", {number("V", 0.29)});
-    db::ResultSet rs = run("SELECT (M.valor*100) valor, lpad((M.valor*100),14,0) valor_schalter, "
-                           "CASE WHEN (M.valor*100) = 29 THEN 1 ELSE 0 END exato "
-                           "FROM TORVO.MOVIMENTO_TESTE M WHERE M.ID = 1");
+    db::ResultSet rs =
+        run("SELECT (M.valor*100) valor, lpad((M.valor*100),14,0) valor_schalter, "
+            "CASE WHEN (M.valor*100) = 29 THEN 1 ELSE 0 END exato "
+            "FROM TORVO.MOVIMENTO_TESTE M WHERE M.ID = 1");
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.rows[0][0].asDouble(), 29.0);
     EXPECT_EQ(static_cast<std::int64_t>(rs.rows[0][0].asDouble()), 29) << "a caller that truncates";
@@ -193,8 +195,9 @@ TEST_F(DecimalNumber, SumAndAverageAreDecimal) {
     EXPECT_TRUE(scalar("SELECT SUM(VALOR) FROM TORVO.SOMA_TESTE WHERE GRUPO = 9").isNull());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO.SOMA_TESTE GROUP BY GRUPO HAVING SUM(VALOR) = 0.3").asInt(), 2);
     // As a window function, also over a moving frame (values taken out again).
-    db::ResultSet rs = run("SELECT VALOR, SUM(VALOR) OVER () TOTAL, SUM(VALOR) OVER (ORDER BY ROWID ROWS BETWEEN "
-                           "1 PRECEDING AND CURRENT ROW) PAR FROM TORVO.SOMA_TESTE WHERE GRUPO = 1 ORDER BY ROWID");
+    db::ResultSet rs =
+        run("SELECT VALOR, SUM(VALOR) OVER () TOTAL, SUM(VALOR) OVER (ORDER BY ROWID ROWS BETWEEN "
+            "1 PRECEDING AND CURRENT ROW) PAR FROM TORVO.SOMA_TESTE WHERE GRUPO = 1 ORDER BY ROWID");
     ASSERT_EQ(rs.rows.size(), 2u);
     EXPECT_EQ(rs.rows[0][1].asDouble(), 0.3);
     EXPECT_EQ(rs.rows[0][2].asDouble(), 0.1);
@@ -202,9 +205,10 @@ TEST_F(DecimalNumber, SumAndAverageAreDecimal) {
 }
 
 TEST_F(DecimalNumber, DatesKeepTheirArithmetic) {
-    db::ResultSet rs = run("SELECT TO_DATE('31/01/2024', 'DD/MM/YYYY') + 1 AMANHA, "
-                           "TO_CHAR(TO_DATE('31/01/2024', 'DD/MM/YYYY') + 1) TEXTO, "
-                           "TO_DATE('01/03/2024', 'DD/MM/YYYY') - TO_DATE('28/02/2024', 'DD/MM/YYYY') DIAS FROM DUAL");
+    db::ResultSet rs =
+        run("SELECT TO_DATE('31/01/2024', 'DD/MM/YYYY') + 1 AMANHA, "
+            "TO_CHAR(TO_DATE('31/01/2024', 'DD/MM/YYYY') + 1) TEXTO, "
+            "TO_DATE('01/03/2024', 'DD/MM/YYYY') - TO_DATE('28/02/2024', 'DD/MM/YYYY') DIAS FROM DUAL");
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.columns[0].type, DataType::DateTime);
     EXPECT_EQ(rs.rows[0][0].asDate().days(), DateTime::fromDate(2024, 2, 1).days());

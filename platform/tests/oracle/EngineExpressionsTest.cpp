@@ -25,13 +25,13 @@ protected:
         // A and B keep what is put in them; S and N convert as text and
         // number columns do.
         conn_->execRaw("CREATE TEMP TABLE X_ENTRADAS (K INTEGER, A, B, S VARCHAR2(10), N NUMBER)");
-        const std::vector<std::string> values = {"NULL", "''", "'x'", "'01'", "'1'", "1", "1.5", "0", "-2", "46000.5",
-                                                 "x'00'"};
+        const std::vector<std::string> values = {"NULL", "''", "'x'", "'01'",    "'1'",  "1",
+                                                 "1.5",  "0",  "-2",  "46000.5", "x'00'"};
         int k = 0;
         for (const std::string& a : values)
             for (const std::string& b : values)
-                conn_->execRaw("INSERT INTO X_ENTRADAS VALUES (" + std::to_string(++k) + ", " + a + ", " + b + ", " + a +
-                               ", " + (a == "'x'" || a == "x'00'" ? "NULL" : a) + ")");
+                conn_->execRaw("INSERT INTO X_ENTRADAS VALUES (" + std::to_string(++k) + ", " + a + ", " + b + ", " +
+                               a + ", " + (a == "'x'" || a == "x'00'" ? "NULL" : a) + ")");
     }
 
     // Every row's values as SQLite gives them (kind and text), or the error.

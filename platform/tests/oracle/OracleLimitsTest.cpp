@@ -69,12 +69,9 @@ TEST_F(OracleLimits, ResultsBeyondNumbersRangeRaiseNumericOverflow) {
         int code;
     };
     const std::vector<Case> cases = {
-        {"SELECT POWER(10, 125) * 1000 FROM DUAL", 1426},
-        {"SELECT 9E125 + 9E125 FROM DUAL", 1426},
-        {"SELECT -9E125 - 9E125 FROM DUAL", 1426},
-        {"SELECT 1E100 * 1E100 FROM DUAL", 1426},
-        {"SELECT 1E125 / 0.001 FROM DUAL", 1426},
-        {"SELECT POWER(10, 125) * 9 FROM DUAL", 0},
+        {"SELECT POWER(10, 125) * 1000 FROM DUAL", 1426}, {"SELECT 9E125 + 9E125 FROM DUAL", 1426},
+        {"SELECT -9E125 - 9E125 FROM DUAL", 1426},        {"SELECT 1E100 * 1E100 FROM DUAL", 1426},
+        {"SELECT 1E125 / 0.001 FROM DUAL", 1426},         {"SELECT POWER(10, 125) * 9 FROM DUAL", 0},
         {"SELECT 1E-100 * 1E-100 FROM DUAL", 0},  // underflow is zero on Oracle too
     };
     for (const Case& c : cases) EXPECT_EQ(codeOf(c.sql), c.code) << c.sql << ": " << lastError_;
@@ -87,13 +84,10 @@ TEST_F(OracleLimits, RoundAndTruncWithAnAbsurdScale) {
         double result;
     };
     const std::vector<Case> cases = {
-        {"SELECT ROUND(1.5, 1E300) FROM DUAL", 1.5},
-        {"SELECT TRUNC(1.5, 1E300) FROM DUAL", 1.5},
-        {"SELECT ROUND(1.5, -1E300) FROM DUAL", 0},
-        {"SELECT TRUNC(-123.5, -1E300) FROM DUAL", 0},
+        {"SELECT ROUND(1.5, 1E300) FROM DUAL", 1.5},      {"SELECT TRUNC(1.5, 1E300) FROM DUAL", 1.5},
+        {"SELECT ROUND(1.5, -1E300) FROM DUAL", 0},       {"SELECT TRUNC(-123.5, -1E300) FROM DUAL", 0},
         {"SELECT ROUND(123.456, 2.9) FROM DUAL", 123.46},  // the scale is truncated to an integer
-        {"SELECT ROUND(1E125, -125) FROM DUAL", 1e125},
-        {"SELECT ROUND(4E125, -126) FROM DUAL", 0},
+        {"SELECT ROUND(1E125, -125) FROM DUAL", 1e125},   {"SELECT ROUND(4E125, -126) FROM DUAL", 0},
     };
     for (const Case& c : cases) {
         Value v;
@@ -140,9 +134,13 @@ TEST_F(OracleLimits, NestingIsLinearUpToAFixedDepth) {
     // Each level either gives the value or is refused as too deep, fast.
     // The engine's own parser holds a few dozen nested calls; Oracle more.
     for (int depth : {8, 16, 50, 200, 256, 1000}) {
-        for (const auto& [function, extra] : std::vector<std::pair<std::string, std::string>>{
-                 {"NVL", ", 2"}, {"COALESCE", ", 2"}, {"GREATEST", ", 0"}, {"ROUND", ", 2"}, {"TRUNC", ""},
-                 {"", ""}, {"NVL", " + 0, 2"}}) {
+        for (const auto& [function, extra] : std::vector<std::pair<std::string, std::string>>{{"NVL", ", 2"},
+                                                                                              {"COALESCE", ", 2"},
+                                                                                              {"GREATEST", ", 0"},
+                                                                                              {"ROUND", ", 2"},
+                                                                                              {"TRUNC", ""},
+                                                                                              {"", ""},
+                                                                                              {"NVL", " + 0, 2"}}) {
             const std::string expression = nested(function, extra, depth);
             const std::string name = function + " x" + std::to_string(depth) + extra;
             const auto start = Clock::now();

@@ -101,7 +101,8 @@ TEST_F(OracleSql, TextBoundAgainstNumberAndDateColumnsIsConverted) {
         {"SELECT COUNT(*) FROM TORVO.CLAUSULA_IN WHERE DATA = :1", text("16/03/2024"), "0"},
         {"SELECT CHAVE FROM TORVO.CLAUSULA_IN C WHERE :1 <= C.DATA", text("14/03/2024"), "12"},
         {"SELECT CHAVE FROM TORVO.CLAUSULA_IN WHERE DATA BETWEEN :1 AND :2",
-         {{"1", DataType::String, Value("01/03/2024")}, {"2", DataType::String, Value("31/03/2024")}}, "12"},
+         {{"1", DataType::String, Value("01/03/2024")}, {"2", DataType::String, Value("31/03/2024")}},
+         "12"},
         {"SELECT X.CHAVE FROM TORVO.DUAL D JOIN TORVO.CLAUSULA_IN X ON X.NUMERO > :1", text("12"), "12"},
         // a text column keeps the comparison as text
         {"SELECT CHAVE FROM TORVO.CLAUSULA_IN WHERE CARACTER = :1", text("12"), "12"},
@@ -201,7 +202,8 @@ TEST_F(OracleSql, FunctionsTheLibraryUses) {
         {"SELECT SUBSTR('abcdef', -3, 2) FROM DUAL", {}, "de"},
         {"SELECT CAST('12,5' AS NUMBER) * 2 FROM DUAL", {}, "25"},
         {"SELECT MAX(NUMERO) OVER () FROM TORVO.CLAUSULA_IN WHERE CHAVE = 5", {}, "3"},
-        {"SELECT WM_CONCAT(DISTINCT CARACTER) FROM (SELECT CARACTER FROM TORVO.CLAUSULA_IN ORDER BY CARACTER)", {},
+        {"SELECT WM_CONCAT(DISTINCT CARACTER) FROM (SELECT CARACTER FROM TORVO.CLAUSULA_IN ORDER BY CARACTER)",
+         {},
          "a,b"},
         {"SELECT TORVO.PKG_TORVO.GET_NO_INSERT FROM DUAL", {}, kNull},
         {"SELECT NVL(torvo.pkg_torvo.get_NO_INSERT, 0) NO_INSERT FROM DUAL", {}, "0"},
@@ -210,7 +212,8 @@ TEST_F(OracleSql, FunctionsTheLibraryUses) {
 }
 
 TEST_F(OracleSql, RownumInTheFormsTheLibraryWrites) {
-    for (int n : {4, 1, 3, 2}) run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, " + std::to_string(n) + ")");
+    for (int n : {4, 1, 3, 2})
+        run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, " + std::to_string(n) + ")");
     db::ResultSet rs = run("Select /*PRG #8027*/ rownum, numero from torvo.clausula_in where chave = :c",
                            {{"c", DataType::Float, Value(7.0)}});
     ASSERT_EQ(rs.rows.size(), 4u);
@@ -227,12 +230,16 @@ TEST_F(OracleSql, RownumInTheFormsTheLibraryWrites) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE ROWNUM = 1)").asInt(), 1);
     // A bound that keeps no row on Oracle keeps none here, where SQLite would
     // take a negative or NULL limit for none at all.
-    for (const auto& [condition, bound] : std::vector<std::pair<const char*, Value>>{
-             {"ROWNUM < :n", Value(1)}, {"ROWNUM <= :n", Value(-1)}, {"ROWNUM <= :n", Value("")}, {"ROWNUM = :n", Value()}}) {
-        std::string sql = std::string("SELECT COUNT(*) FROM (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7 AND ") +
-                          condition + ")";
+    for (const auto& [condition, bound] : std::vector<std::pair<const char*, Value>>{{"ROWNUM < :n", Value(1)},
+                                                                                     {"ROWNUM <= :n", Value(-1)},
+                                                                                     {"ROWNUM <= :n", Value("")},
+                                                                                     {"ROWNUM = :n", Value()}}) {
+        std::string sql =
+            std::string("SELECT COUNT(*) FROM (SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7 AND ") + condition +
+            ")";
         try {
-            EXPECT_EQ(scalar(sql, {{"n", DataType::Unknown, bound}}).asInt(), 0) << condition << " " << bound.toString();
+            EXPECT_EQ(scalar(sql, {{"n", DataType::Unknown, bound}}).asInt(), 0)
+                << condition << " " << bound.toString();
         } catch (const std::exception& e) {
             ADD_FAILURE() << condition << " raised " << e.what();
         }
@@ -260,14 +267,14 @@ TEST_F(OracleSql, NullsSortHighBothWays) {
 }
 
 TEST_F(OracleSql, ColumnsAreNamedAndTypedAsOracleGivesThem) {
-    db::ResultSet rs = run(
-        "SELECT SYSDATE \"Data\", USER \"USER\", UID CODIGO_USER, dummy, d.dummy alias_x, count(*), "
-        "TO_DATE('01/02/2024', 'DD/MM/YYYY') + 1 vence, to_char(1) t, NULL || NULL vazio, SUM(1) s "
-        "FROM dual d GROUP BY dummy");
+    db::ResultSet rs =
+        run("SELECT SYSDATE \"Data\", USER \"USER\", UID CODIGO_USER, dummy, d.dummy alias_x, count(*), "
+            "TO_DATE('01/02/2024', 'DD/MM/YYYY') + 1 vence, to_char(1) t, NULL || NULL vazio, SUM(1) s "
+            "FROM dual d GROUP BY dummy");
     std::vector<std::pair<std::string, DataType>> expected{
-        {"Data", DataType::DateTime},  {"USER", DataType::String},   {"CODIGO_USER", DataType::Float},
+        {"Data", DataType::DateTime},  {"USER", DataType::String},    {"CODIGO_USER", DataType::Float},
         {"DUMMY", DataType::String},   {"ALIAS_X", DataType::String}, {"COUNT(*)", DataType::Float},
-        {"VENCE", DataType::DateTime}, {"T", DataType::String},      {"VAZIO", DataType::String},
+        {"VENCE", DataType::DateTime}, {"T", DataType::String},       {"VAZIO", DataType::String},
         {"S", DataType::Float}};
     ASSERT_EQ(rs.columns.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -285,9 +292,9 @@ TEST_F(OracleSql, ExpressionsOverDateColumnsAreDates) {
     db::ResultSet rs = run(
         "SELECT MAX(DATA), NVL(C.DATA, SYSDATE) D2, C.DATA + 1 D3, DECODE(CHAVE, 1, DATA) D4, "
         "CASE WHEN CHAVE = 2 THEN NULL ELSE DATA END D5, DATA - DATA DIAS FROM TORVO.CLAUSULA_IN C GROUP BY CHAVE, DATA");
-    std::vector<std::pair<std::string, DataType>> expected{{"MAX(DATA)", DataType::DateTime}, {"D2", DataType::DateTime},
-                                                           {"D3", DataType::DateTime},        {"D4", DataType::DateTime},
-                                                           {"D5", DataType::DateTime},        {"DIAS", DataType::Float}};
+    std::vector<std::pair<std::string, DataType>> expected{
+        {"MAX(DATA)", DataType::DateTime}, {"D2", DataType::DateTime}, {"D3", DataType::DateTime},
+        {"D4", DataType::DateTime},        {"D5", DataType::DateTime}, {"DIAS", DataType::Float}};
     ASSERT_EQ(rs.columns.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(rs.columns[i].name, expected[i].first);
@@ -298,7 +305,8 @@ TEST_F(OracleSql, ExpressionsOverDateColumnsAreDates) {
         {"SELECT 'vence ' || DATA FROM TORVO.CLAUSULA_IN", {}, "vence 15/03/2024"},
         {"SELECT TO_CHAR(C.DATA) FROM TORVO.CLAUSULA_IN C", {}, "15/03/2024"},
         {"SELECT CHAVE || '-' || C.DATA FROM TORVO.CLAUSULA_IN C", {}, "1-15/03/2024"},
-        {"SELECT 'em ' || :d FROM DUAL", {{"d", DataType::DateTime, Value(DateTime::fromDate(2024, 3, 16))}},
+        {"SELECT 'em ' || :d FROM DUAL",
+         {{"d", DataType::DateTime, Value(DateTime::fromDate(2024, 3, 16))}},
          "em 16/03/2024"},
     });
     // A block's DATE variable reaches its statements as a bound date.

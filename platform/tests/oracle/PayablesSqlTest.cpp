@@ -16,7 +16,9 @@ std::string oracleText(const Value& v) { return toTextValue(v).isNull() ? std::s
 
 db::Bind text(const char* name, const char* v) { return {name, DataType::String, Value(v)}; }
 db::Bind number(const char* name, double v) { return {name, DataType::Float, Value(v)}; }
-db::Bind date(const char* name, int y, int m, int d) { return {name, DataType::DateTime, Value(DateTime::fromDate(y, m, d))}; }
+db::Bind date(const char* name, int y, int m, int d) {
+    return {name, DataType::DateTime, Value(DateTime::fromDate(y, m, d))};
+}
 
 class PayablesSql : public OracleFixture {
 protected:
@@ -59,14 +61,16 @@ const char* const kInstalmentBlock =
 TEST_F(PayablesSql, InstalmentRowsGetDatesAndTextsAsOracleConvertsThem) {
     sourceTitle();
     for (int n = 2; n <= 3; ++n)
-        run(kInstalmentBlock, {number("SEQUENCIAL", 1), number("SEQUENCIAL_TITULO_PAGAR", 10 + n), number("PARCELA", n),
-                               text("DATA_VENCIMENTO", n == 2 ? "14/02/2024" : "14/03/2024"), number("VALOR", 100),
-                               text("ORIGEM", "P"), date("DATA_EMISSAO", 2024, 1, 2), number("CODIGO_EMPRESA_LOCAL", 3)});
+        run(kInstalmentBlock,
+            {number("SEQUENCIAL", 1), number("SEQUENCIAL_TITULO_PAGAR", 10 + n), number("PARCELA", n),
+             text("DATA_VENCIMENTO", n == 2 ? "14/02/2024" : "14/03/2024"), number("VALOR", 100), text("ORIGEM", "P"),
+             date("DATA_EMISSAO", 2024, 1, 2), number("CODIGO_EMPRESA_LOCAL", 3)});
     // Found by a due-date range, the dates are DATE values.
-    db::ResultSet rs = run("SELECT NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO + 1 SEGUINTE, "
-                           "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') ORIGINAL, CODIGO_FORNECEDOR "
-                           "FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_VENCIMENTO BETWEEN :A AND :B",
-                           {date("A", 2024, 2, 1), date("B", 2024, 2, 29)});
+    db::ResultSet rs =
+        run("SELECT NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO + 1 SEGUINTE, "
+            "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') ORIGINAL, CODIGO_FORNECEDOR "
+            "FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_VENCIMENTO BETWEEN :A AND :B",
+            {date("A", 2024, 2, 1), date("B", 2024, 2, 29)});
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.rows[0][0].text(), "2") << "a number into a VARCHAR2 reads as TO_CHAR gives it";
     EXPECT_EQ(rs.columns[1].type, DataType::DateTime);
@@ -74,7 +78,8 @@ TEST_F(PayablesSql, InstalmentRowsGetDatesAndTextsAsOracleConvertsThem) {
     EXPECT_EQ(rs.rows[0][2].asDate().days(), DateTime::fromDate(2024, 2, 15).days());
     EXPECT_EQ(rs.rows[0][3].text(), "14/02/2024");
     EXPECT_EQ(rs.rows[0][4].asInt(), 77);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_VENCIMENTO > TO_DATE('01/03/2024')").asInt(), 1);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_VENCIMENTO > TO_DATE('01/03/2024')").asInt(), 1);
 }
 
 TEST_F(PayablesSql, ValuesReachingColumnsAreConvertedOrRefused) {
@@ -82,20 +87,23 @@ TEST_F(PayablesSql, ValuesReachingColumnsAreConvertedOrRefused) {
     // Every way into a column converts: INSERT ... SELECT (each UNION branch), VALUES, UPDATE ... SET.
     run("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR_TITULO) "
         "SELECT 20, 2.5, '01/04/2024', '12,5' FROM DUAL UNION ALL SELECT 21, 2, '02/04/2024' AS D, '7' V FROM DUAL");
-    db::ResultSet rs = run("SELECT NUMERO_TITULO, DATA_VENCIMENTO, VALOR_TITULO FROM TORVO_FIN.TITULO_PAGAR "
-                           "WHERE SEQUENCIAL_TITULO_PAGAR >= 20 ORDER BY SEQUENCIAL_TITULO_PAGAR");
+    db::ResultSet rs =
+        run("SELECT NUMERO_TITULO, DATA_VENCIMENTO, VALOR_TITULO FROM TORVO_FIN.TITULO_PAGAR "
+            "WHERE SEQUENCIAL_TITULO_PAGAR >= 20 ORDER BY SEQUENCIAL_TITULO_PAGAR");
     ASSERT_EQ(rs.rows.size(), 2u);
     EXPECT_EQ(rs.rows[0][0].text(), "2,5");
     EXPECT_EQ(rs.rows[0][1].asDate().days(), DateTime::fromDate(2024, 4, 1).days());
     EXPECT_EQ(rs.rows[0][2].asDouble(), 12.5);
     EXPECT_EQ(rs.rows[1][0].text(), "2");
     EXPECT_EQ(rs.rows[1][1].asDate().days(), DateTime::fromDate(2024, 4, 2).days());
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_VENCIMENTO = TO_DATE('02/04/2024')").asInt(), 1);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_VENCIMENTO = TO_DATE('02/04/2024')").asInt(), 1);
     // A date column copied from another keeps its day.
     run("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO) "
         "SELECT 22, DATA_VENCIMENTO + 1 FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1");
-    EXPECT_EQ(scalar("SELECT TO_CHAR(DATA_VENCIMENTO) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 22").text(),
-              "15/01/2024");
+    EXPECT_EQ(
+        scalar("SELECT TO_CHAR(DATA_VENCIMENTO) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 22").text(),
+        "15/01/2024");
 
     // Refusals, each leaving the table as it was.
     const std::int64_t rows = count("TORVO_FIN.TITULO_PAGAR");
@@ -105,24 +113,34 @@ TEST_F(PayablesSql, ValuesReachingColumnsAreConvertedOrRefused) {
         int code;
     } refusals[] = {
         {"INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO) VALUES (30, :D)",
-         {number("D", 45000)}, 932},
+         {number("D", 45000)},
+         932},
         {"INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO) SELECT 31, :D FROM DUAL",
-         {number("D", 45000)}, 932},
+         {number("D", 45000)},
+         932},
         {"UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = :D WHERE SEQUENCIAL_TITULO_PAGAR = 1",
-         {number("D", 45000)}, 932},
-        {"INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR_TITULO) SELECT 32, 'doze' FROM DUAL", {}, 1722},
+         {number("D", 45000)},
+         932},
+        {"INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR_TITULO) SELECT 32, 'doze' FROM DUAL",
+         {},
+         1722},
         {"INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO) SELECT 33, '31/02/2024' FROM DUAL",
-         {}, -2},
+         {},
+         -2},
     };
     for (const auto& r : refusals) {
         int code = errorCode(r.sql, r.binds);
-        if (r.code == -2) EXPECT_GT(code, 0) << r.sql;
-        else EXPECT_EQ(code, r.code) << r.sql;
+        if (r.code == -2)
+            EXPECT_GT(code, 0) << r.sql;
+        else
+            EXPECT_EQ(code, r.code) << r.sql;
     }
     EXPECT_EQ(count("TORVO_FIN.TITULO_PAGAR"), rows);
     // A date bind and a date's text are what a DATE column takes.
-    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = :D WHERE SEQUENCIAL_TITULO_PAGAR = 1", {date("D", 2024, 5, 6)});
-    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = :D WHERE SEQUENCIAL_TITULO_PAGAR = 1", {text("D", "07/05/2024")});
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = :D WHERE SEQUENCIAL_TITULO_PAGAR = 1",
+        {date("D", 2024, 5, 6)});
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = :D WHERE SEQUENCIAL_TITULO_PAGAR = 1",
+        {text("D", "07/05/2024")});
     rs = run("SELECT DATA_VENCIMENTO, DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1");
     EXPECT_EQ(rs.rows[0][0].asDate().days(), DateTime::fromDate(2024, 5, 6).days());
     EXPECT_EQ(rs.rows[0][1].asDate().days(), DateTime::fromDate(2024, 5, 7).days());
@@ -136,7 +154,8 @@ TEST_F(PayablesSql, DatesReadBackAsDatesWhereverTheyComeFrom) {
         db::Binds binds;
     } cases[] = {
         {"SELECT NULL AS DIA FROM DUAL UNION ALL SELECT DATA_VENCIMENTO FROM TORVO_FIN.TITULO_PAGAR", {}},
-        {"SELECT V.DIA FROM (SELECT NULL DIA FROM DUAL UNION ALL SELECT DATA_VENCIMENTO FROM TORVO_FIN.TITULO_PAGAR) V", {}},
+        {"SELECT V.DIA FROM (SELECT NULL DIA FROM DUAL UNION ALL SELECT DATA_VENCIMENTO FROM TORVO_FIN.TITULO_PAGAR) V",
+         {}},
         {"SELECT DIA FROM (SELECT NULL DIA FROM DUAL UNION SELECT DATA_VENCIMENTO FROM TORVO_FIN.TITULO_PAGAR)", {}},
         {"SELECT (SELECT MAX(DATA_VENCIMENTO) FROM TORVO_FIN.TITULO_PAGAR) AS DIA FROM DUAL", {}},
         {"SELECT (SELECT DATA_VENCIMENTO FROM TORVO_FIN.TITULO_PAGAR) DIA, 1 N FROM DUAL", {}},
@@ -170,16 +189,19 @@ TEST_F(PayablesSql, ListaggGreatestLeastAndDistinctWindowAggregates) {
         const char* sql;
         const char* expected;  // "<NULL>" for NULL
     } cases[] = {
-        {"SELECT LISTAGG(NOME, ', ') WITHIN GROUP (ORDER BY NOME) FROM TORVO.PROVA_AGREGADOS WHERE GRUPO = 1", "a, b, d"},
+        {"SELECT LISTAGG(NOME, ', ') WITHIN GROUP (ORDER BY NOME) FROM TORVO.PROVA_AGREGADOS WHERE GRUPO = 1",
+         "a, b, d"},
         {"SELECT LISTAGG(NOME, '-') WITHIN GROUP (ORDER BY VALOR DESC, NOME) FROM TORVO.PROVA_AGREGADOS WHERE GRUPO = 1",
          "a-b-d"},
         {"SELECT LISTAGG(NOME) WITHIN GROUP (ORDER BY NOME DESC) FROM TORVO.PROVA_AGREGADOS", "dccba"},
         {"SELECT LISTAGG(DISTINCT NOME, ',') WITHIN GROUP (ORDER BY NOME) FROM TORVO.PROVA_AGREGADOS", "a,b,c,d"},
         {"SELECT SUBSTR(LISTAGG(DISTINCT VALOR, ',') WITHIN GROUP (ORDER BY VALOR), 1, 5) FROM TORVO.PROVA_AGREGADOS",
          ",1,,2"},
-        {"SELECT LISTAGG(VALOR, ';') WITHIN GROUP (ORDER BY VALOR) FROM TORVO.PROVA_AGREGADOS WHERE GRUPO = 2", ",1;,2"},
+        {"SELECT LISTAGG(VALOR, ';') WITHIN GROUP (ORDER BY VALOR) FROM TORVO.PROVA_AGREGADOS WHERE GRUPO = 2",
+         ",1;,2"},
         {"SELECT MAX(L) FROM (SELECT GRUPO, LISTAGG(NOME, ',') WITHIN GROUP (ORDER BY NOME) L "
-         "FROM TORVO.PROVA_AGREGADOS GROUP BY GRUPO)", "c,c"},
+         "FROM TORVO.PROVA_AGREGADOS GROUP BY GRUPO)",
+         "c,c"},
         {"SELECT LISTAGG(NOME, ',') WITHIN GROUP (ORDER BY NOME) FROM TORVO.PROVA_AGREGADOS WHERE GRUPO = 9", "<NULL>"},
         {"SELECT GREATEST(1, 3, 2) FROM DUAL", "3"},
         {"SELECT LEAST(1, 3, 2) FROM DUAL", "1"},
@@ -191,9 +213,11 @@ TEST_F(PayablesSql, ListaggGreatestLeastAndDistinctWindowAggregates) {
         {"SELECT MAX(N) FROM (SELECT COUNT(DISTINCT VALOR) OVER () N FROM TORVO.PROVA_AGREGADOS)", "4"},
         {"SELECT MAX(N) FROM (SELECT COUNT(DISTINCT NOME) OVER () N FROM TORVO.PROVA_AGREGADOS)", "4"},
         {"SELECT MAX(N) FROM (SELECT SUM(DISTINCT VALOR) OVER () N FROM TORVO.PROVA_AGREGADOS)", "30,3"},
-        {"SELECT MIN(N) FROM (SELECT COUNT(DISTINCT NOME) OVER (PARTITION BY GRUPO) N FROM TORVO.PROVA_AGREGADOS)", "1"},
+        {"SELECT MIN(N) FROM (SELECT COUNT(DISTINCT NOME) OVER (PARTITION BY GRUPO) N FROM TORVO.PROVA_AGREGADOS)",
+         "1"},
         {"SELECT MAX(N) FROM (SELECT SUM(DISTINCT VALOR) OVER (PARTITION BY GRUPO) N FROM TORVO.PROVA_AGREGADOS "
-         "WHERE GRUPO = 1)", "30"},
+         "WHERE GRUPO = 1)",
+         "30"},
     };
     for (const auto& c : cases) {
         try {
@@ -208,7 +232,8 @@ TEST_F(PayablesSql, ListaggGreatestLeastAndDistinctWindowAggregates) {
     ASSERT_EQ(rs.rows.size(), 6u);
     EXPECT_EQ(rs.rows[0][0].text(), "a");
     EXPECT_EQ(rs.rows[0][1].asInt(), 2);
-    EXPECT_NE(errorText("SELECT LISTAGG(NOME, ',') FROM TORVO.PROVA_AGREGADOS").find("WITHIN GROUP"), std::string::npos);
+    EXPECT_NE(errorText("SELECT LISTAGG(NOME, ',') FROM TORVO.PROVA_AGREGADOS").find("WITHIN GROUP"),
+              std::string::npos);
 }
 
 // The copy of a barcode type to another bank: the origin type read through
@@ -231,21 +256,24 @@ protected:
     // The copies, keys left out (they come from the sequences).
     std::string copies(int bank) {
         std::string out;
-        db::ResultSet t = run("SELECT DESCRICAO FROM TORVO.PROVA_TIPO_CODBAR WHERE CODIGO_BANCO = :B",
-                              {number("B", bank)});
+        db::ResultSet t =
+            run("SELECT DESCRICAO FROM TORVO.PROVA_TIPO_CODBAR WHERE CODIGO_BANCO = :B", {number("B", bank)});
         for (const auto& r : t.rows) out += "T:" + r[0].text() + ";";
-        db::ResultSet c = run("SELECT C.ORDEM, C.DESCRICAO, C.NOME_CAMPO, C.POSICAO, C.TAMANHO, C.TIPO "
-                              "FROM TORVO.PROVA_CONFIG_BOLETO C, TORVO.PROVA_TIPO_CODBAR T "
-                              "WHERE T.ID_TIPO_CODBAR = C.ID_TIPO_CODBAR AND C.CODIGO_BANCO = :B AND T.CODIGO_BANCO = :B "
-                              "ORDER BY C.ORDEM",
-                              {number("B", bank)});
+        db::ResultSet c =
+            run("SELECT C.ORDEM, C.DESCRICAO, C.NOME_CAMPO, C.POSICAO, C.TAMANHO, C.TIPO "
+                "FROM TORVO.PROVA_CONFIG_BOLETO C, TORVO.PROVA_TIPO_CODBAR T "
+                "WHERE T.ID_TIPO_CODBAR = C.ID_TIPO_CODBAR AND C.CODIGO_BANCO = :B AND T.CODIGO_BANCO = :B "
+                "ORDER BY C.ORDEM",
+                {number("B", bank)});
         for (const auto& r : c.rows) {
             for (const auto& v : r) out += oracleText(v) + ",";
             out += ";";
         }
         return out;
     }
-    db::Binds binds(int origin, int bank) { return {number("id_tipo_codbar_origem", origin), number("Codigo_Banco_Destino", bank)}; }
+    db::Binds binds(int origin, int bank) {
+        return {number("id_tipo_codbar_origem", origin), number("Codigo_Banco_Destino", bank)};
+    }
 };
 
 const char* const kLayoutInsert =
@@ -311,7 +339,8 @@ TEST_F(CopyBlock, ExplicitCursorAndForLoopCopyTheSameRows) {
     run(explicitCursorBlock(), binds(5, 1));
     run(forLoopBlock(), binds(5, 2));
     std::string viaCursor = copies(1), viaLoop = copies(2);
-    EXPECT_EQ(viaCursor, "T:Boleto Itaú;1,Banco,CODIGO_BANCO,1,3,0,;2,Moeda,MOEDA,4,1,0,;3,Fator,FATOR_VENCIMENTO,6,4,1,;");
+    EXPECT_EQ(viaCursor,
+              "T:Boleto Itaú;1,Banco,CODIGO_BANCO,1,3,0,;2,Moeda,MOEDA,4,1,0,;3,Fator,FATOR_VENCIMENTO,6,4,1,;");
     EXPECT_EQ(viaLoop, viaCursor);
     EXPECT_EQ(count("TORVO.PROVA_CONFIG_BOLETO"), 9);
     // An origin that does not exist copies nothing, either way.
@@ -385,9 +414,11 @@ TEST_F(PayablesSql, OldStyleOuterJoinIsRefusedBeforeItRuns) {
     EXPECT_EQ(errorText("SELECT T.NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR T, TORVO_FIN.TITULO_PAGAR_MODALIDADE M "
                         "WHERE M.SEQUENCIAL_TITULO_PAGAR (+) = T.SEQUENCIAL_TITULO_PAGAR"),
               message);
-    EXPECT_EQ(errorText("UPDATE TORVO_FIN.TITULO_PAGAR T SET MULTA = 0 WHERE EXISTS (SELECT 1 FROM "
-                        "TORVO_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR(+) = T.SEQUENCIAL_TITULO_PAGAR)"),
-              message);
+    EXPECT_EQ(
+        errorText(
+            "UPDATE TORVO_FIN.TITULO_PAGAR T SET MULTA = 0 WHERE EXISTS (SELECT 1 FROM "
+            "TORVO_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR(+) = T.SEQUENCIAL_TITULO_PAGAR)"),
+        message);
     EXPECT_EQ(errorText("BEGIN UPDATE TORVO_FIN.TITULO_PAGAR SET MULTA = 0; DELETE FROM TORVO_FIN.TITULO_PAGAR T WHERE "
                         "T.CODIGO_EMPRESA = T.CODIGO_FORNECEDOR(+); END;"),
               message);

@@ -77,7 +77,10 @@ TEST_F(RepeatedStatement, AReadingThatFailsOnARowLeavesTheTransactionAsItWas) {
     const std::string select = "SELECT A, TO_NUMBER(NVL(S, '0')) N FROM TORVO.T_REPETIDA WHERE A <= :ate ORDER BY A";
     for (bool manual : {false, true}) {
         SCOPED_TRACE(manual);
-        if (manual) conn_->setAutoCommit(false); else conn_->startTransaction();
+        if (manual)
+            conn_->setAutoCommit(false);
+        else
+            conn_->startTransaction();
         run("UPDATE TORVO.T_REPETIDA SET S = '7' WHERE A = 1");
         run("UPDATE TORVO.T_REPETIDA SET S = 'x' WHERE A = 2");
         for (int round = 0; round < 3; ++round) {

@@ -169,7 +169,9 @@ TEST_F(ResultCacheTest, AReadingOfManyRowsComesBackWholeAndFiltered) {
     for (int a = 1; a <= 3000; ++a)
         run("INSERT INTO TORVO.T_LONGA (A, S, G, D) VALUES (:a, :s, :g, TO_DATE('17/12/2026','DD/MM/YYYY') + :a)",
             {{"a", {}, Value(a)},
-             {"s", {}, a % 7 ? Value(std::string(static_cast<std::size_t>(a % 290), 'x') + std::to_string(a)) : Value()},
+             {"s",
+              {},
+              a % 7 ? Value(std::string(static_cast<std::size_t>(a % 290), 'x') + std::to_string(a)) : Value()},
              {"g", {}, Value("grupo " + std::to_string(a % 5))}});
     conn_->commit();
     const std::string whole = "SELECT V.* FROM (SELECT A, S, G, D FROM TORVO.T_LONGA ORDER BY A) V";
@@ -187,7 +189,8 @@ TEST_F(ResultCacheTest, AReadingOfManyRowsComesBackWholeAndFiltered) {
 TEST_F(ResultCacheTest, TheCacheHoldsNoMoreThanItsBound) {
     run("CREATE TABLE TORVO.T_GRANDE (A NUMBER, T CLOB)");
     const std::string mega(1 << 20, 'x');
-    for (int a = 0; a < 70; ++a) run("INSERT INTO TORVO.T_GRANDE VALUES (:a, :t)", {{"a", {}, Value(a)}, {"t", {}, Value(mega)}});
+    for (int a = 0; a < 70; ++a)
+        run("INSERT INTO TORVO.T_GRANDE VALUES (:a, :t)", {{"a", {}, Value(a)}, {"t", {}, Value(mega)}});
     // 70 MB of rows: too big to keep.
     EXPECT_EQ(run("SELECT A, T FROM TORVO.T_GRANDE ORDER BY A").rows.size(), 70u);
     EXPECT_LT(conn_->resultCacheBytes(), std::size_t{1} << 20);
@@ -205,7 +208,8 @@ std::string datasetImage(db::TDataSet& q) {
     std::string out;
     for (int i = 0; i < q.FieldCount(); ++i) {
         const db::TField* f = q.Fields()[i];
-        out += f->FieldName() + ":" + std::to_string(static_cast<int>(f->DataType())) + ":" + std::to_string(f->Size()) + " ";
+        out += f->FieldName() + ":" + std::to_string(static_cast<int>(f->DataType())) + ":" +
+               std::to_string(f->Size()) + " ";
     }
     for (q.First(); !q.Eof(); q.Next()) {
         out += "\n";

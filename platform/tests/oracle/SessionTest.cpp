@@ -36,8 +36,7 @@ TEST_F(Session, SequencesIncrementAndMissingOnesFail) {
 
     EXPECT_EQ(errorOf("SELECT TORVO_FIN.SQ_NAO_EXISTE.NEXTVAL SEQUENCIAL FROM DUAL"),
               "ORA-02289: sequence does not exist");
-    EXPECT_EQ(errorOf("CREATE SEQUENCE TORVO_FIN.SQ_PROVA"),
-              "ORA-00955: name is already used by an existing object");
+    EXPECT_EQ(errorOf("CREATE SEQUENCE TORVO_FIN.SQ_PROVA"), "ORA-00955: name is already used by an existing object");
     run("DROP SEQUENCE TORVO_FIN.SQ_PROVA");
     EXPECT_EQ(errorOf("SELECT TORVO_FIN.SQ_PROVA.NEXTVAL FROM DUAL"), "ORA-02289: sequence does not exist");
     EXPECT_EQ(errorOf("DROP SEQUENCE TORVO_FIN.SQ_PROVA"), "ORA-02289: sequence does not exist");
@@ -64,7 +63,8 @@ TEST_F(Session, SetRoleChecksTheConfiguredSecretAndNeverLogsIt) {
     std::string wrong = errorOf("SET ROLE TORVO_USER IDENTIFIED BY errada");
     EXPECT_EQ(wrong, "ORA-01979: missing or invalid password for role 'TORVO_USER'");
     EXPECT_EQ(errorOf("SET ROLE TORVO_USER"), wrong);
-    EXPECT_EQ(errorOf("SET ROLE OUTRO_PAPEL IDENTIFIED BY x"), "ORA-01924: role 'OUTRO_PAPEL' not granted or does not exist");
+    EXPECT_EQ(errorOf("SET ROLE OUTRO_PAPEL IDENTIFIED BY x"),
+              "ORA-01924: role 'OUTRO_PAPEL' not granted or does not exist");
     for (const auto& logged : conn_->statementLog()) EXPECT_EQ(logged.sql.find(roleSecret()), std::string::npos);
 }
 
@@ -83,9 +83,9 @@ TEST_F(Session, DdlCommitsPendingWorkAndItself) {
 }
 
 TEST_F(Session, DictionaryListsTheColumnsOfProductTables) {
-    db::ResultSet rs = run(
-        "SELECT /*PRG# 3496*/ COLUMN_NAME, DATA_TYPE, DATA_LENGTH FROM ALL_TAB_COLUMNS "
-        "WHERE OWNER = 'TORVO' AND TABLE_NAME = 'LOG_TORVO' ORDER BY COLUMN_ID");
+    db::ResultSet rs =
+        run("SELECT /*PRG# 3496*/ COLUMN_NAME, DATA_TYPE, DATA_LENGTH FROM ALL_TAB_COLUMNS "
+            "WHERE OWNER = 'TORVO' AND TABLE_NAME = 'LOG_TORVO' ORDER BY COLUMN_ID");
     ASSERT_EQ(rs.rows.size(), 5u);
     EXPECT_EQ(rs.rows[0][0].text(), "USUARIO");
     EXPECT_EQ(rs.rows[0][1].text(), "VARCHAR2");
@@ -105,7 +105,8 @@ TEST_F(Session, ServerClockAndIdentityPerConnection) {
 
     auto other = connect("OUTRO", 7);
     run("BEGIN TORVO.PKG_TORVO.SET_EMPRESA(:empresa); END;", {{"empresa", DataType::Float, Value(1.0)}});
-    db::ResultSet rs = other->run("SELECT USER \"USER\", UID \"CODIGO_USER\", NVL(TORVO.PKG_TORVO.GET_EMPRESA, 0) E FROM DUAL");
+    db::ResultSet rs =
+        other->run("SELECT USER \"USER\", UID \"CODIGO_USER\", NVL(TORVO.PKG_TORVO.GET_EMPRESA, 0) E FROM DUAL");
     EXPECT_EQ(rs.rows[0][0].text(), "OUTRO");
     EXPECT_EQ(rs.rows[0][1].asInt(), 7);
     EXPECT_EQ(rs.rows[0][2].asInt(), 0);

@@ -38,9 +38,9 @@ protected:
 
     // The function over both titles, in key order, as a list runs it: once per row.
     std::vector<Value> porTitulo(db::IConnection& c, const std::string& expressao, double dia) {
-        db::ResultSet rs = c.run("SELECT " + expressao +
-                                     " FROM TORVO_FIN.TITULO_PAGAR T ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
-                                 {{"d", {}, Value(DateTime(dia))}});
+        db::ResultSet rs =
+            c.run("SELECT " + expressao + " FROM TORVO_FIN.TITULO_PAGAR T ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
+                  {{"d", {}, Value(DateTime(dia))}});
         std::vector<Value> out;
         for (const auto& r : rs.rows) out.push_back(r.at(0));
         return out;
@@ -126,7 +126,8 @@ TEST_F(StandInFreshness, EveryStatementOfTheValueFunctionsSearchesByIndex) {
                       SQLITE_OK)
                 << sqlite3_errmsg(conn_->handle());
             std::string plano;
-            while (sqlite3_step(st) == SQLITE_ROW) plano += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "\n";
+            while (sqlite3_step(st) == SQLITE_ROW)
+                plano += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "\n";
             sqlite3_finalize(st);
             // The settings' single row (and DUAL's) is read whole; anything else by an index.
             for (std::size_t at = plano.find("SCAN "); at != std::string::npos; at = plano.find("SCAN ", at + 1)) {

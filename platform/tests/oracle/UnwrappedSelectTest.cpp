@@ -45,7 +45,10 @@ protected:
             out += "\n";
             for (const Value& v : row)
                 out += v.isNull() ? std::string("<null>|")
-                                  : std::string(v.isText() ? "t:" : v.isDate() ? "d:" : "n:") + v.toString() + "|";
+                                  : std::string(v.isText()   ? "t:"
+                                                : v.isDate() ? "d:"
+                                                             : "n:") +
+                                        v.toString() + "|";
         }
         return out;
     }
@@ -105,7 +108,7 @@ TEST_F(UnwrappedSelect, TheInnerSelectGivesWhatTheWrappedOneGives) {
         db::embedded::StatementContext ctxWrapped{*db_, wrapped_.get(), {}, &binds};
         const bool unwrapped = flat_->translate(c.sql, ctxFlat) != wrapped_->translate(c.sql, ctxWrapped);
         EXPECT_EQ(unwrapped, c.unwrapped) << c.sql;
-        const db::Binds used = c.sql.find(":K") != std::string::npos  ? db::Binds{binds[0]}
+        const db::Binds used = c.sql.find(":K") != std::string::npos   ? db::Binds{binds[0]}
                                : c.sql.find(":S") != std::string::npos ? db::Binds{binds[1]}
                                                                        : db::Binds{};
         const std::string expected = image(wrapped_->run(c.sql, used));

@@ -11,7 +11,11 @@ const DateTime kToday = at(2024, 6, 20, 10, 0, 0);
 
 TEST(OracleDates, ToCharFormats) {
     const DateTime friday = at(2024, 3, 15, 14, 5, 9);
-    struct Case { DateTime d; const char* format; const char* text; };
+    struct Case {
+        DateTime d;
+        const char* format;
+        const char* text;
+    };
     const Case cases[] = {
         {friday, "DD/MM/YYYY", "15/03/2024"},
         {friday, "DDMMYY", "150324"},
@@ -38,7 +42,11 @@ TEST(OracleDates, ToCharFormats) {
 }
 
 TEST(OracleDates, ToDateAcceptsAnyPunctuationForSeparators) {
-    struct Case { const char* text; const char* format; DateTime expected; };
+    struct Case {
+        const char* text;
+        const char* format;
+        DateTime expected;
+    };
     const Case cases[] = {
         {"15/03/2024", "DD-MM-YYYY", at(2024, 3, 15)},
         {"15.03.2024", "DD/MM/YYYY", at(2024, 3, 15)},
@@ -64,7 +72,11 @@ TEST(OracleDates, ToDateAcceptsAnyPunctuationForSeparators) {
 }
 
 TEST(OracleDates, ToDateRejectsInvalidDates) {
-    struct Case { const char* text; const char* format; int code; };
+    struct Case {
+        const char* text;
+        const char* format;
+        int code;
+    };
     const Case cases[] = {
         {"32/01/2024", "DD/MM/YYYY", 1847},
         {"00/01/2024", "DD/MM/YYYY", 1847},
@@ -88,7 +100,9 @@ TEST(OracleDates, ToDateRejectsInvalidDates) {
 }
 
 TEST(OracleDates, CalendarArithmetic) {
-    struct Case { DateTime got, expected; };
+    struct Case {
+        DateTime got, expected;
+    };
     const Case cases[] = {
         {addMonths(at(2024, 1, 31), 1), at(2024, 2, 29)},
         {addMonths(at(2024, 1, 31), 2), at(2024, 3, 31)},

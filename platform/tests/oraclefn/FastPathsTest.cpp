@@ -50,8 +50,12 @@ const Input kInputs[] = {
 };
 
 const Input kFormats[] = {
-    {"'YYYYMMDD'", Value("YYYYMMDD")}, {"'DDMMYYYY'", Value("DDMMYYYY")}, {"'DD/MM/YYYY'", Value("DD/MM/YYYY")},
-    {"'FM990D00'", Value("FM990D00")}, {"NULL", Value()},                  {"''", Value()},
+    {"'YYYYMMDD'", Value("YYYYMMDD")},
+    {"'DDMMYYYY'", Value("DDMMYYYY")},
+    {"'DD/MM/YYYY'", Value("DD/MM/YYYY")},
+    {"'FM990D00'", Value("FM990D00")},
+    {"NULL", Value()},
+    {"''", Value()},
 };
 
 constexpr unsigned kDateMark = 'D';
@@ -106,7 +110,8 @@ protected:
             return std::string("error ") + e.what();
         }
         char real[40];
-        if (v.isDouble() || v.isDate()) std::snprintf(real, sizeof real, "%.17g", v.isDate() ? v.asDate().days() : v.asDouble());
+        if (v.isDouble() || v.isDate())
+            std::snprintf(real, sizeof real, "%.17g", v.isDate() ? v.asDate().days() : v.asDouble());
         if (v.isNull() || (v.isText() && v.text().empty())) return "null";
         if (v.isInt()) return "integer " + std::to_string(v.asInt()) + " mark 0";
         if (v.isDouble()) return std::string("real ") + real + " mark 0";
@@ -166,10 +171,14 @@ TEST_F(FastPaths, SubstrCountsCharactersFromEitherEnd) {
         const char* call;
         Value expected;
     } cases[] = {
-        {"SUBSTR('00123', 3)", Value("123")},        {"SUBSTR('00123', -2, 5)", Value("23")},
-        {"SUBSTR('00123', 0, 2)", Value("00")},      {"SUBSTR('00123', 6)", Value()},
-        {"SUBSTR('00123', -6)", Value()},            {"SUBSTR('00123', 5, 1)", Value("3")},
-        {"SUBSTR('ação123', 3, 2)", Value("ão")},    {"SUBSTR('ação123', -3)", Value("123")},
+        {"SUBSTR('00123', 3)", Value("123")},
+        {"SUBSTR('00123', -2, 5)", Value("23")},
+        {"SUBSTR('00123', 0, 2)", Value("00")},
+        {"SUBSTR('00123', 6)", Value()},
+        {"SUBSTR('00123', -6)", Value()},
+        {"SUBSTR('00123', 5, 1)", Value("3")},
+        {"SUBSTR('ação123', 3, 2)", Value("ão")},
+        {"SUBSTR('ação123', -3)", Value("123")},
         {"LENGTH('ação123')", Value(std::int64_t{7})},
     };
     for (const Case& c : cases) EXPECT_EQ(outcome(c.call), expected([&] { return c.expected; })) << c.call;

@@ -8,16 +8,26 @@ using namespace platform;
 using namespace platform::oracle;
 
 TEST(OracleNumbers, Round15RemovesBinaryNoise) {
-    struct Case { double in, out; };
+    struct Case {
+        double in, out;
+    };
     const Case cases[] = {
-        {0.1 + 0.2, 0.3}, {0.30 / 0.10, 3.0}, {1234.56 * 100, 123456.0}, {-0.1 - 0.2, -0.3},
-        {1.0 / 3.0, 0.333333333333333}, {1e-20, 1e-20}, {0.0, 0.0},
+        {0.1 + 0.2, 0.3},
+        {0.30 / 0.10, 3.0},
+        {1234.56 * 100, 123456.0},
+        {-0.1 - 0.2, -0.3},
+        {1.0 / 3.0, 0.333333333333333},
+        {1e-20, 1e-20},
+        {0.0, 0.0},
     };
     for (const auto& c : cases) EXPECT_EQ(round15(c.in), c.out) << c.in;
 }
 
 TEST(OracleNumbers, ToNumberReadsTheSessionDecimalAndIsExactForIntegers) {
-    struct Case { const char* text; Value expected; };
+    struct Case {
+        const char* text;
+        Value expected;
+    };
     const Case cases[] = {
         {"123", std::int64_t(123)},
         {"  -42 ", std::int64_t(-42)},
@@ -42,11 +52,26 @@ TEST(OracleNumbers, ToNumberReadsTheSessionDecimalAndIsExactForIntegers) {
 }
 
 TEST(OracleNumbers, ToNumberFailsLikeOracle) {
-    struct Case { const char* text; int code; };
+    struct Case {
+        const char* text;
+        int code;
+    };
     const Case cases[] = {
-        {"9223372036854775808", 1426}, {"99999999999999999999", 1426}, {"-9223372036854775809", 1426},
-        {"1E19", 1426}, {"1.5", 1722}, {"1.000,5", 1722}, {"abc", 1722}, {"1,2,3", 1722},
-        {"-", 1722}, {"1 2", 1722}, {"12a", 1722}, {"1E", 1722}, {",", 1722}, {"1E00003", 1722}, {"1E-00001", 1722},
+        {"9223372036854775808", 1426},
+        {"99999999999999999999", 1426},
+        {"-9223372036854775809", 1426},
+        {"1E19", 1426},
+        {"1.5", 1722},
+        {"1.000,5", 1722},
+        {"abc", 1722},
+        {"1,2,3", 1722},
+        {"-", 1722},
+        {"1 2", 1722},
+        {"12a", 1722},
+        {"1E", 1722},
+        {",", 1722},
+        {"1E00003", 1722},
+        {"1E-00001", 1722},
     };
     for (const auto& c : cases) EXPECT_EQ(oraCodeOf([&] { toNumber(c.text); }), c.code) << c.text;
     try {
@@ -57,17 +82,30 @@ TEST(OracleNumbers, ToNumberFailsLikeOracle) {
 }
 
 TEST(OracleNumbers, TextOfANumberWithoutFormat) {
-    struct Case { Value n; const char* text; };
+    struct Case {
+        Value n;
+        const char* text;
+    };
     const Case cases[] = {
-        {std::int64_t(100), "100"}, {0.5, ",5"}, {-0.25, "-,25"}, {1234.5, "1234,5"}, {0.0, "0"},
-        {1234.56 * 100, "123456"}, {0.1 + 0.2, ",3"}, {1e20, "100000000000000000000"},
+        {std::int64_t(100), "100"},
+        {0.5, ",5"},
+        {-0.25, "-,25"},
+        {1234.5, "1234,5"},
+        {0.0, "0"},
+        {1234.56 * 100, "123456"},
+        {0.1 + 0.2, ",3"},
+        {1e20, "100000000000000000000"},
         {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
     };
     for (const auto& c : cases) EXPECT_EQ(numberText(c.n), c.text);
 }
 
 TEST(OracleNumbers, FormatModels) {
-    struct Case { Value n; const char* format; const char* text; };
+    struct Case {
+        Value n;
+        const char* format;
+        const char* text;
+    };
     const Case cases[] = {
         {1234.56 * 100, "FM999999999990", "123456"},
         {std::int64_t(5), "000", " 005"},
@@ -105,7 +143,9 @@ TEST(OracleNumbers, FormatModels) {
 }
 
 TEST(OracleNumbers, TruncRoundFloorCeilMod) {
-    struct Case { Value got, expected; };
+    struct Case {
+        Value got, expected;
+    };
     const Case cases[] = {
         {truncNumber(0.30 / 0.10), std::int64_t(3)},
         {truncNumber(15.79, 1), 15.7},
@@ -143,7 +183,10 @@ TEST(OracleNumbers, TruncAndRoundReadTheDecimalImageNotTheBinaryNoise) {
     // Each value's 16th significant digit is binary noise: 0.29 * 100 is
     // 28.999999999999996, 4.35 * 100 is 434.99999999999994, 0.7 + 0.1 is
     // 0.7999999999999999, 0.285 is 0.28499999999999998.
-    struct Case { const char* what; Value got, expected; };
+    struct Case {
+        const char* what;
+        Value got, expected;
+    };
     const Case cases[] = {
         {"0.29 * 100", truncNumber(0.29 * 100), std::int64_t(29)},
         {"-(0.29 * 100)", truncNumber(-(0.29 * 100)), std::int64_t(-29)},

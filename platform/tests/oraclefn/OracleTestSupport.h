@@ -10,12 +10,18 @@
 
 namespace platform {
 inline void PrintTo(const Value& v, std::ostream* os) {
-    if (v.isNull()) *os << "NULL";
-    else if (v.isText()) *os << '\'' << v.text() << '\'';
-    else if (v.isInt()) *os << v.asInt() << " (int)";
-    else if (v.isDouble()) *os << v.toString() << " (real)";
-    else if (v.isDate()) *os << v.asDate().toString() << " (date)";
-    else *os << v.toString();
+    if (v.isNull())
+        *os << "NULL";
+    else if (v.isText())
+        *os << '\'' << v.text() << '\'';
+    else if (v.isInt())
+        *os << v.asInt() << " (int)";
+    else if (v.isDouble())
+        *os << v.toString() << " (real)";
+    else if (v.isDate())
+        *os << v.asDate().toString() << " (date)";
+    else
+        *os << v.toString();
 }
 }  // namespace platform
 

@@ -36,7 +36,10 @@ protected:
         session_.userName = "TORVO_USER";
         session_.userId = 42;
         registerCoreStandIns(registry_);
-        context_ = {.registry = &registry_, .session = &session_, .serverClock = [this] { return clock_; }, .connection = &connection_};
+        context_ = {.registry = &registry_,
+                    .session = &session_,
+                    .serverClock = [this] { return clock_; },
+                    .connection = &connection_};
         registerOracleFunctions(db_, &context_);
     }
     void TearDown() override { sqlite3_close(db_); }
@@ -55,20 +58,24 @@ protected:
         }
         for (const auto& [name, value] : binds) {
             int i = sqlite3_bind_parameter_index(stmt, (":" + name).c_str());
-            if (value.isText()) sqlite3_bind_text(stmt, i, value.text().c_str(), -1, SQLITE_TRANSIENT);
-            else if (value.isInt()) sqlite3_bind_int64(stmt, i, value.asInt());
-            else if (value.isNull()) sqlite3_bind_null(stmt, i);
-            else sqlite3_bind_double(stmt, i, value.asDouble());
+            if (value.isText())
+                sqlite3_bind_text(stmt, i, value.text().c_str(), -1, SQLITE_TRANSIENT);
+            else if (value.isInt())
+                sqlite3_bind_int64(stmt, i, value.asInt());
+            else if (value.isNull())
+                sqlite3_bind_null(stmt, i);
+            else
+                sqlite3_bind_double(stmt, i, value.asDouble());
         }
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             std::vector<Value> row;
             for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
                 switch (sqlite3_column_type(stmt, c)) {
-                    case SQLITE_INTEGER: row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c))); break;
-                    case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt, c)); break;
-                    case SQLITE_TEXT: row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))); break;
-                    default: row.emplace_back(); break;
+                case SQLITE_INTEGER: row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c))); break;
+                case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt, c)); break;
+                case SQLITE_TEXT: row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))); break;
+                default: row.emplace_back(); break;
                 }
             }
             out.rows.push_back(std::move(row));
@@ -100,7 +107,10 @@ const double kMarch15 = DateTime::fromDate(2024, 3, 15).days();
 }  // namespace
 
 TEST_F(OracleFunctions, FunctionResults) {
-    struct Case { const char* sql; Value expected; };
+    struct Case {
+        const char* sql;
+        Value expected;
+    };
     const Case cases[] = {
         // zero-length text is NULL
         {"SELECT NVL('', 'x')", "x"},
@@ -169,7 +179,8 @@ TEST_F(OracleFunctions, FunctionResults) {
         {"SELECT ORA_USER()", "TORVO_USER"},
         {"SELECT ORA_UID()", std::int64_t(42)},
         {"SELECT ORA_CALL('torvo.pkg_torvo.get_empresa')", Value()},
-        {"SELECT ORA_CALL('TORVO_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR', 1, 2, 'T1', 'U', 45366)", std::int64_t(1)},
+        {"SELECT ORA_CALL('TORVO_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR', 1, 2, 'T1', 'U', 45366)",
+         std::int64_t(1)},
         {"SELECT ORA_CALL('TORVO.PKG_ERRO.MENSAGEM_ERRO', 'ORA-20001: Título já liquidado')", "Título já liquidado"},
     };
     for (const auto& c : cases) EXPECT_EQ(one(c.sql), c.expected) << c.sql;
@@ -179,7 +190,10 @@ TEST_F(OracleFunctions, FunctionResults) {
 // everything else (numbers, dates, accented letters, fractional widths) the
 // general way; both must give Oracle's answers.
 TEST_F(OracleFunctions, TextFunctionsOnPlainAndOtherArguments) {
-    struct Case { const char* sql; Value expected; };
+    struct Case {
+        const char* sql;
+        Value expected;
+    };
     const Case cases[] = {
         {"SELECT REPLACE(REPLACE(REPLACE('12.345.678/0001-90', '.', NULL), '-', NULL), '/', NULL)", "12345678000190"},
         {"SELECT REPLACE('aaa', 'a', 'bb')", "bbbbbb"},
@@ -224,7 +238,10 @@ TEST_F(OracleFunctions, TextFunctionsOnPlainAndOtherArguments) {
 }
 
 TEST_F(OracleFunctions, ErrorsCarryOracleTexts) {
-    struct Case { const char* sql; const char* error; };
+    struct Case {
+        const char* sql;
+        const char* error;
+    };
     const Case cases[] = {
         {"SELECT TO_NUMBER('99999999999999999999')", "ORA-01426: numeric overflow"},
         // Beyond NUMBER's range, never an infinity.
@@ -248,7 +265,12 @@ TEST_F(OracleFunctions, ControlNumberOfTheUnibancoRecord) {
     const std::string sql =
         "SELECT to_char((To_number(:dadosFavorecido) + To_number(:valor)) * To_number(:tipoOperacao), "
         "'FM999999999999000000000000000000') retorno FROM (SELECT 'X' DUMMY)";
-    struct Case { const char* dados; const char* valor; const char* tipo; const char* expected; };
+    struct Case {
+        const char* dados;
+        const char* valor;
+        const char* tipo;
+        const char* expected;
+    };
     const Case cases[] = {
         {"040900011234567890", "0000000010000", "5", "204500056172889450"},
         {"040900011234567890", "0000000010000", "0", "000000000000000000"},
@@ -296,7 +318,10 @@ TEST_F(OracleFunctions, SequencesAdvanceAndRememberTheSessionValue) {
 
     // One value per row, as Oracle gives.
     run("CREATE TABLE T(ID INTEGER)");
-    EXPECT_EQ(run("INSERT INTO T SELECT ORA_NEXTVAL('TORVO_FIN.SQ_TITULO_PAGAR') FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3)").error, "");
+    EXPECT_EQ(
+        run("INSERT INTO T SELECT ORA_NEXTVAL('TORVO_FIN.SQ_TITULO_PAGAR') FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3)")
+            .error,
+        "");
     EXPECT_EQ(one("SELECT GROUP_CONCAT(ID) FROM (SELECT ID FROM T ORDER BY ID)"), Value("4,5,6"));
     EXPECT_EQ(one("SELECT ORA_CURRVAL('TORVO_FIN.SQ_TITULO_PAGAR')"), Value(std::int64_t(6)));
 
@@ -331,7 +356,10 @@ TEST_F(OracleFunctions, CoreStandInsKeepTheirStatePerSession) {
 }
 
 TEST(OracleStandIns, UserTextOfAnErrorMessage) {
-    struct Case { const char* message; const char* text; };
+    struct Case {
+        const char* message;
+        const char* text;
+    };
     const Case cases[] = {
         {"ORA-20001: Título já liquidado\nORA-06512: at \"TORVO_FIN.PKG_TITULO\", line 10", "Título já liquidado"},
         {"ORA-06512: at line 1\nORA-01400: cannot insert NULL into (\"TORVO\".\"T\".\"A\")",

@@ -5,7 +5,11 @@ using namespace platform;
 using namespace platform::oracle;
 
 TEST(OracleText, SubstrPositionsInCharacters) {
-    struct Case { Value s, pos; std::optional<Value> len; Value expected; };
+    struct Case {
+        Value s, pos;
+        std::optional<Value> len;
+        Value expected;
+    };
     const Case cases[] = {
         {"ação", 1, 2, "aç"},
         {"ação", 0, 2, "aç"},
@@ -31,7 +35,9 @@ TEST(OracleText, SubstrPositionsInCharacters) {
 }
 
 TEST(OracleText, InstrForwardBackwardAndOccurrence) {
-    struct Case { Value s, sub, pos, occ, expected; };
+    struct Case {
+        Value s, sub, pos, occ, expected;
+    };
     const Case cases[] = {
         {"banana", "an", 1, 1, std::int64_t(2)},
         {"banana", "an", 3, 1, std::int64_t(4)},
@@ -55,7 +61,9 @@ TEST(OracleText, InstrForwardBackwardAndOccurrence) {
 }
 
 TEST(OracleText, PaddingCaseTrimAndReplace) {
-    struct Case { Value got, expected; };
+    struct Case {
+        Value got, expected;
+    };
     const Case cases[] = {
         {padText("5", 3, "0", true), "005"},
         {padText("12345", 3, " ", true), "123"},
@@ -90,7 +98,10 @@ TEST(OracleText, PaddingCaseTrimAndReplace) {
 }
 
 TEST(OracleText, ConcatCountsNullAsEmpty) {
-    struct Case { std::vector<Value> parts; Value expected; };
+    struct Case {
+        std::vector<Value> parts;
+        Value expected;
+    };
     const Case cases[] = {
         {{"a", Value(), "b"}, "ab"},
         {{Value(), ""}, Value()},
@@ -103,7 +114,9 @@ TEST(OracleText, ConcatCountsNullAsEmpty) {
 }
 
 TEST(OracleText, NvlAndDecodeTreatEmptyTextAsNull) {
-    struct Case { Value got, expected; };
+    struct Case {
+        Value got, expected;
+    };
     const Case cases[] = {
         {nvl("", "x"), "x"},
         {nvl(Value(), std::int64_t(0)), std::int64_t(0)},

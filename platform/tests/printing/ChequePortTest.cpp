@@ -84,7 +84,8 @@ TEST_F(ChequePortTest, AnUnmappedPortIsRefusedAndNothingIsCreated) {
             RawPrinterPort p(port);
             ADD_FAILURE() << port << " opened " << p.Device();
         } catch (const EPrinterError& e) {
-            EXPECT_EQ(std::string(e.what()), "Porta de impressão " + std::string(port) + " não configurada nesta estação. Verifique!");
+            EXPECT_EQ(std::string(e.what()),
+                      "Porta de impressão " + std::string(port) + " não configurada nesta estação. Verifique!");
         }
     }
     // A relative mapping maps nothing.
@@ -119,7 +120,9 @@ TEST_F(ChequePortTest, WritesEachCommandAtOnceThroughAFifo) {
     // Unbuffered: the first command is in the FIFO before the next is written.
     EXPECT_EQ(::read(reader, buf, sizeof buf), 2);
     EXPECT_EQ(std::string(buf, 2), "\x1b@");
-    port.Write("\x1b" "D050324");
+    port.Write(
+        "\x1b"
+        "D050324");
     port.Close();
     port.Close();
     EXPECT_EQ(::read(reader, buf, sizeof buf), 8);
@@ -133,7 +136,7 @@ TEST_F(ChequePortTest, AReaderGoneMidJobIsADeviceErrorAndNoSignal) {
     const fs::path fifo = dir_ / "tsp.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EnvVar mapped("TORVO_LPT4", fifo.string());
-    struct sigaction before{};
+    struct sigaction before {};
     ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &before), 0);
     ASSERT_EQ(before.sa_handler, SIG_DFL) << "the default kills the process: the case that matters";
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
@@ -142,13 +145,15 @@ TEST_F(ChequePortTest, AReaderGoneMidJobIsADeviceErrorAndNoSignal) {
         RawPrinterPort port("LPT4");
         port.Write("\x1b@");
         ::close(reader);
-        port.Write("\x1b" "NFULANO$");
+        port.Write(
+            "\x1b"
+            "NFULANO$");
         ADD_FAILURE() << "written with nobody reading";
     } catch (const EPrinterError& e) {
         EXPECT_EQ(std::string(e.what()), "Erro ao enviar para a impressora " + fifo.string() +
                                              ": a conexão com a impressora foi encerrada durante a impressão");
     }
-    struct sigaction after{};
+    struct sigaction after {};
     ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &after), 0);
     EXPECT_EQ(after.sa_handler, SIG_DFL);
     sigset_t pending, mask;

@@ -136,7 +136,8 @@ TEST_F(PrintingTest, AFailingDeviceRaisesTheSystemsReason) {
         SendBytes(cheio, "0123456789");
         FAIL() << "no error";
     } catch (const EPrinterError& e) {
-        EXPECT_EQ(std::string(e.what()), "Erro ao enviar para a impressora " + cheio + ": o arquivo excede o tamanho permitido");
+        EXPECT_EQ(std::string(e.what()),
+                  "Erro ao enviar para a impressora " + cheio + ": o arquivo excede o tamanho permitido");
     }
     TDotMatrix p;
     p.SetDevice((dir_ / "falta" / "prn").string());
@@ -191,7 +192,8 @@ TEST_F(PrintingTest, EachDeviceProblemIsRefusedNamingTheDeviceAndNothingIsCreate
     } cases[] = {
         {"the recording device", recording, ""},
         {"no device set", "", "Nenhuma impressora configurada para esta estação (TORVO_PRINTER_DEVICE)."},
-        {"a path that does not exist", missing, "Erro ao enviar para a impressora " + missing + ": o dispositivo não existe"},
+        {"a path that does not exist", missing,
+         "Erro ao enviar para a impressora " + missing + ": o dispositivo não existe"},
         {"a device that refuses every write", full,
          "Erro ao enviar para a impressora " + full + ": não há espaço livre no disco"},
         {"a folder", dir_.string(), "Erro ao enviar para a impressora " + dir_.string() + ": o caminho é uma pasta"},
@@ -254,7 +256,10 @@ TEST_F(PrintingTest, ControlBytesInATextArePrintedAsBlanksAndListedToTheUser) {
     p.Open();
     p.Print(1, 2, "AÇ\rB\nC");
     p.NewPage();
-    p.Print(2, 1, "\x1b" "D\x0c\x7f", kBold);
+    p.Print(2, 1,
+            "\x1b"
+            "D\x0c\x7f",
+            kBold);
     dialogs_.Expect(platform::ui::DialogKind::Warning,
                     "Caracteres substituídos na impressão:\r"
                     "Página 1, linha 1, coluna 4: U+000D gravado como espaço\r"
@@ -270,7 +275,10 @@ TEST_F(PrintingTest, ControlBytesInATextArePrintedAsBlanksAndListedToTheUser) {
     // The stream's own codes stay; the texts carry none.
     const std::string& job = p.Jobs()[0];
     EXPECT_NE(job.find("A\xC7 B C\r\n"), std::string::npos);
-    EXPECT_NE(job.find("\x1b" "E D  \x1b" "F"), std::string::npos);
+    EXPECT_NE(job.find("\x1b"
+                       "E D  \x1b"
+                       "F"),
+              std::string::npos);
     EXPECT_EQ(job.find('\x0c'), std::string::npos);
     EXPECT_EQ(job.find('\x7f'), std::string::npos);
 }
@@ -279,7 +287,6 @@ TEST_F(PrintingTest, ControlBytesInATextArePrintedAsBlanksAndListedToTheUser) {
 // it: a reader that goes away in the middle of a job, a reader that takes one
 // job and leaves, and nobody reading at all. The process must live through
 // each, tell the user, and count nothing as printed that did not go.
-
 
 class FifoDeviceTest : public ::testing::Test {
 protected:
@@ -303,7 +310,7 @@ protected:
 // while the write is under way, so the kernel answers the part it put in
 // the pipe and raises SIGPIPE, whose default ends the process.
 TEST_F(FifoDeviceTest, AReaderLeavingMidJobIsADeviceErrorAndTheJobIsNotCounted) {
-    struct sigaction before{};
+    struct sigaction before {};
     ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &before), 0);
     ASSERT_EQ(before.sa_handler, SIG_DFL) << "the default kills the process: the case that matters";
     const std::string job(200 * 1024, 'x');
@@ -319,11 +326,13 @@ TEST_F(FifoDeviceTest, AReaderLeavingMidJobIsADeviceErrorAndTheJobIsNotCounted) 
         const char* what;
         std::function<void()> print;
     } routes[] = {
-        {"the workstation's device", [&] {
+        {"the workstation's device",
+         [&] {
              SendBytes(fifo_.string(), job);
              ++printed;
          }},
-        {"the dot-matrix component", [&] {
+        {"the dot-matrix component",
+         [&] {
              matrix.Open();
              for (int page = 0; page < 2000; ++page) {
                  matrix.Print(1, 1, std::string(100, 'x'));
@@ -332,7 +341,8 @@ TEST_F(FifoDeviceTest, AReaderLeavingMidJobIsADeviceErrorAndTheJobIsNotCounted) 
              matrix.Close();
              printed += matrix.Jobs().size();
          }},
-        {"the cheque printer's port", [&] {
+        {"the cheque printer's port",
+         [&] {
              RawPrinterPort p("\\\\caixa\\tsp");
              p.Write(job);
              p.Close();
@@ -353,7 +363,7 @@ TEST_F(FifoDeviceTest, AReaderLeavingMidJobIsADeviceErrorAndTheJobIsNotCounted) 
     }
     EXPECT_EQ(printed, 0u) << "nothing counted as printed";
     EXPECT_TRUE(matrix.Jobs().empty());
-    struct sigaction after{};
+    struct sigaction after {};
     ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &after), 0);
     EXPECT_EQ(after.sa_handler, SIG_DFL);
 }

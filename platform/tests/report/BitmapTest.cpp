@@ -74,13 +74,13 @@ std::string makeBmp(const BmpLayout& s) {
     return out + info + pal + data;
 }
 
-constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF,
-                        kGray = 0x808080, kOrange = 0xFF8000;
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kGray = 0x808080,
+                        kOrange = 0xFF8000;
 
 TEST(BitmapDecoder, EveryBitDepthInBothRowOrders) {
-    const std::vector<std::uint32_t> palette16 = {0x000000, kRed,  kGreen, kBlue, kWhite, kGray, kOrange, 0x112233,
-                                                  0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x102030, 0x405060,
-                                                  0x708090, 0xA0B0C0};
+    const std::vector<std::uint32_t> palette16 = {0x000000, kRed,     kGreen,   kBlue,    kWhite,   kGray,
+                                                  kOrange,  0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF,
+                                                  0x102030, 0x405060, 0x708090, 0xA0B0C0};
     struct Case {
         const char* name;
         BmpLayout bmp;

@@ -85,8 +85,8 @@ TEST(ReportPagination, FirstAndLastPageRulesOfHeaderAndFooter) {
         {true, true, true, false, 3, {1}, {}},
     };
     for (const PageRule& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.headerFirst << c.headerLast << c.footerFirst << c.footerLast << " rows "
-                                          << c.rows);
+        SCOPED_TRACE(::testing::Message()
+                     << c.headerFirst << c.headerLast << c.footerFirst << c.footerLast << " rows " << c.rows);
         Listing l(numberedRows(c.rows));
         l.header->PrintOnFirstPage = c.headerFirst;
         l.header->PrintOnLastPage = c.headerLast;
@@ -183,8 +183,8 @@ TEST(ReportPagination, ClosedDatasetIsOpenedAndGroupedRowsKeepTheirFooters) {
     TPreparedReport prepared = report.Prepare();
     std::vector<std::string> seq;
     for (const TPreparedBand& b : prepared.Pages.at(0).Bands) seq.push_back(b.Texts().at(0));
-    EXPECT_EQ(seq, (std::vector<std::string>{"7", "1,50", "2,00", "fim 7", "8", "3,00", "fim 8", "9", "4,00",
-                                             "fim 9"}));
+    EXPECT_EQ(seq,
+              (std::vector<std::string>{"7", "1,50", "2,00", "fim 7", "8", "3,00", "fim 8", "9", "4,00", "fim 9"}));
 }
 
 TEST(ReportPagination, GroupHeaderWithNewPageStartsEachLaterGroupOnItsOwnPage) {
@@ -344,7 +344,9 @@ TEST(ReportEvents, BeforePrintCanSkipBandsRowsOrTheWholeReport) {
     Listing l(numberedRows(6));
     int headerCalls = 0;
     l.header->BeforePrint = [&](TReportBand&, bool&) { ++headerCalls; };
-    l.detail->BeforePrint = [&](TReportBand&, bool& print) { print = l.data.FieldByName("CHAVE")->AsInteger() % 2 == 0; };
+    l.detail->BeforePrint = [&](TReportBand&, bool& print) {
+        print = l.data.FieldByName("CHAVE")->AsInteger() % 2 == 0;
+    };
     auto rows = l.report.Prepare().Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0], "2");

@@ -120,7 +120,8 @@ TEST(PdfOutput, PageRenderedToPixelsShowsTheLogoWhereItWasPlaced) {
     SavePdf(prepared, pdf.string());
     // A PNG of the first page for a person to look at.
     ASSERT_EQ(std::system(("pdftoppm -r 96 -f 1 -l 1 -singlefile -png '" + pdf.string() + "' '" +
-                           (dir / "listing-page1").string() + "'").c_str()),
+                           (dir / "listing-page1").string() + "'")
+                              .c_str()),
               0);
     EXPECT_TRUE(fs::exists(dir / "listing-page1.png"));
 
@@ -129,8 +130,8 @@ TEST(PdfOutput, PageRenderedToPixelsShowsTheLogoWhereItWasPlaced) {
     ASSERT_EQ(std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &width, &height, &max, &used), 3);
     std::size_t start = static_cast<std::size_t>(used) + 1;
     auto pixel = [&](double x, double y) {
-        std::size_t at = start + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                  static_cast<std::size_t>(x)) * 3;
+        std::size_t at =
+            start + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return static_cast<std::uint32_t>(static_cast<unsigned char>(ppm.at(at))) << 16 |
                static_cast<std::uint32_t>(static_cast<unsigned char>(ppm.at(at + 1))) << 8 |
                static_cast<unsigned char>(ppm.at(at + 2));
@@ -150,7 +151,8 @@ TEST(PdfOutput, UnwritableFileIsReportedToTheUser) {
         l.report.SaveToPdf("/nonexistent-folder/x.pdf");
         ADD_FAILURE() << "written";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível criar o arquivo /nonexistent-folder/x.pdf: a pasta não existe");
+        EXPECT_EQ(std::string(e.what()),
+                  "Não foi possível criar o arquivo /nonexistent-folder/x.pdf: a pasta não existe");
     }
 }
 
@@ -175,8 +177,8 @@ TEST(PdfOutput, AFullDiskIsReportedAndLeavesNoFileUnderTheName) {
             SavePdf(prepared, pdf.string());
             ADD_FAILURE() << "told as saved";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Erro ao gravar o arquivo " + pdf.string() +
-                                                 ": o arquivo excede o tamanho permitido");
+            EXPECT_EQ(std::string(e.what()),
+                      "Erro ao gravar o arquivo " + pdf.string() + ": o arquivo excede o tamanho permitido");
         }
         EXPECT_FALSE(fs::exists(pdf));
     }
@@ -251,8 +253,8 @@ TEST(PdfWriter, APageLibharuRefusesStopsTheRenderWithAMessage) {
         const char* nome;
         TPreparedPage ruim;
     };
-    for (const Caso& c : {Caso{"font of 1e31 points", pagina(794, 1e31)},
-                          Caso{"page 20000 mm wide", pagina(MmToUnits(20000), 10)}}) {
+    for (const Caso& c :
+         {Caso{"font of 1e31 points", pagina(794, 1e31)}, Caso{"page 20000 mm wide", pagina(MmToUnits(20000), 10)}}) {
         SCOPED_TRACE(c.nome);
         TPreparedReport r;
         r.Pages = {pagina(794, 10), c.ruim, pagina(794, 10), pagina(794, 10)};

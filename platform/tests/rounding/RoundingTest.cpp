@@ -23,10 +23,10 @@ constexpr Rounding kModes[] = {Rounding::HalfAway, Rounding::HalfEven, Rounding:
 
 const char* name(Rounding m) {
     switch (m) {
-        case Rounding::HalfAway: return "HalfAway";
-        case Rounding::HalfEven: return "HalfEven";
-        case Rounding::ProcessorHalfEven: return "ProcessorHalfEven";
-        case Rounding::Truncate: return "Truncate";
+    case Rounding::HalfAway: return "HalfAway";
+    case Rounding::HalfEven: return "HalfEven";
+    case Rounding::ProcessorHalfEven: return "ProcessorHalfEven";
+    case Rounding::Truncate: return "Truncate";
     }
     return "?";
 }
@@ -139,7 +139,8 @@ TEST(Rounding, WholeCentsByEachRule) {
         {12345678901234.5, {1234567890123450, 1234567890123450, 1234567890123450, 1234567890123450}},
     };
     for (const CasoCentavos& c : casos)
-        for (int m = 0; m < 4; ++m) EXPECT_EQ(toCents(c.valor, kModes[m]), c.esperado[m]) << c.valor << " por " << name(kModes[m]);
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(toCents(c.valor, kModes[m]), c.esperado[m]) << c.valor << " por " << name(kModes[m]);
 }
 
 // A routine before (a driver, a library) may leave the thread rounding
@@ -225,7 +226,7 @@ TEST(Rounding, APartBeyondWhatIsOwedIsWeighedInCents) {
         {0.02 / 4.8, 0.004, 0, true},
         {0.02 / 4.8, -0.004, 0.004, true},
         {0.02 / 4.8, 0.005, 0, false},  // the cent the open value shows
-        {3, -2, 5, false},  // additions settled beyond the face before
+        {3, -2, 5, false},              // additions settled beyond the face before
         {3.01, -2, 5, true},
     };
     for (const auto& c : casos)

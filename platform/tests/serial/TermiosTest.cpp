@@ -62,8 +62,7 @@ protected:
     }
     // Pumps until nothing more arrives within a short wait.
     static void pumpAll() {
-        while (PumpSerialPorts(200) > 0) {
-        }
+        while (PumpSerialPorts(200) > 0) {}
     }
 
     int master_ = -1;
@@ -95,9 +94,13 @@ TEST_F(PtyPair, APacketFromTheOtherSideArrivesThroughThePump) {
     send("  2379");
     pumpAll();
     EXPECT_TRUE(packets.empty());
-    send("1000\r\n\x03" "0001\r\n");
+    send(
+        "1000\r\n\x03"
+        "0001\r\n");
     pumpAll();
-    EXPECT_EQ(packets, (std::vector<std::string>{"  23791000", "\x03" "0001"}));
+    EXPECT_EQ(packets, (std::vector<std::string>{"  23791000",
+                                                 "\x03"
+                                                 "0001"}));
 
     // Bytes that come while the port is closed are not read by anyone.
     port.Close();
@@ -158,7 +161,8 @@ std::vector<FlagCase> flagCases() {
         {"2400 7 even", with(2400, 7, Parity::Even, StopBits::One), CS7 | PARENB | B2400, INPCK, 2400},
         {"19200 7 odd 2", with(19200, 7, Parity::Odd, StopBits::Two), CS7 | PARENB | PARODD | CSTOPB | B19200, INPCK,
          19200},
-        {"mark parity", with(4800, 7, Parity::Mark, StopBits::One), CS7 | PARENB | PARODD | CMSPAR | B4800, INPCK, 4800},
+        {"mark parity", with(4800, 7, Parity::Mark, StopBits::One), CS7 | PARENB | PARODD | CMSPAR | B4800, INPCK,
+         4800},
         {"space parity", with(38400, 6, Parity::Space, StopBits::One), CS6 | PARENB | CMSPAR | B38400, INPCK, 38400},
         {"1.5 stop bits with 5 data bits", with(9600, 5, Parity::None, StopBits::OnePointFive), CS5 | CSTOPB | B9600, 0,
          9600},
@@ -233,12 +237,27 @@ TEST(SerialPortNames, OnlyComNamesAndTerminalPathsAreAccepted) {
         std::string device;  // "" when refused
     };
     const std::vector<Case> cases = {
-        {"COM1", "/dev/ttyS0"},       {"COM3", "/dev/ttyS2"},     {"COM256", "/dev/ttyS255"},
-        {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/dev/ttyS1", "/dev/ttyS1"},
-        {"COM0", ""},    {"COM03", ""},   {"COM257", ""},  {"com3", ""},     {"COM3 ", ""},
-        {"COM", ""},     {"COM3a", ""},   {"../x", ""},    {"/dev/null", ""}, {"/dev/tty", ""},
-        {"/dev/tty/../sda", ""},          {"/dev/ttyS0/../../etc/passwd", ""}, {"/dev/tty..", ""},
-        {"", ""},        {"ttyS0", ""},   {"/tmp/ttyS0", ""},
+        {"COM1", "/dev/ttyS0"},
+        {"COM3", "/dev/ttyS2"},
+        {"COM256", "/dev/ttyS255"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {"/dev/ttyS1", "/dev/ttyS1"},
+        {"COM0", ""},
+        {"COM03", ""},
+        {"COM257", ""},
+        {"com3", ""},
+        {"COM3 ", ""},
+        {"COM", ""},
+        {"COM3a", ""},
+        {"../x", ""},
+        {"/dev/null", ""},
+        {"/dev/tty", ""},
+        {"/dev/tty/../sda", ""},
+        {"/dev/ttyS0/../../etc/passwd", ""},
+        {"/dev/tty..", ""},
+        {"", ""},
+        {"ttyS0", ""},
+        {"/tmp/ttyS0", ""},
     };
     for (const Case& c : cases) {
         if (c.device.empty()) {

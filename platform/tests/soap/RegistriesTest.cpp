@@ -111,8 +111,8 @@ TEST(InvocationRegistry, ReturnNamesAndParametersInRegistrationOrderTheResultLas
     TInvokableClassRegistry r;
     r.RegisterInterface(iface, "http://tempuri.org/", "utf-8", "", "");
     r.RegisterMethodInfo(iface, "AdicionarCarga", "", "[ReturnName=\"AdicionarCargaResult\"]", 5);
-    r.RegisterParamInfo(iface, "AdicionarCarga", "cargaIntegracao", "",
-                        "[Namespace=\"http://schemas.example/Carga\"]", 4);
+    r.RegisterParamInfo(iface, "AdicionarCarga", "cargaIntegracao", "", "[Namespace=\"http://schemas.example/Carga\"]",
+                        4);
     r.RegisterParamInfo(iface, "AdicionarCarga", "pedidos", "",
                         "[Namespace=\"http://schemas.example/Pedido\", ArrayItemName=\"Pedido\"]", 4);
     r.RegisterParamInfo(iface, "AdicionarCarga", "forma", "", "", 0);

@@ -14,9 +14,9 @@ TEST(ConsoleDialogsTest, WithoutATerminalEveryQuestionGetsTheSafeAnswer) {
         TMsgDlgButtons buttons;
         TModalResult expected;
     };
-    for (const Case& c : {Case{mbYesNoCancel, mrCancel}, Case{mbYesNo, mrNo}, Case{mbOK, mrOk},
-                          Case{mbOKCancel, mrCancel}, Case{mbAbortRetryIgnore, mrAbort},
-                          Case{mbRetry | mbCancel, mrCancel}, Case{mbYes, mrCancel}})
+    for (const Case& c :
+         {Case{mbYesNoCancel, mrCancel}, Case{mbYesNo, mrNo}, Case{mbOK, mrOk}, Case{mbOKCancel, mrCancel},
+          Case{mbAbortRetryIgnore, mrAbort}, Case{mbRetry | mbCancel, mrCancel}, Case{mbYes, mrCancel}})
         EXPECT_EQ(console.MessageDlg("Deseja gravar?", mtConfirmation, c.buttons), c.expected) << c.buttons;
     EXPECT_EQ(console.MessageBox("Confirma?", ".:: Advertência ::.", MB_YESNO), IDNO);
     std::string value = "padrão";

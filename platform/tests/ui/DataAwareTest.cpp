@@ -11,8 +11,10 @@ namespace {
 
 db::ResultSet people() {
     db::ResultSet rs;
-    rs.columns = {{"CODIGO", DataType::Integer, 0}, {"NOME", DataType::String, 40},
-                  {"ATIVO", DataType::String, 1}, {"VENCIMENTO", DataType::DateTime, 0}};
+    rs.columns = {{"CODIGO", DataType::Integer, 0},
+                  {"NOME", DataType::String, 40},
+                  {"ATIVO", DataType::String, 1},
+                  {"VENCIMENTO", DataType::DateTime, 0}};
     rs.rows = {{1, "Silva", "S", DateTime::fromDate(2024, 3, 5)}, {2, "Souza", "N", Value()}};
     return rs;
 }
@@ -67,7 +69,7 @@ TEST_F(DataAwareTest, TypingStopsAtTheSizeOfTheTextField) {
     } casos[] = {
         {name, std::string(45, 'x'), std::string(40, 'x'), 40},
         {ativo, "SN", "S", 1},
-        {curto, "Pereira", "Per", 3},  // a smaller limit of its own stays
+        {curto, "Pereira", "Per", 3},            // a smaller limit of its own stays
         {data_, "01/02/2024", "01/02/2024", 0},  // no size for other fields
     };
     for (const Caso& c : casos) {

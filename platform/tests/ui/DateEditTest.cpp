@@ -49,8 +49,8 @@ protected:
 
 TEST_F(DateEditTest, ATextThatIsNoDateIsToldAndStaysInTheField) {
     for (const Kind& kind : kKinds)
-        for (const char* text : {"31/02/2024", "32/01/2024", "12/13/2024", "abc", "1/1/24", "05/03/2024x",
-                                 "05//2024", "5/3/20245", "05/03/2024 10:00"}) {
+        for (const char* text : {"31/02/2024", "32/01/2024", "12/13/2024", "abc", "1/1/24", "05/03/2024x", "05//2024",
+                                 "5/3/20245", "05/03/2024 10:00"}) {
             SCOPED_TRACE(std::string(kind.name) + " " + text);
             make(kind);
             script.ExpectMessageBox(std::string("'") + text + "' não é uma data válida");

@@ -48,8 +48,8 @@ TEST_F(FocusTest, TabWalksTheWholeFormInTabOrderWithExitsBeforeEnters) {
     log.clear();
     form->PressKey(VK_TAB);
     form->PressKey(VK_TAB);
-    EXPECT_EQ(log, (std::vector<std::string>{"exit Edit2", "enter Edit3", "exit Edit3", "exit Panel1",
-                                             "enter Button1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"exit Edit2", "enter Edit3", "exit Edit3", "exit Panel1", "enter Button1"}));
     form->PressKey(VK_TAB);
     EXPECT_EQ(form->ActiveControl(), edit1) << "wraps around";
     form->PressKey(VK_TAB, ssShift);
@@ -178,12 +178,12 @@ TEST_F(FocusTest, TextToShortCutReadsThePlatformNames) {
         const char* text;
         TShortCut expected;
     };
-    for (const Case& c : {Case{"Esc", VK_ESCAPE}, Case{"Ins", VK_INSERT}, Case{"Insert", VK_INSERT},
-                          Case{"Ctrl+S", static_cast<TShortCut>(scCtrl | 'S')},
-                          Case{"Alt+Enter", static_cast<TShortCut>(scAlt | VK_RETURN)},
-                          Case{"Ctrl+Del", static_cast<TShortCut>(scCtrl | VK_DELETE)},
-                          Case{"Alt+F4", static_cast<TShortCut>(scAlt | (VK_F1 + 3))}, Case{"F3", VK_F1 + 2},
-                          Case{"Ctrl+Nada", 0}}) {
+    for (const Case& c :
+         {Case{"Esc", VK_ESCAPE}, Case{"Ins", VK_INSERT}, Case{"Insert", VK_INSERT},
+          Case{"Ctrl+S", static_cast<TShortCut>(scCtrl | 'S')},
+          Case{"Alt+Enter", static_cast<TShortCut>(scAlt | VK_RETURN)},
+          Case{"Ctrl+Del", static_cast<TShortCut>(scCtrl | VK_DELETE)},
+          Case{"Alt+F4", static_cast<TShortCut>(scAlt | (VK_F1 + 3))}, Case{"F3", VK_F1 + 2}, Case{"Ctrl+Nada", 0}}) {
         EXPECT_EQ(TextToShortCut(c.text), c.expected) << c.text;
         if (c.expected) {
             EXPECT_EQ(TextToShortCut(ShortCutToText(c.expected)), c.expected) << c.text;

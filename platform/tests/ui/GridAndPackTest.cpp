@@ -12,8 +12,8 @@ namespace {
 
 db::ResultSet titleRows() {
     db::ResultSet rs;
-    rs.columns = {{"NUMERO", DataType::String, 10}, {"VALOR", DataType::Float, 0},
-                  {"VENCIMENTO", DataType::DateTime, 0}};
+    rs.columns = {
+        {"NUMERO", DataType::String, 10}, {"VALOR", DataType::Float, 0}, {"VENCIMENTO", DataType::DateTime, 0}};
     rs.rows = {{"A-1", 10.5, DateTime::fromDate(2024, 1, 10)}, {"A-2", 20.0, Value()}, {"A-3", Value(), Value()}};
     return rs;
 }

@@ -173,8 +173,7 @@ TEST_F(ModalTest, AnUnexpectedDialogFailsWithItsText) {
         // Code that handles every error of its own must not hide the fault.
         try {
             MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     };
     form->Show();
     script.Expect(DialogKind::Warning, "Envio do arquivo cancelado");
@@ -186,8 +185,7 @@ TEST_F(ModalTest, AnUnexpectedDialogFailsWithItsText) {
     }
     const std::string report = script.Verify();
     EXPECT_NE(report.find("confirmation \"Deseja excluir registro?\""), std::string::npos) << report;
-    EXPECT_NE(report.find("warning containing \"Envio do arquivo cancelado\" never came"), std::string::npos)
-        << report;
+    EXPECT_NE(report.find("warning containing \"Envio do arquivo cancelado\" never came"), std::string::npos) << report;
 }
 
 TEST_F(ModalTest, ExpectedDialogsAreAnsweredInOrder) {

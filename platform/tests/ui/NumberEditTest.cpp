@@ -27,9 +27,8 @@ TEST_F(NumberEditTest, TypedTextIsReadAsAStrictNumber) {
         double valor;
     };
     const std::vector<Caso> casos = {
-        {"1", true, 1},        {"-1,5", true, -1.5},      {"1E5", true, 1e5},     {"nan", false, 0},
-        {"NaN", false, 0},     {"inf", false, 0},         {"-Infinity", false, 0}, {"0x1A", false, 0},
-        {"1e400", false, 0},   {"12a", false, 0},
+        {"1", true, 1},    {"-1,5", true, -1.5},    {"1E5", true, 1e5}, {"nan", false, 0},   {"NaN", false, 0},
+        {"inf", false, 0}, {"-Infinity", false, 0}, {"0x1A", false, 0}, {"1e400", false, 0}, {"12a", false, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

@@ -150,17 +150,18 @@ TEST_F(SpinGroupFilterTest, CellColourComesFromTheRecordsOwnData) {
 
 TEST_F(SpinGroupFilterTest, KeyFilterDropsRefusedKeysAndLimitsOnceTheEditHoldsText) {
     auto* ispb = Place<TEdit>(form, "Edit_ISPB");
-    SetKeyFilter(*ispb, [](char32_t k) { return (k >= U'0' && k <= U'9') || k == U'\b'; }, 8);
+    SetKeyFilter(
+        *ispb, [](char32_t k) { return (k >= U'0' && k <= U'9') || k == U'\b'; }, 8);
     form->Show();
     struct Caso {
         std::string inicial, digitado, esperado;
         int limite;
     };
     const Caso casos[] = {
-        {"", "12a3b", "123", 8},          // letters refused
-        {"", "1234567890", "12345678", 8},  // the limit applies from the second key
-        {"12345678", "\b9", "12345679", 8}, // backspace passes the filter
-        {"", "", "", 0},                  // an empty edit has no limit yet
+        {"", "12a3b", "123", 8},             // letters refused
+        {"", "1234567890", "12345678", 8},   // the limit applies from the second key
+        {"12345678", "\b9", "12345679", 8},  // backspace passes the filter
+        {"", "", "", 0},                     // an empty edit has no limit yet
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);

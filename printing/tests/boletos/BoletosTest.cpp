@@ -39,8 +39,9 @@ protected:
         for (int i = 0; i < n; ++i) {
             std::string k = std::to_string(11 + i);
             run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, DATA_EMISSAO, "
-                "DATA_VENCIMENTO, DATA_DESCONTO, SITUACAO) VALUES (" + k + ", 'NF100-" + std::to_string(i + 1) + "', " +
-                values[i] + ", TO_DATE('05/12/2024','DD/MM/YYYY'), TO_DATE('" + std::to_string(10 + i) +
+                "DATA_VENCIMENTO, DATA_DESCONTO, SITUACAO) VALUES (" +
+                k + ", 'NF100-" + std::to_string(i + 1) + "', " + values[i] +
+                ", TO_DATE('05/12/2024','DD/MM/YYYY'), TO_DATE('" + std::to_string(10 + i) +
                 "/01/2025','DD/MM/YYYY'), TO_DATE('01/01/2025','DD/MM/YYYY'), 'A')");
         }
     }
@@ -53,9 +54,13 @@ protected:
         titles_.SQL().Add(
             "SELECT 500 numero_primeiro_boleto, t.SEQUENCIAL_TITULO_RECEBER, t.DATA_VENCIMENTO, t.DATA_EMISSAO, "
             "t.NUMERO_TITULO, t.VALOR, 'Curitiba' CIDADE, 'Rua das Flores, 10' ENDERECO, 'Centro' BAIRRO, "
-            "'80010-000' CEP, 'PR' UF, " + payer + " NOME_CGC_CLIENTE, 'ACME LTDA' RAZAO_SOCIAL, "
+            "'80010-000' CEP, 'PR' UF, " +
+            payer +
+            " NOME_CGC_CLIENTE, 'ACME LTDA' RAZAO_SOCIAL, "
             "'12.345.678/0001-90' CNPJ_CLIENTE, '98.765.432/0001-10' CNPJ, 1.5 MORA_DIARIA, 0.05 MORA, "
-            "12.5 VALOR_DESCONTO, t.DATA_DESCONTO, " + minimum + " VALOR_MINIMO_BOLETO, 3.2 TAXA_ADICIONAL, "
+            "12.5 VALOR_DESCONTO, t.DATA_DESCONTO, " +
+            minimum +
+            " VALOR_MINIMO_BOLETO, 3.2 TAXA_ADICIONAL, "
             "'Especie DM' observacao_especie, '77/5' CODIGO_CLIENTE_REPRESENTANTE, 77 CODIGO_CLIENTE, "
             "5 CODIGO_REPRESENTANTE FROM TORVO_FIN.TITULO_RECEBER t ORDER BY t.SEQUENCIAL_TITULO_RECEBER");
     }
@@ -71,7 +76,8 @@ protected:
     std::vector<std::string> marks() {
         std::vector<std::string> out;
         for (const auto& row : run("SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO_BANCO, SITUACAO FROM "
-                                   "TORVO_FIN.TITULO_RECEBER ORDER BY 1").rows)
+                                   "TORVO_FIN.TITULO_RECEBER ORDER BY 1")
+                                   .rows)
             out.push_back(row[0].toString() + ":" + row[1].toString() + row[2].toString());
         return out;
     }
@@ -89,8 +95,8 @@ const Title kTitles[] = {{"10/01/2025", "NF100-1", "1.234,56", "500"},
                          {"12/01/2025", "NF100-3", "15.000,00", "502"}};
 
 std::string at(int line, int column, const std::string& text, const std::string& styles = "") {
-    return "Print " + std::to_string(line) + "," + std::to_string(column) + (styles.empty() ? "" : " [" + styles + "]") +
-           " \"" + text + "\"";
+    return "Print " + std::to_string(line) + "," + std::to_string(column) +
+           (styles.empty() ? "" : " [" + styles + "]") + " \"" + text + "\"";
 }
 // Where a right-aligned text that ends at `end` starts.
 int from(int end, const std::string& text) { return end - static_cast<int>(text.size()) + 1; }
@@ -113,13 +119,22 @@ TEST_F(BoletosTest, BancoDoBrasilThreeTitlesFrom500) {
     addTitles();
     prepareDataset();
     Log expected = golden(k24, [](const Title& t) {
-        return Log{at(2, 67, t.due, "bold 12cpi"), at(5, 2, "05/12/2024"), at(5, 14, t.key), at(5, 38, "DM"),
-                   at(5, 47, "N"), at(5, 51, "05/12/2024"), at(6, from(80, t.value), t.value), at(8, 2, t.number),
+        return Log{at(2, 67, t.due, "bold 12cpi"),
+                   at(5, 2, "05/12/2024"),
+                   at(5, 14, t.key),
+                   at(5, 38, "DM"),
+                   at(5, 47, "N"),
+                   at(5, 51, "05/12/2024"),
+                   at(6, from(80, t.value), t.value),
+                   at(8, 2, t.number),
                    at(9, 2, "Permanencia por dia: R$ 1,50"),
                    at(10, 2, "Apos o vencimento pagar somente no Banco do Brasil."),
-                   at(11, 2, "CNPJ cedente : 98.765.432/0001-10"), at(12, 2, "PROTESTAR 05 DIAS APÓS O VENCIMENTO"),
-                   at(15, 6, "ACME LTDA - 12.345.678/0001-90"), at(16, 6, "Rua das Flores, 10 - Centro"),
-                   at(17, 6, "80010-000 - Curitiba"), at(17, 77, "77/5")};
+                   at(11, 2, "CNPJ cedente : 98.765.432/0001-10"),
+                   at(12, 2, "PROTESTAR 05 DIAS APÓS O VENCIMENTO"),
+                   at(15, 6, "ACME LTDA - 12.345.678/0001-90"),
+                   at(16, 6, "Rua das Flores, 10 - Centro"),
+                   at(17, 6, "80010-000 - Curitiba"),
+                   at(17, 77, "77/5")};
     });
     EXPECT_EQ(print(printing::ImprimeBoletosNotaSaidaBancoDoBrasil), expected);
     EXPECT_EQ(marks(), (std::vector<std::string>{"11:500I", "12:501I", "13:502I"}));
@@ -145,12 +160,23 @@ TEST_F(BoletosTest, BradescoThreeTitles) {
     addTitles();
     prepareDataset();
     Log expected = golden(k24, [](const Title& t) {
-        return Log{at(2, 1, "Curitiba"), at(1, 68, t.due, "bold 12cpi"), at(5, 1, "05/12/2024"), at(5, 13, t.key),
-                   at(5, 43, "05/12/2024"), at(6, from(77, t.value), t.value), at(10, 1, t.number),
-                   at(8, 1, "R$ 12,50"), at(8, 23, "01/01/2025"), at(8, 35, "R$ 1,50"),
-                   at(11, 1, "CNPJ cedente: 98.765.432/0001-10"), at(12, 1, "PROTESTAR 05 DIAS APÓS O VENCIMENTO"),
-                   at(14, 1, "Especie DM"), at(15, 5, "ACME LTDA - 12.345.678/0001-90"),
-                   at(16, 5, "Rua das Flores, 10 - Centro"), at(17, 5, "80010-000 - Curitiba - PR"), at(17, 74, "77/5")};
+        return Log{at(2, 1, "Curitiba"),
+                   at(1, 68, t.due, "bold 12cpi"),
+                   at(5, 1, "05/12/2024"),
+                   at(5, 13, t.key),
+                   at(5, 43, "05/12/2024"),
+                   at(6, from(77, t.value), t.value),
+                   at(10, 1, t.number),
+                   at(8, 1, "R$ 12,50"),
+                   at(8, 23, "01/01/2025"),
+                   at(8, 35, "R$ 1,50"),
+                   at(11, 1, "CNPJ cedente: 98.765.432/0001-10"),
+                   at(12, 1, "PROTESTAR 05 DIAS APÓS O VENCIMENTO"),
+                   at(14, 1, "Especie DM"),
+                   at(15, 5, "ACME LTDA - 12.345.678/0001-90"),
+                   at(16, 5, "Rua das Flores, 10 - Centro"),
+                   at(17, 5, "80010-000 - Curitiba - PR"),
+                   at(17, 74, "77/5")};
     });
     EXPECT_EQ(print(printing::ImprimeBoletosNotaSaidaBradesco), expected);
 }
@@ -159,11 +185,16 @@ TEST_F(BoletosTest, CredinospThreeTitles) {
     addTitles();
     prepareDataset();
     Log expected = golden({"PageLines 32", "PageColumns 82", "StandardCpi 12", "LinesPerInch 8"}, [](const Title& t) {
-        return Log{at(3, 62, t.due, "bold 12cpi"), at(7, 1, "05/12/2024"), at(7, 13, t.key),
-                   at(7, 44, "05/12/2024", "17cpi"), at(9, from(69, t.value), t.value),
+        return Log{at(3, 62, t.due, "bold 12cpi"),
+                   at(7, 1, "05/12/2024"),
+                   at(7, 13, t.key),
+                   at(7, 44, "05/12/2024", "17cpi"),
+                   at(9, from(69, t.value), t.value),
                    at(12, 1, "APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA", "12cpi"),
-                   at(13, 1, "DE 5% AO MES", "12cpi"), at(21, 3, "ACME LTDA - 12.345.678/0001-90", "20cpi"),
-                   at(22, 3, "Rua das Flores, 10 - Centro", "20cpi"), at(23, 3, "80010-000 - Curitiba - PR", "20cpi")};
+                   at(13, 1, "DE 5% AO MES", "12cpi"),
+                   at(21, 3, "ACME LTDA - 12.345.678/0001-90", "20cpi"),
+                   at(22, 3, "Rua das Flores, 10 - Centro", "20cpi"),
+                   at(23, 3, "80010-000 - Curitiba - PR", "20cpi")};
     });
     EXPECT_EQ(print(printing::ImprimeBoletosNotaSaidaCredinosp), expected);
     EXPECT_EQ(marks(), (std::vector<std::string>{"11:500I", "12:501I", "13:502I"}));
@@ -173,11 +204,17 @@ TEST_F(BoletosTest, RealThreeTitles) {
     addTitles();
     prepareDataset();
     Log expected = golden(k24, [](const Title& t) {
-        return Log{at(2, 1, "Curitiba"), at(2, 68, t.due, "bold 12cpi"), at(6, 1, "05/12/2024"), at(6, 13, t.key),
-                   at(6, 47, "05/12/2024"), at(7, from(77, t.value), t.value),
-                   at(9, 1, "APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%"), at(10, 1, "AO MES"),
+        return Log{at(2, 1, "Curitiba"),
+                   at(2, 68, t.due, "bold 12cpi"),
+                   at(6, 1, "05/12/2024"),
+                   at(6, 13, t.key),
+                   at(6, 47, "05/12/2024"),
+                   at(7, from(77, t.value), t.value),
+                   at(9, 1, "APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%"),
+                   at(10, 1, "AO MES"),
                    at(15, 5, "ACME LTDA - 12.345.678/0001-90", "20cpi"),
-                   at(16, 5, "Rua das Flores, 10 - Centro", "20cpi"), at(17, 5, "80010-000 - Curitiba - PR", "20cpi")};
+                   at(16, 5, "Rua das Flores, 10 - Centro", "20cpi"),
+                   at(17, 5, "80010-000 - Curitiba - PR", "20cpi")};
     });
     EXPECT_EQ(print(printing::ImprimeBoletosNotaSaidaReal), expected);
 }
@@ -187,10 +224,18 @@ TEST_F(BoletosTest, MorvelaSetsNothingAndPrintsTheInterest) {
     prepareDataset();
     Log expected = golden({}, [](const Title& t) {
         std::string interest = t.key == "NF100-1" ? "R$ 61,73" : t.key == "NF100-2" ? "R$ 4,00" : "R$ 750,00";
-        return Log{at(2, 2, "Curitiba"), at(2, 62, t.due), at(6, 2, "05/12/2024"), at(6, 14, t.key),
-                   at(6, 30, "DUPL."), at(6, 39, "N"), at(7, from(71, t.value), t.value), at(9, 36, interest),
-                   at(11, 2, "PROTESTAR APOS 03 DIAS DO VENCIMENTO"), at(12, 2, "NAO EFETUAR DEPOSITOS"),
-                   at(16, 9, "ACME LTDA - 12.345.678/0001-90"), at(17, 9, "Rua das Flores, 10 - Centro"),
+        return Log{at(2, 2, "Curitiba"),
+                   at(2, 62, t.due),
+                   at(6, 2, "05/12/2024"),
+                   at(6, 14, t.key),
+                   at(6, 30, "DUPL."),
+                   at(6, 39, "N"),
+                   at(7, from(71, t.value), t.value),
+                   at(9, 36, interest),
+                   at(11, 2, "PROTESTAR APOS 03 DIAS DO VENCIMENTO"),
+                   at(12, 2, "NAO EFETUAR DEPOSITOS"),
+                   at(16, 9, "ACME LTDA - 12.345.678/0001-90"),
+                   at(17, 9, "Rua das Flores, 10 - Centro"),
                    at(18, 9, "80010-000 - Curitiba")};
     });
     EXPECT_EQ(print(printing::ImpressaoBoletoMorvela), expected);
@@ -199,13 +244,16 @@ TEST_F(BoletosTest, MorvelaSetsNothingAndPrintsTheInterest) {
 
 TEST_F(BoletosTest, AnEmptyDatasetMarksNothingButShowsTheSetUpAndCloses) {
     prepareDataset();
-    EXPECT_EQ(print(printing::ImprimeBoletosNotaSaidaReal), (Log{"PageLines 24", "PageColumns 82", "StandardCpi 12",
-                                                                 "Open", "SetupDialog confirmed", "Close"}));
+    EXPECT_EQ(print(printing::ImprimeBoletosNotaSaidaReal),
+              (Log{"PageLines 24", "PageColumns 82", "StandardCpi 12", "Open", "SetupDialog confirmed", "Close"}));
 }
 
 TEST_F(BoletosTest, BradescoAdditionalFeeOnlyWhenTheMinimumIsAboveTheValue) {
     addTitles(1);  // VALOR 1234.56
-    struct Case { std::string minimum; bool fee; };
+    struct Case {
+        std::string minimum;
+        bool fee;
+    };
     for (const Case& c : {Case{"1234.57", true}, Case{"1234.56", false}, Case{"100", false}}) {
         printer_.ClearLog();
         prepareDataset(c.minimum);
@@ -220,7 +268,11 @@ TEST_F(BoletosTest, InvoiceNotesOnlyForACooperative) {
     addTitles(1);
     prepareDataset();
     const std::string longNote(60, 'x');
-    struct Case { std::string cooperative; int notes; Log expected; };
+    struct Case {
+        std::string cooperative;
+        int notes;
+        Log expected;
+    };
     const std::string all = "Nota Fiscal: 1001/" + longNote + "/1003";  // 13 + 5 + 60 + 5 = 83 characters
     const Case cases[] = {
         {"NULL", 1, {}},
@@ -236,7 +288,8 @@ TEST_F(BoletosTest, InvoiceNotesOnlyForACooperative) {
             const std::string obs[] = {"1001", longNote, "1003"};
             for (int i = 0; i < c.notes; ++i)
                 run("INSERT INTO TORVO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, "
-                    "SEQUENCIAL_TITULO_RECEBER, OBSERVACAO2) VALUES (" + std::to_string(i + 1) + ", 11, '" + obs[i] + "')");
+                    "SEQUENCIAL_TITULO_RECEBER, OBSERVACAO2) VALUES (" +
+                    std::to_string(i + 1) + ", 11, '" + obs[i] + "')");
             printer_.ClearLog();
             Log log = print(r);
             Log notes;
@@ -274,7 +327,9 @@ TEST_F(BoletosTest, ADatabaseErrorOnTheThirdTitleKeepsTheFirstTwoAndTheJobOpen) 
 TEST_F(BoletosTest, ControlBytesInThePayersNamePrintAsBlanksAndAreListed) {
     addTitles(1);
     prepareDataset("0", ":NOME");
-    titles_.ParamByName("NOME").SetAsString("AC\rME\nLT\x1b" "DA\x0c");
+    titles_.ParamByName("NOME").SetAsString(
+        "AC\rME\nLT\x1b"
+        "DA\x0c");
     dialogs_.ExpectPrint().Accept();
     dialogs_.Expect(platform::ui::DialogKind::Warning,
                     "Caracteres substituídos na impressão:\r"

@@ -42,7 +42,9 @@ protected:
     void SetUp() override {
         RoutinesFixture::SetUp();
         ui::Application().Reset();
-        ui::Application().OnException = [this](ui::TComponent*, const std::exception& e) { errors.push_back(e.what()); };
+        ui::Application().OnException = [this](ui::TComponent*, const std::exception& e) {
+            errors.push_back(e.what());
+        };
         session().company = Value(1);
         previousDir_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
@@ -94,14 +96,19 @@ protected:
             "VALUES (:C, :N, 24, 80, :Q, :O, 2, 60, 5, 10, 7, 2, 9, 5, 11, 30, 11, 60)",
             {{"C", {}, Value(codigo)}, {"N", {}, Value(nome)}, {"Q", {}, Value(cheques)}, {"O", {}, Value(oitavos)}});
     }
-    void movimento(int chave, const std::string& documento, const std::string& nominal, double valor, double dia = Dia(5),
-                   int conta = 5, const Value& empenho = Value(), int empresa = 1) {
+    void movimento(int chave, const std::string& documento, const std::string& nominal, double valor,
+                   double dia = Dia(5), int conta = 5, const Value& empenho = Value(), int empresa = 1) {
         run("INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
             "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, NOMINAL, VALOR, DATA, IMPRIME_RECIBO, CODIGO_EMPRESA, CODIGO_EMPENHO) "
             "VALUES (:K, :CC, 'CHE', :D, :N, :V, :DT, 1, :E, :EM)",
-            {{"K", {}, Value(chave)}, {"CC", {}, Value(conta)}, {"D", {}, Value(documento)}, {"N", {}, Value(nominal)},
-             {"V", {}, Value(valor)}, {"DT", platform::DataType::DateTime, Value(DateTime(dia))},
-             {"E", {}, Value(empresa)}, {"EM", {}, empenho}});
+            {{"K", {}, Value(chave)},
+             {"CC", {}, Value(conta)},
+             {"D", {}, Value(documento)},
+             {"N", {}, Value(nominal)},
+             {"V", {}, Value(valor)},
+             {"DT", platform::DataType::DateTime, Value(DateTime(dia))},
+             {"E", {}, Value(empresa)},
+             {"EM", {}, empenho}});
     }
     // A title of the supplier paid by the movement.
     void pago(int titulo, int movimento, const std::string& numero, double liquido, int fornecedor = 100,
@@ -109,8 +116,13 @@ protected:
         run("INSERT INTO TORVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
             "NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, DATA_VENCIMENTO, VALOR) "
             "VALUES (:T, 1, :F, :N, :B, :E, :O, :V, :L)",
-            {{"T", {}, Value(titulo)}, {"F", {}, Value(fornecedor)}, {"N", {}, Value(numero)}, {"B", {}, Value(numeroBanco)},
-             {"E", {}, Value(especie)}, {"O", {}, Value(origem)}, {"V", platform::DataType::DateTime, Value(DateTime(Dia(1)))},
+            {{"T", {}, Value(titulo)},
+             {"F", {}, Value(fornecedor)},
+             {"N", {}, Value(numero)},
+             {"B", {}, Value(numeroBanco)},
+             {"E", {}, Value(especie)},
+             {"O", {}, Value(origem)},
+             {"V", platform::DataType::DateTime, Value(DateTime(Dia(1)))},
              {"L", {}, Value(liquido)}});
         run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, "
             "VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) VALUES (:T, :M, :L, 1, 0, 2, 0, :L)",
@@ -154,7 +166,8 @@ protected:
         return ss.str();
     }
     // The print run's questions, answered in order.
-    void respostas(ui::TModalResult frentes, ui::TModalResult versos, ui::TModalResult copias, ui::TModalResult relacao) {
+    void respostas(ui::TModalResult frentes, ui::TModalResult versos, ui::TModalResult copias,
+                   ui::TModalResult relacao) {
         script.Expect(ui::DialogKind::Confirmation, "Deseja imprimir o(s) cheque(s) ?").Answer(frentes);
         if (frentes == ui::mrYes) script.ExpectPrint().Accept();
         script.Expect(ui::DialogKind::Confirmation, "verso(s)").Answer(versos);

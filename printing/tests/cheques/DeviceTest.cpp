@@ -76,19 +76,19 @@ TEST_F(ChequeDevice, TheMovementsAreNumberedOnlyOnceThePrinterTookTheWholeJob) {
         std::optional<SemImpressora> semImpressora;
         std::string erro;
         switch (d.tipo) {
-            case Dispositivo::Gravador: platform::printing::SetPrinterDevice(device); break;
-            case Dispositivo::Nenhum:
-                semImpressora.emplace();
-                erro = "Nenhuma impressora configurada para esta estação (TORVO_PRINTER_DEVICE).";
-                break;
-            case Dispositivo::Ausente:
-                platform::printing::SetPrinterDevice(ausente());
-                erro = "Erro ao enviar para a impressora " + ausente() + ": o dispositivo não existe";
-                break;
-            case Dispositivo::Cheio:
-                platform::printing::SetPrinterDevice(cheia());
-                erro = "Erro ao enviar para a impressora " + cheia() + ": não há espaço livre no disco";
-                break;
+        case Dispositivo::Gravador: platform::printing::SetPrinterDevice(device); break;
+        case Dispositivo::Nenhum:
+            semImpressora.emplace();
+            erro = "Nenhuma impressora configurada para esta estação (TORVO_PRINTER_DEVICE).";
+            break;
+        case Dispositivo::Ausente:
+            platform::printing::SetPrinterDevice(ausente());
+            erro = "Erro ao enviar para a impressora " + ausente() + ": o dispositivo não existe";
+            break;
+        case Dispositivo::Cheio:
+            platform::printing::SetPrinterDevice(cheia());
+            erro = "Erro ao enviar para a impressora " + cheia() + ": não há espaço livre no disco";
+            break;
         }
         errors.clear();
         auto& t = tela();
@@ -318,7 +318,10 @@ TEST_F(ChequeDevice, AMovementTheListCannotHoldIsLeftOutNamedAndTheScreenWorks) 
 }
 
 TEST_F(ChequeDevice, ControlBytesInAPayeePrintAsBlanksOnTheFrontAndTheCopy) {
-    movimento(1, "-", "AC\rME\nLT\x1b" "DA\x0c", 10);
+    movimento(1, "-",
+              "AC\rME\nLT\x1b"
+              "DA\x0c",
+              10);
     pago(11, 1, "NF1", 10);
     auto& t = tela();
     escolheConta(t);
@@ -347,8 +350,10 @@ TEST_F(ChequeDevice, ControlBytesInAPayeePrintAsBlanksOnTheFrontAndTheCopy) {
     const auto linhas = platform::io::ReadCp1252Records("Cheque.txt");
     EXPECT_EQ(linhas[10], std::string(29, ' ') + "AC ME LT DA ");
     // The movement keeps its payee as it was stored.
-    EXPECT_EQ(scalar("SELECT NOMINAL FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1").toString(),
-              "AC\rME\nLT\x1b" "DA\x0c");
+    EXPECT_EQ(
+        scalar("SELECT NOMINAL FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1").toString(),
+        "AC\rME\nLT\x1b"
+        "DA\x0c");
 }
 
 }  // namespace

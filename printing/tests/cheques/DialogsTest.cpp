@@ -20,8 +20,12 @@ TEST_F(ChequeDialogs, AddingChequesChecksThePeriodAndListsHandledChequesAgain) {
     auto& t = tela();
     escolheConta(t);
     // A handled cheque of this screen: it stays in the list, out of view.
-    t.WORK_CHEQUE.InsertRow({{"DOCUMENTO", "501"}, {"NOMINAL", "IMPRESSO MARCO"}, {"VALOR", 20.0}, {"IMPRIME", 0},
-                             {"SEQUENCIAL_MOVIMENTO_BANCARIO", 2}, {"SEQUENCIAL_CONTA_CORRENTE", 5}});
+    t.WORK_CHEQUE.InsertRow({{"DOCUMENTO", "501"},
+                             {"NOMINAL", "IMPRESSO MARCO"},
+                             {"VALOR", 20.0},
+                             {"IMPRIME", 0},
+                             {"SEQUENCIAL_MOVIMENTO_BANCARIO", 2},
+                             {"SEQUENCIAL_CONTA_CORRENTE", 5}});
     script.OnModal("F_Impressao_Cheque_Adiciona_Duravil", [&](ui::TForm& f) {
         EXPECT_EQ(f.Caption(), "Adicionar Cheques");
         auto& d = f.Find<ui::TcxDateEdit>("E_DataInicial");
@@ -63,8 +67,11 @@ TEST_F(ChequeDialogs, AddingChequesChecksThePeriodAndListsHandledChequesAgain) {
         f.UserType("E_DataFinal", "30/04/2024");
         f.UserFocus("DBGrid1");
         f.UserClick("B_Consulta");
-        t.WORK_CHEQUE.InsertRow({{"DOCUMENTO", "502"}, {"VALOR", 30.0}, {"IMPRIME", 1},
-                                 {"SEQUENCIAL_MOVIMENTO_BANCARIO", 3}, {"SEQUENCIAL_CONTA_CORRENTE", 5}});
+        t.WORK_CHEQUE.InsertRow({{"DOCUMENTO", "502"},
+                                 {"VALOR", 30.0},
+                                 {"IMPRIME", 1},
+                                 {"SEQUENCIAL_MOVIMENTO_BANCARIO", 3},
+                                 {"SEQUENCIAL_CONTA_CORRENTE", 5}});
         script.Expect(DialogKind::Error, "Este registro já existe !");
         f.UserDblClick("DBGrid1");
         f.UserClick("B_Cancela");
@@ -84,9 +91,8 @@ TEST_F(ChequeDialogs, AddingChequesChecksThePeriodAndListsHandledChequesAgain) {
         f.UserClick("B_Cancela");
     });
     t.UserClick(*t.B_Adiciona);
-    const auto novo = t.WORK_CHEQUE.Select([&](const db::TMemTable::Row& r) {
-        return t.WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt() == 3;
-    });
+    const auto novo = t.WORK_CHEQUE.Select(
+        [&](const db::TMemTable::Row& r) { return t.WORK_CHEQUE.At(r, "SEQUENCIAL_MOVIMENTO_BANCARIO").asInt() == 3; });
     ASSERT_EQ(novo.size(), 1u);
     EXPECT_EQ(t.WORK_CHEQUE.At(novo[0], "NOMINAL").toString(), "IMPRESSO ABRIL");
     EXPECT_EQ(t.WORK_CHEQUE.At(novo[0], "RECIBO").asInt(), 1);
@@ -115,8 +121,9 @@ TEST_F(ChequeDialogs, ModifyingThePayeeAndDeletingARowLeaveTheMovementAlone) {
     });
     t.UserClick(*t.B_Modifica);
     EXPECT_EQ(listados(t), (std::vector<std::string>{"-:NOVO NOMINAL", "-:OUTRO"}));
-    EXPECT_EQ(scalar("SELECT NOMINAL FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1").toString(),
-              "ANTIGO");
+    EXPECT_EQ(
+        scalar("SELECT NOMINAL FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1").toString(),
+        "ANTIGO");
     t.WORK_CHEQUE.First();
     script.Expect(DialogKind::Confirmation, "Deseja excluir o registro ?").Answer(ui::mrNo);
     t.UserClick(*t.B_Exclui);

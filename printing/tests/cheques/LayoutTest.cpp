@@ -17,7 +17,8 @@ std::string E(int from, int to) {
         for (int i = 0; i < 30; ++i) s += "ABCDEFGHIJ";
         return s;
     }();
-    return to < from ? std::string() : base.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+    return to < from ? std::string()
+                     : base.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 std::string s(int n) { return std::string(static_cast<std::size_t>(n), '*'); }
 
@@ -112,8 +113,9 @@ TEST(ChequeCopy, PagesOf34LinesBreakAfter14RowsWhenRowsRemain) {
         {14, {"Copia: 7/1"}},
         {15, {"Copia: 7/1", "CONTINUACAO DA COPIA ANTERIOR         Copia: 7/2"}},
         {28, {"Copia: 7/1", "CONTINUACAO DA COPIA ANTERIOR         Copia: 7/2"}},
-        {29, {"Copia: 7/1", "CONTINUACAO DA COPIA ANTERIOR         Copia: 7/2",
-              "CONTINUACAO DA COPIA ANTERIOR         Copia: 7/3"}},
+        {29,
+         {"Copia: 7/1", "CONTINUACAO DA COPIA ANTERIOR         Copia: 7/2",
+          "CONTINUACAO DA COPIA ANTERIOR         Copia: 7/3"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas);

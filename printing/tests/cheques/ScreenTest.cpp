@@ -121,10 +121,20 @@ struct Execucao {
 TEST_F(ChequeScreen, APrintRunNumbersAndPrintsTheFirstChequesOfTheRange) {
     const Execucao casos[] = {
         {"a range of 3 for 4 cheques", 1, "103", ui::mrYes, {"101", "102", "103", "-"}, {"-:D"}, {60, 0, 60, 0, 60}},
-        {"three side by side, the fourth on a new page", 3, "104", ui::mrYes, {"101", "102", "103", "104"}, {},
+        {"three side by side, the fourth on a new page",
+         3,
+         "104",
+         ui::mrYes,
+         {"101", "102", "103", "104"},
+         {},
          {60, 140, 220, 0, 60}},
-        {"no to the fronts: rows numbered and handled, movements untouched", 1, "104", ui::mrNo,
-         {"-", "-", "-", "-"}, {}, {}},
+        {"no to the fronts: rows numbered and handled, movements untouched",
+         1,
+         "104",
+         ui::mrNo,
+         {"-", "-", "-", "-"},
+         {},
+         {}},
     };
     for (const Execucao& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -163,9 +173,9 @@ TEST_F(ChequeScreen, APrintRunNumbersAndPrintsTheFirstChequesOfTheRange) {
         }
         EXPECT_EQ(colunas, esperado);
         // Handled rows stay in the list with their numbers.
-        const auto tratados = t.WORK_CHEQUE.Select([&](const db::TMemTable::Row& r) {
-            return t.WORK_CHEQUE.At(r, "IMPRIME").asInt() == 0;
-        }, "SEQUENCIAL_MOVIMENTO_BANCARIO");
+        const auto tratados = t.WORK_CHEQUE.Select(
+            [&](const db::TMemTable::Row& r) { return t.WORK_CHEQUE.At(r, "IMPRIME").asInt() == 0; },
+            "SEQUENCIAL_MOVIMENTO_BANCARIO");
         ASSERT_EQ(tratados.size(), c.listadosDepois.empty() ? 4u : 3u);
         EXPECT_EQ(t.WORK_CHEQUE.At(tratados[0], "DOCUMENTO").toString(), "101");
         EXPECT_EQ(t.clausula_in_movimento, c.listadosDepois.empty() ? "1,2,3,4" : "1,2,3");
@@ -254,7 +264,9 @@ TEST_F(ChequeScreen, BacksNameThePaidTitlesAndSkipChequesWithoutTitles) {
 // A copy line of detail as the file has it, assembled from its columns.
 std::string detalhe(const std::string& especie, const std::string& numero10, const std::string& descricao,
                     const std::string& valor) {
-    auto esq = [](const std::string& s, std::size_t n) { return std::string(n > s.size() ? n - s.size() : 0, ' ') + s; };
+    auto esq = [](const std::string& s, std::size_t n) {
+        return std::string(n > s.size() ? n - s.size() : 0, ' ') + s;
+    };
     return "   " + esq(especie, 5) + " " + esq(numero10, 8) + " " + descricao + " " + esq(valor, 12);
 }
 
@@ -276,7 +288,8 @@ TEST_F(ChequeScreen, CopiesGoToChequeTxtAndTheDeviceByteForByte) {
     EXPECT_EQ(arquivo(device), bytes);
     std::vector<std::string> linhas;
     std::size_t de = 0;
-    for (std::size_t at; (at = bytes.find("\r\n", de)) != std::string::npos; de = at + 2) linhas.push_back(bytes.substr(de, at - de));
+    for (std::size_t at; (at = bytes.find("\r\n", de)) != std::string::npos; de = at + 2)
+        linhas.push_back(bytes.substr(de, at - de));
     EXPECT_EQ(de, bytes.size()) << "every line ends with CR LF";
     ASSERT_EQ(linhas.size(), 34u * 3);
     EXPECT_EQ(linhas[0], std::string(46, ' ') + "Copia: 41/1");

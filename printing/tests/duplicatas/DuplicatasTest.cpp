@@ -83,17 +83,19 @@ protected:
         RoutinesFixture::TearDown();
     }
     // Invoice `nota` (key k) with its title k in duplicata state `state`.
-    void invoice(int k, int nota, const std::string& valor, const std::string& state, const std::string& romaneio = "NULL",
-                 bool staged = true) {
+    void invoice(int k, int nota, const std::string& valor, const std::string& state,
+                 const std::string& romaneio = "NULL", bool staged = true) {
         const std::string key = std::to_string(k);
         run("INSERT INTO TORVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, "
-            "DATA_EMISSAO) VALUES (" + key + ", " + std::to_string(nota) + ", 77, " + romaneio +
-            ", TO_DATE('02/12/2026','DD/MM/YYYY'))");
+            "DATA_EMISSAO) VALUES (" +
+            key + ", " + std::to_string(nota) + ", 77, " + romaneio + ", TO_DATE('02/12/2026','DD/MM/YYYY'))");
         run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, DATA_VENCIMENTO, "
-            "SITUACAO_DUPLICATA) VALUES (" + key + ", '" + std::to_string(nota) + "/1', " + valor +
-            ", TO_DATE('01/01/2027','DD/MM/YYYY'), '" + state + "')");
+            "SITUACAO_DUPLICATA) VALUES (" +
+            key + ", '" + std::to_string(nota) + "/1', " + valor + ", TO_DATE('01/01/2027','DD/MM/YYYY'), '" + state +
+            "')");
         run("INSERT INTO TORVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
-            "VALUES (" + key + ", " + key + ")");
+            "VALUES (" +
+            key + ", " + key + ")");
         if (staged) run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, " + key + ")");
     }
     void print() {
@@ -102,7 +104,8 @@ protected:
     }
     std::string state(int k) {
         return scalar("SELECT SITUACAO_DUPLICATA FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = " +
-                      std::to_string(k)).toString();
+                      std::to_string(k))
+            .toString();
     }
 
     Screen& screen() { return *screenPtr_; }
@@ -134,7 +137,7 @@ std::string duplicata(const std::string& nota, const std::string& valor, const s
 
 TEST_F(DuplicatasTest, QuernholdeWritesDupTxtByteForByteAndSendsIt) {
     invoice(1, 4521, "1234.5", "G");
-    invoice(2, 4522, "1000000", "I");  // printed before: printed again, state kept
+    invoice(2, 4522, "1000000", "I");            // printed before: printed again, state kept
     invoice(3, 4523, "10", "G", "NULL", false);  // not staged
     // 120 characters: 1-90 on the first line, 91-120 on the second.
     std::string text;
@@ -285,10 +288,14 @@ TEST_F(DuplicatasTest, ANegativeTitleIsLeftOutUnmarkedAndNamed) {
 
 TEST_F(DuplicatasTest, ControlBytesInANameBecomeBlanksAndAreListed) {
     invoice(1, 4521, "10", "G");
-    run("UPDATE TORVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N", {{"N", {}, platform::Value("AC\rME\nLT\x1b" "DA\x0c")}});
+    run("UPDATE TORVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N", {{"N",
+                                                            {},
+                                                            platform::Value("AC\rME\nLT\x1b"
+                                                                            "DA\x0c")}});
     screen().words.text = "DEZ REAIS";
     platform::ui::ScriptedDialogs dialogs;
-    dialogs.Expect(platform::ui::DialogKind::Warning, "Caracteres substituídos no arquivo " + (dir_ / "Dup.txt").string() +
+    dialogs.Expect(platform::ui::DialogKind::Warning, "Caracteres substituídos no arquivo " +
+                                                          (dir_ / "Dup.txt").string() +
                                                           ":\rRegistro 17, posição 50: U+000D gravado como espaço\r"
                                                           "Registro 17, posição 53: U+000A gravado como espaço\r"
                                                           "Registro 17, posição 56: U+001B gravado como espaço\r"
@@ -305,7 +312,9 @@ TEST_F(DuplicatasTest, ControlBytesInANameBecomeBlanksAndAreListed) {
 }
 
 TEST(FormataDocumentos, CnpjAndCpf) {
-    struct Case { std::string in, cnpj, cpf; };
+    struct Case {
+        std::string in, cnpj, cpf;
+    };
     const Case cases[] = {
         {"12.345.678/0001-90", "12.345.678/0001-90", "12.345.678/0001-90"},  // 14 digits: too many for a CPF
         {"1234567800019", "01.234.567/8000-19", "1234567800019"},
@@ -351,9 +360,10 @@ protected:
         const std::string key = std::to_string(k);
         run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
             "CODIGO_ESPECIE_COBRANCA, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, DESCONTO, DATA_DESCONTO, "
-            "ABATIMENTO, SITUACAO_DUPLICATA) VALUES (" + key + ", 77, 5, 1, 'D" + key +
-            "', TO_DATE('05/03/2026','DD/MM/YYYY'), TO_DATE('" + due + "','DD/MM/YYYY'), " + valor + ", " + desconto +
-            ", TO_DATE('20/03/2026','DD/MM/YYYY'), " + abatimento + ", 'G')");
+            "ABATIMENTO, SITUACAO_DUPLICATA) VALUES (" +
+            key + ", 77, 5, 1, 'D" + key + "', TO_DATE('05/03/2026','DD/MM/YYYY'), TO_DATE('" + due +
+            "','DD/MM/YYYY'), " + valor + ", " + desconto + ", TO_DATE('20/03/2026','DD/MM/YYYY'), " + abatimento +
+            ", 'G')");
         run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, " + key + ")");
     }
     std::vector<std::string> printBelmontia() {
@@ -365,8 +375,8 @@ protected:
 };
 
 std::string at(int line, int column, const std::string& text, const std::string& styles = "") {
-    return "Print " + std::to_string(line) + "," + std::to_string(column) + (styles.empty() ? "" : " [" + styles + "]") +
-           " \"" + text + "\"";
+    return "Print " + std::to_string(line) + "," + std::to_string(column) +
+           (styles.empty() ? "" : " [" + styles + "]") + " \"" + text + "\"";
 }
 
 TEST_F(BelmontiaTest, OnePageWithTheRuralPropertyAndTwoObservations) {
@@ -380,20 +390,42 @@ TEST_F(BelmontiaTest, OnePageWithTheRuralPropertyAndTwoObservations) {
     dialogs_.ExpectInput("").WithCaption("Condições Especiais").Answer("5,00%");
     dialogs_.ExpectPrint().Accept();
     const std::string stars43(43, '*');
-    std::vector<std::string> expected = {
-        "Open",
-        at(7, 56, "05 DE MARÇO DE 2026"), at(9, 7, "MARÇO"), at(9, 22, "2026"), at(11, 29, "D1", "17cpi"),
-        at(11, 38, "R$"), at(11, 41, "  1.234,50"), at(11, 53, "D1", "17cpi"), at(11, 62, "05/04/2026", "12cpi"),
-        at(13, 38, "10,00"), at(13, 60, "20/03/2026"),
-        at(14, 38, "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES", "17cpi"), at(15, 39, "COMERCIAL ARAUCÁRIA LTDA"),
-        at(16, 39, "ESTRADA DO CERNE KM 20"), at(17, 39, "CAMPO LARGO"), at(17, 66, "83600-000", "17cpi"),
-        at(17, 77, "PR ", "17cpi"), at(18, 39, "CAIXA POSTAL 15 - CEP.80000-000 - CURITIBA-PR", "17cpi"),
-        at(19, 39, "CENTRO", "17cpi"), at(20, 39, "01.234.567/8000-19", "17cpi"), at(20, 66, "PR-998877", "17cpi"),
-        at(13, 2, "A"), at(13, 5, "NF 10"), at(13, 13, "parcela"), at(13, 17, "     12,50"),
-        at(14, 2, "B"), at(14, 5, "NF 11"), at(14, 13, "saldo"), at(14, 17, "   1000,00"),
-        at(22, 38, "MIL REAIS " + std::string(33, '*')), at(23, 38, stars43), at(24, 38, stars43),
-        at(32, 29, "DUPLICATA MERCANTIL"), at(33, 29, "REPRESENTANTE.: 5 - JOÃO REPRESENTAÇÕES"),
-        "SetupDialog confirmed", "Close"};
+    std::vector<std::string> expected = {"Open",
+                                         at(7, 56, "05 DE MARÇO DE 2026"),
+                                         at(9, 7, "MARÇO"),
+                                         at(9, 22, "2026"),
+                                         at(11, 29, "D1", "17cpi"),
+                                         at(11, 38, "R$"),
+                                         at(11, 41, "  1.234,50"),
+                                         at(11, 53, "D1", "17cpi"),
+                                         at(11, 62, "05/04/2026", "12cpi"),
+                                         at(13, 38, "10,00"),
+                                         at(13, 60, "20/03/2026"),
+                                         at(14, 38, "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES", "17cpi"),
+                                         at(15, 39, "COMERCIAL ARAUCÁRIA LTDA"),
+                                         at(16, 39, "ESTRADA DO CERNE KM 20"),
+                                         at(17, 39, "CAMPO LARGO"),
+                                         at(17, 66, "83600-000", "17cpi"),
+                                         at(17, 77, "PR ", "17cpi"),
+                                         at(18, 39, "CAIXA POSTAL 15 - CEP.80000-000 - CURITIBA-PR", "17cpi"),
+                                         at(19, 39, "CENTRO", "17cpi"),
+                                         at(20, 39, "01.234.567/8000-19", "17cpi"),
+                                         at(20, 66, "PR-998877", "17cpi"),
+                                         at(13, 2, "A"),
+                                         at(13, 5, "NF 10"),
+                                         at(13, 13, "parcela"),
+                                         at(13, 17, "     12,50"),
+                                         at(14, 2, "B"),
+                                         at(14, 5, "NF 11"),
+                                         at(14, 13, "saldo"),
+                                         at(14, 17, "   1000,00"),
+                                         at(22, 38, "MIL REAIS " + std::string(33, '*')),
+                                         at(23, 38, stars43),
+                                         at(24, 38, stars43),
+                                         at(32, 29, "DUPLICATA MERCANTIL"),
+                                         at(33, 29, "REPRESENTANTE.: 5 - JOÃO REPRESENTAÇÕES"),
+                                         "SetupDialog confirmed",
+                                         "Close"};
     EXPECT_EQ(printBelmontia(), expected);
     EXPECT_EQ(state(1), "I");
     EXPECT_TRUE(screen().CondicoesInformadas);
@@ -409,7 +441,7 @@ TEST_F(BelmontiaTest, CancellingTheQuestionKeepsTheDefaultConditions) {
 }
 
 TEST_F(BelmontiaTest, CancelledSetUpLeavesThatTitleUnmarkedAndTheQuestionIsAskedOnce) {
-    title(1, "100", "05/03/2026");                // due on the issue day
+    title(1, "100", "05/03/2026");               // due on the issue day
     title(2, "100", "05/04/2026", "10", "7.5");  // reduction wins over discount
     run("INSERT INTO TORVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, CAMPO_MODIFICACAO) VALUES (1, 'A')");
     run("INSERT INTO TORVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO) VALUES (2, 1)");
@@ -438,7 +470,10 @@ TEST_F(BelmontiaTest, CancelledSetUpLeavesThatTitleUnmarkedAndTheQuestionIsAsked
 
 TEST_F(BelmontiaTest, ControlBytesInANameBecomeBlanksAndAnAmountBeyondTheWordsOpensNoJob) {
     title(1, "100", "05/04/2026");
-    run("UPDATE TORVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N", {{"N", {}, platform::Value("AC\rME\nLT\x1b" "DA\x0c")}});
+    run("UPDATE TORVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N", {{"N",
+                                                            {},
+                                                            platform::Value("AC\rME\nLT\x1b"
+                                                                            "DA\x0c")}});
     dialogs_.ExpectInput("").Answer("5,00%");
     dialogs_.ExpectPrint().Accept();
     dialogs_.Expect(platform::ui::DialogKind::Warning,

@@ -19,14 +19,13 @@ const Colunas kContaBradesco = {
     {"CONTA_CORRENTE", "'0012345'"},      {"DIGITO_CONTA_CORRENTE", "'6'"},        {"TIPO_CONTA", "'1'"},
 };
 // A boleto of Bradesco that passes checks 4 to 13.
-const Colunas kBoleto237 =
-    com(kContaBradesco, {{"CARTEIRA", "'009'"},
-                         {"NOSSO_NUMERO", "'12345678901'"},
-                         {"CAMPO_LIVRE", "'1234009123456789010012345'"},
-                         {"DIGITO_CODIGO_BARRA", "'1'"},
-                         {"CODIGO_INDICE", "'9'"},
-                         {"FATOR_VENCIMENTO", "'9999'"},
-                         {"VALOR_DOCUMENTO", "250"}});
+const Colunas kBoleto237 = com(kContaBradesco, {{"CARTEIRA", "'009'"},
+                                                {"NOSSO_NUMERO", "'12345678901'"},
+                                                {"CAMPO_LIVRE", "'1234009123456789010012345'"},
+                                                {"DIGITO_CODIGO_BARRA", "'1'"},
+                                                {"CODIGO_INDICE", "'9'"},
+                                                {"FATOR_VENCIMENTO", "'9999'"},
+                                                {"VALOR_DOCUMENTO", "250"}});
 // Five days late on 16/12/2026: fine 2,00 and interest 5 × 0,30.
 const Colunas kAtrasado = {
     {"DATA_VENCIMENTO", "TO_DATE('11/12/2026','DD/MM/YYYY')"}, {"MULTA", "2"}, {"MORA_DIARIA", "0.3"}};
@@ -51,15 +50,24 @@ TEST_F(BradescoGeneration, WholeFileOfEveryKindOfItem) {
     titulo(102, 1, "02", "50.00", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"DIGITO_AGENCIA_FORNECEDOR", "'5'"}},
            {{"INSTRUCAO", "'Pagar só no caixa'"}});
     titulo(103, 1, "03", "250.00",
-           {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
-            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"}, {"CONTA_CORRENTE", "'123456'"}, {"DIGITO_CONTA_CORRENTE", "'7'"},
-            {"CAMPO_LIVRE", "'C'"}, {"FINALIDADE_DOC", "'01'"}, {"TIPO_CONTA", "'2'"},
-            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"}, {"TIPO_PESSOA_FAVORECIDO", "'F'"},
+           {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"},
+            {"CONTA_CORRENTE", "'123456'"},
+            {"DIGITO_CONTA_CORRENTE", "'7'"},
+            {"CAMPO_LIVRE", "'C'"},
+            {"FINALIDADE_DOC", "'01'"},
+            {"TIPO_CONTA", "'2'"},
+            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"},
+            {"TIPO_PESSOA_FAVORECIDO", "'F'"},
             {"CPF_FAVORECIDO", "'052998224725000'"}});
     titulo(104, 1, "31", "250.00", kBoleto237);
     titulo(105, 2, "30", "80.00",
-           {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CODIGO_RASTREAMENTO", "'RASTRO0000001005'"}, {"MOEDA", "'9'"},
-            {"RECONHECIMENTO_DIVIDA", "'S'"}, {"CODIGO_MOTIVO_ALEGACAO", "'000'"}});
+           {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+            {"CODIGO_RASTREAMENTO", "'RASTRO0000001005'"},
+            {"MOEDA", "'9'"},
+            {"RECONHECIMENTO_DIVIDA", "'S'"},
+            {"CODIGO_MOTIVO_ALEGACAO", "'000'"}});
     transferencia(10001, "01", "500");
     esperaSucesso();
     ASSERT_EQ(gera(), RemittanceOutcome::Finished);
@@ -147,32 +155,63 @@ TEST_F(BradescoGeneration, ItemChecksFourToThirteen) {
         "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!";
     const std::string barras = "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!";
     const std::vector<CasoChecagem> casos = {
-        {"4: a boleto without the supplier's bank, read as 0 with no conversion error", "31",
-         com(kBoleto237, {{"CODIGO_BANCO_FORNECEDOR", "NULL"}}), {}, {"Código banco fornecedor incorreto!"}},
-        {"4: a blank bank on a DOC", "03", com(kContaBradesco, {{"CODIGO_BANCO_FORNECEDOR", "'  '"}}), {},
+        {"4: a boleto without the supplier's bank, read as 0 with no conversion error",
+         "31",
+         com(kBoleto237, {{"CODIGO_BANCO_FORNECEDOR", "NULL"}}),
+         {},
+         {"Código banco fornecedor incorreto!"}},
+        {"4: a blank bank on a DOC",
+         "03",
+         com(kContaBradesco, {{"CODIGO_BANCO_FORNECEDOR", "'  '"}}),
+         {},
          {"Código banco fornecedor incorreto!"}},
         {"5", "31", com(kBoleto237, {{"DIGITO_CONTA_CORRENTE", "NULL"}}), {}, {agenciaConta}},
         {"6", "02", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}}, {}, {"Verifique a Agencia e dígito da Agência!"}},
         {"7", "05", com(kContaBradesco, {{"CONTA_CORRENTE", "' '"}}), {}, {agenciaConta}},
-        {"8", "07", com(kContaBradesco, {{"DIGITO_CONTA_CORRENTE", "NULL"}}), {},
+        {"8",
+         "07",
+         com(kContaBradesco, {{"DIGITO_CONTA_CORRENTE", "NULL"}}),
+         {},
          {"Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"}},
-        {"9", "31", com(kBoleto237, {{"CARTEIRA", "NULL"}}), {},
+        {"9",
+         "31",
+         com(kBoleto237, {{"CARTEIRA", "NULL"}}),
+         {},
          {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
-        {"10, and 12 for the own number it lacks", "31", com(kBoleto237, {{"NOSSO_NUMERO", "NULL"}}), {},
+        {"10, and 12 for the own number it lacks",
+         "31",
+         com(kBoleto237, {{"NOSSO_NUMERO", "NULL"}}),
+         {},
          {"O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!", barras}},
-        {"11: a title number that is no number", "01", kContaBradesco,
+        {"11: a title number that is no number",
+         "01",
+         kContaBradesco,
          {{"NUMERO_TITULO", "'AB123'"}, {"TIPO_DOCUMENTO", "'03'"}},
          {"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"}},
-        {"12: bank 237 as text needs the own number", "31", com(kBoleto237, {{"NOSSO_NUMERO", "'1234'"}}), {},
+        {"12: bank 237 as text needs the own number",
+         "31",
+         com(kBoleto237, {{"NOSSO_NUMERO", "'1234'"}}),
+         {},
          {barras}},
-        {"12: bank \"0237\" is 237 as a number but not as text: the free field counts", "31",
-         com(kBoleto237, {{"CODIGO_BANCO_FORNECEDOR", "'0237'"}, {"CAMPO_LIVRE", "'ABC'"}}), {}, {barras}},
-        {"12: another bank without the barcode digit", "31",
-         com(kBoleto237, {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"DIGITO_CODIGO_BARRA", "NULL"}}), {}, {barras}},
-        {"13", "31", com(kBoleto237, {{"FATOR_VENCIMENTO", "NULL"}}), {},
+        {"12: bank \"0237\" is 237 as a number but not as text: the free field counts",
+         "31",
+         com(kBoleto237, {{"CODIGO_BANCO_FORNECEDOR", "'0237'"}, {"CAMPO_LIVRE", "'ABC'"}}),
+         {},
+         {barras}},
+        {"12: another bank without the barcode digit",
+         "31",
+         com(kBoleto237, {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"DIGITO_CODIGO_BARRA", "NULL"}}),
+         {},
+         {barras}},
+        {"13",
+         "31",
+         com(kBoleto237, {{"FATOR_VENCIMENTO", "NULL"}}),
+         {},
          {"O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         {"modality empty", " ", kContaBradesco, {}, {"Modalidade de pagamento inválida ou não preenchida!"}},
-        {"no due date, which the detail would write as zeros", "01", kContaBradesco,
+        {"no due date, which the detail would write as zeros",
+         "01",
+         kContaBradesco,
          {{"DATA_VENCIMENTO", "NULL"}, {"NUMERO_TITULO", "'12345'"}},
          {"Título 12345: data de vencimento não informado(a)."}},
     };
@@ -227,7 +266,8 @@ TEST_F(BradescoGeneration, CnpjCpfCheckRunsOnlyWhenTheSettingIsOne) {
             esperaSucesso(numero);
         gera(pag);
         if (registra) {
-            EXPECT_EQ(log(), (std::vector<std::string>{std::to_string(pag) + "/3: CNPJ 12.345.678/0001-90 está inválido!"}));
+            EXPECT_EQ(log(),
+                      (std::vector<std::string>{std::to_string(pag) + "/3: CNPJ 12.345.678/0001-90 está inválido!"}));
         } else {
             EXPECT_TRUE(log().empty());
             EXPECT_EQ(coluna("SITUACAO", pag), "E");
@@ -238,7 +278,8 @@ TEST_F(BradescoGeneration, CnpjCpfCheckRunsOnlyWhenTheSettingIsOne) {
 
 TEST_F(BradescoGeneration, UnknownModalityIsRefusedByTheValidation) {
     titulo(101, 1, "99", "10.00", kContaBradesco);
-    dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!");
+    dialogs_->Expect(DialogKind::Information,
+                     "Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!");
     EXPECT_EQ(gera(), RemittanceOutcome::Finished);
     EXPECT_TRUE(intocado());
 }

@@ -131,9 +131,7 @@ Esperado detalheModalidade01() {
 void outroTitulo(Esperado& e, const std::string& modalidade) {
     e.em(250, 251, "04").em(252, 261, zeros(10)).em(264, 265, modalidade).em(479, 479, "0");
 }
-void semConta(Esperado& e) {
-    e.em(99, 103, "00000").em(104, 104, " ").em(105, 117, zeros(13)).em(118, 119, "  ");
-}
+void semConta(Esperado& e) { e.em(99, 103, "00000").em(104, 104, " ").em(105, 117, zeros(13)).em(118, 119, "  "); }
 // "03", "07", "08": C at 1, zeros, finality "01" and account type "02".
 const std::string kInformacaoDoc = "C" + zeros(6) + "01" + "02" + brancos(29);
 
@@ -146,8 +144,7 @@ struct CasoDetalhe {
 TEST_F(BradescoRecords, DetailOfEachModality) {
     const std::vector<CasoDetalhe> casos = {
         {"01 to a Bradesco account, invoice number", [](Linhas&) {}, [](Esperado&) {}},
-        {"02 cheque with its instruction",
-         [](Linhas& l) { l.Set("MODALIDADE_PAGAMENTO", "02"); },
+        {"02 cheque with its instruction", [](Linhas& l) { l.Set("MODALIDADE_PAGAMENTO", "02"); },
          [](Esperado& e) {
              outroTitulo(e, "02");
              e.em(105, 117, zeros(13)).em(118, 119, "  ").em(374, 413, texto("PAGAR SO NO CAIXA", 40));
@@ -171,16 +168,21 @@ TEST_F(BradescoRecords, DetailOfEachModality) {
                  .em(96, 98, "341")
                  .em(374, 413, kInformacaoDoc);
          }},
-        {"05 savings account",
-         [](Linhas& l) { l.Set("MODALIDADE_PAGAMENTO", "05"); },
-         [](Esperado& e) { outroTitulo(e, "05"); e.em(479, 479, "1"); }},
+        {"05 savings account", [](Linhas& l) { l.Set("MODALIDADE_PAGAMENTO", "05"); },
+         [](Esperado& e) {
+             outroTitulo(e, "05");
+             e.em(479, 479, "1");
+         }},
         {"07 TED",
          [](Linhas& l) {
              l.Set("MODALIDADE_PAGAMENTO", "07");
              l.Set("CODIGO_BANCO_FORNECEDOR", "33");
              l.Set("CAMPO_LIVRE", "C");
          },
-         [](Esperado& e) { outroTitulo(e, "07"); e.em(96, 98, "033").em(374, 413, kInformacaoDoc); }},
+         [](Esperado& e) {
+             outroTitulo(e, "07");
+             e.em(96, 98, "033").em(374, 413, kInformacaoDoc);
+         }},
         {"08 TED to the same holder",
          [](Linhas& l) {
              l.Set("MODALIDADE_PAGAMENTO", "08");

@@ -44,19 +44,27 @@ public:
     // fine 2.00, interest 1.50 (5 days at 0.30), so ValorItem 100.00.
     void atrasado(int seq, int item) {
         titulo(seq, "071", "103.50",
-               {{"CODIGO_COMPENSACAO", "'018'"}, {"CODIGO_BANCO_FORNECEDOR", "'341'"},
-                {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"CONTA_CORRENTE", "'123456'"},
-                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"}, {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}},
-               {{"TIPO_DOCUMENTO", "'1'"}, {"DATA_VENCIMENTO", "TO_DATE('01/03/2024','DD/MM/YYYY')"}, {"MULTA", "2"},
+               {{"CODIGO_COMPENSACAO", "'018'"},
+                {"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
+                {"CONTA_CORRENTE", "'123456'"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
+                {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}},
+               {{"TIPO_DOCUMENTO", "'1'"},
+                {"DATA_VENCIMENTO", "TO_DATE('01/03/2024','DD/MM/YYYY')"},
+                {"MULTA", "2"},
                 {"MORA_DIARIA", "0.3"}},
                1, item);
     }
     // An item to a Citibank account.
     void naCitibank(int seq, const std::string& banco, const std::string& valor) {
         titulo(seq, "071", valor,
-               {{"CODIGO_BANCO_FORNECEDOR", "'" + banco + "'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
-                {"CONTA_CORRENTE", "'12345678901'"}, {"CODIGO_FILIAL", "'12'"},
-                {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"}, {"CNPJ_FAVORECIDO", "'529.982.247-25'"}},
+               {{"CODIGO_BANCO_FORNECEDOR", "'" + banco + "'"},
+                {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+                {"CONTA_CORRENTE", "'12345678901'"},
+                {"CODIGO_FILIAL", "'12'"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"},
+                {"CNPJ_FAVORECIDO", "'529.982.247-25'"}},
                {}, 2);
     }
     void esperaSucesso() { dialogs_->Expect(DialogKind::Information, "Arquivo " + caminho() + kSucesso); }
@@ -121,8 +129,8 @@ TEST_F(Citibank, PayRecordsForAnotherBankAndForCitibankAndTheTrailer) {
     EXPECT_EQ(outro, "PAY07600123456782403060180000000000009870000000211222333000181BRL" + brancos(10) +
                          "000000000010000000000" + brancos(60) + "0000000101FORNECEDOR AcaO LTDA" + brancos(60) +
                          "RUA DAS FLORES, 100" + brancos(11) + "SaO PAULO" + brancos(6) +
-                         "SP01310100000000000003411234" + brancos(4) + "000000000123456 01" + brancos(47) +
-                         zeros(110) + brancos(102));
+                         "SP01310100000000000003411234" + brancos(4) + "000000000123456 01" + brancos(47) + zeros(110) +
+                         brancos(102));
 
     // Citibank's own account: zeros where another bank's account goes, the
     // account's first ten characters at 434-443 and "01".
@@ -214,8 +222,10 @@ TEST_F(Citibank, AWholeFilePassesTheValidationAndMarksThePaymentSent) {
     atrasado(2, 0);
     // A cashier's cheque is handed over at its branch: no agency, no account.
     titulo(3, "073", "90",
-           {{"CODIGO_FILIAL", "'015'"}, {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
-            {"CODIGO_AGENCIA_FORNECEDOR", "NULL"}, {"CONTA_CORRENTE", "NULL"}});
+           {{"CODIGO_FILIAL", "'015'"},
+            {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "NULL"},
+            {"CONTA_CORRENTE", "NULL"}});
     titulo(4, "072", "250",
            {{"LINHA_DIGITAVEL_BOLETO", "'34191090080012345678901234567890199990000025000'"},
             {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"}});
@@ -254,7 +264,6 @@ TEST_F(Citibank, AWholeFilePassesTheValidationAndMarksThePaymentSent) {
     }
 }
 
-
 const Caso<Citibank> kCasos[] = {
     {"TresItensTemSequencias2a4EQuantidade3",
      [](Citibank& t) {
@@ -289,7 +298,9 @@ const Caso<Citibank> kCasos[] = {
      }},
     {"DescontoPercentualComESemAbatimento",
      [](Citibank& t) {
-         const Colunas desconto{{"TIPO_DESCONTO", "'P'"}, {"DESCONTO", "10"}, {"DATA_DESCONTO1", Citibank::kPagamento},
+         const Colunas desconto{{"TIPO_DESCONTO", "'P'"},
+                                {"DESCONTO", "10"},
+                                {"DATA_DESCONTO1", Citibank::kPagamento},
                                 {"DATA_VENCIMENTO_ORIGINAL", "TO_DATE('08/03/2024','DD/MM/YYYY')"}};
          auto com = [&](Colunas extra) {
              for (const auto& [k, v] : desconto) extra.emplace(k, v);
@@ -327,7 +338,8 @@ const Caso<Citibank> kCasos[] = {
          EXPECT_TRUE(t.registrados().empty());
          fs::remove(t.caminho());
          t.sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL");
-         for (const char* ajuste : {"UPDATE TORVO.CONFIG_TORVO SET VALIDAR_CNPJ_CPF = NULL", "DELETE FROM TORVO.CONFIG_TORVO"}) {
+         for (const char* ajuste :
+              {"UPDATE TORVO.CONFIG_TORVO SET VALIDAR_CNPJ_CPF = NULL", "DELETE FROM TORVO.CONFIG_TORVO"}) {
              t.sql(ajuste);
              try {
                  t.gera(citibank);
@@ -356,8 +368,9 @@ const Caso<Citibank> kCasos[] = {
     {"LinhasAntigasDoLogCancelamAGeracao",
      [](Citibank& t) {
          t.titulo(1, "071", "10");
-         t.sql("INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
-               "VALUES (77, 1, 'de outra geração')");
+         t.sql(
+             "INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
+             "VALUES (77, 1, 'de outra geração')");
          t.dialogs_->Expect(DialogKind::Information, "Envio do arquivo cancelado !");
          EXPECT_FALSE(t.geraSemLimparLog(citibank));
          EXPECT_EQ(t.reports_.Last().Report.Rows().size(), 1u);
@@ -398,8 +411,9 @@ const Caso<Citibank> kCasos[] = {
      }},
     {"ContaCitibankComLeiauteCnab240ERecusadaPelaLargura",
      [](Citibank& t) {
-         t.sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 240' "
-               "WHERE SEQUENCIAL_CONTA_CORRENTE = 30");
+         t.sql(
+             "UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 240' "
+             "WHERE SEQUENCIAL_CONTA_CORRENTE = 30");
          t.titulo(1, "071", "10");
          t.dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 1 (Tamanho inválido).");
          EXPECT_EQ(t.gera(citibank), RemittanceOutcome::Finished);

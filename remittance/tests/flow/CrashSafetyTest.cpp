@@ -54,10 +54,12 @@ protected:
             kDataPagamento + ", " + kDataPagamento + ", 10 + I FROM " + numbers);
         sql("INSERT INTO TORVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
             "CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR) SELECT 10000 + I, 10000 + I, "
-            "409, '01', '01', '409' FROM " + numbers);
+            "409, '01', '01', '409' FROM " +
+            numbers);
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
             "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO) SELECT 11000 + I + 10000, 100, "
-            "10000 + I, 10000 + I, 10 + I FROM " + numbers);
+            "10000 + I, 10000 + I, 10 + I FROM " +
+            numbers);
     }
     // This test program run again as a child for one child test, on this
     // database, its output dropped; `diesAt` tells it where to kill itself.
@@ -99,9 +101,10 @@ TEST_F(CrashSafety, AStagedFileIsRecoveredByWhatThePaymentRecords) {
     sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, ") +
         "DATA_PAGAMENTO, SITUACAO) VALUES (101, 10, " + kDataPagamento + ", 'A')");
 
-    dialogs_->Expect(DialogKind::Information, "O arquivo " + path("PG151200.REM") +
-                                                  " de uma geração interrompida já estava registrado no pagamento 100 e "
-                                                  "recebeu seu nome final.");
+    dialogs_->Expect(DialogKind::Information,
+                     "O arquivo " + path("PG151200.REM") +
+                         " de uma geração interrompida já estava registrado no pagamento 100 e "
+                         "recebeu seu nome final.");
     for (const char* removido : {"PG151201.REM~101.tmp", "PG151202.TXT.tmp", "PG151202.TXT~101.tmp"})
         dialogs_->Expect(DialogKind::Information, "O arquivo " + path(removido) +
                                                       " de uma geração interrompida não estava registrado em nenhum "
@@ -146,12 +149,11 @@ TEST_F(CrashSafety, TheFileIsStagedUntilThePaymentRecordsIt) {
     beforeDetail_ = [&](Generation&) {
         if (during.empty()) during = allFiles();
     };
-    dialogs_->Expect(DialogKind::Information, "Arquivo " + path("PG151200.REM") + " gerado !")
-        .Do([&] {
-            // By the success message the payment records it and it has its bank name.
-            EXPECT_EQ(allFiles(), std::vector<std::string>{"PG151200.REM"});
-            EXPECT_EQ(situacao(), "E");
-        });
+    dialogs_->Expect(DialogKind::Information, "Arquivo " + path("PG151200.REM") + " gerado !").Do([&] {
+        // By the success message the payment records it and it has its bank name.
+        EXPECT_EQ(allFiles(), std::vector<std::string>{"PG151200.REM"});
+        EXPECT_EQ(situacao(), "E");
+    });
     EXPECT_EQ(run(), RemittanceOutcome::Finished);
     EXPECT_EQ(during, std::vector<std::string>{"PG151200.REM~100.tmp"});
 
@@ -192,8 +194,8 @@ TEST_F(CrashSafety, ALinkAtTheBankNameIsAnExistingFileAndAFolderLeadingOutOfTheD
         SCOPED_TRACE(dangling ? "dangling" : "to a file");
         if (!dangling) std::ofstream(outside) << "de fora";
         fs::create_symlink(outside, path("PG151200.REM"));
-        dialogs_->Expect(DialogKind::Warning,
-                         "O arquivo " + path("PG151200.REM") + " já existe no diretório! Por favor, digite outro nome!");
+        dialogs_->Expect(DialogKind::Warning, "O arquivo " + path("PG151200.REM") +
+                                                  " já existe no diretório! Por favor, digite outro nome!");
         dialogs_->ExpectOpenFile().Cancel();
         EXPECT_EQ(run(), RemittanceOutcome::Aborted);
         EXPECT_TRUE(fs::is_symlink(path("PG151200.REM")));
@@ -219,9 +221,10 @@ TEST_F(CrashSafety, ALinkAtTheBankNameIsAnExistingFileAndAFolderLeadingOutOfTheD
         run();
         ADD_FAILURE() << "generated";
     } catch (const platform::io::EPathNotMapped& e) {
-        EXPECT_EQ(std::string(e.what()), "A pasta " + (dir_ / "remessa").string() + " do caminho C:\\remessa\\PG151200.REM leva para " +
-                                             fs::canonical(elsewhere).string() + ", fora da raiz " + dir_.string() +
-                                             " da unidade C:. Nenhum arquivo foi gravado; corrija a pasta ou o vínculo.");
+        EXPECT_EQ(std::string(e.what()),
+                  "A pasta " + (dir_ / "remessa").string() + " do caminho C:\\remessa\\PG151200.REM leva para " +
+                      fs::canonical(elsewhere).string() + ", fora da raiz " + dir_.string() +
+                      " da unidade C:. Nenhum arquivo foi gravado; corrija a pasta ou o vínculo.");
     }
     EXPECT_TRUE(untouched());
     std::vector<std::string> there;
@@ -296,22 +299,26 @@ struct ChildGeneration : FlowFixture {
         if (where == "verificacao") profile_.beforeChecks = [](Generation&) { ::raise(SIGKILL); };
         if (where == "criacao") profile_.onFileCreated = [](Generation&) { ::raise(SIGKILL); };
         const int detail = where == "meio" ? 500 : where.rfind("detalhe", 0) == 0 ? std::stoi(where.substr(7)) : 0;
-        if (detail > 0) beforeDetail_ = [this, detail](Generation&) {
-            if (++details_ == detail) ::raise(SIGKILL);
-        };
-        if (where == "registros" || where == "fim") profile_.writeRecords = [this, where](Generation& g) {
-            writeRecords(g);
-            if (where == "fim") ArquivoTextoRemessa.Close();
-            ::raise(SIGKILL);
-        };
+        if (detail > 0)
+            beforeDetail_ = [this, detail](Generation&) {
+                if (++details_ == detail) ::raise(SIGKILL);
+            };
+        if (where == "registros" || where == "fim")
+            profile_.writeRecords = [this, where](Generation& g) {
+                writeRecords(g);
+                if (where == "fim") ArquivoTextoRemessa.Close();
+                ::raise(SIGKILL);
+            };
     }
     void Generate(const std::string& db) {
         db_ = platform::oracle::openOracleDatabase(db);
         conn_ = db_->connect();
         database_ = std::make_unique<platform::db::TDatabase>("Data_Base");
         DiesOnceRecorded recorded(conn_);
-        if (diesAt_ == "registrado") database_->SetHandle(&recorded);
-        else database_->SetHandle(conn_.get());
+        if (diesAt_ == "registrado")
+            database_->SetHandle(&recorded);
+        else
+            database_->SetHandle(conn_.get());
         platform::ui::ScriptedDialogs any;
         if (diesAt_ == "publicado") any.Expect(DialogKind::Information, " gerado !").Do([] { ::raise(SIGKILL); });
         for (int i = 0; i < 5; ++i) any.Expect(DialogKind::Information, "");
@@ -346,7 +353,8 @@ TEST_F(CrashSafety, AKillAtAnyPointLeavesOneCompleteFileOrNone) {
     // One child generation, killed where `at` says (see ChildGeneration;
     // never, when empty).
     auto generateIn = [&](const std::string& at) {
-        const pid_t pid = spawnChild("CrashSafetyChild.GeneratesWhenAParentAsksForIt", at.empty() ? nullptr : at.c_str());
+        const pid_t pid =
+            spawnChild("CrashSafetyChild.GeneratesWhenAParentAsksForIt", at.empty() ? nullptr : at.c_str());
         int status = 0;
         ::waitpid(pid, &status, 0);
         return status;
@@ -386,8 +394,10 @@ TEST_F(CrashSafety, AKillAtAnyPointLeavesOneCompleteFileOrNone) {
         } else {
             // Registered: the account's next generation (here one of a payment
             // without items) names a staged file.
-            sql(std::string("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, "
-                            "DATA_PAGAMENTO, SITUACAO) VALUES (") + std::to_string(300 + k) + ", 10, " + kDataPagamento + ", 'A')");
+            sql(std::string(
+                    "INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, "
+                    "DATA_PAGAMENTO, SITUACAO) VALUES (") +
+                std::to_string(300 + k) + ", 10, " + kDataPagamento + ", 'A')");
             platform::ui::ScriptedDialogs any;
             if (files.empty()) any.Expect(DialogKind::Information, "recebeu seu nome final");
             run(300 + k);

@@ -230,9 +230,10 @@ TEST_F(Flow, AFileThatFailsTheValidationLeavesThePaymentAsItWas) {
     const std::string refused = path("PG151200.REM.RECUSADO");
     for (int run_ = 1; run_ <= 2; ++run_) {
         SCOPED_TRACE(run_);
-        dialogs_->Expect(DialogKind::Information,
-                         "Faltando linhas no arquivo, tente gerá-lo novamente!\rO arquivo recusado foi renomeado para " +
-                             refused + ".");
+        dialogs_->Expect(
+            DialogKind::Information,
+            "Faltando linhas no arquivo, tente gerá-lo novamente!\rO arquivo recusado foi renomeado para " + refused +
+                ".");
         EXPECT_EQ(run(), RemittanceOutcome::Finished);
         EXPECT_EQ(ErroRemessa, 1);
         EXPECT_FALSE(fs::exists(path("PG151200.REM")));
@@ -252,10 +253,13 @@ TEST_F(Flow, ARawControlByteInARecordIsRefusedAndTheFileRenamed) {
         // The records reach the file as it closes; the raw one goes after
         // them, where the file is being written: its staging name.
         ArquivoTextoRemessa.Close();
-        std::ofstream(ArquivoTextoRemessa.Path(), std::ios::app | std::ios::binary) << "9" + std::string(150, ' ') + "\r" + std::string(162, ' ') + "000006\r\n";
+        std::ofstream(ArquivoTextoRemessa.Path(), std::ios::app | std::ios::binary)
+            << "9" + std::string(150, ' ') + "\r" + std::string(162, ' ') + "000006\r\n";
     };
-    dialogs_->Expect(DialogKind::Information, "Arquivo com erro na linha 6 (Caractere de controle).\rTente gerá-lo "
-                                              "novamente!\rO arquivo recusado foi renomeado para " + file + ".RECUSADO.");
+    dialogs_->Expect(DialogKind::Information,
+                     "Arquivo com erro na linha 6 (Caractere de controle).\rTente gerá-lo "
+                     "novamente!\rO arquivo recusado foi renomeado para " +
+                         file + ".RECUSADO.");
     EXPECT_EQ(run(), RemittanceOutcome::Finished);
     EXPECT_EQ(ErroRemessa, 1);
     EXPECT_FALSE(fs::exists(file));
@@ -325,7 +329,8 @@ TEST_F(Flow, WhatARaisingWriterLeavesBehindFollowsItsProfile) {
 // An amount the cents cannot hold, met while writing (a sum of the
 // records), ends the run with no file under every policy.
 TEST_F(Flow, AnAmountOutOfRangeWhileWritingLeavesNoFileUnderEveryPolicy) {
-    for (WriteFailure policy : {WriteFailure::Propagate, WriteFailure::CloseValidateRethrow, WriteFailure::CloseValidateDrop}) {
+    for (WriteFailure policy :
+         {WriteFailure::Propagate, WriteFailure::CloseValidateRethrow, WriteFailure::CloseValidateDrop}) {
         profile_.writeFailure = policy;
         profile_.writeRecords = [this](Generation& g) {
             writeRecords(g);
@@ -347,7 +352,8 @@ TEST_F(Flow, AnEmptyPaymentEndsQuietlyWhereItsWriterTestsIt) {
     dialogs_->Expect(DialogKind::Error, "É necessário parametrizar");
     EXPECT_EQ(run(), RemittanceOutcome::Aborted);
 
-    sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + remessaDirWindows() + "'");
+    sql("UPDATE TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + remessaDirWindows() +
+        "'");
     EXPECT_EQ(run(), RemittanceOutcome::Finished);
     EXPECT_TRUE(fs::is_empty(remessaDir()));
     // Without the test a header-and-trailer file would be marked sent with

@@ -78,15 +78,24 @@ protected:
     }
 
     std::string path(const std::string& name) const { return remessaDir() + name; }
-    std::string situacao() { return scalar("SELECT SITUACAO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 100").toString(); }
+    std::string situacao() {
+        return scalar("SELECT SITUACAO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 100")
+            .toString();
+    }
     std::string nomeArquivo() {
-        return scalar("SELECT NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 100").toString();
+        return scalar("SELECT NOME_ARQUIVO FROM TORVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 100")
+            .toString();
     }
     std::string sequencia(int conta) {
-        return scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                      "WHERE SEQUENCIAL_CONTA_CORRENTE = " + std::to_string(conta)).toString();
+        return scalar(
+                   "SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TORVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                   "WHERE SEQUENCIAL_CONTA_CORRENTE = " +
+                   std::to_string(conta))
+            .toString();
     }
-    bool untouched() { return situacao() == "A" && nomeArquivo().empty() && sequencia(10).empty() && sequencia(11) == "5"; }
+    bool untouched() {
+        return situacao() == "A" && nomeArquivo().empty() && sequencia(10).empty() && sequencia(11) == "5";
+    }
     std::vector<std::string> dialogTexts() const {
         std::vector<std::string> t;
         for (const auto& d : dialogs_->Shown()) t.push_back(d.text);

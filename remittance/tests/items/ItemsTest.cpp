@@ -162,7 +162,8 @@ TEST_F(FileNumber, FollowsTheFilesOfThePaymentDateAndIsNeverCut) {
         sql("UPDATE TORVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL");
         for (const char* stored : c.stored)
             sql("INSERT INTO TORVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO, NOME_ARQUIVO) "
-                "VALUES (" + std::to_string(key++) + ", " + kDataPagamento + ", '" + stored + "')");
+                "VALUES (" +
+                std::to_string(key++) + ", " + kDataPagamento + ", '" + stored + "')");
         const std::string file = path(std::string(c.name) + ".REM");
         dialogs_->Expect(DialogKind::Information, "Arquivo " + file + " gerado !");
         EXPECT_EQ(run(), RemittanceOutcome::Finished) << c.name;

@@ -24,13 +24,14 @@ remittance::FieldSource<Row> col(std::string name) {
 }
 
 Layout sample() {
-    return Layout("amostra", 20, {
-                                     {"banco", 1, 3, F::zeros(col("banco"))},
-                                     {"tipo", 4, 4, F::literal("3")},
-                                     {"nome", 5, 12, F::spaces(col("nome"), 8)},
-                                     {"brancos", 13, 14, F::blank()},
-                                     {"valor", 15, 20, F::zeros(col("valor"))},
-                                 });
+    return Layout("amostra", 20,
+                  {
+                      {"banco", 1, 3, F::zeros(col("banco"))},
+                      {"tipo", 4, 4, F::literal("3")},
+                      {"nome", 5, 12, F::spaces(col("nome"), 8)},
+                      {"brancos", 13, 14, F::blank()},
+                      {"valor", 15, 20, F::zeros(col("valor"))},
+                  });
 }
 
 TEST(RecordLayout, RendersFieldsInTableOrderWithTheirFills) {
@@ -41,12 +42,35 @@ TEST(RecordLayout, RendersFieldsInTableOrderWithTheirFills) {
     };
     const std::vector<Case> cases = {
         {"short values are filled", {{"banco", "1"}, {"nome", "ANA"}, {"valor", "150"}}, "0013ANA       000150"},
-        {"missing values are all fill", {}, "000" "3" "        " "  " "000000"},
+        {"missing values are all fill",
+         {},
+         "000"
+         "3"
+         "        "
+         "  "
+         "000000"},
         {"a cut keeps the first characters", {{"banco", "1"}, {"nome", "JOAO DA SILVA"}}, "0013JOAO DA   000000"},
-        {"characters are counted, not bytes", {{"nome", "JOÃO"}}, "000" "3" "JOÃO    " "  " "000000"},
-        {"a cut counts characters, not bytes", {{"nome", "JOÃOZINHO"}}, "000" "3" "JOÃOZINH" "  " "000000"},
-        {"an uncut value widens the record", {{"banco", "1234"}, {"valor", "12345678"}},
-         "1234" "3" "        " "  " "12345678"},
+        {"characters are counted, not bytes",
+         {{"nome", "JOÃO"}},
+         "000"
+         "3"
+         "JOÃO    "
+         "  "
+         "000000"},
+        {"a cut counts characters, not bytes",
+         {{"nome", "JOÃOZINHO"}},
+         "000"
+         "3"
+         "JOÃOZINH"
+         "  "
+         "000000"},
+        {"an uncut value widens the record",
+         {{"banco", "1234"}, {"valor", "12345678"}},
+         "1234"
+         "3"
+         "        "
+         "  "
+         "12345678"},
     };
     const auto layout = sample();
     for (const auto& c : cases) EXPECT_EQ(layout.render(c.row), c.expected) << c.what;
@@ -79,7 +103,8 @@ TEST(RecordLayout, RefusesATableThatDoesNotCoverTheRecord) {
         {"short of the width", {{"a", 1, 9, F::blank()}}, "field a (1-9) is the last field"},
         {"past the width", {{"a", 1, 11, F::blank()}}, "field a (1-11) runs past position 10"},
         {"reversed", {{"a", 1, 5, F::blank()}, {"b", 7, 6, F::blank()}}, "field b (7-6) ends before"},
-        {"constant of another width", {{"a", 1, 8, F::blank()}, {"b", 9, 10, F::literal("BRL")}},
+        {"constant of another width",
+         {{"a", 1, 8, F::blank()}, {"b", 9, 10, F::literal("BRL")}},
          "field b (9-10) holds a constant of 3"},
         {"cut wider than the field", {{"a", 1, 10, F::spaces(col("a"), 11)}}, "field a (1-10) is cut to 11"},
         {"value without a source", {{"a", 1, 10, F::zeros(nullptr)}}, "field a has no source"},

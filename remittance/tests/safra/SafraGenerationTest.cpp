@@ -49,9 +49,13 @@ protected:
 
 TEST_F(SafraGeneration, WholeFileOfEveryForm) {
     titulo(201, 1, "TED", "300.00",
-           {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
-            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"}, {"CONTA_CORRENTE", "'123456'"}, {"CODIGO_ISPB", "'60701190'"},
-            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"}, {"TIPO_PESSOA_FAVORECIDO", "'F'"},
+           {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"},
+            {"CONTA_CORRENTE", "'123456'"},
+            {"CODIGO_ISPB", "'60701190'"},
+            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"},
+            {"TIPO_PESSOA_FAVORECIDO", "'F'"},
             {"CPF_FAVORECIDO", "'000529982247250'"}});
     titulo(202, 2, "CHQ", "120.00");
     // Late, with a rebate: additions 3,50, deductions 1,00, 101,00 to pay.
@@ -86,8 +90,7 @@ TEST_F(SafraGeneration, WholeFileOfEveryForm) {
     EXPECT_EQ(campo(r[3], 348, 360), "0000000000350");
     EXPECT_EQ(campo(r[3], 367, 379), "0000000010350");
     // CAB without a document value: its gross value, no additions or deductions.
-    EXPECT_EQ(campo(r[4], 127, 139) + campo(r[4], 251, 263) + campo(r[4], 348, 360),
-              "0000000008000" + zeros(26));
+    EXPECT_EQ(campo(r[4], 127, 139) + campo(r[4], 251, 263) + campo(r[4], 348, 360), "0000000008000" + zeros(26));
     // The transfer, "CC": the credit form.
     EXPECT_EQ(campo(r[5], 140, 145), "CC 237");
 
@@ -182,11 +185,20 @@ TEST_F(SafraGeneration, MissingValuesAreRefusedByTheItemChecks) {
         Colunas modalidade = {};
     };
     const std::vector<Caso> casos = {
-        {"due date", {{"DATA_VENCIMENTO", "NULL"}}, "10.00", "201/1: Título 201-1/1: data de vencimento não informado(a)."},
+        {"due date",
+         {{"DATA_VENCIMENTO", "NULL"}},
+         "10.00",
+         "201/1: Título 201-1/1: data de vencimento não informado(a)."},
         {"gross value", {}, "NULL", "201/1: Título 201-1/1: valor do pagamento não informado(a)."},
-        {"agency of the credit", {}, "10.00", "201/1: Título 201-1/1: agência do favorecido não informado(a).",
+        {"agency of the credit",
+         {},
+         "10.00",
+         "201/1: Título 201-1/1: agência do favorecido não informado(a).",
          {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}}},
-        {"account of the credit", {}, "10.00", "201/1: Título 201-1/1: conta do favorecido não informado(a).",
+        {"account of the credit",
+         {},
+         "10.00",
+         "201/1: Título 201-1/1: conta do favorecido não informado(a).",
          {{"CONTA_CORRENTE", "'  '"}}},
     };
     for (const auto& c : casos) {

@@ -52,10 +52,12 @@ TEST_F(DemoBarcodes, EveryDemoBarcodeAndTypedLineHasItsCheckDigitsRight) {
         SCOPED_TRACE("pagamento " + row[0].toString() + ", modalidade do título " + row[1].toString());
         const bool conta = (barras.empty() ? linha : barras).rfind('8', 0) == 0;
         if (!barras.empty()) {
-            EXPECT_TRUE(conta ? contaValida(barras) : core::ValidaCodigoBarras(barras) && barras.size() == 44) << barras;
+            EXPECT_TRUE(conta ? contaValida(barras) : core::ValidaCodigoBarras(barras) && barras.size() == 44)
+                << barras;
         }
         if (!linha.empty()) {
-            EXPECT_TRUE(conta ? linhaDeContaValida(linha, barras) : core::ValidaLinhaDigitavel(linha) && linha.size() == 47)
+            EXPECT_TRUE(conta ? linhaDeContaValida(linha, barras)
+                              : core::ValidaLinhaDigitavel(linha) && linha.size() == 47)
                 << linha;
         }
     }

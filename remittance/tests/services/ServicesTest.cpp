@@ -45,20 +45,20 @@ TEST_F(InconsistencyLog, EveryRowIsCommittedAndListedWithItsTitleAndSupplier) {
     EXPECT_EQ(reports.Last().Action, platform::report::TReportAction::Preview);
     EXPECT_EQ(r.Title, "Inconsistências Arquivo Remessa Pag-For");
     std::vector<std::string> page = r.Pages.at(0).Texts();
-    for (const char* caption : {"Inconsistências Arquivo Remessa Pag-For", "Empresa: INDÚSTRIA AÇÃO LTDA",
-                                "Data Pagamento: 16/12/2026", "Número Pagamento: 100", "Chave", "Título",
-                                "Fornecedor", "Observação",
-                                // the frame's footer
-                                "TORVO - Gestão Empresarial", "Emissão:", "Página:"})
+    for (const char* caption :
+         {"Inconsistências Arquivo Remessa Pag-For", "Empresa: INDÚSTRIA AÇÃO LTDA", "Data Pagamento: 16/12/2026",
+          "Número Pagamento: 100", "Chave", "Título", "Fornecedor", "Observação",
+          // the frame's footer
+          "TORVO - Gestão Empresarial", "Emissão:", "Página:"})
         EXPECT_NE(std::find(page.begin(), page.end(), caption), page.end()) << caption;
-    EXPECT_EQ(r.Rows(), (std::vector<std::vector<std::string>>{
-                            {"501", "NF-501", "1", "FORNECEDOR AÇÃO LTDA", "Título já está liquidado!"},
-                            {"501", "NF-501", "1", "FORNECEDOR AÇÃO LTDA", "CNPJ 1 está inválido!"},
-                            {"501", "NF-501", "1", "FORNECEDOR AÇÃO LTDA",
-                             "Modalidade de pagamento inválida ou não preenchida!"},
-                            {"0", "", "1", "", "Transferência sem conta"},
-                            {"777", "", "3", "", "Título removido"},
-                        }));
+    EXPECT_EQ(r.Rows(),
+              (std::vector<std::vector<std::string>>{
+                  {"501", "NF-501", "1", "FORNECEDOR AÇÃO LTDA", "Título já está liquidado!"},
+                  {"501", "NF-501", "1", "FORNECEDOR AÇÃO LTDA", "CNPJ 1 está inválido!"},
+                  {"501", "NF-501", "1", "FORNECEDOR AÇÃO LTDA", "Modalidade de pagamento inválida ou não preenchida!"},
+                  {"0", "", "1", "", "Transferência sem conta"},
+                  {"777", "", "3", "", "Título removido"},
+              }));
 }
 
 }  // namespace

@@ -21,12 +21,17 @@ void unibancoWriter(TF_Enviar_Pagamento_Banco** envio, TF_Enviar_Pagamento_Banco
     GeraPagamentoEletronicoUnibanco(**envio, *senha);
 }
 
-const Colunas kContaUnibanco{{"CODIGO_BANCO_FORNECEDOR", "'409'"},    {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
-                             {"CONTA_CORRENTE", "'1234567890'"},      {"DIGITO_CONTA_CORRENTE", "'7'"},
-                             {"DIGITO_AGENCIA_FORNECEDOR", "'3'"},    {"CODIGO_COMPENSACAO", "'5'"},
-                             {"FINALIDADE_DOC", "'1'"},               {"NOME_BANCO_FORNECEDOR", "'Unibanco'"},
+const Colunas kContaUnibanco{{"CODIGO_BANCO_FORNECEDOR", "'409'"},
+                             {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+                             {"CONTA_CORRENTE", "'1234567890'"},
+                             {"DIGITO_CONTA_CORRENTE", "'7'"},
+                             {"DIGITO_AGENCIA_FORNECEDOR", "'3'"},
+                             {"CODIGO_COMPENSACAO", "'5'"},
+                             {"FINALIDADE_DOC", "'1'"},
+                             {"NOME_BANCO_FORNECEDOR", "'Unibanco'"},
                              {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
-                             {"TIPO_PESSOA_FAVORECIDO", "'J'"},       {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"},
+                             {"TIPO_PESSOA_FAVORECIDO", "'J'"},
+                             {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"},
                              {"DESCRICAO_MODALIDADE", "'Crédito Conta Corrente'"}};
 
 Colunas com(Colunas base, const Colunas& trocas) {
@@ -46,43 +51,65 @@ public:
     void noveItens() {
         titulo(1, "01", "100", kContaUnibanco, {{"NUMERO_TITULO", "'1234-5/6'"}}, 1, 987);
         titulo(2, "02", "150",
-               com(kContaUnibanco, {{"CODIGO_COMPENSACAO", "'7'"}, {"FINALIDADE_DOC", "'3'"},
-                                    {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"}, {"TIPO_PESSOA_FAVORECIDO", "'F'"},
+               com(kContaUnibanco, {{"CODIGO_COMPENSACAO", "'7'"},
+                                    {"FINALIDADE_DOC", "'3'"},
+                                    {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"},
+                                    {"TIPO_PESSOA_FAVORECIDO", "'F'"},
                                     {"CNPJ_FAVORECIDO", "'529.982.247-25'"}}),
                {{"NUMERO_TITULO", "'nf-2/á'"}}, 2, 2002);
         titulo(3, "03", "80", com(kContaUnibanco, {{"FINALIDADE_DOC", "'2'"}, {"NUMERO_TITULO_BANCO", "'OC-123á4'"}}),
                {{"DATA_VENCIMENTO_ORIGINAL", "TO_DATE('10/03/2024','DD/MM/YYYY')"}}, 1, 3003);
         titulo(4, "04", "60",
-               {{"CODIGO_BANCO_FORNECEDOR", "'409'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'0002'"},
-                {"CODIGO_COMPENSACAO", "'3'"}, {"FINALIDADE_DOC", "'1'"},
-                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"}, {"TIPO_PESSOA_FAVORECIDO", "'J'"},
+               {{"CODIGO_BANCO_FORNECEDOR", "'409'"},
+                {"CODIGO_AGENCIA_FORNECEDOR", "'0002'"},
+                {"CODIGO_COMPENSACAO", "'3'"},
+                {"FINALIDADE_DOC", "'1'"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
+                {"TIPO_PESSOA_FAVORECIDO", "'J'"},
                 {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}},
                {{"NUMERO_TITULO", "'NF-4'"}}, 1, 4004);
         titulo(5, "05", "1234.56",
-               {{"NOME_CONTRIBUINTE", "'Indústria Ação Ltda'"}, {"ID_CONTRIBUINTE", "'12.345.678/0001-95'"},
-                {"CODIGO_RECEITA_TRIBUTO", "'6106'"}, {"EXERCICIO", "'2024'"},
-                {"VALOR_RECEITA_BRUTA_ACUMULADA", "100000"}, {"CODIGO_COMPENSACAO", "'1'"}, {"FINALIDADE_DOC", "'1'"}},
+               {{"NOME_CONTRIBUINTE", "'Indústria Ação Ltda'"},
+                {"ID_CONTRIBUINTE", "'12.345.678/0001-95'"},
+                {"CODIGO_RECEITA_TRIBUTO", "'6106'"},
+                {"EXERCICIO", "'2024'"},
+                {"VALOR_RECEITA_BRUTA_ACUMULADA", "100000"},
+                {"CODIGO_COMPENSACAO", "'1'"},
+                {"FINALIDADE_DOC", "'1'"}},
                {{"MULTA", "12.34"}}, 1, 5005);
         titulo(6, "06", "500",
-               {{"NOME_CONTRIBUINTE", "'Indústria Ação Ltda'"}, {"ID_CONTRIBUINTE", "'12.345.678/0001-95'"},
-                {"CODIGO_RECEITA_TRIBUTO", "'0220'"}, {"EXERCICIO", "'032024'"},
-                {"NUMERO_REFERENCIA_TRIBUTO", "'1234567'"}, {"TIPO_CONTRIBUINTE", "'1'"},
-                {"CODIGO_COMPENSACAO", "'2'"}, {"FINALIDADE_DOC", "'1'"}},
+               {{"NOME_CONTRIBUINTE", "'Indústria Ação Ltda'"},
+                {"ID_CONTRIBUINTE", "'12.345.678/0001-95'"},
+                {"CODIGO_RECEITA_TRIBUTO", "'0220'"},
+                {"EXERCICIO", "'032024'"},
+                {"NUMERO_REFERENCIA_TRIBUTO", "'1234567'"},
+                {"TIPO_CONTRIBUINTE", "'1'"},
+                {"CODIGO_COMPENSACAO", "'2'"},
+                {"FINALIDADE_DOC", "'1'"}},
                {}, 1, 6006);
         titulo(7, "07", "300",
-               {{"NOME_CONTRIBUINTE", "'José da Silva'"}, {"ID_CONTRIBUINTE", "'529.982.247-25'"},
-                {"CODIGO_RECEITA_TRIBUTO", "'1234'"}, {"EXERCICIO", "'2024'"}, {"CODIGO_COMPENSACAO", "'1'"}},
+               {{"NOME_CONTRIBUINTE", "'José da Silva'"},
+                {"ID_CONTRIBUINTE", "'529.982.247-25'"},
+                {"CODIGO_RECEITA_TRIBUTO", "'1234'"},
+                {"EXERCICIO", "'2024'"},
+                {"CODIGO_COMPENSACAO", "'1'"}},
                {{"TIPO_DOCUMENTO", "'2'"}, {"DESPESAS", "10"}, {"ABATIMENTO", "5"}}, 2, 7007);
         titulo(8, "31", "250",
-               {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'01234'"},
-                {"CONTA_CORRENTE", "'123456789012345'"}, {"NOSSO_NUMERO", "'12345678'"},
-                {"CAMPO_LIVRE", "'1090001234567890123456789'"}, {"DIGITO_CODIGO_BARRA", "'1'"},
-                {"FATOR_VENCIMENTO", "'9999'"}, {"VALOR_DOCUMENTO", "250"},
-                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"}, {"CODIGO_COMPENSACAO", "'9'"},
+               {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                {"CODIGO_AGENCIA_FORNECEDOR", "'01234'"},
+                {"CONTA_CORRENTE", "'123456789012345'"},
+                {"NOSSO_NUMERO", "'12345678'"},
+                {"CAMPO_LIVRE", "'1090001234567890123456789'"},
+                {"DIGITO_CODIGO_BARRA", "'1'"},
+                {"FATOR_VENCIMENTO", "'9999'"},
+                {"VALOR_DOCUMENTO", "250"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
+                {"CODIGO_COMPENSACAO", "'9'"},
                 {"FINALIDADE_DOC", "'1'"}},
                {{"NUMERO_TITULO", "'nf-31/ç'"}}, 1, 8008);
         titulo(9, "30", "250",
-               {{"NOSSO_NUMERO", "'12345678901'"}, {"CAMPO_LIVRE", "'1090001234567890123456789'"},
+               {{"NOSSO_NUMERO", "'12345678901'"},
+                {"CAMPO_LIVRE", "'1090001234567890123456789'"},
                 {"VALOR_DOCUMENTO", "250"}},
                {}, 1, 9009);
     }
@@ -95,12 +122,10 @@ public:
 // The lines of the frame every layout but "30" shares, for the given item.
 std::vector<Trecho> moldura(const std::string& c53, const std::string& c54, const std::string& valor,
                             const std::string& nome, const std::string& controle, const std::string& seq) {
-    return {{1, 12, "201234567895"},   {51, 51, "4"},
-            {52, 52, "0"},             {53, 53, c53},
-            {54, 54, c54},             {55, 67, dir(valor, 13)},
-            {83, 88, "050324"},        {89, 94, "060324"},
-            {95, 124, esq(nome, 30)},  {235, 236, "14"},
-            {259, 260, "01"},          {263, 280, controle},
+    return {{1, 12, "201234567895"}, {51, 51, "4"},      {52, 52, "0"},
+            {53, 53, c53},           {54, 54, c54},      {55, 67, dir(valor, 13)},
+            {83, 88, "050324"},      {89, 94, "060324"}, {95, 124, esq(nome, 30)},
+            {235, 236, "14"},        {259, 260, "01"},   {263, 280, controle},
             {315, 320, dir(seq, 6)}};
 }
 
@@ -166,9 +191,8 @@ TEST_F(Unibanco, HeaderAndTheNineDetailLayoutsPositionByPosition) {
     EXPECT_EQ(d01, "201234567895" + brancos(17) +
                        "10004090001123456789040510000000010000000000000000987050324060324FORNECEDOR AcaO LTDA" +
                        brancos(10) + "RUA DAS FLORES, 100" + brancos(11) + "SaO PAULO" + brancos(6) + "SP01310" +
-                       brancos(20) + "AGENCIA UNIBANCO" + brancos(4) + "0001234-5/6" + brancos(7) + "14" +
-                       brancos(11) + "00000000000010 2045000561728894500211222333000181" + brancos(10) +
-                       "01310 37000002");
+                       brancos(20) + "AGENCIA UNIBANCO" + brancos(4) + "0001234-5/6" + brancos(7) + "14" + brancos(11) +
+                       "00000000000010 2045000561728894500211222333000181" + brancos(10) + "01310 37000002");
 
     ConfereRegistro(detalhe(Detalhe02(), 2002, 3), 320,
                     junta(moldura("7", "3", "15000", "JOSe DA SILVA", "286300078642080230", "3"),
@@ -275,25 +299,25 @@ TEST_F(Unibanco, HeaderAndTheNineDetailLayoutsPositionByPosition) {
 
     // Layout "07": gross value, deductions (abatement 5) and additions
     // (expenses 10); ValorItem 300 - 10 + 5.
-    ConfereRegistro(detalhe(Detalhe07(), 7007, 8), 320,
-                    junta(moldura("1", "0", "29500", "JOSe DA SILVA", "000000000000029500", "8"),
-                          {{13, 50, brancos(38)},
-                           {68, 68, "2"},
-                           {69, 82, dir("52998224725", 14)},
-                           {125, 128, "1234"},
-                           {129, 134, dir("2024", 6)},
-                           {135, 147, dir("30000", 13)},
-                           {148, 160, dir("500", 13)},
-                           {161, 173, dir("1000", 13)},
-                           {174, 213, brancos(40)},
-                           {214, 219, brancos(6)},
-                           {220, 234, brancos(15)},
-                           {237, 237, "2"},
-                           {238, 247, brancos(10)},
-                           {248, 258, dir("7007", 11)},
-                           {261, 262, brancos(2)},
-                           {281, 310, brancos(30)},
-                           {311, 314, brancos(4)}}));
+    ConfereRegistro(
+        detalhe(Detalhe07(), 7007, 8), 320,
+        junta(moldura("1", "0", "29500", "JOSe DA SILVA", "000000000000029500", "8"), {{13, 50, brancos(38)},
+                                                                                       {68, 68, "2"},
+                                                                                       {69, 82, dir("52998224725", 14)},
+                                                                                       {125, 128, "1234"},
+                                                                                       {129, 134, dir("2024", 6)},
+                                                                                       {135, 147, dir("30000", 13)},
+                                                                                       {148, 160, dir("500", 13)},
+                                                                                       {161, 173, dir("1000", 13)},
+                                                                                       {174, 213, brancos(40)},
+                                                                                       {214, 219, brancos(6)},
+                                                                                       {220, 234, brancos(15)},
+                                                                                       {237, 237, "2"},
+                                                                                       {238, 247, brancos(10)},
+                                                                                       {248, 258, dir("7007", 11)},
+                                                                                       {261, 262, brancos(2)},
+                                                                                       {281, 310, brancos(30)},
+                                                                                       {311, 314, brancos(4)}}));
 
     ConfereRegistro(detalhe(Detalhe31(), 8008, 9), 320,
                     junta(moldura("9", "1", "25000", "FORNECEDOR AcaO LTDA", "306900000000225000", "9"),
@@ -343,9 +367,10 @@ TEST_F(Unibanco, HeaderAndTheNineDetailLayoutsPositionByPosition) {
                      {155, 167, zeros(13)},
                      {168, 314, brancos(147)},
                      {315, 320, "000003"}});
-    EXPECT_EQ(d30, "101234567895012345678950123456789501" + brancos(7) + dir("9009", 25) +
-                       "140112345678901060324000000002500000000000000000000000000000000000000000000000000250000000000000000" +
-                       brancos(147) + "000003");
+    EXPECT_EQ(
+        d30, "101234567895012345678950123456789501" + brancos(7) + dir("9009", 25) +
+                 "140112345678901060324000000002500000000000000000000000000000000000000000000000000250000000000000000" +
+                 brancos(147) + "000003");
 }
 
 TEST_F(Unibanco, AWholeFileWithEveryLayoutPassesTheValidationAndMarksThePaymentSent) {
@@ -358,7 +383,9 @@ TEST_F(Unibanco, AWholeFileWithEveryLayoutPassesTheValidationAndMarksThePaymentS
     EXPECT_TRUE(registrados().empty());
     const auto r = registros();
     ASSERT_EQ(r.size(), 11u);
-    const std::string tipos = "0222222221" "9";
+    const std::string tipos =
+        "0222222221"
+        "9";
     for (std::size_t i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].size(), 320u) << i;
         EXPECT_EQ(r[i].substr(0, 1), tipos.substr(i, 1)) << i;
@@ -421,21 +448,40 @@ TEST_F(Unibanco, AMissingValueIsRefusedByTheItemChecks) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"03", oc, {{"DATA_VENCIMENTO_ORIGINAL", "NULL"}}, "Título NF-3: data de vencimento original não informado(a)."},
-        {"01", com(kContaUnibanco, {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}}), {},
+        {"03",
+         oc,
+         {{"DATA_VENCIMENTO_ORIGINAL", "NULL"}},
+         "Título NF-3: data de vencimento original não informado(a)."},
+        {"01",
+         com(kContaUnibanco, {{"CODIGO_AGENCIA_FORNECEDOR", "NULL"}}),
+         {},
          "Título NF-3: agência do favorecido não informado(a)."},
-        {"04", com(kContaUnibanco, {{"CODIGO_AGENCIA_FORNECEDOR", "' '"}}), {},
+        {"04",
+         com(kContaUnibanco, {{"CODIGO_AGENCIA_FORNECEDOR", "' '"}}),
+         {},
          "Título NF-3: agência do favorecido não informado(a)."},
-        {"01", com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
-        {"02", com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
+        {"01",
+         com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}),
+         {},
+         "Título NF-3: conta do favorecido não informado(a)."},
+        {"02",
+         com(kContaUnibanco, {{"CONTA_CORRENTE", "NULL"}}),
+         {},
+         "Título NF-3: conta do favorecido não informado(a)."},
         {"03", com(oc, {{"CONTA_CORRENTE", "NULL"}}), {}, "Título NF-3: conta do favorecido não informado(a)."},
         // Who is paid: its name in every credit, its CPF/CNPJ where the detail has it.
-        {"01", com(kContaUnibanco, {{"RAZAO_SOCIAL_FAVORECIDO", "NULL"}}), {},
+        {"01",
+         com(kContaUnibanco, {{"RAZAO_SOCIAL_FAVORECIDO", "NULL"}}),
+         {},
          "Título NF-3: nome do favorecido não informado(a)."},
         {"03", com(oc, {{"RAZAO_SOCIAL_FAVORECIDO", "'  '"}}), {}, "Título NF-3: nome do favorecido não informado(a)."},
-        {"01", com(kContaUnibanco, {{"CNPJ_FAVORECIDO", "NULL"}}), {},
+        {"01",
+         com(kContaUnibanco, {{"CNPJ_FAVORECIDO", "NULL"}}),
+         {},
          "Título NF-3: CPF/CNPJ do favorecido não informado(a)."},
-        {"02", com(kContaUnibanco, {{"CNPJ_FAVORECIDO", "' '"}}), {},
+        {"02",
+         com(kContaUnibanco, {{"CNPJ_FAVORECIDO", "' '"}}),
+         {},
          "Título NF-3: CPF/CNPJ do favorecido não informado(a)."},
     };
     for (const Caso& c : casos) {
@@ -457,8 +503,9 @@ TEST_F(Unibanco, TheControlNumberThroughTheEmbeddedEngine) {
     // The largest product the fields allow, exact in the query's own result.
     platform::db::TQuery q;
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("SELECT to_char((To_number(:d) + To_number(:v)) * To_number(:t), "
-                    "'FM999999999999000000000000000000') retorno FROM dual");
+    q.SQL().SetText(
+        "SELECT to_char((To_number(:d) + To_number(:v)) * To_number(:t), "
+        "'FM999999999999000000000000000000') retorno FROM dual");
     q.ParamByName("d").SetAsString("999999999999999999");
     q.ParamByName("v").SetAsString("9999999999999");
     q.ParamByName("t").SetAsString("9");
@@ -470,7 +517,6 @@ TEST_F(Unibanco, TheControlNumberThroughTheEmbeddedEngine) {
     EXPECT_ANY_THROW(NumeroControle("0409000112345A7890", "0000000010000", "5"));
 }
 
-
 const std::string kCancelado = "Envio do arquivo cancelado !";
 
 const Caso<Unibanco> kCasos[] = {
@@ -478,8 +524,12 @@ const Caso<Unibanco> kCasos[] = {
      [](Unibanco& t) {
          t.titulo(1, "01", "100", kContaUnibanco);
          t.titulo(2, "31", "80",
-                  {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"NOSSO_NUMERO", "'1'"}, {"CAMPO_LIVRE", "'1'"},
-                   {"DIGITO_CODIGO_BARRA", "'1'"}, {"FATOR_VENCIMENTO", "'1000'"}, {"VALOR_DOCUMENTO", "80"},
+                  {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
+                   {"NOSSO_NUMERO", "'1'"},
+                   {"CAMPO_LIVRE", "'1'"},
+                   {"DIGITO_CODIGO_BARRA", "'1'"},
+                   {"FATOR_VENCIMENTO", "'1000'"},
+                   {"VALOR_DOCUMENTO", "80"},
                    {"RAZAO_SOCIAL_FAVORECIDO", "'Banco Itaú'"}});
          t.esperaSucesso();
          EXPECT_EQ(t.gera(unibancoWriter), RemittanceOutcome::Finished);
@@ -579,8 +629,7 @@ const Caso<Unibanco> kCasos[] = {
          t.titulo(2, "05", "25");
          t.dialogs_->Expect(DialogKind::Information, kCancelado);
          EXPECT_EQ(t.gera(unibancoWriter), RemittanceOutcome::Aborted);
-         EXPECT_EQ(t.registrados(),
-                   (std::vector<std::string>{kReceitaBrutaNaoInformada, kReceitaBrutaNaoInformada}));
+         EXPECT_EQ(t.registrados(), (std::vector<std::string>{kReceitaBrutaNaoInformada, kReceitaBrutaNaoInformada}));
          EXPECT_TRUE(t.arquivos().empty());
      }},
     {"ValorNegativoNoLayout30ERegistradoSemArquivo",
@@ -604,8 +653,9 @@ const Caso<Unibanco> kCasos[] = {
      [](Unibanco& t) {
          t.titulo(1, "01", "10", kContaUnibanco);
          t.sql("UPDATE TORVO.CONFIG_TORVO SET VALIDAR_CNPJ_CPF = NULL");
-         t.sql("INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
-               "VALUES (77, 1, 'antiga')");
+         t.sql(
+             "INSERT INTO TORVO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
+             "VALUES (77, 1, 'antiga')");
          try {
              t.geraSemLimparLog(unibancoWriter);
              ADD_FAILURE() << "no error";

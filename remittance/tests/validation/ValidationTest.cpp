@@ -94,8 +94,9 @@ std::vector<std::string> citi(const std::string& count, int secondWidth = 600) {
 // carry accented letters of the code page (Ç, Ã, É, and 0x81, a byte it
 // leaves undefined) and are 240 characters wide.
 std::vector<std::string> accented(const std::string& detail) {
-    return {rec(240, {{1, "34100000"}, {103, "IND\xDASTRIA A\xC7\xC3O"}}), rec(240, {{1, "34100011"}, {74, "S\xC3O PAULO"}}),
-            detail, rec(240, {{1, "34100013"}, {44, "JOS\xC9 \x81"}}), rec(240, {{1, "3419999"}, {8, "9"}})};
+    return {rec(240, {{1, "34100000"}, {103, "IND\xDASTRIA A\xC7\xC3O"}}),
+            rec(240, {{1, "34100011"}, {74, "S\xC3O PAULO"}}), detail,
+            rec(240, {{1, "34100013"}, {44, "JOS\xC9 \x81"}}), rec(240, {{1, "3419999"}, {8, "9"}})};
 }
 const std::string kControl3 = "Arquivo com erro na linha 3 (Caractere de controle).\rTente gerá-lo novamente!";
 
@@ -121,25 +122,49 @@ const Case kCases[] = {
     {"citibank passes", "745", "NULL", citi("000000000000002"), {}, {}},
     {"citibank lines missing", "745", "NULL", citi("000000000000005"), {}, {kLinhas}},
     {"citibank short pay", "745", "NULL", citi("000000000000002", 599), {}, {kWidth2}},
-    {"safra width and total only", "422", "'CNAB 400'", {rec(400, {{1, "X"}}), rec(400, {})}, {0, 0, 0, 10, 20}, {kTotal}},
+    {"safra width and total only",
+     "422",
+     "'CNAB 400'",
+     {rec(400, {{1, "X"}}), rec(400, {})},
+     {0, 0, 0, 10, 20},
+     {kTotal}},
     {"layout not named", "422", "NULL", {rec(400, {})}, {}, {kWidth1}},
     {"unibanco long middle record", "409", "NULL", unibanco(321), {0, 1, 1, 10, 20}, {kWidth2, kTitulos, kTotal}},
-    {"unibanco header", "409", "NULL", {rec(320, {{1, "1"}}), rec(320, {})}, {}, {
-         "Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"}},
-    {"unibanco trailer", "409", "NULL", {rec(320, {{1, "0"}, {315, "000001"}}), rec(320, {{1, "1"}})}, {2, 1, 1},
+    {"unibanco header",
+     "409",
+     "NULL",
+     {rec(320, {{1, "1"}}), rec(320, {})},
+     {},
+     {"Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"}},
+    {"unibanco trailer",
+     "409",
+     "NULL",
+     {rec(320, {{1, "0"}, {315, "000001"}}), rec(320, {{1, "1"}})},
+     {2, 1, 1},
      {trailler(2)}},
     {"total rounds to the same cents", "422", "'CNAB 400'", {rec(400, {})}, {0, 0, 0, 100.004, 100.0}, {}},
     {"total a cent apart", "422", "'CNAB 400'", {rec(400, {})}, {0, 0, 0, 100.01, 100.0}, {kTotal}},
     {"null bank", "NULL", "NULL", {rec(400, {})}, {}, {kWidth1}},
-    {"pagfor without trailer", "237", "'CNAB 500'", {rec(500, {{1, "0"}, {495, "000001"}}), rec(500, {{1, "1"}})},
-     {0}, {kFinal}},
+    {"pagfor without trailer",
+     "237",
+     "'CNAB 500'",
+     {rec(500, {{1, "0"}, {495, "000001"}}), rec(500, {{1, "1"}})},
+     {0},
+     {kFinal}},
     {"itau count", "341", "NULL", cnab240("341", '9'), {2, 5, 2}, {kTitulos}},
     {"hsbc count is not counted as the Banco do Brasil's", "399", "NULL", cnab240("399", '9'), {3, 6, 2}, {kTitulos}},
     {"real trailer", "356", "NULL", cnab240("356", '5'), {3, 5, 2}, {trailler(5)}},
-    {"citibank last record not a trailer", "745", "NULL", {rec(600, {{1, "PAY"}}), rec(600, {{1, "PAY"}})}, {},
+    {"citibank last record not a trailer",
+     "745",
+     "NULL",
+     {rec(600, {{1, "PAY"}}), rec(600, {{1, "PAY"}})},
+     {},
      {trailler(2)}},
-    {"unibanco lines missing", "409", "NULL",
-     {rec(320, {{1, "0"}, {315, "000001"}}), rec(320, {{1, "1"}}), rec(320, {{1, "9"}, {315, "000002"}})}, {2, 1, 1},
+    {"unibanco lines missing",
+     "409",
+     "NULL",
+     {rec(320, {{1, "0"}, {315, "000001"}}), rec(320, {{1, "1"}}), rec(320, {{1, "9"}, {315, "000002"}})},
+     {2, 1, 1},
      {kLinhas}},
     // Widths only, whatever the first and last records hold.
     {"santander and sicoob: 240 without header checks", "33", "NULL", {rec(240, {{1, "X"}}), rec(240, {})}, {}, {}},
@@ -147,34 +172,86 @@ const Case kCases[] = {
     {"any bank's CNAB 240", "104", "'CNAB 240'", {rec(240, {}), rec(500, {})}, {}, {kWidth2}},
     {"bradesco in another layout", "237", "'CNAB 400'", {rec(400, {{1, "X"}})}, {}, {}},
     {"any bank's CNAB 600", "422", "'CNAB 600'", {rec(600, {})}, {}, {}},
-    {"citibank trailer of a PAY's width", "745", "NULL",
-     {rec(600, {{1, "PAY"}}), rec(600, {{1, "PAY"}}), rec(600, {{1, "TRL"}, {4, "000000000000002"}})}, {}, {kWidth3}},
+    {"citibank trailer of a PAY's width",
+     "745",
+     "NULL",
+     {rec(600, {{1, "PAY"}}), rec(600, {{1, "PAY"}}), rec(600, {{1, "TRL"}, {4, "000000000000002"}})},
+     {},
+     {kWidth3}},
     // One message, for the first record that fails; the later ones are not read.
-    {"width stops at the first bad record", "422", "'CNAB 400'", {rec(400, {}), rec(399, {}), rec(401, {})}, {},
+    {"width stops at the first bad record",
+     "422",
+     "'CNAB 400'",
+     {rec(400, {}), rec(399, {}), rec(401, {})},
+     {},
      {kWidth2}},
-    {"cnab 240 file header of record type 1", "341", "NULL",
-     {rec(240, {{1, "34100001"}}), rec(240, {{1, "34100011"}}), rec(240, {{1, "34199999"}})}, {1, 3, 2}, {kHeader}},
+    {"cnab 240 file header of record type 1",
+     "341",
+     "NULL",
+     {rec(240, {{1, "34100001"}}), rec(240, {{1, "34100011"}}), rec(240, {{1, "34199999"}})},
+     {1, 3, 2},
+     {kHeader}},
     // The header's own record is never read again as the trailer.
-    {"citibank file of a trailer alone", "745", "NULL", {rec(100, {{1, "TRL"}, {4, "000000000000000"}})}, {},
+    {"citibank file of a trailer alone",
+     "745",
+     "NULL",
+     {rec(100, {{1, "TRL"}, {4, "000000000000000"}})},
+     {},
      {trailler(1)}},
     // Letters outside ASCII are one character each, wherever they stand.
-    {"accented records of full width", "341", "NULL", accented(rec(240, {{1, "34100013"}, {44, "\xC9\xC9\xC9"}})),
-     {3, 5, 2}, {}, true},
-    {"accented record at the end of a record", "341", "NULL", accented(rec(240, {{1, "34100013"}, {238, "\xC7\xC3\xC9"}})),
-     {3, 5, 2}, {}, true},
-    {"accented record a character short", "341", "NULL", accented(rec(239, {{1, "34100013"}, {237, "\xC7\xC3\xC9"}})),
-     {3, 5, 2}, {kWidth3}, true},
-    {"accented record a character long", "341", "NULL", accented(rec(241, {{1, "34100013"}, {239, "\xC7\xC3\xC9"}})),
-     {3, 5, 2}, {kWidth3}, true},
-    {"accented letter then a control byte", "341", "NULL", accented(rec(240, {{1, "34100013"}, {44, "\xC9\t"}})),
-     {3, 5, 2}, {kControl3}, true},
-    {"accented letter in the file header's bank code", "341", "NULL",
-     {rec(240, {{1, "34\xC9" "00000"}}), rec(240, {{1, "34100011"}}), rec(240, {{1, "34199999"}})}, {1, 3, 2},
-     {kHeader}, true},
+    {"accented records of full width",
+     "341",
+     "NULL",
+     accented(rec(240, {{1, "34100013"}, {44, "\xC9\xC9\xC9"}})),
+     {3, 5, 2},
+     {},
+     true},
+    {"accented record at the end of a record",
+     "341",
+     "NULL",
+     accented(rec(240, {{1, "34100013"}, {238, "\xC7\xC3\xC9"}})),
+     {3, 5, 2},
+     {},
+     true},
+    {"accented record a character short",
+     "341",
+     "NULL",
+     accented(rec(239, {{1, "34100013"}, {237, "\xC7\xC3\xC9"}})),
+     {3, 5, 2},
+     {kWidth3},
+     true},
+    {"accented record a character long",
+     "341",
+     "NULL",
+     accented(rec(241, {{1, "34100013"}, {239, "\xC7\xC3\xC9"}})),
+     {3, 5, 2},
+     {kWidth3},
+     true},
+    {"accented letter then a control byte",
+     "341",
+     "NULL",
+     accented(rec(240, {{1, "34100013"}, {44, "\xC9\t"}})),
+     {3, 5, 2},
+     {kControl3},
+     true},
+    {"accented letter in the file header's bank code",
+     "341",
+     "NULL",
+     {rec(240, {{1,
+                 "34\xC9"
+                 "00000"}}),
+      rec(240, {{1, "34100011"}}), rec(240, {{1, "34199999"}})},
+     {1, 3, 2},
+     {kHeader},
+     true},
     {"accented letter in pagfor's trailer count", "237", "'CNAB 500'", pagfor("00000\xC9"), {3}, {kLinhas}, true},
-    {"citibank: an accented letter makes no trailer", "745", "NULL",
+    {"citibank: an accented letter makes no trailer",
+     "745",
+     "NULL",
      {rec(600, {{1, "PAY"}, {20, "\xC9"}}), rec(600, {{1, "PAY"}}), rec(100, {{1, "TR\xCB"}, {4, "000000000000002"}})},
-     {}, {trailler(3)}, true},
+     {},
+     {trailler(3)},
+     true},
 };
 
 class Validation : public platform::host::testing::HostFixture {};
@@ -229,13 +306,18 @@ TEST_F(Validation, EachLayoutGetsItsChecksAndMessages) {
 TEST_F(Validation, ARecordHoldingAControlByteIsRefused) {
     const std::string header = rec(240, {{1, "341"}, {8, "0"}}), lote = rec(240, {{1, "341"}, {8, "1"}});
     const std::string trailer = rec(240, {{1, "341"}, {8, "9"}});
-    for (const std::string& bad : {std::string("\r"), std::string("\t"), std::string(1, '\0'), std::string("\v"),
-                                  std::string("\x7F")}) {
+    for (const std::string& bad :
+         {std::string("\r"), std::string("\t"), std::string(1, '\0'), std::string("\v"), std::string("\x7F")}) {
         SCOPED_TRACE(static_cast<int>(bad[0]));
         std::string detail = rec(240, {{1, "341"}, {8, "3"}});
         detail.replace(45, 1, bad);
         const std::string file = remessaDir() + "C.REM";
-        { std::ofstream(file, std::ios::binary) << header << "\r\n" << lote << "\r\n" << detail << "\r\n" << trailer << "\r\n"; }
+        {
+            std::ofstream(file, std::ios::binary) << header << "\r\n"
+                                                  << lote << "\r\n"
+                                                  << detail << "\r\n"
+                                                  << trailer << "\r\n";
+        }
         ArquivoTextoRemessa.Assign(file);
         Senha senha;
         senha.SetSomaValoresRemessa(100);
@@ -244,9 +326,11 @@ TEST_F(Validation, ARecordHoldingAControlByteIsRefused) {
         QtdeDetalhesRemessa = 1;
         ErroRemessa = 0;
         platform::ui::ScriptedDialogs user;
-        user.Expect(platform::ui::DialogKind::Information,
-                    "Arquivo com erro na linha 3 (Caractere de controle).\rTente gerá-lo novamente!\rO arquivo recusado "
-                    "foi renomeado para " + file + ".RECUSADO.");
+        user.Expect(
+            platform::ui::DialogKind::Information,
+            "Arquivo com erro na linha 3 (Caractere de controle).\rTente gerá-lo novamente!\rO arquivo recusado "
+            "foi renomeado para " +
+                file + ".RECUSADO.");
         PagamentoSo envio("341", "'CNAB 240'");
         ValidaArquivoRemessa(senha, envio);
         EXPECT_EQ(user.Verify(), "");

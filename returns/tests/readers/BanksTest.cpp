@@ -13,19 +13,41 @@ const char* const kAgendados = "Confirmação de Agendamento";
 
 std::string segA(const std::string& banco, const std::string& nosso, const std::string& ir = "00",
                  const std::string& pagamento = "16122026") {
-    return detalhe(banco, 'A', {{21, "237"}, {24, "01234"}, {29, "5"}, {30, "000000099887"}, {42, "6"},
-                                {44, "FAVORECIDO"}, {74, nosso}, {94, "15122026"}, {120, "000000000012345"},
-                                {155, pagamento}, {163, "000000000012345"}, {231, codigos(ir)}});
+    return detalhe(banco, 'A',
+                   {{21, "237"},
+                    {24, "01234"},
+                    {29, "5"},
+                    {30, "000000099887"},
+                    {42, "6"},
+                    {44, "FAVORECIDO"},
+                    {74, nosso},
+                    {94, "15122026"},
+                    {120, "000000000012345"},
+                    {155, pagamento},
+                    {163, "000000000012345"},
+                    {231, codigos(ir)}});
 }
 std::string segJ(const std::string& banco, const std::string& nosso, const std::string& ir = "00") {
-    return detalhe(banco, 'J', {{18, "341"}, {62, "CEDENTE"}, {92, "15122026"}, {100, "000000000025050"}, {145, "16122026"},
-                                {153, "000000000025050"}, {183, nosso}, {231, codigos(ir)}});
+    return detalhe(banco, 'J',
+                   {{18, "341"},
+                    {62, "CEDENTE"},
+                    {92, "15122026"},
+                    {100, "000000000025050"},
+                    {145, "16122026"},
+                    {153, "000000000025050"},
+                    {183, nosso},
+                    {231, codigos(ir)}});
 }
 // A J-52 with a fragment at 183-202 that names item 1502 (and zeros where
 // a J has its payment date and value).
 std::string segJ52(const std::string& banco, char pos15 = ' ') {
-    return detalhe(banco, 'J', {{15, std::string(1, pos15)}, {18, "52"}, {145, "00000000"},
-                                {153, "000000000000000"}, {183, "1502"}, {231, "00"}});
+    return detalhe(banco, 'J',
+                   {{15, std::string(1, pos15)},
+                    {18, "52"},
+                    {145, "00000000"},
+                    {153, "000000000000000"},
+                    {183, "1502"},
+                    {231, "00"}});
 }
 
 class Banks : public ReturnFixture {};
@@ -41,14 +63,26 @@ TEST_F(Banks, J52PerReader) {
     // Before it, a J of item 1501; after it, an A of an unknown item; then an A of 1501 again (no row).
     const std::vector<Caso> casos = {
         {"Banco do Brasil skips it", ProcessarRetornoBrasil, "001", ' ', {{1, "OK", "16/12/2026", "1501", 0}}},
-        {"generic with 15 not blank looks it up", ProcessarRetornoCNAB240, "001", 'X',
+        {"generic with 15 not blank looks it up",
+         ProcessarRetornoCNAB240,
+         "001",
+         'X',
          {{1, "OK", "16/12/2026", "1501", 0}, {2, "", "", "1502", 0}}},
         {"Santander skips it", ProcessarRetornoSantander, "033", ' ', {{1, "OK", "16/12/2026", "1501", 0}}},
-        {"Bradesco skips it by 18-19 alone", ProcessarRetornoBradescoCNAB240, "237", 'X',
+        {"Bradesco skips it by 18-19 alone",
+         ProcessarRetornoBradescoCNAB240,
+         "237",
+         'X',
          {{1, "OK", "16/12/2026", "1501", 0}}},
-        {"Real looks it up and counts it", ProcessarRetornoREAL, "356", ' ',
+        {"Real looks it up and counts it",
+         ProcessarRetornoREAL,
+         "356",
+         ' ',
          {{1, "OK", "16/12/2026", "1501", 0}, {2, "", "", "1502", 0}}},
-        {"HSBC looks it up and counts it", ProcessarRetornoHSBC, "399", ' ',
+        {"HSBC looks it up and counts it",
+         ProcessarRetornoHSBC,
+         "399",
+         ' ',
          {{1, "OK", "16/12/2026", "1501", 0}, {2, "", "", "1502", 0}}},
         {"Itaú counts it without a look-up", ProcessarRetornoItau, "341", ' ', {{1, "OK", "16/12/2026", "1501", 0}}},
     };
@@ -66,8 +100,8 @@ TEST_F(Banks, J52PerReader) {
 
 TEST_F(Banks, BradescoBlankOwnNumberLeadingZerosAndTransferMark) {
     le(ProcessarRetornoBradescoCNAB240,
-       arquivo({cabecalhoArquivo("237"), segA("237", "                    "), segA("237", "T56"),
-                segA("237", "T1502"), segA("237", "00000000000000001501"), trailerArquivo("237")}));
+       arquivo({cabecalhoArquivo("237"), segA("237", "                    "), segA("237", "T56"), segA("237", "T1502"),
+                segA("237", "00000000000000001501"), trailerArquivo("237")}));
     EXPECT_EQ(linhas(), (std::vector<Linha>{{4, "OK", "16/12/2026", "1501", 0}}));
     EXPECT_EQ(flag(), 0);
     EXPECT_EQ(legenda(), kPagos);
@@ -75,16 +109,17 @@ TEST_F(Banks, BradescoBlankOwnNumberLeadingZerosAndTransferMark) {
 }
 
 TEST_F(Banks, RealTakesTheADateAsDueAndPaymentDateAndReadsTheWholeOwnNumber) {
-    const std::string a = detalhe("356", 'A', {{21, "237"}, {74, "1501"}, {94, "18122026"}, {120, "000000000010000"},
-                                                {231, "BD"}});
+    const std::string a =
+        detalhe("356", 'A', {{21, "237"}, {74, "1501"}, {94, "18122026"}, {120, "000000000010000"}, {231, "BD"}});
     le(ProcessarRetornoREAL, arquivo({cabecalhoArquivo("356"), a, segA("356", "0001502A"), trailerArquivo("356")}));
     EXPECT_EQ(linhas(), (std::vector<Linha>{{1, "OK", "18/12/2026", "1501", 0}}));
     EXPECT_EQ(coluna("DATA_VENCIMENTO"), "18/12/2026");
     EXPECT_EQ(coluna("VALOR_PAGAMENTO"), "100");
     // A blank payment date with an OK code does not convert.
-    EXPECT_THROW(le(ProcessarRetornoREAL, arquivo({cabecalhoArquivo("356"),
-                                                   detalhe("356", 'A', {{74, "1501"}, {120, "1"}, {231, "00"}}),
-                                                   trailerArquivo("356")}, "b.ret")),
+    EXPECT_THROW(le(ProcessarRetornoREAL,
+                    arquivo({cabecalhoArquivo("356"), detalhe("356", 'A', {{74, "1501"}, {120, "1"}, {231, "00"}}),
+                             trailerArquivo("356")},
+                            "b.ret")),
                  platform::db::EDatabaseError);
     EXPECT_FALSE(botao());
 }
@@ -99,14 +134,30 @@ TEST_F(Banks, ItauCaptionFlagAndButton) {
         bool botao;
     };
     const std::vector<Caso> casos = {
-        {"all schedulings", {segA("341", "1501", "BD"), segA("341", "1502", "BD")},
-         {{1, "OK", "16/12/2026", "1501", 0}, {2, "OK", "16/12/2026", "1502", 0}}, 1, kAgendados, false},
-        {"a scheduling rejected", {segA("341", "1501", "BD"), segA("341", "1502", "XXAB")},
-         {{1, "OK", "16/12/2026", "1501", 0}, {2, "REJEITADO", "", "1502", 0}}, 1, kAgendados, true},
-        {"a single 00 among the codes", {segA("341", "1501", "BDXX00")},
-         {{1, "OK", "16/12/2026", "1501", 0}}, 0, kPagos, true},
-        {"mixed: the caption follows the last, the flag all", {segA("341", "1501", "00"), segA("341", "1502", "BD")},
-         {{1, "OK", "16/12/2026", "1501", 0}, {2, "OK", "16/12/2026", "1502", 0}}, 0, kAgendados, true},
+        {"all schedulings",
+         {segA("341", "1501", "BD"), segA("341", "1502", "BD")},
+         {{1, "OK", "16/12/2026", "1501", 0}, {2, "OK", "16/12/2026", "1502", 0}},
+         1,
+         kAgendados,
+         false},
+        {"a scheduling rejected",
+         {segA("341", "1501", "BD"), segA("341", "1502", "XXAB")},
+         {{1, "OK", "16/12/2026", "1501", 0}, {2, "REJEITADO", "", "1502", 0}},
+         1,
+         kAgendados,
+         true},
+        {"a single 00 among the codes",
+         {segA("341", "1501", "BDXX00")},
+         {{1, "OK", "16/12/2026", "1501", 0}},
+         0,
+         kPagos,
+         true},
+        {"mixed: the caption follows the last, the flag all",
+         {segA("341", "1501", "00"), segA("341", "1502", "BD")},
+         {{1, "OK", "16/12/2026", "1501", 0}, {2, "OK", "16/12/2026", "1502", 0}},
+         0,
+         kAgendados,
+         true},
         {"empty file", {}, {}, 1, "", false},
     };
     for (const auto& c : casos) {
@@ -127,9 +178,16 @@ TEST_F(Banks, ItauCaptionFlagAndButton) {
 }
 
 TEST_F(Banks, ItauSegmentOOfBank341ShowsTheAccount) {
-    const std::string o = detalhe("341", 'O', {{18, "341"}, {38, "4321"}, {42, "7654321"}, {66, "CONTA DE LUZ"},
-                                                {96, "15122026"}, {122, "000000000001000"}, {137, "16122026"},
-                                                {175, "1501"}, {231, "00"}});
+    const std::string o = detalhe("341", 'O',
+                                  {{18, "341"},
+                                   {38, "4321"},
+                                   {42, "7654321"},
+                                   {66, "CONTA DE LUZ"},
+                                   {96, "15122026"},
+                                   {122, "000000000001000"},
+                                   {137, "16122026"},
+                                   {175, "1501"},
+                                   {231, "00"}});
     le(ProcessarRetornoItau, arquivo({cabecalhoArquivo("341"), o, trailerArquivo("341")}));
     EXPECT_EQ(linhas(), (std::vector<Linha>{{1, "OK", "16/12/2026", "1501", 0}}));
     EXPECT_EQ(coluna("CAMPO_TOTAL"), "341/4321-/7654321-");
@@ -150,11 +208,16 @@ TEST_F(Banks, SantanderRefusesARemittanceFile) {
 }
 
 TEST_F(Banks, SantanderWithoutAnyPaymentAndItsSegmentI) {
-    const std::string i = detalhe("033", 'I', {{33, "NOME DO SEGMENTO I"}, {113, "000000000000990"},
-                                                {128, "16122026"}, {136, "00000000000000001502"}, {231, "XX"}});
-    le(ProcessarRetornoSantander, arquivo({cabecalhoArquivo("033"), segA("033", "1501", "BD"), i, trailerArquivo("033")}));
-    EXPECT_EQ(linhas(), (std::vector<Linha>{{1, "REJEITADO", "", "1501", 0},
-                                            {2, "REJEITADO", "", "00000000000000001502", 0}}));
+    const std::string i = detalhe("033", 'I',
+                                  {{33, "NOME DO SEGMENTO I"},
+                                   {113, "000000000000990"},
+                                   {128, "16122026"},
+                                   {136, "00000000000000001502"},
+                                   {231, "XX"}});
+    le(ProcessarRetornoSantander,
+       arquivo({cabecalhoArquivo("033"), segA("033", "1501", "BD"), i, trailerArquivo("033")}));
+    EXPECT_EQ(linhas(),
+              (std::vector<Linha>{{1, "REJEITADO", "", "1501", 0}, {2, "REJEITADO", "", "00000000000000001502", 0}}));
     EXPECT_EQ(coluna("FORNECEDOR"), "FAVORECIDO");
     tela_->Q_Retorno().Next();
     EXPECT_EQ(coluna("FORNECEDOR"), "NOME DO SEGMENTO I");
@@ -175,9 +238,17 @@ std::string cabecalhoHsbc(const std::string& digito) {
     return c;
 }
 std::string segAHsbc(const std::string& nosso, const std::string& ir) {
-    return detalhe("399", 'A', {{21, "399"}, {24, "01234"}, {29, "9"}, {30, "000000099887"}, {42, "6"},
-                                {44, "FAVORECIDO"}, {74, nosso}, {94, "16122026"}, {120, "990000000012345"},
-                                {231, codigos(ir)}});
+    return detalhe("399", 'A',
+                   {{21, "399"},
+                    {24, "01234"},
+                    {29, "9"},
+                    {30, "000000099887"},
+                    {42, "6"},
+                    {44, "FAVORECIDO"},
+                    {74, nosso},
+                    {94, "16122026"},
+                    {120, "990000000012345"},
+                    {231, codigos(ir)}});
 }
 
 TEST_F(Banks, HsbcConsistencyFileAndTransfers) {
@@ -190,18 +261,30 @@ TEST_F(Banks, HsbcConsistencyFileAndTransfers) {
         bool botao;
     };
     const std::vector<Caso> casos = {
-        {"consistency file, BD everywhere", "1", {"BD", "BD"},
-         {{1, "OK", "16/12/2026", "1501", 0}, {2, "OK", "16/12/2026", "1502", 0}}, "Consistência de Arquivo", false},
-        {"consistency file, one other code", "1", {"BD", "00"},
-         {{1, "OK", "16/12/2026", "1501", 0}, {2, "REJEITADO", "", "1502", 0}}, "Consistência de Arquivo", true},
-        {"payment file", "0", {"00", "BD"},
-         {{1, "OK", "16/12/2026", "1501", 0}, {2, "REJEITADO", "", "1502", 0}}, kPagos, true},
+        {"consistency file, BD everywhere",
+         "1",
+         {"BD", "BD"},
+         {{1, "OK", "16/12/2026", "1501", 0}, {2, "OK", "16/12/2026", "1502", 0}},
+         "Consistência de Arquivo",
+         false},
+        {"consistency file, one other code",
+         "1",
+         {"BD", "00"},
+         {{1, "OK", "16/12/2026", "1501", 0}, {2, "REJEITADO", "", "1502", 0}},
+         "Consistência de Arquivo",
+         true},
+        {"payment file",
+         "0",
+         {"00", "BD"},
+         {{1, "OK", "16/12/2026", "1501", 0}, {2, "REJEITADO", "", "1502", 0}},
+         kPagos,
+         true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        le(ProcessarRetornoHSBC, arquivo({cabecalhoHsbc(c.digito), cabecalhoLote("399", "20", "01"),
-                                          segAHsbc("1501", c.codigos[0]), segAHsbc("1502", c.codigos[1] + "XX"),
-                                          trailerArquivo("399")}));
+        le(ProcessarRetornoHSBC,
+           arquivo({cabecalhoHsbc(c.digito), cabecalhoLote("399", "20", "01"), segAHsbc("1501", c.codigos[0]),
+                    segAHsbc("1502", c.codigos[1] + "XX"), trailerArquivo("399")}));
         EXPECT_EQ(linhas(), c.esperado);
         EXPECT_EQ(flag(), std::stoi(c.digito));
         EXPECT_EQ(legenda(), c.legenda);
@@ -216,7 +299,8 @@ TEST_F(Banks, HsbcConsistencyFileAndTransfers) {
     // A batch of service type 50 pays transfers between own accounts.
     le(ProcessarRetornoHSBC, arquivo({cabecalhoHsbc("0"), cabecalhoLote("399", "50", "01"), segAHsbc("901", "00"),
                                       segAHsbc("1501", "00"), trailerLote("399"), cabecalhoLote("399", "20", "03"),
-                                      segAHsbc("901", "00"), segAHsbc("1501", "00"), trailerArquivo("399")}, "t.ret"));
+                                      segAHsbc("901", "00"), segAHsbc("1501", "00"), trailerArquivo("399")},
+                                     "t.ret"));
     EXPECT_EQ(linhas(), (std::vector<Linha>{{1, "OK", "16/12/2026", "901", 0}, {4, "OK", "16/12/2026", "1501", 0}}));
     EXPECT_EQ(coluna("TIPO"), "T");
     EXPECT_EQ(coluna("NUMERO_TITULO"), "901");

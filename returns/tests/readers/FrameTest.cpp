@@ -11,13 +11,29 @@ const char* const kPagos = "Confirmação de Pagamentos";
 // A segment A for this own number, occurrence codes and dates.
 std::string segA(const std::string& nosso, const std::string& ir = "00", const std::string& pagamento = "16122026",
                  const std::string& vencimento = "15122026", const std::string& valor = "000000000012345") {
-    return detalhe("001", 'A', {{18, "000"}, {21, "237"}, {24, "01234"}, {29, "5"}, {30, "000000099887"}, {42, "6"},
-                                {44, "FORNECEDOR COM NOME BEM MAIS LONGO"}, {74, nosso}, {94, vencimento},
-                                {155, pagamento}, {163, valor}, {231, codigos(ir)}});
+    return detalhe("001", 'A',
+                   {{18, "000"},
+                    {21, "237"},
+                    {24, "01234"},
+                    {29, "5"},
+                    {30, "000000099887"},
+                    {42, "6"},
+                    {44, "FORNECEDOR COM NOME BEM MAIS LONGO"},
+                    {74, nosso},
+                    {94, vencimento},
+                    {155, pagamento},
+                    {163, valor},
+                    {231, codigos(ir)}});
 }
 std::string segJ(const std::string& nosso, const std::string& ir = "00") {
-    return detalhe("001", 'J', {{18, "341"}, {62, "CEDENTE DO BOLETO"}, {92, "15122026"}, {145, "16122026"},
-                                {153, "000000000025050"}, {183, nosso}, {231, codigos(ir)}});
+    return detalhe("001", 'J',
+                   {{18, "341"},
+                    {62, "CEDENTE DO BOLETO"},
+                    {92, "15122026"},
+                    {145, "16122026"},
+                    {153, "000000000025050"},
+                    {183, nosso},
+                    {231, codigos(ir)}});
 }
 
 class Frame : public ReturnFixture {};
@@ -65,7 +81,11 @@ TEST_F(Frame, StatusByIr1AndTheDates) {
     const std::vector<CasoStatus> casos = {
         {"00 pays", "00", "16122026", "15122026", {1, "OK", "16/12/2026", "1501", 0}, "15/12/2026"},
         {"BD schedules", "BDAB0102ZZ", "17122026", "15122026", {1, "OK", "17/12/2026", "1501", 1}, "15/12/2026"},
-        {"other IR1 rejects whatever follows", "XX00000000", "16122026", "15122026", {1, "REJEITADO", "", "1501", 0},
+        {"other IR1 rejects whatever follows",
+         "XX00000000",
+         "16122026",
+         "15122026",
+         {1, "REJEITADO", "", "1501", 0},
          "15/12/2026"},
         {"payment date of zeros: no status", "00", "00000000", "15122026", {1, "", "", "1501", 0}, "15/12/2026"},
         {"blank payment date: no status", "00", "        ", "15122026", {1, "", "", "1501", 0}, "15/12/2026"},
@@ -74,8 +94,8 @@ TEST_F(Frame, StatusByIr1AndTheDates) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        le(ProcessarRetornoBrasil, arquivo({cabecalhoArquivo("001"), segA("1501", c.ir, c.pagamento, c.vencimento),
-                                            trailerArquivo("001")}));
+        le(ProcessarRetornoBrasil,
+           arquivo({cabecalhoArquivo("001"), segA("1501", c.ir, c.pagamento, c.vencimento), trailerArquivo("001")}));
         EXPECT_EQ(linhas(), std::vector<Linha>{c.esperado});
         EXPECT_EQ(coluna("DATA_VENCIMENTO"), c.vencimentoEsperado);
         EXPECT_EQ(coluna("IR1"), c.ir.substr(0, 2));
@@ -102,8 +122,8 @@ TEST_F(Frame, AnOwnNumberWithoutDigitsLeavesAGapAndReturnedItemsNeverMatch) {
 
 TEST_F(Frame, FifteenZerosAndTheNumberMatchTheItemAndASecondRunReplacesTheRows) {
     item(12345);
-    le(ProcessarRetornoBrasil, arquivo({cabecalhoArquivo("001"), segA("00000000000000012345"), segA("1501"),
-                                        trailerArquivo("001")}));
+    le(ProcessarRetornoBrasil,
+       arquivo({cabecalhoArquivo("001"), segA("00000000000000012345"), segA("1501"), trailerArquivo("001")}));
     EXPECT_EQ(linhas(), (std::vector<Linha>{{1, "OK", "16/12/2026", "00000000000000012345", 0},
                                             {2, "OK", "16/12/2026", "1501", 0}}));
     EXPECT_EQ(coluna("NUMERO_TITULO"), "11345");
@@ -113,9 +133,16 @@ TEST_F(Frame, FifteenZerosAndTheNumberMatchTheItemAndASecondRunReplacesTheRows) 
 
 TEST_F(Frame, SegmentOShowsTheAccountOnlyForBank356AndSegmentNTheBankForm) {
     auto segO = [](const std::string& banco) {
-        return detalhe("001", 'O', {{18, banco}, {38, "4321"}, {42, "7654321"}, {62, "CONCESSIONARIA"},
-                                    {92, "15122026"}, {100, "16122026"}, {108, "000000000001000"}, {123, "1501"},
-                                    {231, "00"}});
+        return detalhe("001", 'O',
+                       {{18, banco},
+                        {38, "4321"},
+                        {42, "7654321"},
+                        {62, "CONCESSIONARIA"},
+                        {92, "15122026"},
+                        {100, "16122026"},
+                        {108, "000000000001000"},
+                        {123, "1501"},
+                        {231, "00"}});
     };
     le(ProcessarRetornoCNAB240, arquivo({cabecalhoArquivo("001"), segO("356"), trailerArquivo("001")}));
     EXPECT_EQ(coluna("CAMPO_TOTAL"), "356/4321-/7654321-");
@@ -125,11 +152,12 @@ TEST_F(Frame, SegmentOShowsTheAccountOnlyForBank356AndSegmentNTheBankForm) {
     EXPECT_TRUE(nulo("AGENCIA"));
     EXPECT_TRUE(nulo("CONTA_CORRENTE"));
     le(ProcessarRetornoCNAB240,
-       arquivo({cabecalhoArquivo("001"),
-                detalhe("001", 'N', {{18, "1502"}, {58, "RECEITA FEDERAL"}, {88, "16122026"}, {96, "000000000000500"},
-                                     {231, "00"}}),
-                trailerArquivo("001")},
-               "c.ret"));
+       arquivo(
+           {cabecalhoArquivo("001"),
+            detalhe("001", 'N',
+                    {{18, "1502"}, {58, "RECEITA FEDERAL"}, {88, "16122026"}, {96, "000000000000500"}, {231, "00"}}),
+            trailerArquivo("001")},
+           "c.ret"));
     EXPECT_EQ(coluna("CAMPO_TOTAL"), "1/-/-");
     EXPECT_EQ(coluna("VALOR_PAGAMENTO"), "5");
 }
@@ -151,7 +179,10 @@ TEST_F(Frame, LineEnds) {
     const std::string caminho = (dir_ / "lf.ret").string();
     {
         std::ofstream out(caminho, std::ios::binary);
-        out << cabecalhoArquivo("001") << "\n" << segA("1501") << "\r\n" << segA("1502") << "\n" << trailerArquivo("001");
+        out << cabecalhoArquivo("001") << "\n"
+            << segA("1501") << "\r\n"
+            << segA("1502") << "\n"
+            << trailerArquivo("001");
     }
     le(ProcessarRetornoCNAB240, caminho);
     EXPECT_EQ(linhas().size(), 2u);
@@ -184,10 +215,10 @@ TEST_F(Frame, AValueOrPaymentDateThatDoesNotConvertEndsTheReadingKeepingTheRowsB
         {"value", segA("1502", "00", "16122026", "15122026", "00000000001234X")},
         {"payment date", segA("1502", "00", "16132026")},
         {"scheduled payment date", segA("1502", "BD", "1612AB26")},
-        {"bank code", detalhe("001", 'A', {{21, "2X7"}, {74, "1502"}, {155, "16122026"}, {163, "000000000000100"},
-                                           {231, "00"}})},
-        {"account", detalhe("001", 'A', {{21, "237"}, {30, "0000A0099887"}, {74, "1502"}, {163, "000000000000100"},
-                                         {231, "00"}})},
+        {"bank code",
+         detalhe("001", 'A', {{21, "2X7"}, {74, "1502"}, {155, "16122026"}, {163, "000000000000100"}, {231, "00"}})},
+        {"account",
+         detalhe("001", 'A', {{21, "237"}, {30, "0000A0099887"}, {74, "1502"}, {163, "000000000000100"}, {231, "00"}})},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -20,9 +20,17 @@ const char* const kAvisoDaPropria = "Atenção! Não pode ser processado no Reto
 // A CNAB 240 segment A of item 1501 with this value in both value fields
 // (120-134 and 163-177: the readers differ in which is which).
 std::string segA(const std::string& banco, const std::string& valor = "000000000012345") {
-    return detalhe(banco, 'A', {{21, "237"}, {24, "01234"}, {30, "000000099887"}, {44, "FORNECEDOR"},
-                                {74, "1501"}, {94, "15122026"}, {120, valor}, {155, "16122026"}, {163, valor},
-                                {231, "00"}});
+    return detalhe(banco, 'A',
+                   {{21, "237"},
+                    {24, "01234"},
+                    {30, "000000099887"},
+                    {44, "FORNECEDOR"},
+                    {74, "1501"},
+                    {94, "15122026"},
+                    {120, valor},
+                    {155, "16122026"},
+                    {163, valor},
+                    {231, "00"}});
 }
 std::string cabecalhoRemessa240(const std::string& banco) {
     std::string h = cabecalhoArquivo(banco);
@@ -33,20 +41,44 @@ std::string cabecalhoRemessa240(const std::string& banco) {
 // The other three layouts, each with one record of item 1501.
 std::string pagfor(const std::string& remessa) { return linha({{1, "0"}, {68, "0"}, {106, remessa}}, 500); }
 std::string pagforRegistro() {
-    return linha({{1, "1"}, {96, "237"}, {120, "D1501"}, {166, "20261215"}, {195, "00000123"}, {203, "45"},
-                  {205, "0000000000678"}, {218, "90"}, {250, "01"}, {264, "01"}, {266, "20261216"}, {279, "BW"}},
+    return linha({{1, "1"},
+                  {96, "237"},
+                  {120, "D1501"},
+                  {166, "20261215"},
+                  {195, "00000123"},
+                  {203, "45"},
+                  {205, "0000000000678"},
+                  {218, "90"},
+                  {250, "01"},
+                  {264, "01"},
+                  {266, "20261216"},
+                  {279, "BW"}},
                  500);
 }
 std::string safra(const std::string& pos2) { return linha({{1, "0"}, {2, pos2}}, 400); }
 std::string safraRegistro() {
-    return linha({{1, "1"}, {38, "D"}, {39, std::string(20, '0') + "1501"}, {108, "L"}, {109, "00"},
-                  {147, "151226"}, {153, "0000000010000"}, {218, "0000000009950"}, {247, "341"}, {385, "161226"}},
+    return linha({{1, "1"},
+                  {38, "D"},
+                  {39, std::string(20, '0') + "1501"},
+                  {108, "L"},
+                  {109, "00"},
+                  {147, "151226"},
+                  {153, "0000000010000"},
+                  {218, "0000000009950"},
+                  {247, "341"},
+                  {385, "161226"}},
                  400);
 }
 std::string unibanco(const std::string& pos2) { return linha({{1, "0"}, {2, pos2}, {10, "08"}}, 500); }
 std::string unibancoRegistro(const std::string& valor = "0000000012345") {
-    return linha({{1, "1"}, {215, "409"}, {273, "1501"}, {376, "17"}, {378, "161226"}, {399, "151226"},
-                  {405, valor}, {488, "0000000012000"}},
+    return linha({{1, "1"},
+                  {215, "409"},
+                  {273, "1501"},
+                  {376, "17"},
+                  {378, "161226"},
+                  {399, "151226"},
+                  {405, valor},
+                  {488, "0000000012000"}},
                  500);
 }
 
@@ -114,7 +146,9 @@ TEST_F(MisreadFiles, ARemittanceFileIsRefusedBeforeAnyRowInEveryLayout) {
 // Every reader against every file of every other layout the project writes
 // or reads; the six CNAB 240 readers share one layout.
 TEST_F(MisreadFiles, AFileOfAnotherLayoutIsRefusedBeforeAnyRow) {
-    const auto daFamilia = [](const Leiaute& l) { return l.largura == 240 ? std::string("CNAB 240") : std::string(l.nome); };
+    const auto daFamilia = [](const Leiaute& l) {
+        return l.largura == 240 ? std::string("CNAB 240") : std::string(l.nome);
+    };
     struct Arquivo {
         std::string nome, familia;
         std::vector<std::string> linhas;
@@ -136,10 +170,13 @@ TEST_F(MisreadFiles, AFileOfAnotherLayoutIsRefusedBeforeAnyRow) {
     std::vector<Caso> casos;
     for (const auto& l : leiautes())
         for (const Arquivo& a : outros)
-            if (a.familia != daFamilia(l)) casos.push_back({a.nome + " to " + l.nome, l.leitor, a.linhas, daFamilia(l)});
+            if (a.familia != daFamilia(l))
+                casos.push_back({a.nome + " to " + l.nome, l.leitor, a.linhas, daFamilia(l)});
     // The first line is the header, never a record.
-    casos.push_back({"Unibanco without its header", ProcessarRetornoUnibanco,
-                     {unibancoRegistro(), linha({{1, "9"}}, 500)}, "Unibanco"});
+    casos.push_back({"Unibanco without its header",
+                     ProcessarRetornoUnibanco,
+                     {unibancoRegistro(), linha({{1, "9"}}, 500)},
+                     "Unibanco"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         tela_->b_processa().SetEnabled(true);
@@ -162,8 +199,9 @@ TEST_F(MisreadFiles, AHeaderOneCharacterLongerOrShorterIsRefused) {
             le(l.leitor, arquivo({l.retorno, l.registro, l.trailer}));
             ASSERT_EQ(tela_->Q_Retorno().RecordCount(), 1) << "its own header is read";
             tela_->b_processa().SetEnabled(true);
-            dialogs_->Expect(DialogKind::Warning, std::string("O arquivo outro.ret não é um arquivo de retorno do layout ") +
-                                                      (l.largura == 240 ? "CNAB 240" : l.nome) + ".");
+            dialogs_->Expect(DialogKind::Warning,
+                             std::string("O arquivo outro.ret não é um arquivo de retorno do layout ") +
+                                 (l.largura == 240 ? "CNAB 240" : l.nome) + ".");
             EXPECT_THROW(le(l.leitor, arquivo({cabecalho, l.registro, l.trailer}, "outro.ret")), platform::ui::EAbort);
             EXPECT_EQ(dialogs_->Verify(), "");
             EXPECT_EQ(tela_->Q_Retorno().RecordCount(), 0);
@@ -177,8 +215,8 @@ TEST_F(MisreadFiles, ARecordCutShortEndsTheReadingNamingItsLine) {
         SCOPED_TRACE(l.nome);
         const std::string cortada = l.registro.substr(0, 200);
         const std::string m = mensagem(l.leitor, arquivo({l.retorno, l.registro, cortada, l.trailer}));
-        EXPECT_EQ(m, "Linha 3 do arquivo de retorno: o registro tem 200 posições, e não " + std::to_string(l.largura) +
-                         ".");
+        EXPECT_EQ(
+            m, "Linha 3 do arquivo de retorno: o registro tem 200 posições, e não " + std::to_string(l.largura) + ".");
         EXPECT_EQ(tela_->Q_Retorno().RecordCount(), 1) << "the rows before stay";
         EXPECT_FALSE(botao());
     }
@@ -224,8 +262,8 @@ TEST_F(MisreadFiles, AValueFieldIsReadAsAStrictNumber) {
     for (const auto& c : casos) {
         SCOPED_TRACE("'" + c.campo + "'");
         const std::string valor = c.campo + std::string(15 - c.campo.size(), ' ');
-        const std::string m = mensagem(
-            ProcessarRetornoCNAB240, arquivo({cabecalhoArquivo("001"), segA("001", valor), trailerArquivo("001")}));
+        const std::string m = mensagem(ProcessarRetornoCNAB240,
+                                       arquivo({cabecalhoArquivo("001"), segA("001", valor), trailerArquivo("001")}));
         if (c.erro.empty()) {
             EXPECT_EQ(m, "");
             EXPECT_DOUBLE_EQ(tela_->Q_Retorno().FieldByName("VALOR_PAGAMENTO")->AsFloat(), c.valor);
@@ -247,19 +285,24 @@ TEST_F(MisreadFiles, ErrorsThatEndAReadingNameTheLineAndTheField) {
     std::string hsbc = cabecalhoArquivo("399");
     hsbc.replace(180, 1, "X");
     const std::vector<Caso> casos = {
-        {"a bank code with a letter", ProcessarRetornoCNAB240,
+        {"a bank code with a letter",
+         ProcessarRetornoCNAB240,
          {cabecalhoArquivo("001"),
           detalhe("001", 'A', {{21, "2X7"}, {74, "1501"}, {155, "16122026"}, {163, "000000000000100"}, {231, "00"}}),
           trailerArquivo("001")},
          "Linha 2 do arquivo de retorno, campo BANCO: '2X7' não é um valor numérico válido"},
-        {"a payment date that is no date", ProcessarRetornoCNAB240,
-         {cabecalhoArquivo("001"), detalhe("001", 'A', {{74, "1501"}, {155, "16132026"}, {163, "000000000000100"},
-                                                        {231, "00"}}),
+        {"a payment date that is no date",
+         ProcessarRetornoCNAB240,
+         {cabecalhoArquivo("001"),
+          detalhe("001", 'A', {{74, "1501"}, {155, "16132026"}, {163, "000000000000100"}, {231, "00"}}),
           trailerArquivo("001")},
          "Linha 2 do arquivo de retorno, campo DATA_PAGAMENTO: '16/13/2026' não é uma data válida"},
-        {"the scheduling flag of HSBC's header", ProcessarRetornoHSBC, {hsbc, trailerArquivo("399")},
+        {"the scheduling flag of HSBC's header",
+         ProcessarRetornoHSBC,
+         {hsbc, trailerArquivo("399")},
          "Linha 1 do arquivo de retorno, campo de agendamento (posição 181): 'X' não é um valor numérico válido"},
-        {"Unibanco's value", ProcessarRetornoUnibanco,
+        {"Unibanco's value",
+         ProcessarRetornoUnibanco,
          {unibanco("2"), unibancoRegistro("00000000nan00"), linha({{1, "9"}}, 500)},
          "Linha 2 do arquivo de retorno, campo VALOR_DOCUMENTO: '00000000nan00' não é um valor numérico válido"},
     };

@@ -20,11 +20,25 @@ std::string cabecalho(const std::string& flag, const std::string& remessa = "2")
 // date and codes.
 std::string registro(const std::string& nosso, const std::string& ir = "BW", const std::string& pagamento = "20261216",
                      const std::string& modalidade = "01", std::vector<std::pair<int, std::string>> extra = {}) {
-    std::vector<std::pair<int, std::string>> t = {
-        {1, "1"}, {3, "11222333000181"}, {18, "FORNECEDOR PAGFOR"}, {96, "237"}, {99, "01234"}, {104, "5"},
-        {105, "0000000099887"}, {118, "06"}, {120, nosso}, {166, "20261215"}, {195, "00000123"}, {203, "45"},
-        {205, "0000000000678"}, {218, "90"}, {250, "01"}, {264, modalidade}, {266, pagamento}, {279, codigos(ir)},
-        {416, "NF 123"}};
+    std::vector<std::pair<int, std::string>> t = {{1, "1"},
+                                                  {3, "11222333000181"},
+                                                  {18, "FORNECEDOR PAGFOR"},
+                                                  {96, "237"},
+                                                  {99, "01234"},
+                                                  {104, "5"},
+                                                  {105, "0000000099887"},
+                                                  {118, "06"},
+                                                  {120, nosso},
+                                                  {166, "20261215"},
+                                                  {195, "00000123"},
+                                                  {203, "45"},
+                                                  {205, "0000000000678"},
+                                                  {218, "90"},
+                                                  {250, "01"},
+                                                  {264, modalidade},
+                                                  {266, pagamento},
+                                                  {279, codigos(ir)},
+                                                  {416, "NF 123"}};
     t.insert(t.end(), extra.begin(), extra.end());
     return linha(t, 500);
 }
@@ -85,8 +99,12 @@ TEST_F(Pagfor, StatusCaptionAndButtonByFlagAndCodes) {
           {3, "T", "", "", "901", "HF,,,,", kConta}},
          kPagos,
          true},
-        {"another flag digit is a payment confirmation", "7", {registro("D1501", "BD")},
-         {{1, "D", "REJEITADO", "", "1501", "BD,,,,", kConta}}, kPagos, true},
+        {"another flag digit is a payment confirmation",
+         "7",
+         {registro("D1501", "BD")},
+         {{1, "D", "REJEITADO", "", "1501", "BD,,,,", kConta}},
+         kPagos,
+         true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -104,15 +122,15 @@ TEST_F(Pagfor, StatusCaptionAndButtonByFlagAndCodes) {
 TEST_F(Pagfor, LookUpsByMarkAndModality) {
     sql("UPDATE TORVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 1502");
     pagfor({cabecalho("0"),
-            registro("T901"),                             // a transfer
-            registro("D1502"),                            // already returned: no row
-            registro("RASTRO01", "BW", "20261216", "30"), // tracked, its modality has item 1501
-            registro("RASTRO03", "BW", "20261216", "30"), // tracked, no item
-            registro("RASTRO99", "BW", "20261216", "30"), // no such tracking code
-            registro("0000000000001501"),                 // a digit at 120: 120-135 is the own number
-            registro("T1501"),                            // the item key is no transfer
-            registro("D901"),                             // nor the transfer key an item
-            registro("DABC"),                             // an own number that is not one
+            registro("T901"),                              // a transfer
+            registro("D1502"),                             // already returned: no row
+            registro("RASTRO01", "BW", "20261216", "30"),  // tracked, its modality has item 1501
+            registro("RASTRO03", "BW", "20261216", "30"),  // tracked, no item
+            registro("RASTRO99", "BW", "20261216", "30"),  // no such tracking code
+            registro("0000000000001501"),                  // a digit at 120: 120-135 is the own number
+            registro("T1501"),                             // the item key is no transfer
+            registro("D901"),                              // nor the transfer key an item
+            registro("DABC"),                              // an own number that is not one
             trailer()});
     EXPECT_EQ(linhas2(), (std::vector<Linha2>{{1, "T", "OK", "16/12/2026", "901", "BW,,,,", kConta},
                                               {3, "X", "OK", "16/12/2026", "1501", "BW,,,,", kConta},
@@ -193,10 +211,12 @@ TEST_F(Pagfor, FailuresEndTheReading) {
         {"a value not integer part, comma and cents",
          {cabecalho("0"), registro("D1501"), registro("D1502", "BW", "20261216", "01", {{195, "0001.234"}}), trailer()},
          1},
-        {"a value with letters", {cabecalho("0"), registro("D1501", "BW", "20261216", "01", {{205, "00000000ABC12"}}),
-                                  trailer()}, 0},
+        {"a value with letters",
+         {cabecalho("0"), registro("D1501", "BW", "20261216", "01", {{205, "00000000ABC12"}}), trailer()},
+         0},
         {"an OK row's payment date that does not convert",
-         {cabecalho("0"), registro("D1501"), registro("D1502", "BW", "20261331"), trailer()}, 1},
+         {cabecalho("0"), registro("D1501"), registro("D1502", "BW", "20261331"), trailer()},
+         1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

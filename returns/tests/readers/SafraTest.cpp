@@ -15,12 +15,17 @@ std::string nosso24(const std::string& n) { return std::string(24 - n.size(), '0
 // A record of kind 108 for this own number and occurrence code.
 std::string registro(const std::string& especie, const std::string& nosso, const std::string& codigo,
                      const Trechos& extra = {}, const std::string& tipoItem = "D") {
-    Trechos t = {{1, "1"}, {38, tipoItem}, {39, nosso24(nosso)}, {63, "11222333000181"}, {80, "DOC0001234"},
-                 {108, especie}, {109, codigo}, {147, "151226"}, {296, "FAVORECIDO SAFRA"}};
+    Trechos t = {{1, "1"},       {38, tipoItem}, {39, nosso24(nosso)}, {63, "11222333000181"},   {80, "DOC0001234"},
+                 {108, especie}, {109, codigo},  {147, "151226"},      {296, "FAVORECIDO SAFRA"}};
     if (especie == "L")
-        t.insert(t.end(), {{153, "0000000010000"}, {218, "0000000009950"}, {247, "341"}, {250, "0001234"},
-                           {260, "0000098765"}, {385, "161226"}});
-    if (especie == "C") t.insert(t.end(), {{127, "237"}, {153, "0000000020000"}, {346, "0004321"}, {353, "0000012345"}});
+        t.insert(t.end(), {{153, "0000000010000"},
+                           {218, "0000000009950"},
+                           {247, "341"},
+                           {250, "0001234"},
+                           {260, "0000098765"},
+                           {385, "161226"}});
+    if (especie == "C")
+        t.insert(t.end(), {{127, "237"}, {153, "0000000020000"}, {346, "0004321"}, {353, "0000012345"}});
     if (especie == "K") t.insert(t.end(), {{358, "0000000003000"}, {371, "171226"}});
     t.insert(t.end(), extra.begin(), extra.end());
     return linha(t, 400);
@@ -78,7 +83,8 @@ TEST_F(Safra, RowsByKindCodeAndLookUp) {
         {"C has values and no status",
          {registro("C", "1501", "13")},
          {{1, "D", "", "", "1501", "13,,00,00,00", "237/0004321/12345"}}},
-        {"another kind: nothing of the bank, no status", {registro("X", "1501", "13")},
+        {"another kind: nothing of the bank, no status",
+         {registro("X", "1501", "13")},
          {{1, "D", "", "", "1501", "13,,00,00,00", ""}}},
         {"a transfer by its key at 121-135",
          {registro("L", "901", "13", {{121, "000000000000901"}, {166, "00"}}, "T"),
@@ -94,8 +100,7 @@ TEST_F(Safra, RowsByKindCodeAndLookUp) {
 }
 
 TEST_F(Safra, ColumnsOfTheKinds) {
-    safra({registro("L", "1501", "13"), registro("K", "1502", "13"),
-           registro("L", "901", "13", {{121, "901"}}, "T")});
+    safra({registro("L", "1501", "13"), registro("K", "1502", "13"), registro("L", "901", "13", {{121, "901"}}, "T")});
     ASSERT_EQ(linhas2().size(), 3u);
     EXPECT_EQ(coluna("CGC"), "11222333000181");
     EXPECT_EQ(coluna("FORNECEDOR"), "FAVORECIDO SAFRA");
@@ -139,7 +144,8 @@ TEST_F(Safra, TheOwnNumberIsReadAsExactDigits) {
 }
 
 TEST_F(Safra, AValueThatDoesNotConvertIsWrittenZero) {
-    safra({registro("L", "1501", "13", {{218, "00000000ABC12"}}), registro("L", "1502", "13", {{153, "             "}})});
+    safra(
+        {registro("L", "1501", "13", {{218, "00000000ABC12"}}), registro("L", "1502", "13", {{153, "             "}})});
     ASSERT_EQ(linhas2().size(), 2u);
     EXPECT_EQ(coluna("VALOR_PAGAMENTO"), "0");
     EXPECT_EQ(coluna("VALOR_DOCUMENTO"), "100");
@@ -167,7 +173,8 @@ TEST_F(Safra, ARemittanceFileIsRefused) {
     EXPECT_TRUE(linhas2().empty());
     EXPECT_FALSE(botao()) << "nothing of a remittance is offered for processing";
     // Position 2 is taken as it is: a blank there is no remittance.
-    le(ProcessarRetornoSafra, arquivo({linha({{1, "0"}, {3, "1"}}, 400), registro("L", "1501", "13"), trailer()}, "b.ret"));
+    le(ProcessarRetornoSafra,
+       arquivo({linha({{1, "0"}, {3, "1"}}, 400), registro("L", "1501", "13"), trailer()}, "b.ret"));
     EXPECT_EQ(linhas2().size(), 1u);
 }
 

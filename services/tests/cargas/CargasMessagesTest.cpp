@@ -64,7 +64,7 @@ protected:
                 m.SetObject(f->name, std::move(o));
             } else if (f->kind == FieldKind::Decimal || f->kind == FieldKind::DateTime) {
                 ObjectPtr v = f->kind == FieldKind::Decimal ? ObjectPtr(new soap::TXSDecimal("1"))
-                                                             : ObjectPtr(new soap::TXSDateTime("2026-01-01T00:00:00"));
+                                                            : ObjectPtr(new soap::TXSDateTime("2026-01-01T00:00:00"));
                 labels[v.get()] = at;
                 m.SetObject(f->name, std::move(v));
             }
@@ -157,24 +157,35 @@ TEST_F(CargasMessages, ReleaseFreesListsFirstThenObjectsEachInDeclaredOrder) {
         std::string last;
     };
     const Case cases[] = {
-        {"EnvioCancelamentoCarga2", {}, {},
+        {"EnvioCancelamentoCarga2",
+         {},
+         {},
          {"AverbacaoCTes[0]", "CTes[0]", "DataCancelamento", "Justificativa", "JustificativaCancelamento"},
          "JustificativaCancelamento"},
-        {"NotaFiscal4", {}, {},
-         {"Produtos[0]", "DataEmissao", "Destinatario", "Emitente", "Peso", "Valor", "ValorFrete"}, "ValorFrete"},
-        {"Pedido7", {}, {},
-         {"NotasFiscais[0]", "Produtos[0]", "ProdutosPedido[0]", "Transbordo[0]", "CentroCusto"}, "ViagemLongoCurso"},
+        {"NotaFiscal4",
+         {},
+         {},
+         {"Produtos[0]", "DataEmissao", "Destinatario", "Emitente", "Peso", "Valor", "ValorFrete"},
+         "ValorFrete"},
+        {"Pedido7",
+         {},
+         {},
+         {"NotasFiscais[0]", "Produtos[0]", "ProdutosPedido[0]", "Transbordo[0]", "CentroCusto"},
+         "ViagemLongoCurso"},
         // two trailers, the first with what it owns
-        {"Veiculo4", {{"Reboques", 2}}, {"Reboques"},
+        {"Veiculo4",
+         {{"Reboques", 2}},
+         {"Reboques"},
          {"Anexos[0]", "Equipamentos[0]", "Motoristas[0]", "Reboques[0]", "Reboques[0].Anexos[0]"},
          "ValorContainerAverbacao"},
         {"Booking2", {}, {}, {"Status", "Portage", "Container"}, "Container"},
-        {"Viagem2", {}, {"Schedules"},
+        {"Viagem2",
+         {},
+         {"Schedules"},
          {"Schedules[0]", "Schedules[0].PortoAtracacao", "Schedules[0].TerminalAtracacao", "Navio", "PortoAtracacao",
           "TerminalAtracacao"},
          "TerminalAtracacao"},
-        {"BookingPortage2", {}, {"Freight", "RoutingInformation"}, {"Freight", "Freight.BookingDate"},
-         "CargoDetails"},
+        {"BookingPortage2", {}, {"Freight", "RoutingInformation"}, {"Freight", "Freight.BookingDate"}, "CargoDetails"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -183,7 +194,7 @@ TEST_F(CargasMessages, ReleaseFreesListsFirstThenObjectsEachInDeclaredOrder) {
         int owned = 0;
         for (const FieldDecl* f : m->Fields())
             owned += f->kind == FieldKind::ObjectArray ? (c.counts.count(f->name) ? c.counts.at(f->name) : 1)
-                                                        : IsObjectKind(f->kind);
+                                                       : IsObjectKind(f->kind);
         const auto got = releaseOf(std::move(m));
         ASSERT_GE(got.size(), c.first.size());
         EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + static_cast<long>(c.first.size())), c.first);
@@ -206,7 +217,8 @@ TEST_F(CargasMessages, ReleaseFreesListsFirstThenObjectsEachInDeclaredOrder) {
 
 TEST_F(CargasMessages, ListsOfValuesFreeNothing) {
     auto pedido = make("Pedido7");
-    pedido->SetValues("CNPJsDestinatariosNaoAutorizados", {platform::Value(std::string("1")), platform::Value(std::string("2"))});
+    pedido->SetValues("CNPJsDestinatariosNaoAutorizados",
+                      {platform::Value(std::string("1")), platform::Value(std::string("2"))});
     auto retorno = make("RetornoOfArrayOfstringuHEDJ7Dj2");
     retorno->SetValues("Objeto", {platform::Value(std::string("a")), platform::Value(std::string("b")),
                                   platform::Value(std::string("c"))});
@@ -250,8 +262,11 @@ TEST_F(CargasMessages, SpellingsAndAccentsAreTheServicesOwn) {
     EXPECT_FALSE(componente->Stored("TipoComponenteFrete"));
     // field names kept as declared, lower-case initials included
     for (const auto& [c, f] : std::vector<std::pair<std::string, std::string>>{
-             {"Protocolos4", "protocoloIntegracaoCarga"}, {"Motorista6", "tipoMotorista"},
-             {"FreteRota2", "rotaSemFrete"}, {"GrupoPessoa2", "TiposOperacaoes"}, {"Empresa4", "Inscricao_ST"},
+             {"Protocolos4", "protocoloIntegracaoCarga"},
+             {"Motorista6", "tipoMotorista"},
+             {"FreteRota2", "rotaSemFrete"},
+             {"GrupoPessoa2", "TiposOperacaoes"},
+             {"Empresa4", "Inscricao_ST"},
              {"BookingPortageRoutingInformation2", "PortOfoadingLocation"}})
         EXPECT_NO_THROW(make(c)->Field(f)) << c << "." << f;
 }

@@ -74,8 +74,7 @@ TEST_F(CargasRegistration, OneInterfaceWithItsOperationsParametersAndTypes) {
     EXPECT_EQ(iface->methods[1].name, "AtualizarPLPeObejtoPostalCorreios");
     EXPECT_EQ(iface->methods[50].name, "InformarSinitroAvariaCarga");
     EXPECT_EQ(iface->methods[100].name, "AtualizarPrevisaoEntrega");
-    EXPECT_EQ(invocation->SoapAction("ICargas", "GerarEncaixeRetira"),
-              "http://tempuri.org/ICargas/GerarEncaixeRetira");
+    EXPECT_EQ(invocation->SoapAction("ICargas", "GerarEncaixeRetira"), "http://tempuri.org/ICargas/GerarEncaixeRetira");
     EXPECT_EQ(invocation->SoapAction("ICargas", "AtualizarPLPeObejtoPostalCorreios"),
               "http://tempuri.org/ICargas/AtualizarPLPeObejtoPostalCorreios");
     std::size_t params = 0;
@@ -173,24 +172,41 @@ std::vector<std::string> order(const soap::TRemotableTypeRegistry& r, const std:
 }
 
 TEST_F(CargasRegistration, TypesGoNamespaceByNamespaceEachClassBeforeItsElementWithItsItemNamesBetween) {
-    const std::vector<std::string> namespaces = {
-        "Dominio.Enumeradores", "Dominio.ObjetosDeValor", "Dominio.ObjetosDeValor.CTe",
-        "Dominio.ObjetosDeValor.Embarcador.CTe", "Dominio.ObjetosDeValor.Embarcador.Carga",
-        "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
-        "Dominio.ObjetosDeValor.Embarcador.Documentos", "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
-        "Dominio.ObjetosDeValor.Embarcador.Filial", "Dominio.ObjetosDeValor.Embarcador.Financeiro",
-        "Dominio.ObjetosDeValor.Embarcador.Frete", "Dominio.ObjetosDeValor.Embarcador.Frota",
-        "Dominio.ObjetosDeValor.Embarcador.ICMS", "Dominio.ObjetosDeValor.Embarcador.ISS",
-        "Dominio.ObjetosDeValor.Embarcador.Localidade", "Dominio.ObjetosDeValor.Embarcador.Logistica",
-        "Dominio.ObjetosDeValor.Embarcador.NFe", "Dominio.ObjetosDeValor.Embarcador.Pedido",
-        "Dominio.ObjetosDeValor.Embarcador.Pessoas", "Dominio.ObjetosDeValor.Embarcador.Produtos",
-        "Dominio.ObjetosDeValor.Embarcador.Usuarios", "Dominio.ObjetosDeValor.Enumerador",
-        "Dominio.ObjetosDeValor.WebService", "Dominio.ObjetosDeValor.WebService.CTe",
-        "Dominio.ObjetosDeValor.WebService.Carga", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento",
-        "Dominio.ObjetosDeValor.WebService.Carga.Resumo", "Dominio.ObjetosDeValor.WebService.CargaCancelamento",
-        "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "Dominio.ObjetosDeValor.WebService.GestaoPatio",
-        "Dominio.ObjetosDeValor.WebService.Pedido", "Dominio.ObjetosDeValor.WebService.Rest",
-        "Dominio.ObjetosDeValor.WebService.Rest.Varnelo", "VUZ.WebService"};
+    const std::vector<std::string> namespaces = {"Dominio.Enumeradores",
+                                                 "Dominio.ObjetosDeValor",
+                                                 "Dominio.ObjetosDeValor.CTe",
+                                                 "Dominio.ObjetosDeValor.Embarcador.CTe",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Carga",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga",
+                                                 "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Documentos",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Filial",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Financeiro",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Frete",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Frota",
+                                                 "Dominio.ObjetosDeValor.Embarcador.ICMS",
+                                                 "Dominio.ObjetosDeValor.Embarcador.ISS",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Localidade",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Logistica",
+                                                 "Dominio.ObjetosDeValor.Embarcador.NFe",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Pedido",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Pessoas",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Produtos",
+                                                 "Dominio.ObjetosDeValor.Embarcador.Usuarios",
+                                                 "Dominio.ObjetosDeValor.Enumerador",
+                                                 "Dominio.ObjetosDeValor.WebService",
+                                                 "Dominio.ObjetosDeValor.WebService.CTe",
+                                                 "Dominio.ObjetosDeValor.WebService.Carga",
+                                                 "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento",
+                                                 "Dominio.ObjetosDeValor.WebService.Carga.Resumo",
+                                                 "Dominio.ObjetosDeValor.WebService.CargaCancelamento",
+                                                 "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira",
+                                                 "Dominio.ObjetosDeValor.WebService.GestaoPatio",
+                                                 "Dominio.ObjetosDeValor.WebService.Pedido",
+                                                 "Dominio.ObjetosDeValor.WebService.Rest",
+                                                 "Dominio.ObjetosDeValor.WebService.Rest.Varnelo",
+                                                 "VUZ.WebService"};
     std::vector<std::string> expected;
     for (const auto& n : namespaces) expected.push_back(dc + n);
     expected.push_back(arraysNs);
@@ -279,9 +295,11 @@ TEST_F(CargasRegistration, LookupsFindTheClassWithFieldsAndKeepNamespacesApart) 
         {dc + "Dominio.ObjetosDeValor.Embarcador.CTe", "UnidadeMedida", {"UnidadeMedida3", "UnidadeMedida"}},
         {dc + "Dominio.ObjetosDeValor.Embarcador.CTe", "CTe", {"CTe3", "CTe2"}},
         {dc + "Dominio.ObjetosDeValor.WebService.CTe", "CTe", {"CTe4", "CTe"}},
-        {dc + "VUZ.WebService", "RetornoOfArrayOfRateioFreteProdutoknUzgH84",
+        {dc + "VUZ.WebService",
+         "RetornoOfArrayOfRateioFreteProdutoknUzgH84",
          {"RetornoOfArrayOfRateioFreteProdutoknUzgH842", "RetornoOfArrayOfRateioFreteProdutoknUzgH84"}},
-        {dc + "VUZ.WebService", "PaginacaoOfProtocolosoGuvdyq5",
+        {dc + "VUZ.WebService",
+         "PaginacaoOfProtocolosoGuvdyq5",
          {"PaginacaoOfProtocolosoGuvdyq52", "PaginacaoOfProtocolosoGuvdyq5"}},
         {dc + "Dominio.ObjetosDeValor.Embarcador.Frota", "Veiculo4", {}},
         {carga, "RetornoOfboolean", {}},  // the envelopes are the service's own namespace's
@@ -328,9 +346,9 @@ TEST_F(CargasRegistration, ExternalNamesAreGivenOnlyWhereTheXmlNameIsNotTheTypes
         const char* externalName;
     };
     const Case cases[] = {
-        {"Veiculo4", "Veiculo"},           // a class with fields always carries it
-        {"Veiculo2", "Veiculo"},           // an element class named otherwise
-        {"Veiculo", ""},                   // an element class of that very name
+        {"Veiculo4", "Veiculo"},  // a class with fields always carries it
+        {"Veiculo2", "Veiculo"},  // an element class named otherwise
+        {"Veiculo", ""},          // an element class of that very name
         {"RetornoOfArrayOfRateioFreteProdutoknUzgH842", "RetornoOfArrayOfRateioFreteProdutoknUzgH84"},
         {"RetornoOfArrayOfRateioFreteProdutoknUzgH84", ""},
         {"ArrayOfMotorista3", "ArrayOfMotorista"},

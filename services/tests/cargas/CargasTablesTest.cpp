@@ -129,15 +129,21 @@ TEST(CargasTables, AFieldIsOwnedExactlyWhenItsTypeIsAnObject) {
 }
 
 TEST(CargasTables, OnlyTheTenBookingClassesAreAlwaysWritten) {
-    const std::set<std::string> booking = {
-        "Booking2", "BookingStatus2", "BookingStatusMaritme2", "BookingStatusAir2", "BookingPortage2",
-        "BookingPortageCargoDetails2", "BookingPortageRoutingInformation2", "BookingPortageFreight2",
-        "BookingContainer2", "BookingContainerDetails2"};
+    const std::set<std::string> booking = {"Booking2",
+                                           "BookingStatus2",
+                                           "BookingStatusMaritme2",
+                                           "BookingStatusAir2",
+                                           "BookingPortage2",
+                                           "BookingPortageCargoDetails2",
+                                           "BookingPortageRoutingInformation2",
+                                           "BookingPortageFreight2",
+                                           "BookingContainer2",
+                                           "BookingContainerDetails2"};
     std::set<std::string> alwaysWritten;
     for (const auto& c : schema().Classes()) {
         if (c->fields.empty()) continue;
-        const auto optional = std::count_if(c->fields.begin(), c->fields.end(),
-                                            [](const FieldDecl& f) { return f.optional(); });
+        const auto optional =
+            std::count_if(c->fields.begin(), c->fields.end(), [](const FieldDecl& f) { return f.optional(); });
         // a class is all optional or all always-written
         EXPECT_TRUE(optional == 0 || optional == static_cast<long>(c->fields.size())) << c->name;
         if (optional == 0) alwaysWritten.insert(c->name);
@@ -151,31 +157,65 @@ TEST(CargasTables, OnlyTheTenBookingClassesAreAlwaysWritten) {
 }
 
 TEST(CargasTables, NillableAreTheTextsVariantsObjectsAndListsAndTheListedExceptions) {
-    const std::set<std::string> exceptions = {
-        "Empresa4.OptanteSimplesNacional", "EnvioCancelamentoCTe2.DataAnulacao",
-        "EnvioCancelamentoCTe2.DataCancelamento", "EnvioCancelamentoCTe2.DataRetornoSefaz",
-        "EnvioCancelamentoAverbacaoCTe2.DataRetorno", "EnvioCancelamentoCarga2.DataCancelamento",
-        "CargaCancelamento3.DataCancelamento", "CargaRotaFrete2.TipoUltimoPontoRoteirizacao",
-        "ModalAquaviario2.ValorAdicionalAfrmm", "ModalAquaviario2.ValorPrestacaoAfrmm",
-        "ModalFerroviario2.FerroviaEmitente", "ModalFerroviario2.ResponsavelFaturamento", "ModalAereo2.NumeroMinuta",
-        "ModalAereo2.NumeroOperacionalConhecimentoAereo", "ModalAereo2.ValorTarifa",
-        "ModalDutoviario2.DataFimPrestacaoServico", "ModalDutoviario2.DataInicioPrestacaoServico",
-        "ModalDutoviario2.ValorTarifa", "ModalMultimodal2.IndicadorNegociavel", "ProdutoPerigoso2.QuantidadeTotal",
-        "ProdutoPerigoso2.UnidadeDeMedida", "ProdutoDivisaoCapacidade2.Coluna", "ProdutoDivisaoCapacidade2.Piso",
-        "Produto3.Imuno", "DivisaoCapacidadeModeloVeicular2.Coluna", "DivisaoCapacidadeModeloVeicular2.Piso",
-        "Pessoa2.ExigeAgendamento", "Pessoa2.GerarCIOT", "Pessoa2.IndicadorIE",
-        "Pessoa2.NaoEObrigatorioInformarNfeNaColeta", "Pessoa2.NaoExigePreenchimentoDeChecklistEntrega",
-        "Pessoa2.TipoFavorecidoCIOT", "Pessoa2.TipoPagamentoCIOT", "Empresa3.Ativo",
-        "Porto2.DiasAntesDoPodParaEnvioDaDocumentacao", "Motorista6.Ativo", "Motorista6.Escolaridade",
-        "Motorista6.EstadoCivil", "Motorista6.OrgaoEmissorRG", "Veiculo4.PossuiTagValePedagio",
-        "Veiculo4.TipoTagValePedagio", "NotaFiscal5.ClassificacaoNFe", "CTe3.DataCancelamento",
-        "CTe3.IndicadorIETomador", "Pedido7.ExecaoCap", "Pedido7.TipoServicoCarga",
-        "CargaIntegracaoCompleta2.FecharCargaAutomaticamente", "CargaIntegracao2.AcondicionamentoCarga",
-        "CargaIntegracao2.ExecaoCab", "CargaIntegracao2.FormaAverbacaoCTE", "CargaIntegracao2.PagamentoMaritimo",
-        "CargaIntegracao2.StatusEXP", "CargaIntegracao2.StatusPedidoEmbarcador",
-        "CargaIntegracao2.TipoCalculoCargaFracionada", "CargaIntegracao2.TipoDocumentoAverbacao",
-        "CargaIntegracao2.TipoPedido", "CargaIntegracao2.TipoProbe", "CargaIntegracao2.TipoPropostaFeeder",
-        "CargaIntegracao2.TipoServicoCarga"};
+    const std::set<std::string> exceptions = {"Empresa4.OptanteSimplesNacional",
+                                              "EnvioCancelamentoCTe2.DataAnulacao",
+                                              "EnvioCancelamentoCTe2.DataCancelamento",
+                                              "EnvioCancelamentoCTe2.DataRetornoSefaz",
+                                              "EnvioCancelamentoAverbacaoCTe2.DataRetorno",
+                                              "EnvioCancelamentoCarga2.DataCancelamento",
+                                              "CargaCancelamento3.DataCancelamento",
+                                              "CargaRotaFrete2.TipoUltimoPontoRoteirizacao",
+                                              "ModalAquaviario2.ValorAdicionalAfrmm",
+                                              "ModalAquaviario2.ValorPrestacaoAfrmm",
+                                              "ModalFerroviario2.FerroviaEmitente",
+                                              "ModalFerroviario2.ResponsavelFaturamento",
+                                              "ModalAereo2.NumeroMinuta",
+                                              "ModalAereo2.NumeroOperacionalConhecimentoAereo",
+                                              "ModalAereo2.ValorTarifa",
+                                              "ModalDutoviario2.DataFimPrestacaoServico",
+                                              "ModalDutoviario2.DataInicioPrestacaoServico",
+                                              "ModalDutoviario2.ValorTarifa",
+                                              "ModalMultimodal2.IndicadorNegociavel",
+                                              "ProdutoPerigoso2.QuantidadeTotal",
+                                              "ProdutoPerigoso2.UnidadeDeMedida",
+                                              "ProdutoDivisaoCapacidade2.Coluna",
+                                              "ProdutoDivisaoCapacidade2.Piso",
+                                              "Produto3.Imuno",
+                                              "DivisaoCapacidadeModeloVeicular2.Coluna",
+                                              "DivisaoCapacidadeModeloVeicular2.Piso",
+                                              "Pessoa2.ExigeAgendamento",
+                                              "Pessoa2.GerarCIOT",
+                                              "Pessoa2.IndicadorIE",
+                                              "Pessoa2.NaoEObrigatorioInformarNfeNaColeta",
+                                              "Pessoa2.NaoExigePreenchimentoDeChecklistEntrega",
+                                              "Pessoa2.TipoFavorecidoCIOT",
+                                              "Pessoa2.TipoPagamentoCIOT",
+                                              "Empresa3.Ativo",
+                                              "Porto2.DiasAntesDoPodParaEnvioDaDocumentacao",
+                                              "Motorista6.Ativo",
+                                              "Motorista6.Escolaridade",
+                                              "Motorista6.EstadoCivil",
+                                              "Motorista6.OrgaoEmissorRG",
+                                              "Veiculo4.PossuiTagValePedagio",
+                                              "Veiculo4.TipoTagValePedagio",
+                                              "NotaFiscal5.ClassificacaoNFe",
+                                              "CTe3.DataCancelamento",
+                                              "CTe3.IndicadorIETomador",
+                                              "Pedido7.ExecaoCap",
+                                              "Pedido7.TipoServicoCarga",
+                                              "CargaIntegracaoCompleta2.FecharCargaAutomaticamente",
+                                              "CargaIntegracao2.AcondicionamentoCarga",
+                                              "CargaIntegracao2.ExecaoCab",
+                                              "CargaIntegracao2.FormaAverbacaoCTE",
+                                              "CargaIntegracao2.PagamentoMaritimo",
+                                              "CargaIntegracao2.StatusEXP",
+                                              "CargaIntegracao2.StatusPedidoEmbarcador",
+                                              "CargaIntegracao2.TipoCalculoCargaFracionada",
+                                              "CargaIntegracao2.TipoDocumentoAverbacao",
+                                              "CargaIntegracao2.TipoPedido",
+                                              "CargaIntegracao2.TipoProbe",
+                                              "CargaIntegracao2.TipoPropostaFeeder",
+                                              "CargaIntegracao2.TipoServicoCarga"};
     std::set<std::string> found;
     for (const auto& c : schema().Classes())
         for (const FieldDecl& f : c->fields) {
@@ -199,10 +239,20 @@ TEST(CargasTables, XmlNamesDropTheLastDigitOfEveryClassAndOfFourteenListsAndEnum
         EXPECT_EQ(c->xmlName, owner.name.substr(0, owner.name.size() - 1)) << c->name;
         EXPECT_EQ(c->nameSpace, owner.nameSpace) << c->name;
     }
-    const std::set<std::string> dropped = {
-        "ArrayOfBlocoCarregamento2", "ArrayOfCTe2", "ArrayOfMotorista2", "ArrayOfMotorista3", "ArrayOfNotaFiscal2",
-        "ArrayOfNotaFiscal3", "ArrayOfObservacao2", "ArrayOfPedido2", "ArrayOfPedido3", "ArrayOfPedido4",
-        "ArrayOfProduto2", "ArrayOfProtocolos2", "ArrayOfVeiculo2", "UnidadeMedida2"};
+    const std::set<std::string> dropped = {"ArrayOfBlocoCarregamento2",
+                                           "ArrayOfCTe2",
+                                           "ArrayOfMotorista2",
+                                           "ArrayOfMotorista3",
+                                           "ArrayOfNotaFiscal2",
+                                           "ArrayOfNotaFiscal3",
+                                           "ArrayOfObservacao2",
+                                           "ArrayOfPedido2",
+                                           "ArrayOfPedido3",
+                                           "ArrayOfPedido4",
+                                           "ArrayOfProduto2",
+                                           "ArrayOfProtocolos2",
+                                           "ArrayOfVeiculo2",
+                                           "UnidadeMedida2"};
     std::set<std::string> found;
     auto check = [&](const std::string& name, const std::string& xml) {
         if (xml != name) {
@@ -218,77 +268,133 @@ TEST(CargasTables, XmlNamesDropTheLastDigitOfEveryClassAndOfFourteenListsAndEnum
 // Array fields with their item names, as the service's registration summary
 // lists them.
 const std::vector<std::string> listedItemNames = {
-    "GrupoPessoa2.ModelosVeiculares ModeloVeicular", "GrupoPessoa2.TiposOperacaoes TipoOperacao",
-    "Veiculo3.Reboques Veiculo", "Pedido5.Stage Stage", "Agrupador2.Pedidos PedidoAgrupamento",
-    "Agrupador2.Roteirizacao Roteirizacao", "CargaIntegracaoCompleta2.Pedidos Pedido",
-    "TipoCargaEmbarcador2.CNPJsDoTipoCargaNoEmbarcador string", "DocumentoTransporte2.Lacres string",
-    "DocumentoTransporte2.Motoristas Motorista", "DocumentoTransporte2.Pedido Pedido", "Veiculo4.Anexos Anexo",
-    "Veiculo4.Equipamentos Equipamento", "Veiculo4.Motoristas Motorista", "Veiculo4.Reboques Veiculo",
+    "GrupoPessoa2.ModelosVeiculares ModeloVeicular",
+    "GrupoPessoa2.TiposOperacaoes TipoOperacao",
+    "Veiculo3.Reboques Veiculo",
+    "Pedido5.Stage Stage",
+    "Agrupador2.Pedidos PedidoAgrupamento",
+    "Agrupador2.Roteirizacao Roteirizacao",
+    "CargaIntegracaoCompleta2.Pedidos Pedido",
+    "TipoCargaEmbarcador2.CNPJsDoTipoCargaNoEmbarcador string",
+    "DocumentoTransporte2.Lacres string",
+    "DocumentoTransporte2.Motoristas Motorista",
+    "DocumentoTransporte2.Pedido Pedido",
+    "Veiculo4.Anexos Anexo",
+    "Veiculo4.Equipamentos Equipamento",
+    "Veiculo4.Motoristas Motorista",
+    "Veiculo4.Reboques Veiculo",
     "BlocosPedidosCarregamento2.BlocosCarregamento BlocoCarregamento",
-    "PaginacaoOfProtocolosoGuvdyq52.Itens Protocolos", "PaginacaoOfint2.Itens int",
+    "PaginacaoOfProtocolosoGuvdyq52.Itens Protocolos",
+    "PaginacaoOfint2.Itens int",
     "RetornoOfArrayOfDocumentacaooGuvdyq52.Objeto Documentacao",
     "PaginacaoOfModeloVeicularYCIsJlsP2.Itens ModeloVeicular",
     "RetornoOfArrayOfCargaSituacaoVQbIXuKl2.Objeto CargaSituacao",
     "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2.Objeto CargaAgrupadaAguardandoIntegracao",
     "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2.Objeto CargaIntegracao",
     "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2.Itens RetornoAlteracaoPedido",
-    "PaginacaoOfValePedagioVQbIXuKl2.Itens ValePedagio", "RetornoOfArrayOfstringuHEDJ7Dj2.Objeto string",
+    "PaginacaoOfValePedagioVQbIXuKl2.Itens ValePedagio",
+    "RetornoOfArrayOfstringuHEDJ7Dj2.Objeto string",
     "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2.Objeto CargaCancelamento",
     "EnvioCancelamentoCarga2.AverbacaoCTes EnvioCancelamentoAverbacaoCTe",
-    "EnvioCancelamentoCarga2.CTes EnvioCancelamentoCTe", "Carga3.Pedidos Pedido", "Pedido6.CTe Documento",
-    "Pedido6.NFSe Documento", "RetornoOfArrayOfCargaVQbIXuKl2.Objeto Carga",
-    "PaginacaoOfTipoOperacaoYCIsJlsP2.Itens TipoOperacao", "PedidoAgrupamento2.NotasFiscal NotaFiscal",
+    "EnvioCancelamentoCarga2.CTes EnvioCancelamentoCTe",
+    "Carga3.Pedidos Pedido",
+    "Pedido6.CTe Documento",
+    "Pedido6.NFSe Documento",
+    "RetornoOfArrayOfCargaVQbIXuKl2.Objeto Carga",
+    "PaginacaoOfTipoOperacaoYCIsJlsP2.Itens TipoOperacao",
+    "PedidoAgrupamento2.NotasFiscal NotaFiscal",
     "CargaAgrupadaAguardandoIntegracao2.CargasFilhas CargaFilhaAguardandoIntegracao",
     "CargaPreCalculoFrete2.DadosPedidos CargaPreCalculoFreteDadosPedido",
-    "ValePedagio2.PracasValePedagio PracaValePedagio", "DadosTransporte2.Motoristas Motorista",
-    "Carga4.Motoristas Motorista", "Carga4.Pedidos Pedido", "NotaFiscal4.Produtos Produto",
-    "Cliente2.Cidades anyType", "Cliente2.Subareas SubareaCliente", "NotaFiscal5.Containeres Container",
-    "NotaFiscal5.Produtos Produto", "NotaFiscal5.Volumes Volume",
+    "ValePedagio2.PracasValePedagio PracaValePedagio",
+    "DadosTransporte2.Motoristas Motorista",
+    "Carga4.Motoristas Motorista",
+    "Carga4.Pedidos Pedido",
+    "NotaFiscal4.Produtos Produto",
+    "Cliente2.Cidades anyType",
+    "Cliente2.Subareas SubareaCliente",
+    "NotaFiscal5.Containeres Container",
+    "NotaFiscal5.Produtos Produto",
+    "NotaFiscal5.Volumes Volume",
     "ModalAquaviarioContainer2.Documentos ModalAquaviarioContainerDocumento",
-    "ModalRodoviario2.Motoristas Motorista", "ModalRodoviario2.Veiculos Veiculo",
-    "CTe3.Containers ModalAquaviarioContainer", "CTe3.DocumentosAnteriores DocumentoAnterior",
-    "CTe3.DocumentosAnterioresDePapel DocumentoAnteriorPapel", "CTe3.NFEs NFe", "CTe3.NotasFiscais NotaFiscal",
-    "CTe3.ObservacoesContribuinte Observacao", "CTe3.ObservacoesFisco Observacao",
-    "CTe3.OutrosDocumentos OutroDocumento", "CTe3.ProdutosPerigosos ProdutoPerigoso",
-    "CTe3.QuantidadesCarga QuantidadeCarga", "CTe3.Seguros Seguro", "CTeAnterior2.Notas CTeAnteriorNota",
-    "CargaDocumentos2.Conhecimentos CTe", "CTe4.Containeres Container", "CTe4.ContasContabeis ContaContabil",
-    "CTe4.Documentos DocumentosCTe", "CTe4.DocumentosAnterior CTeAnterior", "CTe4.Motoristas Motorista",
-    "CTe4.ObservacoesContribuinte Observacao", "CTe4.ProtocolosDePedidos int",
-    "PaginacaoOfProtocolosVQbIXuKl2.Itens Protocolos", "RetornoOfArrayOfProtocolosVQbIXuKl2.Objeto Protocolos",
+    "ModalRodoviario2.Motoristas Motorista",
+    "ModalRodoviario2.Veiculos Veiculo",
+    "CTe3.Containers ModalAquaviarioContainer",
+    "CTe3.DocumentosAnteriores DocumentoAnterior",
+    "CTe3.DocumentosAnterioresDePapel DocumentoAnteriorPapel",
+    "CTe3.NFEs NFe",
+    "CTe3.NotasFiscais NotaFiscal",
+    "CTe3.ObservacoesContribuinte Observacao",
+    "CTe3.ObservacoesFisco Observacao",
+    "CTe3.OutrosDocumentos OutroDocumento",
+    "CTe3.ProdutosPerigosos ProdutoPerigoso",
+    "CTe3.QuantidadesCarga QuantidadeCarga",
+    "CTe3.Seguros Seguro",
+    "CTeAnterior2.Notas CTeAnteriorNota",
+    "CargaDocumentos2.Conhecimentos CTe",
+    "CTe4.Containeres Container",
+    "CTe4.ContasContabeis ContaContabil",
+    "CTe4.Documentos DocumentosCTe",
+    "CTe4.DocumentosAnterior CTeAnterior",
+    "CTe4.Motoristas Motorista",
+    "CTe4.ObservacoesContribuinte Observacao",
+    "CTe4.ProtocolosDePedidos int",
+    "PaginacaoOfProtocolosVQbIXuKl2.Itens Protocolos",
+    "RetornoOfArrayOfProtocolosVQbIXuKl2.Objeto Protocolos",
     "ModalMultimodal2.Containers ModalMultimodalContainer",
     "ModalMultimodalContainer2.Documentos ModalMultimodalContainerDocumento",
-    "ModalFerroviario2.Ferrovias ModalFerroviarioFerrovia", "ModalAereo2.Manuseios ModalAereoManuseio",
-    "ModalAquaviario2.Balsas ModalAquaviarioBalsa", "CargaAtualizacaoRolagem2.Transbordo Transbordo",
-    "Pedido7.CNPJsDestinatariosNaoAutorizados string", "Pedido7.NotasFiscais NotaFiscal",
-    "Pedido7.Produtos CargaPedidoProduto", "Pedido7.ProdutosPedido Produto", "Pedido7.Transbordo Transbordo",
-    "Carregamento3.BlocosPedidosCarregamento BlocosPedidosCarregamento", "Carregamento3.ProtocolosPedidos int",
-    "Viagem2.Schedules Schedule", "CargaIntegracao2.BlocosCarregamento BlocoCarregamento",
-    "CargaIntegracao2.CNPJsDestinatariosNaoAutorizados string", "CargaIntegracao2.CTes CTe",
-    "CargaIntegracao2.ChavesCTes string", "CargaIntegracao2.DiasRestricaoEntrega DiaSemana",
-    "CargaIntegracao2.Distribuicoes Distribuicao", "CargaIntegracao2.Lacres string",
-    "CargaIntegracao2.Motoristas Motorista", "CargaIntegracao2.NotasFiscais NotaFiscal",
-    "CargaIntegracao2.Produtos Produto", "CargaIntegracao2.Transbordo Transbordo",
-    "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2.Itens TipoCargaEmbarcador", "TipoOperacao2.CNPJsDaOperacao string",
+    "ModalFerroviario2.Ferrovias ModalFerroviarioFerrovia",
+    "ModalAereo2.Manuseios ModalAereoManuseio",
+    "ModalAquaviario2.Balsas ModalAquaviarioBalsa",
+    "CargaAtualizacaoRolagem2.Transbordo Transbordo",
+    "Pedido7.CNPJsDestinatariosNaoAutorizados string",
+    "Pedido7.NotasFiscais NotaFiscal",
+    "Pedido7.Produtos CargaPedidoProduto",
+    "Pedido7.ProdutosPedido Produto",
+    "Pedido7.Transbordo Transbordo",
+    "Carregamento3.BlocosPedidosCarregamento BlocosPedidosCarregamento",
+    "Carregamento3.ProtocolosPedidos int",
+    "Viagem2.Schedules Schedule",
+    "CargaIntegracao2.BlocosCarregamento BlocoCarregamento",
+    "CargaIntegracao2.CNPJsDestinatariosNaoAutorizados string",
+    "CargaIntegracao2.CTes CTe",
+    "CargaIntegracao2.ChavesCTes string",
+    "CargaIntegracao2.DiasRestricaoEntrega DiaSemana",
+    "CargaIntegracao2.Distribuicoes Distribuicao",
+    "CargaIntegracao2.Lacres string",
+    "CargaIntegracao2.Motoristas Motorista",
+    "CargaIntegracao2.NotasFiscais NotaFiscal",
+    "CargaIntegracao2.Produtos Produto",
+    "CargaIntegracao2.Transbordo Transbordo",
+    "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2.Itens TipoCargaEmbarcador",
+    "TipoOperacao2.CNPJsDaOperacao string",
     "TipoOperacao2.CNPJsDestinatariosNaoAutorizados string",
-    "RateioFreteProduto2.ListaRateioComponentes RateioFreteProdutoComponentes", "Produto3.Filiais Filiais",
-    "Produto3.Organizacao Organizacao", "Produto3.ProdutoDivisoesCapacidade ProdutoDivisaoCapacidade",
-    "Produto3.ProdutoLotes Lote", "RetornoOfArrayOfRateioFreteProdutoknUzgH842.Objeto RateioFreteProduto",
+    "RateioFreteProduto2.ListaRateioComponentes RateioFreteProdutoComponentes",
+    "Produto3.Filiais Filiais",
+    "Produto3.Organizacao Organizacao",
+    "Produto3.ProdutoDivisoesCapacidade ProdutoDivisaoCapacidade",
+    "Produto3.ProdutoLotes Lote",
+    "RetornoOfArrayOfRateioFreteProdutoknUzgH842.Objeto RateioFreteProduto",
     "ModeloVeicular2.DivisaoCapacidade DivisaoCapacidadeModeloVeicular",
-    "Motorista6.ListaContatos MotoristaContato", "Motorista6.ListaDadosBancarios DadosBancarios",
-    "FreteValor2.ComponentesAdicionais ComponenteAdicional", "Carregamento4.Pedidos Pedido",
-    "Pedido8.Produtos Produto", "AgrupamentoCarga2.ProtocoloCargasAgrupadas int",
-    "RetornoOfArrayOfEDINotfisYCIsJlsP2.Objeto EDINotfis", "FreteNegociado2.Aprovadores FreteNegociadoAprovador",
-    "CarregamentoPreCarga2.Motoristas Motorista", "PaginacaoOfCarregamentoYCIsJlsP2.Itens Carregamento",
+    "Motorista6.ListaContatos MotoristaContato",
+    "Motorista6.ListaDadosBancarios DadosBancarios",
+    "FreteValor2.ComponentesAdicionais ComponenteAdicional",
+    "Carregamento4.Pedidos Pedido",
+    "Pedido8.Produtos Produto",
+    "AgrupamentoCarga2.ProtocoloCargasAgrupadas int",
+    "RetornoOfArrayOfEDINotfisYCIsJlsP2.Objeto EDINotfis",
+    "FreteNegociado2.Aprovadores FreteNegociadoAprovador",
+    "CarregamentoPreCarga2.Motoristas Motorista",
+    "PaginacaoOfCarregamentoYCIsJlsP2.Itens Carregamento",
 };
 
 std::string xmlNameOfElement(const ArrayDecl& a) {
     if (a.elementClass) return a.elementClass->xmlName;
     if (a.elementEnum) return a.elementEnum->xmlName;
     switch (a.elementKind) {
-        case FieldKind::Integer: return "int";
-        case FieldKind::String: return "string";
-        case FieldKind::Variant: return "anyType";
-        default: return "?";
+    case FieldKind::Integer: return "int";
+    case FieldKind::String: return "string";
+    case FieldKind::Variant: return "anyType";
+    default: return "?";
     }
 }
 
@@ -329,9 +435,7 @@ TEST(CargasTables, EveryListFieldHasTheItemNameOfItsElementInTheListedOrder) {
     }
 }
 
-bool isScalar(const std::string& t) {
-    return t == "Integer" || t == "string" || t == "Boolean" || t == "TXSDecimal";
-}
+bool isScalar(const std::string& t) { return t == "Integer" || t == "string" || t == "Boolean" || t == "TXSDecimal"; }
 
 TEST(CargasTables, TheOperationsNameTypesTheServiceDeclares) {
     std::size_t params = 0, registered = 0;

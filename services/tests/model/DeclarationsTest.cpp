@@ -12,11 +12,29 @@ TEST_F(ModelTest, TheTableKeepsItsDeclaredOrderAndNames) {
     std::vector<std::string> classes;
     for (const auto& c : schema->Classes()) classes.push_back(c->name);
     // Each class with fields followed at once by its element class; never sorted.
-    const std::vector<std::string> expected = {
-        "Anexo2", "Anexo", "Equipamento2", "Equipamento", "Veiculo4", "Veiculo2", "RetornoOfboolean2",
-        "RetornoOfboolean", "BookingPortageFreight2", "BookingPortageFreight", "CepStruct", "Fronteira2",
-        "Fronteira", "Pessoa2", "Pessoa", "DadosBancarios2", "DadosBancarios", "Mensagem2", "RetornoMensagem2",
-        "RetornoMensagem", "RetornoMensagemModelo2", "RetornoMensagemModelo", "Tudo2"};
+    const std::vector<std::string> expected = {"Anexo2",
+                                               "Anexo",
+                                               "Equipamento2",
+                                               "Equipamento",
+                                               "Veiculo4",
+                                               "Veiculo2",
+                                               "RetornoOfboolean2",
+                                               "RetornoOfboolean",
+                                               "BookingPortageFreight2",
+                                               "BookingPortageFreight",
+                                               "CepStruct",
+                                               "Fronteira2",
+                                               "Fronteira",
+                                               "Pessoa2",
+                                               "Pessoa",
+                                               "DadosBancarios2",
+                                               "DadosBancarios",
+                                               "Mensagem2",
+                                               "RetornoMensagem2",
+                                               "RetornoMensagem",
+                                               "RetornoMensagemModelo2",
+                                               "RetornoMensagemModelo",
+                                               "Tudo2"};
     EXPECT_EQ(classes, expected);
     const ClassDecl& elem = Cls("Veiculo2");
     EXPECT_TRUE(elem.isElementClass);
@@ -25,7 +43,8 @@ TEST_F(ModelTest, TheTableKeepsItsDeclaredOrderAndNames) {
     EXPECT_TRUE(elem.IsA(Cls("Veiculo4")));
     EXPECT_FALSE(Cls("Veiculo4").IsA(elem));
     EXPECT_EQ(Cls("Veiculo4").fields[0].itemName, "Anexo");
-    EXPECT_EQ(schema->FindEnum("TipoConta")->values, (std::vector<std::string>{"Corrente", "Poupança", "LançamentoDeLinhas"}));
+    EXPECT_EQ(schema->FindEnum("TipoConta")->values,
+              (std::vector<std::string>{"Corrente", "Poupança", "LançamentoDeLinhas"}));
     EXPECT_EQ(schema->FindArray("ArrayOfVeiculo")->elementClass, &Cls("Veiculo4"));
     EXPECT_EQ(schema->FindArray("StreamBody")->elementKind, FieldKind::Stream);
     EXPECT_FALSE(Cls("Anexo2").OwnsObjects());

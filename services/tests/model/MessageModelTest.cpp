@@ -116,12 +116,10 @@ TEST_F(ModelTest, EdgeCasesOfTheMessageModel) {
                     (never->Stored("Objeto") ? "written" : "absent");
          },
          "written/absent"},
-        {"a plain record writes every field though none was assigned",
-         [&] { return storedFields(*New("CepStruct")); },
+        {"a plain record writes every field though none was assigned", [&] { return storedFields(*New("CepStruct")); },
          "bairro cep cidade codigo logradouro uf"},
         {"an always-written class writes every field though none was assigned",
-         [&] { return storedFields(*New("BookingPortageFreight2")); },
-         "Amount Currency Date"},
+         [&] { return storedFields(*New("BookingPortageFreight2")); }, "Amount Currency Date"},
         {"a nillable Boolean has no nil state: unset reads false, set holds its value",
          [&] {
              auto t = New("Tudo2");
@@ -129,8 +127,7 @@ TEST_F(ModelTest, EdgeCasesOfTheMessageModel) {
                                (t->Stored("Pronto") ? "stored" : "unset");
              t->SetBool("Pronto", true);
              return got + " " + (t->GetBool("Pronto") ? "true" : "false") + "/" +
-                    (t->Stored("Pronto") ? "stored" : "unset") + " flags " +
-                    std::to_string(t->Field("Pronto").flags);
+                    (t->Stored("Pronto") ? "stored" : "unset") + " flags " + std::to_string(t->Field("Pronto").flags);
          },
          "false/unset true/stored flags 5"},
         {"a read marks nothing and creates nothing",
@@ -366,7 +363,8 @@ TEST_F(ModelTest, AStreamBodyHoldsBytesWhoseTextIsBase64) {
         EXPECT_EQ(EncodeBase64(r.bytes), r.text);
         EXPECT_EQ(DecodeBase64(r.text), r.bytes);
     }
-    for (const char* bad : {"TQ=", "T===", "TQ=a", "T!==", "=TQ="}) EXPECT_THROW(DecodeBase64(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"TQ=", "T===", "TQ=a", "T!==", "=TQ="})
+        EXPECT_THROW(DecodeBase64(bad), std::invalid_argument) << bad;
 }
 
 }  // namespace

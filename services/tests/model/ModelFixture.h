@@ -99,14 +99,14 @@ class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         schema = Schema::Load(fixtureTable());
-        SetReleaseHook([this](const TMessage& holder, const FieldDecl& field, int slot,
-                              const platform::soap::TRemotable& object) {
-            std::string entry = holder.Class().name + "." + field.name;
-            if (slot >= 0) entry += "[" + std::to_string(slot) + "]";
-            auto label = labels.find(&object);
-            if (label != labels.end()) entry += "=" + label->second;
-            released.push_back(entry);
-        });
+        SetReleaseHook(
+            [this](const TMessage& holder, const FieldDecl& field, int slot, const platform::soap::TRemotable& object) {
+                std::string entry = holder.Class().name + "." + field.name;
+                if (slot >= 0) entry += "[" + std::to_string(slot) + "]";
+                auto label = labels.find(&object);
+                if (label != labels.end()) entry += "=" + label->second;
+                released.push_back(entry);
+            });
     }
     void TearDown() override { SetReleaseHook(nullptr); }
 

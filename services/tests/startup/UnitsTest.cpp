@@ -13,10 +13,20 @@ namespace {
 
 namespace b = boleto_api;
 
-const std::vector<std::string> startOrder = {
-    "WS_CEP",       "WSIntegracaoRavex",      "WSIntegracaoSafeTrace", "WSCargas",   "WSNFe",
-    "WSCTe",        "WSMDFe",                 "InvoiceCareServices1",  "WS_MDE",     "U_RoterizacaoVisilogWS",
-    "ApisulLog",    "WS_PamCard",             "UDeDadosParaJSON",      "U_AverbacaoSeguroATM"};
+const std::vector<std::string> startOrder = {"WS_CEP",
+                                             "WSIntegracaoRavex",
+                                             "WSIntegracaoSafeTrace",
+                                             "WSCargas",
+                                             "WSNFe",
+                                             "WSCTe",
+                                             "WSMDFe",
+                                             "InvoiceCareServices1",
+                                             "WS_MDE",
+                                             "U_RoterizacaoVisilogWS",
+                                             "ApisulLog",
+                                             "WS_PamCard",
+                                             "UDeDadosParaJSON",
+                                             "U_AverbacaoSeguroATM"};
 
 std::vector<std::string> names() {
     std::vector<std::string> n;
@@ -29,9 +39,9 @@ TEST(ServiceUnits, TheFourteenUnitsStartInTheirOrderOnceAndTheSecondInitialisati
     const std::size_t before = UnidadesIniciadas().size();
     IniciaServicos();
     ASSERT_EQ(UnidadesIniciadas().size(), before + 14);
-    EXPECT_EQ(std::vector<std::string>(UnidadesIniciadas().begin() + static_cast<long>(before),
-                                       UnidadesIniciadas().end()),
-              startOrder);
+    EXPECT_EQ(
+        std::vector<std::string>(UnidadesIniciadas().begin() + static_cast<long>(before), UnidadesIniciadas().end()),
+        startOrder);
     ASSERT_NE(b::ListaCamposBoleto, nullptr);
     const b::TListaCampos* built = b::ListaCamposBoleto;
     const std::size_t invocationCalls = platform::soap::InvRegistry().Calls().size();
@@ -115,8 +125,10 @@ TEST(ServiceUnits, AHostSettingIsTrimmedOrRefusedBeforeAnyUnitRuns) {
             IniciaServicos();
             ADD_FAILURE() << "accepted";
         } catch (const EConfiguracaoInvalida& e) {
-            if (c.refusal) EXPECT_EQ(e.what(), prefix + c.refusal);
-            else EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
+            if (c.refusal)
+                EXPECT_EQ(e.what(), prefix + c.refusal);
+            else
+                EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
         }
         // Nothing half-started: no unit ran, nothing registered, no guard used.
         EXPECT_EQ(UnidadesIniciadas().size(), before);

@@ -78,14 +78,17 @@ TEST(DeclaredOperations, EachInterfaceHoldsEveryOperationAndParameterItDeclares)
          "assunto:WideString remetentes:WideString destinatarios:WideString corpo:WideString chave:WideString "
          "chaveresp:WideString -> WideString"},
         // those that register theirs
-        {"ICargas", 101, 157, "AtualizarPedido dadosIntegracao:CargaIntegracao2 protocoloCarga:Integer "
-                              "protocoloPedido:Integer -> RetornoOfboolean2"},
-        {"INFe", 34, 76, "EnvioNFeColeta numeroOS:string numeroContainer:string taraContainer:TXSDecimal "
-                         "listaLacres:ArrayOfstring listaChaves:ArrayOfstring -> RetornoOfboolean2"},
+        {"ICargas", 101, 157,
+         "AtualizarPedido dadosIntegracao:CargaIntegracao2 protocoloCarga:Integer "
+         "protocoloPedido:Integer -> RetornoOfboolean2"},
+        {"INFe", 34, 76,
+         "EnvioNFeColeta numeroOS:string numeroContainer:string taraContainer:TXSDecimal "
+         "listaLacres:ArrayOfstring listaChaves:ArrayOfstring -> RetornoOfboolean2"},
         {"ICTe", 42, 115, nullptr},
         {"IMDFe", 11, 30, nullptr},
-        {"ISMP", 12, 24, "InserePontoSMP token:Integer listPontoSMP:ArrayOfSMPPontoModeloIntegracao idSMP:Int64 -> "
-                         "RetornoInserePontoSMP2"},
+        {"ISMP", 12, 24,
+         "InserePontoSMP token:Integer listPontoSMP:ArrayOfSMPPontoModeloIntegracao idSMP:Int64 -> "
+         "RetornoInserePontoSMP2"},
         {"WSTransacional", 1, 1, "execute arg0:requestTO -> responseTO"},
     };
     std::map<std::string, soap::TInterfaceEntry> byName;
@@ -144,8 +147,8 @@ TEST(DeclaredOperations, EachInterfaceHoldsEveryOperationAndParameterItDeclares)
 // A type named by an operation is a scalar of the runtime or one its unit
 // registers: a misspelt name would leave a caller without the type.
 TEST(DeclaredOperations, EveryTypeAnOperationNamesIsOneTheRuntimeKnows) {
-    const std::set<std::string> scalars = {"string", "WideString", "Integer", "Int64",      "Boolean",
-                                           "Variant", "Byte",      "Double",  "TXSDecimal", "TXSDateTime"};
+    const std::set<std::string> scalars = {"string",  "WideString", "Integer", "Int64",      "Boolean",
+                                           "Variant", "Byte",       "Double",  "TXSDecimal", "TXSDateTime"};
     std::size_t checked = 0;
     for (const UnitRun& run : runEachUnit()) {
         for (const auto& e : run.interfaces) {

@@ -185,26 +185,25 @@ TEST_F(DeliveryMonitoring, FieldsTakeTheirFlagsByType) {
             ++fields;
             const std::string where = c.name + "." + f.name;
             switch (f.kind) {
-                case FieldKind::String:
-                case FieldKind::Object:
-                case FieldKind::ObjectArray:
-                    EXPECT_EQ(f.flags, soap::ffOptional) << where;  // optional and not nillable
-                    break;
-                case FieldKind::XmlDocument:
-                    EXPECT_EQ(f.flags, soap::ffReference) << where;
-                    references.insert(where);
-                    break;
-                case FieldKind::Integer:
-                case FieldKind::SmallInt:
-                case FieldKind::Byte:
-                case FieldKind::Boolean:
-                case FieldKind::DateTime:
-                case FieldKind::Decimal:
-                    EXPECT_TRUE(f.flags == 0 || f.flags == soap::ffNillable) << where;
-                    nillable += f.flags == soap::ffNillable;
-                    break;
-                default:
-                    ADD_FAILURE() << where << " has a type the service does not use";
+            case FieldKind::String:
+            case FieldKind::Object:
+            case FieldKind::ObjectArray:
+                EXPECT_EQ(f.flags, soap::ffOptional) << where;  // optional and not nillable
+                break;
+            case FieldKind::XmlDocument:
+                EXPECT_EQ(f.flags, soap::ffReference) << where;
+                references.insert(where);
+                break;
+            case FieldKind::Integer:
+            case FieldKind::SmallInt:
+            case FieldKind::Byte:
+            case FieldKind::Boolean:
+            case FieldKind::DateTime:
+            case FieldKind::Decimal:
+                EXPECT_TRUE(f.flags == 0 || f.flags == soap::ffNillable) << where;
+                nillable += f.flags == soap::ffNillable;
+                break;
+            default: ADD_FAILURE() << where << " has a type the service does not use";
             }
         }
     }

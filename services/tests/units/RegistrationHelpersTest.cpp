@@ -111,7 +111,9 @@ TEST(RegistrationHelpers, DeclaredOperationsKeepEveryParameterInOrderWithItsWayA
     Strings got;
     for (const auto& p : ops[0].params)
         got.push_back(p.name + ":" + p.type + ":" +
-                      (p.direction == D::In ? "in" : p.direction == D::InOut ? "var" : "out"));
+                      (p.direction == D::In      ? "in"
+                       : p.direction == D::InOut ? "var"
+                                                 : "out"));
     EXPECT_EQ(got, (Strings{"ProviderName:WideString:in", "Delta:Variant:in", "MaxErrors:Integer:in",
                             "OwnerData:Variant:var", "ErrorCount:Integer:out"}));
     EXPECT_TRUE(ops[1].params.empty());
@@ -122,7 +124,8 @@ TEST(RegistrationHelpers, DeclaredOperationsKeepEveryParameterInOrderWithItsWayA
 }
 
 TEST(RegistrationHelpers, AUseLineBringsTheSharedDeclarationInPlaceAndAnUnknownOneIsRefused) {
-    const std::string table = "enum Mine ns urn:m : A B\nuse TipoDocumentoRetorno\nclass X2 xml X ns urn:x\n  use campos:Protocolos\n";
+    const std::string table =
+        "enum Mine ns urn:m : A B\nuse TipoDocumentoRetorno\nclass X2 xml X ns urn:x\n  use campos:Protocolos\n";
     const std::string expanded = ComTiposCompartilhados(table);
     EXPECT_EQ(expanded.rfind("enum Mine ns urn:m : A B\nenum TipoDocumentoRetorno ", 0), 0u) << expanded;
     EXPECT_NE(expanded.find("class X2 xml X ns urn:x\n  field "), std::string::npos) << expanded;

@@ -58,37 +58,36 @@ inline std::string DumpRegistries(const platform::soap::TInvokableClassRegistry&
         if (!e.type.handle) continue;
         const TypeDecl& decl = DeclOfHandle(e.type.handle);
         switch (decl.declKind) {
-            case DeclKind::Class: {
-                const auto& c = static_cast<const ClassDecl&>(decl);
-                line("  decl class " + c.name + " base=" + c.baseName + " xml=" + c.xmlName + " ns=" + c.nameSpace +
-                     " elem=" + c.elementName + " elemxml=" + c.elementExternalName +
-                     " element=" + std::to_string(c.isElementClass));
-                for (const FieldDecl& f : c.fields)
-                    line("    field " + f.name + " kind=" + std::to_string(static_cast<int>(f.kind)) +
-                         " type=" + f.typeName + " flags=" + std::to_string(f.flags) + " items=" + f.itemName +
-                         " class=" + (f.classType ? f.classType->name : "") +
-                         " enum=" + (f.enumType ? f.enumType->name : "") +
-                         " array=" + (f.arrayType ? f.arrayType->name : ""));
-                break;
-            }
-            case DeclKind::Enumeration: {
-                const auto& en = static_cast<const EnumDecl&>(decl);
-                std::string v = "  decl enum " + en.name + " xml=" + en.xmlName + " ns=" + en.nameSpace + " :";
-                for (const auto& value : en.values) v += " " + value;
-                line(v);
-                break;
-            }
-            case DeclKind::Array: {
-                const auto& a = static_cast<const ArrayDecl&>(decl);
-                line("  decl array " + a.name + " xml=" + a.xmlName + " ns=" + a.nameSpace + " of=" + a.elementName +
-                     " kind=" + std::to_string(static_cast<int>(a.elementKind)));
-                break;
-            }
-            case DeclKind::Text: {
-                const auto& t = static_cast<const TextTypeDecl&>(decl);
-                line("  decl text " + t.name + " xml=" + t.xmlName + " ns=" + t.nameSpace);
-                break;
-            }
+        case DeclKind::Class: {
+            const auto& c = static_cast<const ClassDecl&>(decl);
+            line("  decl class " + c.name + " base=" + c.baseName + " xml=" + c.xmlName + " ns=" + c.nameSpace +
+                 " elem=" + c.elementName + " elemxml=" + c.elementExternalName +
+                 " element=" + std::to_string(c.isElementClass));
+            for (const FieldDecl& f : c.fields)
+                line("    field " + f.name + " kind=" + std::to_string(static_cast<int>(f.kind)) +
+                     " type=" + f.typeName + " flags=" + std::to_string(f.flags) + " items=" + f.itemName + " class=" +
+                     (f.classType ? f.classType->name : "") + " enum=" + (f.enumType ? f.enumType->name : "") +
+                     " array=" + (f.arrayType ? f.arrayType->name : ""));
+            break;
+        }
+        case DeclKind::Enumeration: {
+            const auto& en = static_cast<const EnumDecl&>(decl);
+            std::string v = "  decl enum " + en.name + " xml=" + en.xmlName + " ns=" + en.nameSpace + " :";
+            for (const auto& value : en.values) v += " " + value;
+            line(v);
+            break;
+        }
+        case DeclKind::Array: {
+            const auto& a = static_cast<const ArrayDecl&>(decl);
+            line("  decl array " + a.name + " xml=" + a.xmlName + " ns=" + a.nameSpace + " of=" + a.elementName +
+                 " kind=" + std::to_string(static_cast<int>(a.elementKind)));
+            break;
+        }
+        case DeclKind::Text: {
+            const auto& t = static_cast<const TextTypeDecl&>(decl);
+            line("  decl text " + t.name + " xml=" + t.xmlName + " ns=" + t.nameSpace);
+            break;
+        }
         }
     }
     return out;

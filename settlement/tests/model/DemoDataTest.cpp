@@ -20,7 +20,8 @@ using platform::Value;
 class DemoDataTest : public ::testing::Test {
 protected:
     DemoDataTest() {
-        path_ = (std::filesystem::temp_directory_path() / ("torvo-settlement-demo-" + std::to_string(getpid()) + ".db")).string();
+        path_ = (std::filesystem::temp_directory_path() / ("torvo-settlement-demo-" + std::to_string(getpid()) + ".db"))
+                    .string();
         for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + s);
         platform::oracle::registerCoreStandIns(*options_.registry);
         options_.clock->setFixed(platform::DateTime::fromDate(2026, 12, 16));
@@ -58,7 +59,9 @@ protected:
     }
     std::string path_;
     platform::oracle::OracleDialectOptions options_{std::make_shared<platform::oracle::ServerRegistry>(),
-                                                    std::make_shared<platform::oracle::ServerClock>(), {}, "TORVO"};
+                                                    std::make_shared<platform::oracle::ServerClock>(),
+                                                    {},
+                                                    "TORVO"};
     std::shared_ptr<db::embedded::EmbeddedDatabase> engine_;
     std::shared_ptr<db::IConnection> conn_;
 };
@@ -80,15 +83,18 @@ TEST_F(DemoDataTest, TheSettlementDataOpensTheScreensOnTwoSuppliersInTwoCurrenci
     EXPECT_EQ(rs.rows[0][1].asInt(), 2);
     EXPECT_EQ(rs.rows[0][2].asInt(), 2);
     // The dollar invoice in reais at the rate of 15/12/2026.
-    EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(8004, SYSDATE, 1) FROM DUAL").asDouble(), 18700);
+    EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(8004, SYSDATE, 1) FROM DUAL").asDouble(),
+                     18700);
     EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.CONVERSAO_MOEDAS(2, 1, SYSDATE, 'P') FROM DUAL").asDouble(), 5.5);
     // The settled one was settled by its invoice settlement.
     EXPECT_FALSE(valor("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 8006").isNull());
     // The settlement start's reads: the type, its default account in reais, the parameters.
-    EXPECT_EQ(valor("SELECT C.CODIGO_INDICE FROM TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT D JOIN TORVO_FIN.CONTA_CORRENTE C ON "
-                    "C.SEQUENCIAL_CONTA_CORRENTE = D.SEQUENCIAL_CONTA_CORRENTE WHERE D.CODIGO_TIPO_BAIXA = 801 AND "
-                    "TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(D.CODIGO_TIPO_BAIXA) = 1").asInt(),
-              1);
+    EXPECT_EQ(
+        valor("SELECT C.CODIGO_INDICE FROM TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT D JOIN TORVO_FIN.CONTA_CORRENTE C ON "
+              "C.SEQUENCIAL_CONTA_CORRENTE = D.SEQUENCIAL_CONTA_CORRENTE WHERE D.CODIGO_TIPO_BAIXA = 801 AND "
+              "TORVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(D.CODIGO_TIPO_BAIXA) = 1")
+            .asInt(),
+        1);
     EXPECT_EQ(valor("SELECT PAG_ACRESCIMO1_MULTA FROM TORVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asInt(), 1);
     EXPECT_EQ(valor("SELECT IMPRIMIR_VALOR_EXTENSO FROM TORVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asInt(), 0);
     // The sequences the settlement draws exist without a fixture making them.
@@ -102,7 +108,9 @@ TEST_F(DemoDataTest, TheFilesLoadAfterThePrintingDataToo) {
     for (const char* f : {"remessa_demo.sql", "cheque_demo.sql", "cheque_demo_movimentos.sql", "impressao_demo.sql",
                           "settlement_demo.sql"})
         carrega(f);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 8001 AND 8006").asInt(), 6);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 8001 AND 8006")
+                  .asInt(),
+              6);
 }
 
 // The cheque screen numbers the cheques it prints; each run of the demo
@@ -117,13 +125,15 @@ TEST_F(DemoDataTest, TheDemoChequesAreUnnumberedAgainOnEveryRun) {
     const Value antes = valor(cheques);
     EXPECT_EQ(antes.toString(), "5/4475,57");
     EXPECT_EQ(valor(pagamentos).asInt(), 18);
-    conn_->run("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '1201', NOMINAL = 'OUTRO' "
-               "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 3001 AND 3004");
+    conn_->run(
+        "UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '1201', NOMINAL = 'OUTRO' "
+        "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 3001 AND 3004");
     carrega("cheque_demo_movimentos.sql");
     EXPECT_EQ(valor(cheques).toString(), antes.toString());
     EXPECT_EQ(valor(pagamentos).asInt(), 18);
-    EXPECT_EQ(valor("SELECT NOMINAL FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3003").toString(),
-              "ACO BRASIL SA");
+    EXPECT_EQ(
+        valor("SELECT NOMINAL FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3003").toString(),
+        "ACO BRASIL SA");
 }
 
 }  // namespace

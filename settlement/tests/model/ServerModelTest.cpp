@@ -32,7 +32,9 @@ protected:
     Value valor(const std::string& sql, const db::Binds& binds = {}) { return scalar(sql, binds); }
     double aberto(std::int64_t chave, int moeda = 0) {
         return valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K, :D, :M) FROM DUAL",
-                     {{"K", {}, Value(chave)}, {"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"M", {}, Value(moeda)}})
+                     {{"K", {}, Value(chave)},
+                      {"D", DataType::DateTime, Value(DateTime(Dia(0)))},
+                      {"M", {}, Value(moeda)}})
             .asDouble();
     }
     Value baixa(std::int64_t chave) {
@@ -47,8 +49,10 @@ protected:
         const std::int64_t id = valor("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL SEQUENCIAL FROM DUAL").asInt();
         run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento, :codigo_empresa, "
             ":codigo_empresa_local, :data_base, :codigo_tipo_baixa); COMMIT; END;",
-            {{"id_transacao_pagamento", {}, Value(id)}, {"codigo_empresa", {}, Value(1)},
-             {"codigo_empresa_local", {}, Value(1)}, {"data_base", DataType::DateTime, Value(DateTime(Dia(0)))},
+            {{"id_transacao_pagamento", {}, Value(id)},
+             {"codigo_empresa", {}, Value(1)},
+             {"codigo_empresa_local", {}, Value(1)},
+             {"data_base", DataType::DateTime, Value(DateTime(Dia(0)))},
              {"codigo_tipo_baixa", {}, Value(tipo)}});
         return id;
     }
@@ -60,9 +64,14 @@ protected:
             "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO, ACRESCIMO1, ACRESCIMO2, "
             "DESCONTO1, DESCONTO2, VALOR_LIQUIDO, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO) VALUES "
             "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 5, :B, :B, :B, :A, 0, :D, 0, :L, :DT, 1, :C)",
-            {{"I", {}, Value(id)}, {"K", {}, Value(chave)}, {"B", {}, Value(bruto)}, {"A", {}, Value(acrescimo)},
-             {"D", {}, Value(desconto)}, {"L", {}, Value(bruto + acrescimo - desconto)},
-             {"DT", DataType::DateTime, Value(DateTime(Dia(0)))}, {"C", {}, Value(cotacao)}});
+            {{"I", {}, Value(id)},
+             {"K", {}, Value(chave)},
+             {"B", {}, Value(bruto)},
+             {"A", {}, Value(acrescimo)},
+             {"D", {}, Value(desconto)},
+             {"L", {}, Value(bruto + acrescimo - desconto)},
+             {"DT", DataType::DateTime, Value(DateTime(Dia(0)))},
+             {"C", {}, Value(cotacao)}});
     }
     // The confirmation: the dialog's account, species and document on the
     // transaction, the work rows copied into the transaction's title rows,
@@ -95,8 +104,12 @@ protected:
         run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
             "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, DATA, VALOR_COTACAO) VALUES (TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL, "
             ":T, 6, :B, :L, :A, :D, :C)",
-            {{"T", {}, Value(chave)}, {"B", {}, Value(bruto)}, {"L", {}, Value(bruto + acrescimo)},
-             {"A", {}, Value(acrescimo)}, {"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"C", {}, Value(cotacao)}});
+            {{"T", {}, Value(chave)},
+             {"B", {}, Value(bruto)},
+             {"L", {}, Value(bruto + acrescimo)},
+             {"A", {}, Value(acrescimo)},
+             {"D", DataType::DateTime, Value(DateTime(Dia(0)))},
+             {"C", {}, Value(cotacao)}});
     }
     std::int64_t titulo3(double valor, int indice = 1, const std::string& numero = "NF-1") {
         Titulo t;
@@ -170,11 +183,15 @@ TEST_F(ServerModelTest, APlainInvoiceSettlementSettlesTheTitle) {
     EXPECT_TRUE(baixa(a).isNull());
     fatura(a, 200);
     EXPECT_DOUBLE_EQ(aberto(a), 0);
-    EXPECT_EQ(committed("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                        std::to_string(a)).asDate().days(),
-              Dia(-2));
+    EXPECT_EQ(
+        committed("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(a))
+            .asDate()
+            .days(),
+        Dia(-2));
     EXPECT_EQ(valor("SELECT CODIGO_TIPO_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                    {{"K", {}, Value(a)}}).asInt(), 6);
+                    {{"K", {}, Value(a)}})
+                  .asInt(),
+              6);
     // A settlement that goes opens the title again with what it left.
     run("DELETE FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K AND VALOR_BRUTO = 200",
         {{"K", {}, Value(a)}});
@@ -203,7 +220,8 @@ TEST_F(ServerModelTest, ASettlementRowBeyondWhatTheTitleOwesIsRefused) {
         {a, 40, 5, 1, nullptr},
         {d, 500.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00"},
         // A foreign row's additions, converted or not, never lift its bound.
-        {d, 500.05, 50, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00"},
+        {d, 500.05, 50, 5,
+         "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00"},
         {d, 500, 50, 5, nullptr},  // R$ 500 at 5,00: US$ 100
         {d, 0.05, 0, 5, "O Valor da Baixa do Título INV-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00"},
     };
@@ -246,7 +264,7 @@ TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
         std::int64_t titulo;
         Via via;
         double bruto, acrescimo, cotacao;
-        const char* saldo;  // refused with this open value; nullptr: accepted
+        const char* saldo;    // refused with this open value; nullptr: accepted
         double abertoDepois;  // in the title's currency
     } casos[] = {
         {porBanco, Banco, 1254.12, 0, 4.8, nullptr, 43.94},
@@ -293,7 +311,8 @@ TEST_F(ServerModelTest, TheRestOfATitleIsPaidAsItsOpenValueShowsIt) {
         if (c.saldo) {
             const std::string numero =
                 valor("SELECT NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(c.titulo)}}).text();
+                      {{"K", {}, Value(c.titulo)}})
+                    .text();
             EXPECT_NE(falha.find("O Valor da Baixa do Título " + numero +
                                  " ultrapassa o Valor Aberto! O Saldo disponível é R$ " + c.saldo),
                       std::string::npos)
@@ -319,8 +338,9 @@ TEST_F(ServerModelTest, TheMovementIsTheSumOfTheTitlesToTheCent) {
     liquida(id);
     EXPECT_DOUBLE_EQ(valor("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO").asDouble(), 33.03);
     for (std::int64_t t : k)
-        EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(t)}}).asDouble(),
-                         11.01);
+        EXPECT_DOUBLE_EQ(
+            valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(t)}}).asDouble(),
+            11.01);
 }
 
 // The second settlement row collides with a key already taken: the movement,
@@ -355,9 +375,10 @@ TEST_F(ServerModelTest, TheTransactionAndItsRefusals) {
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.rows[0][0].asInt(), b);
     EXPECT_EQ(rs.rows[0][1].asInt(), segunda);
-    db::ResultSet t = run("SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_TIPO_BAIXA, DATA_BAIXA, USUARIO "
-                          "FROM TORVO_FIN.TRANSACAO_PAGAMENTO WHERE ID_TRANSACAO_PAGAMENTO = :I",
-                          {{"I", {}, Value(segunda)}});
+    db::ResultSet t =
+        run("SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_TIPO_BAIXA, DATA_BAIXA, USUARIO "
+            "FROM TORVO_FIN.TRANSACAO_PAGAMENTO WHERE ID_TRANSACAO_PAGAMENTO = :I",
+            {{"I", {}, Value(segunda)}});
     EXPECT_EQ(t.rows[0][2].asInt(), 5);
     EXPECT_EQ(t.rows[0][3].asDate().days(), Dia(0));
     EXPECT_EQ(t.rows[0][4].text(), "ANA");
@@ -386,7 +407,8 @@ TEST_F(ServerModelTest, TheTransactionAndItsRefusals) {
     // A title settled meanwhile is refused, and nothing of the settlement stays.
     const std::int64_t terceira = geraTransacao();
     linha(terceira, a, 100);
-    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", {}, Value(a)}});
+    run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"K", {}, Value(a)}});
     try {
         liquida(terceira);
         ADD_FAILURE() << "no refusal";
@@ -427,14 +449,17 @@ TEST_F(ServerModelTest, SettlingWithSplitCheques) {
     for (int k : {1, 2})
         run("INSERT INTO TORVO_FIN.TEMP_PAG_CHEQUES (ID_TRANSACAO_PAGAMENTO, SEQUENCIA, VALOR, DOCUMENTO) "
             "VALUES (:I, :S, :V, :D)",
-            {{"I", {}, Value(id)}, {"S", {}, Value(k)}, {"V", {}, Value(k == 1 ? 100.0 : 150.0)},
+            {{"I", {}, Value(id)},
+             {"S", {}, Value(k)},
+             {"V", {}, Value(k == 1 ? 100.0 : 150.0)},
              {"D", {}, Value("CH" + std::to_string(k))}});
     EXPECT_THROW(liquida(id, "LIQUIDACAO_TITULOS_CHEQUES"), std::exception);
     EXPECT_EQ(conta("TORVO_FIN.MOVIMENTO_BANCARIO"), 0);
     run("DELETE FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR");
     run("UPDATE TORVO_FIN.TEMP_PAG_CHEQUES SET VALOR = 200 WHERE SEQUENCIA = 2");
     liquida(id, "LIQUIDACAO_TITULOS_CHEQUES");
-    db::ResultSet rs = run("SELECT DOCUMENTO, VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO");
+    db::ResultSet rs =
+        run("SELECT DOCUMENTO, VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO");
     ASSERT_EQ(rs.rows.size(), 2u);
     EXPECT_EQ(rs.rows[0][0].text(), "CH1");
     EXPECT_DOUBLE_EQ(rs.rows[1][1].asDouble(), 200);
@@ -456,12 +481,12 @@ TEST_F(ServerModelTest, SplitChequesPayTheTitlesInOrderAndShareATitleByItsParts)
             "VALUES (:I, :S, 100, :D)",
             {{"I", {}, Value(id)}, {"S", {}, Value(k)}, {"D", {}, Value("CH" + std::to_string(k))}});
     liquida(id, "LIQUIDACAO_TITULOS_CHEQUES");
-    db::ResultSet rs = run(
-        "SELECT M.DOCUMENTO, T.NUMERO_TITULO, P.VALOR_LIQUIDO, P.VALOR_BRUTO, P.ACRESCIMO1, P.DESCONTO1 "
-        "FROM TORVO_FIN.PAGAMENTO_TITULO P "
-        "JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
-        "JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR "
-        "ORDER BY P.ID_PAGAMENTO_TITULO");
+    db::ResultSet rs =
+        run("SELECT M.DOCUMENTO, T.NUMERO_TITULO, P.VALOR_LIQUIDO, P.VALOR_BRUTO, P.ACRESCIMO1, P.DESCONTO1 "
+            "FROM TORVO_FIN.PAGAMENTO_TITULO P "
+            "JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
+            "JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR "
+            "ORDER BY P.ID_PAGAMENTO_TITULO");
     std::vector<std::string> linhas;
     for (const auto& r : rs.rows) {
         std::string l = r[0].text() + " " + r[1].text();
@@ -482,13 +507,19 @@ TEST_F(ServerModelTest, AReversalAndItsUndo) {
     linha(id, b, 200);
     liquida(id);
     const Value movimento = valor("SELECT MIN(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.MOVIMENTO_BANCARIO");
-    const Value pagamento = valor("SELECT ID_PAGAMENTO_TITULO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                  {{"K", {}, Value(a)}});
+    const Value pagamento =
+        valor("SELECT ID_PAGAMENTO_TITULO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+              {{"K", {}, Value(a)}});
     auto estorna = [&](const std::string& especie) {
         run("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET CODIGO_ESPECIE_MOVIMENTO = :E", {{"E", {}, Value(especie)}});
         run("BEGIN torvo_fin.pkg_titulo_pagar.estornar_pagamento(:m, :t, :d, :h, :v, :p, :e); END;",
-            {{"m", {}, movimento}, {"t", {}, Value(a)}, {"d", DataType::DateTime, Value(DateTime(Dia(1)))},
-             {"h", {}, Value(9)}, {"v", {}, Value(100.0)}, {"p", {}, pagamento}, {"e", {}, Value("DEP")}});
+            {{"m", {}, movimento},
+             {"t", {}, Value(a)},
+             {"d", DataType::DateTime, Value(DateTime(Dia(1)))},
+             {"h", {}, Value(9)},
+             {"v", {}, Value(100.0)},
+             {"p", {}, pagamento},
+             {"e", {}, Value("DEP")}});
         connection().commit();
     };
     // Not a cheque: only the given title goes back to open.
@@ -498,12 +529,15 @@ TEST_F(ServerModelTest, AReversalAndItsUndo) {
     EXPECT_FALSE(baixa(b).isNull());
     EXPECT_EQ(conta("TORVO_FIN.ESTORNO_PAGAMENTO_TITULO"), 1);
     // The reversed page's rule: the title's latest reversal, no settlement row left.
-    EXPECT_EQ(conta("TORVO_FIN.ESTORNO_PAGAMENTO_TITULO E",
-                    "NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = E.SEQUENCIAL_TITULO_PAGAR)"),
-              1);
+    EXPECT_EQ(
+        conta(
+            "TORVO_FIN.ESTORNO_PAGAMENTO_TITULO E",
+            "NOT EXISTS (SELECT 1 FROM TORVO_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = E.SEQUENCIAL_TITULO_PAGAR)"),
+        1);
     const Value estorno = valor("SELECT ID_ESTORNO_PAGAMENTO FROM TORVO_FIN.ESTORNO_PAGAMENTO");
     EXPECT_DOUBLE_EQ(valor("SELECT M.VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO M JOIN TORVO_FIN.ESTORNO_PAGAMENTO E ON "
-                           "E.ID_MOVIMENTO_GERADO = M.SEQUENCIAL_MOVIMENTO_BANCARIO").asDouble(),
+                           "E.ID_MOVIMENTO_GERADO = M.SEQUENCIAL_MOVIMENTO_BANCARIO")
+                         .asDouble(),
                      100);
     run("BEGIN torvo_fin.pkg_titulo_pagar.desfazer_estorno_pagamento(:p_id_estorno_pagamento); COMMIT; END;",
         {{"p_id_estorno_pagamento", {}, estorno}});
@@ -537,13 +571,19 @@ TEST_F(ServerModelTest, OpenValueInTheTitlesOrTheNationalCurrency) {
     EXPECT_DOUBLE_EQ(aberto(fechado, 1), 510);
     EXPECT_DOUBLE_EQ(aberto(fechado, 0), 100);
     // As the payables screens call it: two arguments, or the title's index as the third.
-    EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K, SYSDATE) FROM DUAL", {{"K", {}, Value(dolar)}}).asDouble(),
-                     100);
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K, SYSDATE) FROM DUAL", {{"K", {}, Value(dolar)}})
+            .asDouble(),
+        100);
     pagamento(dolar, Dia(-1), 40);
-    EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(:K, SYSDATE, 2) FROM DUAL", {{"K", {}, Value(dolar)}}).asDouble(),
-                     40);
-    EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(:K, SYSDATE, 1) FROM DUAL", {{"K", {}, Value(dolar)}}).asDouble(),
-                     200);
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(:K, SYSDATE, 2) FROM DUAL", {{"K", {}, Value(dolar)}})
+            .asDouble(),
+        40);
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(:K, SYSDATE, 1) FROM DUAL", {{"K", {}, Value(dolar)}})
+            .asDouble(),
+        200);
     // Conversions between currencies on the day.
     taxa(3, Dia(-30), 2.5);
     struct {
@@ -553,7 +593,8 @@ TEST_F(ServerModelTest, OpenValueInTheTitlesOrTheNationalCurrency) {
     for (const auto& c : conversoes) {
         SCOPED_TRACE(std::to_string(c.de) + "->" + std::to_string(c.para));
         EXPECT_DOUBLE_EQ(valor("SELECT TORVO_FIN.CONVERSAO_MOEDAS(:A, :B, SYSDATE, 'P') FROM DUAL",
-                               {{"A", {}, Value(c.de)}, {"B", {}, Value(c.para)}}).asDouble(),
+                               {{"A", {}, Value(c.de)}, {"B", {}, Value(c.para)}})
+                             .asDouble(),
                          c.esperado);
     }
     EXPECT_TRUE(valor("SELECT TORVO_FIN.CONVERSAO_MOEDAS(4, 1, SYSDATE, 'P') FROM DUAL").isNull());
@@ -596,7 +637,8 @@ TEST_F(ServerModelTest, AmountsInSpanishWords) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
-        EXPECT_EQ(valor("SELECT TORVO.EXTENSO_ESPANHOL(:V, 7) FROM DUAL", {{"V", {}, Value(c.valor)}}).text(), c.esperado);
+        EXPECT_EQ(valor("SELECT TORVO.EXTENSO_ESPANHOL(:V, 7) FROM DUAL", {{"V", {}, Value(c.valor)}}).text(),
+                  c.esperado);
     }
     EXPECT_TRUE(valor("SELECT TORVO.EXTENSO_ESPANHOL(NULL, 7) FROM DUAL").isNull());
 }

@@ -46,12 +46,12 @@ protected:
 
     struct Caso {
         const char* nome;
-        int indice;          // the titles' currency
-        double fechamento;   // their closing rate, 0 for none
-        const char* conta;   // the paying account typed in the dialog
-        int tipoPadrao;      // the type whose default account is that account
-        double mora;         // the late title's daily interest
-        double pagoAntes;    // paid of the late title before, in reais at 5,00
+        int indice;         // the titles' currency
+        double fechamento;  // their closing rate, 0 for none
+        const char* conta;  // the paying account typed in the dialog
+        int tipoPadrao;     // the type whose default account is that account
+        double mora;        // the late title's daily interest
+        double pagoAntes;   // paid of the late title before, in reais at 5,00
         // Late title: gross, addition 1, net. Early title: gross, discount 1
         // (abatement), discount 2 (daily discount), net.
         double atrasado[3];
@@ -70,12 +70,37 @@ protected:
             // The list gives a third currency's interest in reais already:
             // EUR 3 of interest is R$ 18, not R$ 108.
             {"euro from reais", 3, 0, "80100", 7, 1, 0, {600, 78, 678}, {1140, 0, 12, 1128}, {600, 78, 678}},
-            {"closing rate, from reais", 2, 5.2, "80100", 7, 1, 0, {520, 67.6, 587.6}, {988, 0, 10.4, 977.6},
+            {"closing rate, from reais",
+             2,
+             5.2,
+             "80100",
+             7,
+             1,
+             0,
+             {520, 67.6, 587.6},
+             {988, 0, 10.4, 977.6},
              {520, 67.6, 587.6}},
-            {"closing rate, from dollars", 2, 5.2, "80200", 6, 1, 0, {100, 13, 113}, {190, 0, 2, 188}, {520, 67.6, 587.6}},
+            {"closing rate, from dollars",
+             2,
+             5.2,
+             "80200",
+             6,
+             1,
+             0,
+             {100, 13, 113},
+             {190, 0, 2, 188},
+             {520, 67.6, 587.6}},
             // R$ 300 at 5,00 paid US$ 60 before: US$ 40 left, which takes
             // 40 % of the fine and the interest (US$ 5,20, R$ 26,00).
-            {"dollar partly paid, from reais", 2, 0, "80100", 7, 1, 300, {200, 26, 226}, {950, 0, 10, 940},
+            {"dollar partly paid, from reais",
+             2,
+             0,
+             "80100",
+             7,
+             1,
+             300,
+             {200, 26, 226},
+             {950, 0, 10, 940},
              {200, 26, 226}},
         };
         return c;
@@ -92,7 +117,8 @@ protected:
         if (c.pagoAntes > 0)
             run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
                 "VALOR_LIQUIDO, MOEDA_PAGAMENTO, VALOR_COTACAO) VALUES (:K, :D, 1, :V, :V, 1, 5)",
-                {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-2)))},
+                {{"K", {}, Value(k)},
+                 {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-2)))},
                  {"V", {}, Value(c.pagoAntes)}});
         return k;
     }
@@ -102,7 +128,8 @@ protected:
         t.vencimento = Dia(4);
         t.abatimento = 10;
         const std::int64_t k = aberto(t);
-        run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO_DIARIO = 0.5 WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", {}, Value(k)}});
+        run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESCONTO_DIARIO = 0.5 WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(k)}});
         fecha(k, c.fechamento);
         return k;
     }
@@ -112,8 +139,9 @@ protected:
     }
 
     double movimento() {
-        return scalar("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP' AND ID_TRANSACAO_PAGAMENTO = :I",
-                      {{"I", {}, Value(transacao())}})
+        return scalar(
+                   "SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP' AND ID_TRANSACAO_PAGAMENTO = :I",
+                   {{"I", {}, Value(transacao())}})
             .asDouble();
     }
 };
@@ -171,15 +199,15 @@ struct Partes {
     const char* nome;
     int indice;
     double fechamento;
-    bool semPrimeiraEstrangeira;          // the configuration has no first foreign currency
-    bool tardio;                          // the late title, else the early one
-    std::vector<const char*> parciais;    // the grosses typed in the write-offs
-    Resto ultimo;                         // how the rest is paid
-    const char* conta;                    // its account
-    int tipo;                             // its type
-    const char* taxa;                     // the rate typed, for a typed rate
-    std::int64_t aVista;                  // settled at once, in cents of the title's currency
-    std::vector<Linha> linhas;            // every row, in order
+    bool semPrimeiraEstrangeira;        // the configuration has no first foreign currency
+    bool tardio;                        // the late title, else the early one
+    std::vector<const char*> parciais;  // the grosses typed in the write-offs
+    Resto ultimo;                       // how the rest is paid
+    const char* conta;                  // its account
+    int tipo;                           // its type
+    const char* taxa;                   // the rate typed, for a typed rate
+    std::int64_t aVista;                // settled at once, in cents of the title's currency
+    std::vector<Linha> linhas;          // every row, in order
 };
 
 TEST_F(MoedaTest, ATitlePaidInPartsTakesEachComponentOnceWhateverThePathAndTheCurrency) {
@@ -189,53 +217,223 @@ TEST_F(MoedaTest, ATitlePaidInPartsTakesEachComponentOnceWhateverThePathAndTheCu
     using R = Resto;
     const std::vector<Partes> partes = {
         // Late 100 + fine 10 + 3 days of 1: 113 at once.
-        {"real, two parts, rest by the start", 1, 0, false, true, {"40,00"}, R::Inicio, "80100", 7, "", 11300,
+        {"real, two parts, rest by the start",
+         1,
+         0,
+         false,
+         true,
+         {"40,00"},
+         R::Inicio,
+         "80100",
+         7,
+         "",
+         11300,
          {{4000, 520, 0, 0, 4520}, {6000, 780, 0, 0, 6780}}},
-        {"real, three parts, rest by the account change", 1, 0, false, true, {"30,00", "30,00"}, R::ContaNoDialogo,
-         "80100", 1, "", 11300, {{3000, 390, 0, 0, 3390}, {3000, 390, 0, 0, 3390}, {4000, 520, 0, 0, 4520}}},
-        {"real, rest added in the detail", 1, 0, false, true, {"40,00"}, R::AdicionadoNoDetalhe, "80100", 7, "", 11300,
+        {"real, three parts, rest by the account change",
+         1,
+         0,
+         false,
+         true,
+         {"30,00", "30,00"},
+         R::ContaNoDialogo,
+         "80100",
+         1,
+         "",
+         11300,
+         {{3000, 390, 0, 0, 3390}, {3000, 390, 0, 0, 3390}, {4000, 520, 0, 0, 4520}}},
+        {"real, rest added in the detail",
+         1,
+         0,
+         false,
+         true,
+         {"40,00"},
+         R::AdicionadoNoDetalhe,
+         "80100",
+         7,
+         "",
+         11300,
          {{4000, 520, 0, 0, 4520}, {6000, 780, 0, 0, 6780}}},
-        {"real, rest written off", 1, 0, false, true, {"40,00"}, R::BaixaSemMovimento, "", 2, "", 11300,
+        {"real, rest written off",
+         1,
+         0,
+         false,
+         true,
+         {"40,00"},
+         R::BaixaSemMovimento,
+         "",
+         2,
+         "",
+         11300,
          {{4000, 520, 0, 0, 4520}, {6000, 780, 0, 0, 6780}}},
         // US$ 113 at 5,00: R$ 565 at once.
-        {"dollar from reais, rest by the start", 2, 0, false, true, {"200,00"}, R::Inicio, "80100", 7, "", 11300,
+        {"dollar from reais, rest by the start",
+         2,
+         0,
+         false,
+         true,
+         {"200,00"},
+         R::Inicio,
+         "80100",
+         7,
+         "",
+         11300,
          {{20000, 2600, 0, 0, 22600}, {30000, 3900, 0, 0, 33900}}},
-        {"dollar from reais, three parts, rest added in the detail", 2, 0, false, true, {"100,00", "150,00"},
-         R::AdicionadoNoDetalhe, "80100", 7, "", 11300,
+        {"dollar from reais, three parts, rest added in the detail",
+         2,
+         0,
+         false,
+         true,
+         {"100,00", "150,00"},
+         R::AdicionadoNoDetalhe,
+         "80100",
+         7,
+         "",
+         11300,
          {{10000, 1300, 0, 0, 11300}, {15000, 1950, 0, 0, 16950}, {25000, 3250, 0, 0, 28250}}},
-        {"dollar, rest from dollars", 2, 0, false, true, {"200,00"}, R::Inicio, "80200", 6, "", 11300,
+        {"dollar, rest from dollars",
+         2,
+         0,
+         false,
+         true,
+         {"200,00"},
+         R::Inicio,
+         "80200",
+         6,
+         "",
+         11300,
          {{20000, 2600, 0, 0, 22600}, {6000, 780, 0, 0, 6780}}},
-        {"dollar, rest from dollars by the account change", 2, 0, false, true, {"200,00"}, R::ContaNoDialogo, "80200",
-         1, "", 11300, {{20000, 2600, 0, 0, 22600}, {6000, 780, 0, 0, 6780}}},
+        {"dollar, rest from dollars by the account change",
+         2,
+         0,
+         false,
+         true,
+         {"200,00"},
+         R::ContaNoDialogo,
+         "80200",
+         1,
+         "",
+         11300,
+         {{20000, 2600, 0, 0, 22600}, {6000, 780, 0, 0, 6780}}},
         // Without a first foreign currency the open value comes in reais.
-        {"dollar, no first foreign currency", 2, 0, true, true, {"200,00"}, R::Inicio, "80100", 7, "", 11300,
+        {"dollar, no first foreign currency",
+         2,
+         0,
+         true,
+         true,
+         {"200,00"},
+         R::Inicio,
+         "80100",
+         7,
+         "",
+         11300,
          {{20000, 2600, 0, 0, 22600}, {30000, 3900, 0, 0, 33900}}},
         // EUR 113 at 6,00: R$ 678 at once; EUR 1 is US$ 1,20.
-        {"euro from reais", 3, 0, false, true, {"240,00"}, R::Inicio, "80100", 7, "", 11300,
+        {"euro from reais",
+         3,
+         0,
+         false,
+         true,
+         {"240,00"},
+         R::Inicio,
+         "80100",
+         7,
+         "",
+         11300,
          {{24000, 3120, 0, 0, 27120}, {36000, 4680, 0, 0, 40680}}},
-        {"euro, rest from dollars", 3, 0, false, true, {"240,00"}, R::Inicio, "80200", 6, "", 11300,
+        {"euro, rest from dollars",
+         3,
+         0,
+         false,
+         true,
+         {"240,00"},
+         R::Inicio,
+         "80200",
+         6,
+         "",
+         11300,
          {{24000, 3120, 0, 0, 27120}, {7200, 936, 0, 0, 8136}}},
         // A rate of 1,10 typed for euros into dollars converts the rest.
-        {"euro, rest from dollars at a typed rate", 3, 0, false, true, {"240,00"}, R::TaxaDigitada, "80200", 1, "1,1",
-         11300, {{24000, 3120, 0, 0, 27120}, {6600, 858, 0, 0, 7458}}},
+        {"euro, rest from dollars at a typed rate",
+         3,
+         0,
+         false,
+         true,
+         {"240,00"},
+         R::TaxaDigitada,
+         "80200",
+         1,
+         "1,1",
+         11300,
+         {{24000, 3120, 0, 0, 27120}, {6600, 858, 0, 0, 7458}}},
         // Closed at 5,20: R$ 587,60 at once.
-        {"closing rate, from reais", 2, 5.2, false, true, {"208,00"}, R::ContaNoDialogo, "80100", 1, "", 11300,
+        {"closing rate, from reais",
+         2,
+         5.2,
+         false,
+         true,
+         {"208,00"},
+         R::ContaNoDialogo,
+         "80100",
+         1,
+         "",
+         11300,
          {{20800, 2704, 0, 0, 23504}, {31200, 4056, 0, 0, 35256}}},
         // Early US$ 200, abatement 10 (open 190), discount 6 and 4 days of
         // 0,50: US$ 182, R$ 910 at once; 76 is 40 % of 190.
-        {"early dollar from reais", 2, 0, false, false, {"380,00"}, R::Inicio, "80100", 7, "", 18200,
+        {"early dollar from reais",
+         2,
+         0,
+         false,
+         false,
+         {"380,00"},
+         R::Inicio,
+         "80100",
+         7,
+         "",
+         18200,
          {{38000, 0, 0, 1600, 36400}, {57000, 0, 0, 2400, 54600}}},
-        {"early dollar, the rest written off", 2, 0, false, false, {"380,00"}, R::BaixaSemMovimento, "", 2, "", 18200,
+        {"early dollar, the rest written off",
+         2,
+         0,
+         false,
+         false,
+         {"380,00"},
+         R::BaixaSemMovimento,
+         "",
+         2,
+         "",
+         18200,
          {{38000, 0, 0, 1600, 36400}, {57000, 0, 0, 2400, 54600}}},
-        {"early dollar, rest from dollars", 2, 0, false, false, {"380,00"}, R::ContaNoDialogo, "80200", 1, "", 18200,
+        {"early dollar, rest from dollars",
+         2,
+         0,
+         false,
+         false,
+         {"380,00"},
+         R::ContaNoDialogo,
+         "80200",
+         1,
+         "",
+         18200,
          {{38000, 0, 0, 1600, 36400}, {11400, 0, 0, 480, 10920}}},
-        {"early real, three parts", 1, 0, false, false, {"38,00", "95,00"}, R::Inicio, "80100", 7, "", 18200,
+        {"early real, three parts",
+         1,
+         0,
+         false,
+         false,
+         {"38,00", "95,00"},
+         R::Inicio,
+         "80100",
+         7,
+         "",
+         18200,
          {{3800, 0, 0, 160, 3640}, {9500, 0, 0, 400, 9100}, {5700, 0, 0, 240, 5460}}},
     };
     for (const Partes& c : partes) {
         SCOPED_TRACE(c.nome);
         novaTela();
-        run(std::string("UPDATE TORVO.CONFIG_TORVO SET MOEDA_ESTRANGEIRA1 = ") + (c.semPrimeiraEstrangeira ? "NULL" : "2"));
+        run(std::string("UPDATE TORVO.CONFIG_TORVO SET MOEDA_ESTRANGEIRA1 = ") +
+            (c.semPrimeiraEstrangeira ? "NULL" : "2"));
         Caso base = casos()[0];
         base.indice = c.indice;
         base.fechamento = c.fechamento;
@@ -293,13 +491,14 @@ TEST_F(MoedaTest, ATitlePaidInPartsTakesEachComponentOnceWhateverThePathAndTheCu
             });
             EXPECT_EQ(platform::toCents(movimento(), platform::Rounding::HalfAway), total);
         }
-        auto rs = run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), VALOR_LIQUIDO, "
-                      "VALOR_COTACAO FROM "
-                      "(SELECT ID_PAGAMENTO_TITULO ID, VALOR_BRUTO, ACRESCIMO1, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
-                      "VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K UNION ALL "
-                      "SELECT ID_PAGAMENTO_FATURA, VALOR_BRUTO, ACRESCIMO1, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
-                      "VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K) ORDER BY ID",
-                      {{"K", {}, Value(k)}});
+        auto rs =
+            run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), VALOR_LIQUIDO, "
+                "VALOR_COTACAO FROM "
+                "(SELECT ID_PAGAMENTO_TITULO ID, VALOR_BRUTO, ACRESCIMO1, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
+                "VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K UNION ALL "
+                "SELECT ID_PAGAMENTO_FATURA, VALOR_BRUTO, ACRESCIMO1, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
+                "VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K) ORDER BY ID",
+                {{"K", {}, Value(k)}});
         ASSERT_EQ(rs.rows.size(), c.linhas.size());
         double naMoedaDoTitulo = 0;
         for (std::size_t i = 0; i < rs.rows.size(); ++i) {
@@ -374,7 +573,8 @@ TEST_F(MoedaTest, AfterTheAccountChangeTheSplitChequesTheMovementAndTheRowsAgree
         script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
         dlg.UserClick("B_OK");
     });
-    auto m = run("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP' ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO");
+    auto m = run(
+        "SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP' ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO");
     ASSERT_EQ(m.rows.size(), 2u);
     EXPECT_DOUBLE_EQ(m.rows[0][0].asDouble(), 620.09);
     EXPECT_DOUBLE_EQ(m.rows[1][0].asDouble(), 1000);

@@ -25,36 +25,40 @@ protected:
     void baldesComContas() {
         using platform::Value;
         for (int f = 1; f <= 4; ++f)
-            this->run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, "
-                      "ATIVA) VALUES (:C, :N, 'CONTA', 1, 1)",
-                      {{"C", {}, Value(f)}, {"N", {}, Value("9" + std::to_string(f))}});
+            this->run(
+                "INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, "
+                "ATIVA) VALUES (:C, :N, 'CONTA', 1, 1)",
+                {{"C", {}, Value(f)}, {"N", {}, Value("9" + std::to_string(f))}});
         const char* contas[] = {"PAG_ACRESCIMO1", "PAG_ACRESCIMO2", "PAG_DESCONTO1", "PAG_DESCONTO2"};
         for (int f = 0; f < 4; ++f) this->parametros(1, contas[f], Value(f + 1));
-        for (const char* f : {"PAG_ACRESCIMO1_MULTA", "PAG_ACRESCIMO1_MORA", "PAG_DESCONTO1_ABATIMENTO",
-                              "PAG_DESCONTO2_DESCONTO_DIARIO", "PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR",
-                              "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR", "PAG_DESCONTO2_PERMITE_CONTA",
-                              "PAG_DESCONTO2_PERMITE_VALOR"})
+        for (const char* f :
+             {"PAG_ACRESCIMO1_MULTA", "PAG_ACRESCIMO1_MORA", "PAG_DESCONTO1_ABATIMENTO",
+              "PAG_DESCONTO2_DESCONTO_DIARIO", "PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR",
+              "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR", "PAG_DESCONTO2_PERMITE_CONTA",
+              "PAG_DESCONTO2_PERMITE_VALOR"})
             this->parametros(1, f, Value(1));
     }
 
     // The title's exchange closed the day before at the rate, none when 0.
     void fecha(std::int64_t k, double fechamento) {
         if (fechamento > 0)
-            this->run("UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_FECHAMENTO_CAMBIO = :F, DATA_FECHAMENTO_CAMBIO = :D "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"F", {}, platform::Value(fechamento)},
-                       {"D", platform::DataType::DateTime, platform::Value(platform::DateTime(payables::testing::Dia(-1)))},
-                       {"K", {}, platform::Value(k)}});
+            this->run(
+                "UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_FECHAMENTO_CAMBIO = :F, DATA_FECHAMENTO_CAMBIO = :D "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"F", {}, platform::Value(fechamento)},
+                 {"D", platform::DataType::DateTime, platform::Value(platform::DateTime(payables::testing::Dia(-1)))},
+                 {"K", {}, platform::Value(k)}});
     }
 
     // The settlement row of the title dated today: gross, addition 1,
     // discounts 1 and 2, net; nothing unless there is exactly one.
     std::vector<double> pago(std::int64_t k, const char* tabela = "PAGAMENTO_TITULO") {
         using platform::Value;
-        auto rs = this->run(std::string("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), "
-                                        "VALOR_LIQUIDO FROM TORVO_FIN.") +
-                                tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K AND DATA >= :D",
-                            {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(payables::testing::Hoje())}});
+        auto rs =
+            this->run(std::string("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), "
+                                  "VALOR_LIQUIDO FROM TORVO_FIN.") +
+                          tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K AND DATA >= :D",
+                      {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(payables::testing::Hoje())}});
         if (rs.rows.size() != 1) return {};
         std::vector<double> v;
         for (const Value& x : rs.rows[0]) v.push_back(x.asDouble());

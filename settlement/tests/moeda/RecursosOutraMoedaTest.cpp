@@ -43,18 +43,22 @@ protected:
     }
     // The title's invoice settlement rows: gross and net, summed.
     std::vector<double> fatura(std::int64_t k) {
-        auto rs = run("SELECT NVL(SUM(VALOR_BRUTO), 0), NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(k)}});
+        auto rs =
+            run("SELECT NVL(SUM(VALOR_BRUTO), 0), NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.PAGAMENTO_FATURA "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(k)}});
         return {rs.rows[0][0].asDouble(), rs.rows[0][1].asDouble()};
     }
     void receber(std::int64_t chave, int indice, double valor) {
         run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, "
             "CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, "
             "SEQUENCIAL_ESPECIE_TITULO) VALUES (:K, 100, 1, 1, :I, :N, :EM, :V, :VA, 1)",
-            {{"K", {}, Value(chave)}, {"I", {}, Value(indice)}, {"N", {}, Value("R-" + std::to_string(chave))},
+            {{"K", {}, Value(chave)},
+             {"I", {}, Value(indice)},
+             {"N", {}, Value("R-" + std::to_string(chave))},
              {"EM", platform::DataType::DateTime, Value(platform::DateTime(Dia(-20)))},
-             {"V", platform::DataType::DateTime, Value(platform::DateTime(Dia(5)))}, {"VA", {}, Value(valor)}});
+             {"V", platform::DataType::DateTime, Value(platform::DateTime(Dia(5)))},
+             {"VA", {}, Value(valor)}});
     }
     double receberAberto(std::int64_t chave) {
         return scalar("SELECT TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:K) FROM DUAL", {{"K", {}, Value(chave)}})
@@ -103,9 +107,9 @@ TEST_F(RecursosOutraMoedaTest, AnAdvanceIsUsedInItsOwnCurrency) {
         const char* taxa;   // typed over the field's; none when null
         int indiceAdiantamento;
         double valorAdiantamento;
-        double pago;      // the advance row's amount: what it pays, in the paying currency
-        double usado;     // what it uses of the advance, in the advance's currency
-        double saldo;     // the advance's open value afterwards
+        double pago;   // the advance row's amount: what it pays, in the paying currency
+        double usado;  // what it uses of the advance, in the advance's currency
+        double saldo;  // the advance's open value afterwards
     };
     const Caso casos[] = {
         {"reais from reais", 1, 100, "80100", nullptr, 1, 300, 100, 100, 200},
@@ -186,18 +190,21 @@ TEST_F(RecursosOutraMoedaTest, AReceivedChequePaysWhatItIsWorthOfADollarTitle) {
     run("INSERT INTO TORVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (500, 'CLIENTE')");
     struct Caso {
         const char* nome;
-        int indice;                // the title's, of 100
-        const char* recusa;        // the first OK's refusal, nullptr: none
-        const char* bruto;         // then typed in the detail, nullptr: none
-        double pago[2];            // the title's row: gross, net
-        double aberto;             // left open of the title, in its currency
+        int indice;          // the title's, of 100
+        const char* recusa;  // the first OK's refusal, nullptr: none
+        const char* bruto;   // then typed in the detail, nullptr: none
+        double pago[2];      // the title's row: gross, net
+        double aberto;       // left open of the title, in its currency
     };
     const Caso casos[] = {
         {"reais", 1, nullptr, nullptr, {100, 100}, 0},
-        {"dollars", 2,
+        {"dollars",
+         2,
          "Operação não permitida! O valor líquido total do(s) título(s) US$100,00 não confere com o valor total R$ "
          "100,00 do(s) cheque(s).",
-         "20", {20, 20}, 80},
+         "20",
+         {20, 20},
+         80},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -208,7 +215,8 @@ TEST_F(RecursosOutraMoedaTest, AReceivedChequePaysWhatItIsWorthOfADollarTitle) {
         run("INSERT INTO TORVO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
             "CODIGO_CLIENTE, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, NUMERO_CHEQUE, DATA_VENCIMENTO, VALOR) "
             "VALUES (:K, 1, 1, 500, 1, '4567', '11111', :N, :V, 100)",
-            {{"K", {}, Value(cheque)}, {"N", {}, Value("00010" + std::to_string(n))},
+            {{"K", {}, Value(cheque)},
+             {"N", {}, Value("00010" + std::to_string(n))},
              {"V", platform::DataType::DateTime, Value(platform::DateTime(Dia(10)))}});
         const std::int64_t k = titulo(c.indice, 100, "NF-" + std::to_string(n));
         listaChaves({k}, 4);
@@ -256,11 +264,11 @@ TEST_F(RecursosOutraMoedaTest, AReceivableCompensatesWhatItIsWorthInThePayingCur
     struct Caso {
         const char* nome;
         int tipo;
-        double receber;        // the receivable, in dollars
-        double aCompensar;     // "Total a Compensar", in reais
-        const char* liquido;   // "Líquido"
-        double fatura;         // what the compensation settled of the title, in dollars
-        double banco;          // what the bank movement paid, in reais
+        double receber;       // the receivable, in dollars
+        double aCompensar;    // "Total a Compensar", in reais
+        const char* liquido;  // "Líquido"
+        double fatura;        // what the compensation settled of the title, in dollars
+        double banco;         // what the bank movement paid, in reais
     };
     const Caso casos[] = {
         {"whole, type CD", 5, 100, 500, "0,00", 100, 0},

@@ -30,9 +30,10 @@ protected:
     double taxaMostrada() { return tela->Q_TransacaoPag.FieldByName("TC_VALOR")->AsFloat(); }
     // The dialog's settlement row of the title: gross, net and factor.
     std::vector<double> linha(std::int64_t k) {
-        auto rs = run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(k)}});
+        auto rs =
+            run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(k)}});
         if (rs.rows.size() != 1) return {};
         return {rs.rows[0][0].asDouble(), rs.rows[0][1].asDouble(), rs.rows[0][2].asDouble()};
     }
@@ -41,7 +42,7 @@ protected:
 TEST_F(TaxaDigitadaTest, TheRateIsThatOfTheTitlesPairAndConvertsThatPairAlone) {
     struct Caso {
         const char* nome;
-        bool comDolar;        // a dollar title of 100 settled with the euro one
+        bool comDolar;         // a dollar title of 100 settled with the euro one
         const char* digitada;  // nullptr: the field only passed through
         double total;          // "Total" after the field was left
         double euro[3];        // the euro title's row: gross, net, factor
@@ -103,7 +104,9 @@ TEST_F(TaxaDigitadaTest, TheOpenValueCheckTakesTheTypedRateAndNamesItsCurrency) 
         d.UserType("dbTcValor", "1,25");
         d.UserFocus("dbDocumento");
         EXPECT_NEAR(d.Total.Valor(), 125, 0.0000001);
-        script.ExpectMessageBox("O Valor da Baixa do Título NF-E ultrapassa o Valor Aberto! O Saldo disponível é EUR 70,00")
+        script
+            .ExpectMessageBox(
+                "O Valor da Baixa do Título NF-E ultrapassa o Valor Aberto! O Saldo disponível é EUR 70,00")
             .WithCaption(".:: Advertência ::.");
         d.UserClick("B_OK");
         d.UserClick("B_Cancela");

@@ -94,9 +94,8 @@ TEST(TaxaDigitada, APositiveRateOfAtMostEightIntegerAndFourDecimalDigits) {
         double taxa;
         std::string recusa;
     } casos[] = {
-        {5.4321, ""},           {0.0001, ""},         {99999999.9999, ""},
-        {100000000.0, digitos}, {1e308, digitos},     {5.43215, digitos},
-        {0.0, positiva},        {-1.0, positiva},     {std::nan(""), positiva},
+        {5.4321, ""},       {0.0001, ""},    {99999999.9999, ""}, {100000000.0, digitos},   {1e308, digitos},
+        {5.43215, digitos}, {0.0, positiva}, {-1.0, positiva},    {std::nan(""), positiva},
     };
     for (const Caso& c : casos) {
         const std::optional<std::string> recusa = RecusaTaxaCambio(c.taxa);

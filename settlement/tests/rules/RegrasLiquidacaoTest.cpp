@@ -14,8 +14,9 @@ TEST(RedondaTest, HalvesGoToTheEvenNeighbourOfTheBinaryValue) {
         int casas;
         double esperado;
     } casos[] = {
-        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.5, 0, 2},     {3.5, 0, 4},       {-2.5, 0, -2},
-        {2.675, 2, 2.68}, {1.015, 2, 1.01}, {10.0, 2, 10.0}, {1234.5678, 2, 1234.57}, {-0.005, 2, -0.0},
+        {0.125, 2, 0.12},        {0.375, 2, 0.38},  {2.5, 0, 2},      {3.5, 0, 4},
+        {-2.5, 0, -2},           {2.675, 2, 2.68},  {1.015, 2, 1.01}, {10.0, 2, 10.0},
+        {1234.5678, 2, 1234.57}, {-0.005, 2, -0.0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.vr);
@@ -59,13 +60,10 @@ TEST(UltrapassaAbertoTest, EachSideToTheCentAsShown) {
         bool ultrapassa;
     } casos[] = {
         {550.39, 550.385, false},  // US$ 100,07 at 5,50, shown 550,39
-        {550.385, 550.385, false},
-        {550.40, 550.385, true},
+        {550.385, 550.385, false}, {550.40, 550.385, true},
         {1.02, 1.015, false},  // 1,01499... as a double, 1,015 as typed
-        {1.03, 1.015, true},
-        {100.004, 100, false},
-        {100.006, 100, true},
-        {100.01, 100, true},  // a gross with a fine of 5 is still only the face
+        {1.03, 1.015, true},       {100.004, 100, false},
+        {100.006, 100, true},      {100.01, 100, true},  // a gross with a fine of 5 is still only the face
         {105.00, 100, true},
     };
     for (const auto& c : casos) {

@@ -123,14 +123,16 @@ TEST_F(BaixarTest, ThreeMarkedTitlesBecomeWorkRowsAndReachTheDialog) {
         std::int64_t chave;
         double bruto, acrescimo1, desconto1, liquido;
         bool contaAcrescimo, contaDesconto;
-    } esperadas[] = {{k[0], 100, 5, 0, 105, true, false}, {k[1], 190, 0, 0, 190, false, false},
+    } esperadas[] = {{k[0], 100, 5, 0, 105, true, false},
+                     {k[1], 190, 0, 0, 190, false, false},
                      {k[2], 300, 0, 0, 300, false, false}};
     for (const Linha& e : esperadas) {
         SCOPED_TRACE(e.chave);
-        auto rs = run("SELECT VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO, ACRESCIMO1, DESCONTO1, VALOR_LIQUIDO, "
-                      "CONTA_ACRESCIMO1, CONTA_DESCONTO1, MOEDA_PAGAMENTO, VALOR_COTACAO, ID_TRANSACAO_PAGAMENTO "
-                      "FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(e.chave)}});
+        auto rs =
+            run("SELECT VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO, ACRESCIMO1, DESCONTO1, VALOR_LIQUIDO, "
+                "CONTA_ACRESCIMO1, CONTA_DESCONTO1, MOEDA_PAGAMENTO, VALOR_COTACAO, ID_TRANSACAO_PAGAMENTO "
+                "FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(e.chave)}});
         ASSERT_EQ(rs.rows.size(), 1u);
         const auto& r = rs.rows[0];
         EXPECT_DOUBLE_EQ(r[0].asDouble(), e.bruto);
@@ -161,22 +163,24 @@ TEST_F(BaixarTest, RefusalsAndTheCleanUpOfTheTransaction) {
     };
     const Caso casos[] = {
         {"write-off awaiting approval of the focused title",
-         [](BaixarTest& f, const std::vector<std::int64_t>& k) { f.baixaPendente(k[0]); },
-         ui::DialogKind::Warning,
-         "Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente de aprovação.", false},
+         [](BaixarTest& f, const std::vector<std::int64_t>& k) { f.baixaPendente(k[0]); }, ui::DialogKind::Warning,
+         "Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente de aprovação.",
+         false},
         {"write-off awaiting approval of another marked title",
-         [](BaixarTest& f, const std::vector<std::int64_t>& k) { f.baixaPendente(k[2]); },
-         ui::DialogKind::Warning,
+         [](BaixarTest& f, const std::vector<std::int64_t>& k) { f.baixaPendente(k[2]); }, ui::DialogKind::Warning,
          "Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente de aprovação.", true},
         {"unknown type", [](BaixarTest& f, const std::vector<std::int64_t>&) { f.tela->Edit2->SetText("7"); },
          ui::DialogKind::Error, "Tipo baixa inválido !", false},
         {"default account in a third currency",
          [](BaixarTest& f, const std::vector<std::int64_t>&) {
-             f.run("INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (3, 'EURO', 'EUR', ',0.00')");
-             f.run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
-                   "CODIGO_AGENCIA, NUMERO_CONTA, DESCRICAO, CODIGO_INDICE) VALUES (5, 1, 1, '10', '555', 'CONTA EURO', 3)");
-             f.run("INSERT INTO TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT (CODIGO_TIPO_BAIXA, CODIGO_EMPRESA, "
-                   "SEQUENCIAL_CONTA_CORRENTE) VALUES (1, NULL, 5)");
+             f.run(
+                 "INSERT INTO TORVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (3, 'EURO', 'EUR', ',0.00')");
+             f.run(
+                 "INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
+                 "CODIGO_AGENCIA, NUMERO_CONTA, DESCRICAO, CODIGO_INDICE) VALUES (5, 1, 1, '10', '555', 'CONTA EURO', 3)");
+             f.run(
+                 "INSERT INTO TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT (CODIGO_TIPO_BAIXA, CODIGO_EMPRESA, "
+                 "SEQUENCIAL_CONTA_CORRENTE) VALUES (1, NULL, 5)");
          },
          ui::DialogKind::Error,
          "Não pode ser utilizada para pagamento a moeda cadastrada na \r    Conta: 555-CONTA EURO\r    Banco: ", false},
@@ -217,9 +221,10 @@ TEST_F(BaixarTest, RefusalsAndTheCleanUpOfTheTransaction) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        for (const char* t : {"TORVO_FIN.TITULO_PAGAR", "TORVO_GER.PAGAMENTO_FATURA_WF", "TORVO_FIN.TRANSACAO_PAGAMENTO",
-                              "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR", "TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT",
-                              "TORVO_FIN.CONTA_CORRENTE", "TORVO_FIN.BANCO", "TORVO_FIN.INDICE WHERE CODIGO_INDICE = 3"})
+        for (const char* t :
+             {"TORVO_FIN.TITULO_PAGAR", "TORVO_GER.PAGAMENTO_FATURA_WF", "TORVO_FIN.TRANSACAO_PAGAMENTO",
+              "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR", "TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT", "TORVO_FIN.CONTA_CORRENTE",
+              "TORVO_FIN.BANCO", "TORVO_FIN.INDICE WHERE CODIGO_INDICE = 3"})
             run(std::string("DELETE FROM ") + t);
         run("UPDATE TORVO_FIS.CONTA_CONTABIL SET ATIVA = 1");
         run("UPDATE TORVO_MAT.FORNECEDOR SET CGC = '12345678000199'");
@@ -318,10 +323,9 @@ TEST_F(BaixarTest, AFailingServerBlockNamesTheTransaction) {
     run("DELETE FROM TORVO_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = 1");
     tipoBaixa(1, "BANCO", "B");
     // The type is usable for the screen but the server refuses it.
-    server().registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO",
-                               [](platform::oracle::CallContext&, std::vector<Value>&) {
-                                   throw std::runtime_error("ORA-20001: sem conta");
-                               });
+    server().registerProcedure(
+        "TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO",
+        [](platform::oracle::CallContext&, std::vector<Value>&) { throw std::runtime_error("ORA-20001: sem conta"); });
     try {
         tela->SpeedButton3Click(nullptr);
         FAIL() << "no failure";
@@ -418,10 +422,11 @@ TEST_F(BaixarTest, EachBucketIsWrittenWithItsOwnAccount) {
     tela->Edit2Exit(tela->Edit2);
     tela->SpeedButton3Click(nullptr);
     auto linha = [this](std::int64_t k) {
-        auto rs = run("SELECT ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, "
-                      "CONTA_DESCONTO1, CONTA_DESCONTO2 FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(k)}});
+        auto rs =
+            run("SELECT ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, "
+                "CONTA_DESCONTO1, CONTA_DESCONTO2 FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(k)}});
         LinhaTrabalho l{};
         if (rs.rows.size() != 1) return l;
         const auto& r = rs.rows[0];
@@ -473,9 +478,10 @@ TEST_F(BaixarTest, AWeekendDueDateStartedOnTheMondayTakesNoFine) {
         tela->Edit2->SetText("1");
         tela->Edit2Exit(tela->Edit2);
         tela->SpeedButton3Click(nullptr);
-        auto rs = run("SELECT ACRESCIMO1, VALOR_LIQUIDO FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(k)}});
+        auto rs =
+            run("SELECT ACRESCIMO1, VALOR_LIQUIDO FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(k)}});
         ASSERT_EQ(rs.rows.size(), 1u);
         EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), c.acrescimo);
         EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 100 + c.acrescimo);

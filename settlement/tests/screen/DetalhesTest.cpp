@@ -92,8 +92,8 @@ TEST_F(DetalhesTest, ShowsTheTitleReadOnlyAndLeavesNothingBehind) {
 TEST_F(DetalhesTest, LookingAtATitleLeavesItAndItsModalitiesAsStored) {
     auto linhas = [this](const std::string& tabela, std::int64_t k) {
         std::vector<std::string> out;
-        db::ResultSet rs = run("SELECT * FROM " + tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY 1",
-                               {{"K", {}, Value(k)}});
+        db::ResultSet rs =
+            run("SELECT * FROM " + tabela + " WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY 1", {{"K", {}, Value(k)}});
         for (const auto& r : rs.rows)
             for (std::size_t i = 0; i < r.size(); ++i)
                 out.push_back(rs.columns[i].name + "=" + (r[i].isNull() ? std::string("<nulo>") : r[i].toString()));

@@ -46,7 +46,8 @@ protected:
                 if (n % 5 == 3)
                     run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
                         "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:K, :K, :D, 2, 25, 25)",
-                        {{"K", {}, Value(k)}, {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-20)))}});
+                        {{"K", {}, Value(k)},
+                         {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-20)))}});
             }
     }
     ~IndicesTest() override {

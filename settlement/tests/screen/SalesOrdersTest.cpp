@@ -47,21 +47,20 @@ TEST_F(SalesOrdersTest, EachListedTitleShowsTheOrdersOfItsInvoicesAndDueDateRows
     tela->b_executaClick(nullptr);
     EXPECT_EQ(errors, std::vector<std::string>{});
     ASSERT_EQ(listadas().size(), 6u);
-    confereOrdens(tela->Q_Titulo_Aberto,
-                  {
-                      // The rows in the order of number, slaughterhouse and
-                      // client reference; the repeated order once.
-                      {"própria", proprio, "OV-1,OV-5,OV-9 | F1,F3,F2 | C9,C1,C3"},
-                      // Its own invoice set aside by its own due-date row.
-                      {"parte com a nota", parteA, "OV-7 | G1 | D1"},
-                      // Named by two invoices' due dates: the orders of both.
-                      {"parte de duas notas", parteB, "OV-3,OV-7 | H1,G1 | E1,D1"},
-                      // The invoice's due-date rows name another title, not
-                      // this one: its own invoice still counts.
-                      {"nota com vencimentos de outro", semParte, "OV-3 | H1 | E1"},
-                      {"própria e vencimento de outra nota", ambas, "OV-2,OV-4 | K1,J1 | B1,A1"},
-                      {"sem nota", semNota, " |  | "},
-                  });
+    confereOrdens(tela->Q_Titulo_Aberto, {
+                                             // The rows in the order of number, slaughterhouse and
+                                             // client reference; the repeated order once.
+                                             {"própria", proprio, "OV-1,OV-5,OV-9 | F1,F3,F2 | C9,C1,C3"},
+                                             // Its own invoice set aside by its own due-date row.
+                                             {"parte com a nota", parteA, "OV-7 | G1 | D1"},
+                                             // Named by two invoices' due dates: the orders of both.
+                                             {"parte de duas notas", parteB, "OV-3,OV-7 | H1,G1 | E1,D1"},
+                                             // The invoice's due-date rows name another title, not
+                                             // this one: its own invoice still counts.
+                                             {"nota com vencimentos de outro", semParte, "OV-3 | H1 | E1"},
+                                             {"própria e vencimento de outra nota", ambas, "OV-2,OV-4 | K1,J1 | B1,A1"},
+                                             {"sem nota", semNota, " |  | "},
+                                         });
 }
 
 TEST_F(SalesOrdersTest, NumberEntriesAddTheTitlesFoundOrTellNoneWasFound) {

@@ -148,58 +148,79 @@ std::string Jornada::mensagemAlemDoAberto(const Titulo& t) const {
 
 const char* Nome(Operacao op) {
     switch (op) {
-        case Operacao::BancoCheque: return "bank-cheque";
-        case Operacao::BancoTransferencia: return "bank-transfer";
-        case Operacao::Parcial: return "partial";
-        case Operacao::ParcialDolar: return "partial-dollar-title";
-        case Operacao::AlemDoAberto: return "gross-above-open";
-        case Operacao::DolarPelaContaNacional: return "dollar-title-national-account";
-        case Operacao::DolarPelaContaDolar: return "dollar-title-dollar-account";
-        case Operacao::BaixaSemMovimento: return "write-off";
-        case Operacao::BaixaSemMovimentoDolar: return "write-off-dollar-title";
-        case Operacao::CancelaMovimento: return "cancel-movement";
-        case Operacao::CancelaTitulo: return "cancel-title";
-        case Operacao::CancelaTransacao: return "cancel-cheques-or-compensation";
-        case Operacao::Estorna: return "reverse";
-        case Operacao::DesfazEstorno: return "undo-reversal";
-        case Operacao::SegundaSessao: return "second-session";
-        case Operacao::FalhaDoServidor: return "server-failure";
-        case Operacao::ChequesFracionados: return "split-cheques";
-        case Operacao::TrocaCheque: return "replace-cheque";
-        case Operacao::Adiantamentos: return "advances";
-        case Operacao::MorteNoMeio: return "sigkill-mid-settlement";
-        case Operacao::ChequesRecebidos: return "received-cheques";
-        case Operacao::Compensacao: return "compensation";
-        case Operacao::ModificaBaixa: return "modify-settled-title";
-        case Operacao::FalhaDaImpressora: return "printer-failure";
-        case Operacao::EuroPelaContaNacional: return "third-currency-national-account";
-        case Operacao::EuroPelaContaDolar: return "third-currency-dollar-account";
-        case Operacao::AtrasadoEmPartes: return "late-title-in-parts";
-        case Operacao::CotacaoDigitada: return "typed-exchange-rate";
-        case Operacao::Sequencia: return "take-back-sequence";
-        case Operacao::RetencaoEmDuasBaixas: return "withholding-in-two-settlements";
-        case Operacao::CancelaCadaTitulo: return "cancel-each-title-alone";
-        case Operacao::FracionadoCancelaUm: return "split-cheques-cancel-one";
-        case Operacao::OutraSessaoNaPergunta: return "take-back-while-another-session-does-it";
-        case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
+    case Operacao::BancoCheque: return "bank-cheque";
+    case Operacao::BancoTransferencia: return "bank-transfer";
+    case Operacao::Parcial: return "partial";
+    case Operacao::ParcialDolar: return "partial-dollar-title";
+    case Operacao::AlemDoAberto: return "gross-above-open";
+    case Operacao::DolarPelaContaNacional: return "dollar-title-national-account";
+    case Operacao::DolarPelaContaDolar: return "dollar-title-dollar-account";
+    case Operacao::BaixaSemMovimento: return "write-off";
+    case Operacao::BaixaSemMovimentoDolar: return "write-off-dollar-title";
+    case Operacao::CancelaMovimento: return "cancel-movement";
+    case Operacao::CancelaTitulo: return "cancel-title";
+    case Operacao::CancelaTransacao: return "cancel-cheques-or-compensation";
+    case Operacao::Estorna: return "reverse";
+    case Operacao::DesfazEstorno: return "undo-reversal";
+    case Operacao::SegundaSessao: return "second-session";
+    case Operacao::FalhaDoServidor: return "server-failure";
+    case Operacao::ChequesFracionados: return "split-cheques";
+    case Operacao::TrocaCheque: return "replace-cheque";
+    case Operacao::Adiantamentos: return "advances";
+    case Operacao::MorteNoMeio: return "sigkill-mid-settlement";
+    case Operacao::ChequesRecebidos: return "received-cheques";
+    case Operacao::Compensacao: return "compensation";
+    case Operacao::ModificaBaixa: return "modify-settled-title";
+    case Operacao::FalhaDaImpressora: return "printer-failure";
+    case Operacao::EuroPelaContaNacional: return "third-currency-national-account";
+    case Operacao::EuroPelaContaDolar: return "third-currency-dollar-account";
+    case Operacao::AtrasadoEmPartes: return "late-title-in-parts";
+    case Operacao::CotacaoDigitada: return "typed-exchange-rate";
+    case Operacao::Sequencia: return "take-back-sequence";
+    case Operacao::RetencaoEmDuasBaixas: return "withholding-in-two-settlements";
+    case Operacao::CancelaCadaTitulo: return "cancel-each-title-alone";
+    case Operacao::FracionadoCancelaUm: return "split-cheques-cancel-one";
+    case Operacao::OutraSessaoNaPergunta: return "take-back-while-another-session-does-it";
+    case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
     }
     return "?";
 }
 
 const std::vector<Operacao>& TodasAsOperacoes() {
-    static const std::vector<Operacao> todas = {
-        Operacao::BancoCheque,          Operacao::BancoTransferencia,     Operacao::Parcial,
-        Operacao::ParcialDolar,         Operacao::AlemDoAberto,           Operacao::DolarPelaContaNacional,
-        Operacao::DolarPelaContaDolar,  Operacao::BaixaSemMovimento,      Operacao::BaixaSemMovimentoDolar,
-        Operacao::CancelaMovimento,     Operacao::CancelaTitulo,          Operacao::Estorna,
-        Operacao::DesfazEstorno,        Operacao::SegundaSessao,          Operacao::FalhaDoServidor,
-        Operacao::Adiantamentos,        Operacao::MorteNoMeio,            Operacao::ChequesFracionados,
-        Operacao::TrocaCheque,          Operacao::ChequesRecebidos,       Operacao::Compensacao,
-        Operacao::ModificaBaixa,        Operacao::FalhaDaImpressora,      Operacao::CancelaTransacao,
-        Operacao::EuroPelaContaNacional, Operacao::EuroPelaContaDolar,    Operacao::AtrasadoEmPartes,
-        Operacao::Sequencia,            Operacao::CancelaComEstornoDaOutra, Operacao::RetencaoEmDuasBaixas,
-        Operacao::OutraSessaoNaPergunta, Operacao::CotacaoDigitada,  Operacao::CancelaCadaTitulo,
-        Operacao::FracionadoCancelaUm};
+    static const std::vector<Operacao> todas = {Operacao::BancoCheque,
+                                                Operacao::BancoTransferencia,
+                                                Operacao::Parcial,
+                                                Operacao::ParcialDolar,
+                                                Operacao::AlemDoAberto,
+                                                Operacao::DolarPelaContaNacional,
+                                                Operacao::DolarPelaContaDolar,
+                                                Operacao::BaixaSemMovimento,
+                                                Operacao::BaixaSemMovimentoDolar,
+                                                Operacao::CancelaMovimento,
+                                                Operacao::CancelaTitulo,
+                                                Operacao::Estorna,
+                                                Operacao::DesfazEstorno,
+                                                Operacao::SegundaSessao,
+                                                Operacao::FalhaDoServidor,
+                                                Operacao::Adiantamentos,
+                                                Operacao::MorteNoMeio,
+                                                Operacao::ChequesFracionados,
+                                                Operacao::TrocaCheque,
+                                                Operacao::ChequesRecebidos,
+                                                Operacao::Compensacao,
+                                                Operacao::ModificaBaixa,
+                                                Operacao::FalhaDaImpressora,
+                                                Operacao::CancelaTransacao,
+                                                Operacao::EuroPelaContaNacional,
+                                                Operacao::EuroPelaContaDolar,
+                                                Operacao::AtrasadoEmPartes,
+                                                Operacao::Sequencia,
+                                                Operacao::CancelaComEstornoDaOutra,
+                                                Operacao::RetencaoEmDuasBaixas,
+                                                Operacao::OutraSessaoNaPergunta,
+                                                Operacao::CotacaoDigitada,
+                                                Operacao::CancelaCadaTitulo,
+                                                Operacao::FracionadoCancelaUm};
     return todas;
 }
 
@@ -222,15 +243,9 @@ Baldes DisposicaoDosBaldes(int n) {
     Baldes b;
     b.a1Multa = true;
     switch (n % 3) {
-        case 0:
-            b.a1Mora = b.a2Outros = b.d1Abatimento = b.d2Ate = b.d2Diario = true;
-            break;
-        case 1:
-            b.a1Outros = b.a2Mora = b.d1Ate = b.d1Diario = b.d2Abatimento = true;
-            break;
-        default:
-            b.a1Mora = b.a1Outros = b.d1Abatimento = b.d1Diario = b.d2Ate = true;
-            break;
+    case 0: b.a1Mora = b.a2Outros = b.d1Abatimento = b.d2Ate = b.d2Diario = true; break;
+    case 1: b.a1Outros = b.a2Mora = b.d1Ate = b.d1Diario = b.d2Abatimento = true; break;
+    default: b.a1Mora = b.a1Outros = b.d1Abatimento = b.d1Diario = b.d2Ate = true; break;
     }
     return b;
 }
@@ -243,7 +258,9 @@ Jornada::Jornada(std::uint64_t semente) : mundo_(std::make_unique<Mundo>()), usu
     semMoedaEstrangeira_ = (semente / 3) % 4 == 0 && !conhecida("no-first-foreign-currency");
     if (semMoedaEstrangeira_) mundo_->run("UPDATE TORVO.CONFIG_TORVO SET MOEDA_ESTRANGEIRA1 = NULL");
     // Once the supplier holds advances every settlement start warns of them.
-    usuario_->sempre["F_Pagamento_Titulo_Novo_Mensagem_Adiantamento"] = [](ui::TForm& f) { f.UserClick("B_Prosseguir"); };
+    usuario_->sempre["F_Pagamento_Titulo_Novo_Mensagem_Adiantamento"] = [](ui::TForm& f) {
+        f.UserClick("B_Prosseguir");
+    };
 }
 
 Jornada::~Jornada() {
@@ -267,7 +284,11 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda, Filtro filtro) {
     m.moeda = moeda;
     m.valor = valor;
     m.vencido = sorteio(r, 2) == 0;
-    auto algum = [&](int vezes, Centavos ate) { return sorteio(r, 4) < static_cast<std::uint64_t>(vezes) ? 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(ate))) : 0; };
+    auto algum = [&](int vezes, Centavos ate) {
+        return sorteio(r, 4) < static_cast<std::uint64_t>(vezes)
+                   ? 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(ate)))
+                   : 0;
+    };
     if (m.vencido) {
         t.vencimento = Dia(-3);
         m.atraso = 3;
@@ -284,7 +305,8 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda, Filtro filtro) {
         m.descontoDiario = algum(2, 200);
         if (sorteio(r, 5) < 2) {
             m.percentual = sorteio(r, 2) == 0 || (moeda != kReal && conhecida("foreign-fixed-discount-as-reais"));
-            m.desconto = m.percentual ? 25 * (1 + static_cast<Centavos>(sorteio(r, 20))) : 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(valor / 10)));
+            m.desconto = m.percentual ? 25 * (1 + static_cast<Centavos>(sorteio(r, 20)))
+                                      : 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(valor / 10)));
         }
     }
     m.despesas = algum(1, 2000);
@@ -302,17 +324,20 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda, Filtro filtro) {
     t.numero = "NF-" + std::to_string(livros_.titulos.size() + 1);
     t.situacao = "A";
     const std::int64_t k = mundo_->titulo(t);
-    mundo_->run("UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_JUROS = :J, DESPESAS = :D, TAXA_BOLETO = :B, "
-                "DESCONTO_DIARIO = :DD, DESCONTO = :DE, TIPO_DESCONTO = :TD, DATA_DESCONTO = :DT, "
-                "VALOR_FECHAMENTO_CAMBIO = :F, DATA_FECHAMENTO_CAMBIO = :DF WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                {{"J", {}, Value(Reais(m.juros))}, {"D", {}, Value(Reais(m.despesas))}, {"B", {}, Value(Reais(m.boleto))},
-                 {"DD", {}, Value(Reais(m.descontoDiario))},
-                 {"DE", {}, Value(m.percentual ? static_cast<double>(m.desconto) / 100.0 : Reais(m.desconto))},
-                 {"TD", {}, Value(m.percentual ? "P" : "V")},
-                 {"DT", DataType::DateTime, m.desconto ? Value(DateTime(Dia(2))) : Value()},
-                 {"F", {}, m.fechamento > 0 ? Value(m.fechamento) : Value()},
-                 {"DF", DataType::DateTime, m.fechamento > 0 ? Value(DateTime(Dia(-1))) : Value()},
-                 {"K", {}, Value(k)}});
+    mundo_->run(
+        "UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_JUROS = :J, DESPESAS = :D, TAXA_BOLETO = :B, "
+        "DESCONTO_DIARIO = :DD, DESCONTO = :DE, TIPO_DESCONTO = :TD, DATA_DESCONTO = :DT, "
+        "VALOR_FECHAMENTO_CAMBIO = :F, DATA_FECHAMENTO_CAMBIO = :DF WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"J", {}, Value(Reais(m.juros))},
+         {"D", {}, Value(Reais(m.despesas))},
+         {"B", {}, Value(Reais(m.boleto))},
+         {"DD", {}, Value(Reais(m.descontoDiario))},
+         {"DE", {}, Value(m.percentual ? static_cast<double>(m.desconto) / 100.0 : Reais(m.desconto))},
+         {"TD", {}, Value(m.percentual ? "P" : "V")},
+         {"DT", DataType::DateTime, m.desconto ? Value(DateTime(Dia(2))) : Value()},
+         {"F", {}, m.fechamento > 0 ? Value(m.fechamento) : Value()},
+         {"DF", DataType::DateTime, m.fechamento > 0 ? Value(DateTime(Dia(-1))) : Value()},
+         {"K", {}, Value(k)}});
     m.chave = k;
     m.numero = t.numero;
     livros_.titulos[k] = m;
@@ -335,8 +360,7 @@ std::vector<std::int64_t> Jornada::escolheTitulos(Rng& r, int moeda, int maximo,
             for (int id : livros_.estornos[e].linhas) estornados.insert(livros_.linhas.at(id).titulo);
     std::vector<std::int64_t> abertos, out;
     for (const auto& [k, t] : livros_.titulos)
-        if (t.moeda == moeda && !livros_.baixado(t) && serve(t) &&
-            (!estornados.count(k) || sorteio(r, 4) == 0))
+        if (t.moeda == moeda && !livros_.baixado(t) && serve(t) && (!estornados.count(k) || sorteio(r, 4) == 0))
             abertos.push_back(k);
     for (int i = 0; i < n; ++i) {
         if (!abertos.empty() && sorteio(r, 2) == 0) {
@@ -408,9 +432,10 @@ std::int64_t Jornada::gravaMovimento(const Baixa& b, const std::string& document
         l.movimento = mov;
         tituloAntes_[livros_.grava(l)] = antes[b.titulos[i]];
     }
-    const Value chave = mundo_->scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
-                                       "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                       {{"K", {}, Value(b.titulos.front())}});
+    const Value chave = mundo_->scalar(
+        "SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"K", {}, Value(b.titulos.front())}});
     livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
     return livros_.movimentos.at(mov).chave;
 }
@@ -429,7 +454,8 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
             b.cotacaoDigitada && t.moeda == kEuro ? b.cotacaoDigitada : std::optional<double>{};
         previstas.push_back(livros_.prepara(t, moedaConta, i == 0 ? b.brutoDigitado : std::nullopt, fator));
     }
-    const bool recusaNoDetalhe = b.brutoDigitado && livros_.excedeNoDetalhe(livros_.titulo(b.titulos.front()), previstas[0]);
+    const bool recusaNoDetalhe =
+        b.brutoDigitado && livros_.excedeNoDetalhe(livros_.titulo(b.titulos.front()), previstas[0]);
     if (recusaNoDetalhe) previstas[0] = livros_.prepara(livros_.titulo(b.titulos.front()), moedaConta);
     std::map<std::int64_t, std::string> antes;
     for (std::int64_t k : b.titulos) antes[k] = colunasDoTitulo(k);
@@ -441,25 +467,31 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     std::int64_t tituloDaOutra = b.titulos.front();
     if (b.segundaSessao) {
         const Titulo& t = livros_.titulo(tituloDaOutra);
-        pagoPelaOutra = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(std::max<Centavos>(1, livros_.aberto(t) - 100))));
+        pagoPelaOutra = 100 + static_cast<Centavos>(sorteio(
+                                  r, static_cast<std::uint64_t>(std::max<Centavos>(1, livros_.aberto(t) - 100))));
         pagoPelaOutra = std::min(pagoPelaOutra, livros_.aberto(t));
         u.antesDeConfirmar = [&m, tituloDaOutra, pagoPelaOutra, this] {
             auto outra = m.outraSessao();
             const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
             const Value dia(DateTime(Dia(0)));
-            outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
-                       {{"id", {}, id}, {"d", DataType::DateTime, dia}});
+            outra->run(
+                "BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
+                {{"id", {}, id}, {"d", DataType::DateTime, dia}});
             outra->startTransaction();
-            outra->run("UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, "
-                       "CODIGO_ESPECIE_MOVIMENTO = 'CHE', DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' "
-                       "WHERE ID_TRANSACAO_PAGAMENTO = :I",
-                       {{"I", {}, id}, {"DOC", {}, Value("OUTRA-" + std::to_string(++documentos_))}});
-            outra->run("INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
-                       "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
-                       "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
-                       "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
-                       {{"I", {}, id}, {"K", {}, Value(tituloDaOutra)}, {"B", {}, Value(Reais(pagoPelaOutra))},
-                        {"D", DataType::DateTime, dia}});
+            outra->run(
+                "UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, "
+                "CODIGO_ESPECIE_MOVIMENTO = 'CHE', DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' "
+                "WHERE ID_TRANSACAO_PAGAMENTO = :I",
+                {{"I", {}, id}, {"DOC", {}, Value("OUTRA-" + std::to_string(++documentos_))}});
+            outra->run(
+                "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+                "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+                "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+                "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+                {{"I", {}, id},
+                 {"K", {}, Value(tituloDaOutra)},
+                 {"B", {}, Value(Reais(pagoPelaOutra))},
+                 {"D", DataType::DateTime, dia}});
             outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id); END;", {{"id", {}, id}});
             outra->commit();
             Linha l;
@@ -539,30 +571,33 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     if (recusa) {
         const std::string depois = m.livros();
         if (b.falhaServidor) {
-            if (!u.viu("Falha simulada")) falha("server-failure-shown", "the server's failure was not shown: " + u.todas());
+            if (!u.viu("Falha simulada"))
+                falha("server-failure-shown", "the server's failure was not shown: " + u.todas());
             if (depois != livrosAntes) falha("server-failure-writes-nothing", "rows changed after the server failed");
         } else {
             // The confirmation's own check, with its text as it is, not a
             // server's error.
             if (!u.viuExata(mensagem))
-                falha("refusal-message", "a gross above the open value was not refused with \"" + mensagem +
-                                             "\": " + u.todas());
+                falha("refusal-message",
+                      "a gross above the open value was not refused with \"" + mensagem + "\": " + u.todas());
             // What the other session paid is all that may have changed.
             for (std::int64_t k : b.titulos) {
                 // Its invoice settlements too: a title whose bank row was
                 // cancelled may be open beside a compensation or a cheque.
                 Centavos pagoNoBanco = 0;
-                db::ResultSet rs = m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K "
-                                         "UNION ALL SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                                         "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                                         {{"K", {}, Value(k)}});
+                db::ResultSet rs = m.run(
+                    "SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K "
+                    "UNION ALL SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                    "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                    {{"K", {}, Value(k)}});
                 for (const auto& row : rs.rows) pagoNoBanco += Centavo(row[0].asDouble());
                 if (!perto(pagoNoBanco, livros_.liquidoPago(livros_.titulo(k)), 3))
-                    falha("refusal-writes-nothing", "title " + livros_.titulo(k).numero + " paid " + reais(pagoNoBanco) +
-                                                        " where the books say " +
+                    falha("refusal-writes-nothing", "title " + livros_.titulo(k).numero + " paid " +
+                                                        reais(pagoNoBanco) + " where the books say " +
                                                         reais(livros_.liquidoPago(livros_.titulo(k))));
             }
-            if (!b.segundaSessao && depois != livrosAntes) falha("refusal-writes-nothing", "rows changed after a refusal");
+            if (!b.segundaSessao && depois != livrosAntes)
+                falha("refusal-writes-nothing", "rows changed after a refusal");
         }
         return true;
     }
@@ -584,11 +619,13 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
                 if (!primeira) primeira = id;
                 tituloAntes_[id] = antes[l.titulo];
             }
-            const Value chave = m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.MOVIMENTO_BANCARIO "
-                                         "WHERE DOCUMENTO = :D",
-                                         {{"D", {}, Value(doc)}});
+            const Value chave = m.scalar(
+                "SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.MOVIMENTO_BANCARIO "
+                "WHERE DOCUMENTO = :D",
+                {{"D", {}, Value(doc)}});
             livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
-            if (chave.isNull()) falha("settlement-written", "cheque " + doc + " of the split was not written: " + u.todas());
+            if (chave.isNull())
+                falha("settlement-written", "cheque " + doc + " of the split was not written: " + u.todas());
         }
         if (b.recibo) recibo();
         return true;
@@ -617,20 +654,22 @@ std::vector<int> Jornada::gravaFaturas(const std::vector<Linha>& linhas,
         const int id = livros_.grava(l);
         ids.push_back(id);
         tituloAntes_[id] = antes.at(l.titulo);
-        const Value fatura = m.scalar("SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
-                                      "SEQUENCIAL_TITULO_PAGAR = :K",
-                                      {{"K", {}, Value(l.titulo)}});
+        const Value fatura = m.scalar(
+            "SELECT MAX(ID_PAGAMENTO_FATURA) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE "
+            "SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(l.titulo)}});
         chaveDaFatura_[id] = fatura.isNull() ? -1 : fatura.asInt();
         if (fatura.isNull())
-            falha("settlement-written", "title " + livros_.titulo(l.titulo).numero + " has no settlement: " +
-                                            usuario_->todas());
+            falha("settlement-written",
+                  "title " + livros_.titulo(l.titulo).numero + " has no settlement: " + usuario_->todas());
     }
     return ids;
 }
 
 // The books' rows of national titles settled by an invoice settlement of
 // the type; Total their nets' sum.
-std::vector<Linha> Jornada::preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total) const {
+std::vector<Linha> Jornada::preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo,
+                                             Centavos& total) const {
     std::vector<Linha> out;
     total = 0;
     for (std::int64_t k : titulos) {
@@ -657,7 +696,7 @@ bool Jornada::chequesRecebidos(Rng& r) {
     const std::vector<Linha> previstas = preparaNacionais(titulos, 'T', total);
     const bool naFace = estrangeiro && sorteio(r, 2) == 0;
     const bool diferente = naFace || sorteio(r, 4) == 0;
-    const Centavos valor = naFace ? livros_.prepara(livros_.titulo(titulos.front()), kDolar).liquido
+    const Centavos valor = naFace      ? livros_.prepara(livros_.titulo(titulos.front()), kDolar).liquido
                            : diferente ? total + 1 + static_cast<Centavos>(sorteio(r, 5000))
                                        : total;
     const std::int64_t cheque = 1 + static_cast<std::int64_t>(livros_.chequesRecebidos.size());
@@ -751,10 +790,11 @@ bool Jornada::modificaBaixa(Rng& r) {
     Usuario& u = *usuario_;
     std::vector<int> candidatos;
     for (const auto& [id, l] : livros_.linhas)
-        if (l.viva && ((l.tipo == 'B' && l.movimento && livros_.movimentos.at(l.movimento).chave > 0) ||
-                       (l.tipo == 'N' && chaveDaFatura_[id] > 0) ||
-                       ((l.tipo == 'T' || l.tipo == 'C') && chaveDaFatura_[id] > 0 &&
-                        !conhecida("modify-invoice-row-other-title"))) &&
+        if (l.viva &&
+            ((l.tipo == 'B' && l.movimento && livros_.movimentos.at(l.movimento).chave > 0) ||
+             (l.tipo == 'N' && chaveDaFatura_[id] > 0) ||
+             ((l.tipo == 'T' || l.tipo == 'C') && chaveDaFatura_[id] > 0 &&
+              !conhecida("modify-invoice-row-other-title"))) &&
             !comRecibo_.count(l.titulo))
             candidatos.push_back(id);
     if (candidatos.empty()) return false;
@@ -769,9 +809,10 @@ bool Jornada::modificaBaixa(Rng& r) {
     } else {
         // Received cheques and compensations are listed under their
         // transaction, their titles in the invoice details.
-        const Value transacao = m.scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
-                                         "WHERE ID_PAGAMENTO_FATURA = :F",
-                                         {{"F", {}, Value(chaveDaFatura_[id])}});
+        const Value transacao = m.scalar(
+            "SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
+            "WHERE ID_PAGAMENTO_FATURA = :F",
+            {{"F", {}, Value(chaveDaFatura_[id])}});
         achou = !transacao.isNull() && localizaFatura(l.tipo == 'T' ? "T" : "CD", transacao.asInt()) &&
                 m.tela->Q_Pagamento_Fatura.Locate("SEQUENCIAL_TITULO_PAGAR", Value(l.titulo));
     }
@@ -811,30 +852,30 @@ bool Jornada::modificaBaixa(Rng& r) {
     const std::string tabela = l.movimento ? "TORVO_FIN.PAGAMENTO_TITULO" : "TORVO_FIN.PAGAMENTO_FATURA";
     const std::string onde = l.movimento ? "SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :K"
                                          : "ID_PAGAMENTO_FATURA = :M";
-    const Value escrita = m.scalar("SELECT MAX(OBSERVACAO) FROM " + tabela + " WHERE " + onde,
-                                   {{"M", {}, Value(l.movimento ? livros_.movimentos.at(l.movimento).chave
-                                                                : chaveDaFatura_[id])},
-                                    {"K", {}, Value(l.titulo)}});
+    const Value escrita =
+        m.scalar("SELECT MAX(OBSERVACAO) FROM " + tabela + " WHERE " + onde,
+                 {{"M", {}, Value(l.movimento ? livros_.movimentos.at(l.movimento).chave : chaveDaFatura_[id])},
+                  {"K", {}, Value(l.titulo)}});
     if (escrita.toString() != observacao)
         falha("modification-written", "the observation of " + livros_.titulo(l.titulo).numero + "'s " +
                                           std::string(1, l.tipo) + " settlement reads \"" + escrita.toString() +
                                           "\" after the modification");
     // The one row modified, and no other settlement's.
-    const Value vezes = m.scalar("SELECT (SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE OBSERVACAO = :O) + "
-                                 "(SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE OBSERVACAO = :O) FROM DUAL",
-                                 {{"O", {}, Value(observacao)}});
+    const Value vezes = m.scalar(
+        "SELECT (SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE OBSERVACAO = :O) + "
+        "(SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_FATURA WHERE OBSERVACAO = :O) FROM DUAL",
+        {{"O", {}, Value(observacao)}});
     if (vezes.asInt() != 1)
-        falha("modification-touches-its-row-alone", std::to_string(vezes.asInt()) +
-                                                        " settlement rows carry the observation typed for one " +
-                                                        std::string(1, l.tipo) + " row of " +
-                                                        livros_.titulo(l.titulo).numero);
+        falha("modification-touches-its-row-alone",
+              std::to_string(vezes.asInt()) + " settlement rows carry the observation typed for one " +
+                  std::string(1, l.tipo) + " row of " + livros_.titulo(l.titulo).numero);
     if (l.movimento)
         for (std::size_t i = 0; i < livros_.estornos.size(); ++i)
             if (livros_.estornos[i].vivo && livros_.estornos[i].movimento == l.movimento)
                 modificadosAposEstorno_.insert(static_cast<int>(i));
     if (m.livros({"OBSERVACAO"}) != antes)
-        falha("modification-keeps-values", "rows other than the observation changed: " +
-                                               diferenca(m.livros({"OBSERVACAO"}), antes));
+        falha("modification-keeps-values",
+              "rows other than the observation changed: " + diferenca(m.livros({"OBSERVACAO"}), antes));
     return true;
 }
 
@@ -1007,8 +1048,9 @@ bool Jornada::morteNoMeio(Rng& r) {
     std::map<std::int64_t, std::string> antes;
     std::map<std::int64_t, std::int64_t> linhasAntes;
     auto linhasDe = [](db::IConnection& c, std::int64_t k) {
-        return c.run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                     {{"K", {}, Value(k)}})
+        return c
+            .run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                 {{"K", {}, Value(k)}})
             .rows[0][0]
             .asInt();
     };
@@ -1030,8 +1072,7 @@ bool Jornada::morteNoMeio(Rng& r) {
         if (ponto == 2) m.morreDepois = "LIQUIDACAO_TITULOS";
         try {
             baixaPeloBanco(r, b);
-        } catch (...) {
-        }
+        } catch (...) {}
         morre();
         ::_exit(0);
     }
@@ -1166,7 +1207,8 @@ bool Jornada::cancelaMovimento(Rng& r) {
     }
     if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
     if (mv.linhas.size() > 1) {
-        if (!u.viu(kCancelarTodos)) falha("refusal-message", "a movement of several titles was cancelled whole: " + u.todas());
+        if (!u.viu(kCancelarTodos))
+            falha("refusal-message", "a movement of several titles was cancelled whole: " + u.todas());
         if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refusal");
         return true;
     }
@@ -1194,9 +1236,10 @@ bool Jornada::cancelaTransacao(Rng& r) {
     const int grupo = grupos[sorteio(r, grupos.size())];
     const Linha& l = livros_.linhas.at(grupo);
     paginaDeCancelamento();
-    const Value transacao = m.scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
-                                     "WHERE ID_PAGAMENTO_FATURA = :F",
-                                     {{"F", {}, Value(chaveDaFatura_[grupo])}});
+    const Value transacao = m.scalar(
+        "SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA "
+        "WHERE ID_PAGAMENTO_FATURA = :F",
+        {{"F", {}, Value(chaveDaFatura_[grupo])}});
     if (transacao.isNull() || !localizaFatura(l.tipo == 'T' ? "T" : "CD", transacao.asInt())) {
         falha("paid-list", "the settlement of " + livros_.titulo(l.titulo).numero + " is not on the paid page");
         return true;
@@ -1317,7 +1360,8 @@ bool Jornada::desfaz(Rng& r) {
     const std::string livrosAntes = m.livros();
     const bool listado = q.Locate("ID_ESTORNO_PAGAMENTO", Value(chaveDoEstorno_[e]));
     if (listado != livros_.listado(e))
-        falha("reversed-list", "the reversal of movement " + std::to_string(livros_.movimentos.at(est.movimento).chave) +
+        falha("reversed-list", "the reversal of movement " +
+                                   std::to_string(livros_.movimentos.at(est.movimento).chave) +
                                    (listado ? " is" : " is not") + " under \"Baixas Estornadas\"");
     if (!listado) return true;
     std::string depoisDaOutra;
@@ -1338,8 +1382,8 @@ bool Jornada::desfaz(Rng& r) {
         // The server's refusal is raised for the error dialog, wrapped in
         // the undo's own text.
         const std::string esperado = "Ocorreu o erro no processo de desfazer o estorno\r";
-        const std::string titulo = "O título " + livros_.titulo(livros_.desfazRecusadoPor(est)).numero + " " +
-                                   kBaixadoNovamente;
+        const std::string titulo =
+            "O título " + livros_.titulo(livros_.desfazRecusadoPor(est)).numero + " " + kBaixadoNovamente;
         if (ex.rfind(esperado, 0) != 0 || ex.find(titulo) == std::string::npos || ex.back() != '.') {
             std::string porque;
             std::map<std::int64_t, Centavos> devolve;
@@ -1361,10 +1405,10 @@ bool Jornada::desfaz(Rng& r) {
     if (!ex.empty()) falha("no-exception", "the undo raised: " + ex);
     livros_.desfaz(e);
     const bool modificado = modificadosAposEstorno_.count(e) > 0;
-    const std::string depois = linhasDoMovimento(livros_.movimentos.at(est.movimento).chave,
-                                                 modificado ? std::set<std::string>{"OBSERVACAO"}
-                                                            : std::set<std::string>{},
-                                                 titulosQueEstorna(est.movimento, est.linhas.front()));
+    const std::string depois =
+        linhasDoMovimento(livros_.movimentos.at(est.movimento).chave,
+                          modificado ? std::set<std::string>{"OBSERVACAO"} : std::set<std::string>{},
+                          titulosQueEstorna(est.movimento, est.linhas.front()));
     const std::string& esperadas = modificado ? linhasAntesDoEstornoSemObservacao_[e] : linhasAntesDoEstorno_[e];
     if (depois != esperadas)
         falha("undo-restores-rows", "the movement's settlement rows after the undo: " + diferenca(depois, esperadas));
@@ -1373,8 +1417,9 @@ bool Jornada::desfaz(Rng& r) {
     if (!conhecida("reversed-rows-lost")) {
         const std::string transacao = transacaoDe(est.movimento, est.linhas.front());
         if (transacao != transacaoAntesDoEstorno_[e])
-            falha("undo-restores-transaction-rows", "the payment transaction's rows of the reversed titles after the undo: " +
-                                                        diferenca(transacao, transacaoAntesDoEstorno_[e]));
+            falha("undo-restores-transaction-rows",
+                  "the payment transaction's rows of the reversed titles after the undo: " +
+                      diferenca(transacao, transacaoAntesDoEstorno_[e]));
     }
     return true;
 }
@@ -1414,12 +1459,13 @@ std::string Jornada::transacaoDe(int movimento, int linha) {
     Mundo& m = *mundo_;
     const Movimento& mv = livros_.movimentos.at(movimento);
     const std::string titulos = titulosQueEstorna(movimento, linha);
-    const Value transacao = m.scalar("SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
-                                     "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                                     {{"M", {}, Value(mv.chave)}});
+    const Value transacao = m.scalar(
+        "SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+        {{"M", {}, Value(mv.chave)}});
     if (transacao.isNull()) return "";
-    const std::string onde = "ID_TRANSACAO_PAGAMENTO = " + transacao.toString() + " AND SEQUENCIAL_TITULO_PAGAR IN (" +
-                             titulos + ")";
+    const std::string onde =
+        "ID_TRANSACAO_PAGAMENTO = " + transacao.toString() + " AND SEQUENCIAL_TITULO_PAGAR IN (" + titulos + ")";
     return m.foto("TORVO_FIN.TRANSACAO_TITULO_PAGAR", onde, {"ID_PAGAMENTO_TITULO"}) +
            m.foto("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", onde, {"ID_PAGAMENTO_TITULO"});
 }
@@ -1429,21 +1475,26 @@ void Jornada::outraEstorna(int movimento, int linha) {
     Mundo& m = *mundo_;
     const Movimento& mv = livros_.movimentos.at(movimento);
     const Linha& l = livros_.linhas.at(linha);
-    const Value id = m.scalar("SELECT MAX(ID_PAGAMENTO_TITULO) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE "
-                              "SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :K",
-                              {{"M", {}, Value(mv.chave)}, {"K", {}, Value(l.titulo)}});
-    const Value especie = m.scalar("SELECT EM.CODIGO_ESPECIE FROM TORVO_FIN.HISTORICO_BANCARIO H JOIN "
-                                   "TORVO_FIN.ESPECIE_MOVIMENTO EM ON EM.CODIGO_ESPECIE_MOVIMENTO = "
-                                   "H.CODIGO_ESPECIE_MOVIMENTO WHERE H.CODIGO_HISTORICO_BANCARIO = 10");
+    const Value id = m.scalar(
+        "SELECT MAX(ID_PAGAMENTO_TITULO) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO = :M AND SEQUENCIAL_TITULO_PAGAR = :K",
+        {{"M", {}, Value(mv.chave)}, {"K", {}, Value(l.titulo)}});
+    const Value especie = m.scalar(
+        "SELECT EM.CODIGO_ESPECIE FROM TORVO_FIN.HISTORICO_BANCARIO H JOIN "
+        "TORVO_FIN.ESPECIE_MOVIMENTO EM ON EM.CODIGO_ESPECIE_MOVIMENTO = "
+        "H.CODIGO_ESPECIE_MOVIMENTO WHERE H.CODIGO_HISTORICO_BANCARIO = 10");
     const std::string titulos = titulosQueEstorna(movimento, linha);
     const std::string antes = linhasDoMovimento(mv.chave, {}, titulos);
     const std::string antesSemObservacao = linhasDoMovimento(mv.chave, {"OBSERVACAO"}, titulos);
     const std::string transacao = transacaoDe(movimento, linha);
     auto outra = m.outraSessao();
     outra->run("BEGIN torvo_fin.pkg_titulo_pagar.estornar_pagamento(:M, :K, :D, 10, :V, :I, :E); COMMIT; END;",
-               {{"M", {}, Value(mv.chave)}, {"K", {}, Value(l.titulo)},
-                {"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"V", {}, Value(Reais(l.liquido))},
-                {"I", {}, id}, {"E", {}, especie}});
+               {{"M", {}, Value(mv.chave)},
+                {"K", {}, Value(l.titulo)},
+                {"D", DataType::DateTime, Value(DateTime(Dia(0)))},
+                {"V", {}, Value(Reais(l.liquido))},
+                {"I", {}, id},
+                {"E", {}, especie}});
     const int e = livros_.estorna(movimento, linha);
     chaveDoEstorno_[e] = m.scalar("SELECT NVL(MAX(ID_ESTORNO_PAGAMENTO), 0) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt();
     linhasAntesDoEstorno_[e] = antes;
@@ -1456,14 +1507,18 @@ void Jornada::outraEstorna(int movimento, int linha) {
 void Jornada::recibo() {
     Mundo& m = *mundo_;
     const int mov = ultimoMovimento();
-    const Value transacao = m.scalar("SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
-                                     "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                                     {{"M", {}, Value(livros_.movimentos.at(mov).chave)}});
+    const Value transacao = m.scalar(
+        "SELECT ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+        {{"M", {}, Value(livros_.movimentos.at(mov).chave)}});
     const std::int64_t chave = 1 + static_cast<std::int64_t>(recibos_.size());
-    m.run("INSERT INTO TORVO_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_TRANSACAO_PAGAMENTO, "
-          "CODIGO_FORNECEDOR, NUMERO_COMPROVANTE, DATA, SITUACAO) VALUES (:K, :T, 100, :N, :D, 'I')",
-          {{"K", {}, Value(chave)}, {"T", {}, transacao}, {"N", {}, Value("CR-" + std::to_string(chave))},
-           {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
+    m.run(
+        "INSERT INTO TORVO_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_TRANSACAO_PAGAMENTO, "
+        "CODIGO_FORNECEDOR, NUMERO_COMPROVANTE, DATA, SITUACAO) VALUES (:K, :T, 100, :N, :D, 'I')",
+        {{"K", {}, Value(chave)},
+         {"T", {}, transacao},
+         {"N", {}, Value("CR-" + std::to_string(chave))},
+         {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
     // Every row of the settlement: a split's cheques are one transaction.
     const int baixa = livros_.linhas.rbegin()->second.baixa;
     for (const auto& [id, l] : livros_.linhas)
@@ -1544,9 +1599,7 @@ bool Jornada::fracionadoCancelaUm(Rng& r) {
 }
 
 // The movement of the last settlement the books wrote; 0 for none.
-int Jornada::ultimoMovimento() const {
-    return livros_.linhas.empty() ? 0 : livros_.linhas.rbegin()->second.movimento;
-}
+int Jornada::ultimoMovimento() const { return livros_.linhas.empty() ? 0 : livros_.linhas.rbegin()->second.movimento; }
 
 // Several take-backs on one title or one movement, each of its own
 // settlement: pay B, reverse B, pay C, cancel C, undo B; or, on a
@@ -1622,125 +1675,128 @@ bool Jornada::executa(Operacao op, Rng& r) {
     Baixa b;
     // Without a foreign currency configured the dollar account pays
     // nothing (the start refuses its currency): those days pay from reais.
-    if (semMoedaEstrangeira_ && (op == Operacao::DolarPelaContaDolar || op == Operacao::EuroPelaContaDolar ||
-                                 op == Operacao::CotacaoDigitada))
+    if (semMoedaEstrangeira_ &&
+        (op == Operacao::DolarPelaContaDolar || op == Operacao::EuroPelaContaDolar || op == Operacao::CotacaoDigitada))
         return false;
     switch (op) {
-        case Operacao::BancoCheque:
-            b.titulos = escolheTitulos(r, kReal, 3);
-            b.recibo = !conhecida("withholding-other-receipt") && sorteio(r, 3) == 0;
-            return baixaPeloBanco(r, b);
-        case Operacao::BancoTransferencia:
-            b.historico = 803;
-            b.titulos = escolheTitulos(r, kReal, 3);
-            b.recibo = !conhecida("withholding-other-receipt") && sorteio(r, 3) == 0;
-            return baixaPeloBanco(r, b);
-        case Operacao::Parcial:
-        case Operacao::ParcialDolar: {
-            b.titulos = escolheTitulos(r, op == Operacao::ParcialDolar ? kDolar : kReal, 1, conhecida("partial-fine-twice") ? Filtro::Simples : Filtro::Qualquer);
-            b.historico = sorteio(r, 2) == 0 ? 801 : 803;
-            const Titulo& t = livros_.titulo(b.titulos.front());
-            // What a typed gross settles of a title whose open value leaves
-            // its abatement out is not the books' to say.
-            if (t.abatimento) return false;
-            const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Livros::fator(t, kReal));
-            if (aberto < 200) return false;
-            // Now and then all but a few cents, which stay open.
-            b.brutoDigitado = sorteio(r, 4) == 0
-                                  ? aberto - 1 - static_cast<Centavos>(sorteio(r, 60))
-                                  : 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto - 100)));
-            return baixaPeloBanco(r, b);
-        }
-        case Operacao::AlemDoAberto: {
-            b.titulos = escolheTitulos(r, kReal, 1, conhecida("gross-bound-counts-additions") ? Filtro::Simples : Filtro::Qualquer);
-            const Titulo& t = livros_.titulo(b.titulos.front());
-            b.brutoDigitado = livros_.aberto(t) + 1 + static_cast<Centavos>(sorteio(r, 10000));
-            return baixaPeloBanco(r, b);
-        }
-        case Operacao::DolarPelaContaNacional:
-            // Now and then the type's default is the dollar account and the
-            // user types the national one: the dialog converts the titles
-            // again, from dollars into reais.
-            // The account change prepares its rows by the other variant,
-            // which leaves the boleto fee out and takes the interest charged
-            // as other charges; what the books say of those two there is not
-            // settled.
-            if (sorteio(r, 2) == 0 && !semMoedaEstrangeira_) b.tipo = 5;
-            b.titulos = escolheTitulos(r, kDolar, 3, b.tipo == 5 ? Filtro::SemBoletoNemJuros : Filtro::Qualquer);
-            return baixaPeloBanco(r, b);
-        case Operacao::DolarPelaContaDolar:
-            b.tipo = 5;
-            b.conta = 802;
-            b.historico = sorteio(r, 2) == 0 ? 801 : 803;
-            b.titulos = escolheTitulos(r, kDolar, 2);
-            return baixaPeloBanco(r, b);
-        case Operacao::BaixaSemMovimento: return baixaSemMovimento(r, kReal);
-        case Operacao::BaixaSemMovimentoDolar: return baixaSemMovimento(r, kDolar);
-        case Operacao::CancelaMovimento: return cancelaMovimento(r);
-        case Operacao::CancelaTitulo: return cancelaTitulo(r);
-        case Operacao::CancelaTransacao: return cancelaTransacao(r);
-        case Operacao::Estorna: return estorna(r);
-        case Operacao::DesfazEstorno: return desfaz(r);
-        case Operacao::SegundaSessao: {
-            b.segundaSessao = true;
-            b.titulos = escolheTitulos(r, kReal, 1, Filtro::Simples);
-            if (livros_.aberto(livros_.titulo(b.titulos.front())) < 200) return false;
-            return baixaPeloBanco(r, b);
-        }
-        case Operacao::Adiantamentos: return baixaComAdiantamentos(r);
-        case Operacao::MorteNoMeio: return morteNoMeio(r);
-        case Operacao::TrocaCheque: return trocaCheque(r);
-        case Operacao::ChequesFracionados: {
-            b.titulos = escolheTitulos(r, kReal, 3);
-            Centavos total = 0;
-            for (std::int64_t k : b.titulos) total += livros_.prepara(livros_.titulo(k), kReal).liquido;
-            if (total < 300) return false;
-            b.valorCheque = std::max<Centavos>(100, total / static_cast<Centavos>(2 + sorteio(r, 3)) +
-                                                        static_cast<Centavos>(sorteio(r, 100)));
-            if (b.valorCheque >= total) b.valorCheque = total / 2;
-            return baixaPeloBanco(r, b);
-        }
-        case Operacao::ChequesRecebidos: return chequesRecebidos(r);
-        case Operacao::Compensacao: return compensacao(r);
-        case Operacao::ModificaBaixa: return modificaBaixa(r);
-        case Operacao::FalhaDaImpressora:
-            b.tipo = 7;
-            b.imprime = true;
-            b.titulos = escolheTitulos(r, kReal, 2);
-            return baixaPeloBanco(r, b);
-        // A third currency's titles are prepared again by the dialog (the
-        // other variant, as for the account change).
-        case Operacao::EuroPelaContaNacional:
-            b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
-            return baixaPeloBanco(r, b);
-        case Operacao::EuroPelaContaDolar:
-            b.tipo = 5;
-            b.conta = 802;
-            b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
-            return baixaPeloBanco(r, b);
-        case Operacao::AtrasadoEmPartes: return atrasadoEmPartes(r);
-        case Operacao::CotacaoDigitada:
-            // Euro titles from the dollar account: the rate typed, or the
-            // field only passed through.
-            b.tipo = 5;
-            b.conta = 802;
-            b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
-            if (sorteio(r, 2) == 0 || conhecida("rate-field-passed-through"))
-                b.cotacaoDigitada =
-                    1.15 + static_cast<double>(sorteio(r, conhecida("typed-rate-above-day-refused") ? 1001 : 2000)) / 10000.0;
-            else
-                b.passaPelaCotacao = true;
-            return baixaPeloBanco(r, b);
-        case Operacao::Sequencia: return sequencia(r);
-        case Operacao::RetencaoEmDuasBaixas: return retencaoEmDuasBaixas(r);
-        case Operacao::CancelaCadaTitulo: return cancelaCadaTitulo(r);
-        case Operacao::FracionadoCancelaUm: return fracionadoCancelaUm(r);
-        case Operacao::OutraSessaoNaPergunta: return outraSessaoNaPergunta(r);
-        case Operacao::CancelaComEstornoDaOutra: return cancelaComEstornoDaOutra(r);
-        case Operacao::FalhaDoServidor:
-            b.falhaServidor = true;
-            b.titulos = escolheTitulos(r, kReal, 2);
-            return baixaPeloBanco(r, b);
+    case Operacao::BancoCheque:
+        b.titulos = escolheTitulos(r, kReal, 3);
+        b.recibo = !conhecida("withholding-other-receipt") && sorteio(r, 3) == 0;
+        return baixaPeloBanco(r, b);
+    case Operacao::BancoTransferencia:
+        b.historico = 803;
+        b.titulos = escolheTitulos(r, kReal, 3);
+        b.recibo = !conhecida("withholding-other-receipt") && sorteio(r, 3) == 0;
+        return baixaPeloBanco(r, b);
+    case Operacao::Parcial:
+    case Operacao::ParcialDolar: {
+        b.titulos = escolheTitulos(r, op == Operacao::ParcialDolar ? kDolar : kReal, 1,
+                                   conhecida("partial-fine-twice") ? Filtro::Simples : Filtro::Qualquer);
+        b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+        const Titulo& t = livros_.titulo(b.titulos.front());
+        // What a typed gross settles of a title whose open value leaves
+        // its abatement out is not the books' to say.
+        if (t.abatimento) return false;
+        const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Livros::fator(t, kReal));
+        if (aberto < 200) return false;
+        // Now and then all but a few cents, which stay open.
+        b.brutoDigitado = sorteio(r, 4) == 0
+                              ? aberto - 1 - static_cast<Centavos>(sorteio(r, 60))
+                              : 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto - 100)));
+        return baixaPeloBanco(r, b);
+    }
+    case Operacao::AlemDoAberto: {
+        b.titulos =
+            escolheTitulos(r, kReal, 1, conhecida("gross-bound-counts-additions") ? Filtro::Simples : Filtro::Qualquer);
+        const Titulo& t = livros_.titulo(b.titulos.front());
+        b.brutoDigitado = livros_.aberto(t) + 1 + static_cast<Centavos>(sorteio(r, 10000));
+        return baixaPeloBanco(r, b);
+    }
+    case Operacao::DolarPelaContaNacional:
+        // Now and then the type's default is the dollar account and the
+        // user types the national one: the dialog converts the titles
+        // again, from dollars into reais.
+        // The account change prepares its rows by the other variant,
+        // which leaves the boleto fee out and takes the interest charged
+        // as other charges; what the books say of those two there is not
+        // settled.
+        if (sorteio(r, 2) == 0 && !semMoedaEstrangeira_) b.tipo = 5;
+        b.titulos = escolheTitulos(r, kDolar, 3, b.tipo == 5 ? Filtro::SemBoletoNemJuros : Filtro::Qualquer);
+        return baixaPeloBanco(r, b);
+    case Operacao::DolarPelaContaDolar:
+        b.tipo = 5;
+        b.conta = 802;
+        b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+        b.titulos = escolheTitulos(r, kDolar, 2);
+        return baixaPeloBanco(r, b);
+    case Operacao::BaixaSemMovimento: return baixaSemMovimento(r, kReal);
+    case Operacao::BaixaSemMovimentoDolar: return baixaSemMovimento(r, kDolar);
+    case Operacao::CancelaMovimento: return cancelaMovimento(r);
+    case Operacao::CancelaTitulo: return cancelaTitulo(r);
+    case Operacao::CancelaTransacao: return cancelaTransacao(r);
+    case Operacao::Estorna: return estorna(r);
+    case Operacao::DesfazEstorno: return desfaz(r);
+    case Operacao::SegundaSessao: {
+        b.segundaSessao = true;
+        b.titulos = escolheTitulos(r, kReal, 1, Filtro::Simples);
+        if (livros_.aberto(livros_.titulo(b.titulos.front())) < 200) return false;
+        return baixaPeloBanco(r, b);
+    }
+    case Operacao::Adiantamentos: return baixaComAdiantamentos(r);
+    case Operacao::MorteNoMeio: return morteNoMeio(r);
+    case Operacao::TrocaCheque: return trocaCheque(r);
+    case Operacao::ChequesFracionados: {
+        b.titulos = escolheTitulos(r, kReal, 3);
+        Centavos total = 0;
+        for (std::int64_t k : b.titulos) total += livros_.prepara(livros_.titulo(k), kReal).liquido;
+        if (total < 300) return false;
+        b.valorCheque = std::max<Centavos>(
+            100, total / static_cast<Centavos>(2 + sorteio(r, 3)) + static_cast<Centavos>(sorteio(r, 100)));
+        if (b.valorCheque >= total) b.valorCheque = total / 2;
+        return baixaPeloBanco(r, b);
+    }
+    case Operacao::ChequesRecebidos: return chequesRecebidos(r);
+    case Operacao::Compensacao: return compensacao(r);
+    case Operacao::ModificaBaixa: return modificaBaixa(r);
+    case Operacao::FalhaDaImpressora:
+        b.tipo = 7;
+        b.imprime = true;
+        b.titulos = escolheTitulos(r, kReal, 2);
+        return baixaPeloBanco(r, b);
+    // A third currency's titles are prepared again by the dialog (the
+    // other variant, as for the account change).
+    case Operacao::EuroPelaContaNacional:
+        b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
+        return baixaPeloBanco(r, b);
+    case Operacao::EuroPelaContaDolar:
+        b.tipo = 5;
+        b.conta = 802;
+        b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
+        return baixaPeloBanco(r, b);
+    case Operacao::AtrasadoEmPartes: return atrasadoEmPartes(r);
+    case Operacao::CotacaoDigitada:
+        // Euro titles from the dollar account: the rate typed, or the
+        // field only passed through.
+        b.tipo = 5;
+        b.conta = 802;
+        b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
+        if (sorteio(r, 2) == 0 || conhecida("rate-field-passed-through"))
+            b.cotacaoDigitada =
+                1.15 +
+                static_cast<double>(sorteio(r, conhecida("typed-rate-above-day-refused") ? 1001 : 2000)) / 10000.0;
+        else
+            b.passaPelaCotacao = true;
+        return baixaPeloBanco(r, b);
+    case Operacao::Sequencia: return sequencia(r);
+    case Operacao::RetencaoEmDuasBaixas: return retencaoEmDuasBaixas(r);
+    case Operacao::CancelaCadaTitulo: return cancelaCadaTitulo(r);
+    case Operacao::FracionadoCancelaUm: return fracionadoCancelaUm(r);
+    case Operacao::OutraSessaoNaPergunta: return outraSessaoNaPergunta(r);
+    case Operacao::CancelaComEstornoDaOutra: return cancelaComEstornoDaOutra(r);
+    case Operacao::FalhaDoServidor:
+        b.falhaServidor = true;
+        b.titulos = escolheTitulos(r, kReal, 2);
+        return baixaPeloBanco(r, b);
     }
     return false;
 }
@@ -1790,7 +1846,8 @@ void Jornada::confere() {
             n.linhas.push_back(l);
         }
     }
-    for (const auto& row : m.run("SELECT SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NOT NULL").rows)
+    for (const auto& row :
+         m.run("SELECT SEQUENCIAL_TITULO_PAGAR FROM TORVO_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NOT NULL").rows)
         banco[row[0].asInt()].baixado = true;
     auto texto = [](const Linha& l) {
         return reais(l.bruto) + "+" + reais(l.acrescimo) + "+" + reais(l.acrescimo2) + "-" + reais(l.desconto1) + "-" +
@@ -1840,7 +1897,10 @@ void Jornada::confere() {
             for (const Linha& l : noBanco.linhas) db += texto(l) + " ";
             for (const Linha& l : nosLivros) livro += texto(l) + " ";
             std::ostringstream o;
-            o << "title " << t.numero << " (" << (t.moeda == kDolar ? "US$ " : t.moeda == kEuro ? "EUR " : "R$ ")
+            o << "title " << t.numero << " ("
+              << (t.moeda == kDolar  ? "US$ "
+                  : t.moeda == kEuro ? "EUR "
+                                     : "R$ ")
               << reais(t.valor);
             if (t.multa) o << ", fine " << reais(t.multa);
             if (t.moraDiaria) o << ", daily interest " << reais(t.moraDiaria) << " x " << t.atraso;
@@ -1849,7 +1909,8 @@ void Jornada::confere() {
             if (t.boleto) o << ", boleto fee " << reais(t.boleto);
             if (t.abatimento) o << ", abatement " << reais(t.abatimento);
             if (t.descontoDiario) o << ", daily discount " << reais(t.descontoDiario) << " x " << t.antecipacao;
-            if (t.desconto) o << ", discount " << (t.percentual ? std::to_string(t.desconto / 100.0) + "%" : reais(t.desconto));
+            if (t.desconto)
+                o << ", discount " << (t.percentual ? std::to_string(t.desconto / 100.0) + "%" : reais(t.desconto));
             if (t.fechamento) o << ", closed at " << t.fechamento;
             o << "): settlement rows (gross+add1+add2-disc1-disc2=net) " << db << "where the books say " << livro;
             falha("title-rows", o.str());
@@ -1860,8 +1921,8 @@ void Jornada::confere() {
         // currency, may take back a fraction more: never a cent a row.
         const double folga = 0.5 * static_cast<double>(std::max<std::size_t>(1, noBanco.linhas.size()));
         if ((noBanco.face - Reais(t.valor)) * 100.0 > folga + 1e-6)
-            falha("settled-beyond-face", "title " + t.numero + " settled " + std::to_string(noBanco.face) + " of its " +
-                                             reais(t.valor));
+            falha("settled-beyond-face",
+                  "title " + t.numero + " settled " + std::to_string(noBanco.face) + " of its " + reais(t.valor));
         const bool baixadoNoBanco = noBanco.baixado;
         if (baixadoNoBanco != livros_.baixado(t))
             falha("title-settled-state", "title " + t.numero + (baixadoNoBanco ? " settled" : " open") +
@@ -1885,39 +1946,43 @@ void Jornada::confere() {
             const auto& fora = livros_.movimentos.at(l.movimento).estornadas;
             vale = vale || l.viva || std::find(fora.begin(), fora.end(), id) != fora.end();
         }
-        const std::string situacao = m.scalar("SELECT SITUACAO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE "
-                                              "ID_COMPROVANTE_RETENCAO_IVA = :K",
-                                              {{"K", {}, Value(k)}})
+        const std::string situacao = m.scalar(
+                                          "SELECT SITUACAO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE "
+                                          "ID_COMPROVANTE_RETENCAO_IVA = :K",
+                                          {{"K", {}, Value(k)}})
                                          .toString();
         if ((situacao == "I") != vale)
             falha("receipt-valid-while-its-settlement-stands",
                   "withholding receipt CR-" + std::to_string(k) + " of the settlement of " +
-                      livros_.titulo(livros_.linhas.at(linhas.front()).titulo).numero + " is '" + situacao + "' where " +
-                      (vale ? "its settlement stands" : "its settlement was cancelled"));
+                      livros_.titulo(livros_.linhas.at(linhas.front()).titulo).numero + " is '" + situacao +
+                      "' where " + (vale ? "its settlement stands" : "its settlement was cancelled"));
     }
     for (const auto& [k, c] : livros_.chequesRecebidos) {
         const bool liquidado = !m.scalar("SELECT DATA_BAIXA FROM TORVO_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :K",
                                          {{"K", {}, Value(k)}})
                                     .isNull();
         if (liquidado != c.liquidado)
-            falha("received-cheque-state", "received cheque " + std::to_string(k) + (liquidado ? " liquidated" : " open") +
+            falha("received-cheque-state", "received cheque " + std::to_string(k) +
+                                               (liquidado ? " liquidated" : " open") +
                                                " where the books say otherwise");
     }
     for (const auto& [k, rc] : livros_.receber) {
-        const Value aberto = m.scalar("SELECT TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:K, SYSDATE) FROM DUAL",
-                                      {{"K", {}, Value(k)}});
-        const bool baixado = !m.scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K",
-                                       {{"K", {}, Value(k)}})
-                                  .isNull();
+        const Value aberto =
+            m.scalar("SELECT TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:K, SYSDATE) FROM DUAL", {{"K", {}, Value(k)}});
+        const bool baixado =
+            !m.scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K",
+                      {{"K", {}, Value(k)}})
+                 .isNull();
         if (Centavo(aberto.asDouble()) != livros_.abertoReceber(rc) || baixado != (livros_.abertoReceber(rc) == 0))
             falha("receivable-left", "receivable R-" + std::to_string(k) + " of " + reais(rc.valor) + " has " +
                                          reais(Centavo(aberto.asDouble())) + (baixado ? " left, settled," : " left") +
                                          " where the books say " + reais(livros_.abertoReceber(rc)));
     }
     for (const auto& [k, a] : livros_.adiantamentos) {
-        const Value usado = m.scalar("SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
-                                     "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :K",
-                                     {{"K", {}, Value(k)}});
+        const Value usado = m.scalar(
+            "SELECT NVL(SUM(VALOR_PAGO), 0) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
+            "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :K",
+            {{"K", {}, Value(k)}});
         const Centavos saldo = a.valor - Centavo(usado.asDouble());
         if (saldo != livros_.saldo(a))
             falha("advance-left", "advance " + a.numero + " of " + reais(a.valor) + " has " + reais(saldo) +
@@ -1936,19 +2001,22 @@ void Jornada::confere() {
             falha("movement-exists", "movement " + std::to_string(mv.chave) + " is gone");
             continue;
         }
-        const Value documento = m.scalar("SELECT DOCUMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
-                                         "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                                         {{"M", {}, Value(mv.chave)}});
+        const Value documento = m.scalar(
+            "SELECT DOCUMENTO FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE "
+            "SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+            {{"M", {}, Value(mv.chave)}});
         if (!mv.documento.empty() && documento.toString() != mv.documento)
-            falha("movement-document", "movement " + std::to_string(mv.chave) + " carries number " + documento.toString() +
-                                           " where the books say " + mv.documento);
-        if (!perto(Centavo(valor.asDouble()), livros_.valor(mv), 3 * static_cast<Centavos>(mv.linhas.size() + mv.estornadas.size())))
+            falha("movement-document", "movement " + std::to_string(mv.chave) + " carries number " +
+                                           documento.toString() + " where the books say " + mv.documento);
+        if (!perto(Centavo(valor.asDouble()), livros_.valor(mv),
+                   3 * static_cast<Centavos>(mv.linhas.size() + mv.estornadas.size())))
             falha("movement-value", "movement " + std::to_string(mv.chave) + " of " + reais(Centavo(valor.asDouble())) +
                                         " where the books say " + reais(livros_.valor(mv)));
         Centavos soma = 0;
         const db::Binds b{{"M", {}, Value(mv.chave)}};
         for (const auto& row :
-             m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M", b).rows)
+             m.run("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M", b)
+                 .rows)
             soma += Centavo(row[0].asDouble());
         for (const auto& row : m.run("SELECT T.VALOR_LIQUIDO FROM TORVO_FIN.ESTORNO_PAGAMENTO_TITULO T JOIN "
                                      "TORVO_FIN.ESTORNO_PAGAMENTO E ON E.ID_ESTORNO_PAGAMENTO = T.ID_ESTORNO_PAGAMENTO "
@@ -1958,18 +2026,20 @@ void Jornada::confere() {
             soma += Centavo(row[0].asDouble());
         if (soma != Centavo(valor.asDouble()))
             falha("movement-equals-net-of-rows", "movement " + std::to_string(mv.chave) + " of " +
-                                                     reais(Centavo(valor.asDouble())) + " pays rows of net " + reais(soma));
+                                                     reais(Centavo(valor.asDouble())) + " pays rows of net " +
+                                                     reais(soma));
     }
-    const std::int64_t noBanco = m.scalar("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP'").asInt();
+    const std::int64_t noBanco =
+        m.scalar("SELECT COUNT(*) FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'LTP'").asInt();
     if (noBanco != movimentos)
-        falha("movement-count", std::to_string(noBanco) + " settlement movements where the books have " +
-                                    std::to_string(movimentos));
+        falha("movement-count",
+              std::to_string(noBanco) + " settlement movements where the books have " + std::to_string(movimentos));
     std::int64_t estornos = 0;
     for (const auto& e : livros_.estornos) estornos += e.vivo ? 1 : 0;
     const std::int64_t estornosNoBanco = m.scalar("SELECT COUNT(*) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt();
     if (estornosNoBanco != estornos)
-        falha("reversal-count", std::to_string(estornosNoBanco) + " reversals where the books have " +
-                                    std::to_string(estornos));
+        falha("reversal-count",
+              std::to_string(estornosNoBanco) + " reversals where the books have " + std::to_string(estornos));
 }
 
 std::optional<Falha> Jornada::joga(const Passo& p) {
@@ -1995,9 +2065,10 @@ std::optional<Falha> Jornada::joga(const Passo& p) {
         }
     }
     if (std::getenv("TORVO_SIM_TRACE"))
-        std::cout << "  books compared in "
-                  << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
-                  << " ms" << std::endl;
+        std::cout
+            << "  books compared in "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
+            << " ms" << std::endl;
     if (!erro_) return std::nullopt;
     return Falha{0, erro_->invariante, erro_->texto};
 }

@@ -122,8 +122,8 @@ private:
         Centavos valorCheque = 0;  // split into cheques of this value
         bool segundaSessao = false;
         bool falhaServidor = false;
-        bool imprime = false;  // the cheque printed on a port that fails
-        bool recibo = false;   // a withholding receipt given for it
+        bool imprime = false;                   // the cheque printed on a port that fails
+        bool recibo = false;                    // a withholding receipt given for it
         std::optional<double> cotacaoDigitada;  // the exchange rate typed
         bool passaPelaCotacao = false;          // its field entered and left untouched
     };

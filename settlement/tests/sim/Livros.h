@@ -81,10 +81,10 @@ struct Linha {
     // A percentage discount's rate (hundredths of a percent), taken of
     // whichever gross the row has.
     Centavos percentual = 0;
-    int moeda = kReal;    // the paying account's currency
-    double fator = 1.0;   // from the title's currency into that one
-    int movimento = 0;    // model key of the movement; 0 for a write-off
-    char tipo = 'B';      // B bank, N write-off, A advances, T received cheques, C compensation
+    int moeda = kReal;   // the paying account's currency
+    double fator = 1.0;  // from the title's currency into that one
+    int movimento = 0;   // model key of the movement; 0 for a write-off
+    char tipo = 'B';     // B bank, N write-off, A advances, T received cheques, C compensation
     bool viva = true;
     bool outraSessao = false;  // written by the other session, with no additions
     // The first row of a received-cheques or compensation settlement: its
@@ -137,9 +137,9 @@ struct Titulo {
     // the gross when percentual; given only while its date has not passed.
     Centavos desconto = 0;
     bool percentual = false;
-    int atraso = 0;        // days late on the settlement day
-    int antecipacao = 0;   // days before the original due date
-    double fechamento = 0; // the title's closing rate into reais, 0 for none
+    int atraso = 0;         // days late on the settlement day
+    int antecipacao = 0;    // days before the original due date
+    double fechamento = 0;  // the title's closing rate into reais, 0 for none
     bool vencido = false;
     std::vector<int> linhas;
     bool temComponentes() const {
@@ -153,7 +153,7 @@ struct Movimento {
     int conta = 0;
     bool cheque = false;
     std::string documento;
-    std::vector<int> linhas;  // live rows, in the order they were written
+    std::vector<int> linhas;      // live rows, in the order they were written
     std::vector<int> estornadas;  // rows a standing reversal took away
     bool existe = true;
 };
@@ -304,10 +304,9 @@ public:
         if (baldes.a1Mora) l.acrescimo += mora + juros;
         if (baldes.a2Mora) l.acrescimo2 += mora + juros;
         const Centavos abatimento = quota(t.abatimento);
-        const Centavos desconto =
-            t.desconto == 0 ? 0
-            : t.percentual  ? Centavo(Reais(l.bruto) * static_cast<double>(t.desconto) / 10000.0)
-                            : quota(t.desconto);
+        const Centavos desconto = t.desconto == 0 ? 0
+                                  : t.percentual  ? Centavo(Reais(l.bruto) * static_cast<double>(t.desconto) / 10000.0)
+                                                  : quota(t.desconto);
         const Centavos diario = t.antecipacao > 0 ? quota(t.descontoDiario * t.antecipacao) : 0;
         if (baldes.d1Abatimento) l.desconto1 += abatimento;
         if (baldes.d2Abatimento) l.desconto2 += abatimento;
@@ -418,8 +417,8 @@ public:
                 const bool ultima = parte == falta;
                 for (int i = 0; i < 5; ++i) {
                     const Centavos todo = t.*baldes[i];
-                    p.*baldes[i] = ultima ? todo - dado[i]
-                                          : std::llround(static_cast<double>(todo) * parte / t.liquido);
+                    p.*baldes[i] =
+                        ultima ? todo - dado[i] : std::llround(static_cast<double>(todo) * parte / t.liquido);
                     dado[i] += p.*baldes[i];
                 }
                 p.bruto = ultima ? t.bruto - brutoDado : p.liquido - p.acrescimos() + p.descontos();

@@ -54,13 +54,19 @@ public:
         for (int f = 1; f <= 4; ++f)
             run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
                 "VALUES (:C, :N, :D, 1, 1)",
-                {{"C", {}, Value(f)}, {"N", {}, Value("9" + std::to_string(f))},
+                {{"C", {}, Value(f)},
+                 {"N", {}, Value("9" + std::to_string(f))},
                  {"D", {}, Value("CONTA " + std::to_string(f))}});
         // The fine into addition 1, each bucket with its ledger account.
-        const std::pair<const char*, int> contas[] = {
-            {"PAG_ACRESCIMO1", 1}, {"PAG_ACRESCIMO2", 2}, {"PAG_DESCONTO1", 3}, {"PAG_DESCONTO2", 4},
-            {"PAG_ACRESCIMO1_MULTA", 1}, {"PERMITE_PAGAMENTO_ANTECIPADO", 1}, {"PAG_ACRESCIMO1_PERMITE_CONTA", 1},
-            {"PAG_ACRESCIMO1_PERMITE_VALOR", 1}, {"LIQUIDA_VARIOS_CHEQUES", 1}};
+        const std::pair<const char*, int> contas[] = {{"PAG_ACRESCIMO1", 1},
+                                                      {"PAG_ACRESCIMO2", 2},
+                                                      {"PAG_DESCONTO1", 3},
+                                                      {"PAG_DESCONTO2", 4},
+                                                      {"PAG_ACRESCIMO1_MULTA", 1},
+                                                      {"PERMITE_PAGAMENTO_ANTECIPADO", 1},
+                                                      {"PAG_ACRESCIMO1_PERMITE_CONTA", 1},
+                                                      {"PAG_ACRESCIMO1_PERMITE_VALOR", 1},
+                                                      {"LIQUIDA_VARIOS_CHEQUES", 1}};
         for (const auto& [coluna, valor] : contas) parametros(1, coluna, Value(valor));
         InstalaDialogoBaixa();
         InstalaTelasDaLiquidacao();
@@ -89,26 +95,35 @@ public:
 
     // The company's buckets for each component.
     void baldes(const Baldes& b) {
-        const std::pair<const char*, bool> flags[] = {
-            {"PAG_ACRESCIMO1_MULTA", b.a1Multa},       {"PAG_ACRESCIMO1_MORA", b.a1Mora},
-            {"PAG_ACRESCIMO1_OUTROS", b.a1Outros},     {"PAG_ACRESCIMO2_MULTA", b.a2Multa},
-            {"PAG_ACRESCIMO2_MORA", b.a2Mora},         {"PAG_ACRESCIMO2_OUTROS", b.a2Outros},
-            {"PAG_DESCONTO1_DESCONTO_ATE", b.d1Ate},   {"PAG_DESCONTO1_ABATIMENTO", b.d1Abatimento},
-            {"PAG_DESCONTO1_DESCONTO_DIARIO", b.d1Diario}, {"PAG_DESCONTO2_DESCONTO_ATE", b.d2Ate},
-            {"PAG_DESCONTO2_ABATIMENTO", b.d2Abatimento},  {"PAG_DESCONTO2_DESCONTO_DIARIO", b.d2Diario}};
+        const std::pair<const char*, bool> flags[] = {{"PAG_ACRESCIMO1_MULTA", b.a1Multa},
+                                                      {"PAG_ACRESCIMO1_MORA", b.a1Mora},
+                                                      {"PAG_ACRESCIMO1_OUTROS", b.a1Outros},
+                                                      {"PAG_ACRESCIMO2_MULTA", b.a2Multa},
+                                                      {"PAG_ACRESCIMO2_MORA", b.a2Mora},
+                                                      {"PAG_ACRESCIMO2_OUTROS", b.a2Outros},
+                                                      {"PAG_DESCONTO1_DESCONTO_ATE", b.d1Ate},
+                                                      {"PAG_DESCONTO1_ABATIMENTO", b.d1Abatimento},
+                                                      {"PAG_DESCONTO1_DESCONTO_DIARIO", b.d1Diario},
+                                                      {"PAG_DESCONTO2_DESCONTO_ATE", b.d2Ate},
+                                                      {"PAG_DESCONTO2_ABATIMENTO", b.d2Abatimento},
+                                                      {"PAG_DESCONTO2_DESCONTO_DIARIO", b.d2Diario}};
         for (const auto& [coluna, valor] : flags) parametros(1, coluna, Value(valor ? 1 : 0));
     }
     void conta(int chave, const std::string& numero, int indice) {
         run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, "
             "CODIGO_INDICE, ATIVA) VALUES (:K, 1, 1, '10', 10, :N, '7', :D, :D, :D, :I, 'S')",
-            {{"K", {}, Value(chave)}, {"N", {}, Value(numero)}, {"D", {}, Value("CONTA " + numero)},
+            {{"K", {}, Value(chave)},
+             {"N", {}, Value(numero)},
+             {"D", {}, Value("CONTA " + numero)},
              {"I", {}, Value(indice)}});
     }
     void historico(int codigo, const std::string& descricao, int especie, int alteraEspecie) {
         run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
             "PERMITE_ALTERAR_ESPECIE, GERA_CREDITO_INDEFINIDO) VALUES (:C, :D, :E, :P, 0)",
-            {{"C", {}, Value(codigo)}, {"D", {}, Value(descricao)}, {"E", {}, Value(especie)},
+            {{"C", {}, Value(codigo)},
+             {"D", {}, Value(descricao)},
+             {"E", {}, Value(especie)},
              {"P", {}, Value(alteraEspecie)}});
     }
     void contaDoTipo(int tipo, int conta) {
@@ -120,7 +135,8 @@ public:
         run("INSERT INTO TORVO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
             "CODIGO_CLIENTE, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, NUMERO_CHEQUE, DATA_VENCIMENTO, VALOR) "
             "VALUES (:K, 1, 1, 500, 1, '10', '555', :N, :V, :VA)",
-            {{"K", {}, Value(chave)}, {"N", {}, Value(std::to_string(700000 + chave))},
+            {{"K", {}, Value(chave)},
+             {"N", {}, Value(std::to_string(700000 + chave))},
              {"V", platform::DataType::DateTime, Value(platform::DateTime(payables::testing::Dia(10)))},
              {"VA", {}, Value(Reais(valor))}});
     }
@@ -129,7 +145,8 @@ public:
         run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, "
             "CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) "
             "VALUES (:K, 100, 1, 1, 1, :N, :D, :D, :V)",
-            {{"K", {}, Value(chave)}, {"N", {}, Value("R-" + std::to_string(chave))},
+            {{"K", {}, Value(chave)},
+             {"N", {}, Value("R-" + std::to_string(chave))},
              {"D", platform::DataType::DateTime, Value(platform::DateTime(payables::testing::Dia(-5)))},
              {"V", {}, Value(Reais(valor))}});
     }
@@ -170,11 +187,11 @@ public:
     // Columns in Fora are left out of the settlement rows.
     std::string livros(const std::set<std::string>& fora = {}) {
         std::string s;
-        for (const char* t : {"TORVO_FIN.TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA",
-                              "TORVO_FIN.MOVIMENTO_BANCARIO", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
-                              "TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.ESTORNO_PAGAMENTO",
-                              "TORVO_FIN.ESTORNO_PAGAMENTO_TITULO", "TORVO_FIN.CHEQUE_PRE", "TORVO_FIN.TITULO_RECEBER",
-                              "TORVO_FIN.RECEBIMENTO_FATURA"}) {
+        for (const char* t :
+             {"TORVO_FIN.TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA",
+              "TORVO_FIN.MOVIMENTO_BANCARIO", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", "TORVO_FIN.TRANSACAO_TITULO_PAGAR",
+              "TORVO_FIN.ESTORNO_PAGAMENTO", "TORVO_FIN.ESTORNO_PAGAMENTO_TITULO", "TORVO_FIN.CHEQUE_PRE",
+              "TORVO_FIN.TITULO_RECEBER", "TORVO_FIN.RECEBIMENTO_FATURA"}) {
             const std::string tabela(t);
             const bool pagamento = tabela == "TORVO_FIN.PAGAMENTO_TITULO" || tabela == "TORVO_FIN.PAGAMENTO_FATURA";
             s += tabela + ":\n" + foto(tabela, "1 = 1", pagamento ? fora : std::set<std::string>{});

@@ -38,12 +38,9 @@ public:
     std::map<std::string, std::function<void()>> antesDe;
     // Answer to questions not in the table: No.
     std::map<std::string, ui::TModalResult> respostas = {
-        {"Confirma baixa do título!", ui::mrYes},
-        {"Você deseja realmente cancelar a baixa ?", ui::mrYes},
-        {"Deseja desfazer o estorno", ui::mrYes},
-        {"Este pagamento esta vinculado a um cheque", ui::mrYes},
-        {"Deseja estornar o pagamento", ui::mrYes},
-        {"Deseja imprimir o Cheque?", ui::mrNo},
+        {"Confirma baixa do título!", ui::mrYes},   {"Você deseja realmente cancelar a baixa ?", ui::mrYes},
+        {"Deseja desfazer o estorno", ui::mrYes},   {"Este pagamento esta vinculado a um cheque", ui::mrYes},
+        {"Deseja estornar o pagamento", ui::mrYes}, {"Deseja imprimir o Cheque?", ui::mrNo},
         {"Deseja Imprimir recibo?", ui::mrNo},
     };
 

@@ -10,7 +10,10 @@ using ui::DialogKind;
 // Bank 001, currency 9, factor and value, then the free field, whose digits
 // 1-3 (barcode positions 20-22) and 6-15 (typed-line positions 11-20) the
 // layouts below cut out.
-const std::string kCorpo = "0019" "10000000012345" "1091234567890123456789012";
+const std::string kCorpo =
+    "0019"
+    "10000000012345"
+    "1091234567890123456789012";
 const std::string kBarra = CodigoDeBarras(kCorpo);
 const std::string kLinha = LinhaDigitavel(kBarra);
 
@@ -62,26 +65,25 @@ TEST_F(CodeEntryTest, LeavingOrEnteringACodeChecksItSplitsItAndPutsTheFocusWhere
         int layout;
         std::string codigo;
         Acao acao;
-        const char* erro;        // an error dialog; nullptr: none
-        const char* aviso;       // the supplier-bank warning box; nullptr: none
-        const char* foco;        // nullptr: the control the user went to
-        const char* carteira;    // what the barcode split wrote
-        const char* nosso;       // what the typed-line split wrote
+        const char* erro;      // an error dialog; nullptr: none
+        const char* aviso;     // the supplier-bank warning box; nullptr: none
+        const char* foco;      // nullptr: the control the user went to
+        const char* carteira;  // what the barcode split wrote
+        const char* nosso;     // what the typed-line split wrote
     };
     const std::vector<Caso> casos = {
         {"empty code", BB, "31", "341", 0, "", Sai, nullptr, nullptr, nullptr, "<null>", "<null>"},
         {"empty code, Enter", BB, "31", "341", 0, "", Enter, nullptr, nullptr, nullptr, "<null>", "<null>"},
         {"empty code, no supplier bank", Banrisul, "31", nullptr, 0, "", Sai, nullptr, nullptr, nullptr, "<null>",
          "<null>"},
-        {"a valid barcode is split by Enter only", BB, "31", "341", 0, kBarra, Sai, nullptr, nullptr, nullptr,
-         "<null>", "<null>"},
-        {"a valid barcode, Enter", BB, "31", "341", 0, kBarra, Enter, nullptr, nullptr, nullptr, "109",
+        {"a valid barcode is split by Enter only", BB, "31", "341", 0, kBarra, Sai, nullptr, nullptr, nullptr, "<null>",
          "<null>"},
+        {"a valid barcode, Enter", BB, "31", "341", 0, kBarra, Enter, nullptr, nullptr, nullptr, "109", "<null>"},
         {"\"!\" fails the check", BB, "31", "341", 0, "!", Sai, barraDv, nullptr, "edtCodBarBB", "<null>", "<null>"},
         {"\"!\" is never split", BB, "01", "341", 1, "!", Sai, nullptr, nullptr, nullptr, "<null>", "<null>"},
         {"\"!\" and Enter", BB, "01", "341", 0, "!", Enter, nullptr, nullptr, nullptr, "<null>", "<null>"},
-        {"a 43-digit barcode passes the length test", BB, "30", "341", 0, barraCurta, Enter, nullptr, nullptr,
-         nullptr, "109", "<null>"},
+        {"a 43-digit barcode passes the length test", BB, "30", "341", 0, barraCurta, Enter, nullptr, nullptr, nullptr,
+         "109", "<null>"},
         {"a barcode of 45 from the reader", BB, "31", "341", 0, kBarra + "1", PorCodigo, barraQtd, nullptr,
          "edtCodBarBB", "<null>", "<null>"},
         {"a wrong barcode check digit", BB, "31", "341", 0, troca(kBarra, 5, kBarra[4] == '1' ? '2' : '1'), Sai,
@@ -90,8 +92,8 @@ TEST_F(CodeEntryTest, LeavingOrEnteringACodeChecksItSplitsItAndPutsTheFocusWhere
          "3456789012"},
         {"a wrong general check digit is accepted", BB, "31", "341", 1,
          troca(kLinha, 33, kLinha[32] == '9' ? '8' : '9'), Sai, nullptr, nullptr, nullptr, "<null>", "3456789012"},
-        {"a wrong field check digit", BB, "31", "341", 1, troca(kLinha, 10, kLinha[9] == '9' ? '8' : '9'), Sai,
-         linhaDv, nullptr, "edtCodBarBB", "<null>", "<null>"},
+        {"a wrong field check digit", BB, "31", "341", 1, troca(kLinha, 10, kLinha[9] == '9' ? '8' : '9'), Sai, linhaDv,
+         nullptr, "edtCodBarBB", "<null>", "<null>"},
         {"a typed line of 48 from the reader", BB, "31", "341", 1, kLinha + "0", PorCodigo, linhaQtd, nullptr,
          "edtCodBarBB", "<null>", "<null>"},
         {"outside the page's list: split unchecked", BB, "01", "341", 1,
@@ -108,12 +110,12 @@ TEST_F(CodeEntryTest, LeavingOrEnteringACodeChecksItSplitsItAndPutsTheFocusWhere
          "<null>", "<null>"},
         {"HSBC leaves 30 unchecked", HSBC, "30", "341", 0, troca(kBarra, 5, '0'), Sai, nullptr, nullptr, nullptr,
          "<null>", "<null>"},
-        {"Citibank checks 081", Citibank, "081", "341", 0, troca(kBarra, 5, '0'), Sai, barraDv, nullptr,
-         "edtCodBarCtb", "<null>", "<null>"},
+        {"Citibank checks 081", Citibank, "081", "341", 0, troca(kBarra, 5, '0'), Sai, barraDv, nullptr, "edtCodBarCtb",
+         "<null>", "<null>"},
         {"Citibank leaves 31 unchecked", Citibank, "31", "341", 0, troca(kBarra, 5, '0'), Sai, nullptr, nullptr,
          nullptr, "<null>", "<null>"},
-        {"Citibank: blanks alone are not split", Citibank, "31", "341", 0, "   ", Enter, nullptr, nullptr,
-         nullptr, "<null>", "<null>"},
+        {"Citibank: blanks alone are not split", Citibank, "31", "341", 0, "   ", Enter, nullptr, nullptr, nullptr,
+         "<null>", "<null>"},
         {"Banrisul without supplier bank", Banrisul, "31", nullptr, 0, kBarra, Sai, nullptr, semBanco,
          "edtBanrisulBancoFornecedorTT", "<null>", "<null>"},
         {"Safra without supplier bank", Safra, "COB", nullptr, 0, kBarra, Sai, nullptr, semBanco,
@@ -122,10 +124,10 @@ TEST_F(CodeEntryTest, LeavingOrEnteringACodeChecksItSplitsItAndPutsTheFocusWhere
          "edtSofisaBancoFornecedorTT", "<null>", "<null>"},
         {"Sicoob without supplier bank", Sicoob, "01", nullptr, 0, kBarra, Sai, nullptr, semBanco,
          "DBEdtCodBancoFornSicoob", "<null>", "<null>"},
-        {"Safra checks CAB", Safra, "CAB", "341", 0, troca(kBarra, 5, '0'), Sai, barraDv, nullptr,
-         "edtSafraCodBarraTT", "<null>", "<null>"},
-        {"Sicoob with its supplier bank, a typed line", Sicoob, "31", "341", 1, kLinha, Sai, nullptr, nullptr,
-         nullptr, "<null>", "3456789012"},
+        {"Safra checks CAB", Safra, "CAB", "341", 0, troca(kBarra, 5, '0'), Sai, barraDv, nullptr, "edtSafraCodBarraTT",
+         "<null>", "<null>"},
+        {"Sicoob with its supplier bank, a typed line", Sicoob, "31", "341", 1, kLinha, Sai, nullptr, nullptr, nullptr,
+         "<null>", "3456789012"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -9,7 +9,10 @@ namespace {
 using ui::DialogKind;
 
 // A barcode whose positions 10-19 are 0000012345 and 20-44 the free field.
-const std::string kBarra = CodigoDeBarras("0019" "10000000012345" "1091234567890123456789012");
+const std::string kBarra = CodigoDeBarras(
+    "0019"
+    "10000000012345"
+    "1091234567890123456789012");
 
 class SplitTest : public BoletoFixture {
 protected:
@@ -78,18 +81,18 @@ TEST_F(SplitTest, NoPieceOfARefusedCodeIsLeftInTheRowThatIsSaved) {
         "Atenção! Código de Barra Incorreto!\rO fator de vencimento e o valor do código devem conter somente dígitos.";
     const std::string dv = "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
     std::string letra = kBarra, sinal = kBarra, errado = kBarra;
-    letra[11] = 'A';   // in the value
-    sinal[9] = '-';    // in the value
+    letra[11] = 'A';                           // in the value
+    sinal[9] = '-';                            // in the value
     errado[4] = kBarra[4] == '1' ? '2' : '1';  // the general check digit
     struct Caso {
         const char* nome;
-        int banco;               // the page: Itaú, or Santander, whose code edit keeps the whole barcode
+        int banco;  // the page: Itaú, or Santander, whose code edit keeps the whole barcode
         const char* edit;
         const char* modalidade;  // "01": codes unchecked on leaving; "31": checked
         std::string codigo;
-        bool sai;                // left the edit rather than pressed Enter
+        bool sai;  // left the edit rather than pressed Enter
         std::string erro;
-        const char* valor;       // VALOR_DOCUMENTO afterwards
+        const char* valor;  // VALOR_DOCUMENTO afterwards
     };
     const std::vector<Caso> casos = {
         // A split refused on Enter leaves the row as it was.
@@ -189,9 +192,9 @@ TEST_F(SplitTest, AGridValueReachesItsColumnWhenTheGridScrollsOrItsEditIsLeftAnd
         entra(t, "edtCodBarItau", kBarra);
         auto& grid = t.C<ui::TDBCtrlGrid>("grdCampoBoletoItau");
         ASSERT_EQ(grid.ShownRows().size(), 2u);
-        EXPECT_EQ(grid.ShownRows()[1].Texts, (std::vector<std::pair<std::string, std::string>>{
-                                                 {"DESCRICAO_CAMPO", "Campo Livre"},
-                                                 {"VALOR_CAMPO", "1091234567890123456789012"}}));
+        EXPECT_EQ(grid.ShownRows()[1].Texts,
+                  (std::vector<std::pair<std::string, std::string>>{{"DESCRICAO_CAMPO", "Campo Livre"},
+                                                                    {"VALOR_CAMPO", "1091234567890123456789012"}}));
         t.UserType("dbeCampoBoletoItau", "55,5");
         grid.UserScroll(1);
         EXPECT_DOUBLE_EQ(q_.FieldByName("VALOR_DOCUMENTO")->AsFloat(), 55.5);
@@ -212,7 +215,9 @@ TEST_F(SplitTest, TheBradescoCnab240PageSplitsAndShowsByItsOwnRadio) {
     tipoCodBar(31, 237, "BRADESCO 240");
     campoLayout(31, 0, 1, "Carteira", "CARTEIRA", 20, 3);
     campoLayout(31, 1, 1, "Nosso Número", "NOSSO_NUMERO", 11, 10);
-    linha({{"CODIGO_BANCO_MODALIDADE", Value(237)}, {"MODALIDADE_PAGAMENTO", Value("01")}, {"ID_TIPO_CODBAR", Value(31)}});
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(237)},
+           {"MODALIDADE_PAGAMENTO", Value("01")},
+           {"ID_TIPO_CODBAR", Value(31)}});
     mostra(false, [&](Tela& t) {
         t.leiaute_pagfor = "CNAB 240";
         t.MostraTabBanco();
@@ -312,8 +317,7 @@ TEST_F(SplitTest, F3InATypeFieldPressesItsLookupOnlyWhereThePageAllowsIt) {
          [](Tela& t) { t.C<ui::TSpeedButton>("psqTipoCodBarBB").SetEnabled(false); }, true},
         {"Banco do Brasil, field disabled", 1, "dbtTipoCodBarBB", "psqTipoCodBarBB",
          [](Tela& t) { t.C<ui::TDBEdit>("dbtTipoCodBarBB").SetEnabled(false); }, false},
-        {"Banrisul, button visible", 41, "edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", [](Tela&) {},
-         true},
+        {"Banrisul, button visible", 41, "edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", [](Tela&) {}, true},
         {"Banrisul, button hidden", 41, "edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra",
          [](Tela& t) { t.C<ui::TSpeedButton>("btnBanrisulTipoCodigoBarra").SetVisible(false); }, false},
         {"Sicoob has no key handler", 756, "DBEdTipoCodBarSicoob", "SpBTipoCodigoBarraSicoob", [](Tela&) {}, false},

@@ -58,8 +58,10 @@ TEST_F(PixKeyTest, TypingAndLeavingTheKey) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const Pagina& p = *std::find_if(paginas.begin(), paginas.end(), [&](const Pagina& x) { return x.banco == c.banco; });
-        linha({{"CODIGO_BANCO_MODALIDADE", Value(c.banco)}, {"MODALIDADE_PAGAMENTO", Value("45")},
+        const Pagina& p =
+            *std::find_if(paginas.begin(), paginas.end(), [&](const Pagina& x) { return x.banco == c.banco; });
+        linha({{"CODIGO_BANCO_MODALIDADE", Value(c.banco)},
+               {"MODALIDADE_PAGAMENTO", Value("45")},
                {"CODIGO_COMPENSACAO", Value("009")}});
         abre();
         mostra(false, [&](Tela& t) {
@@ -110,7 +112,8 @@ TEST_F(PixKeyTest, TheKindSetsTheLengthLimitAndOnlyItauEmptiesTheKeyOnAChange) {
 }
 
 TEST_F(PixKeyTest, BanrisulLocksTheAccountFieldsWhileAKeyIsUsedAndTheQrCodeKeepsItsCase) {
-    linha({{"CODIGO_BANCO_MODALIDADE", Value(41)}, {"MODALIDADE_PAGAMENTO", Value("45")},
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(41)},
+           {"MODALIDADE_PAGAMENTO", Value("45")},
            {"CODIGO_COMPENSACAO", Value("009")}});
     const std::vector<const char*> conta = {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor",
                                             "edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulContaCorrenteFornecedor",

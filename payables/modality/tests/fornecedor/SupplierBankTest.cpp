@@ -62,13 +62,15 @@ TEST_F(SupplierBankTest, EachExitKindNamesTheBankItsOwnWay) {
 }
 
 TEST_F(SupplierBankTest, ABoletoPageKeepsTheChosenTypeUntilTheBankChangesAndThenTakesTheNewBanksDefault) {
-    for (const auto& [id, banco, padrao] : {std::tuple{5, 341, 1}, std::tuple{7, 341, 0}, std::tuple{9, 237, 1},
-                                            std::tuple{11, 1, 0}})
+    for (const auto& [id, banco, padrao] :
+         {std::tuple{5, 341, 1}, std::tuple{7, 341, 0}, std::tuple{9, 237, 1}, std::tuple{11, 1, 0}})
         run("INSERT INTO TORVO_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) "
             "VALUES (:I, :B, 'TIPO', :P)",
             {{"I", {}, Value(id)}, {"B", {}, Value(banco)}, {"P", {}, Value(padrao)}});
-    linha({{"CODIGO_BANCO_MODALIDADE", Value(341)}, {"MODALIDADE_PAGAMENTO", Value("31")},
-           {"CODIGO_BANCO_FORNECEDOR", Value(341)}, {"ID_TIPO_CODBAR", Value(7)}});
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(341)},
+           {"MODALIDADE_PAGAMENTO", Value("31")},
+           {"CODIGO_BANCO_FORNECEDOR", Value(341)},
+           {"ID_TIPO_CODBAR", Value(7)}});
     struct Passo {
         const char* nome;
         Value banco;
@@ -156,9 +158,11 @@ protected:
             "CHAVE_PIX = '+5511911112222' WHERE CODIGO_FORNECEDOR = 100");
     }
     std::string fornecedor(int codigo = 100) {
-        db::ResultSet rs = run("SELECT CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, "
-                               "DIGITO_CONTA_CORRENTE, TIPO_CHAVE, CHAVE_PIX FROM TORVO_MAT.FORNECEDOR "
-                               "WHERE CODIGO_FORNECEDOR = " + std::to_string(codigo));
+        db::ResultSet rs =
+            run("SELECT CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, "
+                "DIGITO_CONTA_CORRENTE, TIPO_CHAVE, CHAVE_PIX FROM TORVO_MAT.FORNECEDOR "
+                "WHERE CODIGO_FORNECEDOR = " +
+                std::to_string(codigo));
         std::string out;
         for (const Value& v : rs.rows.at(0)) out += (out.empty() ? "" : "|") + (v.isNull() ? "<null>" : v.toString());
         return out;
@@ -185,12 +189,29 @@ TEST_F(UpdateSupplierTest, CopiesTheKeyForPixRowsOfThePixBanksAndTheAccountOther
     };
     const std::vector<Caso> casos = {
         {"Itaú 45: key and kind", 341, "45", "02", "ana@acme.com", "1|11|1|111|1|02|ANA@ACME.COM", {}, false},
-        {"Itaú 01: the account", 341, "01", "02", "ana@acme.com", "237|1234|5|98765|0|01|+5511911112222",
-         {{DialogKind::Warning, "Dados atualizados!"}}, false},
-        {"Banco do Brasil 45: the account", 1, "45", "03", "12345678901", "237|1234|5|98765|0|01|+5511911112222",
-         {{DialogKind::Warning, "Dados atualizados!"}}, false},
+        {"Itaú 01: the account",
+         341,
+         "01",
+         "02",
+         "ana@acme.com",
+         "237|1234|5|98765|0|01|+5511911112222",
+         {{DialogKind::Warning, "Dados atualizados!"}},
+         false},
+        {"Banco do Brasil 45: the account",
+         1,
+         "45",
+         "03",
+         "12345678901",
+         "237|1234|5|98765|0|01|+5511911112222",
+         {{DialogKind::Warning, "Dados atualizados!"}},
+         false},
         {"Itaú 47: nothing", 341, "47", nullptr, nullptr, antes, {}, false},
-        {"a refused key", 237, "45", "03", "123456789012", antes,
+        {"a refused key",
+         237,
+         "45",
+         "03",
+         "123456789012",
+         antes,
          {{DialogKind::Error, "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."},
           {DialogKind::Warning, "Não foi possível atualizar os dados no cad. do forncedor!"}},
          true},
@@ -210,8 +231,10 @@ TEST_F(UpdateSupplierTest, CopiesTheKeyForPixRowsOfThePixBanksAndTheAccountOther
             poe("DIGITO_CONTA_FORNECEDOR", Value("0"));
             poe("TIPO_CHAVE", c.tipoChave ? Value(c.tipoChave) : Value());
             poe("CHAVE_PIX", c.chave ? Value(c.chave) : Value());
-            script.Expect(DialogKind::Information, "Confirma a atualização dos dados referente \r a banco, agência e "
-                                                   "conta-corrente no cadastro do fornecedor?")
+            script
+                .Expect(DialogKind::Information,
+                        "Confirma a atualização dos dados referente \r a banco, agência e "
+                        "conta-corrente no cadastro do fornecedor?")
                 .Answer(ui::mrYes);
             for (const auto& [tipo, texto] : c.dialogos) script.Expect(tipo, texto);
             bool recusou = false;

@@ -26,18 +26,27 @@ std::vector<std::string> blocos(const std::string& pagina, const std::string& pr
 
 const std::vector<PaginaTributo>& paginas() {
     static const std::vector<PaginaTributo> p = {
-        {33, "rgTipoLayoutSantanderCtaTriComCodigoBarra", "edtCodBarraSantanderCtaTriComCodigoBarra",
+        {33,
+         "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+         "edtCodBarraSantanderCtaTriComCodigoBarra",
          {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
           "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
-         "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra"},
-        {41, "RdGTipoLayoutTributosBanrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+         "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+         "edtValorSantanderCtaTriComCodigoBarra"},
+        {41,
+         "RdGTipoLayoutTributosBanrisul",
+         "EdtCodBarraBanrisulCtaTriComCodigoBarra",
          {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
           "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
-         "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra"},
-        {237, "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtCodBarraBradescoCtaTriComCodigoBarra",
+         "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+         "edtValorBanrisulCtaTriComCodigoBarra"},
+        {237,
+         "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+         "edtCodBarraBradescoCtaTriComCodigoBarra",
          {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
           "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
-         "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra"},
+         "edtDataVencimentoCtaTriComCodigoBarra",
+         "edtValorCtaTriComCodigoBarra"},
         {637, "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
          blocos("Sofisa", "EdtLinDig1SofisaCtaTriComCodigoBarra"), "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
          "edtValorSofisaCtaTriComCodigoBarra"},
@@ -119,14 +128,17 @@ TEST_F(TaxBillTest, TheBarcodeExitDecodesEachKindOfCode) {
          DateTime::fromDate(2030, 12, 31), true},
         {"modulo 11", mod11, DateTime::fromDate(2031, 2, 1), false},
         // Position 20 on reads 5678 2030...: no date there.
-        {"segment 6 takes the date from position 24", codBarTributo('6', '6', centavos, "12345678" + std::string("20301130") + std::string(13, '0')),
+        {"segment 6 takes the date from position 24",
+         codBarTributo('6', '6', centavos, "12345678" + std::string("20301130") + std::string(13, '0')),
          DateTime::fromDate(2030, 11, 30), true},
-        {"the same digits on segment 1 carry none", codBarTributo('1', '6', centavos, "12345678" + std::string("20301130") + std::string(13, '0')),
+        {"the same digits on segment 1 carry none",
+         codBarTributo('1', '6', centavos, "12345678" + std::string("20301130") + std::string(13, '0')),
          DateTime::fromDate(2031, 2, 1), false},
         {"month 13", codBarTributo('1', '6', centavos, "0001" + std::string("20301331") + kZeros17),
          DateTime::fromDate(2031, 2, 1), false},
-        {"a date before the title's emission", codBarTributo('1', '6', centavos, "0001" + std::string("20240101") + kZeros17),
-         DateTime::fromDate(2031, 2, 1), false},
+        {"a date before the title's emission",
+         codBarTributo('1', '6', centavos, "0001" + std::string("20240101") + kZeros17), DateTime::fromDate(2031, 2, 1),
+         false},
     };
     ASSERT_EQ(mod11.size(), 44u);
     // Modulo 11: remainder 0 or 1 gives 0, remainder 10 gives 1.
@@ -187,7 +199,8 @@ TEST_F(TaxBillTest, ACodeOfAnotherLengthOrWithLettersOrAWrongCheckDigitIsRefused
 TEST_F(TaxBillTest, EachModeLocksTheOtherFormOnTheRowsOwnPageOnly) {
     for (const PaginaTributo& p : paginas()) {
         SCOPED_TRACE(p.banco);
-        linha({{"CODIGO_BANCO_MODALIDADE", Value(p.banco)}, {"MODALIDADE_PAGAMENTO", Value("11")},
+        linha({{"CODIGO_BANCO_MODALIDADE", Value(p.banco)},
+               {"MODALIDADE_PAGAMENTO", Value("11")},
                {"CODIGO_BARRA_BOLETO", Value(kComData)}});
         abre();
         mostra(false, [&](Tela& t) {
@@ -325,8 +338,9 @@ TEST_F(TaxBillTest, APaymentCodeIsLookedUpUnlessZeroAndAnUnknownOneClearsThePara
     };
     linha({{"CODIGO_BANCO_MODALIDADE", Value(341)}, {"MODALIDADE_PAGAMENTO", Value("17")}});
     mostra(false, [&](Tela& t) {
-        for (const char* edit : {"dbtCodigoPagamentoItau", "dbtCodigoPagamentoBradesco", "edtBanrisulTributoCodPagamento",
-                                 "edtSofisaTributoCodPagamento", "Edt_CodigoPagamentoSicoob"})
+        for (const char* edit :
+             {"dbtCodigoPagamentoItau", "dbtCodigoPagamentoBradesco", "edtBanrisulTributoCodPagamento",
+              "edtSofisaTributoCodPagamento", "Edt_CodigoPagamentoSicoob"})
             for (const Caso& c : casos) {
                 SCOPED_TRACE(std::string(edit) + " " + c.nome);
                 poe("ID_PARAMETRO_PAGAMENTO_INSS", Value(5));
@@ -359,9 +373,8 @@ TEST_F(TaxBillTest, APaymentCodeIsLookedUpUnlessZeroAndAnUnknownOneClearsThePara
 TEST_F(TaxBillTest, UnibancosGpsListGivesTheCodeOrTheDocumentType) {
     linha({{"CODIGO_BANCO_MODALIDADE", Value(409)}, {"MODALIDADE_PAGAMENTO", Value("07")}});
     mostra(false, [&](Tela& t) {
-        for (const auto& [botao, coluna, esperado] :
-             {std::tuple{"psqCodPagGPSUnb", "CODIGO_RECEITA_TRIBUTO", "2208"},
-              std::tuple{"psqTipoDocUnb", "TIPO_DOCUMENTO", "6"}}) {
+        for (const auto& [botao, coluna, esperado] : {std::tuple{"psqCodPagGPSUnb", "CODIGO_RECEITA_TRIBUTO", "2208"},
+                                                      std::tuple{"psqTipoDocUnb", "TIPO_DOCUMENTO", "6"}}) {
             script.OnModal("F_PesquisaGlobal", [&](ui::TForm& p) {
                 auto& q = static_cast<framework::TF_PesquisaGlobal&>(p).Query;
                 ASSERT_TRUE(q.Locate("Código", Value(2208.0)));

@@ -45,8 +45,13 @@ protected:
         run("INSERT INTO TORVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, "
             "BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) "
             "VALUES (1, :E, :P, :V, :D, :S, :A, :F)",
-            {{"E", {}, Value(estacao)}, {"P", {}, porta}, {"V", {}, velocidade}, {"D", {}, dados},
-             {"S", {}, parada}, {"A", {}, paridade}, {"F", {}, fluxo}});
+            {{"E", {}, Value(estacao)},
+             {"P", {}, porta},
+             {"V", {}, velocidade},
+             {"D", {}, dados},
+             {"S", {}, parada},
+             {"A", {}, paridade},
+             {"F", {}, fluxo}});
     }
     void parametrosComuns() {
         parametros(Value("COM3"), Value(4800), Value(7), Value(1.5), Value("Par"), Value("Software"));

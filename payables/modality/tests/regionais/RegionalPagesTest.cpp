@@ -34,26 +34,38 @@ protected:
     // display of the sub-page runs them.
     static void exibe(Tela& t, int banco) {
         switch (banco) {
-            case 41: t.MostraPaginaBanrisul(); t.AjustaCamposBanrisul(); break;
-            case 422: t.MostraPaginaSafra(); t.AjustaCamposSafra(); break;
-            case 637: t.MostraPaginaSofisa(); t.AjustaCamposSofisa(); break;
-            default: t.MostraPaginaSicoob(); t.AjustaCamposSicoob(); break;
+        case 41:
+            t.MostraPaginaBanrisul();
+            t.AjustaCamposBanrisul();
+            break;
+        case 422:
+            t.MostraPaginaSafra();
+            t.AjustaCamposSafra();
+            break;
+        case 637:
+            t.MostraPaginaSofisa();
+            t.AjustaCamposSofisa();
+            break;
+        default:
+            t.MostraPaginaSicoob();
+            t.AjustaCamposSicoob();
+            break;
         }
     }
     static void mostraPagina(Tela& t, int banco) {
         switch (banco) {
-            case 41: t.MostraPaginaBanrisul(); break;
-            case 422: t.MostraPaginaSafra(); break;
-            case 637: t.MostraPaginaSofisa(); break;
-            default: t.MostraPaginaSicoob(); break;
+        case 41: t.MostraPaginaBanrisul(); break;
+        case 422: t.MostraPaginaSafra(); break;
+        case 637: t.MostraPaginaSofisa(); break;
+        default: t.MostraPaginaSicoob(); break;
         }
     }
     static void ajusta(Tela& t, int banco) {
         switch (banco) {
-            case 41: t.AjustaCamposBanrisul(); break;
-            case 422: t.AjustaCamposSafra(); break;
-            case 637: t.AjustaCamposSofisa(); break;
-            default: t.AjustaCamposSicoob(); break;
+        case 41: t.AjustaCamposBanrisul(); break;
+        case 422: t.AjustaCamposSafra(); break;
+        case 637: t.AjustaCamposSofisa(); break;
+        default: t.AjustaCamposSicoob(); break;
         }
     }
     void poe(const std::string& coluna, const Value& v) {
@@ -102,10 +114,10 @@ protected:
 TEST_F(RegionalPagesTest, BanrisulNewCreditRowsTakeTheirChamberAndTransferCodes) {
     struct Caso {
         const char* modalidade;
-        bool camaraAposPagina;        // chamber enabled after the set-up
+        bool camaraAposPagina;          // chamber enabled after the set-up
         const char* compensacaoPagina;  // CODIGO_COMPENSACAO after the set-up
         bool camaraFinal;
-        const char* compensacao, *finalidadeTed, *finalidadeDoc, *servico, *forma;
+        const char *compensacao, *finalidadeTed, *finalidadeDoc, *servico, *forma;
     };
     // "05" is a credit sub-page of the set-up but not of the adjustment:
     // only the common start runs for it.
@@ -118,8 +130,10 @@ TEST_F(RegionalPagesTest, BanrisulNewCreditRowsTakeTheirChamberAndTransferCodes)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modalidade);
-        mostraLinha(41, true, {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)}, {"CODIGO_COMPENSACAO", Value("009")},
-                               {"TIPO_PESSOA_FAVORECIDO", Value("J")}},
+        mostraLinha(41, true,
+                    {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)},
+                     {"CODIGO_COMPENSACAO", Value("009")},
+                     {"TIPO_PESSOA_FAVORECIDO", Value("J")}},
                     [&](Tela& t) {
                         t.MostraPaginaBanrisul();
                         EXPECT_STREQ(ativa(t, "pgcBanrisulTipoDocumentos"), "tabBanrisulContaCorrente");
@@ -147,10 +161,12 @@ TEST_F(RegionalPagesTest, BanrisulNewCreditRowsTakeTheirChamberAndTransferCodes)
 
 TEST_F(RegionalPagesTest, BanrisulPixToBankDetailsKeepsTheAccountAndTakesTheSuppliersKey) {
     fornecedorComPix("02", "pagamentos@acme.com.br");
-    const std::vector<std::pair<std::string, Value>> conta = {
-        {"MODALIDADE_PAGAMENTO", Value("45")},        {"CODIGO_BANCO_FORNECEDOR", Value(341)},
-        {"CODIGO_AGENCIA_FORNECEDOR", Value("1234")}, {"CONTA_CORRENTE_FORNECEDOR", Value("56789")},
-        {"PIX_QRCODE", Value("qr")},                  {"DATA_VENCIMENTO_BOLETO", Value(46000)}};
+    const std::vector<std::pair<std::string, Value>> conta = {{"MODALIDADE_PAGAMENTO", Value("45")},
+                                                              {"CODIGO_BANCO_FORNECEDOR", Value(341)},
+                                                              {"CODIGO_AGENCIA_FORNECEDOR", Value("1234")},
+                                                              {"CONTA_CORRENTE_FORNECEDOR", Value("56789")},
+                                                              {"PIX_QRCODE", Value("qr")},
+                                                              {"DATA_VENCIMENTO_BOLETO", Value(46000)}};
     // The user picks "Dados Bancários" and the adjustment runs again.
     mostraLinha(41, true, conta, [&](Tela& t) {
         t.MostraPaginaBanrisul();
@@ -191,8 +207,8 @@ TEST_F(RegionalPagesTest, SofisaAndSicoobWriteTheChamberOfAChangedRowThemselvesA
         bool camara;
     };
     const std::vector<Caso> casos = {
-        {637, false, "41", "018", "018", false}, {637, true, "41", "<null>", "018", false},
-        {637, false, "03", "700", "700", false}, {637, false, "05", "<null>", "<null>", true},
+        {637, false, "41", "018", "018", false},      {637, true, "41", "<null>", "018", false},
+        {637, false, "03", "700", "700", false},      {637, false, "05", "<null>", "<null>", true},
         {756, false, "01", "<null>", "<null>", true}, {756, false, "43", "018", "018", false},
         {756, true, "03", "<null>", "700", false},
     };
@@ -248,7 +264,8 @@ TEST_F(RegionalPagesTest, ASafraRowHoldingAnExclusionKeepsItsCodesHoweverOftenIt
     // Stored codes survive every showing; a new row or an empty choice
     // takes "Outros" and "Inclusão".
     mostraLinha(422, false,
-                {{"MODALIDADE_PAGAMENTO", Value("TED")}, {"INDICATIVO_FORMA_PAGAMENTO", Value("03")},
+                {{"MODALIDADE_PAGAMENTO", Value("TED")},
+                 {"INDICATIVO_FORMA_PAGAMENTO", Value("03")},
                  {"TIPO_DOCUMENTO", Value("DUP")}},
                 [&](Tela& t) {
                     for (int vez = 0; vez < 2; ++vez) {
@@ -303,13 +320,21 @@ TEST_F(RegionalPagesTest, TaxSubPagesCaptionTheExerciseAndShowTheReferenceOnlyFo
     };
     auto nomes = [](int banco) -> Nomes {
         if (banco == 637)
-            return {"pgcSofisaTipoDocumentos", "pnlSofisaFavorecido", "LblExercicioSofisa", "edtExercicioSofisa",
-                    "edtSofisaTributoNumeroReferencia", "ettSofisaTributoCodPagamento"};
+            return {"pgcSofisaTipoDocumentos",
+                    "pnlSofisaFavorecido",
+                    "LblExercicioSofisa",
+                    "edtExercicioSofisa",
+                    "edtSofisaTributoNumeroReferencia",
+                    "ettSofisaTributoCodPagamento"};
         if (banco == 41)
-            return {"pgcBanrisulTipoDocumentos", "PnlBanrisulFavorecido", "LblExercicioBanrisul",
-                    "edtExercicioBanrisul", "edtBanrisulTributoNumeroReferencia", "ettBanrisulTributoCodPagamento"};
-        return {"PgCSicoob", "PnlFavorecidoCPF_CNPJSicoob", "LblExercicioSicoob", "DBEditExercicioSicoob",
-                "DBEdit189", "DBText25"};
+            return {"pgcBanrisulTipoDocumentos",
+                    "PnlBanrisulFavorecido",
+                    "LblExercicioBanrisul",
+                    "edtExercicioBanrisul",
+                    "edtBanrisulTributoNumeroReferencia",
+                    "ettBanrisulTributoCodPagamento"};
+        return {"PgCSicoob", "PnlFavorecidoCPF_CNPJSicoob", "LblExercicioSicoob", "DBEditExercicioSicoob", "DBEdit189",
+                "DBText25"};
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.banco) + " " + c.modalidade);
@@ -372,9 +397,10 @@ TEST_F(RegionalPagesTest, ANewRowLeavingABoletoKindForCreditLosesItsBarcodeType)
             EXPECT_EQ(t.V_ModalidadePagamento, c.de);
             // The supplier's bank set a barcode type meanwhile.
             poe("ID_TIPO_CODBAR", Value(5));
-            const char* banco = c.banco == 637 ? "LblBancoFornSofisa" : c.banco == 41 ? "LblBancoFornBanrisul"
-                                                                                       : "LblBancoFornSicoob";
-            const char* tipo = c.banco == 637 ? "LblTipoCodigoBarraSofisa"
+            const char* banco = c.banco == 637  ? "LblBancoFornSofisa"
+                                : c.banco == 41 ? "LblBancoFornBanrisul"
+                                                : "LblBancoFornSicoob";
+            const char* tipo = c.banco == 637  ? "LblTipoCodigoBarraSofisa"
                                : c.banco == 41 ? "LblTipoCodigoBarraBanrisul"
                                                : "LblTipoCodigoBarraSicoob";
             t.C<ui::TLabel>(banco).SetCaption("ITAU");
@@ -390,39 +416,67 @@ TEST_F(RegionalPagesTest, ANewRowLeavingABoletoKindForCreditLosesItsBarcodeType)
 }
 
 TEST_F(RegionalPagesTest, NewBoletoTaxAndPixRowsClearWhatTheirKindDoesNotSend) {
-    const std::vector<std::pair<std::string, Value>> cheia = {
-        {"CODIGO_COMPENSACAO", Value("700")},       {"FINALIDADE_TED", Value("5")},
-        {"COMP_TIPO_SERVICO", Value("01")},         {"INDICATIVO_FORMA_PAGAMENTO", Value("02")},
-        {"CODIGO_BARRA_BOLETO", Value("2379")},     {"ID_FGTS", Value("9")},
-        {"NUMERO_REFERENCIA_TRIBUTO", Value("77")}, {"ID_PARAMETRO_PAGAMENTO_INSS", Value(3)},
-        {"ID_TIPO_CODBAR", Value(5)},               {"VALOR_DOCUMENTO", Value(10)},
-        {"CODIGO_BANCO_FORNECEDOR", Value(341)},    {"CHAVE_PIX", Value("x@y.com")},
-        {"FINALIDADE_DOC", Value("7")}};
+    const std::vector<std::pair<std::string, Value>> cheia = {{"CODIGO_COMPENSACAO", Value("700")},
+                                                              {"FINALIDADE_TED", Value("5")},
+                                                              {"COMP_TIPO_SERVICO", Value("01")},
+                                                              {"INDICATIVO_FORMA_PAGAMENTO", Value("02")},
+                                                              {"CODIGO_BARRA_BOLETO", Value("2379")},
+                                                              {"ID_FGTS", Value("9")},
+                                                              {"NUMERO_REFERENCIA_TRIBUTO", Value("77")},
+                                                              {"ID_PARAMETRO_PAGAMENTO_INSS", Value(3)},
+                                                              {"ID_TIPO_CODBAR", Value(5)},
+                                                              {"VALOR_DOCUMENTO", Value(10)},
+                                                              {"CODIGO_BANCO_FORNECEDOR", Value(341)},
+                                                              {"CHAVE_PIX", Value("x@y.com")},
+                                                              {"FINALIDADE_DOC", Value("7")}};
     struct Caso {
         int banco;
         const char* modalidade;
         std::vector<std::pair<std::string, std::string>> esperado;
     };
     const std::vector<Caso> casos = {
-        {41, "31",
-         {{"CODIGO_COMPENSACAO", "<null>"}, {"INDICATIVO_FORMA_PAGAMENTO", "<null>"}, {"CODIGO_BARRA_BOLETO", "<null>"},
-          {"ID_FGTS", "<null>"}, {"NUMERO_REFERENCIA_TRIBUTO", "<null>"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"},
-          {"ID_TIPO_CODBAR", "5"}, {"FINALIDADE_DOC", "3"}, {"CODIGO_BANCO_FORNECEDOR", "341"}}},
+        {41,
+         "31",
+         {{"CODIGO_COMPENSACAO", "<null>"},
+          {"INDICATIVO_FORMA_PAGAMENTO", "<null>"},
+          {"CODIGO_BARRA_BOLETO", "<null>"},
+          {"ID_FGTS", "<null>"},
+          {"NUMERO_REFERENCIA_TRIBUTO", "<null>"},
+          {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"},
+          {"ID_TIPO_CODBAR", "5"},
+          {"FINALIDADE_DOC", "3"},
+          {"CODIGO_BANCO_FORNECEDOR", "341"}}},
         // Safra's boleto keeps its occurrence (the common start's "01") and
         // loses the barcode type and the purpose.
-        {422, "CAB",
-         {{"CODIGO_COMPENSACAO", "<null>"}, {"INDICATIVO_FORMA_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "OUT"},
-          {"ID_TIPO_CODBAR", "<null>"}, {"FINALIDADE_DOC", "<null>"}}},
-        {756, "17",
-         {{"CODIGO_COMPENSACAO", "<null>"}, {"CODIGO_BARRA_BOLETO", "<null>"}, {"ID_TIPO_CODBAR", "<null>"},
-          {"VALOR_DOCUMENTO", "<null>"}, {"NUMERO_REFERENCIA_TRIBUTO", "<null>"},
-          {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"}, {"FINALIDADE_DOC", "3"}, {"ID_FGTS", "9"}}},
+        {422,
+         "CAB",
+         {{"CODIGO_COMPENSACAO", "<null>"},
+          {"INDICATIVO_FORMA_PAGAMENTO", "01"},
+          {"TIPO_DOCUMENTO", "OUT"},
+          {"ID_TIPO_CODBAR", "<null>"},
+          {"FINALIDADE_DOC", "<null>"}}},
+        {756,
+         "17",
+         {{"CODIGO_COMPENSACAO", "<null>"},
+          {"CODIGO_BARRA_BOLETO", "<null>"},
+          {"ID_TIPO_CODBAR", "<null>"},
+          {"VALOR_DOCUMENTO", "<null>"},
+          {"NUMERO_REFERENCIA_TRIBUTO", "<null>"},
+          {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"},
+          {"FINALIDADE_DOC", "3"},
+          {"ID_FGTS", "9"}}},
         // DARF Normal keeps its reference and payment code.
-        {637, "16",
-         {{"NUMERO_REFERENCIA_TRIBUTO", "77"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "3"}, {"ID_TIPO_CODBAR", "<null>"},
+        {637,
+         "16",
+         {{"NUMERO_REFERENCIA_TRIBUTO", "77"},
+          {"ID_PARAMETRO_PAGAMENTO_INSS", "3"},
+          {"ID_TIPO_CODBAR", "<null>"},
           {"FINALIDADE_DOC", "3"}}},
-        {637, "47",
-         {{"CODIGO_BANCO_FORNECEDOR", "<null>"}, {"CHAVE_PIX", "<null>"}, {"CODIGO_COMPENSACAO", "700"},
+        {637,
+         "47",
+         {{"CODIGO_BANCO_FORNECEDOR", "<null>"},
+          {"CHAVE_PIX", "<null>"},
+          {"CODIGO_COMPENSACAO", "700"},
           {"ID_FGTS", "9"}}},
     };
     for (const Caso& c : casos) {
@@ -438,12 +492,11 @@ TEST_F(RegionalPagesTest, NewBoletoTaxAndPixRowsClearWhatTheirKindDoesNotSend) {
         });
     }
     // A changed row is never adjusted.
-    mostraLinha(41, false, {{"MODALIDADE_PAGAMENTO", Value("31")}, {"CODIGO_COMPENSACAO", Value("700")}},
-                [&](Tela& t) {
-                    t.AjustaCamposBanrisul();
-                    EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700");
-                    EXPECT_EQ(campo("FINALIDADE_DOC"), "<null>");
-                });
+    mostraLinha(41, false, {{"MODALIDADE_PAGAMENTO", Value("31")}, {"CODIGO_COMPENSACAO", Value("700")}}, [&](Tela& t) {
+        t.AjustaCamposBanrisul();
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700");
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "<null>");
+    });
 }
 
 TEST_F(RegionalPagesTest, ASupplierBankTheRegisterDoesNotKnowIsShownUnknownAndRefusedOnLeavingItsField) {
@@ -471,8 +524,10 @@ TEST_F(RegionalPagesTest, ASupplierBankTheRegisterDoesNotKnowIsShownUnknownAndRe
             // Stored with the bank: the showing itself meets it.
             bool aberta = false;
             mostraLinha(c.banco, false,
-                        {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)}, {c.campoBanco, Value(fornecedor)},
-                         {"CODIGO_COMPENSACAO", Value("555")}, {"TIPO_DOCUMENTO", Value()}},
+                        {{"MODALIDADE_PAGAMENTO", Value(c.modalidade)},
+                         {c.campoBanco, Value(fornecedor)},
+                         {"CODIGO_COMPENSACAO", Value("555")},
+                         {"TIPO_DOCUMENTO", Value()}},
                         [&](Tela& t) {
                             aberta = true;
                             EXPECT_EQ(campo(c.campoBanco), fornecedor);

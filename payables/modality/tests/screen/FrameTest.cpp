@@ -120,8 +120,10 @@ TEST_F(FrameTest, BanrisulRefusesPixRowsWithoutTheirDataAndSavesAPixToBankDetail
             }
         });
         EXPECT_EQ(script.Verify(), "");
-        const Value gravado = committed("SELECT MODALIDADE_PAGAMENTO FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE "
-                                        "WHERE ID_TITULO_PAGAR_MODALIDADE = " + std::to_string(id));
+        const Value gravado = committed(
+            "SELECT MODALIDADE_PAGAMENTO FROM TORVO_FIN.TITULO_PAGAR_MODALIDADE "
+            "WHERE ID_TITULO_PAGAR_MODALIDADE = " +
+            std::to_string(id));
         EXPECT_EQ(gravado.isNull() ? "<null>" : gravado.toString(), c.mensagem ? "<null>" : c.modalidade);
         bool atualizou = false;
         for (const auto& s : connection().statementLog())
@@ -133,8 +135,11 @@ TEST_F(FrameTest, BanrisulRefusesPixRowsWithoutTheirDataAndSavesAPixToBankDetail
 }
 
 TEST_F(FrameTest, PickingThePixClearingOnABanrisulRowOfAnotherKindIsRefusedAtOnce) {
-    linha({{"CODIGO_BANCO_MODALIDADE", Value(41)}, {"MODALIDADE_PAGAMENTO", Value("01")},
-           {"CODIGO_COMPENSACAO", Value("018")}, {"TIPO_CHAVE", Value("01")}, {"CHAVE_PIX", Value("51999998888")}});
+    linha({{"CODIGO_BANCO_MODALIDADE", Value(41)},
+           {"MODALIDADE_PAGAMENTO", Value("01")},
+           {"CODIGO_COMPENSACAO", Value("018")},
+           {"TIPO_CHAVE", Value("01")},
+           {"CHAVE_PIX", Value("51999998888")}});
     script.ExpectMessageBox("Somente é permitido PIX").WithCaption(".:: Opção Não Disponível ::.");
     mostra(false, [&](Tela& t) {
         EXPECT_THROW(t.C<ui::TDBRadioGroup>("rgpBanrisulCamaraCompensacao").UserSelectItem(2), ui::EAbort);
@@ -159,8 +164,7 @@ TEST_F(FrameTest, TheSaveRunsTheRecordChecksThenAppliesAndCommitsAndARefusalKeep
         try {
             t.Grava();
             ADD_FAILURE() << "saved";
-        } catch (const ui::EAbort&) {
-        }
+        } catch (const ui::EAbort&) {}
         EXPECT_EQ(q_.State(), db::dsEdit);
         for (const auto& s : connection().statementLog())
             EXPECT_EQ(s.sql.find("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE"), std::string::npos) << s.sql;

@@ -33,10 +33,15 @@ protected:
 };
 
 TEST_F(ListsTest, EveryFixedListStoresTheCodeOfThePositionAndItsCaption) {
-    const std::vector<std::pair<const char*, int>> listas = {
-        {"dbFormaLancamentoReal", 356},  {"dbFormaLancamentoUnb", 409},       {"dbFormaLancamentoCtb", 745},
-        {"dbFormaLancamentoItau", 341},  {"dbFormaLancamentoSantander", 33}, {"DBCBFormaLancamentoBradesco", 237},
-        {"dbFormaLancamento", 1},        {"DBComboBox1", 237},               {"DBComboBox2", 399}};
+    const std::vector<std::pair<const char*, int>> listas = {{"dbFormaLancamentoReal", 356},
+                                                             {"dbFormaLancamentoUnb", 409},
+                                                             {"dbFormaLancamentoCtb", 745},
+                                                             {"dbFormaLancamentoItau", 341},
+                                                             {"dbFormaLancamentoSantander", 33},
+                                                             {"DBCBFormaLancamentoBradesco", 237},
+                                                             {"dbFormaLancamento", 1},
+                                                             {"DBComboBox1", 237},
+                                                             {"DBComboBox2", 399}};
     for (const auto& [lista, banco] : listas) {
         const auto& itens = ItensModalidade(lista);
         for (std::size_t i = 0; i < itens.size(); ++i) {
@@ -112,49 +117,61 @@ TEST_F(ListsTest, PresetsOfANewRowAreNotAppliedToAChangedOne) {
         for (const bool novo : {true, false}) {
             SCOPED_TRACE(std::string(c.lista) + " " + std::to_string(c.item) + " " + c.coluna +
                          (novo ? " new" : " changed"));
-            escolhe(
-                c.banco, novo, c.lista, c.item,
-                [&](Tela&) { EXPECT_EQ(campo(c.coluna), novo ? c.novo : c.alterado); },
-                {{"TIPO_PESSOA_FAVORECIDO", Value("J")}, {"FINALIDADE_DOC", Value()}, {"TIPO_CONTA", Value()}});
+            escolhe(c.banco, novo, c.lista, c.item,
+                    [&](Tela&) { EXPECT_EQ(campo(c.coluna), novo ? c.novo : c.alterado); },
+                    {{"TIPO_PESSOA_FAVORECIDO", Value("J")}, {"FINALIDADE_DOC", Value()}, {"TIPO_CONTA", Value()}});
         }
 }
 
 TEST_F(ListsTest, ItauPixItemsTakeTheSuppliersKeyClearTheAccountAndShowOnlyThePixPage) {
     run("UPDATE TORVO_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'acme@acme.com' WHERE CODIGO_FORNECEDOR = 100");
-    const std::vector<std::pair<std::string, Value>> conta = {
-        {"CODIGO_BANCO_FORNECEDOR", Value("1")}, {"CODIGO_AGENCIA_FORNECEDOR", Value("1")},
-        {"CONTA_CORRENTE_FORNECEDOR", Value("3")}, {"PIX_QRCODE", Value("QR")}, {"TIPO_CHAVE", Value()},
-        {"CHAVE_PIX", Value()}};
-    escolhe(341, false, "dbFormaLancamentoItau", 21, [&](Tela& t) {
-        EXPECT_EQ(campo("CHAVE_PIX"), "acme@acme.com");
-        EXPECT_EQ(campo("TIPO_CHAVE"), "02");
-        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
-                              "PIX_QRCODE"})
-            EXPECT_EQ(campo(c), "<null>") << c;
-        EXPECT_EQ(t.C<ui::TPageControl>("pgFormaLancItau").ActivePage()->Name(), "tbPIX");
-        EXPECT_FALSE(t.C<ui::TTabSheet>("TabCreditoCCItau").TabVisible());
-        EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
-    }, conta);
-    escolhe(341, false, "dbFormaLancamentoItau", 22, [&](Tela& t) {
-        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "TIPO_CHAVE", "CHAVE_PIX"})
-            EXPECT_EQ(campo(c), "<null>") << c;
-        EXPECT_EQ(campo("PIX_QRCODE"), "QR");
-        EXPECT_FALSE(t.C<ui::TTabSheet>("TabCreditoCCItau").TabVisible());
-    }, conta);
-    escolhe(341, false, "dbFormaLancamentoItau", 0, [&](Tela& t) {
-        EXPECT_TRUE(t.C<ui::TTabSheet>("TabCreditoCCItau").TabVisible());
-        EXPECT_EQ(campo("CONTA_CORRENTE_FORNECEDOR"), "3");
-    }, conta);
+    const std::vector<std::pair<std::string, Value>> conta = {{"CODIGO_BANCO_FORNECEDOR", Value("1")},
+                                                              {"CODIGO_AGENCIA_FORNECEDOR", Value("1")},
+                                                              {"CONTA_CORRENTE_FORNECEDOR", Value("3")},
+                                                              {"PIX_QRCODE", Value("QR")},
+                                                              {"TIPO_CHAVE", Value()},
+                                                              {"CHAVE_PIX", Value()}};
+    escolhe(
+        341, false, "dbFormaLancamentoItau", 21,
+        [&](Tela& t) {
+            EXPECT_EQ(campo("CHAVE_PIX"), "acme@acme.com");
+            EXPECT_EQ(campo("TIPO_CHAVE"), "02");
+            for (const char* c :
+                 {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "PIX_QRCODE"})
+                EXPECT_EQ(campo(c), "<null>") << c;
+            EXPECT_EQ(t.C<ui::TPageControl>("pgFormaLancItau").ActivePage()->Name(), "tbPIX");
+            EXPECT_FALSE(t.C<ui::TTabSheet>("TabCreditoCCItau").TabVisible());
+            EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
+        },
+        conta);
+    escolhe(
+        341, false, "dbFormaLancamentoItau", 22,
+        [&](Tela& t) {
+            for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "TIPO_CHAVE", "CHAVE_PIX"})
+                EXPECT_EQ(campo(c), "<null>") << c;
+            EXPECT_EQ(campo("PIX_QRCODE"), "QR");
+            EXPECT_FALSE(t.C<ui::TTabSheet>("TabCreditoCCItau").TabVisible());
+        },
+        conta);
+    escolhe(
+        341, false, "dbFormaLancamentoItau", 0,
+        [&](Tela& t) {
+            EXPECT_TRUE(t.C<ui::TTabSheet>("TabCreditoCCItau").TabVisible());
+            EXPECT_EQ(campo("CONTA_CORRENTE_FORNECEDOR"), "3");
+        },
+        conta);
 }
 
 TEST_F(ListsTest, SantanderAskesForASantanderAccountAndWarnsOfAnObservationItCannotSend) {
     // Item 0 with a favoured bank of another bank.
     script.ExpectMessageBox("É necessário que o fornecedor, possua uma conta no Banco Santander")
         .WithCaption(".:: Somente Transferência Bancária ::.");
-    escolhe(33, false, "dbFormaLancamentoSantander", 0, [&](Tela&) {
-        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "33");
-        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "000");
-    }, {{"CODIGO_BANCO_FORNECEDOR", Value("341")}});
+    escolhe(33, false, "dbFormaLancamentoSantander", 0,
+            [&](Tela&) {
+                EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "33");
+                EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "000");
+            },
+            {{"CODIGO_BANCO_FORNECEDOR", Value("341")}});
     EXPECT_EQ(script.Verify(), "");
     std::size_t vistos = script.Shown().size();
     escolhe(33, false, "dbFormaLancamentoSantander", 0, [&](Tela&) {}, {{"CODIGO_BANCO_FORNECEDOR", Value("33")}});
@@ -165,8 +182,7 @@ TEST_F(ListsTest, SantanderAskesForASantanderAccountAndWarnsOfAnObservationItCan
     escolhe(33, false, "dbFormaLancamentoSantander", 5, [&](Tela&) { EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "16"); });
     EXPECT_EQ(script.Verify(), "");
     vistos = script.Shown().size();
-    for (const int item : {1, 2, 3, 8})
-        escolhe(33, false, "dbFormaLancamentoSantander", item, [&](Tela&) {});
+    for (const int item : {1, 2, 3, 8}) escolhe(33, false, "dbFormaLancamentoSantander", item, [&](Tela&) {});
     escolhe(356, false, "dbFormaLancamentoReal", 2, [&](Tela&) { EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "03"); });
     EXPECT_EQ(script.Shown().size(), vistos);
 }
@@ -182,26 +198,32 @@ TEST_F(ListsTest, RealBillsByBarcodeFollowTheFgtsMarkAndItsTaxesEmptyTheFavoured
     for (int item = 0; item < 19; ++item) {
         SCOPED_TRACE(item);
         const bool tributo = item >= 5 && item <= 14;
-        escolhe(356, false, "dbFormaLancamentoReal", item, [&](Tela&) {
-            EXPECT_EQ(campo("RAZAO_SOCIAL_FAVORECIDO") == "<null>", tributo);
-            EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO") == "<null>", tributo);
-        }, {{"RAZAO_SOCIAL_FAVORECIDO", Value("FULANO")}, {"TIPO_PESSOA_FAVORECIDO", Value("F")}});
+        escolhe(356, false, "dbFormaLancamentoReal", item,
+                [&](Tela&) {
+                    EXPECT_EQ(campo("RAZAO_SOCIAL_FAVORECIDO") == "<null>", tributo);
+                    EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO") == "<null>", tributo);
+                },
+                {{"RAZAO_SOCIAL_FAVORECIDO", Value("FULANO")}, {"TIPO_PESSOA_FAVORECIDO", Value("F")}});
     }
 }
 
 TEST_F(ListsTest, CitibankKeepsTheBranchOnlyForTheAdministrativeChequeAndHsbcOtherBanksBoletoDropsBank399) {
     for (int item = 0; item < 5; ++item) {
         SCOPED_TRACE(item);
-        escolhe(745, false, "dbFormaLancamentoCtb", item, [&](Tela&) {
-            EXPECT_EQ(campo("CODIGO_FILIAL"), item == 2 ? "004" : "<null>");
-            EXPECT_EQ(campo("FINALIDADE_DOC"), "<null>");
-        }, {{"CODIGO_FILIAL", Value("004")}, {"FINALIDADE_DOC", Value("1")}});
+        escolhe(745, false, "dbFormaLancamentoCtb", item,
+                [&](Tela&) {
+                    EXPECT_EQ(campo("CODIGO_FILIAL"), item == 2 ? "004" : "<null>");
+                    EXPECT_EQ(campo("FINALIDADE_DOC"), "<null>");
+                },
+                {{"CODIGO_FILIAL", Value("004")}, {"FINALIDADE_DOC", Value("1")}});
     }
     for (const auto& [banco, fica] : {std::pair{"399", "<null>"}, {"341", "341"}})
-        escolhe(399, false, "DBComboBox2", 7, [&, f = fica](Tela& t) {
-            EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), f);
-            EXPECT_EQ(t.C<ui::TPageControl>("PageControl3").ActivePage()->Name(), "TabSheet2");
-        }, {{"CODIGO_BANCO_FORNECEDOR", Value(banco)}});
+        escolhe(399, false, "DBComboBox2", 7,
+                [&, f = fica](Tela& t) {
+                    EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), f);
+                    EXPECT_EQ(t.C<ui::TPageControl>("PageControl3").ActivePage()->Name(), "TabSheet2");
+                },
+                {{"CODIGO_BANCO_FORNECEDOR", Value(banco)}});
 }
 
 TEST_F(ListsTest, DefineModalidadeBBItemByItemAndNothingOnAnotherBank) {
@@ -218,18 +240,23 @@ TEST_F(ListsTest, DefineModalidadeBBItemByItemAndNothingOnAnotherBank) {
         {8, "11", {{"FINALIDADE_DOC", "98"}, {"TIPO_CONTRIBUINTE", "2"}}},
         {11, "18", {{"CODIGO_RECEITA_TRIBUTO", "6106"}, {"VALOR_RECEITA_BRUTA_ACUMULADA", "0"}}},
     };
-    const std::vector<std::pair<std::string, Value>> antes = {
-        {"CODIGO_BANCO_FORNECEDOR", Value("341")}, {"CODIGO_AGENCIA_FORNECEDOR", Value("77")},
-        {"CONTA_CORRENTE_FORNECEDOR", Value("9")}, {"TIPO_CONTRIBUINTE", Value(2)}, {"ID_CONTRIBUINTE", Value("X")}};
+    const std::vector<std::pair<std::string, Value>> antes = {{"CODIGO_BANCO_FORNECEDOR", Value("341")},
+                                                              {"CODIGO_AGENCIA_FORNECEDOR", Value("77")},
+                                                              {"CONTA_CORRENTE_FORNECEDOR", Value("9")},
+                                                              {"TIPO_CONTRIBUINTE", Value(2)},
+                                                              {"ID_CONTRIBUINTE", Value("X")}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item);
-        escolhe(1, true, "dbFormaLancamento", c.item, [&](Tela&) {
-            EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), c.codigo);
-            // "11" and "18" show no document panel: the showing after the
-            // list empties the person type of a new row.
-            EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), c.item == 8 || c.item == 11 ? "<null>" : "F");
-            for (const auto& [col, v] : c.campos) EXPECT_EQ(campo(col), v) << col;
-        }, antes);
+        escolhe(
+            1, true, "dbFormaLancamento", c.item,
+            [&](Tela&) {
+                EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), c.codigo);
+                // "11" and "18" show no document panel: the showing after the
+                // list empties the person type of a new row.
+                EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), c.item == 8 || c.item == 11 ? "<null>" : "F");
+                for (const auto& [col, v] : c.campos) EXPECT_EQ(campo(col), v) << col;
+            },
+            antes);
     }
     // On another bank the list's choice changes nothing.
     linha({{"CODIGO_BANCO_MODALIDADE", Value(341)}, {"MODALIDADE_PAGAMENTO", Value("01")}});
@@ -273,9 +300,10 @@ TEST_F(ListsTest, KeysTypedIntoTheBradescoPagforAndHsbcListsChangeNothing) {
 }
 
 TEST_F(ListsTest, ALookupListStoresTheCodeAndTheTextShown) {
-    for (const auto& [banco, lista] : std::vector<std::pair<int, const char*>>{
-             {41, "cmbBanrisulModalidade"}, {422, "cmbSafraModalidade"}, {637, "cmbSofisaModalidade"},
-             {756, "DBLkC_ModalidadeSicoob"}}) {
+    for (const auto& [banco, lista] : std::vector<std::pair<int, const char*>>{{41, "cmbBanrisulModalidade"},
+                                                                               {422, "cmbSafraModalidade"},
+                                                                               {637, "cmbSofisaModalidade"},
+                                                                               {756, "DBLkC_ModalidadeSicoob"}}) {
         SCOPED_TRACE(lista);
         for (const auto& [codigo, descricao] : {std::pair{"01", "CREDITO EM CONTA"}, {"45", "PIX TRANSFERENCIA"}})
             run("INSERT INTO TORVO_FIN.V_DESCRICAO_MODALIDADE_PAGTO (CODIGO_BANCO, MODALIDADE_PAGAMENTO, "

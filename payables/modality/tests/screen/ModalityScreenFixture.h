@@ -21,10 +21,18 @@ using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
 class ModalityScreenFixture : public ListFixture {
 protected:
     void SetUp() override {
-        for (const auto& [codigo, nome] : std::vector<std::pair<int, const char*>>{
-                 {1, "BANCO DO BRASIL"}, {33, "SANTANDER"}, {41, "BANRISUL"}, {237, "BRADESCO"},
-                 {341, "ITAU"}, {356, "REAL"}, {399, "HSBC"}, {409, "UNIBANCO"}, {745, "CITIBANK"},
-                 {422, "SAFRA"}, {637, "SOFISA"}, {756, "SICOOB"}})
+        for (const auto& [codigo, nome] : std::vector<std::pair<int, const char*>>{{1, "BANCO DO BRASIL"},
+                                                                                   {33, "SANTANDER"},
+                                                                                   {41, "BANRISUL"},
+                                                                                   {237, "BRADESCO"},
+                                                                                   {341, "ITAU"},
+                                                                                   {356, "REAL"},
+                                                                                   {399, "HSBC"},
+                                                                                   {409, "UNIBANCO"},
+                                                                                   {745, "CITIBANK"},
+                                                                                   {422, "SAFRA"},
+                                                                                   {637, "SOFISA"},
+                                                                                   {756, "SICOOB"}})
             banco(codigo, nome, "CNAB 240");
         Titulo t;
         t.valor = 120;
@@ -53,7 +61,8 @@ protected:
             "VALOR) VALUES (:I, :T, 10)",
             {{"I", {}, Value(id)}, {"T", {}, Value(titulo_)}});
         for (const auto& [coluna, valor] : colunas)
-            run("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET " + coluna + " = :V WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+            run("UPDATE TORVO_FIN.TITULO_PAGAR_MODALIDADE SET " + coluna +
+                    " = :V WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
                 {{"V", {}, valor}, {"I", {}, Value(id)}});
         return id;
     }

@@ -43,9 +43,9 @@ TEST_F(StatesTest, EachPagforKindSetsOnlyTheFieldStatesItNames) {
         std::optional<bool> valorSomenteLeitura, horaVisivel, tipoDocumentoVisivel, docTed;
     };
     const std::vector<Caso> casos = {
-        {0, 0, false, false, true, {}},  {1, 3, true, {}, {}, {}},      {2, 1, false, false, {}, true},
-        {3, 0, false, true, false, {}},  {4, 1, true, true, {}, true},   {5, 1, false, true, {}, true},
-        {6, 2, true, {}, {}, {}},        {7, 4, {}, {}, {}, {}},
+        {0, 0, false, false, true, {}}, {1, 3, true, {}, {}, {}},     {2, 1, false, false, {}, true},
+        {3, 0, false, true, false, {}}, {4, 1, true, true, {}, true}, {5, 1, false, true, {}, true},
+        {6, 2, true, {}, {}, {}},       {7, 4, {}, {}, {}, {}},
     };
     for (const Caso& c : casos)
         for (const bool inicio : {false, true}) {
@@ -71,9 +71,8 @@ TEST_F(StatesTest, EachPagforKindSetsOnlyTheFieldStatesItNames) {
 }
 
 TEST_F(StatesTest, ThePagforDocTedKindShowsThePurposesOfItsHolder) {
-    for (const auto& [livre, outros, mesmo] :
-         std::vector<std::tuple<Value, bool, bool>>{{Value("C"), true, false}, {Value("D"), false, true},
-                                                    {Value(), true, false}}) {
+    for (const auto& [livre, outros, mesmo] : std::vector<std::tuple<Value, bool, bool>>{
+             {Value("C"), true, false}, {Value("D"), false, true}, {Value(), true, false}}) {
         SCOPED_TRACE(livre.isNull() ? "none" : livre.toString());
         linha({{"CODIGO_BANCO_MODALIDADE", Value(237)}, {"CAMPO_LIVRE", livre}});
         abre();
@@ -312,9 +311,14 @@ TEST_F(StatesTest, TheBillClearButtonsEmptyTheBarcodeOrTheTypedLineOfTheRow) {
         bool barra;
     };
     const std::vector<Caso> casos = {
-        {"SpeedButton27", 237, true}, {"SpeedButton24", 33, true},  {"SpeedButton39", 41, true},
-        {"SpeedButton30", 637, true}, {"btnCodBarraSofisaCtaTriComCodigoBarra", 637, true},
-        {"SpeedButton13", 237, false}, {"SpeedButton28", 33, false}, {"SpeedButton32", 756, false},
+        {"SpeedButton27", 237, true},
+        {"SpeedButton24", 33, true},
+        {"SpeedButton39", 41, true},
+        {"SpeedButton30", 637, true},
+        {"btnCodBarraSofisaCtaTriComCodigoBarra", 637, true},
+        {"SpeedButton13", 237, false},
+        {"SpeedButton28", 33, false},
+        {"SpeedButton32", 756, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);

@@ -14,9 +14,7 @@ namespace settlement::testing {
 
 class CreditoFixture : public ScreenFixture {
 protected:
-    CreditoFixture() {
-        parametros(1, "PAG_ACRESCIMO1_MULTA", Value(1));
-    }
+    CreditoFixture() { parametros(1, "PAG_ACRESCIMO1_MULTA", Value(1)); }
     ~CreditoFixture() override {
         if (lista) lista->Free();
     }
@@ -30,8 +28,11 @@ protected:
             {{"S", {}, Value(id)}});
         run("INSERT INTO TORVO_FIN.CREDITO_PAGAR (ID_CREDITO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_INDICE, "
             "CODIGO_TIPO_BAIXA, SEQUENCIAL_NOTA_DEVOLUCAO, DATA, VALOR) VALUES (:C, 1, :F, :I, 1, :C, :D, :V)",
-            {{"C", {}, Value(id)}, {"F", {}, Value(fornecedor)}, {"I", {}, Value(indice)},
-             {"D", platform::DataType::DateTime, Value(platform::DateTime(dia))}, {"V", {}, Value(valor)}});
+            {{"C", {}, Value(id)},
+             {"F", {}, Value(fornecedor)},
+             {"I", {}, Value(indice)},
+             {"D", platform::DataType::DateTime, Value(platform::DateTime(dia))},
+             {"V", {}, Value(valor)}});
         return id;
     }
     // The identification screens, as the settlement's credit list makes them.

@@ -19,9 +19,10 @@ protected:
     }
     // The title's invoice settlement row: gross, addition 1, net.
     std::vector<double> linha(std::int64_t k) {
-        auto rs = run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(k)}});
+        auto rs =
+            run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(k)}});
         if (rs.rows.size() != 1) return {};
         return {rs.rows[0][0].asDouble(), rs.rows[0][1].asDouble(), rs.rows[0][2].asDouble()};
     }
@@ -71,7 +72,8 @@ TEST_F(CreditoOutraMoedaTest, TheCreditPaysATitleOfItsCurrencyAtFaceAndFallsByTh
                             {{"K", {}, Value(kt)}})
                          .isNull());
         EXPECT_DOUBLE_EQ(
-            scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K) FROM DUAL", {{"K", {}, Value(kt)}}).asDouble(), 0);
+            scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:K) FROM DUAL", {{"K", {}, Value(kt)}}).asDouble(),
+            0);
     }
 }
 

@@ -161,10 +161,11 @@ TEST_F(IdentificacaoCreditoTest, SettlingThroughTheEditorWithItsBucketsAndAccoun
         d.UserClick("B_Sair");
     });
     EXPECT_TRUE(editado);
-    db::ResultSet r = run("SELECT PF.VALOR_BRUTO, PF.ACRESCIMO1, PF.VALOR_LIQUIDO, PF.CONTA_ACRESCIMO1, PF.CODIGO_TIPO_BAIXA "
-                          "FROM TORVO_FIN.PAGAMENTO_FATURA PF JOIN TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI ON "
-                          "CI.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA WHERE CI.ID_CREDITO_PAGAR = :C",
-                          {{"C", {}, Value(c)}});
+    db::ResultSet r =
+        run("SELECT PF.VALOR_BRUTO, PF.ACRESCIMO1, PF.VALOR_LIQUIDO, PF.CONTA_ACRESCIMO1, PF.CODIGO_TIPO_BAIXA "
+            "FROM TORVO_FIN.PAGAMENTO_FATURA PF JOIN TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI ON "
+            "CI.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA WHERE CI.ID_CREDITO_PAGAR = :C",
+            {{"C", {}, Value(c)}});
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_DOUBLE_EQ(r.rows[0][1].asDouble(), 8);
     EXPECT_DOUBLE_EQ(r.rows[0][2].asDouble(), 108);

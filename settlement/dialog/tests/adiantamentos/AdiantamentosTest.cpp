@@ -54,16 +54,16 @@ protected:
 };
 
 TEST_F(AdiantamentosTest, QualifyingAdvancesFollowTheSupplierRelationsAndTheCompanyBranches) {
-    novoFornecedor(400, "MATRIZ SA", "M", "");       // the head office itself
-    novoFornecedor(500, "IRMA LTDA", "S", "M");      // same head office
-    novoFornecedor(300, "FILIAL LTDA", "B", "A");    // a branch of it
-    novoFornecedor(700, "MESMO CGC", "A", "");       // same CGC
+    novoFornecedor(400, "MATRIZ SA", "M", "");     // the head office itself
+    novoFornecedor(500, "IRMA LTDA", "S", "M");    // same head office
+    novoFornecedor(300, "FILIAL LTDA", "B", "A");  // a branch of it
+    novoFornecedor(700, "MESMO CGC", "A", "");     // same CGC
     adiantamento(100, 100, "AD-PROPRIO");
     adiantamento(400, 110, "AD-MATRIZ");
     adiantamento(500, 120, "AD-IRMA");
     adiantamento(300, 130, "AD-FILIAL");
     adiantamento(700, 140, "AD-CGC");
-    adiantamento(200, 150, "AD-OUTRO");             // unrelated supplier
+    adiantamento(200, 150, "AD-OUTRO");  // unrelated supplier
     // Companies: 5 a branch of 1; 4 names 1 as its branch, and 6 as another.
     for (auto [e, f] : {std::pair{1, 5}, std::pair{4, 1}, std::pair{4, 6}})
         run("INSERT INTO TORVO_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (:E, :F)",
@@ -71,7 +71,7 @@ TEST_F(AdiantamentosTest, QualifyingAdvancesFollowTheSupplierRelationsAndTheComp
     adiantamento(100, 10, "AD-EMP5", 5);
     adiantamento(100, 11, "AD-EMP4", 4);
     adiantamento(100, 12, "AD-EMP6", 6);
-    adiantamento(100, 13, "AD-EMP3", 3);            // not related to company 1
+    adiantamento(100, 13, "AD-EMP3", 3);  // not related to company 1
     // Tied to an invoice: qualifies while worth more than its instalments paid.
     const std::int64_t nota = adiantamento(100, 300, "AD-NOTA");
     run("INSERT INTO TORVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) "
@@ -143,8 +143,13 @@ protected:
         dialogo = ui::Create<ui::TForm>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa");
         caixa = std::make_unique<TCaixaAdiantamentos>(
             *dialogo, DadosAdiantamentos{[this] { return total; },
-                                         [this] { return TituloSelecionado{Value(titulo1), Value(1), "A"}; },
-                                         [] { return std::string("A"); }, [this] { return double(id); }, {}, {}});
+                                         [this] {
+                                             return TituloSelecionado{Value(titulo1), Value(1), "A"};
+                                         },
+                                         [] { return std::string("A"); },
+                                         [this] { return double(id); },
+                                         {},
+                                         {}});
         caixa->Reinicia();
     }
     ~CaixaAdiantamentosTest() override {
@@ -166,7 +171,7 @@ protected:
         std::vector<std::pair<std::int64_t, double>> out;
         for (const auto& r : run("SELECT SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR FROM TORVO_FIN.TEMP_PAG_ADIANTAMENTOS "
                                  "ORDER BY ID_TEMP_PAG_ADIANTAMENTOS")
-                                .rows)
+                                 .rows)
             out.push_back({r[0].asInt(), r[1].asDouble()});
         return out;
     }
@@ -204,8 +209,9 @@ TEST_F(CaixaAdiantamentosTest, AdvancesCoverTheTitlesUpToWhatIsLeft) {
     q.FieldByName("VALOR")->SetAsFloat(550);
     q.Post();
     EXPECT_EQ(linhas()[0].second, 550);
-    script.Expect(ui::DialogKind::Warning,
-                  "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.");
+    script.Expect(
+        ui::DialogKind::Warning,
+        "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.");
     EXPECT_FALSE(caixa->ConfereAdiantamentos());
 
     // Removing them all, and once more on the empty list.
@@ -251,8 +257,7 @@ TEST_F(CaixaAdiantamentosTest, TheTotalsAreComparedToTheCentWithHalvesToEven) {
     for (auto [titulos, confere] : {std::pair{1000.005, true}, std::pair{999.995, true}, std::pair{1000.015, false}}) {
         SCOPED_TRACE(titulos);
         total = titulos;
-        if (!confere)
-            script.Expect(ui::DialogKind::Warning, "ATENÇÃO! O Valor Total dos Adiantamentos é diferente");
+        if (!confere) script.Expect(ui::DialogKind::Warning, "ATENÇÃO! O Valor Total dos Adiantamentos é diferente");
         EXPECT_EQ(caixa->ConfereAdiantamentos(), confere);
     }
 }
@@ -266,8 +271,9 @@ TEST_F(CaixaAdiantamentosTest, AnAdvanceSettlementEndToEnd) {
     ASSERT_TRUE(caixa->ConfereAdiantamentos());
     confirma(id, "LIQUIDACAO_TITULO_ADIANTAMENTO");
     EXPECT_FALSE(baixaDe(titulo1).isNull());
-    db::ResultSet usados = run("SELECT SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO FROM "
-                               "TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO ORDER BY SEQUENCIAL_TITULO_ADIANTAMENTO");
+    db::ResultSet usados =
+        run("SELECT SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO FROM "
+            "TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO ORDER BY SEQUENCIAL_TITULO_ADIANTAMENTO");
     ASSERT_EQ(usados.rows.size(), 2u);
     EXPECT_EQ(usados.rows[0][0].asInt(), titulo1);
     EXPECT_EQ(usados.rows[0][1].asInt(), a600);

@@ -10,7 +10,8 @@ namespace {
 class CreditosOferecidosTest : public CreditoFixture {
 protected:
     CreditosOferecidosTest() {
-        lista = ui::Create<TF_Pagamento_Titulo_Novo_Baixa_Credito>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa_Credito");
+        lista = ui::Create<TF_Pagamento_Titulo_Novo_Baixa_Credito>(&ui::Application(),
+                                                                   "F_Pagamento_Titulo_Novo_Baixa_Credito");
     }
     ~CreditosOferecidosTest() override { lista->Free(); }
     // A work row of the settlement being prepared for the title.

@@ -21,13 +21,17 @@ protected:
     std::int64_t transacao(int tipo, const std::vector<std::pair<std::int64_t, double>>& titulos) {
         const std::int64_t id = scalar("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").asInt();
         run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, :t); COMMIT; END;",
-            {{"id", {}, Value(id)}, {"d", platform::DataType::DateTime, Value(platform::DateTime(Dia(0)))},
+            {{"id", {}, Value(id)},
+             {"d", platform::DataType::DateTime, Value(platform::DateTime(Dia(0)))},
              {"t", {}, Value(tipo)}});
         for (const auto& [chave, liquido] : titulos)
             run("INSERT INTO TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
                 "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA, MOEDA_PAGAMENTO, "
                 "VALOR_COTACAO) VALUES (TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, :T, :V, :V, :D, 1, 1)",
-                {{"I", {}, Value(id)}, {"K", {}, Value(chave)}, {"T", {}, Value(tipo)}, {"V", {}, Value(liquido)},
+                {{"I", {}, Value(id)},
+                 {"K", {}, Value(chave)},
+                 {"T", {}, Value(tipo)},
+                 {"V", {}, Value(liquido)},
                  {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(0)))}});
         return id;
     }

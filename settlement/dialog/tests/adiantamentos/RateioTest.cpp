@@ -15,8 +15,7 @@ TEST(Rateio, SplitsInWholeCents) {
         {100000, 30000, 4, 10000},  // 1000.00 by 300.00
         {90000, 30000, 3, 30000},   // 900.00 by 300.00
         {30, 10, 3, 10},            // 0.30 by 0.10: no binary remainder
-        {10000, 10000, 1, 10000},
-        {1, 3, 1, 1},
+        {10000, 10000, 1, 10000},  {1, 3, 1, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.total);
@@ -50,8 +49,9 @@ protected:
     RateioPainelTest() {
         dialogo = ui::Create<ui::TForm>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa");
         painel = std::make_unique<TPainelChequesRateio>(
-            *dialogo, DadosDoRateio{[this] { return total; }, [this] { return documento; }, [] { return "ACME LTDA"; },
-                                    [this] { return preDatado; }, [this] { return vencimento; }, [this] { return transacaoId; }});
+            *dialogo,
+            DadosDoRateio{[this] { return total; }, [this] { return documento; }, [] { return "ACME LTDA"; },
+                          [this] { return preDatado; }, [this] { return vencimento; }, [this] { return transacaoId; }});
     }
     ~RateioPainelTest() override {
         painel.reset();
@@ -72,7 +72,7 @@ protected:
         std::vector<Cheque> out;
         for (const auto& r : run("SELECT ID_TEMP_PAG_CHEQUES, VALOR, DOCUMENTO, DATA_VENCIMENTO, NOMINAL, "
                                  "ID_TRANSACAO_PAGAMENTO FROM TORVO_FIN.TEMP_PAG_CHEQUES ORDER BY 1")
-                                .rows) {
+                                 .rows) {
             EXPECT_EQ(r[4].text(), "ACME LTDA");
             EXPECT_EQ(r[5].asDouble(), transacaoId);
             out.push_back({r[0].asInt(), r[1].asDouble(), r[2].text(), !r[3].isNull()});
@@ -93,8 +93,9 @@ TEST_F(RateioPainelTest, ListsTheSplitWithTheLastAmountFirst) {
     EXPECT_EQ(painel->EdtValor->Text(), "300,00");
     EXPECT_TRUE(painel->ListaVisivel());
     EXPECT_EQ(painel->lblQtdCheques->Caption(), "4");
-    EXPECT_EQ(cheques(), (std::vector<Cheque>{{1, 100, "503", false}, {2, 300, "502", false}, {3, 300, "501", false},
-                                              {4, 300, "500", false}}));
+    EXPECT_EQ(cheques(),
+              (std::vector<Cheque>{
+                  {1, 100, "503", false}, {2, 300, "502", false}, {3, 300, "501", false}, {4, 300, "500", false}}));
     EXPECT_EQ(painel->Q_Cheques.RecordCount(), 4);
     EXPECT_TRUE(painel->ConfereCheques());
 
@@ -132,7 +133,8 @@ TEST_F(RateioPainelTest, RefusesValuesThatCannotSplit) {
         valor(texto);
         EXPECT_FALSE(painel->ListaVisivel());
     }
-    script.Expect(ui::DialogKind::Warning, "O valor do(s) cheque(s) é maior que o total do(s) título(s), favor verificar!");
+    script.Expect(ui::DialogKind::Warning,
+                  "O valor do(s) cheque(s) é maior que o total do(s) título(s), favor verificar!");
     valor("1.500,00");
     EXPECT_FALSE(painel->ListaVisivel());
     EXPECT_TRUE(cheques().empty());
@@ -151,13 +153,13 @@ TEST_F(RateioPainelTest, RefusesValuesThatCannotSplit) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.valor);
         total = c.total;
-        if (c.quantidade == 0)
-            script.Expect(ui::DialogKind::Warning, "O valor do cheque divide o pagamento em ");
+        if (c.quantidade == 0) script.Expect(ui::DialogKind::Warning, "O valor do cheque divide o pagamento em ");
         valor(c.valor);
         EXPECT_EQ(static_cast<std::int64_t>(cheques().size()), c.quantidade);
         EXPECT_EQ(painel->lblQtdCheques->Caption(), std::to_string(c.quantidade));
     }
-    script.Expect(ui::DialogKind::Error, "A somatória dos Cheques 0,00 deve ser igual ao valor total do Pagamento 999,01");
+    script.Expect(ui::DialogKind::Error,
+                  "A somatória dos Cheques 0,00 deve ser igual ao valor total do Pagamento 999,01");
     EXPECT_FALSE(painel->ConfereCheques()) << "an empty list never confirms";
 }
 
@@ -192,10 +194,12 @@ TEST_F(RateioPainelTest, AnEditedChequeThatBreaksTheSumIsRefused) {
     painel->Q_Cheques.Edit();
     painel->Q_Cheques.FieldByName("VALOR")->SetAsFloat(150);
     // The edit still open is saved first, and written at once.
-    script.Expect(ui::DialogKind::Error,
-                  "A somatória dos Cheques 1.050,00 deve ser igual ao valor total do Pagamento 1.000,00 . Por Favor verifique!");
+    script.Expect(
+        ui::DialogKind::Error,
+        "A somatória dos Cheques 1.050,00 deve ser igual ao valor total do Pagamento 1.000,00 . Por Favor verifique!");
     EXPECT_FALSE(painel->ConfereCheques());
-    EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM TORVO_FIN.TEMP_PAG_CHEQUES WHERE ID_TEMP_PAG_CHEQUES = 1").asDouble(), 150);
+    EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM TORVO_FIN.TEMP_PAG_CHEQUES WHERE ID_TEMP_PAG_CHEQUES = 1").asDouble(),
+                     150);
 }
 
 // The split on the server: one bank movement per listed cheque, with its
@@ -210,9 +214,10 @@ TEST_F(RateioPainelTest, ASplitChequeSettlementEndToEnd) {
     ASSERT_TRUE(painel->ConfereCheques());
     confirma(id, "LIQUIDACAO_TITULOS_CHEQUES");
     bloco("CANCELA_TRANSACAO_PAGAMENTO(:id_transacao_pagamento)", id);
-    db::ResultSet m = run("SELECT DOCUMENTO, VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ID_TRANSACAO_PAGAMENTO = :I "
-                          "ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO",
-                          {{"I", {}, Value(id)}});
+    db::ResultSet m =
+        run("SELECT DOCUMENTO, VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE ID_TRANSACAO_PAGAMENTO = :I "
+            "ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO",
+            {{"I", {}, Value(id)}});
     ASSERT_EQ(m.rows.size(), 4u);
     EXPECT_EQ(m.rows[0][0].text(), "503");
     EXPECT_DOUBLE_EQ(m.rows[0][1].asDouble(), 100);

@@ -26,7 +26,8 @@ protected:
                                     [] { return 1.0; }, [this] { return existe; }});
         impressoraAnterior = platform::printing::SetDefaultPrinterForms(&impressora);
         // The generator's calls, recorded before it runs.
-        const auto* gerador = server().findProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA");
+        const auto* gerador =
+            server().findProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA");
         auto original = *gerador;
         server().registerProcedure("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA",
                                    [this, original](platform::oracle::CallContext& c, std::vector<Value>& a) {
@@ -58,8 +59,11 @@ protected:
                 "ID_TRANSACAO_PAGAMENTO = :I",
                 {{"I", {}, Value(id)}});
             if (cheques)
-                bloco("LIQUIDACAO_TITULOS_CHEQUES(:id_transacao_pagamento, :p_comprovante_retencao, :p_manter_valor_cheques)",
-                      id, {{"p_comprovante_retencao", {}, painel->ChaveComprovante()}, {"p_manter_valor_cheques", {}, Value(1)}});
+                bloco(
+                    "LIQUIDACAO_TITULOS_CHEQUES(:id_transacao_pagamento, :p_comprovante_retencao, :p_manter_valor_cheques)",
+                    id,
+                    {{"p_comprovante_retencao", {}, painel->ChaveComprovante()},
+                     {"p_manter_valor_cheques", {}, Value(1)}});
             else
                 bloco("LIQUIDACAO_TITULOS(:id_transacao_pagamento)", id);
             painel->VinculaComprovante(cheques, 100);
@@ -106,8 +110,9 @@ TEST_F(RetencaoIvaTest, NoPanelWithoutARetentionAndNoNumberNoConfirmation) {
 TEST_F(RetencaoIvaTest, TheRetentionOfTheSelectedTitlesIsCountedOnceOnEveryPass) {
     auto q = std::make_unique<db::TQuery>();
     q->SetDatabaseName("Data_Base");
-    q->SQL().SetText("SELECT 1 SELECIONADO, 100.5 DESCONTOS FROM DUAL UNION ALL SELECT 0, 7 FROM DUAL "
-                     "UNION ALL SELECT 1, 20 FROM DUAL");
+    q->SQL().SetText(
+        "SELECT 1 SELECIONADO, 100.5 DESCONTOS FROM DUAL UNION ALL SELECT 0, 7 FROM DUAL "
+        "UNION ALL SELECT 1, 20 FROM DUAL");
     q->Open();
     EXPECT_DOUBLE_EQ(TPainelRetencao::ValorRetencao(*q, "SELECIONADO"), 120.5);
     EXPECT_DOUBLE_EQ(TPainelRetencao::ValorRetencao(*q, "SELECIONADO"), 120.5);
@@ -166,8 +171,8 @@ TEST_F(RetencaoIvaTest, ThePrintedReceiptFromTheSeededTemplate) {
     confirmaComRetencao(false);
     script.Expect(ui::DialogKind::Confirmation, "Deseja Imprimir o Comprovante de Retenção?").Answer(ui::mrYes);
     painel->OfereceImpressao();
-    EXPECT_EQ(impressora.Log(), (std::vector<std::string>{"DeleteForm Custom", "AddForm Custom 180000x180000",
-                                                          "SelectForm Custom 1"}));
+    EXPECT_EQ(impressora.Log(),
+              (std::vector<std::string>{"DeleteForm Custom", "AddForm Custom 180000x180000", "SelectForm Custom 1"}));
     ASSERT_EQ(reports.Reports.size(), 1u);
     EXPECT_EQ(reports.Last().Action, platform::report::TReportAction::Print);
     EXPECT_EQ(doComprovante("SITUACAO").text(), "I");
@@ -177,8 +182,8 @@ TEST_F(RetencaoIvaTest, ThePrintedReceiptFromTheSeededTemplate) {
     const std::string pdf = (dir / "comprobante_retencion.pdf").string();
     platform::report::SavePdf(reports.Last().Report, pdf);
     const std::string lido = platform::report::testing::CommandOutput("pdftotext -layout '" + pdf + "' -");
-    for (const char* t : {"COMPROBANTE DE RETENCIÓN DEL IVA", "001-001-0000004", "ACME LTDA", "NF-1", "1.234,56", "12.345,60",
-                          "MIL DOSCIENTOS TREINTA Y CUATRO"})
+    for (const char* t : {"COMPROBANTE DE RETENCIÓN DEL IVA", "001-001-0000004", "ACME LTDA", "NF-1", "1.234,56",
+                          "12.345,60", "MIL DOSCIENTOS TREINTA Y CUATRO"})
         EXPECT_NE(lido.find(t), std::string::npos) << t << "\n" << lido;
 }
 

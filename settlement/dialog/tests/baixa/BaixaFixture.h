@@ -49,14 +49,20 @@ protected:
         run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, CODIGO_INDICE, ATIVA) "
             "VALUES (:K, 1, 1, '10', 10, :N, :D, :D, :D, :I, :A)",
-            {{"K", {}, Value(chave)}, {"N", {}, Value(numero)}, {"D", {}, Value("CONTA " + numero)},
-             {"I", {}, Value(indice)}, {"A", {}, Value(ativa)}});
+            {{"K", {}, Value(chave)},
+             {"N", {}, Value(numero)},
+             {"D", {}, Value("CONTA " + numero)},
+             {"I", {}, Value(indice)},
+             {"A", {}, Value(ativa)}});
     }
     void historico(int codigo, const std::string& descricao, int especie, int geraCredito = 0, int alteraEspecie = 1) {
         run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
             "PERMITE_ALTERAR_ESPECIE, GERA_CREDITO_INDEFINIDO) VALUES (:C, :D, :E, :P, :G)",
-            {{"C", {}, Value(codigo)}, {"D", {}, Value(descricao)}, {"E", {}, Value(especie)},
-             {"P", {}, Value(alteraEspecie)}, {"G", {}, Value(geraCredito)}});
+            {{"C", {}, Value(codigo)},
+             {"D", {}, Value(descricao)},
+             {"E", {}, Value(especie)},
+             {"P", {}, Value(alteraEspecie)},
+             {"G", {}, Value(geraCredito)}});
     }
     // Records each call of the procedure, then runs it, or raises the
     // failure scripted for it.
@@ -68,8 +74,7 @@ protected:
         server().registerProcedure(nome, [this, real, curto](platform::oracle::CallContext& c, std::vector<Value>& a) {
             servidor.push_back(curto);
             auto f = falhasServidor.find(curto);
-            if (f != falhasServidor.end())
-                throw platform::db::DatabaseError(20001, "ORA-20001: " + f->second);
+            if (f != falhasServidor.end()) throw platform::db::DatabaseError(20001, "ORA-20001: " + f->second);
             real(c, a);
             auto d = depoisServidor.find(curto);
             if (d != depoisServidor.end()) d->second();
@@ -78,7 +83,9 @@ protected:
 
     PaineisBaixa dobles() {
         PaineisBaixa p;
-        p.ImpressaoCheque = [this](TF_Pagamento_Titulo_Novo_Baixa&) { return std::make_unique<ImpressaoChequeGravada>(g); };
+        p.ImpressaoCheque = [this](TF_Pagamento_Titulo_Novo_Baixa&) {
+            return std::make_unique<ImpressaoChequeGravada>(g);
+        };
         p.ChequesTerceiros = [this](TF_Pagamento_Titulo_Novo_Baixa&) {
             auto d = std::make_unique<ChequesTerceirosGravado>(g);
             terceiros = d.get();

@@ -18,7 +18,8 @@ protected:
         db::TQuery& q = tela->Q_Pagamento_Titulo;
         auto v = [&q](const char* f) { return std::round(q.FieldByName(f)->AsFloat() * 1e6) / 1e6; };
         for (q.First(); !q.Eof(); q.Next())
-            out.push_back({v("VALOR_BRUTO"), v("ACRESCIMO1"), v("VALOR_LIQUIDO"), v("MOEDA_PAGAMENTO"), v("VALOR_COTACAO")});
+            out.push_back(
+                {v("VALOR_BRUTO"), v("ACRESCIMO1"), v("VALOR_LIQUIDO"), v("MOEDA_PAGAMENTO"), v("VALOR_COTACAO")});
         q.First();
         return out;
     }
@@ -51,7 +52,8 @@ TEST_F(CamposTest, AccountCurrencyAcceptedOrRefused) {
         t.indice = c.indiceTitulo;
         lista({t});
         if (!c.aceita)
-            script.Expect(ui::DialogKind::Error, "A moeda cadastrada nesta conta não pode ser utilizada para pagamento !");
+            script.Expect(ui::DialogKind::Error,
+                          "A moeda cadastrada nesta conta não pode ser utilizada para pagamento !");
         baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
             d.UserType("dbNumeroConta", c.conta);
             d.UserFocus("dbDocumento");
@@ -90,7 +92,8 @@ TEST_F(CamposTest, ForeignAccountConvertsTheTitlesAndTheSameAccountAgainDoesNot)
         // The rate shown is that of the titles' pair, reais into dollars.
         EXPECT_DOUBLE_EQ(tela->Q_TransacaoPag.FieldByName("TC_VALOR")->AsFloat(), 0.2);
         // Written: the work rows in the database hold the converted values.
-        EXPECT_DOUBLE_EQ(scalar("SELECT SUM(VALOR_LIQUIDO) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR").asDouble(), 121);
+        EXPECT_DOUBLE_EQ(scalar("SELECT SUM(VALOR_LIQUIDO) FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR").asDouble(),
+                         121);
         // The same account again: nothing changes.
         d.UserType("dbNumeroConta", "80200");
         d.UserFocus("dbDocumento");
@@ -109,7 +112,8 @@ TEST_F(CamposTest, AnExchangeRateThatIsNoneOrBeyondItsFieldIsRefused) {
     } casos[] = {
         {"-0,01", "Valor Câmbio inválido! A taxa de câmbio deve ser maior que zero."},
         {"0", "Valor Câmbio inválido! A taxa de câmbio deve ser maior que zero."},
-        {"0,00001", "Valor Câmbio inválido! A taxa de câmbio deve ter no máximo 8 dígitos inteiros e 4 casas decimais."},
+        {"0,00001",
+         "Valor Câmbio inválido! A taxa de câmbio deve ter no máximo 8 dígitos inteiros e 4 casas decimais."},
         {"1000000000000000000000",
          "Valor Câmbio inválido! A taxa de câmbio deve ter no máximo 8 dígitos inteiros e 4 casas decimais."},
         {"5,1234", nullptr},
@@ -178,8 +182,9 @@ TEST_F(CamposTest, HistoryAndSpeciesFollowTheAdvancesBox) {
     script.Expect(ui::DialogKind::Error,
                   "ATENÇÃO: Apenas é permitido informar histórico bancário que possua espécie de tipo 'Débito' ou "
                   "\"Demonstrativo\". Por favor verifique!");
-    script.Expect(ui::DialogKind::Error,
-                  "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!");
+    script.Expect(
+        ui::DialogKind::Error,
+        "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!");
     script.Expect(ui::DialogKind::Error, "Histórico não cadastrado !");
     script.Expect(ui::DialogKind::Error, debito);
     baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
@@ -282,8 +287,10 @@ TEST_F(CamposTest, TheFractionalLimitRefusesWhatItCannotHold) {
             const char* recusa;  // nullptr: taken
             double limite;       // the row's limit afterwards
         } casos[] = {
-            {"9999999999999999", "Valor limite: o valor 9999999999999999 tem mais de 15 dígitos e não pode ser "
-                                 "guardado exatamente", 500},
+            {"9999999999999999",
+             "Valor limite: o valor 9999999999999999 tem mais de 15 dígitos e não pode ser "
+             "guardado exatamente",
+             500},
             {"-1", "Valor limite: o valor -1 não pode ser negativo", 500},
             {"1e308", "Valor limite: o valor 1e308 passa do máximo de 9.999.999.999.999,99", 500},
             {"0,001", "Valor limite: o valor 0,001 tem frações de centavo; informe no máximo 2 casas decimais", 500},

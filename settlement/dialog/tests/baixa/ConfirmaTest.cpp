@@ -38,9 +38,10 @@ protected:
         if (c.aceito)
             script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrNo);
         else
-            script.Expect(ui::DialogKind::Error, "O Valor da Baixa do Título NF-X ultrapassa o Valor Aberto! O Saldo "
-                                                 "disponível é R$ " +
-                                                     platform::FormatFloat("##,###,##0.00", c.valor - c.pago));
+            script.Expect(ui::DialogKind::Error,
+                          "O Valor da Baixa do Título NF-X ultrapassa o Valor Aberto! O Saldo "
+                          "disponível é R$ " +
+                              platform::FormatFloat("##,###,##0.00", c.valor - c.pago));
         baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
             pagaPeloBanco(d);
             db::TQuery& q = tela->Q_Pagamento_Titulo;
@@ -89,9 +90,10 @@ TEST_F(ConfirmaTest, BankSettlementWritesItsRowsAndCallsTheServerOnce) {
     EXPECT_EQ(scalar("SELECT CODIGO_ESPECIE_MOVIMENTO FROM TORVO_FIN.TRANSACAO_PAGAMENTO").toString(), "CHE");
     // One settlement row per title: the account only with an amount, the
     // currency and rate 1 when none.
-    auto rs = run("SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, CONTA_ACRESCIMO1, "
-                  "CONTA_DESCONTO1, MOEDA_PAGAMENTO, VALOR_COTACAO, ID_TRANSACAO_PAGAMENTO "
-                  "FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR ORDER BY SEQUENCIAL_TITULO_PAGAR");
+    auto rs =
+        run("SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, CONTA_ACRESCIMO1, "
+            "CONTA_DESCONTO1, MOEDA_PAGAMENTO, VALOR_COTACAO, ID_TRANSACAO_PAGAMENTO "
+            "FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR ORDER BY SEQUENCIAL_TITULO_PAGAR");
     ASSERT_EQ(rs.rows.size(), 3u);
     const double liquidos[] = {105, 200, 300};
     for (int i = 0; i < 3; ++i) {
@@ -167,7 +169,10 @@ TEST_F(ConfirmaTest, DecliningOrCancellingCallsTheCancelOfTheVisibleBoxes) {
         {"No, plain", 1, false, false, {"CANCELA_TRANSACAO_PAGAMENTO"}},
         {"No, cheque list", 1, true, false, {"CANCELA_TRANSACAO_PAGAMENTO_CH"}},
         {"Cancel, plain", 1, false, true, {"CANCELA_TRANSACAO_PAGAMENTO"}},
-        {"Cancel, cheque list", 1, true, true,
+        {"Cancel, cheque list",
+         1,
+         true,
+         true,
          {"CANCELA_TRANSACAO_PAGAMENTO_CH", "CANCELA_TRANSACAO_PAG_COMP", "CANCELA_TRANSACAO_PAGAMENTO"}},
         {"No, advances", 3, false, false, {"CANCELA_TRANSACAO_PAGTO_ADTO"}},
         {"Cancel, advances", 3, false, true, {"CANCELA_TRANSACAO_PAGTO_ADTO"}},
@@ -220,7 +225,8 @@ TEST_F(ConfirmaTest, EveryTitleNeedsTheAccountsOfItsAmounts) {
         q.First();
         q.Next();
         run("UPDATE TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR SET DESCONTO1 = 5, VALOR_LIQUIDO = 195 "
-            "WHERE SEQUENCIAL_TITULO_PAGAR = " + q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString());
+            "WHERE SEQUENCIAL_TITULO_PAGAR = " +
+            q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString());
         q.Close();
         q.Open();
         d.UserClick("B_OK");
@@ -255,12 +261,8 @@ TEST_F(ConfirmaTest, ATitleSettledBeforeOrNotTakesItsOpenValueAndNotItsAdditions
     run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
         "VALUES (1, '91', 'MULTAS', 1, 1)");
     const CasoBruto casos[] = {
-        {200, 100, 100.00, true},
-        {200, 100, 100.01, false},
-        {200, 100, 105.00, false},  // open value plus the fine
-        {100, 0, 100.00, true},
-        {100, 0, 100.01, false},
-        {100, 0, 105.00, false},
+        {200, 100, 100.00, true}, {200, 100, 100.01, false}, {200, 100, 105.00, false},  // open value plus the fine
+        {100, 0, 100.00, true},   {100, 0, 100.01, false},   {100, 0, 105.00, false},
     };
     Titulo atrasado;
     atrasado.vencimento = Dia(-3);
@@ -276,8 +278,7 @@ TEST_F(ConfirmaTest, APaymentByAnotherSessionWhileTheQuestionIsOpenIsNotPaidAgai
         double pagoPelaOutra;
         const char* saldo;
     } casos[] = {
-        {60, "40,00"},
-        {100, "0,00"},  // paid in full meanwhile
+        {60, "40,00"}, {100, "0,00"},  // paid in full meanwhile
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pagoPelaOutra);
@@ -290,12 +291,15 @@ TEST_F(ConfirmaTest, APaymentByAnotherSessionWhileTheQuestionIsOpenIsNotPaidAgai
         listaChaves({k});
         auto outra = outraSessao();
         script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes).Do([&] {
-            outra->run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, "
-                       "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, :V, :V)",
-                       {{"K", {}, Value(k)}, {"V", {}, Value(c.pagoPelaOutra)}});
+            outra->run(
+                "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, "
+                "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, :V, :V)",
+                {{"K", {}, Value(k)}, {"V", {}, Value(c.pagoPelaOutra)}});
         });
-        script.ExpectMessageBox(std::string("O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ ") +
-                                c.saldo)
+        script
+            .ExpectMessageBox(
+                std::string("O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ ") +
+                c.saldo)
             .WithCaption(".:: Advertência ::.");
         baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
             pagaPeloBanco(d);
@@ -310,8 +314,9 @@ TEST_F(ConfirmaTest, APaymentByAnotherSessionWhileTheQuestionIsOpenIsNotPaidAgai
         });
         EXPECT_EQ(std::count(servidor.begin(), servidor.end(), "LIQUIDACAO_TITULOS"), 0);
         EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_TITULO", "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(k)), 1);
-        EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(),
-                         c.pagoPelaOutra);
+        EXPECT_DOUBLE_EQ(
+            scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(),
+            c.pagoPelaOutra);
     }
 }
 
@@ -335,9 +340,10 @@ TEST_F(ConfirmaTest, EachTitleIsPaidToTheCentAndTheMovementIsTheirSum) {
     for (std::int64_t t : k) {
         SCOPED_TRACE(t);
         const db::Binds b{{"K", {}, Value(t)}};
-        EXPECT_DOUBLE_EQ(scalar("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K", b)
-                             .asDouble(),
-                         11.01);
+        EXPECT_DOUBLE_EQ(
+            scalar("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K", b)
+                .asDouble(),
+            11.01);
         EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", b).asDouble(), 11.01);
     }
     EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM TORVO_FIN.MOVIMENTO_BANCARIO").asDouble(), 33.03);
@@ -372,10 +378,11 @@ TEST_F(ConfirmaTest, ChequesArePrintedAfterTheCommitAndCancelStopsThem) {
         for (int n = 2; n <= 3; ++n) {
             const std::string seq = std::to_string(900 + n);
             run("INSERT INTO TORVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
-                "VALOR, DOCUMENTO, ORIGEM) VALUES (" + seq + ", 801, 1, '00010" + std::to_string(n) + "', 'LTP')");
+                "VALOR, DOCUMENTO, ORIGEM) VALUES (" +
+                seq + ", 801, 1, '00010" + std::to_string(n) + "', 'LTP')");
             run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO, "
-                "SEQUENCIAL_MOVIMENTO_BANCARIO) SELECT " + seq + ", MAX(ID_TRANSACAO_PAGAMENTO), " + seq +
-                " FROM TORVO_FIN.TRANSACAO_PAGAMENTO");
+                "SEQUENCIAL_MOVIMENTO_BANCARIO) SELECT " +
+                seq + ", MAX(ID_TRANSACAO_PAGAMENTO), " + seq + " FROM TORVO_FIN.TRANSACAO_PAGAMENTO");
         }
     };
     script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
@@ -384,8 +391,10 @@ TEST_F(ConfirmaTest, ChequesArePrintedAfterTheCommitAndCancelStopsThem) {
         EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt(), 3);
         EXPECT_EQ(g.de("Cheque").size(), 0u);
     });
-    script.ExpectMessageBox("Cheque n°000101 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" para "
-                            "interromper a impressão.")
+    script
+        .ExpectMessageBox(
+            "Cheque n°000101 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" para "
+            "interromper a impressão.")
         .Answer(ui::mrCancel)
         .WithButtons(ui::mbOKCancel);
     baixa([](TF_Pagamento_Titulo_Novo_Baixa& d) {
@@ -426,9 +435,10 @@ namespace {
 
 TEST_F(ConfirmaTest, ReceivedChequesSettleTitleByTitleAndAFailureIsCleanedUp) {
     lista({de(100, "NF-A"), de(200, "NF-B")}, 4);
-    script.Expect(ui::DialogKind::Error,
-                  "Operação não permitida! O valor líquido total do(s) título(s) R$300,00 não confere com o valor total "
-                  "R$ 250,00 do(s) cheque(s).");
+    script.Expect(
+        ui::DialogKind::Error,
+        "Operação não permitida! O valor líquido total do(s) título(s) R$300,00 não confere com o valor total "
+        "R$ 250,00 do(s) cheque(s).");
     script.ExpectMessageBox("Cheque já liquidado.").WithCaption(".:: Advertência ::.");
     baixa([this](TF_Pagamento_Titulo_Novo_Baixa& d) {
         terceiros->cheques = {11, 12};
@@ -440,16 +450,18 @@ TEST_F(ConfirmaTest, ReceivedChequesSettleTitleByTitleAndAFailureIsCleanedUp) {
         g.falhas["Terceiros.liquidacao_Cheques"] = "Cheque já liquidado.";
         d.UserClick("B_OK");
         EXPECT_TRUE(d.Visible());
-        for (const char* t : {"TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
-                              "TORVO_FIN.TRANSACAO_TITULO_PAGAR"})
+        for (const char* t :
+             {"TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", "TORVO_FIN.TRANSACAO_TITULO_PAGAR"})
             EXPECT_EQ(contagem(t), 0) << t;
         EXPECT_EQ(contagem("TORVO.CLAUSULA_IN", "CHAVE IN (2, 10)"), 0);
-        EXPECT_EQ(g.de("Terceiros").back(), "Terceiros.cancel_transacaoliquidacao_chq(" + Num(d.v_id_transacao_liquidacao) + ")");
+        EXPECT_EQ(g.de("Terceiros").back(),
+                  "Terceiros.cancel_transacaoliquidacao_chq(" + Num(d.v_id_transacao_liquidacao) + ")");
         // Again, with the liquidation going through.
         g.falhas.clear();
         d.UserClick("B_OK");
     });
-    const std::string id = Num(scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAMENTO").asDouble());
+    const std::string id =
+        Num(scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.TRANSACAO_PAGAMENTO").asDouble());
     const std::vector<std::string> terceirosChamadas = g.de("Terceiros");
     ASSERT_GE(terceirosChamadas.size(), 3u);
     const std::vector<std::string> ultimas(terceirosChamadas.end() - 3, terceirosChamadas.end());

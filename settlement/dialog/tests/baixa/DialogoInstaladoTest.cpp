@@ -24,9 +24,8 @@ protected:
         // is given (none with one argument).
         grava("TORVO_FIS.PKG_COMPROVANTE_RETENCAO_IVA.GERAR_COMPROVANTE_RETENCAO_IVA",
               [this](const std::vector<Value>& a) { geradoPara.push_back(a.at(0).asInt()); });
-        grava("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES", [this](const std::vector<Value>& a) {
-            comprovanteDosCheques = a.size() > 1 ? a[1] : Value();
-        });
+        grava("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS_CHEQUES",
+              [this](const std::vector<Value>& a) { comprovanteDosCheques = a.size() > 1 ? a[1] : Value(); });
     }
     void grava(const std::string& nome, std::function<void(const std::vector<Value>&)> registro) {
         const platform::oracle::ServerProcedure real = *server().findProcedure(nome);
@@ -61,7 +60,8 @@ protected:
     // The cheques of the split as listed: position, value, document.
     std::vector<std::string> cheques() {
         std::vector<std::string> out;
-        for (const auto& r : run("SELECT ID_TEMP_PAG_CHEQUES, VALOR, DOCUMENTO FROM TORVO_FIN.TEMP_PAG_CHEQUES ORDER BY 1").rows)
+        for (const auto& r :
+             run("SELECT ID_TEMP_PAG_CHEQUES, VALOR, DOCUMENTO FROM TORVO_FIN.TEMP_PAG_CHEQUES ORDER BY 1").rows)
             out.push_back(r[0].toString() + ":" + platform::FormatFloat("0.00", r[1].asDouble()) + ":" + r[2].text());
         return out;
     }
@@ -105,11 +105,12 @@ TEST_F(DialogoInstaladoTest, AnAdvanceSettlementThroughTheDialog) {
     });
     EXPECT_EQ(servidor, std::vector<std::string>{"LIQUIDACAO_TITULO_ADIANTAMENTO"});
     EXPECT_EQ(scalar("SELECT SITUACAO FROM TORVO_FIN.TRANSACAO_PAGAMENTO").toString(), "L");
-    EXPECT_EQ(contagem("TORVO_FIN.TITULO_PAGAR", "DATA_BAIXA IS NOT NULL AND SEQUENCIAL_TITULO_PAGAR = " +
-                                                     std::to_string(k[0])),
+    EXPECT_EQ(contagem("TORVO_FIN.TITULO_PAGAR",
+                       "DATA_BAIXA IS NOT NULL AND SEQUENCIAL_TITULO_PAGAR = " + std::to_string(k[0])),
               1);
-    auto usados = run("SELECT SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO FROM "
-                      "TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO ORDER BY VALOR_PAGO DESC");
+    auto usados =
+        run("SELECT SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO FROM "
+            "TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO ORDER BY VALOR_PAGO DESC");
     ASSERT_EQ(usados.rows.size(), 2u);
     EXPECT_EQ(usados.rows[0][0].asInt(), k[0]);
     EXPECT_EQ(usados.rows[0][1].asInt(), a600);
@@ -125,8 +126,9 @@ TEST_F(DialogoInstaladoTest, AnAdvanceSettlementThroughTheDialog) {
 TEST_F(DialogoInstaladoTest, AnAdvanceSettlementRefusedThenCancelled) {
     adiantamento(600, "AD-600");
     const auto k = lista({de(1000)}, 3);
-    script.Expect(ui::DialogKind::Warning,
-                  "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.");
+    script.Expect(
+        ui::DialogKind::Warning,
+        "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.");
     baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
         pagaPorExtrato(d);
         adiciona(d, "AD-600");
@@ -138,9 +140,9 @@ TEST_F(DialogoInstaladoTest, AnAdvanceSettlementRefusedThenCancelled) {
     EXPECT_EQ(servidor, std::vector<std::string>{"CANCELA_TRANSACAO_PAGTO_ADTO"});
     EXPECT_EQ(contagem("TORVO_FIN.TEMP_PAG_ADIANTAMENTOS"), 0);
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO"), 0);
-    EXPECT_TRUE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                       std::to_string(k[0]))
-                    .isNull());
+    EXPECT_TRUE(
+        scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(k[0]))
+            .isNull());
 }
 
 // A cheque species with the split allowed: the panel shows, 300.00 per
@@ -161,14 +163,16 @@ TEST_F(DialogoInstaladoTest, ASplitChequeSettlementThroughTheDialog) {
         EXPECT_EQ(dynamic_cast<ui::TEdit&>(*d.FindComponent("EdtValor")).Text(), "300,00");
         EXPECT_EQ(dynamic_cast<ui::TLabel&>(*d.FindComponent("lblQtdCheques")).Caption(), "4");
         ASSERT_TRUE(d.ListaChequesVisivel());
-        EXPECT_EQ(cheques(), (std::vector<std::string>{"1:100,00:503", "2:300,00:502", "3:300,00:501", "4:300,00:500"}));
+        EXPECT_EQ(cheques(),
+                  (std::vector<std::string>{"1:100,00:503", "2:300,00:502", "3:300,00:501", "4:300,00:500"}));
 
         db::TDataSet& lista = listaCheques(d);
         lista.First();
         lista.Edit();
         lista.FieldByName("VALOR")->SetAsFloat(150);
-        script.Expect(ui::DialogKind::Error, "A somatória dos Cheques 1.050,00 deve ser igual ao valor total do "
-                                             "Pagamento 1.000,00 . Por Favor verifique!");
+        script.Expect(ui::DialogKind::Error,
+                      "A somatória dos Cheques 1.050,00 deve ser igual ao valor total do "
+                      "Pagamento 1.000,00 . Por Favor verifique!");
         d.UserClick("B_OK");
         EXPECT_TRUE(servidor.empty());
         lista.First();
@@ -184,10 +188,11 @@ TEST_F(DialogoInstaladoTest, ASplitChequeSettlementThroughTheDialog) {
     EXPECT_EQ(contagem("TORVO_FIN.TEMP_PAG_CHEQUES"), 0);
     // Each cheque pays its share of the titles, in list order: NF-A takes
     // the 100.00 and the first 300.00, NF-B the other two.
-    auto pagos = run("SELECT M.DOCUMENTO, M.VALOR, P.SEQUENCIAL_TITULO_PAGAR, P.VALOR_LIQUIDO, P.VALOR_BRUTO "
-                     "FROM TORVO_FIN.MOVIMENTO_BANCARIO M "
-                     "JOIN TORVO_FIN.PAGAMENTO_TITULO P ON P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO "
-                     "ORDER BY M.SEQUENCIAL_MOVIMENTO_BANCARIO, P.ID_PAGAMENTO_TITULO");
+    auto pagos =
+        run("SELECT M.DOCUMENTO, M.VALOR, P.SEQUENCIAL_TITULO_PAGAR, P.VALOR_LIQUIDO, P.VALOR_BRUTO "
+            "FROM TORVO_FIN.MOVIMENTO_BANCARIO M "
+            "JOIN TORVO_FIN.PAGAMENTO_TITULO P ON P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO "
+            "ORDER BY M.SEQUENCIAL_MOVIMENTO_BANCARIO, P.ID_PAGAMENTO_TITULO");
     std::vector<std::string> linhas;
     for (const auto& r : pagos.rows)
         linhas.push_back(r[0].text() + " " + platform::FormatFloat("0.00", r[1].asDouble()) + " " +
@@ -205,8 +210,8 @@ TEST_F(DialogoInstaladoTest, ASplitChequeSettlementThroughTheDialog) {
     tela->b_ExecutaTitClick(nullptr);
     db::TQuery& pagina = tela->Q_Cheque;
     EXPECT_EQ(pagina.RecordCount(), 4);
-    for (auto [documento, titulo] : {std::pair{"503", k[0]}, std::pair{"502", k[0]}, std::pair{"501", k[1]},
-                                     std::pair{"500", k[1]}}) {
+    for (auto [documento, titulo] :
+         {std::pair{"503", k[0]}, std::pair{"502", k[0]}, std::pair{"501", k[1]}, std::pair{"500", k[1]}}) {
         SCOPED_TRACE(documento);
         ASSERT_TRUE(pagina.Locate("DOCUMENTO", Value(std::string(documento))));
         db::TDataSet& titulos = *tela->grdTitulos->DataSource()->DataSet();
@@ -267,7 +272,8 @@ TEST_F(DialogoInstaladoTest, TheIvaReceiptStepsInTheConfirmationsOrder) {
         ASSERT_TRUE(d.RetencaoVisivel());
         EXPECT_EQ(dynamic_cast<ui::TLabel&>(*d.FindComponent("lblRetencion")).Caption(), "100,00");
         pagaPeloBanco(d);
-        script.Expect(ui::DialogKind::Warning, "ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado");
+        script.Expect(ui::DialogKind::Warning,
+                      "ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado");
         d.UserClick("B_OK");
         EXPECT_EQ(comprovantes(), 1) << "the other payment's only";
         EXPECT_TRUE(servidor.empty());
@@ -287,8 +293,9 @@ TEST_F(DialogoInstaladoTest, TheIvaReceiptStepsInTheConfirmationsOrder) {
     const std::int64_t id = transacao();
     EXPECT_EQ(servidor, std::vector<std::string>{"LIQUIDACAO_TITULOS"});
     EXPECT_EQ(geradoPara, std::vector<std::int64_t>{id});
-    auto r = run("SELECT ID_RELACIONAMENTO_RETENCAO_IVA, VALOR_TRANSACAO, CODIGO_FORNECEDOR, SITUACAO, DATA_IMPRESSO, "
-                 "ID_TRANSACAO_PAGAMENTO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_RELACIONAMENTO_RETENCAO_IVA <> 900");
+    auto r = run(
+        "SELECT ID_RELACIONAMENTO_RETENCAO_IVA, VALOR_TRANSACAO, CODIGO_FORNECEDOR, SITUACAO, DATA_IMPRESSO, "
+        "ID_TRANSACAO_PAGAMENTO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_RELACIONAMENTO_RETENCAO_IVA <> 900");
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_DOUBLE_EQ(r.rows[0][1].asDouble(), 100);
     EXPECT_EQ(r.rows[0][2].asInt(), 100);
@@ -335,7 +342,8 @@ TEST_F(DialogoInstaladoTest, TheIvaReceiptWithTheChequeListAndAfterAFailure) {
             ASSERT_TRUE(d.ListaChequesVisivel());
             script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
             if (!c.falha) {
-                script.Expect(ui::DialogKind::Confirmation, "Deseja Imprimir o Comprovante de Retenção?").Answer(ui::mrNo);
+                script.Expect(ui::DialogKind::Confirmation, "Deseja Imprimir o Comprovante de Retenção?")
+                    .Answer(ui::mrNo);
                 d.UserClick("B_OK");
                 return;
             }
@@ -347,7 +355,8 @@ TEST_F(DialogoInstaladoTest, TheIvaReceiptWithTheChequeListAndAfterAFailure) {
         });
         if (!c.falha) {
             const std::int64_t id = transacao();
-            EXPECT_EQ(servidor, (std::vector<std::string>{"LIQUIDACAO_TITULOS_CHEQUES", "CANCELA_TRANSACAO_PAGAMENTO"}));
+            EXPECT_EQ(servidor,
+                      (std::vector<std::string>{"LIQUIDACAO_TITULOS_CHEQUES", "CANCELA_TRANSACAO_PAGAMENTO"}));
             EXPECT_EQ(contagem("TORVO_FIS.RELACIONAMENTO_COMPROVANTE"), 0);
             EXPECT_EQ(comprovanteDosCheques.asInt(),
                       scalar("SELECT ID_RELACIONAMENTO_RETENCAO_IVA FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA").asInt());

@@ -26,7 +26,8 @@ struct Quadro {
         q.ok = d.B_OK->Enabled();
         q.alturaTerceiros = d.pnlChequesTerceiros->Height();
         q.alturaCompensacao = d.pnlCompensacao->Height();
-        q.contaEditavel = !d.dbNumeroConta->ReadOnly() && d.dbNumeroConta->Color() == ui::clWindow && d.b_conta->Enabled();
+        q.contaEditavel =
+            !d.dbNumeroConta->ReadOnly() && d.dbNumeroConta->Color() == ui::clWindow && d.b_conta->Enabled();
         q.historicoEditavel = !d.dbHistBanc->ReadOnly() && d.b_historico->Enabled();
         return q;
     }
@@ -86,7 +87,8 @@ TEST_F(MostraTest, EachTypeShowsItsBoxes) {
     adiantamento();
     EXPECT_EQ(mostra(3), a);
     EXPECT_EQ(g.de("Adiantamentos").back(), "Adiantamentos.SaldosFornecedores()");
-    EXPECT_NE(std::find(g.chamadas.begin(), g.chamadas.end(), "Adiantamentos.AjustaTelaAdiantamento()"), g.chamadas.end());
+    EXPECT_NE(std::find(g.chamadas.begin(), g.chamadas.end(), "Adiantamentos.AjustaTelaAdiantamento()"),
+              g.chamadas.end());
     tela->Free();
     tela = nullptr;
     EXPECT_EQ(mostra(4), t);
@@ -134,9 +136,10 @@ TEST_F(MostraTest, DefaultAccountRights) {
         SCOPED_TRACE(c.nome);
         run("DELETE FROM TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT");
         if (c.conta)
-            run(std::string("INSERT INTO TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT (CODIGO_TIPO_BAIXA, CODIGO_EMPRESA, "
-                            "SEQUENCIAL_CONTA_CORRENTE, PERMITE_ALTERAR_CONTA, PERMITE_ALTERAR_HISTORICO) VALUES (1, NULL, "
-                            "801, ") +
+            run(std::string(
+                    "INSERT INTO TORVO_FIN.TIPO_BAIXA_CONTA_DEFAULT (CODIGO_TIPO_BAIXA, CODIGO_EMPRESA, "
+                    "SEQUENCIAL_CONTA_CORRENTE, PERMITE_ALTERAR_CONTA, PERMITE_ALTERAR_HISTORICO) VALUES (1, NULL, "
+                    "801, ") +
                 c.conta + ", " + c.historico + ")");
         if (tela) {
             tela->Free();
@@ -216,7 +219,8 @@ TEST_F(MostraTest, CompensationRefusedForTwoSuppliersCancelsTheTransaction) {
     outro.fornecedor = 200;
     lista({de(100), outro});
     script.Expect(ui::DialogKind::Confirmation, "Deseja compensá-los?").Answer(ui::mrYes);
-    script.Expect(ui::DialogKind::Warning, "Operação não permitida! Os Títulos selecionados não são do mesmo Fornecedor!");
+    script.Expect(ui::DialogKind::Warning,
+                  "Operação não permitida! Os Títulos selecionados não são do mesmo Fornecedor!");
     // The dialog never shows: the scripted user has nothing for it.
     tela->UserClick("SpeedButton3");
     EXPECT_EQ(servidor, std::vector<std::string>{"CANCELA_TRANSACAO_PAGAMENTO"});

@@ -59,8 +59,12 @@ struct ChequesTerceirosGravado : IPainelChequesTerceiros {
     void Reabre() override { g.grava("Terceiros", "Reabre"); }
     std::vector<double> ChequesSelecionados() override { return cheques; }
     double TotalValor() override { return total; }
-    void gera_transacao_liquidacao_chq(double id) override { g.grava("Terceiros", "gera_transacao_liquidacao_chq", Num(id)); }
-    void gera_transacao_tipo_baixa_chq(double id) override { g.grava("Terceiros", "gera_transacao_tipo_baixa_chq", Num(id)); }
+    void gera_transacao_liquidacao_chq(double id) override {
+        g.grava("Terceiros", "gera_transacao_liquidacao_chq", Num(id));
+    }
+    void gera_transacao_tipo_baixa_chq(double id) override {
+        g.grava("Terceiros", "gera_transacao_tipo_baixa_chq", Num(id));
+    }
     void liquidacao_Cheques(double id) override { g.grava("Terceiros", "liquidacao_Cheques", Num(id)); }
     void cancel_transacaoliquidacao_chq(double id) override {
         g.grava("Terceiros", "cancel_transacaoliquidacao_chq", Num(id));

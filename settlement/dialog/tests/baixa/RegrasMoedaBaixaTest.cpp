@@ -17,16 +17,13 @@ TEST(RegrasMoedaBaixa, AccountCurrencyAcceptance) {
         MoedasConfiguradas moedas;
         bool aceita;
     } casos[] = {
-        {1, 4, m(2, 3), true},     // the national currency pays anything
-        {1, 1, m(0, 0), true},
-        {2, 1, m(2, 0), true},     // the first foreign currency too
-        {4, 1, m(0, 0), false},    // no foreign currencies, a national title
-        {4, 4, m(0, 0), true},     // ... a title in the account's currency
-        {3, 2, m(2, 3), false},    // a configured title currency
-        {3, 4, m(2, 3), true},
-        {3, 2, m(2, 3, 1), true},  // international accounts: any foreign title
-        {3, 1, m(2, 3, 1), false},
-        {0, 1, m(0, 0), false},    // an account without currency is no first foreign one
+        {1, 4, m(2, 3), true},                                // the national currency pays anything
+        {1, 1, m(0, 0), true},     {2, 1, m(2, 0), true},     // the first foreign currency too
+        {4, 1, m(0, 0), false},                               // no foreign currencies, a national title
+        {4, 4, m(0, 0), true},                                // ... a title in the account's currency
+        {3, 2, m(2, 3), false},                               // a configured title currency
+        {3, 4, m(2, 3), true},     {3, 2, m(2, 3, 1), true},  // international accounts: any foreign title
+        {3, 1, m(2, 3, 1), false}, {0, 1, m(0, 0), false},    // an account without currency is no first foreign one
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "A " << c.A << " T " << c.T << " F1 " << c.moedas.Estrangeira1 << " F2 "

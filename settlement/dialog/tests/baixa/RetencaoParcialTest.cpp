@@ -58,9 +58,10 @@ TEST_F(RetencaoParcialTest, TwoPartsWithholdTheirShareOnTheReceiptAndTheRow) {
     paga(k, "40", "001-001-0000001", 4);
     paga(k, "60", "001-001-0000002", 6);
     // Receipt, its settlement's row: gross, withheld (discount 1), net.
-    auto rs = run("SELECT C.NUMERO_COMPROVANTE_RETENCAO, C.VALOR_TRANSACAO, P.VALOR_BRUTO, P.DESCONTO1, P.VALOR_LIQUIDO "
-                  "FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA C JOIN TORVO_FIN.PAGAMENTO_TITULO P "
-                  "ON P.ID_TRANSACAO_PAGAMENTO = C.ID_TRANSACAO_PAGAMENTO ORDER BY 1");
+    auto rs =
+        run("SELECT C.NUMERO_COMPROVANTE_RETENCAO, C.VALOR_TRANSACAO, P.VALOR_BRUTO, P.DESCONTO1, P.VALOR_LIQUIDO "
+            "FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA C JOIN TORVO_FIN.PAGAMENTO_TITULO P "
+            "ON P.ID_TRANSACAO_PAGAMENTO = C.ID_TRANSACAO_PAGAMENTO ORDER BY 1");
     struct Esperado {
         const char* comprovante;
         double retido, bruto, desconto1, liquido;
@@ -96,9 +97,10 @@ TEST_F(RetencaoParcialTest, TwoPartsWrittenOffWithholdTheirShare) {
         tela->SpeedButton3Click(nullptr);
     }
     // Gross, withheld (discount 1), net of each part.
-    auto rs = run("SELECT VALOR_BRUTO, DESCONTO1, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                  "WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_PAGAMENTO_FATURA",
-                  {{"K", {}, Value(k)}});
+    auto rs =
+        run("SELECT VALOR_BRUTO, DESCONTO1, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+            "WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_PAGAMENTO_FATURA",
+            {{"K", {}, Value(k)}});
     const double esperado[2][3] = {{40, 4, 36}, {60, 6, 54}};
     ASSERT_EQ(rs.rows.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i)

@@ -49,7 +49,8 @@ protected:
     }
     std::int64_t baixados(const std::string& tabela, const std::string& chave, const std::vector<std::int64_t>& ks) {
         std::int64_t n = 0;
-        for (std::int64_t k : ks) n += contagem(tabela, chave + " = " + std::to_string(k) + " AND DATA_BAIXA IS NOT NULL");
+        for (std::int64_t k : ks)
+            n += contagem(tabela, chave + " = " + std::to_string(k) + " AND DATA_BAIXA IS NOT NULL");
         return n;
     }
 };
@@ -75,10 +76,12 @@ TEST_F(BaixaDialogoTest, ReceivedChequesChosenInThePanelSettleEachTitleAndShowOn
     // One invoice settlement per title, committed title by title.
     EXPECT_EQ(baixados("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", {a, b}), 2);
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO = " + std::to_string(id)), 2);
-    EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IS "
-                        "NULL AND ID_PAGAMENTO_FATURA IS NOT NULL AND ID_TRANSACAO_PAGAMENTO = " + std::to_string(id))
-                  .asInt(),
-              2);
+    EXPECT_EQ(
+        committed("SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IS "
+                  "NULL AND ID_PAGAMENTO_FATURA IS NOT NULL AND ID_TRANSACAO_PAGAMENTO = " +
+                  std::to_string(id))
+            .asInt(),
+        2);
     EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO"), 0);
     EXPECT_EQ(emChave(10), (std::vector<std::int64_t>{id}));
     EXPECT_EQ(emChave(2), (std::vector<std::int64_t>{11, 13}));
@@ -135,8 +138,10 @@ TEST_F(BaixaDialogoTest, ACompensationCoveringThePaymentRunsAloneAndTheViewerSho
         run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, "
             "CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) "
             "VALUES (:K, 100, 1, 1, 1, :N, :D, :D, :V)",
-            {{"K", {}, Value(k)}, {"N", {}, Value("R-" + std::to_string(k))},
-             {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-5 + k - 31)))}, {"V", {}, Value(valor)}});
+            {{"K", {}, Value(k)},
+             {"N", {}, Value("R-" + std::to_string(k))},
+             {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-5 + k - 31)))},
+             {"V", {}, Value(valor)}});
     const std::int64_t a = aberto({.numero = "NF-A", .valor = 60}), b = aberto({.numero = "NF-B", .valor = 40});
     std::int64_t id = 0;
     baixaPeloDialogo({a, b}, 4, [&](TF_Pagamento_Titulo_Novo_Baixa& d) {
@@ -189,7 +194,8 @@ TEST_F(BaixaDialogoTest, ACompensationCoveringThePaymentRunsAloneAndTheViewerSho
         std::vector<std::tuple<std::int64_t, double, double>> recebidos;
         for (receber.First(); !receber.Eof(); receber.Next())
             recebidos.emplace_back(receber.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger(),
-                                   receber.FieldByName("VALOR")->AsFloat(), receber.FieldByName("VALOR_LIQUIDO")->AsFloat());
+                                   receber.FieldByName("VALOR")->AsFloat(),
+                                   receber.FieldByName("VALOR_LIQUIDO")->AsFloat());
         EXPECT_EQ(recebidos, (std::vector<std::tuple<std::int64_t, double, double>>{{31, 70, 70}, {32, 50, 30}}));
         EXPECT_EQ(v.View_Compensacao->DataController().FooterSummaryValue(1), Value(100.0));
         f.UserClick("B_Sair");
@@ -198,8 +204,11 @@ TEST_F(BaixaDialogoTest, ACompensationCoveringThePaymentRunsAloneAndTheViewerSho
     EXPECT_TRUE(visto);
     // The liquidation cancelled, the receivables are open again in full.
     run("BEGIN TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO(:L, 'LTP'); END;",
-        {{"L", {}, scalar("SELECT MAX(ID_TRANSACAO_LIQUIDACAO) FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE "
-                          "ID_TRANSACAO_PAGAMENTO = " + std::to_string(id))}});
+        {{"L",
+          {},
+          scalar("SELECT MAX(ID_TRANSACAO_LIQUIDACAO) FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR WHERE "
+                 "ID_TRANSACAO_PAGAMENTO = " +
+                 std::to_string(id))}});
     EXPECT_EQ(contagem("TORVO_FIN.TITULO_RECEBER", "DATA_BAIXA IS NOT NULL"), 0);
     EXPECT_DOUBLE_EQ(scalar("SELECT SUM(TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER, SYSDATE)) "
                             "FROM TORVO_FIN.TITULO_RECEBER")
@@ -233,8 +242,10 @@ TEST_F(BaixaDialogoTest, ABankChequeSettlementPrintsAfterTheCommitAndCancelStops
         EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt(), 2);
         EXPECT_TRUE(drivers.Calls().empty());
     });
-    script.ExpectMessageBox("Cheque n°000101 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" para "
-                            "interromper a impressão.")
+    script
+        .ExpectMessageBox(
+            "Cheque n°000101 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" para "
+            "interromper a impressão.")
         .WithButtons(ui::mbOKCancel)
         .Answer(ui::mrCancel);
     baixaPeloDialogo({a, b}, 1, [](TF_Pagamento_Titulo_Novo_Baixa& d) {
@@ -261,8 +272,7 @@ public:
         const int cheio = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         ::fcntl(cheio, F_SETPIPE_SZ, 4096);
         const std::string bloco(512, 'x');
-        while (::write(cheio, bloco.data(), bloco.size()) > 0) {
-        }
+        while (::write(cheio, bloco.data(), bloco.size()) > 0) {}
         ::close(cheio);
         vigia_ = std::thread([this] {
             for (int i = 0; i < 2000 && abertos() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -299,11 +309,14 @@ TEST_F(BaixaDialogoTest, APrinterPipeClosedMidChequeIsShownAndTheSettlementStays
     script.Expect(DialogKind::Confirmation, "Deseja imprimir o Cheque?").Answer(ui::mrYes).Do([&] {
         leitor = std::make_unique<LeitorQueSai>(fifo);
     });
-    script.Expect(DialogKind::Error, "Erro ao enviar para a impressora " + fifo.string() +
-                                         ": a conexão com a impressora foi encerrada durante a impressão")
+    script
+        .Expect(DialogKind::Error, "Erro ao enviar para a impressora " + fifo.string() +
+                                       ": a conexão com a impressora foi encerrada durante a impressão")
         .Answer(ui::mrOk);
-    script.ExpectMessageBox("O cheque n°000101 não foi impresso.\rPressione \"Repetir\" para tentar de novo, "
-                            "\"Ignorar\" para seguir sem ele ou \"Anular\" para interromper a impressão.")
+    script
+        .ExpectMessageBox(
+            "O cheque n°000101 não foi impresso.\rPressione \"Repetir\" para tentar de novo, "
+            "\"Ignorar\" para seguir sem ele ou \"Anular\" para interromper a impressão.")
         .Answer(ui::mrIgnore);
     script.Expect(DialogKind::Warning, "Cheques não impressos: n°000101.").Answer(ui::mrOk);
     baixaPeloDialogo({a}, 1, [](TF_Pagamento_Titulo_Novo_Baixa& d) {

@@ -158,12 +158,14 @@ TEST_F(BaixaTest, ReceivedChequesSettleTheTitlesOneTransactionEachAndLeaveThePor
               2);
     EXPECT_EQ(contagem("TORVO_FIN.MOVIMENTO_BANCARIO"), 0);
     EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAR_CHEQUES"), 2);
-    const auto liquidacao = run("SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, DATA_BASE FROM "
-                                "TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE");
+    const auto liquidacao =
+        run("SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, DATA_BASE FROM "
+            "TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE");
     ASSERT_EQ(liquidacao.rows.size(), 1u);
     EXPECT_EQ(liquidacao.rows[0][1].asInt(), 1) << "the chosen local";
     EXPECT_EQ(liquidacao.rows[0][2].asDate().days(), Hoje().days()) << "the server's day without its time";
-    const auto tipo = run("SELECT CODIGO_TIPO_BAIXA, VALOR, VALOR_TROCO_CHEQUE FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE");
+    const auto tipo =
+        run("SELECT CODIGO_TIPO_BAIXA, VALOR, VALOR_TROCO_CHEQUE FROM TORVO_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE");
     ASSERT_EQ(tipo.rows.size(), 1u);
     EXPECT_EQ(tipo.rows[0][0].asInt(), 3);
     EXPECT_DOUBLE_EQ(tipo.rows[0][1].asDouble(), 170.25);
@@ -178,10 +180,11 @@ TEST_F(BaixaTest, AFailingLiquidationIsCleanedUpAndCancelled) {
     baixa({a, b}, "3", [&] {
         comPainel([&](TPainelChequesSelecionados& painel) {
             // Another settlement takes cheque 13 in the meantime.
-            feita = confirmaT(painel, {.antesDaLiquidacao = [this] {
-                run("UPDATE TORVO_FIN.CHEQUE_PRE SET DATA_BAIXA = :D WHERE SEQUENCIAL_CHEQUE_PRE = 13",
-                    {{"D", platform::DataType::DateTime, Value(Hoje())}});
-            }});
+            feita =
+                confirmaT(painel, {.antesDaLiquidacao = [this] {
+                              run("UPDATE TORVO_FIN.CHEQUE_PRE SET DATA_BAIXA = :D WHERE SEQUENCIAL_CHEQUE_PRE = 13",
+                                  {{"D", platform::DataType::DateTime, Value(Hoje())}});
+                          }});
         });
     });
     EXPECT_FALSE(feita);
@@ -200,11 +203,12 @@ TEST_F(BaixaTest, AFailingCreationCancelsNothingButEmptiesTheKeys) {
     bool feita = true;
     baixa({a}, "3", [&] {
         comPainel([&](TPainelChequesSelecionados& painel) {
-            feita = confirmaT(painel, {.antesDaGeracao = [this](double id) {
-                // A liquidation of that number exists already: the creation fails.
-                run("INSERT INTO TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE (ID_TRANSACAO_LIQUIDACAO_CHEQUE) VALUES (:L)",
-                    {{"L", {}, Value(id)}});
-            }});
+            feita = confirmaT(
+                painel, {.antesDaGeracao = [this](double id) {
+                    // A liquidation of that number exists already: the creation fails.
+                    run("INSERT INTO TORVO_FIN.TRANSACAO_LIQUIDACAO_CHEQUE (ID_TRANSACAO_LIQUIDACAO_CHEQUE) VALUES (:L)",
+                        {{"L", {}, Value(id)}});
+                }});
         });
     });
     EXPECT_FALSE(feita);
@@ -225,8 +229,8 @@ TEST_F(BaixaTest, ACompensationCoveringThePaymentRunsAloneWithoutSettlementRows)
         auto* liquido = ui::Create<ui::TLabel>(form, "lblLiquidoValor");
         auto* ok = ui::Create<ui::TButton>(form, "B_OK");
         {
-            TPainelCompensacao painel({form, form, [] { return std::string("CD"); }, [] { return 100.0; }, liquido, ok, {}},
-                                      *tela);
+            TPainelCompensacao painel(
+                {form, form, [] { return std::string("CD"); }, [] { return 100.0; }, liquido, ok, {}}, *tela);
             core::LimpaClausulaIn(7);
             for (int r : {31, 32}) core::InsereClausulaIn(7, Value(r));
             painel.Reabre();
@@ -240,9 +244,11 @@ TEST_F(BaixaTest, ACompensationCoveringThePaymentRunsAloneWithoutSettlementRows)
             for (double r : painel.TitulosReceber()) core::InsereClausulaIn(7, Value(r));
             core::LimpaClausulaIn(10);
             db::TQuery& t = tela->Q_Pagamento_Titulo;
-            for (t.First(); !t.Eof(); t.Next()) core::InsereClausulaIn(10, t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
-            interno::Executa("BEGIN TORVO_fin.pkg_titulo_pagar.TituloPagarEncontroContas('I', :codigo_empresa_local); END;",
-                             {{"codigo_empresa_local", Value(1)}});
+            for (t.First(); !t.Eof(); t.Next())
+                core::InsereClausulaIn(10, t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+            interno::Executa(
+                "BEGIN TORVO_fin.pkg_titulo_pagar.TituloPagarEncontroContas('I', :codigo_empresa_local); END;",
+                {{"codigo_empresa_local", Value(1)}});
         }
         form->Free();
     });
@@ -284,8 +290,10 @@ TEST_F(BaixaTest, ThreeChequesInDocumentOrderAndCancelAfterTheFirstPrintsOne) {
     abre();
     tresCheques();
     const auto imprime = [this](double m) { return tela->Impressao_Cheque(m); };
-    script.ExpectMessageBox("Cheque n°9 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" para "
-                            "interromper a impressão.")
+    script
+        .ExpectMessageBox(
+            "Cheque n°9 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" para "
+            "interromper a impressão.")
         .WithButtons(ui::mbOKCancel)
         .Answer(ui::mrCancel);
     EXPECT_EQ(ImprimeChequesTransacao(800, imprime), 1);
@@ -310,7 +318,8 @@ TEST_F(BaixaTest, AChequeADriverRefusedIsNotCalledPrinted) {
     abre();
     tresCheques();
     const auto naoImpresso = [](const std::string& doc) {
-        return "O cheque n°" + doc + " não foi impresso.\rPressione \"Repetir\" para tentar de novo, \"Ignorar\" para "
+        return "O cheque n°" + doc +
+               " não foi impresso.\rPressione \"Repetir\" para tentar de novo, \"Ignorar\" para "
                "seguir sem ele ou \"Anular\" para interromper a impressão.";
     };
     const auto imprime = [this](double m) { return tela->Impressao_Cheque(m); };

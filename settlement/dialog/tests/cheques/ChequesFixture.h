@@ -115,7 +115,8 @@ protected:
              {"V", platform::DataType::DateTime, Value(platform::DateTime(c.vencimento))},
              {"VA", {}, Value(c.valor)},
              {"BA", {}, c.barra},
-             {"DB", platform::DataType::DateTime, c.baixa.isNull() ? Value() : Value(platform::DateTime(c.baixa.asDouble()))}});
+             {"DB", platform::DataType::DateTime,
+              c.baixa.isNull() ? Value() : Value(platform::DateTime(c.baixa.asDouble()))}});
         return c.chave;
     }
     // The numbers staged under a scratch key, in order.

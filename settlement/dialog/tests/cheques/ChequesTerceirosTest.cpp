@@ -65,13 +65,12 @@ protected:
 };
 
 TEST(LimpaCodigoBarras, DropsTheReaderMarksAndKeepsTheRest) {
-    for (const auto& [texto, limpo] : std::vector<std::pair<std::string, std::string>>{
-             {"<12:34>?ç", "1234"},
-             {"!A:B<C>D?EÇFçG", "ABCDEFG"},
-             {"3419 1790", "3419 1790"},
-             {"ÃO-ção", "ÃO-ão"},
-             {"", ""},
-             {"<>:!?", ""}})
+    for (const auto& [texto, limpo] : std::vector<std::pair<std::string, std::string>>{{"<12:34>?ç", "1234"},
+                                                                                       {"!A:B<C>D?EÇFçG", "ABCDEFG"},
+                                                                                       {"3419 1790", "3419 1790"},
+                                                                                       {"ÃO-ção", "ÃO-ão"},
+                                                                                       {"", ""},
+                                                                                       {"<>:!?", ""}})
         EXPECT_EQ(LimpaCodigoBarras(texto), limpo) << texto;
 }
 
@@ -127,11 +126,13 @@ TEST_F(ChequesTerceirosTest, ByNumberTheBankAgencyAndAccountAreBoundAndAnEmptyAg
     busca(" 1 ", " 4567 ", "11111", " 000101 ");
     EXPECT_EQ(listados(), (std::vector<std::int64_t>{11, 12}));
     // Text that would change the statement is only a value.
-    script.Expect(DialogKind::Information, "Cheque 000101' OR '1'='1 inexistente ou já foi liquidado.!").Answer(ui::mrOk);
+    script.Expect(DialogKind::Information, "Cheque 000101' OR '1'='1 inexistente ou já foi liquidado.!")
+        .Answer(ui::mrOk);
     busca("1", "4567' OR '1'='1", "11111", "000101' OR '1'='1");
     EXPECT_EQ(picker->Edt_Cheque->Text(), "");
     core::InsereClausulaIn(9, Value(13));
-    script.Expect(DialogKind::Information, "Esse Cheque 000202 já foi selecionado pra esta liquidação.!").Answer(ui::mrOk);
+    script.Expect(DialogKind::Information, "Esse Cheque 000202 já foi selecionado pra esta liquidação.!")
+        .Answer(ui::mrOk);
     busca("1", "4567", "11111", "000202");
     // An empty number searches nothing.
     busca("1", "4567", "11111", "  ");
@@ -161,7 +162,8 @@ TEST_F(ChequesTerceirosTest, ByCustomerAndPeriodNothingIsSelectedUntilTicked) {
     EXPECT_EQ(picker->Lbl_Cliente->Caption(), "CLIENTE QUINHENTOS");
     EXPECT_EQ(listados(), (std::vector<std::int64_t>{11, 12}));
     EXPECT_EQ(picker->Q_ChequesTerceiro.FieldByName("FLAG")->AsInteger(), 0);
-    script.Expect(DialogKind::Information, "ATENÇÃO! Nenhum cheque foi selecionado. Por favor verifique.").Answer(ui::mrOk);
+    script.Expect(DialogKind::Information, "ATENÇÃO! Nenhum cheque foi selecionado. Por favor verifique.")
+        .Answer(ui::mrOk);
     picker->B_OK->Click();
     EXPECT_TRUE(picker->Visible()) << "the picker stays";
     picker->Q_ChequesTerceiro.Last();
@@ -173,8 +175,9 @@ TEST_F(ChequesTerceirosTest, ByCustomerAndPeriodNothingIsSelectedUntilTicked) {
 
     abrePicker();
     modo(picker->rbCliente);
-    script.Expect(DialogKind::Information,
-                  "Não foi encontrado cheque para o cliente 777- ou o cheque já foi liquidados.!")
+    script
+        .Expect(DialogKind::Information,
+                "Não foi encontrado cheque para o cliente 777- ou o cheque já foi liquidados.!")
         .Answer(ui::mrOk);
     picker->Edt_Cliente->SetText("777");
     picker->Edt_ClienteExit(picker->Edt_Cliente);
@@ -191,8 +194,9 @@ TEST_F(ChequesTerceirosTest, ByCustomerAndPeriodNothingIsSelectedUntilTicked) {
     EXPECT_EQ(listados(), (std::vector<std::int64_t>{11, 13}));
     picker->Edt_DataInicio->SetDate(platform::DateTime(Dia(30)));
     picker->Edt_DataFinal->SetDate(platform::DateTime(Dia(40)));
-    script.Expect(DialogKind::Information,
-                  "Não foi encontrado cheque no período selecionado ou já foram liquidados. Por favor verifique.")
+    script
+        .Expect(DialogKind::Information,
+                "Não foi encontrado cheque no período selecionado ou já foram liquidados. Por favor verifique.")
         .Answer(ui::mrOk);
     picker->Edt_DataFinalExit(picker->Edt_DataFinal);
     EXPECT_FALSE(picker->B_OK->Enabled());

@@ -25,9 +25,9 @@ protected:
         run("INSERT INTO TORVO_VEN.ENTIDADE (ID_ENTIDADE, ATIVA, CODIGO_ENTIDADE) VALUES (100, 1, 100)");
         receber(31, 100, 1, 1, 60, Dia(9));
         receber(32, 100, 1, 1, 40, Dia(3));
-        receber(33, 100, 2, 1, 70, Dia(4));   // another company
-        receber(34, 100, 1, 2, 80, Dia(5));   // another currency
-        receber(35, 200, 1, 1, 90, Dia(6));   // another customer
+        receber(33, 100, 2, 1, 70, Dia(4));                  // another company
+        receber(34, 100, 1, 2, 80, Dia(5));                  // another currency
+        receber(35, 200, 1, 1, 90, Dia(6));                  // another customer
         receber(36, 100, 1, 1, 20, Dia(7), Value(Dia(-1)));  // settled
     }
     void receber(std::int64_t chave, std::int64_t cliente, std::int64_t empresa, std::int64_t indice, double valor,
@@ -35,11 +35,16 @@ protected:
         run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, "
             "CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, DATA_BAIXA, "
             "SEQUENCIAL_ESPECIE_TITULO) VALUES (:K, :C, :E, :E, :I, :N, :EM, :V, :VA, :B, 1)",
-            {{"K", {}, Value(chave)}, {"C", {}, Value(cliente)}, {"E", {}, Value(empresa)}, {"I", {}, Value(indice)},
+            {{"K", {}, Value(chave)},
+             {"C", {}, Value(cliente)},
+             {"E", {}, Value(empresa)},
+             {"I", {}, Value(indice)},
              {"N", {}, Value("R-" + std::to_string(chave))},
              {"EM", platform::DataType::DateTime, Value(platform::DateTime(Dia(-20)))},
-             {"V", platform::DataType::DateTime, Value(platform::DateTime(vencimento))}, {"VA", {}, Value(valor)},
-             {"B", platform::DataType::DateTime, baixa.isNull() ? Value() : Value(platform::DateTime(baixa.asDouble()))}});
+             {"V", platform::DataType::DateTime, Value(platform::DateTime(vencimento))},
+             {"VA", {}, Value(valor)},
+             {"B", platform::DataType::DateTime,
+              baixa.isNull() ? Value() : Value(platform::DateTime(baixa.asDouble()))}});
     }
     std::vector<std::int64_t> linhas(db::TQuery& q) {
         std::vector<std::int64_t> out;
@@ -63,8 +68,9 @@ TEST_F(CompensacaoTest, ThePickerOffersTheCustomersOpenReceivablesAndMarksOnlyTh
     EXPECT_EQ(linhas(s->Q_Titulo_Compensacao), (std::vector<std::int64_t>{32, 33, 34, 31})) << "by due date";
     EXPECT_EQ(s->Q_Titulo_Compensacao.FieldByName("FAVORECIDO")->AsString(), "ACME LTDA");
     // The grid's filter hides 33 and 34.
-    s->View_Titulos->DataController().SetFilter(
-        [](db::TDataSet& r) { return r.FieldByName("CODIGO_EMPRESA")->AsInteger() == 1 && r.FieldByName("CODIGO_INDICE")->AsInteger() == 1; });
+    s->View_Titulos->DataController().SetFilter([](db::TDataSet& r) {
+        return r.FieldByName("CODIGO_EMPRESA")->AsInteger() == 1 && r.FieldByName("CODIGO_INDICE")->AsInteger() == 1;
+    });
     EXPECT_EQ(s->ContaTitulosSelecionados(), 0);
     script.Expect(DialogKind::Warning, "Não há Títulos selecionados!").Answer(ui::mrOk);
     s->btnAdiciona->Click();
@@ -110,9 +116,10 @@ TEST_F(CompensacaoTest, AddingChecksTheTitlesAndTheCdOkFollowsTheNetTotal) {
                                         [&] {
                                             // The dialog's rule: the receivables' open total, at most "Total".
                                             double s = 0;
-                                            for (const auto& r : run("SELECT TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
-                                                                     "NUMERO, SYSDATE) FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7")
-                                                                     .rows)
+                                            for (const auto& r :
+                                                 run("SELECT TORVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
+                                                     "NUMERO, SYSDATE) FROM TORVO.CLAUSULA_IN WHERE CHAVE = 7")
+                                                     .rows)
                                                 s += r[0].asDouble();
                                             return std::min(s, 100.0);
                                         },
@@ -146,8 +153,9 @@ TEST_F(CompensacaoTest, AddingChecksTheTitlesAndTheCdOkFollowsTheNetTotal) {
         EXPECT_TRUE(ok->Enabled()) << "the receivables cover the net total";
         EXPECT_EQ(painel->Q_Titulo_Compensacao.FieldByName("TOTAL_COMPENSAR")->AsFloat(), 100);
         // Nothing left to offer: the picker is not shown.
-        script.Expect(DialogKind::Information,
-                      "Não há títulos a receber desse fornecedor para realizar a compensação financeira!")
+        script
+            .Expect(DialogKind::Information,
+                    "Não há títulos a receber desse fornecedor para realizar a compensação financeira!")
             .Answer(ui::mrOk);
         painel->btn_AdicionaCompensacao->Click();
         // "Exclui": No keeps it, Yes removes only that receivable.
@@ -175,18 +183,18 @@ TEST_P(CompensacaoRecusaTest, TitlesOfTwoSuppliersCompaniesOrCurrenciesAreNotCom
     Titulo outro;
     std::string recusa;
     switch (GetParam()) {
-        case 0:
-            outro.fornecedor = 200;
-            recusa = "Operação não permitida! Os Títulos selecionados não são do mesmo Fornecedor!";
-            break;
-        case 1:
-            outro.empresa = 2;
-            recusa = "Operação não permitida! Os Títulos selecionados não são da mesma Empresa!";
-            break;
-        default:
-            outro.indice = 2;
-            recusa = "Operação não permitida! Os Títulos selecionados não são da mesma Moeda!";
-            break;
+    case 0:
+        outro.fornecedor = 200;
+        recusa = "Operação não permitida! Os Títulos selecionados não são do mesmo Fornecedor!";
+        break;
+    case 1:
+        outro.empresa = 2;
+        recusa = "Operação não permitida! Os Títulos selecionados não são da mesma Empresa!";
+        break;
+    default:
+        outro.indice = 2;
+        recusa = "Operação não permitida! Os Títulos selecionados não são da mesma Moeda!";
+        break;
     }
     if (outro.indice == 2) taxa(2, Dia(0), 5);
     const std::int64_t a = aberto({.valor = 60});
@@ -214,10 +222,14 @@ TEST_F(CompensacaoTest, TheViewerListsBothSidesOfTheCompensationOnce) {
     // What the server's compensation leaves for transaction 900: two
     // invoice settlements of title A, one of B, and receivable 31 settled by
     // liquidation 50 in two receipts.
-    for (const auto& [pf, titulo, valor] : std::vector<std::tuple<int, std::int64_t, double>>{{1, a, 30}, {2, a, 30}, {3, b, 40}}) {
+    for (const auto& [pf, titulo, valor] :
+         std::vector<std::tuple<int, std::int64_t, double>>{{1, a, 30}, {2, a, 30}, {3, b, 40}}) {
         run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_BRUTO, "
             "VALOR_LIQUIDO, ORIGEM_LANCAMENTO) VALUES (:P, :T, :D, :V, :V, 'CD')",
-            {{"P", {}, Value(pf)}, {"T", {}, Value(titulo)}, {"D", platform::DataType::DateTime, Value(Hoje())}, {"V", {}, Value(valor)}});
+            {{"P", {}, Value(pf)},
+             {"T", {}, Value(titulo)},
+             {"D", platform::DataType::DateTime, Value(Hoje())},
+             {"V", {}, Value(valor)}});
         run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
             "ID_PAGAMENTO_FATURA) VALUES (900, :T, :P)",
             {{"P", {}, Value(pf)}, {"T", {}, Value(titulo)}});

@@ -63,8 +63,8 @@ TEST_F(ImpressaoChequeTest, TheTspStreamOfTheNotesVectorIsSevenCommandsWithoutAL
     c.valor = "123450";
     std::string bytes;
     for (const std::string& cmd : ComandosTSP(c, "SAO PAULO")) bytes += cmd;
-    EXPECT_EQ(bytes, ESC + "@" + ESC + "mREAL$REAIS$" + ESC + "B237" + ESC + "NFORNECEDOR X$" + ESC + "CSAO PAULO$" + ESC +
-                         "D050324" + ESC + "v123450$");
+    EXPECT_EQ(bytes, ESC + "@" + ESC + "mREAL$REAIS$" + ESC + "B237" + ESC + "NFORNECEDOR X$" + ESC + "CSAO PAULO$" +
+                         ESC + "D050324" + ESC + "v123450$");
     // A control byte in a name cannot become a printer command; accents go
     // out in Windows-1252.
     c.Nominal = "JOÃO\x1b@";
@@ -89,9 +89,9 @@ TEST_F(ImpressaoChequeTest, TheTspStreamGoesThroughThePortMapToAFifoByteForByte)
     const ssize_t n = ::read(reader, buf, sizeof buf);
     ::close(reader);
     ASSERT_GT(n, 0);
-    EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)),
-              ESC + "@" + ESC + "mREAL$REAIS$" + ESC + "B37" + ESC + "NFORNECEDOR X$" + ESC + "CSAO PAULO$" + ESC +
-                  "D050324" + ESC + "v123450$");
+    EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), ESC + "@" + ESC + "mREAL$REAIS$" + ESC + "B37" + ESC +
+                                                                 "NFORNECEDOR X$" + ESC + "CSAO PAULO$" + ESC +
+                                                                 "D050324" + ESC + "v123450$");
     EXPECT_TRUE(script.Shown().empty());
 }
 
@@ -124,7 +124,8 @@ TEST_F(ImpressaoChequeTest, TheQueryGivesTheAmountsAsTheServerWritesThem) {
 TEST_F(ImpressaoChequeTest, NoRowOrAnUnknownBrandPrintsAndShowsNothing) {
     const fs::path porta = arquivoPorta();
     movimento(900, 10);
-    for (std::string m : {"tsp", "Bematech", "schalter", "", "EPSON"}) Impressao_Cheque(900, marca(m, "LPT1"), "A", "B");
+    for (std::string m : {"tsp", "Bematech", "schalter", "", "EPSON"})
+        Impressao_Cheque(900, marca(m, "LPT1"), "A", "B");
     for (std::string m : {"TSP", "BEMATECH", "SCHALTER"}) Impressao_Cheque(901, marca(m, "COM1"), "A", "B");
     EXPECT_EQ(conteudo(porta), "");
     EXPECT_TRUE(drivers.Calls().empty());
@@ -140,7 +141,8 @@ TEST_F(ImpressaoChequeTest, AnUnmappedPortIsRefusedBeforeAnyByte) {
             Impressao_Cheque(900, marca("TSP", porta), "A", "B");
             ADD_FAILURE() << porta;
         } catch (const platform::printing::EPrinterError& e) {
-            EXPECT_EQ(std::string(e.what()), "Porta de impressão " + porta + " não configurada nesta estação. Verifique!");
+            EXPECT_EQ(std::string(e.what()),
+                      "Porta de impressão " + porta + " não configurada nesta estação. Verifique!");
         }
     }
     fs::current_path(here);
@@ -187,7 +189,9 @@ TEST_F(ImpressaoChequeTest, BematechCallsAndTheirMessages) {
              {1, -2, {"Parâmetro Inválido. Verifique!"}, false},
              {1, -3, {"Banco não encontrado no arquivo de bancos. Verifique!"}, false},
              {0, 1, {"ERRO ao abrir a Porta COM3. Verifique!"}, true},
-             {0, -3, {"ERRO ao abrir a Porta COM3. Verifique!", "Banco não encontrado no arquivo de bancos. Verifique!"},
+             {0,
+              -3,
+              {"ERRO ao abrir a Porta COM3. Verifique!", "Banco não encontrado no arquivo de bancos. Verifique!"},
               false},
          }) {
         drivers.Clear();

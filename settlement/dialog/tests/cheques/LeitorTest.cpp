@@ -82,11 +82,16 @@ TEST_F(LeitorTest, TheStoredSettingsApplyOverTheScreensStartingPort) {
         bool cts, xon;
     };
     for (const Case& c : std::vector<Case>{
-             {Value(115200), Value(9), Value(1), "Nenhum", "Nenhum", 2400, 7, serial::StopBits::One, serial::Parity::None, false, false},
-             {Value(19200), Value(8), Value(1.5), "Par", "Hardware", 19200, 8, serial::StopBits::OnePointFive, serial::Parity::Even, true, false},
-             {Value(4800), Value(5), Value(2), "Ímpar", "Software", 4800, 5, serial::StopBits::Two, serial::Parity::Odd, false, true},
-             {Value(), Value(), Value(3), "Marca", "outro", 2400, 7, serial::StopBits::Two, serial::Parity::Mark, false, false},
-             {Value(38400), Value(6), Value(), "impar", "Nenhum", 38400, 6, serial::StopBits::Two, serial::Parity::Space, false, false},
+             {Value(115200), Value(9), Value(1), "Nenhum", "Nenhum", 2400, 7, serial::StopBits::One,
+              serial::Parity::None, false, false},
+             {Value(19200), Value(8), Value(1.5), "Par", "Hardware", 19200, 8, serial::StopBits::OnePointFive,
+              serial::Parity::Even, true, false},
+             {Value(4800), Value(5), Value(2), "Ímpar", "Software", 4800, 5, serial::StopBits::Two, serial::Parity::Odd,
+              false, true},
+             {Value(), Value(), Value(3), "Marca", "outro", 2400, 7, serial::StopBits::Two, serial::Parity::Mark, false,
+              false},
+             {Value(38400), Value(6), Value(), "impar", "Nenhum", 38400, 6, serial::StopBits::Two,
+              serial::Parity::Space, false, false},
          }) {
         // Each set-up starts from the screen's port as the last one left it;
         // a fresh reader shows what a new screen gets.
@@ -114,8 +119,10 @@ TEST_F(LeitorTest, ASetUpFailureIsShownAndTheDialogGoesOn) {
     dialogo();
     parametro(1, Value("S"), Value(9600), Value(8), Value(1), Value("Nenhum"), Value("Nenhum"));
     portas.Last().FailOpens("porta em uso");
-    script.Expect(DialogKind::Error, "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
-                                     "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")
+    script
+        .Expect(DialogKind::Error,
+                "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
+                "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")
         .Answer(ui::mrOk);
     leitor->ConfiguraLeitor();
     EXPECT_FALSE(portas.Last().Connected());
@@ -200,7 +207,14 @@ TEST_F(LeitorTest, ThePickersPacketFillsTheModesFieldsAndSearches) {
     EXPECT_TRUE(lista().empty());
     picker->rbNumeroCheque->UserClickAction();
     //               bank agency       cheque        account
-    porta.Receive(STX + "<0014567" "00000" "123456" "0000000" "778899" ">:" + ETX);
+    porta.Receive(STX +
+                  "<0014567"
+                  "00000"
+                  "123456"
+                  "0000000"
+                  "778899"
+                  ">:" +
+                  ETX);
     EXPECT_EQ(lista(), (std::vector<std::int64_t>{21}));
     EXPECT_EQ(picker->Edt_Cheque->Text(), "");
     // A packet shorter than the fields: they are empty, nothing is thrown.

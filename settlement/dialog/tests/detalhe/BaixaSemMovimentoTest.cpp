@@ -48,14 +48,15 @@ TEST_F(BaixaSemMovimentoTest, RecordedAtOnceThreeRowsInOneTransaction) {
     // The detail lived for the one showing.
     EXPECT_EQ(F_Pagamento_Titulo_Novo_Baixa_Detalhe, nullptr);
     const std::int64_t id = static_cast<std::int64_t>(tela->seqTransacaoPag);
-    auto rs = run("SELECT TTP.VALOR_BRUTO, TTP.ACRESCIMO1, TTP.VALOR_LIQUIDO, TTP.CONTA_ACRESCIMO1, TTP.CONTA_DESCONTO1, "
-                  "TTP.MOEDA_PAGAMENTO, TTP.VALOR_COTACAO, TTP.NUMERO_RECIBO, PF.VALOR_LIQUIDO, PF.NUMERO_RECIBO, "
-                  "E.ID_TRANSACAO_TITULO_PAGAR - TTP.ID_TRANSACAO_TITULO_PAGAR, E.SEQUENCIAL_MOVIMENTO_BANCARIO "
-                  "FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR TTP "
-                  "JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E ON E.ID_TRANSACAO_PAGAMENTO = TTP.ID_TRANSACAO_PAGAMENTO "
-                  "JOIN TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = E.ID_PAGAMENTO_FATURA "
-                  "WHERE TTP.ID_TRANSACAO_PAGAMENTO = :I AND E.SEQUENCIAL_TITULO_PAGAR = :K",
-                  {{"I", {}, Value(id)}, {"K", {}, Value(k)}});
+    auto rs =
+        run("SELECT TTP.VALOR_BRUTO, TTP.ACRESCIMO1, TTP.VALOR_LIQUIDO, TTP.CONTA_ACRESCIMO1, TTP.CONTA_DESCONTO1, "
+            "TTP.MOEDA_PAGAMENTO, TTP.VALOR_COTACAO, TTP.NUMERO_RECIBO, PF.VALOR_LIQUIDO, PF.NUMERO_RECIBO, "
+            "E.ID_TRANSACAO_TITULO_PAGAR - TTP.ID_TRANSACAO_TITULO_PAGAR, E.SEQUENCIAL_MOVIMENTO_BANCARIO "
+            "FROM TORVO_FIN.TRANSACAO_TITULO_PAGAR TTP "
+            "JOIN TORVO_FIN.TRANSACAO_PAGAR_EFETUADA E ON E.ID_TRANSACAO_PAGAMENTO = TTP.ID_TRANSACAO_PAGAMENTO "
+            "JOIN TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = E.ID_PAGAMENTO_FATURA "
+            "WHERE TTP.ID_TRANSACAO_PAGAMENTO = :I AND E.SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"I", {}, Value(id)}, {"K", {}, Value(k)}});
     ASSERT_EQ(rs.rows.size(), 1u);
     const auto& r = rs.rows[0];
     EXPECT_DOUBLE_EQ(r[0].asDouble(), 100);
@@ -84,7 +85,8 @@ TEST_F(BaixaSemMovimentoTest, AFailingLinkLeavesNoneOfTheThreeRows) {
     run("DROP SEQUENCE TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA");
     script.OnModal(detalhe(), [](ui::TForm& f) { f.UserClick("B_Grava"); });
     EXPECT_ANY_THROW(tela->SpeedButton3Click(nullptr));
-    for (const char* t : {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA"})
+    for (const char* t :
+         {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA"})
         EXPECT_EQ(linhas(t, k), 0) << t;
     EXPECT_TRUE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                        {{"K", {}, Value(k)}})
@@ -102,9 +104,10 @@ TEST_F(BaixaSemMovimentoTest, ApprovalFilesTheReportAsPdfAndBarsASecondClick) {
     });
     tela->SpeedButton3Click(nullptr);
     EXPECT_EQ(temporarios(), antes);
-    auto rs = run("SELECT SITUACAO, USUARIO_CRIACAO, VALOR_LIQUIDO, OBSERVACAO, RELATORIO_LIQUIDACAO, DATA_BASE "
-                  "FROM TORVO_GER.PAGAMENTO_FATURA_WF WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                  {{"K", {}, Value(k)}});
+    auto rs =
+        run("SELECT SITUACAO, USUARIO_CRIACAO, VALOR_LIQUIDO, OBSERVACAO, RELATORIO_LIQUIDACAO, DATA_BASE "
+            "FROM TORVO_GER.PAGAMENTO_FATURA_WF WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(k)}});
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.rows[0][0].text(), "P");
     EXPECT_EQ(rs.rows[0][1].text(), "ANA");
@@ -114,18 +117,20 @@ TEST_F(BaixaSemMovimentoTest, ApprovalFilesTheReportAsPdfAndBarsASecondClick) {
     const std::string pdf = rs.rows[0][4].bytes().data;
     ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
     const std::string texto = textoPdf(pdf);
-    for (const char* parte : {"Liquidação por Cancelamento - Pagar", "Fornecedor:", "Chave::", "Dados da Baixa",
-                              "Valor Bruto:", "100,00", "Valor Líquido:", "105,00", "baixa por acordo",
-                              "Corvanta Software"})
+    for (const char* parte :
+         {"Liquidação por Cancelamento - Pagar", "Fornecedor:", "Chave::", "Dados da Baixa", "Valor Bruto:", "100,00",
+          "Valor Líquido:", "105,00", "baixa por acordo", "Corvanta Software"})
         EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
     // Nothing is settled: the title stays open and the start refuses it.
-    for (const char* t : {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA"})
+    for (const char* t :
+         {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA"})
         EXPECT_EQ(linhas(t, k), 0) << t;
     tela->Reativa_Sql();
     chave(k);
     ASSERT_EQ(listadas(), std::vector<std::int64_t>{k});
-    script.Expect(ui::DialogKind::Warning,
-                  "Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente de aprovação.");
+    script.Expect(
+        ui::DialogKind::Warning,
+        "Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente de aprovação.");
     EXPECT_THROW(tela->SpeedButton3Click(nullptr), ui::EAbort);
 }
 
@@ -164,7 +169,8 @@ TEST_F(BaixaSemMovimentoTest, LeftWithoutGravaTheTransactionGoes) {
         // ... but the write-off never goes on, and what it began is undone.
         EXPECT_EQ(contagem("TORVO_FIN.TRANSACAO_PAGAMENTO"), 0);
         EXPECT_EQ(contagem("TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"), 0);
-        for (const char* t : {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_GER.PAGAMENTO_FATURA_WF"})
+        for (const char* t :
+             {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_GER.PAGAMENTO_FATURA_WF"})
             EXPECT_EQ(linhas(t, k), 0) << t;
         EXPECT_EQ(tela->Q_Pagamento_Titulo.SQL().Text(), tela->sql_anterior);
     }
@@ -212,9 +218,10 @@ TEST_F(BaixaSemMovimentoTest, Country5860TakesTheIvaWithholdingAsTheFixedFirstDi
         f.UserClick("B_Grava");
     });
     tela->SpeedButton3Click(nullptr);
-    auto rs = run("SELECT DESCONTO1, CONTA_DESCONTO1, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                  "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                  {{"K", {}, Value(k)}});
+    auto rs =
+        run("SELECT DESCONTO1, CONTA_DESCONTO1, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+            "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(k)}});
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 10);
     EXPECT_EQ(rs.rows[0][1].asInt(), 3);
@@ -242,9 +249,10 @@ TEST_F(BaixaSemMovimentoTest, APaymentByAnotherSessionMeanwhileRefusesTheWriteOf
     auto outra = outraSessao();
     script.OnModal(detalhe(), [&](ui::TForm& f) {
         // While the detail is open another user pays 60,00 of the title.
-        outra->run("INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
-                   "VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, 60, 60)",
-                   {{"K", {}, Value(k)}});
+        outra->run(
+            "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
+            "VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, 60, 60)",
+            {{"K", {}, Value(k)}});
         f.UserClick("B_Grava");
     });
     std::string falha;
@@ -258,11 +266,14 @@ TEST_F(BaixaSemMovimentoTest, APaymentByAnotherSessionMeanwhileRefusesTheWriteOf
     EXPECT_NE(falha.find("O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"),
               std::string::npos)
         << falha;
-    for (const char* t : {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
-                          "TORVO_FIN.TRANSACAO_PAGAMENTO", "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"})
+    for (const char* t :
+         {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
+          "TORVO_FIN.TRANSACAO_PAGAMENTO", "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"})
         EXPECT_EQ(contagem(t), 0) << t;
-    EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(), 60);
-    EXPECT_TRUE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", {}, Value(k)}})
+    EXPECT_DOUBLE_EQ(
+        scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(), 60);
+    EXPECT_TRUE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                       {{"K", {}, Value(k)}})
                     .isNull());
 }
 
@@ -274,8 +285,9 @@ TEST_F(BaixaSemMovimentoTest, AGrossBeyondWhatTheTitleOwesOrBeyondTheColumnIsRef
                   "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00");
     script.Expect(ui::DialogKind::Error,
                   "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 100,00");
-    script.Expect(ui::DialogKind::Error,
-                  "O valor informado em \"Bruto\" do título NF-1 ultrapassa o limite de 13 dígitos inteiros e 2 decimais!");
+    script.Expect(
+        ui::DialogKind::Error,
+        "O valor informado em \"Bruto\" do título NF-1 ultrapassa o limite de 13 dígitos inteiros e 2 decimais!");
     script.OnModal(detalhe(), [&](ui::TForm& f) {
         auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Detalhe&>(f);
         f.UserType("DBEdit_Bruto", "100,01");

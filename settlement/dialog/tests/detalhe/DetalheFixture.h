@@ -31,7 +31,9 @@ protected:
         for (int f = 1; f <= 4; ++f)
             run("INSERT INTO TORVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
                 "VALUES (:C, :N, :D, 1, 1)",
-                {{"C", {}, Value(f)}, {"N", {}, Value("9" + std::to_string(f))}, {"D", {}, Value("CONTA " + std::to_string(f))}});
+                {{"C", {}, Value(f)},
+                 {"N", {}, Value("9" + std::to_string(f))},
+                 {"D", {}, Value("CONTA " + std::to_string(f))}});
         parametros(1, "PAG_ACRESCIMO1", Value(1));
         parametros(1, "PAG_ACRESCIMO2", Value(2));
         parametros(1, "PAG_DESCONTO1", Value(3));
@@ -39,9 +41,10 @@ protected:
         parametros(1, "PAG_ACRESCIMO1_MULTA", Value(1));
         parametros(1, "PAG_DESCONTO1_ABATIMENTO", Value(1));
         parametros(1, "PERMITE_PAGAMENTO_ANTECIPADO", Value(1));
-        for (const char* f : {"PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR", "PAG_ACRESCIMO2_PERMITE_CONTA",
-                              "PAG_ACRESCIMO2_PERMITE_VALOR", "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR",
-                              "PAG_DESCONTO2_PERMITE_CONTA", "PAG_DESCONTO2_PERMITE_VALOR"})
+        for (const char* f :
+             {"PAG_ACRESCIMO1_PERMITE_CONTA", "PAG_ACRESCIMO1_PERMITE_VALOR", "PAG_ACRESCIMO2_PERMITE_CONTA",
+              "PAG_ACRESCIMO2_PERMITE_VALOR", "PAG_DESCONTO1_PERMITE_CONTA", "PAG_DESCONTO1_PERMITE_VALOR",
+              "PAG_DESCONTO2_PERMITE_CONTA", "PAG_DESCONTO2_PERMITE_VALOR"})
             parametros(1, f, Value(1));
         LigaBaixaSemMovimento();
     }
@@ -61,8 +64,9 @@ protected:
     }
     // The work row as the detail left it, by column.
     Value trabalho(const std::string& coluna, std::int64_t k) {
-        return scalar("SELECT " + coluna + " FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(k)}});
+        return scalar(
+            "SELECT " + coluna + " FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(k)}});
     }
     // What the library left in the temporary folder that a report could be.
     static std::set<std::string> temporarios() {

@@ -18,10 +18,12 @@ public:
     void AbreDescIndice(int) override {}
     void DefineOperacao(const std::string&) override {}
     ui::TModalResult ShowModal() override {
-        auto* d = ui::Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&ui::Application(), "F_Pagamento_Titulo_Novo_Baixa_Detalhe", t_);
+        auto* d = ui::Create<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(&ui::Application(),
+                                                                     "F_Pagamento_Titulo_Novo_Baixa_Detalhe", t_);
         db::TQuery& w = t_.Q_Pagamento_Titulo;
         InclusaoDetalhe dados;
-        for (w.First(); !w.Eof(); w.Next()) dados.v_filtro_titulo_pagar += w.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + ",";
+        for (w.First(); !w.Eof(); w.Next())
+            dados.v_filtro_titulo_pagar += w.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + ",";
         w.First();
         dados.v_cgc_fornecedor = w.FieldByName("CGC_FORNECEDOR")->AsString();
         dados.v_codigo_indice = w.FieldByName("CODIGO_INDICE")->AsFloat();
@@ -49,7 +51,9 @@ protected:
     // A settlement by bank of one title under way; Adiciona runs in its dialog.
     void settlementWith(std::function<void(TF_Pagamento_Titulo_Novo_Baixa_Detalhe&)> adiciona) {
         TelasDaBaixa t = TelasDefinidas();
-        t.Dialogo = [adiciona](TF_Pagamento_Titulo_Novo& tela_) { return std::make_unique<DialogoAdiciona>(tela_, adiciona); };
+        t.Dialogo = [adiciona](TF_Pagamento_Titulo_Novo& tela_) {
+            return std::make_unique<DialogoAdiciona>(tela_, adiciona);
+        };
         DefineTelasDaBaixa(t);
         primeiro = listaTitulo("1");
         tela->SpeedButton3Click(nullptr);
@@ -69,10 +73,16 @@ TEST_F(DetalheTest, AddingATitleRefusals) {
         ui::DialogKind tipo;
         std::string texto;
     };
-    const std::string inexistente = "Título pagar inexistente nesta empresa !\r Já liquidado, ou já enviado para pagamento eletrônico!";
+    const std::string inexistente =
+        "Título pagar inexistente nesta empresa !\r Já liquidado, ou já enviado para pagamento eletrônico!";
     const Caso casos[] = {
         {"not found", [](DetalheTest&) { return std::string("999"); }, ui::DialogKind::Error, inexistente},
-        {"key 0 is no title", [](DetalheTest& f) { f.aberto(); return std::string("0"); }, ui::DialogKind::Error, inexistente},
+        {"key 0 is no title",
+         [](DetalheTest& f) {
+             f.aberto();
+             return std::string("0");
+         },
+         ui::DialogKind::Error, inexistente},
         {"acceptance",
          [](DetalheTest& f) {
              f.configura("OBRIGATORIO_ACEITE_PAGAMENTO", Value(1));
@@ -122,7 +132,8 @@ TEST_F(DetalheTest, AddingATitleRefusals) {
         SCOPED_TRACE(c.nome);
         if (tela) tela->Free();
         tela = nullptr;
-        for (const char* t : {"TORVO_FIN.TITULO_PAGAR", "TORVO_FIN.TRANSACAO_PAGAMENTO", "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"})
+        for (const char* t :
+             {"TORVO_FIN.TITULO_PAGAR", "TORVO_FIN.TRANSACAO_PAGAMENTO", "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"})
             run(std::string("DELETE FROM ") + t);
         configura("OBRIGATORIO_ACEITE_PAGAMENTO", Value(0));
         configura("CODIGO_PAIS_EMPRESA", Value());
@@ -140,7 +151,8 @@ TEST_F(DetalheTest, AddingATitleRefusals) {
                 limpa = tela->Q_Pagamento_Titulo.FieldByName("VALOR_BRUTO")->IsNull() &&
                         tela->Q_Pagamento_Titulo.FieldByName("VALOR")->IsNull();
                 // The new row's keys are set: leaving asks, and No drops it.
-                script.Expect(ui::DialogKind::Confirmation, "Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+                script.Expect(ui::DialogKind::Confirmation, "Dados alterados. Deseja gravar o registro?")
+                    .Answer(ui::mrNo);
                 f.UserClick("B_Sair");
             });
             d.IncluiTitulo(DialogoAdiciona::dados_);
@@ -213,11 +225,13 @@ TEST_F(DetalheTest, AmountsAndTheirAccounts) {
         // An amount set to 0 empties its account and description.
         f.UserType("DBEdit_Acrescimo1", "0");
         f.UserFocus("DBEdit_Documento");
-        contas.push_back(w.FieldByName("CONTA_CA1")->AsString() + "|" + w.FieldByName("DESCRICAO_CONTA_CA1")->AsString());
+        contas.push_back(w.FieldByName("CONTA_CA1")->AsString() + "|" +
+                         w.FieldByName("DESCRICAO_CONTA_CA1")->AsString());
         // An amount typed where no account is set takes the parameter account.
         f.UserType("DBEdit_Acrescimo2", "3");
         f.UserFocus("DBEdit_Documento");
-        contas.push_back(w.FieldByName("CONTA_CA2")->AsString() + "|" + w.FieldByName("DESCRICAO_CONTA_CA2")->AsString());
+        contas.push_back(w.FieldByName("CONTA_CA2")->AsString() + "|" +
+                         w.FieldByName("DESCRICAO_CONTA_CA2")->AsString());
         EXPECT_DOUBLE_EQ(w.FieldByName("VALOR_LIQUIDO")->AsFloat(), 103);
         // A positive amount whose account the user emptied cannot be saved ...
         f.UserType("DBEdit_Acrescimo1", "4");
@@ -234,9 +248,10 @@ TEST_F(DetalheTest, AmountsAndTheirAccounts) {
     });
     tela->SpeedButton3Click(nullptr);
     EXPECT_EQ(contas, (std::vector<std::string>{"|", "92|CONTA 2"}));
-    auto rs = run("SELECT ACRESCIMO1, CONTA_ACRESCIMO1, ACRESCIMO2, CONTA_ACRESCIMO2, VALOR_LIQUIDO "
-                  "FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                  {{"K", {}, Value(k)}});
+    auto rs =
+        run("SELECT ACRESCIMO1, CONTA_ACRESCIMO1, ACRESCIMO2, CONTA_ACRESCIMO2, VALOR_LIQUIDO "
+            "FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(k)}});
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), -4);
     EXPECT_TRUE(rs.rows[0][1].isNull());

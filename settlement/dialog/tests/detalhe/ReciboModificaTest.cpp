@@ -16,7 +16,8 @@ namespace {
 // The settlement dialog reduced to what it does while it is shown.
 class DialogoQue : public IDialogoBaixa {
 public:
-    DialogoQue(TF_Pagamento_Titulo_Novo& t, std::function<void(TF_Pagamento_Titulo_Novo&)> f) : t_(t), f_(std::move(f)) {}
+    DialogoQue(TF_Pagamento_Titulo_Novo& t, std::function<void(TF_Pagamento_Titulo_Novo&)> f)
+        : t_(t), f_(std::move(f)) {}
     void DefineTotalLiquido(const std::string&) override {}
     void AbreDescIndice(int) override {}
     void DefineOperacao(const std::string&) override {}
@@ -39,7 +40,8 @@ protected:
     }
     std::vector<std::int64_t> chaveIn(int k) {
         std::vector<std::int64_t> out;
-        for (const auto& r : run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = :K ORDER BY NUMERO", {{"K", {}, Value(k)}}).rows)
+        for (const auto& r :
+             run("SELECT NUMERO FROM TORVO.CLAUSULA_IN WHERE CHAVE = :K ORDER BY NUMERO", {{"K", {}, Value(k)}}).rows)
             out.push_back(r[0].asInt());
         return out;
     }
@@ -133,9 +135,10 @@ TEST_F(ReciboModificaTest, CorrectingAWriteOffChangesAccountsReceiptAndRemarkOnl
         f.UserClick("B_Grava");
     });
     ModificaTituloPago(*tela, {Value(fatura), Value(k), false}, {});
-    auto rs = run("SELECT CONTA_ACRESCIMO1, NUMERO_RECIBO, OBSERVACAO, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                  "WHERE ID_PAGAMENTO_FATURA = :F",
-                  {{"F", {}, Value(fatura)}});
+    auto rs =
+        run("SELECT CONTA_ACRESCIMO1, NUMERO_RECIBO, OBSERVACAO, VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+            "WHERE ID_PAGAMENTO_FATURA = :F",
+            {{"F", {}, Value(fatura)}});
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.rows[0][0].asInt(), 2);
     EXPECT_EQ(rs.rows[0][1].asInt(), 55);
@@ -166,8 +169,9 @@ TEST_F(ReciboModificaTest, WithABankMovementTheReceiptNumberStays) {
         f.UserClick("B_Grava");
     });
     ModificaTituloPago(*tela, {Value(500), Value(k), true}, {});
-    auto rs = run("SELECT CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
-                  "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 500");
+    auto rs =
+        run("SELECT CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
+            "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 500");
     ASSERT_EQ(rs.rows.size(), 1u);
     EXPECT_EQ(rs.rows[0][0].asInt(), 4);
     EXPECT_EQ(rs.rows[0][1].asInt(), 10);
@@ -191,8 +195,9 @@ TEST_F(ReciboModificaTest, RefusalsOpenNoDetail) {
     EXPECT_EQ(vistos[0].asInt(), k);
     v.VerificaBaixaConversao = [](const Value&) { return std::string(); };
     v.validaCancelamentoPagamentoRetencao = [](const Value&) {
-        ui::MessageDlg("ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver retenção.",
-                       ui::mtWarning, ui::mbOK);
+        ui::MessageDlg(
+            "ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver retenção.",
+            ui::mtWarning, ui::mbOK);
         ui::Abort();
     };
     script.Expect(ui::DialogKind::Warning, "ATENÇÃO! Não é permitido fazer cancelamento ou modificação");

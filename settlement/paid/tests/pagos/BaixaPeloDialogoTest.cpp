@@ -81,9 +81,10 @@ protected:
             vezes);
     }
     std::int64_t movimentoDe(std::int64_t titulo) {
-        return scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                      {{"K", {}, Value(titulo)}})
+        return scalar(
+                   "SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+                   "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                   {{"K", {}, Value(titulo)}})
             .asInt();
     }
     // Rows still pointing at the title: its settlement rows and their links.
@@ -233,8 +234,9 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
     // 300,00 five days late at 2,00 a day (310,00 paid), NF-B of 180,50 with a
     // rebate of 30,50 (150,00 paid); 460,00 in all.
     const std::string hoje = "15 de Março de 2024";
-    const Linhas quitacao(2, "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, "
-                             "nada mais tendo a receber.");
+    const Linhas quitacao(2,
+                          "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, "
+                          "nada mais tendo a receber.");
     struct Caso {
         Value leiaute;
         std::vector<Esperado> esperado;
@@ -246,7 +248,8 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
           {"ACRÉSCIMOS", false, {"10,00", "0,00"}},
           {"DESCONTOS", false, {"0,00", "30,50"}},
           {"LÍQUIDO", false, {"310,00", "150,00"}},
-          {"A Importância de :", true,
+          {"A Importância de :",
+           true,
            {"A Importância de : (trezentos reais)", "A Importância de : (cento e oitenta reais e cinquenta centavos)"}},
           {"Referente a:", false, {"NF-1A", "NF-1B"}},
           {"de Março de", true, {", " + hoje, ", " + hoje}},
@@ -263,8 +266,10 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
         {Value("LAYOUT_B"),
          {{"Valor Recebido", false, {"Recebido", "Recebido"}},
           {"R$ 460,00", false, {"460,00", "460,00", "460,00", "460,00"}},
-          {" reais", true, {"(quatrocentos e oitenta reais e cinquenta centavos)",
-                       "(quatrocentos e oitenta reais e cinquenta centavos)"}},
+          {" reais",
+           true,
+           {"(quatrocentos e oitenta reais e cinquenta centavos)",
+            "(quatrocentos e oitenta reais e cinquenta centavos)"}},
           {"Título(s):", true, {"Título(s): NF-3A, NF-3B", "Título(s): NF-3A, NF-3B"}},
           {"de Março de", false, {"2024", "2024"}},
           {hoje, true, {", " + hoje, ", " + hoje}},
@@ -274,7 +279,8 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
         {Value("LAYOUT_C"),
          {{"a importância líquida de R$", false, {"460,00", "460,00"}},
           {" reais", true, {"(quatrocentos e sessenta reais)", "(quatrocentos e sessenta reais)"}},
-          {"referente ao pagamento", true,
+          {"referente ao pagamento",
+           true,
            {"referente ao pagamento total do(s):", "referente ao pagamento total do(s):"}},
           {"Nº 000914", true, Linhas(4, "BANCO Nº 000914 do Banco 1 - BANCO UM")},
           {"Título(s):", true, {"Título(s): NF-4A, NF-4B", "Título(s): NF-4A, NF-4B"}},
@@ -291,12 +297,14 @@ TEST_F(BaixaPeloDialogoTest, TheSettlementsReceiptReadsBackInEveryLayout) {
         // the settlement paid of it; the supplier's movements listed.
         {Value("LAYOUT_F"),
          {{"a importância líquida de R$", false, Linhas(4, "460,00")},
-          {" reais", true,
+          {" reais",
+           true,
            {"(trezentos e dez reais)", "(trezentos e dez reais)", "(cento e cinquenta reais)",
             "(cento e cinquenta reais)"}},
           {"Valor : 310,00", false, Linhas(4, "310,00")},
           {"Valor : 150,00", false, Linhas(4, "150,00")},
-          {"Documento: (CHE) 000916", true, [] {
+          {"Documento: (CHE) 000916", true,
+           [] {
                Linhas l;
                for (int via = 0; via < 4; ++via)
                    for (const char* v : {"310,00", "150,00"})
@@ -338,7 +346,8 @@ TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
         {"ACRÉSCIMOS", true, {"ACRÉSCIMOS.......... R$ 50,00", "ACRÉSCIMOS.......... R$ 0,00"}},
         {"DESCONTOS", true, {"DESCONTOS........... R$ 0,00", "DESCONTOS........... R$ 0,50"}},
         {"LÍQUIDO", true, {"LÍQUIDO................... R$ 550,00", "LÍQUIDO................... R$ 200,00"}},
-        {"A Importância de :", true,
+        {"A Importância de :",
+         true,
          {"A Importância de : (quinhentos reais)", "A Importância de : (duzentos reais e cinquenta centavos)"}},
         {"de Março de", true, {", " + hoje, ", " + hoje}},
         {"US$", false, {}}};
@@ -360,11 +369,11 @@ TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
           {hoje, true, {", " + hoje, ", " + hoje}}}},
         {Value("LAYOUT_F"),
          {{"a importância líquida de R$", false, Linhas(4, "750,00")},
-          {" reais", true,
+          {" reais",
+           true,
            {"(quinhentos e cinquenta reais)", "(quinhentos e cinquenta reais)", "(duzentos reais)",
             "(duzentos reais)"}},
-          {"Valor : ", false,
-           {"550,00", "200,00", "550,00", "200,00", "550,00", "200,00", "550,00", "200,00"}}}},
+          {"Valor : ", false, {"550,00", "200,00", "550,00", "200,00", "550,00", "200,00", "550,00", "200,00"}}}},
         {Value("LAYOUT_C"),
          {{"a importância líquida de R$", false, Linhas(2, "750,00")},
           {" reais", true, Linhas(2, "(setecentos e cinquenta reais)")}}},
@@ -380,9 +389,10 @@ TEST_F(BaixaPeloDialogoTest, AForeignTitlesReceiptStatesTheReaisPaid) {
         const auto [a, b] = parDeTitulos("US-" + std::to_string(n), 2, 100, 2, 40.10, 0.10);
         const std::string lido = reciboDaBaixa({a, b}, "00093" + std::to_string(n), c.leiaute);
         ASSERT_EQ(errors, std::vector<std::string>{});
-        auto rs = run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR IN (:A, :B) ORDER BY SEQUENCIAL_TITULO_PAGAR",
-                      {{"A", {}, Value(a)}, {"B", {}, Value(b)}});
+        auto rs =
+            run("SELECT VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO FROM TORVO_FIN.PAGAMENTO_TITULO "
+                "WHERE SEQUENCIAL_TITULO_PAGAR IN (:A, :B) ORDER BY SEQUENCIAL_TITULO_PAGAR",
+                {{"A", {}, Value(a)}, {"B", {}, Value(b)}});
         ASSERT_EQ(rs.rows.size(), 2u);
         EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), 550.00);
         EXPECT_DOUBLE_EQ(rs.rows[1][1].asDouble(), 200.00);

@@ -19,17 +19,18 @@ protected:
     // there: what was not committed is lost.
     void podeParar(const std::string& rotina) {
         const platform::oracle::ServerProcedure original = *server().findProcedure(rotina);
-        server().registerProcedure(rotina, [this, rotina, original](platform::oracle::CallContext& c, std::vector<Value>& a) {
-            if (onde_ == rotina) throw std::runtime_error("a estação parou");
-            original(c, a);
-        });
+        server().registerProcedure(rotina,
+                                   [this, rotina, original](platform::oracle::CallContext& c, std::vector<Value>& a) {
+                                       if (onde_ == rotina) throw std::runtime_error("a estação parou");
+                                       original(c, a);
+                                   });
     }
     std::string onde_;
 };
 
 TEST_F(CancelamentoInterrompidoTest, AReceivedChequesCancellationStoppedAnywhereRunsAgainToTheEnd) {
     struct Caso {
-        const char* rotina;  // where it stops
+        const char* rotina;      // where it stops
         bool chequesDevolvidos;  // what was committed before it stopped
     };
     const Caso casos[] = {
@@ -56,10 +57,12 @@ TEST_F(CancelamentoInterrompidoTest, AReceivedChequesCancellationStoppedAnywhere
                             std::to_string(a))
                       .asInt(),
                   1);
-        EXPECT_EQ(committed("SELECT COUNT(*) FROM TORVO_FIN.CHEQUE_PRE WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_CHEQUE_PRE = " +
-                            std::to_string(cheque))
-                      .asInt(),
-                  c.chequesDevolvidos ? 1 : 0);
+        EXPECT_EQ(
+            committed(
+                "SELECT COUNT(*) FROM TORVO_FIN.CHEQUE_PRE WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_CHEQUE_PRE = " +
+                std::to_string(cheque))
+                .asInt(),
+            c.chequesDevolvidos ? 1 : 0);
         EXPECT_EQ(contagem("TORVO.LOG_TORVO"), auditoria);
         pagos();
         ASSERT_TRUE(vaiPara("ID_PAGAMENTO_FATURA", id, "T"));

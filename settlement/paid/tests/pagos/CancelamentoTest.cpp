@@ -26,7 +26,9 @@ protected:
             },
             vezes);
     }
-    void confirma() { script.Expect(ui::DialogKind::Confirmation, "Você deseja realmente cancelar a baixa ?").Answer(ui::mrYes); }
+    void confirma() {
+        script.Expect(ui::DialogKind::Confirmation, "Você deseja realmente cancelar a baixa ?").Answer(ui::mrYes);
+    }
     // The failure of a handler: its text.
     template <typename F>
     std::string falha(F&& f) {
@@ -212,13 +214,13 @@ TEST_F(CancelamentoTest, ACompensationIsUndoneGroupByGroupInOrder) {
         return [&, nome](platform::oracle::CallContext& c, std::vector<Value>& args) {
             std::string s = nome;
             for (const Value& v : args) s += " " + v.toString();
-            s += " trp=" + c.connection.run("SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR").rows[0][0].toString();
+            s += " trp=" +
+                 c.connection.run("SELECT COUNT(*) FROM TORVO_FIN.TRANSACAO_RECEBER_PAGAR").rows[0][0].toString();
             s += " pf=" + c.connection.run("SELECT COUNT(*) FROM TORVO_FIN.PAGAMENTO_FATURA").rows[0][0].toString();
             chamadas.push_back(s);
         };
     };
-    server().registerProcedure("TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO",
-                               grava("liquidacao"));
+    server().registerProcedure("TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO.CANCELA_TRANSACAO_LIQUIDACAO", grava("liquidacao"));
     server().registerProcedure("TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.CANCELA_TRANSACAO_PAGAMENTO", grava("pagamento"));
     pagos();
     ASSERT_TRUE(linha("ID_PAGAMENTO_FATURA", 77));
@@ -278,10 +280,10 @@ TEST_F(CancelamentoTest, TheWholeRowIsAuditedWhenTheAuditIsOn) {
     ASSERT_TRUE(linha("ID_PAGAMENTO_FATURA", fb));
     confirma();
     tela->SpeedButton2Click(nullptr);
-    EXPECT_EQ(committed("SELECT OBSERVACAO || '|' || ACTION || '|' || FORM || '|' || USUARIO FROM TORVO.LOG_TORVO")
-                  .text(),
-              "Usuário efetuou cancelamento da baixa do título de chave: " + std::to_string(b) +
-                  "|update|F_Pagamento_Titulo_Novo|ANA");
+    EXPECT_EQ(
+        committed("SELECT OBSERVACAO || '|' || ACTION || '|' || FORM || '|' || USUARIO FROM TORVO.LOG_TORVO").text(),
+        "Usuário efetuou cancelamento da baixa do título de chave: " + std::to_string(b) +
+            "|update|F_Pagamento_Titulo_Novo|ANA");
     // One title alone is not audited.
     const std::int64_t c = novo(10);
     fatura(c, 10);
@@ -322,9 +324,11 @@ TEST_F(CancelamentoTest, AReconciledMovementIsRefused) {
         {{"D", DataType::DateTime, Value(DateTime(Dia(0)))}, {"M", {}, Value(m)}});
     pagos();
     confirma();
-    script.Expect(ui::DialogKind::Error, "ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado!");
+    script.Expect(ui::DialogKind::Error,
+                  "ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado!");
     EXPECT_THROW(tela->SpeedButton2Click(nullptr), ui::EAbort);
-    script.Expect(ui::DialogKind::Error, "ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado!");
+    script.Expect(ui::DialogKind::Error,
+                  "ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado!");
     EXPECT_THROW(tela->SpeedButton4Click(nullptr), ui::EAbort);
     EXPECT_FALSE(baixa(a).isNull());
 }

@@ -83,7 +83,10 @@ protected:
             run("INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, "
                 "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_ABERTO_ADIANTAMENTO, VALOR) "
                 "VALUES (:N, :I, :T, :A, :V, :V)",
-                {{"N", {}, Value(++n)}, {"I", {}, Value(id)}, {"T", {}, Value(titulo)}, {"A", {}, Value(adiantamento)},
+                {{"N", {}, Value(++n)},
+                 {"I", {}, Value(id)},
+                 {"T", {}, Value(titulo)},
+                 {"A", {}, Value(adiantamento)},
                  {"V", {}, Value(v)}});
         liquidaTransacao(id, "LIQUIDACAO_TITULO_ADIANTAMENTO");
         return id;
@@ -96,7 +99,10 @@ protected:
             ++n;
             run("INSERT INTO TORVO_FIN.TEMP_PAG_CHEQUES (ID_TEMP_PAG_CHEQUES, ID_TRANSACAO_PAGAMENTO, SEQUENCIA, VALOR, "
                 "DOCUMENTO) VALUES (:N, :I, :N, :V, :D)",
-                {{"N", {}, Value(n)}, {"I", {}, Value(id)}, {"V", {}, Value(v)}, {"D", {}, Value("00050" + std::to_string(n))}});
+                {{"N", {}, Value(n)},
+                 {"I", {}, Value(id)},
+                 {"V", {}, Value(v)},
+                 {"D", {}, Value("00050" + std::to_string(n))}});
         }
         liquidaTransacao(id, "LIQUIDACAO_TITULOS_CHEQUES");
         return id;
@@ -123,7 +129,9 @@ protected:
         run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
             "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA) "
             "VALUES (:F, :T, 2, :V, :V, 0, 0, 0, 0, :D)",
-            {{"F", {}, Value(f)}, {"T", {}, Value(titulo)}, {"V", {}, Value(valor)},
+            {{"F", {}, Value(f)},
+             {"T", {}, Value(titulo)},
+             {"V", {}, Value(valor)},
              {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
         run("INSERT INTO TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO (ID_CREDITO_PAGAR_IDENTIFICADO, ID_CREDITO_PAGAR, "
             "ID_PAGAMENTO_FATURA) VALUES (TORVO_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :C, :F)",
@@ -167,8 +175,8 @@ protected:
             {"dólar pago em reais", "80100", 0, "12,34", "1,11", 10007, 55039, 1234, 111, 56162, 56162, 56162, 5.5, 1},
             // US$ 123,45 at the closing rate 5,1234 is R$ 632,48373: 632,48;
             // + 0,30 - 0,99.
-            {"dólar de câmbio fechado pago em reais", "80100", 5.1234, "0,30", "0,99", 12345, 63248, 30, 99, 63179, 63179,
-             63179, 5.1234, 1},
+            {"dólar de câmbio fechado pago em reais", "80100", 5.1234, "0,30", "0,99", 12345, 63248, 30, 99, 63179,
+             63179, 63179, 5.1234, 1},
             // In dollars nothing is converted: 100,07 + 2,00 - 0,55.
             {"dólar pago em dólares", "80200", 0, "2,00", "0,55", 10007, 10007, 200, 55, 10152, 10152, 10152, 1, 2},
         };
@@ -203,10 +211,10 @@ protected:
         auto reais = [](std::int64_t centavos) { return static_cast<double>(centavos) / 100; };
         const db::Binds k{{"K", {}, Value(titulo)}};
         confere(pago(titulo), {reais(c.bruto), reais(c.acrescimo1), reais(c.desconto1), 0, reais(c.liquido)});
-        const db::ResultSet linha = run(
-            "SELECT VALOR_COTACAO, MOEDA_PAGAMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO FROM TORVO_FIN.PAGAMENTO_TITULO "
-            "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-            k);
+        const db::ResultSet linha =
+            run("SELECT VALOR_COTACAO, MOEDA_PAGAMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO FROM TORVO_FIN.PAGAMENTO_TITULO "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                k);
         if (linha.rows.size() != 1) {
             ADD_FAILURE() << linha.rows.size() << " settlement rows";
             return 0;
@@ -215,8 +223,9 @@ protected:
         EXPECT_EQ(linha.rows[0][1].asInt(), c.moeda);
         const std::int64_t m = linha.rows[0][2].asInt();
         EXPECT_NEAR(valorMovimento(m).asDouble(), reais(c.movimento), 0.0000001);
-        EXPECT_NEAR(scalar("SELECT VALOR_PAGO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", k).asDouble(),
-                    reais(c.pago), 0.0000001);
+        EXPECT_NEAR(
+            scalar("SELECT VALOR_PAGO FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", k).asDouble(),
+            reais(c.pago), 0.0000001);
         EXPECT_NEAR(valorPago(titulo), reais(c.pago), 0.0000001);
         // The face value is what the title still says; all of it is settled.
         EXPECT_NEAR(scalar("SELECT VALOR FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", k).asDouble(),
@@ -227,9 +236,10 @@ protected:
     }
 
     std::int64_t transacaoDoMovimento(std::int64_t movimento) {
-        return scalar("SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.PAGAMENTO_TITULO "
-                      "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                      {{"M", {}, Value(movimento)}})
+        return scalar(
+                   "SELECT MAX(ID_TRANSACAO_PAGAMENTO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                   {{"M", {}, Value(movimento)}})
             .asInt();
     }
     std::vector<std::int64_t> movimentosDa(std::int64_t transacao) {
@@ -237,7 +247,7 @@ protected:
         for (const auto& r : run("SELECT DISTINCT SEQUENCIAL_MOVIMENTO_BANCARIO FROM TORVO_FIN.PAGAMENTO_TITULO "
                                  "WHERE ID_TRANSACAO_PAGAMENTO = :I ORDER BY 1",
                                  {{"I", {}, Value(transacao)}})
-                 .rows)
+                                 .rows)
             out.push_back(r[0].asInt());
         return out;
     }
@@ -248,7 +258,8 @@ protected:
     bool vaiPara(const char* campo, std::int64_t chave, const std::string& tipo = "") {
         db::TQuery& q = tela->Q_Cheque;
         for (q.First(); !q.Eof(); q.Next())
-            if (q.FieldByName(campo)->AsInteger() == chave && (tipo.empty() || q.FieldByName("TIPO")->AsString() == tipo))
+            if (q.FieldByName(campo)->AsInteger() == chave &&
+                (tipo.empty() || q.FieldByName("TIPO")->AsString() == tipo))
                 return true;
         return false;
     }
@@ -306,8 +317,9 @@ protected:
             {{"K", {}, Value(chave)}, {"I", {}, Value(transacao)}});
     }
     std::string situacaoDoComprovante(std::int64_t chave) {
-        return committed("SELECT SITUACAO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_COMPROVANTE_RETENCAO_IVA = " +
-                         std::to_string(chave))
+        return committed(
+                   "SELECT SITUACAO FROM TORVO_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_COMPROVANTE_RETENCAO_IVA = " +
+                   std::to_string(chave))
             .toString();
     }
     void cancelaMovimento(std::int64_t movimento) { cancelaLinha("SEQUENCIAL_MOVIMENTO_BANCARIO", movimento); }

@@ -30,18 +30,33 @@ TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
     std::int64_t a = 0, adiantamento = 0, chave = 0;
     std::vector<std::int64_t> movimentos;
     std::vector<Caso> casos = {
-        {"banco por cheque", [&] { a = novo(100); },
-         [&] { chave = liquida({{a, 100}}); }, [&] { cancelaMovimento(chave); }, {}},
-        {"cheque trocado", [&] { a = novo(100); },
+        {"banco por cheque",
+         [&] { a = novo(100); },
+         [&] {
+             chave = liquida({{a, 100}});
+         },
+         [&] { cancelaMovimento(chave); },
+         {}},
+        {"cheque trocado",
+         [&] { a = novo(100); },
          [&] {
              chave = liquida({{a, 100}});
              trocaCheque(chave, "456");
          },
-         [&] { cancelaMovimento(chave); }, {}},
-        {"banco por transferência", [&] { a = novo(100); },
-         [&] { chave = liquida({{a, 100}}, "DEP", "D-1"); }, [&] { cancelaMovimento(chave); }, {}},
-        {"baixa sem movimento", [&] { a = novo(80); },
-         [&] { chave = baixaSemMovimento(a, 80); }, [&] { cancelaFatura(chave); }, {}},
+         [&] { cancelaMovimento(chave); },
+         {}},
+        {"banco por transferência",
+         [&] { a = novo(100); },
+         [&] {
+             chave = liquida({{a, 100}}, "DEP", "D-1");
+         },
+         [&] { cancelaMovimento(chave); },
+         {}},
+        {"baixa sem movimento",
+         [&] { a = novo(80); },
+         [&] { chave = baixaSemMovimento(a, 80); },
+         [&] { cancelaFatura(chave); },
+         {}},
         {"adiantamento",
          [&] {
              a = novo(100);
@@ -62,8 +77,11 @@ TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
                                   .asDouble(),
                               0);
          }},
-        {"cheques divididos", [&] { a = novo(100); },
-         [&] { movimentos = movimentosDa(baixaPorCheques(a, 100, {60, 40})); },
+        {"cheques divididos",
+         [&] { a = novo(100); },
+         [&] {
+             movimentos = movimentosDa(baixaPorCheques(a, 100, {60, 40}));
+         },
          [&] {
              ASSERT_EQ(movimentos.size(), 2u);
              cancelaMovimento(movimentos[0]);
@@ -93,21 +111,28 @@ TEST_F(DesfazimentoTest, ACancelledSettlementLeavesTheDatabaseAsBefore) {
          },
          [&] {
              chave = baixaComChequeRecebido(a, 150, 5);
-             ASSERT_FALSE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 5").isNull());
+             ASSERT_FALSE(
+                 scalar("SELECT DATA_BAIXA FROM TORVO_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 5").isNull());
          },
-         [&] { cancelaLinha("ID_PAGAMENTO_FATURA", chave, "T"); }, {}},
+         [&] { cancelaLinha("ID_PAGAMENTO_FATURA", chave, "T"); },
+         {}},
         {"com crédito identificado",
          [&] {
              a = novo(70);
              run("INSERT INTO TORVO_FIN.CREDITO_PAGAR (ID_CREDITO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
                  "CODIGO_INDICE, DATA, VALOR) VALUES (41, 1, 100, 1, TRUNC(SYSDATE), 70)");
          },
-         [&] { chave = identificaCredito(41, a, 70); }, [&] { cancelaFatura(chave); }, {}},
+         [&] { chave = identificaCredito(41, a, 70); },
+         [&] { cancelaFatura(chave); },
+         {}},
     };
     emDolar();
     for (const CasoEmDolar& d : casosEmDolar())
-        casos.push_back({d.nome, [&, d] { a = tituloEmDolar(d); }, [&, d] { chave = liquidaEmDolar(d, a); },
-                         [&] { cancelaMovimento(chave); }, {}});
+        casos.push_back({d.nome,
+                         [&, d] { a = tituloEmDolar(d); },
+                         [&, d] { chave = liquidaEmDolar(d, a); },
+                         [&] { cancelaMovimento(chave); },
+                         {}});
     for (const Caso& c : casos) {
         c.prepara();
         const Retrato antes = retrato();
@@ -129,8 +154,7 @@ TEST_F(DesfazimentoTest, ACompensationIsCancelledByItsOwnKeys) {
     const std::int64_t outro = novo(40, 1, 200, "NF-OUTRO"), a = novo(100);
     receber(900, 100);
     const std::int64_t proxima = scalar("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").asInt() + 1;
-    while (scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").asInt() < proxima) {
-    }
+    while (scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").asInt() < proxima) {}
     fatura(outro, 40);
     run("UPDATE TORVO_FIN.PAGAMENTO_FATURA SET ID_PAGAMENTO_FATURA = :K WHERE SEQUENCIAL_TITULO_PAGAR = :T",
         {{"K", {}, Value(proxima)}, {"T", {}, Value(outro)}});
@@ -138,7 +162,8 @@ TEST_F(DesfazimentoTest, ACompensationIsCancelledByItsOwnKeys) {
     const std::int64_t id = compensa(a, 100, 900);
     ASSERT_EQ(id, proxima);
     ASSERT_FALSE(baixa(a).isNull());
-    ASSERT_FALSE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 900").isNull());
+    ASSERT_FALSE(
+        scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 900").isNull());
 
     pagos();
     ASSERT_TRUE(vaiPara("ID_PAGAMENTO_FATURA", id, "CD"));
@@ -160,7 +185,7 @@ TEST_F(DesfazimentoTest, AReversalUndoneLeavesTheSettlementAsItWas) {
     const std::int64_t a = novo(100), b = novo(250, 1, 200);
     struct Caso {
         const char* nome;
-        std::function<std::int64_t()> prepara;  // the title to reverse, made before the first picture
+        std::function<std::int64_t()> prepara;              // the title to reverse, made before the first picture
         std::function<std::int64_t(std::int64_t)> liquida;  // its settlement's movement
     };
     auto nacional = [&](const std::string& especie, const std::string& documento) {
@@ -216,7 +241,8 @@ TEST_F(DesfazimentoTest, AnUndoIsRefusedOnceTheTitleWasSettledAgain) {
         ADD_FAILURE() << "undo accepted";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("Ocorreu o erro no processo de desfazer o estorno\r"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("O título NF-77 foi baixado novamente após o estorno; desfaça essa baixa antes."),
+        EXPECT_NE(std::string(e.what()).find(
+                      "O título NF-77 foi baixado novamente após o estorno; desfaça essa baixa antes."),
                   std::string::npos)
             << e.what();
     }
@@ -226,10 +252,11 @@ TEST_F(DesfazimentoTest, AnUndoIsRefusedOnceTheTitleWasSettledAgain) {
     ASSERT_FALSE(baixa(a).isNull());
     EXPECT_EQ(estornadas().RecordCount(), 0);
     const std::int64_t estorno = scalar("SELECT MAX(ID_ESTORNO_PAGAMENTO) FROM TORVO_FIN.ESTORNO_PAGAMENTO").asInt();
-    EXPECT_THROW(run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.DESFAZER_ESTORNO_PAGAMENTO(:X); END;", {{"X", {}, Value(estorno)}}),
-                 db::DatabaseError);
-    EXPECT_DOUBLE_EQ(scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:T) FROM DUAL", {{"T", {}, Value(a)}}).asDouble(),
-                     100);
+    EXPECT_THROW(
+        run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.DESFAZER_ESTORNO_PAGAMENTO(:X); END;", {{"X", {}, Value(estorno)}}),
+        db::DatabaseError);
+    EXPECT_DOUBLE_EQ(
+        scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:T) FROM DUAL", {{"T", {}, Value(a)}}).asDouble(), 100);
 }
 
 // The caller's cancellation is True only when the settlement it was asked

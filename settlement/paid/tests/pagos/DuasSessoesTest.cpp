@@ -27,17 +27,20 @@ protected:
         const db::Binds b{{"M", {}, Value(m)}, {"T", {}, Value(t)}, {"D", DataType::DateTime, Value(DateTime(Dia(0)))}};
         switch (a) {
         case Acao::Estorna:
-            outra_->run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.ESTORNAR_PAGAMENTO(:M, :T, :D, 10, NULL, NULL, 'DEP'); END;", b);
+            outra_->run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.ESTORNAR_PAGAMENTO(:M, :T, :D, 10, NULL, NULL, 'DEP'); END;",
+                        b);
             break;
         case Acao::Cancela:
-            for (const char* sql : {"DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                                    "DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                                    "DELETE FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M"})
+            for (const char* sql :
+                 {"DELETE FROM TORVO_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                  "DELETE FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                  "DELETE FROM TORVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M"})
                 outra_->run(sql, {b[0]});
             break;
         case Acao::Troca:
-            outra_->run("UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '000999' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
-                        {b[0]});
+            outra_->run(
+                "UPDATE TORVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '000999' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                {b[0]});
             break;
         }
     }
@@ -94,7 +97,8 @@ TEST_F(DuasSessoesTest, ACancellationOfASettlementChangedMeanwhileIsRefused) {
     }
     for (const Caso& c : casos) {
         const std::string caso = std::string(c.umTitulo ? "um título" : "linha inteira") +
-                                 (c.ponto == Ponto::Pergunta ? ", na pergunta, " : ", na justificativa, ") + nome(c.acao);
+                                 (c.ponto == Ponto::Pergunta ? ", na pergunta, " : ", na justificativa, ") +
+                                 nome(c.acao);
         SCOPED_TRACE(caso);
         const std::string numero = proximoNumero();
         const std::int64_t t = novo(100, 1, 100, numero);
@@ -183,12 +187,14 @@ TEST_F(DuasSessoesTest, AReversalAndAnUndoOfASettlementChangedMeanwhileAreRefuse
         script.Expect(ui::DialogKind::Confirmation, "Deseja desfazer o estorno da baixa para a chave ")
             .Do([&] {
                 if (desfeito)
-                    outra_->run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.DESFAZER_ESTORNO_PAGAMENTO(:X); END;", {{"X", {}, estorno}});
+                    outra_->run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.DESFAZER_ESTORNO_PAGAMENTO(:X); END;",
+                                {{"X", {}, estorno}});
                 else
-                    outra_->run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, "
-                                "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES "
-                                "(TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL, :T, 1, 100, 100, SYSDATE)",
-                                {{"T", {}, Value(t)}});
+                    outra_->run(
+                        "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, "
+                        "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES "
+                        "(TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL, :T, 1, 100, 100, SYSDATE)",
+                        {{"T", {}, Value(t)}});
                 marca();
             })
             .Answer(ui::mrYes);

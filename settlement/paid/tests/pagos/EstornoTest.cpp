@@ -12,7 +12,7 @@ class EstornoTest : public PagosFixture {
 protected:
     EstornoTest() {
         framework::CriaDialogosGlobais();
-        historico(10, "ESTORNO", 2);       // species DEP, a credit
+        historico(10, "ESTORNO", 2);        // species DEP, a credit
         historico(11, "DEMONSTRATIVO", 3);  // EXT, a statement
     }
     void marca(int codigo, const std::string& coluna) {
@@ -38,14 +38,18 @@ TEST_F(EstornoTest, TheHistoryIsCheckedInOrder) {
         {21,
          {"GERAR_MOVIMENTO_BANCARIO", "TRANSFERENCIA", "GERA_CREDITO_INDEFINIDO"},
          "O Histórico não pode estar marcado que \"Gerar Movimento Bancário Correspondente\"! Por favor Verifique."},
-        {22, {"TRANSFERENCIA"}, "O Histórico não pode ter parametrização de \"Transferência Manual\"! Por favor Verifique."},
+        {22,
+         {"TRANSFERENCIA"},
+         "O Histórico não pode ter parametrização de \"Transferência Manual\"! Por favor Verifique."},
         {23,
          {"TRANSFERENCIA_AUTOMATICA", "GERA_MOVIMENTO_CONTRAPARTIDA"},
          "O Histórico não pode ter parametrização de \"Transferência Automática\"! Por favor Verifique."},
         {24,
          {"GERA_MOVIMENTO_CONTRAPARTIDA", "GERA_CREDITO_INDEFINIDO"},
          "O Histórico não pode estar marcado que \"Gera Contra-Partida\"! Por favor Verifique."},
-        {25, {"GERA_CREDITO_INDEFINIDO"}, "O Histórico não pode estar marcado que \"Gera Crédito Indefinido\"! Por favor Verifique."},
+        {25,
+         {"GERA_CREDITO_INDEFINIDO"},
+         "O Histórico não pode estar marcado que \"Gera Crédito Indefinido\"! Por favor Verifique."},
     };
     abre();
     auto* d = ui::Create<TF_Pagamento_Titulo_Novo_Estornar>(&ui::Application(), "F_Estornar", *tela);
@@ -96,9 +100,8 @@ TEST_F(EstornoTest, TheHistoryAndSpeciesFields) {
     EXPECT_EQ(d->lbhistorico->Caption(), "LIVRE");
     EXPECT_TRUE(d->EdtEspecie->Enabled());
     EXPECT_TRUE(d->B_Especie->Enabled());
-    for (const auto& [especie, aviso] :
-         {std::pair<std::string, std::string>{"XYZ", "Espécie XYZ não cadastrada!"},
-          {"CHE", "Espécie CHE não é do tipo \"Crédito\" ou \"Demonstrativo\"!"}}) {
+    for (const auto& [especie, aviso] : {std::pair<std::string, std::string>{"XYZ", "Espécie XYZ não cadastrada!"},
+                                         {"CHE", "Espécie CHE não é do tipo \"Crédito\" ou \"Demonstrativo\"!"}}) {
         d->EdtEspecie->SetText(especie);
         script.Expect(ui::DialogKind::Warning, aviso);
         EXPECT_THROW(d->EdtEspecieExit(nullptr), ui::EAbort);
@@ -156,8 +159,9 @@ TEST_F(EstornoTest, AFailingCallIsShownCommittedAndLeavesNothingOfItself) {
     liquida({{a, 100}}, "DEP", "D-1");
     server().registerProcedure("TORVO_FIN.PKG_TITULO_PAGAR.ESTORNAR_PAGAMENTO",
                                [](platform::oracle::CallContext& c, std::vector<Value>&) {
-                                   c.connection.run("INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO) "
-                                                    "VALUES (1)");
+                                   c.connection.run(
+                                       "INSERT INTO TORVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO) "
+                                       "VALUES (1)");
                                    throw db::DatabaseError(20001, "ORA-20001: Período contábil fechado.");
                                });
     pagos();
@@ -222,7 +226,8 @@ TEST_F(EstornoTest, AFailingUndoSaysSo) {
         tela->SpdB_DesfazerBaixaClick(nullptr);
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Ocorreu o erro no processo de desfazer o estorno\rORA-20001: Movimento conciliado.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Ocorreu o erro no processo de desfazer o estorno\rORA-20001: Movimento conciliado.");
     }
     EXPECT_TRUE(baixa(a).isNull());
 }

@@ -30,7 +30,8 @@ TEST_F(ModificaTest, TheTitleOfTheDetailsListIsCorrectedThroughTheDetail) {
 TEST_F(ModificaTest, ATitleSettledByConversionIsRefusedWithoutOpeningTheDetail) {
     const std::int64_t titulo = novo(100);
     liquida({{titulo, 100}});
-    run("INSERT INTO TORVO_FIN.ITEM_CONVERSAO_PAGAR (SEQUENCIAL_TITULO_ORIGEM) VALUES (:T)", {{"T", {}, Value(titulo)}});
+    run("INSERT INTO TORVO_FIN.ITEM_CONVERSAO_PAGAR (SEQUENCIAL_TITULO_ORIGEM) VALUES (:T)",
+        {{"T", {}, Value(titulo)}});
     pagos();
     script.ExpectMessageBox(
         "Atenção! Baixas realizadas atraves do processo de conversão não podem ser canceladas. A conversão deverá ser "
@@ -54,8 +55,9 @@ TEST_F(ModificaTest, ATitleWhoseSettlementWithheldIvaIsRefusedWithoutOpeningTheD
     });
     pagos(Dia(-1));
     ASSERT_EQ(detalhes(), std::vector<std::int64_t>{titulo});
-    script.Expect(ui::DialogKind::Warning,
-                  "ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver retenção.");
+    script.Expect(
+        ui::DialogKind::Warning,
+        "ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando houver retenção.");
     EXPECT_THROW(tela->b_modifica->OnClick(tela->b_modifica), ui::EAbort);
     EXPECT_FALSE(aberto);
     EXPECT_EQ(tela->Q_Pagamento_Titulo.SQL().Text(), tela->sql_anterior);

@@ -95,10 +95,8 @@ TEST_F(PaginasTest, ADateOrABlankTypedInThePeriodSearchesWithIt) {
         int linhas;
     };
     const Caso casos[] = {
-        {"the day before", data(Dia(-1)), data(Dia(-1)), 1},
-        {"a week up to today", data(Dia(-7)), data(Dia(0)), 1},
-        {"today only", data(Dia(0)), data(Dia(0)), 0},
-        {"blank initial date", "", data(Dia(0)), 1},
+        {"the day before", data(Dia(-1)), data(Dia(-1)), 1}, {"a week up to today", data(Dia(-7)), data(Dia(0)), 1},
+        {"today only", data(Dia(0)), data(Dia(0)), 0},       {"blank initial date", "", data(Dia(0)), 1},
         {"blank final date", data(Dia(-7)), "", 0},
     };
     for (const Caso& c : casos) {

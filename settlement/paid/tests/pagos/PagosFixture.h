@@ -48,7 +48,9 @@ protected:
     void historico(int codigo, const std::string& descricao, int especie, int alteraEspecie = 0) {
         run("INSERT INTO TORVO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
             "PERMITE_ALTERAR_ESPECIE) VALUES (:C, :D, :E, :P)",
-            {{"C", {}, Value(codigo)}, {"D", {}, Value(descricao)}, {"E", {}, Value(especie)},
+            {{"C", {}, Value(codigo)},
+             {"D", {}, Value(descricao)},
+             {"E", {}, Value(especie)},
              {"P", {}, Value(alteraEspecie)}});
     }
     // An active account of company 1 at bank 1's agency 10 (made by
@@ -57,11 +59,15 @@ protected:
         run("INSERT INTO TORVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
             "CODIGO_AGENCIA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, NOME_CONTA_CORRENTE, DESCRICAO, "
             "CODIGO_INDICE, ATIVA) VALUES (:K, 1, 1, '10', 10, :N, :DV, :D, :D, :D, :I, 'S')",
-            {{"K", {}, Value(chave)}, {"N", {}, Value(numero)}, {"DV", {}, Value(digito)},
-             {"D", {}, Value("CONTA " + numero)}, {"I", {}, Value(indice)}});
+            {{"K", {}, Value(chave)},
+             {"N", {}, Value(numero)},
+             {"DV", {}, Value(digito)},
+             {"D", {}, Value("CONTA " + numero)},
+             {"I", {}, Value(indice)}});
     }
     void permite(int valor) {
-        run("UPDATE TORVO_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = :V WHERE USERNAME = 'ANA'", {{"V", {}, Value(valor)}});
+        run("UPDATE TORVO_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = :V WHERE USERNAME = 'ANA'",
+            {{"V", {}, Value(valor)}});
     }
     std::int64_t novo(double valor, std::int64_t especie = 1, std::int64_t fornecedor = 100,
                       const std::string& numero = "NF-1") {
@@ -87,11 +93,16 @@ protected:
                 "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO, ACRESCIMO1, "
                 "ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO) VALUES "
                 "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, :T, :B, :B, :B, 0, 0, 0, 0, :B, :D, 1, 1)",
-                {{"I", {}, Value(id)}, {"K", {}, Value(chave)}, {"T", {}, Value(tipo)}, {"B", {}, Value(bruto)},
+                {{"I", {}, Value(id)},
+                 {"K", {}, Value(chave)},
+                 {"T", {}, Value(tipo)},
+                 {"B", {}, Value(bruto)},
                  {"D", DataType::DateTime, Value(DateTime(dia))}});
         run("UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 40, CODIGO_ESPECIE_MOVIMENTO = :E, "
             "DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' WHERE ID_TRANSACAO_PAGAMENTO = :I",
-            {{"I", {}, Value(id)}, {"E", {}, Value(especie)}, {"DOC", {}, documento.empty() ? Value() : Value(documento)}});
+            {{"I", {}, Value(id)},
+             {"E", {}, Value(especie)},
+             {"DOC", {}, documento.empty() ? Value() : Value(documento)}});
         run("INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
             "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, "
             "DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) "
@@ -115,9 +126,10 @@ protected:
                          double dia = Dia(0)) {
         const std::int64_t id = transacao(titulos, 1, especie, documento, dia);
         liquidaTransacao(id);
-        return scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
-                      "WHERE ID_TRANSACAO_PAGAMENTO = :I",
-                      {{"I", {}, Value(id)}})
+        return scalar(
+                   "SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO "
+                   "WHERE ID_TRANSACAO_PAGAMENTO = :I",
+                   {{"I", {}, Value(id)}})
             .asInt();
     }
     // An invoice settlement (no movement) of the type and origin, linked to
@@ -128,8 +140,12 @@ protected:
         run("INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
             "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, ORIGEM_LANCAMENTO) VALUES "
             "(:F, :K, :T, :V, :V, 0, 0, 0, 0, :D, :O)",
-            {{"F", {}, Value(id)}, {"K", {}, Value(chave)}, {"T", {}, Value(tipo)}, {"V", {}, Value(liquido)},
-             {"D", DataType::DateTime, Value(DateTime(dia))}, {"O", {}, origem}});
+            {{"F", {}, Value(id)},
+             {"K", {}, Value(chave)},
+             {"T", {}, Value(tipo)},
+             {"V", {}, Value(liquido)},
+             {"D", DataType::DateTime, Value(DateTime(dia))},
+             {"O", {}, origem}});
         if (transacao != 0)
             run("INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
                 "ID_PAGAMENTO_FATURA) VALUES (:I, :K, :F)",
@@ -224,10 +240,11 @@ protected:
     }
     // "&Desfazer" on the current reversal, its question answered Yes.
     void desfazEstorno() {
-        script.Expect(ui::DialogKind::Confirmation,
-                      "Deseja desfazer o estorno da baixa para a chave " +
-                          std::to_string(tela->Qr_Estorno.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsInteger()) +
-                          " ?")
+        script
+            .Expect(ui::DialogKind::Confirmation,
+                    "Deseja desfazer o estorno da baixa para a chave " +
+                        std::to_string(tela->Qr_Estorno.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsInteger()) +
+                        " ?")
             .Answer(ui::mrYes);
         tela->SpdB_DesfazerBaixaClick(nullptr);
     }

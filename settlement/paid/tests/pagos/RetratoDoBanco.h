@@ -69,7 +69,8 @@ inline std::vector<std::string> LinhasDoRetrato(platform::db::IConnection& c, co
 
 inline Retrato TiraRetrato(platform::db::IConnection& c) {
     Retrato r;
-    for (const auto& [tabela, condicao] : TabelasDoRetrato()) r[tabela] = LinhasDoRetrato(c, "SELECT * FROM " + tabela + condicao);
+    for (const auto& [tabela, condicao] : TabelasDoRetrato())
+        r[tabela] = LinhasDoRetrato(c, "SELECT * FROM " + tabela + condicao);
     return r;
 }
 

@@ -36,7 +36,9 @@ protected:
         v.insert(v.end(), dentro.begin(), dentro.end());
         std::sort(v.begin(), v.end());
     }
-    static std::string chave(const char* coluna, std::int64_t k) { return std::string(coluna) + " = " + std::to_string(k); }
+    static std::string chave(const char* coluna, std::int64_t k) {
+        return std::string(coluna) + " = " + std::to_string(k);
+    }
 };
 
 // Each sequence starts from the picture taken after Antes and, once the
@@ -74,12 +76,14 @@ TEST_F(SequenciasDeDesfazimentoTest, AnotherSettlementOfTheTitleOrMovementStaysW
              const std::vector<std::int64_t> ms = movimentosDa(id);
              ASSERT_EQ(ms.size(), 2u);
              const auto outro = linhas("TORVO_FIN.PAGAMENTO_TITULO", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", ms[1]));
-             const auto ligacao = linhas("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", ms[1]));
+             const auto ligacao =
+                 linhas("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", ms[1]));
              const auto titulos = linhas("TORVO_FIN.TRANSACAO_TITULO_PAGAR", chave("ID_TRANSACAO_PAGAMENTO", id));
              cancelaMovimento(ms[0]);
              // The other cheque still pays its part, with its receipt.
              EXPECT_EQ(linhas("TORVO_FIN.PAGAMENTO_TITULO", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", ms[1])), outro);
-             EXPECT_EQ(linhas("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", ms[1])), ligacao);
+             EXPECT_EQ(linhas("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", ms[1])),
+                       ligacao);
              EXPECT_EQ(linhas("TORVO_FIN.TRANSACAO_TITULO_PAGAR", chave("ID_TRANSACAO_PAGAMENTO", id)), titulos);
              EXPECT_DOUBLE_EQ(valorMovimento(ms[1]).asDouble(), 40);
              EXPECT_EQ(situacaoDoComprovante(33), "I");
@@ -141,11 +145,11 @@ TEST_F(SequenciasDeDesfazimentoTest, AReversedTitleOfAMovementComesBackWholeAfte
     Retratos esperado = retratos();
     // What goes is b's settlement; the movement's value is checked apart.
     for (Retrato* r : {&esperado.fora, &esperado.dentro}) {
-        for (const char* tabela :
-             {"TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", "TORVO_FIN.TRANSACAO_TITULO_PAGAR",
-              "TORVO_FIN.TITULO_PAGAR"})
+        for (const char* tabela : {"TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
+                                   "TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.TITULO_PAGAR"})
             tira(*r, tabela, linhas(tabela, chave("SEQUENCIAL_TITULO_PAGAR", b)));
-        tira(*r, "TORVO_FIN.MOVIMENTO_BANCARIO", linhas("TORVO_FIN.MOVIMENTO_BANCARIO", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", m)));
+        tira(*r, "TORVO_FIN.MOVIMENTO_BANCARIO",
+             linhas("TORVO_FIN.MOVIMENTO_BANCARIO", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", m)));
         poe(*r, "TORVO_FIN.TITULO_PAGAR", bAntes);
     }
     estornaTitulo(m, a);
@@ -157,7 +161,8 @@ TEST_F(SequenciasDeDesfazimentoTest, AReversedTitleOfAMovementComesBackWholeAfte
     EXPECT_DOUBLE_EQ(valorMovimento(m).asDouble(), 100);
     EXPECT_FALSE(baixa(a).isNull());
     for (Retrato* r : {&esperado.fora, &esperado.dentro})
-        poe(*r, "TORVO_FIN.MOVIMENTO_BANCARIO", linhas("TORVO_FIN.MOVIMENTO_BANCARIO", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", m)));
+        poe(*r, "TORVO_FIN.MOVIMENTO_BANCARIO",
+            linhas("TORVO_FIN.MOVIMENTO_BANCARIO", chave("SEQUENCIAL_MOVIMENTO_BANCARIO", m)));
     compara(esperado, "estorne a, cancele b, desfaça a");
 }
 
@@ -171,8 +176,7 @@ protected:
         const std::int64_t outro = novo(40, 1, 200, "NF-OUTRO"), t = novo(150, 1, 100, "NF-PROPRIO");
         // The next transaction's number made the key of the other title's write-off.
         const std::int64_t proxima = scalar("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").asInt() + 1;
-        while (scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").asInt() < proxima) {
-        }
+        while (scalar("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").asInt() < proxima) {}
         const std::int64_t f = fatura(outro, 40);
         run("UPDATE TORVO_FIN.PAGAMENTO_FATURA SET ID_PAGAMENTO_FATURA = :K WHERE ID_PAGAMENTO_FATURA = :F",
             {{"K", {}, Value(proxima)}, {"F", {}, Value(f)}});

@@ -58,7 +58,9 @@ TEST_F(TrocaChequeTest, TheRefusalsLeaveTheDialogOpenAndTheChequeAsItWas) {
         {{"QUINZE LETRAS.."}, "123,5", "Atenção! O Número Novo do Cheque não é um numero válido. Verifique!"},
         {{"QUINZE LETRAS.."}, "0", "Atenção! O Número Novo do Cheque não é um numero válido. Verifique!"},
         {{"QUINZE LETRAS.."}, "123", "Atenção! O Número Novo do Cheque informado é o mesmo Número do Movimento Atual."},
-        {{"QUINZE LETRAS.."}, "123,0", "Atenção! O Número Novo do Cheque informado é o mesmo Número do Movimento Atual."},
+        {{"QUINZE LETRAS.."},
+         "123,0",
+         "Atenção! O Número Novo do Cheque informado é o mesmo Número do Movimento Atual."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.numero + " " + c.erro);
@@ -125,9 +127,18 @@ TEST(NumeroChequeValido, WholePositiveNumbersOnly) {
         const char* texto;
         bool valido;
         std::int64_t numero;
-    } casos[] = {{"123", true, 123},     {" 123 ", true, 123}, {"123,0", true, 123}, {"000045", true, 45},
-                 {"123,5", false, 0},    {"12a", false, 0},    {"-5", false, 0},     {"0", false, 0},
-                 {"1.234", false, 0},    {"1e3", false, 0},    {"", false, 0},       {"123,", false, 0},
+    } casos[] = {{"123", true, 123},
+                 {" 123 ", true, 123},
+                 {"123,0", true, 123},
+                 {"000045", true, 45},
+                 {"123,5", false, 0},
+                 {"12a", false, 0},
+                 {"-5", false, 0},
+                 {"0", false, 0},
+                 {"1.234", false, 0},
+                 {"1e3", false, 0},
+                 {"", false, 0},
+                 {"123,", false, 0},
                  {"9999999999999999", false, 0}};
     for (const auto& c : casos) {
         std::int64_t n = 0;
