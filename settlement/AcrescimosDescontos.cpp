@@ -11,9 +11,11 @@ AcrescimosDescontos CalculaAcrescimosDescontos(VarianteAcrescimos Variante, cons
     const double A = Titulo.Abatimento * Fator, DD = Titulo.DescontoDiario * Fator;
     AcrescimosDescontos r;
 
-    // Other charges: with the boleto fee in A, with the interest in B.
-    const double outros = a ? D + T : D + J;
-    if (a ? (D != 0 || T != 0) : (D != 0 || J != 0)) {
+    // Other charges: with the boleto fee in A; in B with the interest and
+    // the boleto fee too, which B would otherwise never charge: a title
+    // costs the same whichever path prepares its row.
+    const double outros = a ? D + T : D + J + T;
+    if (a ? (D != 0 || T != 0) : (D != 0 || J != 0 || T != 0)) {
         if (Flags.Acrescimo1Outros == 1) r.Acrescimo1 += outros;
         if (Flags.Acrescimo2Outros == 1) r.Acrescimo2 += outros;
     }

@@ -118,9 +118,6 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
         // A dollar title paid with a received cheque is paid in dollars
         // (the cheque converted), where the books pay it in reais.
         "received-cheque-foreign-at-face",
-        // Without a first foreign currency the dialog's rows of a dollar
-        // title take no boleto fee (the other variant of the buckets).
-        "no-first-foreign-currency",
     };
     return lista;
 }
@@ -255,7 +252,7 @@ Jornada::Jornada(std::uint64_t semente) : mundo_(std::make_unique<Mundo>()), usu
     mundo_->baldes(livros_.baldes);
     // One day in four the configuration names no first foreign currency:
     // which currency an open value is read in changes, no amount does.
-    semMoedaEstrangeira_ = (semente / 3) % 4 == 0 && !conhecida("no-first-foreign-currency");
+    semMoedaEstrangeira_ = SemMoedaEstrangeira(semente);
     if (semMoedaEstrangeira_) mundo_->run("UPDATE TORVO.CONFIG_TORVO SET MOEDA_ESTRANGEIRA1 = NULL");
     // Once the supplier holds advances every settlement start warns of them.
     usuario_->sempre["F_Pagamento_Titulo_Novo_Mensagem_Adiantamento"] = [](ui::TForm& f) {
@@ -1671,13 +1668,19 @@ bool Jornada::cancelaComEstornoDaOutra(Rng& r) {
     return jogou;
 }
 
+bool SemMoedaEstrangeira(std::uint64_t semente) {
+    return (semente / 3) % 4 == 0 && !conhecida("no-first-foreign-currency");
+}
+
+bool PelaContaEstrangeira(Operacao op) {
+    return op == Operacao::DolarPelaContaDolar || op == Operacao::EuroPelaContaDolar || op == Operacao::CotacaoDigitada;
+}
+
 bool Jornada::executa(Operacao op, Rng& r) {
     Baixa b;
     // Without a foreign currency configured the dollar account pays
     // nothing (the start refuses its currency): those days pay from reais.
-    if (semMoedaEstrangeira_ &&
-        (op == Operacao::DolarPelaContaDolar || op == Operacao::EuroPelaContaDolar || op == Operacao::CotacaoDigitada))
-        return false;
+    if (semMoedaEstrangeira_ && PelaContaEstrangeira(op)) return false;
     switch (op) {
     case Operacao::BancoCheque:
         b.titulos = escolheTitulos(r, kReal, 3);

@@ -64,6 +64,10 @@ const std::vector<Operacao>& TodasAsOperacoes();
 // CI seeds stays green while a fault is known and being mended, and says
 // loudly what it left out.
 const std::vector<std::string>& FalhasConhecidasPorPadrao();
+// One day in four (by its seed) names no first foreign currency; on such a
+// day the operations paid from the dollar account are not played.
+bool SemMoedaEstrangeira(std::uint64_t semente);
+bool PelaContaEstrangeira(Operacao op);
 const std::set<std::string>& FalhasConhecidas();
 bool conhecida(const std::string& falha);
 

@@ -110,7 +110,10 @@ TEST_P(SimulacaoTest, ADayKeepsTheBooks) {
     avisaConhecidas();
     Resultado r = dia(GetParam(), kOperacoesCI, kRodadas, std::chrono::seconds(20));
     imprime(r.jogadas, r.passos);
-    for (Operacao op : kOperacoesCI) EXPECT_GT(r.jogadas[op], 0) << Nome(op) << " was never played";
+    for (Operacao op : kOperacoesCI) {
+        if (SemMoedaEstrangeira(GetParam()) && PelaContaEstrangeira(op)) continue;
+        EXPECT_GT(r.jogadas[op], 0) << Nome(op) << " was never played";
+    }
 }
 
 // Seeds whose two rounds reach every operation (on seed 3 no reversal is
