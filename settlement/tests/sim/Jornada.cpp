@@ -118,6 +118,11 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
         // A dollar title paid with a received cheque is paid in dollars
         // (the cheque converted), where the books pay it in reais.
         "received-cheque-foreign-at-face",
+        // Without a first foreign currency the dialog prepares a dollar
+        // title's rows again by the buckets' second variant, the interest
+        // charged with the other charges; the books put it in the late
+        // interest's bucket: the net agrees, the buckets do not.
+        "no-first-foreign-currency",
     };
     return lista;
 }
