@@ -1521,10 +1521,12 @@ void Jornada::recibo() {
          {"T", {}, transacao},
          {"N", {}, Value("CR-" + std::to_string(chave))},
          {"D", DataType::DateTime, Value(DateTime(Dia(0)))}});
-    // Every row of the settlement: a split's cheques are one transaction.
+    // Every row of the settlement: a split's cheques are one transaction,
+    // and the titles of one movement are one settlement whatever the books
+    // numbered their rows.
     const int baixa = livros_.linhas.rbegin()->second.baixa;
     for (const auto& [id, l] : livros_.linhas)
-        if (l.baixa == baixa) recibos_[chave].push_back(id);
+        if (l.baixa == baixa || l.movimento == mov) recibos_[chave].push_back(id);
     for (int id : recibos_[chave]) comRecibo_.insert(livros_.linhas.at(id).titulo);
 }
 
