@@ -107,8 +107,10 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
     // settlement still there; the name goes from this list once the fault
     // is mended and its cases are to be played by every run.
     static const std::vector<std::string> lista = {
-        // A late title paid in parts: a share a cent off the books'
-        // rounding, and now and then a step the dialog aborts.
+        // A late third-currency title paid in parts: the dialog prepares a
+        // part again by the buckets' second variant (the interest charged
+        // with the other charges) where the books take the first, and a
+        // late-interest bucket comes a cent off the books' own.
         "partial-fine-twice",
         // A title with an abatement: the settlement takes the open value
         // without it and no abatement bucket, where the books keep it in the
