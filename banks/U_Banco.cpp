@@ -43,21 +43,14 @@ const char* kInformacao = ".:: Informação ::.";
 // ones kept unchanged.
 const std::vector<std::string>& colunasGravadas() {
     static const std::vector<std::string> c = [] {
-        std::vector<std::string> v = {"CODIGO_BANCO",
-                                      "NOME",
-                                      "HOME_PAGE",
-                                      "BANCO_CORRESPONDENTE",
-                                      "REMESSA_PAGAMENTO_ELETRONICO",
-                                      "RETORNO_PAGAMENTO_ELETRONICO",
-                                      "LEIAUTE_PAGFOR",
-                                      "CODIGO_ISPB",
-                                      "VERSAO_LEIAUTE_ARQUIVO_PAGFOR",
-                                      "DENSIDADE_GRAVACAO_PAGFOR",
-                                      "NUMERO_INICIAL_REMESSA_PAGFOR",
-                                      "QUANTIDADE_LINHAS",
-                                      "LARGURA",
-                                      "DIGITO_IMPRESSORA_CHEQUE",
+        // clang-format off
+        std::vector<std::string> v = {"CODIGO_BANCO", "NOME", "HOME_PAGE", "BANCO_CORRESPONDENTE",
+                                      "REMESSA_PAGAMENTO_ELETRONICO", "RETORNO_PAGAMENTO_ELETRONICO",
+                                      "LEIAUTE_PAGFOR", "CODIGO_ISPB", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR",
+                                      "DENSIDADE_GRAVACAO_PAGFOR", "NUMERO_INICIAL_REMESSA_PAGFOR",
+                                      "QUANTIDADE_LINHAS", "LARGURA", "DIGITO_IMPRESSORA_CHEQUE",
                                       "QUANTIDADE_CHEQUES"};
+        // clang-format on
         for (const char* item : {"VALOR", "EXTENSO1", "EXTENSO2", "NOMINAL", "DATA", "ANO", "VENCIMENTO"}) {
             v.push_back(std::string("LINHA_") + item);
             v.push_back(std::string("COLUNA_") + item);
@@ -76,25 +69,14 @@ const std::vector<std::string>& colunasGravadas() {
     return c;
 }
 
-const char* const kColunasLidas[] = {"SEQUENCIAL_CONTA_CORRENTE",
-                                     "PROCEDURE_IMPRIME_BOLETO",
-                                     "CODIGO_EMPRESA_BANCO",
-                                     "DIGITO_EMPRESA_BANCO",
-                                     "POS_ID_TITULO_CODIGO_BARRA",
-                                     "TAM_ID_TITULO_CODIGO_BARRA",
-                                     "OBSERVACAO_BOLETO",
-                                     "NUMERO_BOLETO",
-                                     "REMESSA_COBRANCA_ELETRONICA",
-                                     "RETORNO_COBRANCA_ELETRONICA",
-                                     "PREFIXO_REMESSA",
-                                     "EXTENSAO_REMESSA",
-                                     "PREFIXO_RETORNO",
-                                     "EXTENSAO_RETORNO",
-                                     "LOCAL_PAGAMENTO",
-                                     "PREFIXO_BOLETO",
-                                     "VERSAO_LEIAUTE_ARQUIVO",
-                                     "VERSAO_LEIAUTE_LOTE",
-                                     "DENSIDADE_GRAVACAO"};
+// clang-format off
+const char* const kColunasLidas[] = {
+    "SEQUENCIAL_CONTA_CORRENTE", "PROCEDURE_IMPRIME_BOLETO", "CODIGO_EMPRESA_BANCO", "DIGITO_EMPRESA_BANCO",
+    "POS_ID_TITULO_CODIGO_BARRA", "TAM_ID_TITULO_CODIGO_BARRA", "OBSERVACAO_BOLETO", "NUMERO_BOLETO",
+    "REMESSA_COBRANCA_ELETRONICA", "RETORNO_COBRANCA_ELETRONICA", "PREFIXO_REMESSA", "EXTENSAO_REMESSA",
+    "PREFIXO_RETORNO", "EXTENSAO_RETORNO", "LOCAL_PAGAMENTO", "PREFIXO_BOLETO", "VERSAO_LEIAUTE_ARQUIVO",
+    "VERSAO_LEIAUTE_LOTE", "DENSIDADE_GRAVACAO"};
+// clang-format on
 
 std::string junta(const std::vector<std::string>& partes, const std::string& sep) {
     std::string out;

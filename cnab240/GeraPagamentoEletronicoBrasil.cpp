@@ -126,16 +126,18 @@ const Registro& segmentoB() {
 }
 
 const Registro& segmentoJ() {
-    static const Registro r =
-        ComTrocas(generico::Tabelas().J, "segmento J",
-                  {
-                      {"codigo de barras", 18, 61, F::zeros(Derivada(true, CodigoBarras))},
-                      {"data do vencimento", 92, 99, F::zeros(kVencimento)},
-                      {"valor do titulo", 100, 114, F::zeros(Cents(ValorNominal))},
-                      {"valor do pagamento", 153, 167, F::zeros(Cents(ValorBruto))},
-                      {"seu numero", 183, 202, F::spaces(Nome(Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 20)},
-                      {"nosso numero", 203, 222, F::spaces(Coluna("NOSSO_NUMERO"), 20)},
-                  });
+    // clang-format off
+    static const Registro r = ComTrocas(
+        generico::Tabelas().J, "segmento J",
+        {
+            {"codigo de barras", 18, 61, F::zeros(Derivada(true, CodigoBarras))},
+            {"data do vencimento", 92, 99, F::zeros(kVencimento)},
+            {"valor do titulo", 100, 114, F::zeros(Cents(ValorNominal))},
+            {"valor do pagamento", 153, 167, F::zeros(Cents(ValorBruto))},
+            {"seu numero", 183, 202, F::spaces(Nome(Q::Arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"), 20)},
+            {"nosso numero", 203, 222, F::spaces(Coluna("NOSSO_NUMERO"), 20)},
+        });
+    // clang-format on
     return r;
 }
 

@@ -345,19 +345,22 @@ Fonte MoraEOutras() {
 }
 
 const Registro& segmentoN16() {
-    static const Registro r(
-        "segmento N DARF", 240,
-        InicioN() +
-            Linhas{
-                {"periodo de apuracao", 135, 142, F::zeros(Texto(Q::Arquivo, "EXERCICIO"), 8)},
-                {"numero de referencia", 143, 159, F::spaces(Texto(Q::Arquivo, "NUMERO_REFERENCIA_TRIBUTO"), 17)},
-                {"valor principal", 160, 174, F::zeros(Valor("VALOR_BRUTO"))},
-                {"valor da multa", 175, 189, F::zeros(Valor("MULTA"))},
-                {"juros e encargos", 190, 204, F::zeros(MoraEOutras())},
-                {"data de vencimento", 205, 212, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                {"brancos", 213, 230, F::blank()},
-            } +
-            kFimN);
+    // clang-format off
+    static const Registro r("segmento N DARF", 240,
+                            InicioN() +
+                                Linhas{
+                                    {"periodo de apuracao", 135, 142, F::zeros(Texto(Q::Arquivo, "EXERCICIO"), 8)},
+                                    {"numero de referencia", 143, 159,
+                                     F::spaces(Texto(Q::Arquivo, "NUMERO_REFERENCIA_TRIBUTO"), 17)},
+                                    {"valor principal", 160, 174, F::zeros(Valor("VALOR_BRUTO"))},
+                                    {"valor da multa", 175, 189, F::zeros(Valor("MULTA"))},
+                                    {"juros e encargos", 190, 204, F::zeros(MoraEOutras())},
+                                    {"data de vencimento", 205, 212,
+                                     F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                                    {"brancos", 213, 230, F::blank()},
+                                } +
+                                kFimN);
+    // clang-format on
     return r;
 }
 

@@ -135,32 +135,34 @@ const Registro& HeaderArquivo() {
 }
 
 const Registro& HeaderLote() {
-    static const Registro r("header de lote", 240,
-                            Linhas{
-                                {"banco", 1, 3, F::literal("399")},
-                                {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
-                                {"tipo de registro", 8, 8, F::literal("1")},
-                                {"operacao", 9, 9, F::literal("C")},
-                                {"tipo de servico", 10, 11, F::zeros([](const Contexto& c) {
-                                     return LoteDeBoletos(modalidadeDoLote(c))
-                                                ? std::string("01")
-                                                : texto(Consulta(c, Q::Lote), "FINALIDADE_DOC");
-                                 })},
-                                {"forma de lancamento", 12, 13, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
-                                {"versao do leiaute do lote", 14, 16, F::literal("020")},
-                                {"branco", 17, 17, F::blank()},
-                            } + empresa(1) +
-                                Linhas{
-                                    {"brancos", 103, 142, F::blank()},
-                                    {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
-                                    {"numero e complemento", 173, 192, F::blank()},
-                                    {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
-                                    {"cep", 213, 217, F::zeros(Parametro("CEP"))},
-                                    {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
-                                    {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
-                                    {"indicativo", 223, 223, F::literal("N")},
-                                    {"brancos finais", 224, 240, F::blank()},
-                                });
+    // clang-format off
+    static const Registro r(
+        "header de lote", 240,
+        Linhas{
+            {"banco", 1, 3, F::literal("399")},
+            {"lote", 4, 7, F::zeros(Texto(Q::Lote, "NUMERO_LOTE"))},
+            {"tipo de registro", 8, 8, F::literal("1")},
+            {"operacao", 9, 9, F::literal("C")},
+            {"tipo de servico", 10, 11, F::zeros([](const Contexto& c) {
+                 return LoteDeBoletos(modalidadeDoLote(c)) ? std::string("01")
+                                                           : texto(Consulta(c, Q::Lote), "FINALIDADE_DOC");
+             })},
+            {"forma de lancamento", 12, 13, F::zeros(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
+            {"versao do leiaute do lote", 14, 16, F::literal("020")},
+            {"branco", 17, 17, F::blank()},
+        } + empresa(1) +
+            Linhas{
+                {"brancos", 103, 142, F::blank()},
+                {"endereco", 143, 172, F::spaces(Nome(Q::Parametro, "ENDERECO"), 30)},
+                {"numero e complemento", 173, 192, F::blank()},
+                {"cidade", 193, 212, F::spaces(Nome(Q::Parametro, "CIDADE"), 20)},
+                {"cep", 213, 217, F::zeros(Parametro("CEP"))},
+                {"complemento do cep", 218, 220, F::zeros(Parametro("COMPLEMENTO_CEP"))},
+                {"estado", 221, 222, F::spaces(Nome(Q::Parametro, "UF"), 2)},
+                {"indicativo", 223, 223, F::literal("N")},
+                {"brancos finais", 224, 240, F::blank()},
+            });
+    // clang-format on
     return r;
 }
 
@@ -202,19 +204,22 @@ const Registro& SegmentoA() {
 const Registro& SegmentoB() {
     static const Registro r(
         "segmento B", 240,
-        inicio("B") + Linhas{
-                          {"brancos", 15, 17, F::blank()},
-                          {"tipo de inscricao do favorecido", 18, 18, F::spaces(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
-                          {"inscricao do favorecido", 19, 32, F::zeros(Digitos14(ExigidoDoTitulo("CNPJ_FAVORECIDO")))},
-                          {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
-                          {"numero e complemento", 63, 82, F::blank()},
-                          {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
-                          {"cidade", 98, 117, F::spaces(Limpo(Q::Arquivo, "CIDADE_FORNECEDOR"), 20)},
-                          {"cep", 118, 122, F::spaces(CepFornecedor(0, 5))},
-                          {"complemento do cep", 123, 125, F::spaces(CepFornecedor(5, 3))},
-                          {"estado", 126, 127, F::spaces(Maiusculas(Coluna("UF_FORNECEDOR")))},
-                          {"brancos finais", 128, 240, F::blank()},
-                      });
+        // clang-format off
+        inicio("B") +
+            Linhas{
+                {"brancos", 15, 17, F::blank()},
+                {"tipo de inscricao do favorecido", 18, 18, F::spaces(TipoPessoa("TIPO_PESSOA_FAVORECIDO"))},
+                {"inscricao do favorecido", 19, 32, F::zeros(Digitos14(ExigidoDoTitulo("CNPJ_FAVORECIDO")))},
+                {"logradouro", 33, 62, F::spaces(Limpo(Q::Arquivo, "ENDERECO_FORNECEDOR"), 30)},
+                {"numero e complemento", 63, 82, F::blank()},
+                {"bairro", 83, 97, F::spaces(Limpo(Q::Arquivo, "BAIRRO_FORNECEDOR"), 15)},
+                {"cidade", 98, 117, F::spaces(Limpo(Q::Arquivo, "CIDADE_FORNECEDOR"), 20)},
+                {"cep", 118, 122, F::spaces(CepFornecedor(0, 5))},
+                {"complemento do cep", 123, 125, F::spaces(CepFornecedor(5, 3))},
+                {"estado", 126, 127, F::spaces(Maiusculas(Coluna("UF_FORNECEDOR")))},
+                {"brancos finais", 128, 240, F::blank()},
+            });
+    // clang-format on
     return r;
 }
 

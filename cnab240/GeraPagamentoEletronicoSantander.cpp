@@ -116,18 +116,20 @@ const Registro& segmentoNGps() {
 }
 
 const Registro& segmentoNDarf() {
-    static const Registro r =
-        registroN("segmento N DARF", false,
-                  {
-                      {"codigo do tributo", 133, 134, F::literal("16")},
-                      {"data do pagamento", 135, 142, F::zeros(DataPagamento())},
-                      {"numero de referencia", 143, 159, F::zeros(Coluna("NUMERO_REFERENCIA_TRIBUTO"), 17)},
-                      {"valor principal", 160, 174, F::zeros(Valor("VALOR_BRUTO"))},
-                      {"zeros", 175, 189, F::literal(std::string(15, '0'))},
-                      {"acrescimos", 190, 204, F::zeros(Acrescimos())},
-                      {"data de vencimento", 205, 212, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                      {"brancos", 213, 230, F::blank()},
-                  });
+    // clang-format off
+    static const Registro r = registroN(
+        "segmento N DARF", false,
+        {
+            {"codigo do tributo", 133, 134, F::literal("16")},
+            {"data do pagamento", 135, 142, F::zeros(DataPagamento())},
+            {"numero de referencia", 143, 159, F::zeros(Coluna("NUMERO_REFERENCIA_TRIBUTO"), 17)},
+            {"valor principal", 160, 174, F::zeros(Valor("VALOR_BRUTO"))},
+            {"zeros", 175, 189, F::literal(std::string(15, '0'))},
+            {"acrescimos", 190, 204, F::zeros(Acrescimos())},
+            {"data de vencimento", 205, 212, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+            {"brancos", 213, 230, F::blank()},
+        });
+    // clang-format on
     return r;
 }
 
@@ -264,44 +266,49 @@ const Registro& SegmentoB() {
 const Registro& SegmentoI() {
     static const Registro r(
         "segmento I", 240,
-        inicio("I") + Linhas{
-                          {"brancos", 18, 32, F::blank()},
-                          {"nome da empresa", 33, 72, F::spaces(Nome(Q::Parametro, "RAZAO_SOCIAL_EMPRESA"), 40)},
-                          {"historico", 73, 112, F::spaces(Fixo("OCT identificada"))},
-                          {"valor", 113, 127, F::zeros(Face())},
-                          {"data do pagamento", 128, 135, F::zeros(DataPagamento())},
-                          {"seu numero", 136, 155, F::spaces(SeuNumero(), 20)},
-                          {"identificacao da empresa", 156, 175, F::zeros(Parametro("IDENTIFICACAO_EMPRESA"))},
-                          // The last 9 characters of the 20 of the agreement: the
-                          // company's code within it (to be confirmed with the bank).
-                          {"convenio", 176, 184, F::zeros([](const Contexto& c) {
-                               const std::string convenio =
-                                   texto(Consulta(c, Q::Parametro), "CODIGO_CONVENIO_SANTANDER");
-                               const std::size_t n = platform::utf8::length(convenio);
-                               return n > 9 ? platform::utf8::substr(convenio, n - 9) : convenio;
-                           })},
-                          {"brancos finais", 185, 240, F::blank()},
-                      });
+        // clang-format off
+        inicio("I") +
+            Linhas{
+                {"brancos", 18, 32, F::blank()},
+                {"nome da empresa", 33, 72, F::spaces(Nome(Q::Parametro, "RAZAO_SOCIAL_EMPRESA"), 40)},
+                {"historico", 73, 112, F::spaces(Fixo("OCT identificada"))},
+                {"valor", 113, 127, F::zeros(Face())},
+                {"data do pagamento", 128, 135, F::zeros(DataPagamento())},
+                {"seu numero", 136, 155, F::spaces(SeuNumero(), 20)},
+                {"identificacao da empresa", 156, 175, F::zeros(Parametro("IDENTIFICACAO_EMPRESA"))},
+                // The last 9 characters of the 20 of the agreement: the
+                // company's code within it (to be confirmed with the bank).
+                {"convenio", 176, 184, F::zeros([](const Contexto& c) {
+                     const std::string convenio = texto(Consulta(c, Q::Parametro), "CODIGO_CONVENIO_SANTANDER");
+                     const std::size_t n = platform::utf8::length(convenio);
+                     return n > 9 ? platform::utf8::substr(convenio, n - 9) : convenio;
+                 })},
+                {"brancos finais", 185, 240, F::blank()},
+            });
+    // clang-format on
     return r;
 }
 
 const Registro& SegmentoJ() {
     static const Registro r(
         "segmento J", 240,
-        inicio("J") + Linhas{
-                          {"codigo de barras", 18, 61, F::zeros(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"), 44)},
-                          {"nome do cedente", 62, 91, F::spaces(ExigidoDoTitulo("RAZAO_SOCIAL_FAVORECIDO"), 30)},
-                          {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                          {"valor do titulo", 100, 114, F::zeros(Face())},
-                          {"desconto e abatimento", 115, 129, F::zeros(Zeros15())},
-                          {"mora e multa", 130, 144, F::zeros(Zeros15())},
-                          {"data do pagamento", 145, 152, F::zeros(Data(Q::Arquivo, "DATA_PAGAMENTO_SEM_FORMATO"))},
-                          {"valor do pagamento", 153, 167, F::zeros(Valor("VALOR_BRUTO"))},
-                          {"valor de face", 168, 182, F::zeros(Face())},
-                          {"seu numero", 183, 202, F::spaces(SeuNumero(), 20)},
-                          {"identificacao da empresa", 203, 222, F::zeros(Parametro("IDENTIFICACAO_EMPRESA"))},
-                          {"brancos", 223, 240, F::blank()},
-                      });
+        // clang-format off
+        inicio("J") +
+            Linhas{
+                {"codigo de barras", 18, 61, F::zeros(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"), 44)},
+                {"nome do cedente", 62, 91, F::spaces(ExigidoDoTitulo("RAZAO_SOCIAL_FAVORECIDO"), 30)},
+                {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                {"valor do titulo", 100, 114, F::zeros(Face())},
+                {"desconto e abatimento", 115, 129, F::zeros(Zeros15())},
+                {"mora e multa", 130, 144, F::zeros(Zeros15())},
+                {"data do pagamento", 145, 152, F::zeros(Data(Q::Arquivo, "DATA_PAGAMENTO_SEM_FORMATO"))},
+                {"valor do pagamento", 153, 167, F::zeros(Valor("VALOR_BRUTO"))},
+                {"valor de face", 168, 182, F::zeros(Face())},
+                {"seu numero", 183, 202, F::spaces(SeuNumero(), 20)},
+                {"identificacao da empresa", 203, 222, F::zeros(Parametro("IDENTIFICACAO_EMPRESA"))},
+                {"brancos", 223, 240, F::blank()},
+            });
+    // clang-format on
     return r;
 }
 
@@ -315,16 +322,19 @@ const Registro& SegmentoJ52() {
 const Registro& SegmentoO() {
     static const Registro r(
         "segmento O", 240,
-        inicio("O") + Linhas{
-                          {"codigo de barras", 18, 61, F::zeros(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"), 44)},
-                          {"nome da concessionaria", 62, 91, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
-                          {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                          {"data do pagamento", 100, 107, F::zeros(DataPagamento())},
-                          {"valor do pagamento", 108, 122, F::zeros(Valor("VALOR_BRUTO"))},
-                          {"seu numero", 123, 142, F::spaces(SeuNumero(), 20)},
-                          {"identificacao da empresa", 143, 162, F::zeros(Parametro("IDENTIFICACAO_EMPRESA"))},
-                          {"brancos", 163, 240, F::blank()},
-                      });
+        // clang-format off
+        inicio("O") +
+            Linhas{
+                {"codigo de barras", 18, 61, F::zeros(ExigidoDoTitulo("CODIGO_BARRA_BOLETO"), 44)},
+                {"nome da concessionaria", 62, 91, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
+                {"data do vencimento", 92, 99, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                {"data do pagamento", 100, 107, F::zeros(DataPagamento())},
+                {"valor do pagamento", 108, 122, F::zeros(Valor("VALOR_BRUTO"))},
+                {"seu numero", 123, 142, F::spaces(SeuNumero(), 20)},
+                {"identificacao da empresa", 143, 162, F::zeros(Parametro("IDENTIFICACAO_EMPRESA"))},
+                {"brancos", 163, 240, F::blank()},
+            });
+    // clang-format on
     return r;
 }
 
@@ -332,22 +342,24 @@ namespace {
 
 // Positions 133-230 of the GARE variants ("22", "23", "24").
 const Registro& segmentoNGare() {
-    static const Registro r =
-        registroN("segmento N GARE", false,
-                  {
-                      {"codigo do tributo", 133, 134, F::spaces(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
-                      {"data de vencimento", 135, 142, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                      {"inscricao estadual", 143, 154, F::zeros(Digitos(Coluna("INSCRICAO_ESTADUAL_TRIBUTO")), 12)},
-                      {"divida ativa", 155, 167, F::zeros(Digitos(Coluna("CODIGO_DIVIDA_ATIVA")), 13)},
-                      {"periodo de referencia", 168, 173, F::zeros(Coluna("EXERCICIO"), 6)},
-                      {"numero da parcela", 174, 186, F::zeros(Digitos(Coluna("NUMERO_PARCELA_NOTIFICACAO")), 13)},
-                      {"valor da receita", 187, 201, F::zeros(Valor("VALOR_BRUTO"))},
-                      {"valor dos juros", 202, 215,
-                       F::zeros([](const Contexto& c) { return FormataCentavos(valor(c, "VALOR_MORA"), 14); })},
-                      {"valor da multa", 216, 229,
-                       F::zeros([](const Contexto& c) { return FormataCentavos(valor(c, "MULTA"), 14); })},
-                      {"branco", 230, 230, F::blank()},
-                  });
+    // clang-format off
+    static const Registro r = registroN(
+        "segmento N GARE", false,
+        {
+            {"codigo do tributo", 133, 134, F::spaces(Texto(Q::Lote, "MODALIDADE_PAGAMENTO"))},
+            {"data de vencimento", 135, 142, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+            {"inscricao estadual", 143, 154, F::zeros(Digitos(Coluna("INSCRICAO_ESTADUAL_TRIBUTO")), 12)},
+            {"divida ativa", 155, 167, F::zeros(Digitos(Coluna("CODIGO_DIVIDA_ATIVA")), 13)},
+            {"periodo de referencia", 168, 173, F::zeros(Coluna("EXERCICIO"), 6)},
+            {"numero da parcela", 174, 186, F::zeros(Digitos(Coluna("NUMERO_PARCELA_NOTIFICACAO")), 13)},
+            {"valor da receita", 187, 201, F::zeros(Valor("VALOR_BRUTO"))},
+            {"valor dos juros", 202, 215,
+             F::zeros([](const Contexto& c) { return FormataCentavos(valor(c, "VALOR_MORA"), 14); })},
+            {"valor da multa", 216, 229,
+             F::zeros([](const Contexto& c) { return FormataCentavos(valor(c, "MULTA"), 14); })},
+            {"branco", 230, 230, F::blank()},
+        });
+    // clang-format on
     return r;
 }
 

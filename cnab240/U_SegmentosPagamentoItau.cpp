@@ -267,19 +267,22 @@ const Registro& SegmentoJ52(const Contexto& c) {
 const Registro& SegmentoO() {
     static const Registro r(
         "segmento O", 240,
-        inicio("O") + Linhas{
-                          {"linha digitavel", 18, 65, F::spaces(ExigidoDoTitulo("LINHA_DIGITAVEL_BOLETO"), 48)},
-                          {"nome do contribuinte", 66, 95, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
-                          {"data do vencimento", 96, 103, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
-                          {"moeda", 104, 106, F::literal("REA")},
-                          {"valor previsto", 107, 121, F::zeros(Centavos(15, ValorPagamento))},
-                          {"valor do pagamento", 122, 136, F::zeros(Centavos(15, ValorPagamento))},
-                          {"data do pagamento", 137, 144, F::zeros(DataPagamento())},
-                          {"zeros", 145, 159, F::literal(std::string(15, '0'))},
-                          {"brancos", 160, 174, F::blank()},
-                          {"seu numero", 175, 194, F::spaces(NossoNumero())},
-                          {"brancos finais", 195, 240, F::blank()},
-                      });
+        // clang-format off
+        inicio("O") +
+            Linhas{
+                {"linha digitavel", 18, 65, F::spaces(ExigidoDoTitulo("LINHA_DIGITAVEL_BOLETO"), 48)},
+                {"nome do contribuinte", 66, 95, F::spaces(Coluna("NOME_CONTRIBUINTE"), 30)},
+                {"data do vencimento", 96, 103, F::zeros(Data(Q::Arquivo, "DATA_VENCIMENTO_SEM_FORMATO"))},
+                {"moeda", 104, 106, F::literal("REA")},
+                {"valor previsto", 107, 121, F::zeros(Centavos(15, ValorPagamento))},
+                {"valor do pagamento", 122, 136, F::zeros(Centavos(15, ValorPagamento))},
+                {"data do pagamento", 137, 144, F::zeros(DataPagamento())},
+                {"zeros", 145, 159, F::literal(std::string(15, '0'))},
+                {"brancos", 160, 174, F::blank()},
+                {"seu numero", 175, 194, F::spaces(NossoNumero())},
+                {"brancos finais", 195, 240, F::blank()},
+            });
+    // clang-format on
     return r;
 }
 

@@ -48,21 +48,23 @@ Linhas receitaEContribuinte() {
 }
 
 const Registro& gps() {
-    static const Registro r(
-        "segmento N GPS", 240,
-        inicioN("01") +
-            Linhas{
-                {"codigo de pagamento", 20, 23, F::zeros(Coluna("CODIGO_PARAMETRO_PAG_INSS"), 4)},
-                {"competencia", 24, 29, F::zeros(Coluna("EXERCICIO"), 6)},
-                {"identificacao do contribuinte", 30, 43, F::zeros(Digitos(Coluna("ID_CONTRIBUINTE")), 14)},
-                {"valor previsto", 44, 57, F::zeros(kBruto)},
-                {"outras entidades", 58, 71, F::zeros(kAcrescimos)},
-                {"atualizacao monetaria", 72, 85, F::literal(std::string(14, '0'))},
-                {"valor arrecadado", 86, 99, F::zeros(kPagamento)},
-                {"data da arrecadacao", 100, 107, F::zeros(DataPagamento())},
-                {"brancos", 108, 165, F::blank()},
-            } +
-            fimN());
+    // clang-format off
+    static const Registro r("segmento N GPS", 240,
+                            inicioN("01") +
+                                Linhas{
+                                    {"codigo de pagamento", 20, 23, F::zeros(Coluna("CODIGO_PARAMETRO_PAG_INSS"), 4)},
+                                    {"competencia", 24, 29, F::zeros(Coluna("EXERCICIO"), 6)},
+                                    {"identificacao do contribuinte", 30, 43,
+                                     F::zeros(Digitos(Coluna("ID_CONTRIBUINTE")), 14)},
+                                    {"valor previsto", 44, 57, F::zeros(kBruto)},
+                                    {"outras entidades", 58, 71, F::zeros(kAcrescimos)},
+                                    {"atualizacao monetaria", 72, 85, F::literal(std::string(14, '0'))},
+                                    {"valor arrecadado", 86, 99, F::zeros(kPagamento)},
+                                    {"data da arrecadacao", 100, 107, F::zeros(DataPagamento())},
+                                    {"brancos", 108, 165, F::blank()},
+                                } +
+                                fimN());
+    // clang-format on
     return r;
 }
 

@@ -589,17 +589,15 @@ std::unique_ptr<rpt::TReport> TF_Titulo_Pagar::montaListagem() {
     rotulo(cab, "ppCheckPagFor", marca(CheckBox4->Checked()) + "PagFor", 470, 20);
     rotulo(cab, "ppLabelEmpresa", "Empresa:", 200, 40);
     rotulo(cab, "ppEmpresa", Combo_Empresa->Text(), 260, 40);
-    const std::vector<std::pair<std::string, std::string>> colunas = {{"Emp.", "CODIGO_EMPRESA"},
-                                                                      {"Chave", "SEQUENCIAL_TITULO_PAGAR"},
-                                                                      {"Esp.", "CODIGO_ESPECIE"},
-                                                                      {"Número", "NUMERO_TITULO"},
-                                                                      {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR"},
-                                                                      {"Emissão", "DATA_EMISSAO"},
-                                                                      {"Vencimento", "DATA_VENCIMENTO"},
-                                                                      {"Vr. Original", "VALOR"},
-                                                                      {"Vr. Aberto", "VALOR_ABERTO"},
-                                                                      {"Vr. Atualizado", "VALOR_ATUALIZADO"},
-                                                                      {"Vr.Pago", "VALOR_PAGO"}};
+    // clang-format off
+    const std::vector<std::pair<std::string, std::string>> colunas = {
+        {"Emp.", "CODIGO_EMPRESA"},          {"Chave", "SEQUENCIAL_TITULO_PAGAR"},
+        {"Esp.", "CODIGO_ESPECIE"},          {"Número", "NUMERO_TITULO"},
+        {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR"}, {"Emissão", "DATA_EMISSAO"},
+        {"Vencimento", "DATA_VENCIMENTO"},   {"Vr. Original", "VALOR"},
+        {"Vr. Aberto", "VALOR_ABERTO"},      {"Vr. Atualizado", "VALOR_ATUALIZADO"},
+        {"Vr.Pago", "VALOR_PAGO"}};
+    // clang-format on
     auto& det = r->AddBand(rpt::rbDetail, "ppDetailBand1");
     det.Height = 16;
     double x = 0;

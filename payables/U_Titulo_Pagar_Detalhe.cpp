@@ -39,97 +39,27 @@ void colunas(TDBGrid* grid, std::initializer_list<std::pair<const char*, const c
 bool valor1(const Value& v) { return !v.isNull() && v.asDouble() == 1; }
 
 // The columns the reload copies from the stored title.
-const char* const kColunasRecarga[] = {"SEQUENCIAL_TITULO_PAGAR",
-                                       "CODIGO_OBJETO_CUSTO",
-                                       "CODIGO_EMPENHO",
-                                       "CODIGO_FORNECEDOR",
-                                       "DATA_EMISSAO",
-                                       "DATA_VENCIMENTO_ORIGINAL",
-                                       "DATA_VENCIMENTO",
-                                       "VALOR",
-                                       "NUMERO_TITULO",
-                                       "MULTA",
-                                       "MORA_DIARIA",
-                                       "DESCONTO",
-                                       "DATA_DESCONTO",
-                                       "DATA_BAIXA",
-                                       "VALOR_PAGO",
-                                       "SEQUENCIAL_ESPECIE_TITULO",
-                                       "ORIGEM",
-                                       "JUSTIFICATIVA",
-                                       "USUARIO_BAIXA",
-                                       "ABATIMENTO",
-                                       "DESPESAS",
-                                       "CODIGO_EMPRESA",
-                                       "CODIGO_INDICE",
-                                       "NUMERO_TITULO_BANCO",
-                                       "CODIGO_TIPO_BAIXA",
-                                       "NUMERO_RECNO_DATAFLEX",
-                                       "CODIGO_USUARIO",
-                                       "CODIGO_BANCO",
-                                       "DESCONTO_DIARIO",
-                                       "SEQUENCIAL_NOTA_ENTRADA",
-                                       "JUROS_MULTA",
-                                       "JUROS_MORA",
-                                       "FINALIDADE_CHEQUE",
-                                       "OBSERVACAO",
-                                       "FINALIDADE_TITULO",
-                                       "CODIGO_REPRESENTANTE",
-                                       "CODIGO_CLIENTE",
-                                       "PEDIDO_CHEQUE",
-                                       "CODIGO_BANCO_FORNECEDOR",
-                                       "CODIGO_AGENCIA_FORNECEDOR",
-                                       "DIGITO_AGENCIA_FORNECEDOR",
-                                       "CONTA_CORRENTE_FORNECEDOR",
-                                       "DIGITO_CONTA_FORNECEDOR",
-                                       "NOSSO_NUMERO",
-                                       "ANO_NOSSO_NUMERO",
-                                       "STATUS_PAGFOR",
-                                       "DATA_BAIXA_PAGFOR",
-                                       "CARTEIRA",
-                                       "VALOR_DOCUMENTO",
-                                       "FATOR_VENCIMENTO",
-                                       "MODALIDADE_PAGAMENTO",
-                                       "CAMPO_LIVRE",
-                                       "FINALIDADE_DOC",
-                                       "DIGITO_CODIGO_BARRA",
-                                       "TIPO_DOCUMENTO",
-                                       "USUARIO_APROVACAO_PAGTO",
-                                       "DATA_APROVACAO_PAGTO",
-                                       "INSTRUCAO",
-                                       "ID_CONTRATO",
-                                       "VALOR_JUROS",
-                                       "SITUACAO_APROVACAO",
-                                       "DOCUMENTO",
-                                       "USUARIO_CRIACAO",
-                                       "CODIGO_EMPRESA_LOCAL",
-                                       "TIPO_CONTA",
-                                       "USUARIO_REDIRECIONAMENTO",
-                                       "DATA_INTEGRACAO",
-                                       "DATA_ENVIO",
-                                       "DATA_CRIACAO",
-                                       "RAZAO_SOCIAL_FAVORECIDO",
-                                       "TIPO_PESSOA_FAVORECIDO",
-                                       "CNPJ_CPF_FAVORECIDO",
-                                       "VALOR_CARTEIRA",
-                                       "EXCLUIR_FLUXO_CAIXA",
-                                       "DATA_REDIRECIONAMENTO",
-                                       "TAXA_BOLETO",
-                                       "TIPO_DESCONTO",
-                                       "DATA_FECHAMENTO_CAMBIO",
-                                       "VALOR_FECHAMENTO_CAMBIO",
-                                       "COMPRA_GADO_APROVADA",
-                                       "ID_INTEGRACAO_CONTABIL",
-                                       "ID_BOLETIM_OCORRENCIA_DEV",
-                                       "ID_BOLETIM_OCORRENCIA_GNRE",
-                                       "SEQUENCIAL_TRIBUTACAO_ENTRADA",
-                                       "CODIGO_FAVORECIDO",
-                                       "ID_CTE_VIAGEM",
-                                       "TITULO_ICMS_FRETE",
-                                       "ID_ADIANTAMENTO_FORNECEDOR",
-                                       "PAGAMENTO_ANTECIPADO_LIBERADO",
-                                       "SEQUENCIAL_ROMANEIO",
-                                       "OBSERVACAO_PAGFOR"};
+// clang-format off
+const char* const kColunasRecarga[] = {
+    "SEQUENCIAL_TITULO_PAGAR", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "CODIGO_FORNECEDOR", "DATA_EMISSAO",
+    "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "VALOR", "NUMERO_TITULO", "MULTA", "MORA_DIARIA", "DESCONTO",
+    "DATA_DESCONTO", "DATA_BAIXA", "VALOR_PAGO", "SEQUENCIAL_ESPECIE_TITULO", "ORIGEM", "JUSTIFICATIVA",
+    "USUARIO_BAIXA", "ABATIMENTO", "DESPESAS", "CODIGO_EMPRESA", "CODIGO_INDICE", "NUMERO_TITULO_BANCO",
+    "CODIGO_TIPO_BAIXA", "NUMERO_RECNO_DATAFLEX", "CODIGO_USUARIO", "CODIGO_BANCO", "DESCONTO_DIARIO",
+    "SEQUENCIAL_NOTA_ENTRADA", "JUROS_MULTA", "JUROS_MORA", "FINALIDADE_CHEQUE", "OBSERVACAO", "FINALIDADE_TITULO",
+    "CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "PEDIDO_CHEQUE", "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
+    "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "NOSSO_NUMERO",
+    "ANO_NOSSO_NUMERO", "STATUS_PAGFOR", "DATA_BAIXA_PAGFOR", "CARTEIRA", "VALOR_DOCUMENTO", "FATOR_VENCIMENTO",
+    "MODALIDADE_PAGAMENTO", "CAMPO_LIVRE", "FINALIDADE_DOC", "DIGITO_CODIGO_BARRA", "TIPO_DOCUMENTO",
+    "USUARIO_APROVACAO_PAGTO", "DATA_APROVACAO_PAGTO", "INSTRUCAO", "ID_CONTRATO", "VALOR_JUROS",
+    "SITUACAO_APROVACAO", "DOCUMENTO", "USUARIO_CRIACAO", "CODIGO_EMPRESA_LOCAL", "TIPO_CONTA",
+    "USUARIO_REDIRECIONAMENTO", "DATA_INTEGRACAO", "DATA_ENVIO", "DATA_CRIACAO", "RAZAO_SOCIAL_FAVORECIDO",
+    "TIPO_PESSOA_FAVORECIDO", "CNPJ_CPF_FAVORECIDO", "VALOR_CARTEIRA", "EXCLUIR_FLUXO_CAIXA", "DATA_REDIRECIONAMENTO",
+    "TAXA_BOLETO", "TIPO_DESCONTO", "DATA_FECHAMENTO_CAMBIO", "VALOR_FECHAMENTO_CAMBIO", "COMPRA_GADO_APROVADA",
+    "ID_INTEGRACAO_CONTABIL", "ID_BOLETIM_OCORRENCIA_DEV", "ID_BOLETIM_OCORRENCIA_GNRE",
+    "SEQUENCIAL_TRIBUTACAO_ENTRADA", "CODIGO_FAVORECIDO", "ID_CTE_VIAGEM", "TITULO_ICMS_FRETE",
+    "ID_ADIANTAMENTO_FORNECEDOR", "PAGAMENTO_ANTECIPADO_LIBERADO", "SEQUENCIAL_ROMANEIO", "OBSERVACAO_PAGFOR"};
+// clang-format on
 
 }  // namespace
 
@@ -282,16 +212,13 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     gbTipoBaixa = poe<TGroupBox>(this, TabSheet6, "gbTipoBaixa", "Tipo Baixa");
     DBGridNotaEntrada = poe<TDBGrid>(this, gbNotaEntrada, "DBGridNotaEntrada");
     DBGridNotaEntrada->SetDataSource(&DS_NotaEntrada);
-    colunas(DBGridNotaEntrada, {{"NOTA_ENTRADA", "Nota Entrada"},
-                                {"ESPECIE", "Espécie"},
-                                {"SERIE", "Série"},
-                                {"DATA_ENTRADA", "Data Entrada"},
-                                {"DATA_EMISSAO", "Data Emissão"},
-                                {"DESC_CATEGORIA", "Categoria"},
-                                {"VALOR_TOTAL", "Valor Total"},
-                                {"VALOR_PAGO", "Valor Pago"},
-                                {"ADIANTAMENTO", "Valor Adiantamento"},
-                                {"ORDEM_COMPRA", "Ordem Compra"}});
+    // clang-format off
+    colunas(DBGridNotaEntrada, {
+        {"NOTA_ENTRADA", "Nota Entrada"},   {"ESPECIE", "Espécie"},         {"SERIE", "Série"},
+        {"DATA_ENTRADA", "Data Entrada"},   {"DATA_EMISSAO", "Data Emissão"}, {"DESC_CATEGORIA", "Categoria"},
+        {"VALOR_TOTAL", "Valor Total"},     {"VALOR_PAGO", "Valor Pago"},   {"ADIANTAMENTO", "Valor Adiantamento"},
+        {"ORDEM_COMPRA", "Ordem Compra"}});
+    // clang-format on
     btnAnexosNota = poe<TSpeedButton>(this, gbNotaEntrada, "btnAnexosNota", " &Anexos");
     btnVencimentos = poe<TSpeedButton>(this, gbNotaEntrada, "btnVencimentos", "&Vencimentos");
     DBGridTipoBaixa = poe<TDBGrid>(this, gbTipoBaixa, "DBGridTipoBaixa");
@@ -308,14 +235,11 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas() {
     dbg_Destino = poe<TDBGrid>(this, tbs_Conversao, "dbg_Destino");
     dbg_Destino->SetDataSource(&DS_ConversaoDestino);
     for (TDBGrid* g : {dbg_Origem, dbg_Destino})
-        colunas(g, {{"LOCAL", "Local"},
-                    {"EMPRESA", "Empresa"},
-                    {"CHAVE", "Chave"},
-                    {"ESP", "Esp"},
-                    {"NUMERO_TITULO", "Número Título"},
-                    {"EMISSAO", "Emissão"},
-                    {"VENCIMENTO", "Vencimento"},
+        // clang-format off
+        colunas(g, {{"LOCAL", "Local"}, {"EMPRESA", "Empresa"}, {"CHAVE", "Chave"}, {"ESP", "Esp"},
+                    {"NUMERO_TITULO", "Número Título"}, {"EMISSAO", "Emissão"}, {"VENCIMENTO", "Vencimento"},
                     {"VALOR", "Valor"}});
+    // clang-format on
     DBGridTitulosAdiantamento = poe<TDBGrid>(this, tabTitulosAdiantamento, "DBGridTitulosAdiantamento");
     DBGridTitulosAdiantamento->SetDataSource(&DS_TitulosAdiantamento);
     colunas(DBGridTitulosAdiantamento, {{"SEQUENCIAL_TITULO_PAGAR", "Chave"},

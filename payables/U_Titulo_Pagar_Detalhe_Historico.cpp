@@ -92,76 +92,85 @@ void TF_Titulo_Pagar_Detalhe::montaConsultasHistorico() {
         " AND PR.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO"
         "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = PR.MOEDA_PAGAMENTO"
         " WHERE EPT.SEQUENCIAL_TITULO_PAGAR = :sequencial";
-    prepara(
-        Q_Baixa, "Q_Baixa",
-        {"SELECT /*PRG #4044*/ B.*,", "       CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL",
-         "            THEN (T.VALOR - ROUND(TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR,"
-         " :HOJE, T.CODIGO_INDICE), 2)) * TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)",
-         "            ELSE TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) END VALOR_ABERTO,",
-         "       SUM(CASE WHEN B.SITUACAO = 'Aprovado' THEN CASE WHEN B.ESTORNO = 1 THEN -B.VALOR_LIQUIDO"
-         " ELSE B.VALOR_LIQUIDO END ELSE 0 END) OVER () VALOR_LIQUIDADO",
-         "  FROM (",
-         // 1. settlements
-         "SELECT 0 ESTORNO, 'Aprovado' SITUACAO, PAGAMENTO_TITULO.DATA, PAGAMENTO_TITULO.CODIGO_TIPO_BAIXA,"
-         " PAGAMENTO_TITULO.USUARIO, PAGAMENTO_TITULO.DATA_CRIACAO, " +
-             colunasMovimento +
-             " NVL(PAGAMENTO_TITULO.ACRESCIMO1, 0) + NVL(PAGAMENTO_TITULO.ACRESCIMO2, 0) ACRESCIMOS,"
-             " NVL(PAGAMENTO_TITULO.DESCONTO1, 0) + NVL(PAGAMENTO_TITULO.DESCONTO2, 0) DESCONTOS,"
-             " PAGAMENTO_TITULO.VALOR_LIQUIDO, PAGAMENTO_TITULO.VALOR_BRUTO, TP.DESCONTO_DIARIO,"
-             " CASE WHEN M.SITUACAO = 'C' THEN '*' ELSE '' END CONCILIADO, I.CIFRA,"
-             " PAGAMENTO_TITULO.VALOR_COTACAO, PAGAMENTO_TITULO.OBSERVACAO",
-         "  FROM TORVO_FIN.PAGAMENTO_TITULO PAGAMENTO_TITULO",
-         "  JOIN TORVO_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR",
-         "  LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO M"
-         " ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO",
-         "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE",
-         "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = PAGAMENTO_TITULO.MOEDA_PAGAMENTO",
-         " WHERE PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR = :sequencial /*FILTRO*/",
-         "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.ESTORNO_PAGAMENTO EX, TORVO_FIN.ESTORNO_PAGAMENTO_TITULO EXT",
-         "                    WHERE EX.ID_MOVIMENTO_ESTORNADO = PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO",
-         "                      AND EXT.ID_ESTORNO_PAGAMENTO = EX.ID_ESTORNO_PAGAMENTO",
-         "                      AND EXT.SEQUENCIAL_TITULO_PAGAR = PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR)",
-         " UNION ALL",
-         // 2. invoice settlements
-         "SELECT 0, 'Aprovado', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO, F.DATA_CRIACAO, 0, '', 0,",
-         "       CASE WHEN ND.NUMERO_NOTA_DEVOLUCAO IS NOT NULL THEN '(DEV-NF: ' || ND.NUMERO_NOTA_DEVOLUCAO || ')'",
-         "            ELSE '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO END,",
-         "       NVL(F.ACRESCIMO1, 0) + NVL(F.ACRESCIMO2, 0), NVL(F.DESCONTO1, 0) + NVL(F.DESCONTO2, 0),",
-         "       F.VALOR_LIQUIDO, F.VALOR_BRUTO, T.DESCONTO_DIARIO, '', " + faturas,
-         "  FROM TORVO_FIN.PAGAMENTO_FATURA F",
-         "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR",
-         "  LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
-         "  LEFT JOIN (SELECT ID_PAGAMENTO_FATURA, MAX(NUMERO_NOTA_DEVOLUCAO) NUMERO_NOTA_DEVOLUCAO",
-         "               FROM TORVO_MAT.NOTA_DEVOLUCAO_ABATIMENTO GROUP BY ID_PAGAMENTO_FATURA) ND",
-         "    ON ND.ID_PAGAMENTO_FATURA = F.ID_PAGAMENTO_FATURA", "  CROSS JOIN TORVO.CONFIG_TORVO CFG",
-         "  LEFT JOIN TORVO_FIN.INDICE IT ON IT.CODIGO_INDICE = T.CODIGO_INDICE",
-         "  LEFT JOIN TORVO_FIN.INDICE INN ON INN.CODIGO_INDICE = CFG.MOEDA_NACIONAL",
-         " WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial", " UNION ALL",
-         // 3. invoice settlements awaiting approval
-         "SELECT 0, 'Aguardando Aprovação', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO, F.DATA_CRIACAO, 0, '', 0,",
-         "       '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO,",
-         "       NVL(F.ACRESCIMO1, 0) + NVL(F.ACRESCIMO2, 0), NVL(F.DESCONTO1, 0) + NVL(F.DESCONTO2, 0),",
-         "       F.VALOR_LIQUIDO, F.VALOR_BRUTO, T.DESCONTO_DIARIO, '', " + faturas,
-         "  FROM TORVO_GER.PAGAMENTO_FATURA_WF F",
-         "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR",
-         "  LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
-         "  CROSS JOIN TORVO.CONFIG_TORVO CFG", "  LEFT JOIN TORVO_FIN.INDICE IT ON IT.CODIGO_INDICE = T.CODIGO_INDICE",
-         "  LEFT JOIN TORVO_FIN.INDICE INN ON INN.CODIGO_INDICE = CFG.MOEDA_NACIONAL",
-         " WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial AND F.SITUACAO = 'P'", " UNION ALL",
-         // 4. reversed settlements, through the reversed movement
-         "SELECT 0, 'Aprovado', M.DATA, PR.CODIGO_TIPO_BAIXA, M.USUARIO, M.DATA, " + colunasMovimento + estornoValores,
-         estornoOrigem,
-         "  LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO",
-         "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE",
-         pagamentoEstornado, " UNION ALL",
-         // 5. the reversal entries, through the movement they made
-         "SELECT 1, 'Aprovado', EP.DATA, PR.CODIGO_TIPO_BAIXA, EP.USUARIO, EP.DATA_CRIACAO, " + colunasMovimento +
-             estornoValores,
-         estornoOrigem,
-         "  LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO",
-         "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE",
-         pagamentoEstornado, "       ) B, TORVO_FIN.TITULO_PAGAR T, TORVO.CONFIG_TORVO CFG",
-         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial", " ORDER BY B.DATA, B.DATA_CRIACAO"});
+    // clang-format off
+    prepara(Q_Baixa, "Q_Baixa",
+            {"SELECT /*PRG #4044*/ B.*,",
+             "       CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL",
+             "            THEN (T.VALOR - ROUND(TORVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR,"
+             " :HOJE, T.CODIGO_INDICE), 2)) * TORVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)",
+             "            ELSE TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) END VALOR_ABERTO,",
+             "       SUM(CASE WHEN B.SITUACAO = 'Aprovado' THEN CASE WHEN B.ESTORNO = 1 THEN -B.VALOR_LIQUIDO"
+             " ELSE B.VALOR_LIQUIDO END ELSE 0 END) OVER () VALOR_LIQUIDADO",
+             "  FROM (",
+             // 1. settlements
+             "SELECT 0 ESTORNO, 'Aprovado' SITUACAO, PAGAMENTO_TITULO.DATA, PAGAMENTO_TITULO.CODIGO_TIPO_BAIXA,"
+             " PAGAMENTO_TITULO.USUARIO, PAGAMENTO_TITULO.DATA_CRIACAO, " +
+                 colunasMovimento +
+                 " NVL(PAGAMENTO_TITULO.ACRESCIMO1, 0) + NVL(PAGAMENTO_TITULO.ACRESCIMO2, 0) ACRESCIMOS,"
+                 " NVL(PAGAMENTO_TITULO.DESCONTO1, 0) + NVL(PAGAMENTO_TITULO.DESCONTO2, 0) DESCONTOS,"
+                 " PAGAMENTO_TITULO.VALOR_LIQUIDO, PAGAMENTO_TITULO.VALOR_BRUTO, TP.DESCONTO_DIARIO,"
+                 " CASE WHEN M.SITUACAO = 'C' THEN '*' ELSE '' END CONCILIADO, I.CIFRA,"
+                 " PAGAMENTO_TITULO.VALOR_COTACAO, PAGAMENTO_TITULO.OBSERVACAO",
+             "  FROM TORVO_FIN.PAGAMENTO_TITULO PAGAMENTO_TITULO",
+             "  JOIN TORVO_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR",
+             "  LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO M"
+             " ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO",
+             "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE",
+             "  LEFT JOIN TORVO_FIN.INDICE I ON I.CODIGO_INDICE = PAGAMENTO_TITULO.MOEDA_PAGAMENTO",
+             " WHERE PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR = :sequencial /*FILTRO*/",
+             "   AND NOT EXISTS (SELECT 1 FROM TORVO_FIN.ESTORNO_PAGAMENTO EX, TORVO_FIN.ESTORNO_PAGAMENTO_TITULO EXT",
+             "                    WHERE EX.ID_MOVIMENTO_ESTORNADO = PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO",
+             "                      AND EXT.ID_ESTORNO_PAGAMENTO = EX.ID_ESTORNO_PAGAMENTO",
+             "                      AND EXT.SEQUENCIAL_TITULO_PAGAR = PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR)",
+             " UNION ALL",
+             // 2. invoice settlements
+             "SELECT 0, 'Aprovado', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO, F.DATA_CRIACAO, 0, '', 0,",
+             "       CASE WHEN ND.NUMERO_NOTA_DEVOLUCAO IS NOT NULL THEN '(DEV-NF: ' || ND.NUMERO_NOTA_DEVOLUCAO || ')'",
+             "            ELSE '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO END,",
+             "       NVL(F.ACRESCIMO1, 0) + NVL(F.ACRESCIMO2, 0), NVL(F.DESCONTO1, 0) + NVL(F.DESCONTO2, 0),",
+             "       F.VALOR_LIQUIDO, F.VALOR_BRUTO, T.DESCONTO_DIARIO, '', " + faturas,
+             "  FROM TORVO_FIN.PAGAMENTO_FATURA F",
+             "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR",
+             "  LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
+             "  LEFT JOIN (SELECT ID_PAGAMENTO_FATURA, MAX(NUMERO_NOTA_DEVOLUCAO) NUMERO_NOTA_DEVOLUCAO",
+             "               FROM TORVO_MAT.NOTA_DEVOLUCAO_ABATIMENTO GROUP BY ID_PAGAMENTO_FATURA) ND",
+             "    ON ND.ID_PAGAMENTO_FATURA = F.ID_PAGAMENTO_FATURA",
+             "  CROSS JOIN TORVO.CONFIG_TORVO CFG",
+             "  LEFT JOIN TORVO_FIN.INDICE IT ON IT.CODIGO_INDICE = T.CODIGO_INDICE",
+             "  LEFT JOIN TORVO_FIN.INDICE INN ON INN.CODIGO_INDICE = CFG.MOEDA_NACIONAL",
+             " WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial",
+             " UNION ALL",
+             // 3. invoice settlements awaiting approval
+             "SELECT 0, 'Aguardando Aprovação', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO, F.DATA_CRIACAO, 0, '', 0,",
+             "       '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO,",
+             "       NVL(F.ACRESCIMO1, 0) + NVL(F.ACRESCIMO2, 0), NVL(F.DESCONTO1, 0) + NVL(F.DESCONTO2, 0),",
+             "       F.VALOR_LIQUIDO, F.VALOR_BRUTO, T.DESCONTO_DIARIO, '', " + faturas,
+             "  FROM TORVO_GER.PAGAMENTO_FATURA_WF F",
+             "  JOIN TORVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR",
+             "  LEFT JOIN TORVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
+             "  CROSS JOIN TORVO.CONFIG_TORVO CFG",
+             "  LEFT JOIN TORVO_FIN.INDICE IT ON IT.CODIGO_INDICE = T.CODIGO_INDICE",
+             "  LEFT JOIN TORVO_FIN.INDICE INN ON INN.CODIGO_INDICE = CFG.MOEDA_NACIONAL",
+             " WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial AND F.SITUACAO = 'P'",
+             " UNION ALL",
+             // 4. reversed settlements, through the reversed movement
+             "SELECT 0, 'Aprovado', M.DATA, PR.CODIGO_TIPO_BAIXA, M.USUARIO, M.DATA, " + colunasMovimento + estornoValores,
+             estornoOrigem,
+             "  LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO",
+             "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE",
+             pagamentoEstornado,
+             " UNION ALL",
+             // 5. the reversal entries, through the movement they made
+             "SELECT 1, 'Aprovado', EP.DATA, PR.CODIGO_TIPO_BAIXA, EP.USUARIO, EP.DATA_CRIACAO, " + colunasMovimento +
+                 estornoValores,
+             estornoOrigem,
+             "  LEFT JOIN TORVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO",
+             "  LEFT JOIN TORVO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE",
+             pagamentoEstornado,
+             "       ) B, TORVO_FIN.TITULO_PAGAR T, TORVO.CONFIG_TORVO CFG",
+             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial",
+             " ORDER BY B.DATA, B.DATA_CRIACAO"});
+    // clang-format on
     Q_Baixa.AfterOpen = [this](db::TDataSet* d) { Q_BaixaAfterOpen(d); };
     prepara(Q_ConfigTorvo, "Q_ConfigTorvo",
             {"SELECT C.CONTA_MOEDA_INTERNACIONAL, M1.MOEDA_PAGAMENTO MOEDA_INTERNACIONAL1,",
@@ -185,16 +194,18 @@ void TF_Titulo_Pagar_Detalhe::montaConsultasHistorico() {
         for (const char* p : {"moeda_internacional1", "moeda_internacional2"})
             Q_Resumo.ParamByName(p).SetValue(lido ? Q_ConfigTorvo.FieldByName(p)->Value() : Value());
     };
-    prepara(
-        Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor",
-        {"SELECT h.sequencial_pagamento, p.numero_pagamento, p.data_pagamento, m.modalidade_pagamento,",
-         "       DECODE(h.retorno, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado', h.retorno) retorno,",
-         "       h.data_baixa, h.usuario_cancelamento, h.data_cancelamento",
-         "  FROM torvo_fin.historico_cancelamento_pagfor h",
-         "  LEFT JOIN torvo_fin.pagamento_eletronico p ON p.sequencial_pagamento = h.sequencial_pagamento",
-         "  LEFT JOIN torvo_fin.titulo_pagar_modalidade m",
-         "    ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade",
-         " WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar", " ORDER BY h.data_cancelamento DESC"});
+    // clang-format off
+    prepara(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor",
+            {"SELECT h.sequencial_pagamento, p.numero_pagamento, p.data_pagamento, m.modalidade_pagamento,",
+             "       DECODE(h.retorno, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado', h.retorno) retorno,",
+             "       h.data_baixa, h.usuario_cancelamento, h.data_cancelamento",
+             "  FROM torvo_fin.historico_cancelamento_pagfor h",
+             "  LEFT JOIN torvo_fin.pagamento_eletronico p ON p.sequencial_pagamento = h.sequencial_pagamento",
+             "  LEFT JOIN torvo_fin.titulo_pagar_modalidade m",
+             "    ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade",
+             " WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar",
+             " ORDER BY h.data_cancelamento DESC"});
+    // clang-format on
     prepara(Q_HistoricoCancelamento, "Q_HistoricoCancelamento",
             {"select h.data_criacao ,"
              "       h.data , "
@@ -240,23 +251,14 @@ void TF_Titulo_Pagar_Detalhe::montaHistorico() {
     };
     DBGrid1 = poe<TDBGrid>(this, TabSheet3, "DBGrid1");
     DBGrid1->SetDataSource(&DS_Baixa);
-    colunas(DBGrid1, {{"CONCILIADO", "Conc."},
-                      {"DATA", "Data"},
-                      {"CODIGO_TIPO_BAIXA", "Tipo"},
-                      {"CIFRA", "Moeda"},
-                      {"VALOR_BRUTO", "Bruto"},
-                      {"ACRESCIMOS", "Acréscimos"},
-                      {"DESCONTOS", "Descontos"},
-                      {"VALOR_LIQUIDO", "Líquido"},
-                      {"VALOR_COTACAO", "Cotação"},
-                      {"CODIGO_BANCO", "Banco"},
-                      {"CODIGO_AGENCIA", "Agência"},
-                      {"NUMERO_CONTA", "Conta"},
-                      {"SITUACAO", "Situação"},
-                      {"DOCUMENTO", "Documento"},
-                      {"OBSERVACAO", "Observações"},
-                      {"USUARIO", "Usuário"},
+    // clang-format off
+    colunas(DBGrid1, {{"CONCILIADO", "Conc."}, {"DATA", "Data"}, {"CODIGO_TIPO_BAIXA", "Tipo"}, {"CIFRA", "Moeda"},
+                      {"VALOR_BRUTO", "Bruto"}, {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"},
+                      {"VALOR_LIQUIDO", "Líquido"}, {"VALOR_COTACAO", "Cotação"}, {"CODIGO_BANCO", "Banco"},
+                      {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"}, {"SITUACAO", "Situação"},
+                      {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"}, {"USUARIO", "Usuário"},
                       {"DATA_CRIACAO", "Data Criação"}});
+    // clang-format on
     DBGrid1->OnDrawColumnCell = [this](TCustomDBGrid* g, TGridCellCanvas& c, int col, TColumn* coluna,
                                        TGridDrawState st) { DBGrid1DrawColumnCell(g, c, col, coluna, st); };
     B_Imprime = poe<TSpeedButton>(this, TabSheet3, "B_Imprime", "Im&prime");

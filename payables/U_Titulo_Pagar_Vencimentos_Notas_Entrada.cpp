@@ -52,21 +52,23 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     DBGrid1 = poe<TDBGrid>(this, this, "DBGrid1");
     DBGrid1->SetDataSource(&DS_VencimentosNotaEntrada);
     DBGrid1->ReadOnlyGrid = true;
-    for (const auto& [campo, titulo] :
-         std::initializer_list<std::pair<const char*, const char*>>{{"ORIGEM", "Origem"},
-                                                                    {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
-                                                                    {"CODIGO_ESPECIE", "Espécie"},
-                                                                    {"NUMERO_TITULO", "Número Título"},
-                                                                    {"DATA_EMISSAO", "Emissão"},
-                                                                    {"DATA_VENCIMENTO", "Vencimento"},
-                                                                    {"VALOR", "Valor"},
-                                                                    {"VALOR_ABERTO", "Aberto"},
-                                                                    {"VALOR_PAGO", "Liquidado"}}) {
+    // clang-format off
+    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ORIGEM", "Origem"},
+             {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+             {"CODIGO_ESPECIE", "Espécie"},
+             {"NUMERO_TITULO", "Número Título"},
+             {"DATA_EMISSAO", "Emissão"},
+             {"DATA_VENCIMENTO", "Vencimento"},
+             {"VALOR", "Valor"},
+             {"VALOR_ABERTO", "Aberto"},
+             {"VALOR_PAGO", "Liquidado"}}) {
         TColumn* c = DBGrid1->AddColumn();
         c->FieldName = campo;
         c->Title.Caption = titulo;
         c->ReadOnly = true;
     }
+    // clang-format on
 }
 
 TF_Titulo_Pagar_Vencimentos_Notas_Entrada::~TF_Titulo_Pagar_Vencimentos_Notas_Entrada() {

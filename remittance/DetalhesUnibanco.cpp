@@ -334,39 +334,39 @@ const Registro& Detalhe07() {
 }
 
 const Registro& Detalhe31() {
-    static const Registro r =
-        detalhe("detalhe 31",
-                moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(),
-                        [](const Contexto& c) {
-                            return CompletaZeros(texto(c, "CODIGO_BANCO_FORNECEDOR"), 4) + std::string(14, '0');
-                        }),
-                Linhas{
-                    {"brancos", 13, 32, F::blank()},
-                    {"banco do favorecido", 33, 36, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
-                    {"brancos", 37, 50, F::blank()},
-                } + nossoNumero68() +
-                    Linhas{
-                        // The boleto's 44-character barcode.
-                        {"banco", 125, 127, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
-                        {"moeda", 128, 128, F::literal("9")},
-                        {"digito do codigo de barras", 129, 129, F::zeros(Item("DIGITO_CODIGO_BARRA"), 1)},
-                        {"fator de vencimento", 130, 133, F::zeros(Item("FATOR_VENCIMENTO"))},
-                        {"valor do documento", 134, 143, F::zeros(valorNoItem("VALOR_DOCUMENTO", 10))},
-                        {"campo livre", 144, 168, F::spaces(limpo(ItemExigidoDoTitulo("CAMPO_LIVRE")))},
-                        {"brancos", 169, 171, F::blank()},
-                        {"brancos", 172, 176, F::blank()},
-                        {"brancos", 177, 196, F::blank()},
-                        {"nosso numero", 197, 216, F::spaces(Item("NOSSO_NUMERO"), 20)},
-                        {"brancos", 217, 219, F::blank()},
-                        {"numero do titulo", 220, 234, F::spaces(limpo(Primeiros(15, Item("NUMERO_TITULO"))))},
-                        {"brancos", 237, 241, F::blank()},
-                        {"vencimento", 242, 247, F::zeros(DataDoItem("DATA_VENCIMENTO_SEM_FORMATO", "DDMMYY"))},
-                        {"zeros", 248, 258, Zeros(11)},
-                        {"brancos", 261, 262, F::blank()},
-                        {"agencia do favorecido", 281, 285, F::zeros(Item("CODIGO_AGENCIA_FORNECEDOR"), 5)},
-                        {"conta do favorecido", 286, 300, F::zeros(Item("CONTA_CORRENTE"), 15)},
-                        {"brancos", 301, 314, F::blank()},
-                    });
+    // clang-format off
+    static const Registro r = detalhe(
+        "detalhe 31",
+        moldura("RAZAO_SOCIAL_FAVORECIDO", finalidadeDoc(),
+                [](const Contexto& c) { return CompletaZeros(texto(c, "CODIGO_BANCO_FORNECEDOR"), 4) + std::string(14, '0'); }),
+        Linhas{
+            {"brancos", 13, 32, F::blank()},
+            {"banco do favorecido", 33, 36, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
+            {"brancos", 37, 50, F::blank()},
+        } + nossoNumero68() +
+            Linhas{
+                // The boleto's 44-character barcode.
+                {"banco", 125, 127, F::zeros(Item("CODIGO_BANCO_FORNECEDOR"))},
+                {"moeda", 128, 128, F::literal("9")},
+                {"digito do codigo de barras", 129, 129, F::zeros(Item("DIGITO_CODIGO_BARRA"), 1)},
+                {"fator de vencimento", 130, 133, F::zeros(Item("FATOR_VENCIMENTO"))},
+                {"valor do documento", 134, 143, F::zeros(valorNoItem("VALOR_DOCUMENTO", 10))},
+                {"campo livre", 144, 168, F::spaces(limpo(ItemExigidoDoTitulo("CAMPO_LIVRE")))},
+                {"brancos", 169, 171, F::blank()},
+                {"brancos", 172, 176, F::blank()},
+                {"brancos", 177, 196, F::blank()},
+                {"nosso numero", 197, 216, F::spaces(Item("NOSSO_NUMERO"), 20)},
+                {"brancos", 217, 219, F::blank()},
+                {"numero do titulo", 220, 234, F::spaces(limpo(Primeiros(15, Item("NUMERO_TITULO"))))},
+                {"brancos", 237, 241, F::blank()},
+                {"vencimento", 242, 247, F::zeros(DataDoItem("DATA_VENCIMENTO_SEM_FORMATO", "DDMMYY"))},
+                {"zeros", 248, 258, Zeros(11)},
+                {"brancos", 261, 262, F::blank()},
+                {"agencia do favorecido", 281, 285, F::zeros(Item("CODIGO_AGENCIA_FORNECEDOR"), 5)},
+                {"conta do favorecido", 286, 300, F::zeros(Item("CONTA_CORRENTE"), 15)},
+                {"brancos", 301, 314, F::blank()},
+            });
+    // clang-format on
     return r;
 }
 

@@ -25,19 +25,12 @@ using platform::Value;
 namespace {
 
 // The values of the work row both the request and the write-off write.
-const char* const kColunas[] = {"SEQUENCIAL_TITULO_PAGAR",
-                                "CONTA_ACRESCIMO1",
-                                "CODIGO_TIPO_BAIXA",
-                                "VALOR_BRUTO",
-                                "VALOR_LIQUIDO",
-                                "ACRESCIMO1",
-                                "ACRESCIMO2",
-                                "DESCONTO1",
-                                "DESCONTO2",
-                                "CONTA_ACRESCIMO2",
-                                "CONTA_DESCONTO1",
-                                "CONTA_DESCONTO2",
+// clang-format off
+const char* const kColunas[] = {"SEQUENCIAL_TITULO_PAGAR", "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO",
+                                "VALOR_LIQUIDO",           "ACRESCIMO1",       "ACRESCIMO2",        "DESCONTO1",
+                                "DESCONTO2",               "CONTA_ACRESCIMO2", "CONTA_DESCONTO1",   "CONTA_DESCONTO2",
                                 "NUMERO_RECIBO"};
+// clang-format on
 
 interno::Parametros parametrosDaLinha(const platform::db::TDataSet& w) {
     interno::Parametros p;
@@ -107,27 +100,13 @@ void registraBaixa(TF_Pagamento_Titulo_Novo& tela) {
         t.Open();
         for (w.First(); !w.Eof(); w.Next()) {
             t.Append();
-            for (const char* c : {"ID_TRANSACAO_TITULO_PAGAR",
-                                  "ID_TRANSACAO_PAGAMENTO",
-                                  "SEQUENCIAL_TITULO_PAGAR",
-                                  "CONTA_ACRESCIMO1",
-                                  "CODIGO_TIPO_BAIXA",
-                                  "VALOR_BRUTO",
-                                  "VALOR_LIQUIDO",
-                                  "ACRESCIMO1",
-                                  "ACRESCIMO2",
-                                  "DESCONTO1",
-                                  "DESCONTO2",
-                                  "DATA",
-                                  "CONTA_ACRESCIMO2",
-                                  "CONTA_DESCONTO1",
-                                  "CONTA_DESCONTO2",
-                                  "MOEDA_PAGAMENTO",
-                                  "VALOR_COTACAO",
-                                  "VALOR_ABERTO",
-                                  "VALOR_BRUTO2",
-                                  "NUMERO_RECIBO",
-                                  "OBSERVACAO"})
+            // clang-format off
+            for (const char* c :
+                 {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR", "CONTA_ACRESCIMO1",
+                  "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
+                  "DESCONTO2", "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "MOEDA_PAGAMENTO",
+                  "VALOR_COTACAO", "VALOR_ABERTO", "VALOR_BRUTO2", "NUMERO_RECIBO", "OBSERVACAO"})
+                // clang-format on
                 t.FieldByName(c)->SetValue(w.FieldByName(c)->Value());
             t.Post();
             t.ApplyUpdates();

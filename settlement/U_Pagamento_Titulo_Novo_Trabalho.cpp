@@ -309,18 +309,14 @@ platform::report::TReport& TF_Pagamento_Titulo_Novo::ppRelatorio() {
         const char* campo;
         const char* formato;
     };
-    const Linha titulo[] = {{"Empresa:", "DESCRICAO_EMPRESA", ""},
-                            {"Local::", "DESCRICAO_EMPRESA_LOCAL", ""},
-                            {"Fornecedor:", "DESCRICAO_FORNECEDOR", ""},
-                            {"Emissão:", "DATA_EMISSAO", "dd/mm/yyyy"},
-                            {"Vencimento:", "DATA_VENCIMENTO", "dd/mm/yyyy"},
-                            {"Moeda:", "DESCRICAO_INDICE", ""},
-                            {"Chave::", "SEQUENCIAL_TITULO_PAGAR", ""},
-                            {"Número:", "NUMERO_TITULO", ""},
-                            {"Valor Original:", "VALOR", ",0.00"},
-                            {"Atualizado:", "F_VALOR_ATUALIZADO", ",0.00"},
-                            {"Liquidado:", "F_VALOR_LIQUIDADO", ",0.00"},
-                            {"Em Aberto:", "F_VALOR_ABERTO", ",0.00"}};
+    // clang-format off
+    const Linha titulo[] = {{"Empresa:", "DESCRICAO_EMPRESA", ""},      {"Local::", "DESCRICAO_EMPRESA_LOCAL", ""},
+                            {"Fornecedor:", "DESCRICAO_FORNECEDOR", ""}, {"Emissão:", "DATA_EMISSAO", "dd/mm/yyyy"},
+                            {"Vencimento:", "DATA_VENCIMENTO", "dd/mm/yyyy"}, {"Moeda:", "DESCRICAO_INDICE", ""},
+                            {"Chave::", "SEQUENCIAL_TITULO_PAGAR", ""},  {"Número:", "NUMERO_TITULO", ""},
+                            {"Valor Original:", "VALOR", ",0.00"},       {"Atualizado:", "F_VALOR_ATUALIZADO", ",0.00"},
+                            {"Liquidado:", "F_VALOR_LIQUIDADO", ",0.00"}, {"Em Aberto:", "F_VALOR_ABERTO", ",0.00"}};
+    // clang-format on
     rp::TReportBand& grupo = r.AddBand(rp::rbGroupHeader, "ppGroupHeaderBand1");
     grupo.GroupField = "SEQUENCIAL_TITULO_PAGAR";
     topo = 0;
@@ -332,16 +328,13 @@ platform::report::TReport& TF_Pagamento_Titulo_Novo::ppRelatorio() {
     }
     rotulo(grupo, "ppLabelDadosBaixa", " Dados da Baixa ", 0);
     rp::TReportBand& detalhe = r.AddBand(rp::rbDetail, "ppDetailBand1");
-    const Linha baixa[] = {{"Data:", "DATA", "dd/mm/yyyy"},
-                           {"Tipo de Baixa:", "DESCRICAO_TIPO_BAIXA", ""},
-                           {"Moeda:", "DESCRICAO_INDICE", ""},
-                           {"Documento:", "NUMERO_RECIBO", ""},
-                           {"Usuário:", "USUARIO", ""},
-                           {"Valor Bruto:", "VALOR_BRUTO", ",0.00"},
-                           {"Acréscimos:", "ACRESCIMOS", ",0.00"},
-                           {"Descontos:", "DESCONTOS", ",0.00"},
-                           {"Valor Líquido:", "VALOR_LIQUIDO", ",0.00"},
-                           {"Observações:", "OBSERVACAO", ""}};
+    // clang-format off
+    const Linha baixa[] = {{"Data:", "DATA", "dd/mm/yyyy"},         {"Tipo de Baixa:", "DESCRICAO_TIPO_BAIXA", ""},
+                           {"Moeda:", "DESCRICAO_INDICE", ""},       {"Documento:", "NUMERO_RECIBO", ""},
+                           {"Usuário:", "USUARIO", ""},              {"Valor Bruto:", "VALOR_BRUTO", ",0.00"},
+                           {"Acréscimos:", "ACRESCIMOS", ",0.00"},   {"Descontos:", "DESCONTOS", ",0.00"},
+                           {"Valor Líquido:", "VALOR_LIQUIDO", ",0.00"}, {"Observações:", "OBSERVACAO", ""}};
+    // clang-format on
     topo = 0;
     i = 0;
     for (const Linha& l : baixa) {

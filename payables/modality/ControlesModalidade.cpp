@@ -238,18 +238,14 @@ const std::vector<ItemModalidade>& ItensModalidade(const std::string& lista) {
 
 const std::vector<PaginaBanco>& PaginasBanco() {
     static const std::vector<PaginaBanco> p = {
-        {"TabBrasil", 1, "Banco do Brasil"},
-        {"TabSantander", 33, "Santander"},
-        {"tabBanrisul", 41, "Banrisul"},
-        {"TabBradesco", 237, "Bradesco"},
-        {"TabBradescoCNAB240", 237, "Bradesco"},
-        {"TabItau", 341, "Itaú"},
-        {"TabReal", 356, "Banco Real"},
-        {"TabHSBC", 399, "HSBC"},
-        {"TabUnibanco", 409, "Unibanco"},
-        {"tabSafra", 422, "Safra"},
-        {"tabSofisa", 637, "Sofisa"},
-        {"TabCitibank", 745, "CitiBank"},
+        // clang-format off
+        {"TabBrasil", 1, "Banco do Brasil"},       {"TabSantander", 33, "Santander"},
+        {"tabBanrisul", 41, "Banrisul"},           {"TabBradesco", 237, "Bradesco"},
+        {"TabBradescoCNAB240", 237, "Bradesco"},   {"TabItau", 341, "Itaú"},
+        {"TabReal", 356, "Banco Real"},            {"TabHSBC", 399, "HSBC"},
+        {"TabUnibanco", 409, "Unibanco"},          {"tabSafra", 422, "Safra"},
+        {"tabSofisa", 637, "Sofisa"},              {"TabCitibank", 745, "CitiBank"},
+        // clang-format on
         {"TbSSicoob", 756, "SICOOB"},
     };
     return p;
@@ -314,14 +310,12 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
         add({"pnlPagadorItau", T::Painel, "TabItau", nullptr, nullptr, {}, {}});
         // The payment-kind lists.
         const std::vector<std::pair<const char*, const char*>> fixas = {
-            {"DBComboBox1", "TabBradesco"},
-            {"DBComboBox2", "TabHSBC"},
-            {"dbFormaLancamento", "TabBrasil"},
-            {"dbFormaLancamentoReal", "TabReal"},
-            {"dbFormaLancamentoUnb", "TabUnibanco"},
-            {"dbFormaLancamentoCtb", "TabCitibank"},
-            {"dbFormaLancamentoItau", "TabItau"},
-            {"dbFormaLancamentoSantander", "TabSantander"},
+            // clang-format off
+            {"DBComboBox1", "TabBradesco"},          {"DBComboBox2", "TabHSBC"},
+            {"dbFormaLancamento", "TabBrasil"},      {"dbFormaLancamentoReal", "TabReal"},
+            {"dbFormaLancamentoUnb", "TabUnibanco"}, {"dbFormaLancamentoCtb", "TabCitibank"},
+            {"dbFormaLancamentoItau", "TabItau"},    {"dbFormaLancamentoSantander", "TabSantander"},
+            // clang-format on
             {"DBCBFormaLancamentoBradesco", "TabBradescoCNAB240"},
         };
         for (const auto& [nome, pagina] : fixas)
@@ -336,17 +330,19 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
             add(std::move(l));
         }
         // Barcode entry boxes and layout choices.
-        for (const auto& [nome, pagina] :
-             std::vector<std::pair<const char*, const char*>>{{"ed_Codigo_Barra", "TabBradesco"},
-                                                              {"edtCodBarHSBC", "TabHSBC"},
-                                                              {"edtCodBarBB", "TabBrasil"},
-                                                              {"edtCodBarReal", "TabReal"},
-                                                              {"edtCodBarUnb", "TabUnibanco"},
-                                                              {"edtCodBarCtb", "TabCitibank"},
-                                                              {"edtCodBarItau", "TabItau"},
-                                                              {"edtCodBarSantander", "TabSantander"},
-                                                              {"edtCodBarBradesco", "TabBradescoCNAB240"},
-                                                              {"EdtCodBarraSicoob", "TbSSicoob"}})
+        // clang-format off
+        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
+                 {"ed_Codigo_Barra", "TabBradesco"},
+                 {"edtCodBarHSBC", "TabHSBC"},
+                 {"edtCodBarBB", "TabBrasil"},
+                 {"edtCodBarReal", "TabReal"},
+                 {"edtCodBarUnb", "TabUnibanco"},
+                 {"edtCodBarCtb", "TabCitibank"},
+                 {"edtCodBarItau", "TabItau"},
+                 {"edtCodBarSantander", "TabSantander"},
+                 {"edtCodBarBradesco", "TabBradescoCNAB240"},
+                 {"EdtCodBarraSicoob", "TbSSicoob"}})
+            // clang-format on
             add({nome, T::Edit, pagina, nullptr, nullptr, {}, {}});
         for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
                  {"rg_Linha_Barra", "TabBradesco"},
@@ -368,33 +364,37 @@ const std::vector<ControleModalidade>& ControlesModalidade() {
                                  "SpeedButton22", "SpeedButton23", "SpeedButton26", "SpBCodigoBarraSicoob"})
             add({nome, T::Botao, nullptr, nullptr, nullptr, {}, {}});
         // "Cadastrar Bancos" on the pages (SpeedButton7 sits above them).
-        for (const auto& [nome, pagina] :
-             std::vector<std::pair<const char*, const char*>>{{"SpeedButton5", "TabBradesco"},
-                                                              {"SpeedButton11", "TabHSBC"},
-                                                              {"SpeedButton31", "TabBradescoCNAB240"},
-                                                              {"SpeedButton35", "TabSantander"},
-                                                              {"SpeedButton36", "TbSSicoob"},
-                                                              {"btnCadastraBancoSafra", "tabSafra"},
-                                                              {"btnCadastraBancoBB", "TabBrasil"},
-                                                              {"btnCadastraBancoReal", "TabReal"},
-                                                              {"btnCadastraBancoUnb", "TabUnibanco"},
-                                                              {"btnCadastraBancoCtb", "TabCitibank"},
-                                                              {"btnCadastraBancoItau", "TabItau"},
-                                                              {"btnCadastraBancoBanrisul", "tabBanrisul"},
-                                                              {"btnCadastraBancoSofisa", "tabSofisa"}})
+        // clang-format off
+        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
+                 {"SpeedButton5", "TabBradesco"},
+                 {"SpeedButton11", "TabHSBC"},
+                 {"SpeedButton31", "TabBradescoCNAB240"},
+                 {"SpeedButton35", "TabSantander"},
+                 {"SpeedButton36", "TbSSicoob"},
+                 {"btnCadastraBancoSafra", "tabSafra"},
+                 {"btnCadastraBancoBB", "TabBrasil"},
+                 {"btnCadastraBancoReal", "TabReal"},
+                 {"btnCadastraBancoUnb", "TabUnibanco"},
+                 {"btnCadastraBancoCtb", "TabCitibank"},
+                 {"btnCadastraBancoItau", "TabItau"},
+                 {"btnCadastraBancoBanrisul", "tabBanrisul"},
+                 {"btnCadastraBancoSofisa", "tabSofisa"}})
+            // clang-format on
             add({nome, T::Botao, pagina, nullptr, "Cadastrar Bancos", {}, {}});
         // The favoured party's bank lookups of the pages.
-        for (const auto& [nome, pagina] :
-             std::vector<std::pair<const char*, const char*>>{{"SpeedButton29", "TbSSicoob"},
-                                                              {"SpeedButton2", "TabBradesco"},
-                                                              {"SpeedButton8", "TabHSBC"},
-                                                              {"psqBancoBB1", "TabBrasil"},
-                                                              {"psqBancoReal1", "TabReal"},
-                                                              {"psqBancoUnb1", "TabUnibanco"},
-                                                              {"psqBancoCtb1", "TabCitibank"},
-                                                              {"psqBancoItau1", "TabItau"},
-                                                              {"psqBancoSantander1", "TabSantander"},
-                                                              {"psqBancoBradesco", "TabBradescoCNAB240"}})
+        // clang-format off
+        for (const auto& [nome, pagina] : std::vector<std::pair<const char*, const char*>>{
+                 {"SpeedButton29", "TbSSicoob"},
+                 {"SpeedButton2", "TabBradesco"},
+                 {"SpeedButton8", "TabHSBC"},
+                 {"psqBancoBB1", "TabBrasil"},
+                 {"psqBancoReal1", "TabReal"},
+                 {"psqBancoUnb1", "TabUnibanco"},
+                 {"psqBancoCtb1", "TabCitibank"},
+                 {"psqBancoItau1", "TabItau"},
+                 {"psqBancoSantander1", "TabSantander"},
+                 {"psqBancoBradesco", "TabBradescoCNAB240"}})
+            // clang-format on
             add({nome, T::Botao, pagina, nullptr, nullptr, {}, {}});
         // The favoured party's data on each page.
         struct Fav {

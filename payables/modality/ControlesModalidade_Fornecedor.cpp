@@ -12,18 +12,20 @@ std::vector<ControleModalidade> ControlesModalidadeFornecedor() {
         v.push_back({nome, tipo, pai, coluna, nullptr, {}, {}});
     };
     // The supplier's bank on the credit pages and its look-ups.
-    for (const auto& [campo, pagina] :
-         std::vector<std::pair<const char*, const char*>>{{"dbeCodBancoForn", "TabCreditoCCBB"},
-                                                          {"dbeCodBancoFornReal", "TabReal"},
-                                                          {"dbeCodBancoFornUnb", "TabUnibanco"},
-                                                          {"dbeCodBancoFornCtb", "TabCitibank"},
-                                                          {"dbeCodBancoFornItau", "TabCreditoCCItau"},
-                                                          {"dbeCodBancoFornSantander", "TabSantander"},
-                                                          {"dbeCodBancoFornBradesco", "TabCreditoCCBradesco"},
-                                                          {"edtBanrisulBancoFornecedor", "tabBanrisul"},
-                                                          {"edtSafraBancoFornecedor", "tabSafra"},
-                                                          {"edtSofisaBancoFornecedor", "tabSofisa"},
-                                                          {"DBEdit115", "TabBradesco"}})
+    // clang-format off
+    for (const auto& [campo, pagina] : std::vector<std::pair<const char*, const char*>>{
+             {"dbeCodBancoForn", "TabCreditoCCBB"},
+             {"dbeCodBancoFornReal", "TabReal"},
+             {"dbeCodBancoFornUnb", "TabUnibanco"},
+             {"dbeCodBancoFornCtb", "TabCitibank"},
+             {"dbeCodBancoFornItau", "TabCreditoCCItau"},
+             {"dbeCodBancoFornSantander", "TabSantander"},
+             {"dbeCodBancoFornBradesco", "TabCreditoCCBradesco"},
+             {"edtBanrisulBancoFornecedor", "tabBanrisul"},
+             {"edtSafraBancoFornecedor", "tabSafra"},
+             {"edtSofisaBancoFornecedor", "tabSofisa"},
+             {"DBEdit115", "TabBradesco"}})
+        // clang-format on
         add(campo, T::EditDados, pagina, "CODIGO_BANCO_FORNECEDOR");
     for (const auto& [botao, pagina] :
          std::vector<std::pair<const char*, const char*>>{{"btnBanrisulBancoFornecedor", "tabBanrisul"},

@@ -110,15 +110,17 @@ std::vector<ControleModalidade> ControlesModalidadeListas() {
              {"EdtLinDig", "SicoobCtaTriComCodigoBarra", "TbSSicoob"}})
         for (int b = 0; b < 4; ++b)
             v.push_back({prefixo + std::to_string(b + 1) + sufixo, T::EditDados, pagina, kBlocos[b], nullptr, {}, {}});
-    for (const auto& [botao, pagina] :
-         std::vector<std::pair<const char*, const char*>>{{"SpeedButton27", "TabContasTributosComCodigoBarras"},
-                                                          {"SpeedButton24", "TabSantander"},
-                                                          {"SpeedButton39", "tabBanrisul"},
-                                                          {"SpeedButton30", "tabSofisa"},
-                                                          {"btnCodBarraSofisaCtaTriComCodigoBarra", "tabSofisa"},
-                                                          {"SpeedButton13", "TabContasTributosComCodigoBarras"},
-                                                          {"SpeedButton28", "TabSantander"},
-                                                          {"SpeedButton32", "TbSSicoob"}})
+    // clang-format off
+    for (const auto& [botao, pagina] : std::vector<std::pair<const char*, const char*>>{
+             {"SpeedButton27", "TabContasTributosComCodigoBarras"},
+             {"SpeedButton24", "TabSantander"},
+             {"SpeedButton39", "tabBanrisul"},
+             {"SpeedButton30", "tabSofisa"},
+             {"btnCodBarraSofisaCtaTriComCodigoBarra", "tabSofisa"},
+             {"SpeedButton13", "TabContasTributosComCodigoBarras"},
+             {"SpeedButton28", "TabSantander"},
+             {"SpeedButton32", "TbSSicoob"}})
+        // clang-format on
         v.push_back({botao, T::Botao, pagina, nullptr, nullptr, {}, {}});
     return v;
 }

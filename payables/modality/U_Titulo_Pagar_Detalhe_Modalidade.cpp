@@ -297,15 +297,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEventos() {
           "btnCadastraBancoCtb", "btnCadastraBancoItau", "btnCadastraBancoBanrisul", "btnCadastraBancoSofisa"})
         clique(nome, [this](TComponent* s) { CadastraBancosClick(s); });
     // The clear buttons of the barcode boxes.
-    const std::pair<const char*, const char*> limpar[] = {{"SpeedButton1", "ed_Codigo_Barra"},
-                                                          {"SpeedButton12", "edtCodBarHSBC"},
-                                                          {"SpeedButton16", "edtCodBarReal"},
-                                                          {"SpeedButton18", "edtCodBarUnb"},
-                                                          {"SpeedButton20", "edtCodBarCtb"},
-                                                          {"SpeedButton22", "edtCodBarItau"},
-                                                          {"SpeedButton23", "edtCodBarSantander"},
-                                                          {"SpeedButton26", "edtCodBarBradesco"},
-                                                          {"SpBCodigoBarraSicoob", "EdtCodBarraSicoob"}};
+    // clang-format off
+    const std::pair<const char*, const char*> limpar[] = {
+        {"SpeedButton1", "ed_Codigo_Barra"},     {"SpeedButton12", "edtCodBarHSBC"},
+        {"SpeedButton16", "edtCodBarReal"},      {"SpeedButton18", "edtCodBarUnb"},
+        {"SpeedButton20", "edtCodBarCtb"},       {"SpeedButton22", "edtCodBarItau"},
+        {"SpeedButton23", "edtCodBarSantander"}, {"SpeedButton26", "edtCodBarBradesco"},
+        {"SpBCodigoBarraSicoob", "EdtCodBarraSicoob"}};
+    // clang-format on
     for (const auto& [botao, caixa] : limpar)
         clique(botao, [this, c = caixa](TComponent*) {
             TEdit& e = C<TEdit>(c);

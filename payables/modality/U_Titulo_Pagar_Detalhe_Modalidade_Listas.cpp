@@ -227,14 +227,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPaginaPagfor(const std::string
         const char* caption;
     };
     static const Sub subs[] = {
-        {"01", 0, "Crédito em Conta Corrente"},
-        {"02", 3, nullptr},
-        {"03", 1, "DOC - Documento de Ordem de Crédito"},
-        {"05", 0, "Crédito em Conta Corrente Real Time"},
-        {"07", 1, "TED CIP"},
-        {"08", 1, "TED STR"},
-        {"31", 2, nullptr},
-        {"30", 4, "Rastreamento de Titulos (DDA)"},
+        // clang-format off
+        {"01", 0, "Crédito em Conta Corrente"},       {"02", 3, nullptr},
+        {"03", 1, "DOC - Documento de Ordem de Crédito"}, {"05", 0, "Crédito em Conta Corrente Real Time"},
+        {"07", 1, "TED CIP"},                          {"08", 1, "TED STR"},
+        {"31", 2, nullptr},                            {"30", 4, "Rastreamento de Titulos (DDA)"},
+        // clang-format on
     };
     const Sub* sub = nullptr;
     for (const Sub& s : subs)

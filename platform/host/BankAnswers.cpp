@@ -39,18 +39,12 @@ std::vector<std::string> PagforAnswer(const std::vector<std::string>& remessa, c
     std::vector<std::string> out = {linha(500, {{1, "0"}, {68, std::string(1, agendamento)}, {106, "1"}})};
     for (const std::string& r : remessa) {
         if (r.empty() || r[0] != '1') continue;
-        out.push_back(linha(500, {{1, "1"},
-                                  {3, trecho(r, 3, 17)},
-                                  {18, trecho(r, 18, 47)},
-                                  {96, trecho(r, 96, 119)},
-                                  {120, trecho(r, 120, 135)},
-                                  {166, trecho(r, 166, 173)},
-                                  {195, "0000010000"},
-                                  {205, "000000000010000"},
-                                  {264, trecho(r, 264, 265)},
-                                  {266, "20261217"},
-                                  {279, agendamento == '1' ? "BD" : "BW"},
-                                  {416, trecho(r, 416, 450)}}));
+        // clang-format off
+        out.push_back(linha(500, {{1, "1"}, {3, trecho(r, 3, 17)}, {18, trecho(r, 18, 47)}, {96, trecho(r, 96, 119)},
+                                  {120, trecho(r, 120, 135)}, {166, trecho(r, 166, 173)}, {195, "0000010000"},
+                                  {205, "000000000010000"}, {264, trecho(r, 264, 265)}, {266, "20261217"},
+                                  {279, agendamento == '1' ? "BD" : "BW"}, {416, trecho(r, 416, 450)}}));
+        // clang-format on
     }
     out.push_back(linha(500, {{1, "9"}}));
     return out;
@@ -64,24 +58,15 @@ std::vector<std::string> UnibancoAnswer(const std::vector<std::string>& remessa)
         if (r.empty()) continue;
         if (r[0] == '1') {
             // The boleto's own number, 25 digits in the remittance, in the 10 of the return.
-            out.push_back(linha(500, {{1, "1"},
-                                      {215, "409"},
-                                      {273, zeros(aparado(trecho(r, 44, 68)), 10)},
-                                      {376, "17"},
-                                      {378, "171226"},
-                                      {399, "161226"},
-                                      {405, "0000000010000"},
-                                      {488, "0000000010000"}}));
+            // clang-format off
+            out.push_back(linha(500, {{1, "1"}, {215, "409"},
+                                      {273, zeros(aparado(trecho(r, 44, 68)), 10)}, {376, "17"}, {378, "171226"},
+                                      {399, "161226"}, {405, "0000000010000"}, {488, "0000000010000"}}));
         } else if (r[0] == '2') {
-            out.push_back(linha(500, {{1, "2"},
-                                      {44, "0409"},
-                                      {65, "0"},
-                                      {66, "0000000010000"},
-                                      {79, trecho(r, 68, 82)},
-                                      {106, trecho(r, 95, 124)},
-                                      {253, "161226"},
-                                      {351, "171226"},
-                                      {376, "52"}}));
+            out.push_back(linha(500, {{1, "2"}, {44, "0409"}, {65, "0"}, {66, "0000000010000"},
+                                      {79, trecho(r, 68, 82)}, {106, trecho(r, 95, 124)}, {253, "161226"},
+                                      {351, "171226"}, {376, "52"}}));
+            // clang-format on
         }
     }
     out.push_back(linha(500, {{1, "9"}}));

@@ -20,16 +20,11 @@ struct ButtonName {
 };
 
 const ButtonName kButtons[] = {
-    {mbYes, "Sim"},
-    {mbNo, "Não"},
-    {mbOK, "OK"},
-    {mbCancel, "Cancelar"},
-    {mbAbort, "Abortar"},
-    {mbRetry, "Repetir"},
-    {mbIgnore, "Ignorar"},
-    {mbAll, "Todos"},
-    {mbNoToAll, "Não para todos"},
-    {mbYesToAll, "Sim para todos"},
+    // clang-format off
+    {mbYes, "Sim"},         {mbNo, "Não"},        {mbOK, "OK"},           {mbCancel, "Cancelar"},
+    {mbAbort, "Abortar"},   {mbRetry, "Repetir"}, {mbIgnore, "Ignorar"},  {mbAll, "Todos"},
+    {mbNoToAll, "Não para todos"}, {mbYesToAll, "Sim para todos"},
+    // clang-format on
 };
 
 const char* titleOf(TMsgDlgType type) {

@@ -38,18 +38,9 @@ constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, ID
 // The buttons of a message box's flags.
 TMsgDlgButtons MessageBoxButtons(int flags);
 
-enum class DialogKind {
-    Error,
-    Warning,
-    Information,
-    Confirmation,
-    Custom,
-    MessageBox,
-    Input,
-    OpenFile,
-    SaveFile,
-    Print
-};
+// clang-format off
+enum class DialogKind { Error, Warning, Information, Confirmation, Custom, MessageBox, Input, OpenFile, SaveFile, Print };
+// clang-format on
 const char* DialogKindName(DialogKind kind);
 DialogKind DialogKindOf(TMsgDlgType type);
 

@@ -136,14 +136,12 @@ public:
     void titulo(int seq, const std::string& modalidade, const std::string& valor, const Colunas& modalidadeCols = {},
                 const Colunas& tituloCols = {}, int fornecedor = 1, int item = 0) {
         const std::string s = std::to_string(seq);
-        Colunas t{{"SEQUENCIAL_TITULO_PAGAR", s},
-                  {"CODIGO_EMPRESA", "1"},
-                  {"CODIGO_FORNECEDOR", std::to_string(fornecedor)},
-                  {"NUMERO_TITULO", "'NF-" + s + "'"},
-                  {"TIPO_DOCUMENTO", "'01'"},
-                  {"DATA_VENCIMENTO", kPagamento},
-                  {"DATA_VENCIMENTO_ORIGINAL", kPagamento},
-                  {"VALOR_TITULO", valor}};
+        // clang-format off
+        Colunas t{{"SEQUENCIAL_TITULO_PAGAR", s}, {"CODIGO_EMPRESA", "1"},
+                  {"CODIGO_FORNECEDOR", std::to_string(fornecedor)}, {"NUMERO_TITULO", "'NF-" + s + "'"},
+                  {"TIPO_DOCUMENTO", "'01'"}, {"DATA_VENCIMENTO", kPagamento},
+                  {"DATA_VENCIMENTO_ORIGINAL", kPagamento}, {"VALOR_TITULO", valor}};
+        // clang-format on
         for (const auto& [k, v] : tituloCols) t[k] = v;
         insert("TORVO_FIN.TITULO_PAGAR", t);
         Colunas m{{"ID_TITULO_PAGAR_MODALIDADE", s},

@@ -64,17 +64,14 @@ TF_Pagamento_Titulo_Novo_Baixa_Adiantamento::TF_Pagamento_Titulo_Novo_Baixa_Adia
             c->Title.Caption = titulo;
         }
     };
-    colunas(GridCompensacao, {{"CODIGO_EMPRESA", "Empresa"},
-                              {"DATA_EMISSAO", "Data Emissão"},
-                              {"NUMERO_TITULO", "Número Título"},
-                              {"DATA_VENCIMENTO", "Vencimento"},
-                              {"VALOR", "Valor Título"},
-                              {"VALOR_ABERTO", "Valor Aberto"},
-                              {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"},
-                              {"DATA_BAIXA", "Data Liquidação"},
-                              {"DESCRICAO_ORIGEM", "Origem"},
-                              {"CODIGO_FORNECEDOR", "Fornecedor"},
+    // clang-format off
+    colunas(GridCompensacao, {{"CODIGO_EMPRESA", "Empresa"}, {"DATA_EMISSAO", "Data Emissão"},
+                              {"NUMERO_TITULO", "Número Título"}, {"DATA_VENCIMENTO", "Vencimento"},
+                              {"VALOR", "Valor Título"}, {"VALOR_ABERTO", "Valor Aberto"},
+                              {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"}, {"DATA_BAIXA", "Data Liquidação"},
+                              {"DESCRICAO_ORIGEM", "Origem"}, {"CODIGO_FORNECEDOR", "Fornecedor"},
                               {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social"}});
+    // clang-format on
     colunas(GridAlerta, {{"CODIGO_EMPRESA", "Empresa"},
                          {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
                          {"NUMERO_TITULO", "Número"},

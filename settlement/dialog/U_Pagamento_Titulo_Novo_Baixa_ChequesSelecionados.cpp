@@ -37,22 +37,24 @@ TPainelChequesSelecionados::TPainelChequesSelecionados(TForm& Dialogo, TWinContr
     View_ChequesSelecionados = Create<TcxGridDBTableView>(&Dialogo, "View_ChequesSelecionados");
     Grid_ChequesSelecionados->AddLevel(View_ChequesSelecionados);
     View_ChequesSelecionados->DataController().SetDataSource(&DS_ChequesSelecionados);
-    for (const auto& [campo, caption] :
-         std::vector<std::pair<std::string, std::string>>{{"CODIGO_EMPRESA", "Empresa"},
-                                                          {"SEQUENCIAL_CHEQUE_PRE", "Chave"},
-                                                          {"CODIGO_BANCO", "Banco"},
-                                                          {"CODIGO_AGENCIA", "Agência"},
-                                                          {"NUMERO_CONTA", "Conta"},
-                                                          {"NUMERO_CHEQUE", "Cheque"},
-                                                          {"DATA_VENCIMENTO", "Vencimento"},
-                                                          {"RAZAO_SOCIAL_CLIENTE", "Sacado"},
-                                                          {"VALOR", "Valor"},
-                                                          {"VALOR_ABERTO", "Valor Aberto"},
-                                                          {"VALOR_ATUALIZADO", "Valor Atualizado"}}) {
+    // clang-format off
+    for (const auto& [campo, caption] : std::vector<std::pair<std::string, std::string>>{
+             {"CODIGO_EMPRESA", "Empresa"},
+             {"SEQUENCIAL_CHEQUE_PRE", "Chave"},
+             {"CODIGO_BANCO", "Banco"},
+             {"CODIGO_AGENCIA", "Agência"},
+             {"NUMERO_CONTA", "Conta"},
+             {"NUMERO_CHEQUE", "Cheque"},
+             {"DATA_VENCIMENTO", "Vencimento"},
+             {"RAZAO_SOCIAL_CLIENTE", "Sacado"},
+             {"VALOR", "Valor"},
+             {"VALOR_ABERTO", "Valor Aberto"},
+             {"VALOR_ATUALIZADO", "Valor Atualizado"}}) {
         TcxGridColumn* c = View_ChequesSelecionados->CreateColumn();
         c->FieldName = campo;
         c->Caption = caption;
     }
+    // clang-format on
     View_ChequesSelecionados->OnDblClick = [this](TComponent* s) { btn_AdicionaChequeClick(s); };
     btn_AdicionaCheque = Create<TButton>(&Dialogo, "btn_AdicionaCheque");
     btn_AdicionaCheque->SetParent(Pai);

@@ -49,24 +49,13 @@ const ContaBalde kContas[] = {
 };
 
 // The columns a settlement row takes from the title's work row.
-const char* const kColunasLinha[] = {"ID_TRANSACAO_TITULO_PAGAR",
-                                     "ID_TRANSACAO_PAGAMENTO",
-                                     "SEQUENCIAL_TITULO_PAGAR",
-                                     "CONTA_ACRESCIMO1",
-                                     "CODIGO_TIPO_BAIXA",
-                                     "ACRESCIMO1",
-                                     "ACRESCIMO2",
-                                     "DESCONTO1",
-                                     "DESCONTO2",
-                                     "CONTA_ACRESCIMO2",
-                                     "CONTA_DESCONTO1",
-                                     "CONTA_DESCONTO2",
-                                     "MOEDA_PAGAMENTO",
-                                     "VALOR_COTACAO",
-                                     "VALOR_ABERTO",
-                                     "VALOR_BRUTO2",
-                                     "NUMERO_RECIBO",
-                                     "OBSERVACAO"};
+// clang-format off
+const char* const kColunasLinha[] = {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
+                                     "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
+                                     "DESCONTO2", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2",
+                                     "MOEDA_PAGAMENTO", "VALOR_COTACAO", "VALOR_ABERTO", "VALOR_BRUTO2",
+                                     "NUMERO_RECIBO", "OBSERVACAO"};
+// clang-format on
 
 }  // namespace
 

@@ -73,23 +73,25 @@ TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::TF_Pagamento_Titulo_Novo_Bai
     Grid_Titulos->AddLevel(View_Titulos);
     View_Titulos->DataController().SetDataSource(&DS_Titulo_Compensacao);
     TcxGridColumn* valor = nullptr;
-    for (const auto& [campo, caption] :
-         std::vector<std::pair<std::string, std::string>>{{"SELECIONADO", ""},
-                                                          {"DATA_VENCIMENTO", "Vencimento"},
-                                                          {"NUMERO_TITULO", "Título"},
-                                                          {"CODIGO_ESPECIE", "Espécie"},
-                                                          {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
-                                                          {"DATA_EMISSAO", "Emissão"},
-                                                          {"FAVORECIDO", "Cliente"},
-                                                          {"CODIGO_EMPRESA", "Empresa"},
-                                                          {"CODIGO_EMPRESA_LOCAL", "Empresa Local"},
-                                                          {"CIFRA", "Moeda"},
-                                                          {"VALOR_ABERTO", "Valor Aberto"}}) {
+    // clang-format off
+    for (const auto& [campo, caption] : std::vector<std::pair<std::string, std::string>>{
+             {"SELECIONADO", ""},
+             {"DATA_VENCIMENTO", "Vencimento"},
+             {"NUMERO_TITULO", "Título"},
+             {"CODIGO_ESPECIE", "Espécie"},
+             {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
+             {"DATA_EMISSAO", "Emissão"},
+             {"FAVORECIDO", "Cliente"},
+             {"CODIGO_EMPRESA", "Empresa"},
+             {"CODIGO_EMPRESA_LOCAL", "Empresa Local"},
+             {"CIFRA", "Moeda"},
+             {"VALOR_ABERTO", "Valor Aberto"}}) {
         TcxGridColumn* c = View_Titulos->CreateColumn();
         c->FieldName = campo;
         c->Caption = caption;
         valor = c;
     }
+    // clang-format on
     View_Titulos->Columns(0)->Properties.kind = TcxGridColumnProperties::CheckBox;
     View_Titulos->Columns(0)->Properties.ValueChecked = Value(1);
     View_Titulos->Columns(0)->Properties.ValueUnchecked = Value(0);

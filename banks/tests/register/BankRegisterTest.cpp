@@ -18,22 +18,16 @@ TEST_F(BankRegister, ANewBankStartsWithItsDefaultsAndIsSavedWithThem) {
             const char* coluna;
             Value esperado;
         };
-        const Valor valores[] = {{"BANCO_CORRESPONDENTE", Value(0.0)},
-                                 {"TIPO_NUMERACAO_BOLETO", Value("B")},
-                                 {"NUMERO_DOCUMENTO_BOLETO", Value("T")},
-                                 {"QUANTIDADE_LINHAS", Value(0.0)},
-                                 {"LINHA_VALOR", Value(0.0)},
-                                 {"LINHA_ANO", Value(0.0)},
-                                 {"COLUNA_NOMINAL_CHEQUE2", Value(0.0)},
-                                 {"COLUNA_ANO_CHEQUE3", Value(0.0)},
-                                 {"IMPRESSAO_OITAVOS", Value(0.0)},
-                                 {"ANO_QUANTIDADE_CASAS", Value(4.0)},
-                                 {"DESCRICAO_VENCIMENTO", Value("BOM PARA ")},
-                                 {"LEIAUTE_PAGFOR", Value("CNAB 240")},
-                                 {"NUMERO_INICIAL_REMESSA_PAGFOR", Value(1.0)},
-                                 {"LINHA_VENCIMENTO", Value()},
-                                 {"COLUNA_VENCIMENTO", Value()},
-                                 {"DIGITO_IMPRESSORA_CHEQUE", Value()}};
+        // clang-format off
+        const Valor valores[] = {{"BANCO_CORRESPONDENTE", Value(0.0)}, {"TIPO_NUMERACAO_BOLETO", Value("B")},
+                                 {"NUMERO_DOCUMENTO_BOLETO", Value("T")}, {"QUANTIDADE_LINHAS", Value(0.0)},
+                                 {"LINHA_VALOR", Value(0.0)}, {"LINHA_ANO", Value(0.0)},
+                                 {"COLUNA_NOMINAL_CHEQUE2", Value(0.0)}, {"COLUNA_ANO_CHEQUE3", Value(0.0)},
+                                 {"IMPRESSAO_OITAVOS", Value(0.0)}, {"ANO_QUANTIDADE_CASAS", Value(4.0)},
+                                 {"DESCRICAO_VENCIMENTO", Value("BOM PARA ")}, {"LEIAUTE_PAGFOR", Value("CNAB 240")},
+                                 {"NUMERO_INICIAL_REMESSA_PAGFOR", Value(1.0)}, {"LINHA_VENCIMENTO", Value()},
+                                 {"COLUNA_VENCIMENTO", Value()}, {"DIGITO_IMPRESSORA_CHEQUE", Value()}};
+        // clang-format on
         for (const Valor& v : valores)
             EXPECT_EQ(banco().FieldByName(v.coluna)->Value().toString(), v.esperado.toString()) << v.coluna;
         // A new bank keeps its identity editable.

@@ -56,17 +56,14 @@ const std::map<std::string, std::string> kBoleto = {{"CODIGO_BANCO_FORNECEDOR", 
                                                     {"VALOR_DOCUMENTO", "0"},
                                                     {"RAZAO_SOCIAL_FAVORECIDO", "'Cedente Ltda'"}};
 
-const std::map<std::string, std::string> kBoleto237 = {{"CODIGO_BANCO_FORNECEDOR", "'237'"},
-                                                       {"CARTEIRA", "'09'"},
-                                                       {"NOSSO_NUMERO", "'12345'"},
-                                                       {"DIGITO_CODIGO_BARRA", "'1'"},
-                                                       {"CODIGO_INDICE", "'9'"},
-                                                       {"FATOR_VENCIMENTO", "'1000'"},
-                                                       {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
-                                                       {"DIGITO_AGENCIA_FORNECEDOR", "'5'"},
-                                                       {"CONTA_CORRENTE", "'99887'"},
-                                                       {"DIGITO_CONTA_CORRENTE", "'6'"},
-                                                       {"CAMPO_LIVRE", "'1234567890123456789012345'"}};
+// clang-format off
+const std::map<std::string, std::string> kBoleto237 = {
+    {"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CARTEIRA", "'09'"},     {"NOSSO_NUMERO", "'12345'"},
+    {"DIGITO_CODIGO_BARRA", "'1'"},       {"CODIGO_INDICE", "'9'"}, {"FATOR_VENCIMENTO", "'1000'"},
+    {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"DIGITO_AGENCIA_FORNECEDOR", "'5'"},
+    {"CONTA_CORRENTE", "'99887'"},        {"DIGITO_CONTA_CORRENTE", "'6'"},
+    {"CAMPO_LIVRE", "'1234567890123456789012345'"}};
+// clang-format on
 
 class BradescoGeneration : public Cnab240Fixture {
 protected:

@@ -279,19 +279,20 @@ TEST_F(BradescoRecords, SegmentAOfCreditDocAndTed) {
         item.Set("CODIGO_BANCO_FORNECEDOR", k.banco);
         item.Set("TIPO_CONTA_TITULO_PAGAR", k.tipoConta);
         const std::string banco = std::string(3 - std::string(k.banco).size(), '0') + k.banco;
-        ConfereRegistro(
-            bd::Tabelas().A.render(c),
-            inicio("A") +
-                std::vector<Trecho>{
-                    {18, 20, k.canal},
-                    {21, 23, banco},
-                    {24, 28, "00567"},
-                    {29, 29, "8"},
-                    {30, 41, "000000123456"},
-                    {42, 42, "1"},
-                    {43, 43, "X"},
-                } +
-                finalA({{178, 217, brancos(40)}, {218, 219, k.doc}, {220, 224, k.ted}, {225, 226, k.tipo}}));
+        // clang-format off
+        ConfereRegistro(bd::Tabelas().A.render(c),
+                        inicio("A") +
+                            std::vector<Trecho>{
+                                {18, 20, k.canal},
+                                {21, 23, banco},
+                                {24, 28, "00567"},
+                                {29, 29, "8"},
+                                {30, 41, "000000123456"},
+                                {42, 42, "1"},
+                                {43, 43, "X"},
+                            } +
+                            finalA({{178, 217, brancos(40)}, {218, 219, k.doc}, {220, 224, k.ted}, {225, 226, k.tipo}}));
+        // clang-format on
     }
 }
 
@@ -383,26 +384,29 @@ TEST_F(BradescoRecords, SegmentBOfCreditWithAddressAndPayment) {
     const auto v = generico::CalculaValores(item, dia(10, 3, 2025), dia(15, 3, 2025));
     ASSERT_DOUBLE_EQ(v.Descontos, 5.0);
     c.Item = &v;
-    ConfereRegistro(bd::Tabelas().B.render(c), detalhe("B") + std::vector<Trecho>{{15, 17, brancos(3)}} + kFavorecidoB +
-                                                   std::vector<Trecho>{
-                                                       {33, 62, texto("RUA SAO BENTO, 12", 30)},
-                                                       {63, 67, brancos(5)},
-                                                       {68, 82, brancos(15)},
-                                                       {83, 97, texto("BELA VISTA", 15)},
-                                                       {98, 117, texto("SAO PAULO", 20)},
-                                                       {118, 122, "01310"},
-                                                       {123, 125, "100"},
-                                                       {126, 127, "SP"},
-                                                       {128, 135, "15032025"},
-                                                       {136, 150, "000000000150050"},
-                                                       {151, 165, "000000000000500"},
-                                                       {166, 180, "000000000000500"},
-                                                       {181, 195, "000000000000125"},
-                                                       {196, 210, zeros(15)},
-                                                       {211, 225, brancos(15)},
-                                                       {226, 226, "0"},
-                                                       {227, 240, brancos(14)},
-                                                   });
+    // clang-format off
+    ConfereRegistro(bd::Tabelas().B.render(c),
+                    detalhe("B") + std::vector<Trecho>{{15, 17, brancos(3)}} + kFavorecidoB +
+                        std::vector<Trecho>{
+                            {33, 62, texto("RUA SAO BENTO, 12", 30)},
+                            {63, 67, brancos(5)},
+                            {68, 82, brancos(15)},
+                            {83, 97, texto("BELA VISTA", 15)},
+                            {98, 117, texto("SAO PAULO", 20)},
+                            {118, 122, "01310"},
+                            {123, 125, "100"},
+                            {126, 127, "SP"},
+                            {128, 135, "15032025"},
+                            {136, 150, "000000000150050"},
+                            {151, 165, "000000000000500"},
+                            {166, 180, "000000000000500"},
+                            {181, 195, "000000000000125"},
+                            {196, 210, zeros(15)},
+                            {211, 225, brancos(15)},
+                            {226, 226, "0"},
+                            {227, 240, brancos(14)},
+                        });
+    // clang-format on
 }
 
 TEST_F(BradescoRecords, SegmentBOfPixByKeyAndByQrCode) {
@@ -772,14 +776,11 @@ TEST_F(BradescoRecords, ItemValues) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nome);
         const std::pair<std::string, Value> base[] = {
-            {"TIPO", "D"},
-            {"SEQUENCIAL_ITEM_PAGAMENTO", 1234.0},
-            {"TIPO_DESCONTO", "V"},
-            {"DESCONTO", 0.0},
-            {"VALOR_BRUTO", 1500.5},
-            {"DATA_DESCONTO1", Value()},
-            {"DESCONTO_DIARIO", 2.0},
-            {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)},
+            // clang-format off
+            {"TIPO", "D"},         {"SEQUENCIAL_ITEM_PAGAMENTO", 1234.0}, {"TIPO_DESCONTO", "V"},
+            {"DESCONTO", 0.0},     {"VALOR_BRUTO", 1500.5},               {"DATA_DESCONTO1", Value()},
+            {"DESCONTO_DIARIO", 2.0}, {"DATA_VENCIMENTO_ORIGINAL", dia(15, 3, 2025)},
+            // clang-format on
         };
         for (const auto& [col, v] : base) item.Set(col, v);
         for (const auto& [col, v] : k.colunas) item.Set(col, v);

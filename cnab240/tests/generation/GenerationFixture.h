@@ -136,14 +136,12 @@ public:
     // A credit to another supplier's account, the kind of item segments A and B carry.
     void credito(int seq, const std::string& modalidade, const std::string& valor) {
         titulo(seq, modalidade, "01", valor,
-               {{"CODIGO_BANCO_FORNECEDOR", "'237'"},
-                {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
-                {"DIGITO_AGENCIA_FORNECEDOR", "'5'"},
-                {"CONTA_CORRENTE", "'99887'"},
-                {"DIGITO_CONTA_CORRENTE", "'6'"},
-                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor " + std::to_string(seq) + "'"},
-                {"TIPO_PESSOA_FAVORECIDO", "'J'"},
+               // clang-format off
+               {{"CODIGO_BANCO_FORNECEDOR", "'237'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'1234'"},
+                {"DIGITO_AGENCIA_FORNECEDOR", "'5'"}, {"CONTA_CORRENTE", "'99887'"}, {"DIGITO_CONTA_CORRENTE", "'6'"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor " + std::to_string(seq) + "'"}, {"TIPO_PESSOA_FAVORECIDO", "'J'"},
                 {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"}});
+        // clang-format on
     }
     void transferencia(int id, const std::string& modalidade, const std::string& finalidade, const std::string& valor) {
         sql("INSERT INTO TORVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "

@@ -138,26 +138,29 @@ TEST_F(HsbcRecords, BatchHeaderOfBoletosIsOfServiceType01AndTheCityIsCut) {
          std::vector<std::pair<std::string, std::string>>{{"01", "05"}, {"41", "05"}, {"30", "01"}, {"31", "01"}}) {
         SCOPED_TRACE(modalidade);
         lote.Set("MODALIDADE_PAGAMENTO", modalidade);
-        ConfereRegistro(hs::HeaderLote().render(c), std::vector<Trecho>{{1, 3, "399"},
-                                                                        {4, 7, "0002"},
-                                                                        {8, 8, "1"},
-                                                                        {9, 9, "C"},
-                                                                        {10, 11, servico},
-                                                                        {12, 13, modalidade},
-                                                                        {14, 16, "020"},
-                                                                        {17, 17, " "}} +
-                                                        kEmpresa +
-                                                        std::vector<Trecho>{
-                                                            {103, 142, brancos(40)},
-                                                            {143, 172, texto("RUA DAS FLORES, 100", 30)},
-                                                            {173, 192, brancos(20)},
-                                                            {193, 212, "SaO JOSe DOS CAMPOS "},
-                                                            {213, 217, "01310"},
-                                                            {218, 220, "010"},
-                                                            {221, 222, "SP"},
-                                                            {223, 223, "N"},
-                                                            {224, 240, brancos(17)},
-                                                        });
+        // clang-format off
+        ConfereRegistro(hs::HeaderLote().render(c),
+                        std::vector<Trecho>{{1, 3, "399"},
+                                            {4, 7, "0002"},
+                                            {8, 8, "1"},
+                                            {9, 9, "C"},
+                                            {10, 11, servico},
+                                            {12, 13, modalidade},
+                                            {14, 16, "020"},
+                                            {17, 17, " "}} +
+                            kEmpresa +
+                            std::vector<Trecho>{
+                                {103, 142, brancos(40)},
+                                {143, 172, texto("RUA DAS FLORES, 100", 30)},
+                                {173, 192, brancos(20)},
+                                {193, 212, "SaO JOSe DOS CAMPOS "},
+                                {213, 217, "01310"},
+                                {218, 220, "010"},
+                                {221, 222, "SP"},
+                                {223, 223, "N"},
+                                {224, 240, brancos(17)},
+                            });
+        // clang-format on
     }
 }
 
@@ -312,20 +315,12 @@ TEST_F(HsbcRecords, BatchTrailersAndTheFileTrailer) {
 TEST_F(HsbcRecords, ItemAmountsTakeTheDailyDiscountWithoutTheTestOnToday) {
     // Payment on 10/03/2025, due on 20/03/2025, today 25/03/2025: five days
     // after the due date, a daily discount of 0,50 gives −2,50.
-    Linhas linha{{{"TIPO", "D"},
-                  {"SEQUENCIAL_ITEM_PAGAMENTO", 77.0},
-                  {"VALOR_BRUTO", 100.0},
-                  {"DESPESAS", 0.0},
-                  {"DIAS_ATRASO", 0.0},
-                  {"MULTA", 0.0},
-                  {"MORA_DIARIA", 0.0},
-                  {"VALOR_MORA", 0.0},
-                  {"ABATIMENTO", 0.0},
-                  {"DESCONTO", 0.0},
-                  {"TIPO_DESCONTO", "V"},
-                  {"DATA_DESCONTO1", dia(1, 3, 2025)},
-                  {"DESCONTO_DIARIO", 0.5},
-                  {"DATA_VENCIMENTO_ORIGINAL", dia(20, 3, 2025)}}};
+    // clang-format off
+    Linhas linha{{{"TIPO", "D"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 77.0}, {"VALOR_BRUTO", 100.0}, {"DESPESAS", 0.0},
+                  {"DIAS_ATRASO", 0.0}, {"MULTA", 0.0}, {"MORA_DIARIA", 0.0}, {"VALOR_MORA", 0.0},
+                  {"ABATIMENTO", 0.0}, {"DESCONTO", 0.0}, {"TIPO_DESCONTO", "V"}, {"DATA_DESCONTO1", dia(1, 3, 2025)},
+                  {"DESCONTO_DIARIO", 0.5}, {"DATA_VENCIMENTO_ORIGINAL", dia(20, 3, 2025)}}};
+    // clang-format on
     c.Arquivo = &linha;
     c.Agora = dia(25, 3, 2025);
     const hs::LeiauteHSBC leiaute;

@@ -132,29 +132,32 @@ std::vector<Trecho> inicio(const std::string& segmento) {
 }
 
 TEST_F(GenericRecords, FileHeader) {
-    ConfereRegistro(t().HeaderArquivo.render(c), {{1, 3, "756"},
-                                                  {4, 7, "0000"},
-                                                  {8, 8, "0"},
-                                                  {9, 17, brancos(9)},
-                                                  {18, 18, "2"},
-                                                  {19, 32, "12345678000190"},
-                                                  {33, 52, texto("CONV1234567", 20)},
-                                                  {53, 57, "01234"},
-                                                  {58, 58, "5"},
-                                                  {59, 70, "000000098765"},
-                                                  {71, 71, "1"},
-                                                  {72, 72, "X"},
-                                                  {73, 102, texto("COMeRCIO DE PEcAS AcaO LTDA", 30)},
-                                                  {103, 132, texto("BANCO COOPERATIVO SaO PAULO", 30)},
-                                                  {133, 142, brancos(10)},
-                                                  {143, 143, "1"},
-                                                  {144, 151, "09032025"},
-                                                  {152, 157, "140509"},
-                                                  {158, 163, "000042"},
-                                                  {164, 166, "089"},
-                                                  {167, 171, "01600"},
-                                                  {172, 191, texto("PIX", 20)},
-                                                  {192, 240, brancos(49)}});
+    // clang-format off
+    ConfereRegistro(t().HeaderArquivo.render(c),
+                    {{1, 3, "756"},
+                     {4, 7, "0000"},
+                     {8, 8, "0"},
+                     {9, 17, brancos(9)},
+                     {18, 18, "2"},
+                     {19, 32, "12345678000190"},
+                     {33, 52, texto("CONV1234567", 20)},
+                     {53, 57, "01234"},
+                     {58, 58, "5"},
+                     {59, 70, "000000098765"},
+                     {71, 71, "1"},
+                     {72, 72, "X"},
+                     {73, 102, texto("COMeRCIO DE PEcAS AcaO LTDA", 30)},
+                     {103, 132, texto("BANCO COOPERATIVO SaO PAULO", 30)},
+                     {133, 142, brancos(10)},
+                     {143, 143, "1"},
+                     {144, 151, "09032025"},
+                     {152, 157, "140509"},
+                     {158, 163, "000042"},
+                     {164, 166, "089"},
+                     {167, 171, "01600"},
+                     {172, 191, texto("PIX", 20)},
+                     {192, 240, brancos(49)}});
+    // clang-format on
 }
 
 TEST_F(GenericRecords, FileHeaderWithoutPixMarkIsBlankFrom172To191) {
@@ -166,32 +169,35 @@ TEST_F(GenericRecords, FileHeaderWithoutPixMarkIsBlankFrom172To191) {
 }
 
 TEST_F(GenericRecords, BatchHeader) {
-    ConfereRegistro(t().HeaderLote.render(c), {{1, 3, "756"},
-                                               {4, 7, "0002"},
-                                               {8, 8, "1"},
-                                               {9, 9, "C"},
-                                               {10, 11, "01"},
-                                               {12, 13, "41"},
-                                               {14, 16, "045"},
-                                               {17, 17, " "},
-                                               {18, 18, "2"},
-                                               {19, 32, "12345678000190"},
-                                               {33, 52, texto("CONV12345", 20)},
-                                               {53, 57, "01234"},
-                                               {58, 58, "5"},
-                                               {59, 70, "000000098765"},
-                                               {71, 71, "1"},
-                                               {72, 72, "X"},
-                                               {73, 102, texto("COMeRCIO DE PEcAS AcaO LTDA", 30)},
-                                               {103, 142, brancos(40)},
-                                               {143, 172, texto("RUA DAS FLORES, 100", 30)},
-                                               {173, 192, brancos(20)},
-                                               {193, 212, texto("SaO PAULO", 20)},
-                                               {213, 217, "01310"},
-                                               {218, 220, "010"},
-                                               {221, 222, "SP"},
-                                               {223, 224, "01"},
-                                               {225, 240, brancos(16)}});
+    // clang-format off
+    ConfereRegistro(t().HeaderLote.render(c),
+                    {{1, 3, "756"},
+                     {4, 7, "0002"},
+                     {8, 8, "1"},
+                     {9, 9, "C"},
+                     {10, 11, "01"},
+                     {12, 13, "41"},
+                     {14, 16, "045"},
+                     {17, 17, " "},
+                     {18, 18, "2"},
+                     {19, 32, "12345678000190"},
+                     {33, 52, texto("CONV12345", 20)},
+                     {53, 57, "01234"},
+                     {58, 58, "5"},
+                     {59, 70, "000000098765"},
+                     {71, 71, "1"},
+                     {72, 72, "X"},
+                     {73, 102, texto("COMeRCIO DE PEcAS AcaO LTDA", 30)},
+                     {103, 142, brancos(40)},
+                     {143, 172, texto("RUA DAS FLORES, 100", 30)},
+                     {173, 192, brancos(20)},
+                     {193, 212, texto("SaO PAULO", 20)},
+                     {213, 217, "01310"},
+                     {218, 220, "010"},
+                     {221, 222, "SP"},
+                     {223, 224, "01"},
+                     {225, 240, brancos(16)}});
+    // clang-format on
 }
 
 TEST_F(GenericRecords, BatchHeaderVersionAndPaymentFormByModality) {
@@ -202,22 +208,13 @@ TEST_F(GenericRecords, BatchHeaderVersionAndPaymentFormByModality) {
         const char* forma;
     };
     const std::vector<Case> cases = {
-        {"41", 756, "045", "01"},
-        {"41", 41, "089", "01"},
-        {"03", 41, "089", "01"},
-        {"31", 41, "040", "  "},
-        {"30", 756, "040", "  "},
-        {"11", 756, "012", "  "},
-        {"18", 756, "012", "  "},
+        // clang-format off
+        {"41", 756, "045", "01"}, {"41", 41, "089", "01"}, {"03", 41, "089", "01"}, {"31", 41, "040", "  "},
+        {"30", 756, "040", "  "}, {"11", 756, "012", "  "}, {"18", 756, "012", "  "},
         // Every credit modality pays in form "01".
-        {"01", 756, "045", "01"},
-        {"02", 756, "045", "01"},
-        {"03", 756, "045", "01"},
-        {"05", 756, "045", "01"},
-        {"43", 756, "045", "01"},
-        {"44", 756, "045", "01"},
-        {"45", 756, "045", "01"},
-        {"47", 756, "045", "01"},
+        {"01", 756, "045", "01"}, {"02", 756, "045", "01"}, {"03", 756, "045", "01"}, {"05", 756, "045", "01"},
+        {"43", 756, "045", "01"}, {"44", 756, "045", "01"}, {"45", 756, "045", "01"}, {"47", 756, "045", "01"},
+        // clang-format on
     };
     for (const auto& k : cases) {
         lote.Set("MODALIDADE_PAGAMENTO", k.modalidade);
@@ -277,27 +274,29 @@ TEST_F(GenericRecords, SegmentAAccountKind) {
 
 TEST_F(GenericRecords, SegmentB) {
     ConfereRegistro(t().B.render(c), detalhe("B") + std::vector<Trecho>{
-                                                        {15, 17, brancos(3)},
-                                                        {18, 18, "2"},
-                                                        {19, 32, "98765432000110"},
-                                                        {33, 62, "AVENIDA PAULISTA, 1578 - CONJU"},
-                                                        {63, 82, brancos(20)},
-                                                        {83, 97, texto("BELA VISTA", 15)},
-                                                        {98, 117, texto("SAO PAULO", 20)},
-                                                        {118, 122, "01310"},
-                                                        {123, 125, "100"},
-                                                        {126, 127, "SP"},
-                                                        {128, 135, "15032025"},
-                                                        {136, 150, "000000000150050"},
-                                                        {151, 165, "000000000000500"},
-                                                        {166, 180, "000000000015805"},
-                                                        {181, 195, "000000000000125"},
-                                                        {196, 210, zeros(15)},
-                                                        {211, 225, brancos(15)},
-                                                        {226, 226, "0"},
-                                                        {227, 232, "000000"},
-                                                        {233, 240, brancos(8)},
-                                                    });
+                                                        // clang-format off
+                                         {15, 17, brancos(3)},
+                                         {18, 18, "2"},
+                                         {19, 32, "98765432000110"},
+                                         {33, 62, "AVENIDA PAULISTA, 1578 - CONJU"},
+                                         {63, 82, brancos(20)},
+                                         {83, 97, texto("BELA VISTA", 15)},
+                                         {98, 117, texto("SAO PAULO", 20)},
+                                         {118, 122, "01310"},
+                                         {123, 125, "100"},
+                                         {126, 127, "SP"},
+                                         {128, 135, "15032025"},
+                                         {136, 150, "000000000150050"},
+                                         {151, 165, "000000000000500"},
+                                         {166, 180, "000000000015805"},
+                                         {181, 195, "000000000000125"},
+                                         {196, 210, zeros(15)},
+                                         {211, 225, brancos(15)},
+                                         {226, 226, "0"},
+                                         {227, 232, "000000"},
+                                         {233, 240, brancos(8)},
+                                     });
+    // clang-format on
 }
 
 TEST_F(GenericRecords, SegmentJWithTypedBarcode) {
@@ -322,20 +321,22 @@ TEST_F(GenericRecords, SegmentJWithTypedBarcode) {
 
 TEST_F(GenericRecords, SegmentJ52) {
     ConfereRegistro(t().J52.render(c), detalhe("J") + std::vector<Trecho>{
-                                                          {15, 15, " "},
-                                                          {16, 17, "00"},
-                                                          {18, 19, "52"},
-                                                          {20, 20, "2"},
-                                                          {21, 35, "012345678000190"},
-                                                          {36, 75, texto("COMERCIO DE PECAS ACAO LTDA", 40)},
-                                                          {76, 76, "2"},
-                                                          {77, 91, "098765432000110"},
-                                                          {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
-                                                          {132, 132, "1"},
-                                                          {133, 147, "000012345678909"},
-                                                          {148, 187, texto("JOSE AVILA", 40)},
-                                                          {188, 240, brancos(53)},
-                                                      });
+                                                          // clang-format off
+                                           {15, 15, " "},
+                                           {16, 17, "00"},
+                                           {18, 19, "52"},
+                                           {20, 20, "2"},
+                                           {21, 35, "012345678000190"},
+                                           {36, 75, texto("COMERCIO DE PECAS ACAO LTDA", 40)},
+                                           {76, 76, "2"},
+                                           {77, 91, "098765432000110"},
+                                           {92, 131, "DISTRIBUIDORA SAO JOAO DE ALIMENTOS LTDA"},
+                                           {132, 132, "1"},
+                                           {133, 147, "000012345678909"},
+                                           {148, 187, texto("JOSE AVILA", 40)},
+                                           {188, 240, brancos(53)},
+                                       });
+    // clang-format on
 }
 
 TEST_F(GenericRecords, SegmentO) {
@@ -354,14 +355,16 @@ TEST_F(GenericRecords, SegmentO) {
 TEST_F(GenericRecords, OwnSegmentW) {
     pagamento.Set("CODIGO_BANCO", "7561");
     ConfereRegistro(t().W.render(c), detalhe("W") + std::vector<Trecho>{
-                                                        {15, 15, "1"},
-                                                        {16, 16, "1"},
-                                                        {17, 176, brancos(160)},
-                                                        {177, 178, "01"},
-                                                        {179, 187, "000012345"},
-                                                        {188, 189, "07"},
-                                                        {190, 240, brancos(51)},
-                                                    });
+                                                        // clang-format off
+                                         {15, 15, "1"},
+                                         {16, 16, "1"},
+                                         {17, 176, brancos(160)},
+                                         {177, 178, "01"},
+                                         {179, 187, "000012345"},
+                                         {188, 189, "07"},
+                                         {190, 240, brancos(51)},
+                                     });
+    // clang-format on
 }
 
 std::vector<Trecho> inicioN(const std::string& modalidade) {
@@ -472,18 +475,20 @@ TEST_F(GenericRecords, SharedSegmentW) {
     Contexto bb = c;
     bb.CodigoBanco = "001";
     ConfereRegistro(SegmentoW().render(bb), detalhe("W", "001") + std::vector<Trecho>{
-                                                                      {15, 15, "1"},
-                                                                      {16, 16, "1"},
-                                                                      {17, 176, brancos(160)},
-                                                                      {177, 178, "01"},
-                                                                      {179, 184, "0181  "},
-                                                                      {185, 186, "1 "},
-                                                                      {187, 200, texto("AB12345x", 14)},
-                                                                      {201, 216, texto("FGTS-1", 16)},
-                                                                      {217, 225, "000012345"},
-                                                                      {226, 227, "07"},
-                                                                      {228, 240, brancos(13)},
-                                                                  });
+                                                                      // clang-format off
+                                                {15, 15, "1"},
+                                                {16, 16, "1"},
+                                                {17, 176, brancos(160)},
+                                                {177, 178, "01"},
+                                                {179, 184, "0181  "},
+                                                {185, 186, "1 "},
+                                                {187, 200, texto("AB12345x", 14)},
+                                                {201, 216, texto("FGTS-1", 16)},
+                                                {217, 225, "000012345"},
+                                                {226, 227, "07"},
+                                                {228, 240, brancos(13)},
+                                            });
+    // clang-format on
 }
 
 TEST_F(GenericRecords, SharedSegmentWWithoutFgtsData) {

@@ -156,12 +156,11 @@ TEST(ValoresGenerico, DailyDiscountOfEachItemCountsItsOwnDays) {
         {dia(11, 3, 2025), dia(1, 3, 2025), 10},
         {dia(12, 3, 2025), dia(1, 3, 2025), 11},
         {dia(13, 3, 2025), DateTime::fromDateTime(2025, 3, 2, 8, 0, 0), 11},
-        {DateTime::fromDateTime(2025, 3, 14, 18, 0, 0), dia(2, 3, 2025), 12},
-        {dia(15, 3, 2025), dia(3, 3, 2025), 12},
-        {dia(11, 3, 2025), DateTime::fromDateTime(2025, 3, 1, 23, 0, 0), 10},
-        {dia(12, 3, 2025), dia(4, 3, 2025), 8},
-        {dia(16, 3, 2025), dia(1, 3, 2025), 15},
-        {dia(11, 3, 2025), dia(2, 3, 2025), 9},
+        // clang-format off
+        {DateTime::fromDateTime(2025, 3, 14, 18, 0, 0), dia(2, 3, 2025), 12}, {dia(15, 3, 2025), dia(3, 3, 2025), 12},
+        {dia(11, 3, 2025), DateTime::fromDateTime(2025, 3, 1, 23, 0, 0), 10}, {dia(12, 3, 2025), dia(4, 3, 2025), 8},
+        {dia(16, 3, 2025), dia(1, 3, 2025), 15}, {dia(11, 3, 2025), dia(2, 3, 2025), 9},
+        // clang-format on
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         item.Set("DATA_VENCIMENTO_ORIGINAL", cases[i].vencimento);

@@ -154,92 +154,104 @@ TEST_F(SantanderRecords, BatchHeaderTakesVersionAndFormOfItsModality) {
                                            {"11", "11", "010"}}) {
         SCOPED_TRACE(k.modalidade);
         lote.Set("MODALIDADE_PAGAMENTO", k.modalidade);
-        ConfereRegistro(st::HeaderLote().render(c), std::vector<Trecho>{{1, 3, "033"},
-                                                                        {4, 7, "0002"},
-                                                                        {8, 8, "1"},
-                                                                        {9, 9, "C"},
-                                                                        {10, 11, "01"},
-                                                                        {12, 13, k.forma},
-                                                                        {14, 16, k.versao},
-                                                                        {17, 17, " "}} +
-                                                        kEmpresa +
-                                                        std::vector<Trecho>{
-                                                            {103, 142, brancos(40)},
-                                                            {143, 172, texto("RUA DAS FLORES, 100", 30)},
-                                                            {173, 177, "00000"},
-                                                            {178, 192, brancos(15)},
-                                                            {193, 212, "SaO JOSe DOS CAMPOS "},
-                                                            {213, 217, "01310"},
-                                                            {218, 220, "010"},
-                                                            {221, 222, "SP"},
-                                                            {223, 240, brancos(18)},
-                                                        });
+        // clang-format off
+        ConfereRegistro(st::HeaderLote().render(c),
+                        std::vector<Trecho>{{1, 3, "033"},
+                                            {4, 7, "0002"},
+                                            {8, 8, "1"},
+                                            {9, 9, "C"},
+                                            {10, 11, "01"},
+                                            {12, 13, k.forma},
+                                            {14, 16, k.versao},
+                                            {17, 17, " "}} +
+                            kEmpresa +
+                            std::vector<Trecho>{
+                                {103, 142, brancos(40)},
+                                {143, 172, texto("RUA DAS FLORES, 100", 30)},
+                                {173, 177, "00000"},
+                                {178, 192, brancos(15)},
+                                {193, 212, "SaO JOSe DOS CAMPOS "},
+                                {213, 217, "01310"},
+                                {218, 220, "010"},
+                                {221, 222, "SP"},
+                                {223, 240, brancos(18)},
+                            });
+        // clang-format on
     }
 }
 
 TEST_F(SantanderRecords, SegmentA) {
-    ConfereRegistro(st::SegmentoA().render(c), inicio("A") + std::vector<Trecho>{
-                                                                 {18, 20, "018"},
-                                                                 {21, 23, "237"},
-                                                                 {24, 28, "00567"},
-                                                                 {29, 29, " "},
-                                                                 {30, 41, "000000123456"},
-                                                                 {42, 42, "1"},
-                                                                 {43, 43, "X"},
-                                                                 {44, 73, texto("DISTRIBUIDORA SaO JOaO DE ALIM", 30)},
-                                                                 {74, 93, texto("1234", 20)},
-                                                                 {94, 101, "10032025"},
-                                                                 {102, 104, "BRL"},
-                                                                 {105, 119, zeros(15)},
-                                                                 {120, 134, "000000000150050"},
-                                                                 {135, 154, "00000000000000778899"},
-                                                                 {155, 162, zeros(8)},
-                                                                 {163, 177, "000000000150050"},
-                                                                 {178, 217, "Pagamento da nota fiscal 1234 de março d"},
-                                                                 {218, 229, brancos(12)},
-                                                                 {230, 230, "0"},
-                                                                 {231, 240, brancos(10)},
-                                                             });
+    // clang-format off
+    ConfereRegistro(st::SegmentoA().render(c),
+                    inicio("A") + std::vector<Trecho>{
+                                      {18, 20, "018"},
+                                      {21, 23, "237"},
+                                      {24, 28, "00567"},
+                                      {29, 29, " "},
+                                      {30, 41, "000000123456"},
+                                      {42, 42, "1"},
+                                      {43, 43, "X"},
+                                      {44, 73, texto("DISTRIBUIDORA SaO JOaO DE ALIM", 30)},
+                                      {74, 93, texto("1234", 20)},
+                                      {94, 101, "10032025"},
+                                      {102, 104, "BRL"},
+                                      {105, 119, zeros(15)},
+                                      {120, 134, "000000000150050"},
+                                      {135, 154, "00000000000000778899"},
+                                      {155, 162, zeros(8)},
+                                      {163, 177, "000000000150050"},
+                                      {178, 217, "Pagamento da nota fiscal 1234 de março d"},
+                                      {218, 229, brancos(12)},
+                                      {230, 230, "0"},
+                                      {231, 240, brancos(10)},
+                                  });
+    // clang-format on
 }
 
 TEST_F(SantanderRecords, SegmentBCarriesTheFaceValueAndTheTime) {
-    ConfereRegistro(st::SegmentoB().render(c), detalhe("B") + std::vector<Trecho>{
-                                                                  {15, 17, brancos(3)},
-                                                                  {18, 18, "1"},
-                                                                  {19, 32, "00012345678909"},
-                                                                  {33, 62, texto("AVENIDA PAULISTA, 1578 - CONJU", 30)},
-                                                                  {63, 82, brancos(20)},
-                                                                  {83, 97, texto("BELA VISTA", 15)},
-                                                                  {98, 117, texto("SAO PAULO", 20)},
-                                                                  {118, 125, "01310100"},
-                                                                  {126, 127, "SP"},
-                                                                  {128, 135, "15032025"},
-                                                                  {136, 150, "000000000165155"},
-                                                                  {151, 165, "000000000000500"},
-                                                                  {166, 180, "000000000000250"},
-                                                                  {181, 195, "000000000000125"},
-                                                                  {196, 210, "000000000000300"},
-                                                                  {211, 214, "1405"},
-                                                                  {215, 225, brancos(11)},
-                                                                  {226, 229, "0183"},
-                                                                  {230, 230, "0"},
-                                                                  {231, 240, brancos(10)},
-                                                              });
+    // clang-format off
+    ConfereRegistro(st::SegmentoB().render(c),
+                    detalhe("B") + std::vector<Trecho>{
+                                       {15, 17, brancos(3)},
+                                       {18, 18, "1"},
+                                       {19, 32, "00012345678909"},
+                                       {33, 62, texto("AVENIDA PAULISTA, 1578 - CONJU", 30)},
+                                       {63, 82, brancos(20)},
+                                       {83, 97, texto("BELA VISTA", 15)},
+                                       {98, 117, texto("SAO PAULO", 20)},
+                                       {118, 125, "01310100"},
+                                       {126, 127, "SP"},
+                                       {128, 135, "15032025"},
+                                       {136, 150, "000000000165155"},
+                                       {151, 165, "000000000000500"},
+                                       {166, 180, "000000000000250"},
+                                       {181, 195, "000000000000125"},
+                                       {196, 210, "000000000000300"},
+                                       {211, 214, "1405"},
+                                       {215, 225, brancos(11)},
+                                       {226, 229, "0183"},
+                                       {230, 230, "0"},
+                                       {231, 240, brancos(10)},
+                                   });
+    // clang-format on
 }
 
 TEST_F(SantanderRecords, SegmentIIsAnIdentifiedOrderOfCredit) {
-    ConfereRegistro(st::SegmentoI().render(c), inicio("I") + std::vector<Trecho>{
-                                                                 {18, 32, brancos(15)},
-                                                                 {33, 72, texto("COMeRCIO DE PEcAS AcaO LTDA", 40)},
-                                                                 {73, 112, texto("OCT identificada", 40)},
-                                                                 {113, 127, "000000000165155"},
-                                                                 {128, 135, "10032025"},
-                                                                 {136, 155, texto("1234", 20)},
-                                                                 {156, 175, "00000000000000004455"},
-                                                                 // The agreement's last nine characters.
-                                                                 {176, 184, "000098765"},
-                                                                 {185, 240, brancos(56)},
-                                                             });
+    // clang-format off
+    ConfereRegistro(st::SegmentoI().render(c),
+                    inicio("I") + std::vector<Trecho>{
+                                      {18, 32, brancos(15)},
+                                      {33, 72, texto("COMeRCIO DE PEcAS AcaO LTDA", 40)},
+                                      {73, 112, texto("OCT identificada", 40)},
+                                      {113, 127, "000000000165155"},
+                                      {128, 135, "10032025"},
+                                      {136, 155, texto("1234", 20)},
+                                      {156, 175, "00000000000000004455"},
+                                      // The agreement's last nine characters.
+                                      {176, 184, "000098765"},
+                                      {185, 240, brancos(56)},
+                                  });
+    // clang-format on
 }
 
 TEST_F(SantanderRecords, SegmentsJAndJ52) {
@@ -382,20 +394,13 @@ TEST_F(SantanderRecords, ItemAmountsAndOwnNumber) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.nome);
         c.Agora = k.hoje;
-        Linhas linha{{{"TIPO", "D"},
-                      {"SEQUENCIAL_ITEM_PAGAMENTO", " 77 "},
-                      {"VALOR_BRUTO", 100.0},
-                      {"DESPESAS", 0.0},
-                      {"DIAS_ATRASO", 0.0},
-                      {"MULTA", 0.0},
-                      {"MORA_DIARIA", 0.0},
-                      {"VALOR_MORA", 0.0},
-                      {"ABATIMENTO", k.abatimento},
-                      {"DESCONTO", k.desconto},
-                      {"TIPO_DESCONTO", "V"},
-                      {"DATA_DESCONTO1", k.dataDesconto},
-                      {"DESCONTO_DIARIO", k.descontoDiario},
-                      {"DATA_VENCIMENTO_ORIGINAL", k.vencimentoOriginal}}};
+        // clang-format off
+        Linhas linha{{{"TIPO", "D"}, {"SEQUENCIAL_ITEM_PAGAMENTO", " 77 "}, {"VALOR_BRUTO", 100.0},
+                      {"DESPESAS", 0.0}, {"DIAS_ATRASO", 0.0}, {"MULTA", 0.0}, {"MORA_DIARIA", 0.0},
+                      {"VALOR_MORA", 0.0}, {"ABATIMENTO", k.abatimento}, {"DESCONTO", k.desconto},
+                      {"TIPO_DESCONTO", "V"}, {"DATA_DESCONTO1", k.dataDesconto},
+                      {"DESCONTO_DIARIO", k.descontoDiario}, {"DATA_VENCIMENTO_ORIGINAL", k.vencimentoOriginal}}};
+        // clang-format on
         c.Arquivo = &linha;
         const st::LeiauteSantander leiaute;
         const ValoresItemCnab v = leiaute.ValoresItem(c);
@@ -404,41 +409,32 @@ TEST_F(SantanderRecords, ItemAmountsAndOwnNumber) {
         c.Arquivo = &item;
     }
     // A late title: other charges 2,00 and the fine.
-    Linhas atrasado{{{"TIPO", "D"},
-                     {"SEQUENCIAL_ITEM_PAGAMENTO", 5.0},
-                     {"VALOR_BRUTO", 100.0},
-                     {"DESPESAS", 2.0},
-                     {"DIAS_ATRASO", 3.0},
-                     {"MULTA", 1.5},
-                     {"MORA_DIARIA", 0.0},
-                     {"VALOR_MORA", 0.9},
-                     {"ABATIMENTO", 0.0},
-                     {"DESCONTO", 0.0},
-                     {"TIPO_DESCONTO", "V"},
-                     {"DATA_DESCONTO1", antes},
-                     {"DESCONTO_DIARIO", 0.0},
-                     {"DATA_VENCIMENTO_ORIGINAL", antes}}};
+    // clang-format off
+    Linhas atrasado{{{"TIPO", "D"}, {"SEQUENCIAL_ITEM_PAGAMENTO", 5.0}, {"VALOR_BRUTO", 100.0}, {"DESPESAS", 2.0},
+                     {"DIAS_ATRASO", 3.0}, {"MULTA", 1.5}, {"MORA_DIARIA", 0.0}, {"VALOR_MORA", 0.9},
+                     {"ABATIMENTO", 0.0}, {"DESCONTO", 0.0}, {"TIPO_DESCONTO", "V"}, {"DATA_DESCONTO1", antes},
+                     {"DESCONTO_DIARIO", 0.0}, {"DATA_VENCIMENTO_ORIGINAL", antes}}};
+    // clang-format on
     c.Arquivo = &atrasado;
     EXPECT_DOUBLE_EQ(st::LeiauteSantander().ValoresItem(c).Acrescimos, 3.5);
 }
 
 TEST_F(SantanderRecords, Trailers) {
-    ConfereRegistro(st::LeiauteSantander().TrailerLote(c).render(c), {{1, 3, "033"},
-                                                                      {4, 7, "0002"},
-                                                                      {8, 8, "5"},
-                                                                      {9, 17, brancos(9)},
-                                                                      {18, 23, "000004"},
-                                                                      {24, 41, "000000000000123456"},
-                                                                      {42, 59, zeros(18)},
-                                                                      {60, 65, zeros(6)},
-                                                                      {66, 240, brancos(175)}});
-    ConfereRegistro(st::LeiauteSantander().TrailerArquivo(c).render(c), {{1, 3, "033"},
-                                                                         {4, 7, "9999"},
-                                                                         {8, 8, "9"},
-                                                                         {9, 17, brancos(9)},
-                                                                         {18, 23, "000003"},
-                                                                         {24, 29, "000008"},
-                                                                         {30, 240, brancos(211)}});
+    // clang-format off
+    ConfereRegistro(st::LeiauteSantander().TrailerLote(c).render(c),
+                    {{1, 3, "033"},
+                     {4, 7, "0002"},
+                     {8, 8, "5"},
+                     {9, 17, brancos(9)},
+                     {18, 23, "000004"},
+                     {24, 41, "000000000000123456"},
+                     {42, 59, zeros(18)},
+                     {60, 65, zeros(6)},
+                     {66, 240, brancos(175)}});
+    ConfereRegistro(st::LeiauteSantander().TrailerArquivo(c).render(c),
+                    {{1, 3, "033"}, {4, 7, "9999"}, {8, 8, "9"}, {9, 17, brancos(9)}, {18, 23, "000003"},
+                     {24, 29, "000008"}, {30, 240, brancos(211)}});
+    // clang-format on
 }
 
 }  // namespace

@@ -132,18 +132,10 @@ TEST(TranslationDispatcher, EitherSideMayGoFirst) {
 }
 
 TEST(LanguageParameter, ReadAsAnIntegerFrom1To3) {
-    for (auto [text, language] : {std::pair{"1", 1},
-                                  {"2", 2},
-                                  {"3", 3},
-                                  {" 3 ", 3},
-                                  {"03", 3},
-                                  {"4", 1},
-                                  {"0", 1},
-                                  {"-3", 1},
-                                  {"2a", 1},
-                                  {"2,0", 1},
-                                  {"", 1},
-                                  {"99999999999999999999", 1}})
+    // clang-format off
+    for (auto [text, language] : {std::pair{"1", 1}, {"2", 2}, {"3", 3}, {" 3 ", 3}, {"03", 3}, {"4", 1}, {"0", 1},
+                                  {"-3", 1}, {"2a", 1}, {"2,0", 1}, {"", 1}, {"99999999999999999999", 1}})
+        // clang-format on
         EXPECT_EQ(IdiomaDoParametro(text), language) << "\"" << text << "\"";
 }
 

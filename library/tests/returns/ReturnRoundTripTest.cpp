@@ -134,16 +134,11 @@ TEST_P(ReturnRoundTrip, EveryTitleItemIsFoundOnceAndTheTransferAddsNoRow) {
         if (r.at(7) == '1') retorno.push_back(linha({{1, c.banco}, {8, "1"}, {10, r.substr(9, 4)}}));
         if (r.at(7) == '3' && r.at(13) == 'A') {
             ++detalhes;
-            retorno.push_back(linha({{1, c.banco},
-                                     {8, "3"},
-                                     {14, "A"},
-                                     {21, "237"},
-                                     {74, r.substr(73, 20)},
-                                     {94, "17122026"},
-                                     {120, "000000000010000"},
-                                     {155, "17122026"},
-                                     {163, "000000000010000"},
-                                     {231, "00"}}));
+            // clang-format off
+            retorno.push_back(linha({{1, c.banco}, {8, "3"}, {14, "A"}, {21, "237"}, {74, r.substr(73, 20)},
+                                     {94, "17122026"}, {120, "000000000010000"}, {155, "17122026"},
+                                     {163, "000000000010000"}, {231, "00"}}));
+            // clang-format on
         }
     }
     retorno.push_back(linha({{1, c.banco}, {4, "9999"}, {8, "9"}}));

@@ -94,30 +94,23 @@ TEST_F(ModalityRulesTest, EightColumnsFallBackFromTheRowToTheSupplierAndToItsFir
             {{"I", {}, Value(id)}, {"C", {}, Value(std::string(conta))}, {"A", {}, Value(ativa)}});
     run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (341, 'ITAU', 'CNAB 240')");
     run("INSERT INTO TORVO_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (237, 'BRADESCO', 'CNAB 240')");
-    linha({{"CODIGO_BANCO_FORNECEDOR", Value("237")},
-           {"CODIGO_AGENCIA_FORNECEDOR", Value("1")},
-           {"DIGITO_AGENCIA_FORNECEDOR", Value("2")},
-           {"CONTA_CORRENTE_FORNECEDOR", Value("3")},
-           {"DIGITO_CONTA_FORNECEDOR", Value("4")},
-           {"TIPO_PESSOA_FAVORECIDO", Value("F")},
-           {"TIPO_CHAVE", Value("01")},
-           {"CHAVE_PIX", Value("41999")},
-           {"CODIGO_BANCO_MODALIDADE", Value(341)},
+    // clang-format off
+    linha({{"CODIGO_BANCO_FORNECEDOR", Value("237")}, {"CODIGO_AGENCIA_FORNECEDOR", Value("1")},
+           {"DIGITO_AGENCIA_FORNECEDOR", Value("2")}, {"CONTA_CORRENTE_FORNECEDOR", Value("3")},
+           {"DIGITO_CONTA_FORNECEDOR", Value("4")}, {"TIPO_PESSOA_FAVORECIDO", Value("F")},
+           {"TIPO_CHAVE", Value("01")}, {"CHAVE_PIX", Value("41999")}, {"CODIGO_BANCO_MODALIDADE", Value(341)},
            {"LINHA_DIGITAVEL_BOLETO", Value("111111111111222222222222333333333333444444444444")}});
+    // clang-format on
     linha({{"CODIGO_BANCO_MODALIDADE", Value(237)}});
     db::TQuery& q = abre();
     ASSERT_EQ(q.RecordCount(), 2);
-    const std::vector<const char*> colunas = {"CODIGO_BANCO_FORNECEDOR",
-                                              "CODIGO_AGENCIA_FORNECEDOR",
-                                              "DIGITO_AGENCIA_FORNECEDOR",
-                                              "CONTA_CORRENTE_FORNECEDOR",
-                                              "DIGITO_CONTA_FORNECEDOR",
-                                              "TIPO_PESSOA_FAVORECIDO",
-                                              "TIPO_CHAVE",
-                                              "CHAVE_PIX",
-                                              "BANCO_CREDITO",
-                                              "BANCO_MODALIDADE",
+    // clang-format off
+    const std::vector<const char*> colunas = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
+                                              "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
+                                              "DIGITO_CONTA_FORNECEDOR", "TIPO_PESSOA_FAVORECIDO",
+                                              "TIPO_CHAVE", "CHAVE_PIX", "BANCO_CREDITO", "BANCO_MODALIDADE",
                                               "LEIAUTE_PAGFOR"};
+    // clang-format on
     // They come first, in this order.
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(q.Fields()[static_cast<int>(i)]->FieldName(), colunas[i]);
     auto valores = [&] {

@@ -169,36 +169,16 @@ TEST_F(ReceiptsTest, LayoutBPrintsOnePagePerSupplierWithItsOwnAmountAndWords) {
     EXPECT_EQ(texto(acme, "ppCgc_1"), "12.345.678/0001-99");
     EXPECT_EQ(texto(acme, "ppAtualEmissao_1"), "15 de Março de 2024");
     EXPECT_EQ(texto(acme, "ppCidade_1"), "CURITIBA");
-    for (const char* t : {"  Recibo",
-                          "Fone/Fax",
-                          "(41) 3333-4444",
-                          "Empresa",
-                          "EMPRESA UM LTDA",
-                          "Filial",
-                          "RUA XV 100",
-                          "CURITIBA-80020-000",
-                          "Inscr. Est.",
-                          "9012345678",
-                          "CNPJ",
-                          "11222333000181",
-                          "Valor Recebido",
-                          "R$",
-                          "DECLARO, para os devidos fins de direito, ter recebido da firma",
-                          "a importância líquida de R$",
-                          "referente ao pagamento do(s):",
-                          "Título(s):",
-                          "Emissão(ões):",
-                          "Assinatura",
-                          "Nome",
-                          "Endereço",
-                          "AV BRASIL 7",
-                          "Cidade",
-                          "LONDRINA",
-                          "CPF/CNPJ:",
-                          "1ª Via",
-                          "2ª Via",
+    // clang-format off
+    for (const char* t : {"  Recibo", "Fone/Fax", "(41) 3333-4444", "Empresa", "EMPRESA UM LTDA", "Filial",
+                          "RUA XV 100", "CURITIBA-80020-000", "Inscr. Est.", "9012345678", "CNPJ", "11222333000181",
+                          "Valor Recebido", "R$", "DECLARO, para os devidos fins de direito, ter recebido da firma",
+                          "a importância líquida de R$", "referente ao pagamento do(s):", "Título(s):",
+                          "Emissão(ões):", "Assinatura", "Nome", "Endereço", "AV BRASIL 7", "Cidade", "LONDRINA",
+                          "CPF/CNPJ:", "1ª Via", "2ª Via",
                           "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada "
                           "mais tendo a receber. "})
+        // clang-format on
         EXPECT_TRUE(tem(acme, t)) << t;
     EXPECT_FALSE(tem(acme, "Vencimento(s):"));
 }

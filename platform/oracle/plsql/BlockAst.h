@@ -40,23 +40,10 @@ struct Block {
 
 struct Statement {
     enum class Kind {
-        Null,
-        Assign,
-        Sql,
-        SelectInto,
-        If,
-        ForLoop,
-        Block,
-        Commit,
-        Rollback,
-        Call,
-        RaiseError,
-        Reraise,
-        Open,
-        Fetch,
-        Close,
-        Loop,
-        Exit
+        // clang-format off
+        Null, Assign, Sql, SelectInto, If, ForLoop, Block, Commit, Rollback, Call, RaiseError, Reraise,
+        Open, Fetch, Close, Loop, Exit
+        // clang-format on
     };
     Kind kind = Kind::Null;
     std::string name;               // Assign: variable; Call: procedure; ForLoop: record

@@ -37,15 +37,11 @@ TEST(AttachmentFileName, KeepsOnlyTheLastPartAndRefusesEmptyOrDotNames) {
         const char* entrada;
         const char* esperado;  // nullptr: refused
     } casos[] = {
-        {"C:\\Docs\\nota.pdf", "nota.pdf"},
-        {"../../etc/x", "x"},
-        {"/tmp/a b;c.txt", "a b;c.txt"},
-        {"nota.pdf", "nota.pdf"},
-        {"a/b\\c", "c"},
-        {"..", nullptr},
-        {".", nullptr},
-        {"", nullptr},
-        {"C:\\Docs\\", nullptr},
+        // clang-format off
+        {"C:\\Docs\\nota.pdf", "nota.pdf"}, {"../../etc/x", "x"},     {"/tmp/a b;c.txt", "a b;c.txt"},
+        {"nota.pdf", "nota.pdf"},           {"a/b\\c", "c"},          {"..", nullptr},
+        {".", nullptr},                      {"", nullptr},            {"C:\\Docs\\", nullptr},
+        // clang-format on
         {"x/..", nullptr},
     };
     for (const Caso& c : casos) {

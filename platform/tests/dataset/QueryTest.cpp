@@ -732,18 +732,11 @@ TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseOfTheirAsciiLetters) {
             const char* asked;
             int index;  // -1: not found
         } cases[] = {
-            {"a", 0},
-            {"abcdefgh", 1},
-            {"AbCdEfGhI", 2},
-            {"valor_titulo_original", 3},
-            {"Valor_Titulo_Original", 3},
-            {"descriÇÃo", 4},
-            {"DESCRIçãO", -1},
-            {"cod_1@[`{", 5},
-            {"COD_1`{@[", -1},
-            {"VALOR_TITULO_ORIGINA", -1},
-            {"ABCDEFGHIJ", -1},
-            {"", -1},
+            // clang-format off
+            {"a", 0},          {"abcdefgh", 1},   {"AbCdEfGhI", 2}, {"valor_titulo_original", 3}, {"Valor_Titulo_Original", 3},
+            {"descriÇÃo", 4},  {"DESCRIçãO", -1}, {"cod_1@[`{", 5}, {"COD_1`{@[", -1},              {"VALOR_TITULO_ORIGINA", -1},
+            {"ABCDEFGHIJ", -1}, {"", -1},
+            // clang-format on
         };
         for (const auto& c : cases) {
             TField* f = q.FindField(c.asked);

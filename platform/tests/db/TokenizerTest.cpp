@@ -40,18 +40,12 @@ TEST(SqlTokenizer, JoinGivesBackTheTextExactly) {
 
 TEST(SqlTokenizer, KeepsLiteralsIdentifiersAndCommentsWhole) {
     auto t = kinds("/*PRG #7326*/select 'a:b' \"Data\" from x--c\n");
-    std::vector<std::pair<K, std::string>> expected = {{K::BlockComment, "/*PRG #7326*/"},
-                                                       {K::Word, "select"},
-                                                       {K::Space, " "},
-                                                       {K::String, "'a:b'"},
-                                                       {K::Space, " "},
-                                                       {K::QuotedIdent, "\"Data\""},
-                                                       {K::Space, " "},
-                                                       {K::Word, "from"},
-                                                       {K::Space, " "},
-                                                       {K::Word, "x"},
-                                                       {K::LineComment, "--c"},
-                                                       {K::Space, "\n"}};
+    // clang-format off
+    std::vector<std::pair<K, std::string>> expected = {
+        {K::BlockComment, "/*PRG #7326*/"}, {K::Word, "select"}, {K::Space, " "}, {K::String, "'a:b'"},
+        {K::Space, " "}, {K::QuotedIdent, "\"Data\""}, {K::Space, " "}, {K::Word, "from"},
+        {K::Space, " "}, {K::Word, "x"}, {K::LineComment, "--c"}, {K::Space, "\n"}};
+    // clang-format on
     EXPECT_EQ(t, expected);
 }
 

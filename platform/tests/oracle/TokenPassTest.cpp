@@ -77,18 +77,19 @@ TEST(TokenPasses, PackageCallsBecomeOraCall) {
 }
 
 TEST(TokenPasses, ConcatenationTakesPrimaryOperands) {
-    expectRewrites(
-        rewriteConcatenation,
-        {{"SELECT a || b || c FROM T", "SELECT ORA_CONCAT(a, b, c) FROM T"},
-         {"'('||trim(Codigo_Empenho)||') '||trim(Descricao)",
-          "ORA_CONCAT('(', trim(Codigo_Empenho), ') ', trim(Descricao))"},
-         {"x = T.A || :p", "x = ORA_CONCAT(T.A, :p)"},
-         {"SELECT -1 || 'x', 2 - 1 || 'y' FROM DUAL", "SELECT ORA_CONCAT(-1, 'x'), ORA_CONCAT(2 - 1, 'y') FROM DUAL"},
-         {"a || b * c + d || e", "ORA_CONCAT(ORA_CONCAT(a, b * c) + d, e)"},
-         {"x = a / b || 'x'", "x = ORA_CONCAT(a / b, 'x')"},
-         {"(a || b) || CASE WHEN x THEN 'y' END", "ORA_CONCAT((ORA_CONCAT(a, b)), CASE WHEN x THEN 'y' END)"},
-         {"f(a || b, c) || CAST(d AS VARCHAR2(3))", "ORA_CONCAT(f(ORA_CONCAT(a, b), c), CAST(d AS VARCHAR2(3)))"},
-         {"SELECT '||' FROM DUAL -- a || b", "SELECT '||' FROM DUAL -- a || b"}});
+    // clang-format off
+    expectRewrites(rewriteConcatenation,
+                   {{"SELECT a || b || c FROM T", "SELECT ORA_CONCAT(a, b, c) FROM T"},
+                    {"'('||trim(Codigo_Empenho)||') '||trim(Descricao)",
+                     "ORA_CONCAT('(', trim(Codigo_Empenho), ') ', trim(Descricao))"},
+                    {"x = T.A || :p", "x = ORA_CONCAT(T.A, :p)"},
+                    {"SELECT -1 || 'x', 2 - 1 || 'y' FROM DUAL", "SELECT ORA_CONCAT(-1, 'x'), ORA_CONCAT(2 - 1, 'y') FROM DUAL"},
+                    {"a || b * c + d || e", "ORA_CONCAT(ORA_CONCAT(a, b * c) + d, e)"},
+                    {"x = a / b || 'x'", "x = ORA_CONCAT(a / b, 'x')"},
+                    {"(a || b) || CASE WHEN x THEN 'y' END", "ORA_CONCAT((ORA_CONCAT(a, b)), CASE WHEN x THEN 'y' END)"},
+                    {"f(a || b, c) || CAST(d AS VARCHAR2(3))", "ORA_CONCAT(f(ORA_CONCAT(a, b), c), CAST(d AS VARCHAR2(3)))"},
+                    {"SELECT '||' FROM DUAL -- a || b", "SELECT '||' FROM DUAL -- a || b"}});
+    // clang-format on
 }
 
 TEST(TokenPasses, CastsUseOracleConversions) {

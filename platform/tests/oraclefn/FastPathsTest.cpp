@@ -50,12 +50,10 @@ const Input kInputs[] = {
 };
 
 const Input kFormats[] = {
-    {"'YYYYMMDD'", Value("YYYYMMDD")},
-    {"'DDMMYYYY'", Value("DDMMYYYY")},
-    {"'DD/MM/YYYY'", Value("DD/MM/YYYY")},
-    {"'FM990D00'", Value("FM990D00")},
-    {"NULL", Value()},
-    {"''", Value()},
+    // clang-format off
+    {"'YYYYMMDD'", Value("YYYYMMDD")}, {"'DDMMYYYY'", Value("DDMMYYYY")}, {"'DD/MM/YYYY'", Value("DD/MM/YYYY")},
+    {"'FM990D00'", Value("FM990D00")}, {"NULL", Value()},                  {"''", Value()},
+    // clang-format on
 };
 
 constexpr unsigned kDateMark = 'D';
@@ -171,14 +169,12 @@ TEST_F(FastPaths, SubstrCountsCharactersFromEitherEnd) {
         const char* call;
         Value expected;
     } cases[] = {
-        {"SUBSTR('00123', 3)", Value("123")},
-        {"SUBSTR('00123', -2, 5)", Value("23")},
-        {"SUBSTR('00123', 0, 2)", Value("00")},
-        {"SUBSTR('00123', 6)", Value()},
-        {"SUBSTR('00123', -6)", Value()},
-        {"SUBSTR('00123', 5, 1)", Value("3")},
-        {"SUBSTR('ação123', 3, 2)", Value("ão")},
-        {"SUBSTR('ação123', -3)", Value("123")},
+        // clang-format off
+        {"SUBSTR('00123', 3)", Value("123")},        {"SUBSTR('00123', -2, 5)", Value("23")},
+        {"SUBSTR('00123', 0, 2)", Value("00")},      {"SUBSTR('00123', 6)", Value()},
+        {"SUBSTR('00123', -6)", Value()},            {"SUBSTR('00123', 5, 1)", Value("3")},
+        {"SUBSTR('ação123', 3, 2)", Value("ão")},    {"SUBSTR('ação123', -3)", Value("123")},
+        // clang-format on
         {"LENGTH('ação123')", Value(std::int64_t{7})},
     };
     for (const Case& c : cases) EXPECT_EQ(outcome(c.call), expected([&] { return c.expected; })) << c.call;

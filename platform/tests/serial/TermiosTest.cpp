@@ -237,27 +237,14 @@ TEST(SerialPortNames, OnlyComNamesAndTerminalPathsAreAccepted) {
         std::string device;  // "" when refused
     };
     const std::vector<Case> cases = {
-        {"COM1", "/dev/ttyS0"},
-        {"COM3", "/dev/ttyS2"},
-        {"COM256", "/dev/ttyS255"},
-        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
-        {"/dev/ttyS1", "/dev/ttyS1"},
-        {"COM0", ""},
-        {"COM03", ""},
-        {"COM257", ""},
-        {"com3", ""},
-        {"COM3 ", ""},
-        {"COM", ""},
-        {"COM3a", ""},
-        {"../x", ""},
-        {"/dev/null", ""},
-        {"/dev/tty", ""},
-        {"/dev/tty/../sda", ""},
-        {"/dev/ttyS0/../../etc/passwd", ""},
-        {"/dev/tty..", ""},
-        {"", ""},
-        {"ttyS0", ""},
-        {"/tmp/ttyS0", ""},
+        // clang-format off
+        {"COM1", "/dev/ttyS0"},       {"COM3", "/dev/ttyS2"},     {"COM256", "/dev/ttyS255"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/dev/ttyS1", "/dev/ttyS1"},
+        {"COM0", ""},    {"COM03", ""},   {"COM257", ""},  {"com3", ""},     {"COM3 ", ""},
+        {"COM", ""},     {"COM3a", ""},   {"../x", ""},    {"/dev/null", ""}, {"/dev/tty", ""},
+        {"/dev/tty/../sda", ""},          {"/dev/ttyS0/../../etc/passwd", ""}, {"/dev/tty..", ""},
+        {"", ""},        {"ttyS0", ""},   {"/tmp/ttyS0", ""},
+        // clang-format on
     };
     for (const Case& c : cases) {
         if (c.device.empty()) {

@@ -50,17 +50,13 @@ TEST_F(BradescoGeneration, WholeFileOfEveryKindOfItem) {
     titulo(102, 1, "02", "50.00", {{"CODIGO_AGENCIA_FORNECEDOR", "'1234'"}, {"DIGITO_AGENCIA_FORNECEDOR", "'5'"}},
            {{"INSTRUCAO", "'Pagar só no caixa'"}});
     titulo(103, 1, "03", "250.00",
-           {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
-            {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
-            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"},
-            {"CONTA_CORRENTE", "'123456'"},
-            {"DIGITO_CONTA_CORRENTE", "'7'"},
-            {"CAMPO_LIVRE", "'C'"},
-            {"FINALIDADE_DOC", "'01'"},
-            {"TIPO_CONTA", "'2'"},
-            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"},
-            {"TIPO_PESSOA_FAVORECIDO", "'F'"},
+           // clang-format off
+           {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"}, {"CONTA_CORRENTE", "'123456'"}, {"DIGITO_CONTA_CORRENTE", "'7'"},
+            {"CAMPO_LIVRE", "'C'"}, {"FINALIDADE_DOC", "'01'"}, {"TIPO_CONTA", "'2'"},
+            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"}, {"TIPO_PESSOA_FAVORECIDO", "'F'"},
             {"CPF_FAVORECIDO", "'052998224725000'"}});
+    // clang-format on
     titulo(104, 1, "31", "250.00", kBoleto237);
     titulo(105, 2, "30", "80.00",
            {{"CODIGO_BANCO_FORNECEDOR", "'341'"},

@@ -49,14 +49,12 @@ protected:
 
 TEST_F(SafraGeneration, WholeFileOfEveryForm) {
     titulo(201, 1, "TED", "300.00",
-           {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
-            {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
-            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"},
-            {"CONTA_CORRENTE", "'123456'"},
-            {"CODIGO_ISPB", "'60701190'"},
-            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"},
-            {"TIPO_PESSOA_FAVORECIDO", "'F'"},
+           // clang-format off
+           {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "'1'"}, {"CONTA_CORRENTE", "'123456'"}, {"CODIGO_ISPB", "'60701190'"},
+            {"RAZAO_SOCIAL_FAVORECIDO", "'José da Silva'"}, {"TIPO_PESSOA_FAVORECIDO", "'F'"},
             {"CPF_FAVORECIDO", "'000529982247250'"}});
+    // clang-format on
     titulo(202, 2, "CHQ", "120.00");
     // Late, with a rebate: additions 3,50, deductions 1,00, 101,00 to pay.
     titulo(203, 1, "COB", "103.50", kBoleto, com(kAtrasado, {{"ABATIMENTO", "1"}}));

@@ -21,18 +21,15 @@ void unibancoWriter(TF_Enviar_Pagamento_Banco** envio, TF_Enviar_Pagamento_Banco
     GeraPagamentoEletronicoUnibanco(**envio, *senha);
 }
 
-const Colunas kContaUnibanco{{"CODIGO_BANCO_FORNECEDOR", "'409'"},
-                             {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
-                             {"CONTA_CORRENTE", "'1234567890'"},
-                             {"DIGITO_CONTA_CORRENTE", "'7'"},
-                             {"DIGITO_AGENCIA_FORNECEDOR", "'3'"},
-                             {"CODIGO_COMPENSACAO", "'5'"},
-                             {"FINALIDADE_DOC", "'1'"},
-                             {"NOME_BANCO_FORNECEDOR", "'Unibanco'"},
+// clang-format off
+const Colunas kContaUnibanco{{"CODIGO_BANCO_FORNECEDOR", "'409'"},    {"CODIGO_AGENCIA_FORNECEDOR", "'0001'"},
+                             {"CONTA_CORRENTE", "'1234567890'"},      {"DIGITO_CONTA_CORRENTE", "'7'"},
+                             {"DIGITO_AGENCIA_FORNECEDOR", "'3'"},    {"CODIGO_COMPENSACAO", "'5'"},
+                             {"FINALIDADE_DOC", "'1'"},               {"NOME_BANCO_FORNECEDOR", "'Unibanco'"},
                              {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
-                             {"TIPO_PESSOA_FAVORECIDO", "'J'"},
-                             {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"},
+                             {"TIPO_PESSOA_FAVORECIDO", "'J'"},       {"CNPJ_FAVORECIDO", "'11.222.333/0001-81'"},
                              {"DESCRICAO_MODALIDADE", "'Crédito Conta Corrente'"}};
+// clang-format on
 
 Colunas com(Colunas base, const Colunas& trocas) {
     for (const auto& [k, v] : trocas) base[k] = v;
@@ -78,14 +75,12 @@ public:
                 {"FINALIDADE_DOC", "'1'"}},
                {{"MULTA", "12.34"}}, 1, 5005);
         titulo(6, "06", "500",
-               {{"NOME_CONTRIBUINTE", "'Indústria Ação Ltda'"},
-                {"ID_CONTRIBUINTE", "'12.345.678/0001-95'"},
-                {"CODIGO_RECEITA_TRIBUTO", "'0220'"},
-                {"EXERCICIO", "'032024'"},
-                {"NUMERO_REFERENCIA_TRIBUTO", "'1234567'"},
-                {"TIPO_CONTRIBUINTE", "'1'"},
-                {"CODIGO_COMPENSACAO", "'2'"},
-                {"FINALIDADE_DOC", "'1'"}},
+               // clang-format off
+               {{"NOME_CONTRIBUINTE", "'Indústria Ação Ltda'"}, {"ID_CONTRIBUINTE", "'12.345.678/0001-95'"},
+                {"CODIGO_RECEITA_TRIBUTO", "'0220'"}, {"EXERCICIO", "'032024'"},
+                {"NUMERO_REFERENCIA_TRIBUTO", "'1234567'"}, {"TIPO_CONTRIBUINTE", "'1'"},
+                {"CODIGO_COMPENSACAO", "'2'"}, {"FINALIDADE_DOC", "'1'"}},
+               // clang-format on
                {}, 1, 6006);
         titulo(7, "07", "300",
                {{"NOME_CONTRIBUINTE", "'José da Silva'"},
@@ -95,17 +90,14 @@ public:
                 {"CODIGO_COMPENSACAO", "'1'"}},
                {{"TIPO_DOCUMENTO", "'2'"}, {"DESPESAS", "10"}, {"ABATIMENTO", "5"}}, 2, 7007);
         titulo(8, "31", "250",
-               {{"CODIGO_BANCO_FORNECEDOR", "'341'"},
-                {"CODIGO_AGENCIA_FORNECEDOR", "'01234'"},
-                {"CONTA_CORRENTE", "'123456789012345'"},
-                {"NOSSO_NUMERO", "'12345678'"},
-                {"CAMPO_LIVRE", "'1090001234567890123456789'"},
-                {"DIGITO_CODIGO_BARRA", "'1'"},
-                {"FATOR_VENCIMENTO", "'9999'"},
-                {"VALOR_DOCUMENTO", "250"},
-                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"},
-                {"CODIGO_COMPENSACAO", "'9'"},
+               // clang-format off
+               {{"CODIGO_BANCO_FORNECEDOR", "'341'"}, {"CODIGO_AGENCIA_FORNECEDOR", "'01234'"},
+                {"CONTA_CORRENTE", "'123456789012345'"}, {"NOSSO_NUMERO", "'12345678'"},
+                {"CAMPO_LIVRE", "'1090001234567890123456789'"}, {"DIGITO_CODIGO_BARRA", "'1'"},
+                {"FATOR_VENCIMENTO", "'9999'"}, {"VALOR_DOCUMENTO", "250"},
+                {"RAZAO_SOCIAL_FAVORECIDO", "'Fornecedor Ação Ltda'"}, {"CODIGO_COMPENSACAO", "'9'"},
                 {"FINALIDADE_DOC", "'1'"}},
+               // clang-format on
                {{"NUMERO_TITULO", "'nf-31/ç'"}}, 1, 8008);
         titulo(9, "30", "250",
                {{"NOSSO_NUMERO", "'12345678901'"},
@@ -299,25 +291,27 @@ TEST_F(Unibanco, HeaderAndTheNineDetailLayoutsPositionByPosition) {
 
     // Layout "07": gross value, deductions (abatement 5) and additions
     // (expenses 10); ValorItem 300 - 10 + 5.
-    ConfereRegistro(
-        detalhe(Detalhe07(), 7007, 8), 320,
-        junta(moldura("1", "0", "29500", "JOSe DA SILVA", "000000000000029500", "8"), {{13, 50, brancos(38)},
-                                                                                       {68, 68, "2"},
-                                                                                       {69, 82, dir("52998224725", 14)},
-                                                                                       {125, 128, "1234"},
-                                                                                       {129, 134, dir("2024", 6)},
-                                                                                       {135, 147, dir("30000", 13)},
-                                                                                       {148, 160, dir("500", 13)},
-                                                                                       {161, 173, dir("1000", 13)},
-                                                                                       {174, 213, brancos(40)},
-                                                                                       {214, 219, brancos(6)},
-                                                                                       {220, 234, brancos(15)},
-                                                                                       {237, 237, "2"},
-                                                                                       {238, 247, brancos(10)},
-                                                                                       {248, 258, dir("7007", 11)},
-                                                                                       {261, 262, brancos(2)},
-                                                                                       {281, 310, brancos(30)},
-                                                                                       {311, 314, brancos(4)}}));
+    // clang-format off
+    ConfereRegistro(detalhe(Detalhe07(), 7007, 8), 320,
+                    junta(moldura("1", "0", "29500", "JOSe DA SILVA", "000000000000029500", "8"),
+                          {{13, 50, brancos(38)},
+                           {68, 68, "2"},
+                           {69, 82, dir("52998224725", 14)},
+                           {125, 128, "1234"},
+                           {129, 134, dir("2024", 6)},
+                           {135, 147, dir("30000", 13)},
+                           {148, 160, dir("500", 13)},
+                           {161, 173, dir("1000", 13)},
+                           {174, 213, brancos(40)},
+                           {214, 219, brancos(6)},
+                           {220, 234, brancos(15)},
+                           {237, 237, "2"},
+                           {238, 247, brancos(10)},
+                           {248, 258, dir("7007", 11)},
+                           {261, 262, brancos(2)},
+                           {281, 310, brancos(30)},
+                           {311, 314, brancos(4)}}));
+    // clang-format on
 
     ConfereRegistro(detalhe(Detalhe31(), 8008, 9), 320,
                     junta(moldura("9", "1", "25000", "FORNECEDOR AcaO LTDA", "306900000000225000", "9"),

@@ -13,30 +13,17 @@ const char* const kAgendados = "Confirmação de Agendamento";
 
 std::string segA(const std::string& banco, const std::string& nosso, const std::string& ir = "00",
                  const std::string& pagamento = "16122026") {
-    return detalhe(banco, 'A',
-                   {{21, "237"},
-                    {24, "01234"},
-                    {29, "5"},
-                    {30, "000000099887"},
-                    {42, "6"},
-                    {44, "FAVORECIDO"},
-                    {74, nosso},
-                    {94, "15122026"},
-                    {120, "000000000012345"},
-                    {155, pagamento},
-                    {163, "000000000012345"},
-                    {231, codigos(ir)}});
+    // clang-format off
+    return detalhe(banco, 'A', {{21, "237"}, {24, "01234"}, {29, "5"}, {30, "000000099887"}, {42, "6"},
+                                {44, "FAVORECIDO"}, {74, nosso}, {94, "15122026"}, {120, "000000000012345"},
+                                {155, pagamento}, {163, "000000000012345"}, {231, codigos(ir)}});
+    // clang-format on
 }
 std::string segJ(const std::string& banco, const std::string& nosso, const std::string& ir = "00") {
-    return detalhe(banco, 'J',
-                   {{18, "341"},
-                    {62, "CEDENTE"},
-                    {92, "15122026"},
-                    {100, "000000000025050"},
-                    {145, "16122026"},
-                    {153, "000000000025050"},
-                    {183, nosso},
-                    {231, codigos(ir)}});
+    // clang-format off
+    return detalhe(banco, 'J', {{18, "341"}, {62, "CEDENTE"}, {92, "15122026"}, {100, "000000000025050"}, {145, "16122026"},
+                                {153, "000000000025050"}, {183, nosso}, {231, codigos(ir)}});
+    // clang-format on
 }
 // A J-52 with a fragment at 183-202 that names item 1502 (and zeros where
 // a J has its payment date and value).
@@ -178,16 +165,11 @@ TEST_F(Banks, ItauCaptionFlagAndButton) {
 }
 
 TEST_F(Banks, ItauSegmentOOfBank341ShowsTheAccount) {
-    const std::string o = detalhe("341", 'O',
-                                  {{18, "341"},
-                                   {38, "4321"},
-                                   {42, "7654321"},
-                                   {66, "CONTA DE LUZ"},
-                                   {96, "15122026"},
-                                   {122, "000000000001000"},
-                                   {137, "16122026"},
-                                   {175, "1501"},
-                                   {231, "00"}});
+    // clang-format off
+    const std::string o = detalhe("341", 'O', {{18, "341"}, {38, "4321"}, {42, "7654321"}, {66, "CONTA DE LUZ"},
+                                                {96, "15122026"}, {122, "000000000001000"}, {137, "16122026"},
+                                                {175, "1501"}, {231, "00"}});
+    // clang-format on
     le(ProcessarRetornoItau, arquivo({cabecalhoArquivo("341"), o, trailerArquivo("341")}));
     EXPECT_EQ(linhas(), (std::vector<Linha>{{1, "OK", "16/12/2026", "1501", 0}}));
     EXPECT_EQ(coluna("CAMPO_TOTAL"), "341/4321-/7654321-");
@@ -238,17 +220,11 @@ std::string cabecalhoHsbc(const std::string& digito) {
     return c;
 }
 std::string segAHsbc(const std::string& nosso, const std::string& ir) {
-    return detalhe("399", 'A',
-                   {{21, "399"},
-                    {24, "01234"},
-                    {29, "9"},
-                    {30, "000000099887"},
-                    {42, "6"},
-                    {44, "FAVORECIDO"},
-                    {74, nosso},
-                    {94, "16122026"},
-                    {120, "990000000012345"},
-                    {231, codigos(ir)}});
+    // clang-format off
+    return detalhe("399", 'A', {{21, "399"}, {24, "01234"}, {29, "9"}, {30, "000000099887"}, {42, "6"},
+                                {44, "FAVORECIDO"}, {74, nosso}, {94, "16122026"}, {120, "990000000012345"},
+                                {231, codigos(ir)}});
+    // clang-format on
 }
 
 TEST_F(Banks, HsbcConsistencyFileAndTransfers) {

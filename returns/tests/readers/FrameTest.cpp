@@ -11,19 +11,11 @@ const char* const kPagos = "Confirmação de Pagamentos";
 // A segment A for this own number, occurrence codes and dates.
 std::string segA(const std::string& nosso, const std::string& ir = "00", const std::string& pagamento = "16122026",
                  const std::string& vencimento = "15122026", const std::string& valor = "000000000012345") {
-    return detalhe("001", 'A',
-                   {{18, "000"},
-                    {21, "237"},
-                    {24, "01234"},
-                    {29, "5"},
-                    {30, "000000099887"},
-                    {42, "6"},
-                    {44, "FORNECEDOR COM NOME BEM MAIS LONGO"},
-                    {74, nosso},
-                    {94, vencimento},
-                    {155, pagamento},
-                    {163, valor},
-                    {231, codigos(ir)}});
+    // clang-format off
+    return detalhe("001", 'A', {{18, "000"}, {21, "237"}, {24, "01234"}, {29, "5"}, {30, "000000099887"}, {42, "6"},
+                                {44, "FORNECEDOR COM NOME BEM MAIS LONGO"}, {74, nosso}, {94, vencimento},
+                                {155, pagamento}, {163, valor}, {231, codigos(ir)}});
+    // clang-format on
 }
 std::string segJ(const std::string& nosso, const std::string& ir = "00") {
     return detalhe("001", 'J',
@@ -133,16 +125,11 @@ TEST_F(Frame, FifteenZerosAndTheNumberMatchTheItemAndASecondRunReplacesTheRows) 
 
 TEST_F(Frame, SegmentOShowsTheAccountOnlyForBank356AndSegmentNTheBankForm) {
     auto segO = [](const std::string& banco) {
-        return detalhe("001", 'O',
-                       {{18, banco},
-                        {38, "4321"},
-                        {42, "7654321"},
-                        {62, "CONCESSIONARIA"},
-                        {92, "15122026"},
-                        {100, "16122026"},
-                        {108, "000000000001000"},
-                        {123, "1501"},
-                        {231, "00"}});
+        // clang-format off
+        return detalhe("001", 'O', {{18, banco}, {38, "4321"}, {42, "7654321"}, {62, "CONCESSIONARIA"},
+                                    {92, "15122026"}, {100, "16122026"}, {108, "000000000001000"}, {123, "1501"},
+                                    {231, "00"}});
+        // clang-format on
     };
     le(ProcessarRetornoCNAB240, arquivo({cabecalhoArquivo("001"), segO("356"), trailerArquivo("001")}));
     EXPECT_EQ(coluna("CAMPO_TOTAL"), "356/4321-/7654321-");

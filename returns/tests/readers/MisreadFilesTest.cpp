@@ -20,17 +20,11 @@ const char* const kAvisoDaPropria = "Atenção! Não pode ser processado no Reto
 // A CNAB 240 segment A of item 1501 with this value in both value fields
 // (120-134 and 163-177: the readers differ in which is which).
 std::string segA(const std::string& banco, const std::string& valor = "000000000012345") {
-    return detalhe(banco, 'A',
-                   {{21, "237"},
-                    {24, "01234"},
-                    {30, "000000099887"},
-                    {44, "FORNECEDOR"},
-                    {74, "1501"},
-                    {94, "15122026"},
-                    {120, valor},
-                    {155, "16122026"},
-                    {163, valor},
-                    {231, "00"}});
+    // clang-format off
+    return detalhe(banco, 'A', {{21, "237"}, {24, "01234"}, {30, "000000099887"}, {44, "FORNECEDOR"},
+                                {74, "1501"}, {94, "15122026"}, {120, valor}, {155, "16122026"}, {163, valor},
+                                {231, "00"}});
+    // clang-format on
 }
 std::string cabecalhoRemessa240(const std::string& banco) {
     std::string h = cabecalhoArquivo(banco);
@@ -41,45 +35,27 @@ std::string cabecalhoRemessa240(const std::string& banco) {
 // The other three layouts, each with one record of item 1501.
 std::string pagfor(const std::string& remessa) { return linha({{1, "0"}, {68, "0"}, {106, remessa}}, 500); }
 std::string pagforRegistro() {
-    return linha({{1, "1"},
-                  {96, "237"},
-                  {120, "D1501"},
-                  {166, "20261215"},
-                  {195, "00000123"},
-                  {203, "45"},
-                  {205, "0000000000678"},
-                  {218, "90"},
-                  {250, "01"},
-                  {264, "01"},
-                  {266, "20261216"},
-                  {279, "BW"}},
+    // clang-format off
+    return linha({{1, "1"}, {96, "237"}, {120, "D1501"}, {166, "20261215"}, {195, "00000123"}, {203, "45"},
+                  {205, "0000000000678"}, {218, "90"}, {250, "01"}, {264, "01"}, {266, "20261216"}, {279, "BW"}},
                  500);
+    // clang-format on
 }
 std::string safra(const std::string& pos2) { return linha({{1, "0"}, {2, pos2}}, 400); }
 std::string safraRegistro() {
-    return linha({{1, "1"},
-                  {38, "D"},
-                  {39, std::string(20, '0') + "1501"},
-                  {108, "L"},
-                  {109, "00"},
-                  {147, "151226"},
-                  {153, "0000000010000"},
-                  {218, "0000000009950"},
-                  {247, "341"},
-                  {385, "161226"}},
+    // clang-format off
+    return linha({{1, "1"}, {38, "D"}, {39, std::string(20, '0') + "1501"}, {108, "L"}, {109, "00"},
+                  {147, "151226"}, {153, "0000000010000"}, {218, "0000000009950"}, {247, "341"}, {385, "161226"}},
                  400);
+    // clang-format on
 }
 std::string unibanco(const std::string& pos2) { return linha({{1, "0"}, {2, pos2}, {10, "08"}}, 500); }
 std::string unibancoRegistro(const std::string& valor = "0000000012345") {
-    return linha({{1, "1"},
-                  {215, "409"},
-                  {273, "1501"},
-                  {376, "17"},
-                  {378, "161226"},
-                  {399, "151226"},
-                  {405, valor},
-                  {488, "0000000012000"}},
+    // clang-format off
+    return linha({{1, "1"}, {215, "409"}, {273, "1501"}, {376, "17"}, {378, "161226"}, {399, "151226"},
+                  {405, valor}, {488, "0000000012000"}},
                  500);
+    // clang-format on
 }
 
 struct Leiaute {

@@ -20,25 +20,13 @@ std::string cabecalho(const std::string& flag, const std::string& remessa = "2")
 // date and codes.
 std::string registro(const std::string& nosso, const std::string& ir = "BW", const std::string& pagamento = "20261216",
                      const std::string& modalidade = "01", std::vector<std::pair<int, std::string>> extra = {}) {
-    std::vector<std::pair<int, std::string>> t = {{1, "1"},
-                                                  {3, "11222333000181"},
-                                                  {18, "FORNECEDOR PAGFOR"},
-                                                  {96, "237"},
-                                                  {99, "01234"},
-                                                  {104, "5"},
-                                                  {105, "0000000099887"},
-                                                  {118, "06"},
-                                                  {120, nosso},
-                                                  {166, "20261215"},
-                                                  {195, "00000123"},
-                                                  {203, "45"},
-                                                  {205, "0000000000678"},
-                                                  {218, "90"},
-                                                  {250, "01"},
-                                                  {264, modalidade},
-                                                  {266, pagamento},
-                                                  {279, codigos(ir)},
-                                                  {416, "NF 123"}};
+    // clang-format off
+    std::vector<std::pair<int, std::string>> t = {
+        {1, "1"}, {3, "11222333000181"}, {18, "FORNECEDOR PAGFOR"}, {96, "237"}, {99, "01234"}, {104, "5"},
+        {105, "0000000099887"}, {118, "06"}, {120, nosso}, {166, "20261215"}, {195, "00000123"}, {203, "45"},
+        {205, "0000000000678"}, {218, "90"}, {250, "01"}, {264, modalidade}, {266, pagamento}, {279, codigos(ir)},
+        {416, "NF 123"}};
+    // clang-format on
     t.insert(t.end(), extra.begin(), extra.end());
     return linha(t, 500);
 }

@@ -16,64 +16,37 @@ std::string com(Trechos base, const Trechos& extra) {
 }
 std::string tipo1(const std::string& nosso, const std::string& status, const std::string& pagamento,
                   const Trechos& extra = {}) {
-    return com({{1, "1"},
-                {165, "FORNECEDOR UM"},
-                {195, "0123"},
-                {199, "045678"},
-                {205, "9"},
-                {215, "409"},
-                {273, nosso},
-                {376, status},
-                {378, pagamento},
-                {399, "151226"},
-                {405, "0000000012345"},
+    // clang-format off
+    return com({{1, "1"}, {165, "FORNECEDOR UM"}, {195, "0123"}, {199, "045678"}, {205, "9"}, {215, "409"},
+                {273, nosso}, {376, status}, {378, pagamento}, {399, "151226"}, {405, "0000000012345"},
                 {488, "0000000012000"}},
                extra);
+    // clang-format on
 }
 // Kinds 0 to 4, 7 and 8 (and 5, which no layout reads).
 std::string tipo2(const std::string& especie, const std::string& nosso, const std::string& status,
                   const std::string& pagamento = "161226", const Trechos& extra = {}) {
-    return com({{1, "2"},
-                {44, "0341"},
-                {48, "1234"},
-                {52, "0000098765"},
-                {65, especie},
-                {66, "0000000025050"},
-                {79, nosso},
-                {106, "FAVORECIDO DOIS"},
-                {253, "151226"},
-                {324, "7"},
-                {325, "8"},
-                {351, pagamento},
+    // clang-format off
+    return com({{1, "2"}, {44, "0341"}, {48, "1234"}, {52, "0000098765"}, {65, especie}, {66, "0000000025050"},
+                {79, nosso}, {106, "FAVORECIDO DOIS"}, {253, "151226"}, {324, "7"}, {325, "8"}, {351, pagamento},
                 {376, status}},
                extra);
+    // clang-format on
 }
 std::string especie9(const std::string& nosso, const std::string& pagamento, const Trechos& extra = {}) {
-    return com({{1, "2"},
-                {44, "0341"},
-                {65, "9"},
-                {66, "0000000001000"},
-                {100, pagamento},
-                {106, "FAVORECIDO NOVE"},
-                {231, nosso},
-                {253, "151226"},
-                {376, "52"}},
+    // clang-format off
+    return com({{1, "2"}, {44, "0341"}, {65, "9"}, {66, "0000000001000"}, {100, pagamento}, {106, "FAVORECIDO NOVE"},
+                {231, nosso}, {253, "151226"}, {376, "52"}},
                extra);
+    // clang-format on
 }
 std::string especie6(const std::string& nosso, const std::string& guia, const std::string& data = "261216",
                      const Trechos& extra = {}) {
-    return com({{1, "2"},
-                {2, "0123"},
-                {6, "045678"},
-                {12, "9"},
-                {13, "CONTRIBUINTE SEIS"},
-                {65, "6"},
-                {66, "0000000003300"},
-                {334, guia},
-                {351, data},
-                {357, nosso},
-                {376, "52"}},
+    // clang-format off
+    return com({{1, "2"}, {2, "0123"}, {6, "045678"}, {12, "9"}, {13, "CONTRIBUINTE SEIS"}, {65, "6"},
+                {66, "0000000003300"}, {334, guia}, {351, data}, {357, nosso}, {376, "52"}},
                extra);
+    // clang-format on
 }
 std::string cabecalho() { return linha({{1, "0"}, {2, "2"}, {3, "RETORNO"}, {10, "08"}}, 500); }
 

@@ -84,16 +84,13 @@ const std::vector<Row> impressao = {
     {"TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", T::tpInteger},
 };
 const std::vector<Row> cedente = {
-    {"CedenteRazaoSocial", "", "", T::tpString},
-    {"CedenteNomeFantasia", "", "", T::tpString},
-    {"CedenteCPFCNPJ", "", "", T::tpString},
-    {"CedenteEnderecoLogradouro", "", "", T::tpString},
-    {"CedenteEnderecoNumero", "", "", T::tpString},
-    {"CedenteEnderecoComplemento", "", "", T::tpString},
-    {"CedenteEnderecoBairro", "", "", T::tpString},
-    {"CedenteEnderecoCEP", "", "", T::tpString},
-    {"CedenteEnderecoCidadeIBGE", "", "", T::tpString},
-    {"CedenteTelefone", "", "", T::tpString},
+    // clang-format off
+    {"CedenteRazaoSocial", "", "", T::tpString},       {"CedenteNomeFantasia", "", "", T::tpString},
+    {"CedenteCPFCNPJ", "", "", T::tpString},           {"CedenteEnderecoLogradouro", "", "", T::tpString},
+    {"CedenteEnderecoNumero", "", "", T::tpString},    {"CedenteEnderecoComplemento", "", "", T::tpString},
+    {"CedenteEnderecoBairro", "", "", T::tpString},    {"CedenteEnderecoCEP", "", "", T::tpString},
+    {"CedenteEnderecoCidadeIBGE", "", "", T::tpString}, {"CedenteTelefone", "", "", T::tpString},
+    // clang-format on
     {"CedenteEmail", "", "", T::tpString},
 };
 const std::vector<Row> conta = {
@@ -104,20 +101,15 @@ const std::vector<Row> conta = {
     {"ContaValidacaoAtiva", "", "", T::tpBoolean},    {"ContaImpressaoAtualizada", "", "", T::tpBoolean},
 };
 const std::vector<Row> convenio = {
-    {"ConvenioNumero", "", "", T::tpString},
-    {"ConvenioDescricao", "", "", T::tpString},
-    {"ConvenioCarteira", "", "", T::tpString},
-    {"ConvenioEspecie", "", "", T::tpString},
-    {"ConvenioPadraoCNAB", "", "", T::tpString},
-    {"ConvenioReiniciarDiariamente", "", "", T::tpBoolean},
-    {"ConvenioNumeroRemessa", "", "", T::tpString},
-    {"ConvenioUtilizaVan", "", "", T::tpBoolean},
-    {"Conta", "", "", T::tpInteger},
-    {"ConvenioDensidaDeRemessa", "", "", T::tpInteger},
-    {"ConvenioApiId", "", "", T::tpString},
-    {"ConvenioApiKey", "", "", T::tpString},
-    {"ConvenioApiSecret", "", "", T::tpString},
-    {"ConvenioEstacao", "", "", T::tpString},
+    // clang-format off
+    {"ConvenioNumero", "", "", T::tpString},             {"ConvenioDescricao", "", "", T::tpString},
+    {"ConvenioCarteira", "", "", T::tpString},           {"ConvenioEspecie", "", "", T::tpString},
+    {"ConvenioPadraoCNAB", "", "", T::tpString},         {"ConvenioReiniciarDiariamente", "", "", T::tpBoolean},
+    {"ConvenioNumeroRemessa", "", "", T::tpString},      {"ConvenioUtilizaVan", "", "", T::tpBoolean},
+    {"Conta", "", "", T::tpInteger},                     {"ConvenioDensidaDeRemessa", "", "", T::tpInteger},
+    {"ConvenioApiId", "", "", T::tpString},              {"ConvenioApiKey", "", "", T::tpString},
+    {"ConvenioApiSecret", "", "", T::tpString},          {"ConvenioEstacao", "", "", T::tpString},
+    // clang-format on
     {"ConvenioNossoNumeroBanco", "", "", T::tpBoolean},
 };
 

@@ -172,41 +172,26 @@ std::vector<std::string> order(const soap::TRemotableTypeRegistry& r, const std:
 }
 
 TEST_F(CargasRegistration, TypesGoNamespaceByNamespaceEachClassBeforeItsElementWithItsItemNamesBetween) {
-    const std::vector<std::string> namespaces = {"Dominio.Enumeradores",
-                                                 "Dominio.ObjetosDeValor",
-                                                 "Dominio.ObjetosDeValor.CTe",
-                                                 "Dominio.ObjetosDeValor.Embarcador.CTe",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Carga",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga",
-                                                 "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Documentos",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Filial",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Financeiro",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Frete",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Frota",
-                                                 "Dominio.ObjetosDeValor.Embarcador.ICMS",
-                                                 "Dominio.ObjetosDeValor.Embarcador.ISS",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Localidade",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Logistica",
-                                                 "Dominio.ObjetosDeValor.Embarcador.NFe",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Pedido",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Pessoas",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Produtos",
-                                                 "Dominio.ObjetosDeValor.Embarcador.Usuarios",
-                                                 "Dominio.ObjetosDeValor.Enumerador",
-                                                 "Dominio.ObjetosDeValor.WebService",
-                                                 "Dominio.ObjetosDeValor.WebService.CTe",
-                                                 "Dominio.ObjetosDeValor.WebService.Carga",
-                                                 "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento",
-                                                 "Dominio.ObjetosDeValor.WebService.Carga.Resumo",
-                                                 "Dominio.ObjetosDeValor.WebService.CargaCancelamento",
-                                                 "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira",
-                                                 "Dominio.ObjetosDeValor.WebService.GestaoPatio",
-                                                 "Dominio.ObjetosDeValor.WebService.Pedido",
-                                                 "Dominio.ObjetosDeValor.WebService.Rest",
-                                                 "Dominio.ObjetosDeValor.WebService.Rest.Varnelo",
-                                                 "VUZ.WebService"};
+    // clang-format off
+    const std::vector<std::string> namespaces = {
+        "Dominio.Enumeradores", "Dominio.ObjetosDeValor", "Dominio.ObjetosDeValor.CTe",
+        "Dominio.ObjetosDeValor.Embarcador.CTe", "Dominio.ObjetosDeValor.Embarcador.Carga",
+        "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
+        "Dominio.ObjetosDeValor.Embarcador.Documentos", "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
+        "Dominio.ObjetosDeValor.Embarcador.Filial", "Dominio.ObjetosDeValor.Embarcador.Financeiro",
+        "Dominio.ObjetosDeValor.Embarcador.Frete", "Dominio.ObjetosDeValor.Embarcador.Frota",
+        "Dominio.ObjetosDeValor.Embarcador.ICMS", "Dominio.ObjetosDeValor.Embarcador.ISS",
+        "Dominio.ObjetosDeValor.Embarcador.Localidade", "Dominio.ObjetosDeValor.Embarcador.Logistica",
+        "Dominio.ObjetosDeValor.Embarcador.NFe", "Dominio.ObjetosDeValor.Embarcador.Pedido",
+        "Dominio.ObjetosDeValor.Embarcador.Pessoas", "Dominio.ObjetosDeValor.Embarcador.Produtos",
+        "Dominio.ObjetosDeValor.Embarcador.Usuarios", "Dominio.ObjetosDeValor.Enumerador",
+        "Dominio.ObjetosDeValor.WebService", "Dominio.ObjetosDeValor.WebService.CTe",
+        "Dominio.ObjetosDeValor.WebService.Carga", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento",
+        "Dominio.ObjetosDeValor.WebService.Carga.Resumo", "Dominio.ObjetosDeValor.WebService.CargaCancelamento",
+        "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "Dominio.ObjetosDeValor.WebService.GestaoPatio",
+        "Dominio.ObjetosDeValor.WebService.Pedido", "Dominio.ObjetosDeValor.WebService.Rest",
+        "Dominio.ObjetosDeValor.WebService.Rest.Varnelo", "VUZ.WebService"};
+    // clang-format on
     std::vector<std::string> expected;
     for (const auto& n : namespaces) expected.push_back(dc + n);
     expected.push_back(arraysNs);

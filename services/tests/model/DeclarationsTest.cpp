@@ -12,29 +12,13 @@ TEST_F(ModelTest, TheTableKeepsItsDeclaredOrderAndNames) {
     std::vector<std::string> classes;
     for (const auto& c : schema->Classes()) classes.push_back(c->name);
     // Each class with fields followed at once by its element class; never sorted.
-    const std::vector<std::string> expected = {"Anexo2",
-                                               "Anexo",
-                                               "Equipamento2",
-                                               "Equipamento",
-                                               "Veiculo4",
-                                               "Veiculo2",
-                                               "RetornoOfboolean2",
-                                               "RetornoOfboolean",
-                                               "BookingPortageFreight2",
-                                               "BookingPortageFreight",
-                                               "CepStruct",
-                                               "Fronteira2",
-                                               "Fronteira",
-                                               "Pessoa2",
-                                               "Pessoa",
-                                               "DadosBancarios2",
-                                               "DadosBancarios",
-                                               "Mensagem2",
-                                               "RetornoMensagem2",
-                                               "RetornoMensagem",
-                                               "RetornoMensagemModelo2",
-                                               "RetornoMensagemModelo",
-                                               "Tudo2"};
+    // clang-format off
+    const std::vector<std::string> expected = {
+        "Anexo2", "Anexo", "Equipamento2", "Equipamento", "Veiculo4", "Veiculo2", "RetornoOfboolean2",
+        "RetornoOfboolean", "BookingPortageFreight2", "BookingPortageFreight", "CepStruct", "Fronteira2",
+        "Fronteira", "Pessoa2", "Pessoa", "DadosBancarios2", "DadosBancarios", "Mensagem2", "RetornoMensagem2",
+        "RetornoMensagem", "RetornoMensagemModelo2", "RetornoMensagemModelo", "Tudo2"};
+    // clang-format on
     EXPECT_EQ(classes, expected);
     const ClassDecl& elem = Cls("Veiculo2");
     EXPECT_TRUE(elem.isElementClass);

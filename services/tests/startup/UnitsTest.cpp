@@ -13,20 +13,12 @@ namespace {
 
 namespace b = boleto_api;
 
-const std::vector<std::string> startOrder = {"WS_CEP",
-                                             "WSIntegracaoRavex",
-                                             "WSIntegracaoSafeTrace",
-                                             "WSCargas",
-                                             "WSNFe",
-                                             "WSCTe",
-                                             "WSMDFe",
-                                             "InvoiceCareServices1",
-                                             "WS_MDE",
-                                             "U_RoterizacaoVisilogWS",
-                                             "ApisulLog",
-                                             "WS_PamCard",
-                                             "UDeDadosParaJSON",
-                                             "U_AverbacaoSeguroATM"};
+// clang-format off
+const std::vector<std::string> startOrder = {
+    "WS_CEP",       "WSIntegracaoRavex",      "WSIntegracaoSafeTrace", "WSCargas",   "WSNFe",
+    "WSCTe",        "WSMDFe",                 "InvoiceCareServices1",  "WS_MDE",     "U_RoterizacaoVisilogWS",
+    "ApisulLog",    "WS_PamCard",             "UDeDadosParaJSON",      "U_AverbacaoSeguroATM"};
+// clang-format on
 
 std::vector<std::string> names() {
     std::vector<std::string> n;

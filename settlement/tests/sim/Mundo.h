@@ -58,15 +58,12 @@ public:
                  {"N", {}, Value("9" + std::to_string(f))},
                  {"D", {}, Value("CONTA " + std::to_string(f))}});
         // The fine into addition 1, each bucket with its ledger account.
-        const std::pair<const char*, int> contas[] = {{"PAG_ACRESCIMO1", 1},
-                                                      {"PAG_ACRESCIMO2", 2},
-                                                      {"PAG_DESCONTO1", 3},
-                                                      {"PAG_DESCONTO2", 4},
-                                                      {"PAG_ACRESCIMO1_MULTA", 1},
-                                                      {"PERMITE_PAGAMENTO_ANTECIPADO", 1},
-                                                      {"PAG_ACRESCIMO1_PERMITE_CONTA", 1},
-                                                      {"PAG_ACRESCIMO1_PERMITE_VALOR", 1},
-                                                      {"LIQUIDA_VARIOS_CHEQUES", 1}};
+        // clang-format off
+        const std::pair<const char*, int> contas[] = {
+            {"PAG_ACRESCIMO1", 1}, {"PAG_ACRESCIMO2", 2}, {"PAG_DESCONTO1", 3}, {"PAG_DESCONTO2", 4},
+            {"PAG_ACRESCIMO1_MULTA", 1}, {"PERMITE_PAGAMENTO_ANTECIPADO", 1}, {"PAG_ACRESCIMO1_PERMITE_CONTA", 1},
+            {"PAG_ACRESCIMO1_PERMITE_VALOR", 1}, {"LIQUIDA_VARIOS_CHEQUES", 1}};
+        // clang-format on
         for (const auto& [coluna, valor] : contas) parametros(1, coluna, Value(valor));
         InstalaDialogoBaixa();
         InstalaTelasDaLiquidacao();
@@ -95,18 +92,15 @@ public:
 
     // The company's buckets for each component.
     void baldes(const Baldes& b) {
-        const std::pair<const char*, bool> flags[] = {{"PAG_ACRESCIMO1_MULTA", b.a1Multa},
-                                                      {"PAG_ACRESCIMO1_MORA", b.a1Mora},
-                                                      {"PAG_ACRESCIMO1_OUTROS", b.a1Outros},
-                                                      {"PAG_ACRESCIMO2_MULTA", b.a2Multa},
-                                                      {"PAG_ACRESCIMO2_MORA", b.a2Mora},
-                                                      {"PAG_ACRESCIMO2_OUTROS", b.a2Outros},
-                                                      {"PAG_DESCONTO1_DESCONTO_ATE", b.d1Ate},
-                                                      {"PAG_DESCONTO1_ABATIMENTO", b.d1Abatimento},
-                                                      {"PAG_DESCONTO1_DESCONTO_DIARIO", b.d1Diario},
-                                                      {"PAG_DESCONTO2_DESCONTO_ATE", b.d2Ate},
-                                                      {"PAG_DESCONTO2_ABATIMENTO", b.d2Abatimento},
-                                                      {"PAG_DESCONTO2_DESCONTO_DIARIO", b.d2Diario}};
+        // clang-format off
+        const std::pair<const char*, bool> flags[] = {
+            {"PAG_ACRESCIMO1_MULTA", b.a1Multa},       {"PAG_ACRESCIMO1_MORA", b.a1Mora},
+            {"PAG_ACRESCIMO1_OUTROS", b.a1Outros},     {"PAG_ACRESCIMO2_MULTA", b.a2Multa},
+            {"PAG_ACRESCIMO2_MORA", b.a2Mora},         {"PAG_ACRESCIMO2_OUTROS", b.a2Outros},
+            {"PAG_DESCONTO1_DESCONTO_ATE", b.d1Ate},   {"PAG_DESCONTO1_ABATIMENTO", b.d1Abatimento},
+            {"PAG_DESCONTO1_DESCONTO_DIARIO", b.d1Diario}, {"PAG_DESCONTO2_DESCONTO_ATE", b.d2Ate},
+            {"PAG_DESCONTO2_ABATIMENTO", b.d2Abatimento},  {"PAG_DESCONTO2_DESCONTO_DIARIO", b.d2Diario}};
+        // clang-format on
         for (const auto& [coluna, valor] : flags) parametros(1, coluna, Value(valor ? 1 : 0));
     }
     void conta(int chave, const std::string& numero, int indice) {

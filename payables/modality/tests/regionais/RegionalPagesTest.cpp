@@ -416,55 +416,39 @@ TEST_F(RegionalPagesTest, ANewRowLeavingABoletoKindForCreditLosesItsBarcodeType)
 }
 
 TEST_F(RegionalPagesTest, NewBoletoTaxAndPixRowsClearWhatTheirKindDoesNotSend) {
-    const std::vector<std::pair<std::string, Value>> cheia = {{"CODIGO_COMPENSACAO", Value("700")},
-                                                              {"FINALIDADE_TED", Value("5")},
-                                                              {"COMP_TIPO_SERVICO", Value("01")},
-                                                              {"INDICATIVO_FORMA_PAGAMENTO", Value("02")},
-                                                              {"CODIGO_BARRA_BOLETO", Value("2379")},
-                                                              {"ID_FGTS", Value("9")},
-                                                              {"NUMERO_REFERENCIA_TRIBUTO", Value("77")},
-                                                              {"ID_PARAMETRO_PAGAMENTO_INSS", Value(3)},
-                                                              {"ID_TIPO_CODBAR", Value(5)},
-                                                              {"VALOR_DOCUMENTO", Value(10)},
-                                                              {"CODIGO_BANCO_FORNECEDOR", Value(341)},
-                                                              {"CHAVE_PIX", Value("x@y.com")},
-                                                              {"FINALIDADE_DOC", Value("7")}};
+    // clang-format off
+    const std::vector<std::pair<std::string, Value>> cheia = {
+        {"CODIGO_COMPENSACAO", Value("700")},       {"FINALIDADE_TED", Value("5")},
+        {"COMP_TIPO_SERVICO", Value("01")},         {"INDICATIVO_FORMA_PAGAMENTO", Value("02")},
+        {"CODIGO_BARRA_BOLETO", Value("2379")},     {"ID_FGTS", Value("9")},
+        {"NUMERO_REFERENCIA_TRIBUTO", Value("77")}, {"ID_PARAMETRO_PAGAMENTO_INSS", Value(3)},
+        {"ID_TIPO_CODBAR", Value(5)},               {"VALOR_DOCUMENTO", Value(10)},
+        {"CODIGO_BANCO_FORNECEDOR", Value(341)},    {"CHAVE_PIX", Value("x@y.com")},
+        {"FINALIDADE_DOC", Value("7")}};
+    // clang-format on
     struct Caso {
         int banco;
         const char* modalidade;
         std::vector<std::pair<std::string, std::string>> esperado;
     };
     const std::vector<Caso> casos = {
-        {41,
-         "31",
-         {{"CODIGO_COMPENSACAO", "<null>"},
-          {"INDICATIVO_FORMA_PAGAMENTO", "<null>"},
-          {"CODIGO_BARRA_BOLETO", "<null>"},
-          {"ID_FGTS", "<null>"},
-          {"NUMERO_REFERENCIA_TRIBUTO", "<null>"},
-          {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"},
-          {"ID_TIPO_CODBAR", "5"},
-          {"FINALIDADE_DOC", "3"},
-          {"CODIGO_BANCO_FORNECEDOR", "341"}}},
+        // clang-format off
+        {41, "31",
+         {{"CODIGO_COMPENSACAO", "<null>"}, {"INDICATIVO_FORMA_PAGAMENTO", "<null>"}, {"CODIGO_BARRA_BOLETO", "<null>"},
+          {"ID_FGTS", "<null>"}, {"NUMERO_REFERENCIA_TRIBUTO", "<null>"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"},
+          {"ID_TIPO_CODBAR", "5"}, {"FINALIDADE_DOC", "3"}, {"CODIGO_BANCO_FORNECEDOR", "341"}}},
+        // clang-format on
         // Safra's boleto keeps its occurrence (the common start's "01") and
         // loses the barcode type and the purpose.
-        {422,
-         "CAB",
-         {{"CODIGO_COMPENSACAO", "<null>"},
-          {"INDICATIVO_FORMA_PAGAMENTO", "01"},
-          {"TIPO_DOCUMENTO", "OUT"},
-          {"ID_TIPO_CODBAR", "<null>"},
-          {"FINALIDADE_DOC", "<null>"}}},
-        {756,
-         "17",
-         {{"CODIGO_COMPENSACAO", "<null>"},
-          {"CODIGO_BARRA_BOLETO", "<null>"},
-          {"ID_TIPO_CODBAR", "<null>"},
-          {"VALOR_DOCUMENTO", "<null>"},
-          {"NUMERO_REFERENCIA_TRIBUTO", "<null>"},
-          {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"},
-          {"FINALIDADE_DOC", "3"},
-          {"ID_FGTS", "9"}}},
+        // clang-format off
+        {422, "CAB",
+         {{"CODIGO_COMPENSACAO", "<null>"}, {"INDICATIVO_FORMA_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "OUT"},
+          {"ID_TIPO_CODBAR", "<null>"}, {"FINALIDADE_DOC", "<null>"}}},
+        {756, "17",
+         {{"CODIGO_COMPENSACAO", "<null>"}, {"CODIGO_BARRA_BOLETO", "<null>"}, {"ID_TIPO_CODBAR", "<null>"},
+          {"VALOR_DOCUMENTO", "<null>"}, {"NUMERO_REFERENCIA_TRIBUTO", "<null>"},
+          {"ID_PARAMETRO_PAGAMENTO_INSS", "<null>"}, {"FINALIDADE_DOC", "3"}, {"ID_FGTS", "9"}}},
+        // clang-format on
         // DARF Normal keeps its reference and payment code.
         {637,
          "16",

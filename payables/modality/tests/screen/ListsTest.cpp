@@ -33,15 +33,12 @@ protected:
 };
 
 TEST_F(ListsTest, EveryFixedListStoresTheCodeOfThePositionAndItsCaption) {
-    const std::vector<std::pair<const char*, int>> listas = {{"dbFormaLancamentoReal", 356},
-                                                             {"dbFormaLancamentoUnb", 409},
-                                                             {"dbFormaLancamentoCtb", 745},
-                                                             {"dbFormaLancamentoItau", 341},
-                                                             {"dbFormaLancamentoSantander", 33},
-                                                             {"DBCBFormaLancamentoBradesco", 237},
-                                                             {"dbFormaLancamento", 1},
-                                                             {"DBComboBox1", 237},
-                                                             {"DBComboBox2", 399}};
+    // clang-format off
+    const std::vector<std::pair<const char*, int>> listas = {
+        {"dbFormaLancamentoReal", 356},  {"dbFormaLancamentoUnb", 409},       {"dbFormaLancamentoCtb", 745},
+        {"dbFormaLancamentoItau", 341},  {"dbFormaLancamentoSantander", 33}, {"DBCBFormaLancamentoBradesco", 237},
+        {"dbFormaLancamento", 1},        {"DBComboBox1", 237},               {"DBComboBox2", 399}};
+    // clang-format on
     for (const auto& [lista, banco] : listas) {
         const auto& itens = ItensModalidade(lista);
         for (std::size_t i = 0; i < itens.size(); ++i) {

@@ -21,18 +21,12 @@ using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
 class ModalityScreenFixture : public ListFixture {
 protected:
     void SetUp() override {
-        for (const auto& [codigo, nome] : std::vector<std::pair<int, const char*>>{{1, "BANCO DO BRASIL"},
-                                                                                   {33, "SANTANDER"},
-                                                                                   {41, "BANRISUL"},
-                                                                                   {237, "BRADESCO"},
-                                                                                   {341, "ITAU"},
-                                                                                   {356, "REAL"},
-                                                                                   {399, "HSBC"},
-                                                                                   {409, "UNIBANCO"},
-                                                                                   {745, "CITIBANK"},
-                                                                                   {422, "SAFRA"},
-                                                                                   {637, "SOFISA"},
-                                                                                   {756, "SICOOB"}})
+        // clang-format off
+        for (const auto& [codigo, nome] : std::vector<std::pair<int, const char*>>{
+                 {1, "BANCO DO BRASIL"}, {33, "SANTANDER"}, {41, "BANRISUL"}, {237, "BRADESCO"},
+                 {341, "ITAU"}, {356, "REAL"}, {399, "HSBC"}, {409, "UNIBANCO"}, {745, "CITIBANK"},
+                 {422, "SAFRA"}, {637, "SOFISA"}, {756, "SICOOB"}})
+            // clang-format on
             banco(codigo, nome, "CNAB 240");
         Titulo t;
         t.valor = 120;

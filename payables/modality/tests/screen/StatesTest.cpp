@@ -311,14 +311,11 @@ TEST_F(StatesTest, TheBillClearButtonsEmptyTheBarcodeOrTheTypedLineOfTheRow) {
         bool barra;
     };
     const std::vector<Caso> casos = {
-        {"SpeedButton27", 237, true},
-        {"SpeedButton24", 33, true},
-        {"SpeedButton39", 41, true},
-        {"SpeedButton30", 637, true},
-        {"btnCodBarraSofisaCtaTriComCodigoBarra", 637, true},
-        {"SpeedButton13", 237, false},
-        {"SpeedButton28", 33, false},
-        {"SpeedButton32", 756, false},
+        // clang-format off
+        {"SpeedButton27", 237, true}, {"SpeedButton24", 33, true},  {"SpeedButton39", 41, true},
+        {"SpeedButton30", 637, true}, {"btnCodBarraSofisaCtaTriComCodigoBarra", 637, true},
+        {"SpeedButton13", 237, false}, {"SpeedButton28", 33, false}, {"SpeedButton32", 756, false},
+        // clang-format on
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);

@@ -26,18 +26,13 @@ Espera col(std::string c, std::string v) { return {P::Coluna, std::move(c), std:
 
 // The tax panel of a letter on a bank page, by the page's naming.
 std::string painel(const std::string& s, char letra) {
-    static const std::map<char, std::string> base = {{'G', "pnlFGTS"},
-                                                     {'X', "pnlDataExercicio"},
-                                                     {'P', "pnlParcelaTributo"},
-                                                     {'R', "pnlReceitaTributo"},
-                                                     {'O', "pnlValorOutrasEntidades"},
-                                                     {'I', "pnlIeTributo"},
-                                                     {'V', "pnlDividaAtivaTributo"},
-                                                     {'T', "pnlTipoServicoTributo"},
-                                                     {'H', "pnlHonorario"},
-                                                     {'C', "pnlCodigoPagamento"},
-                                                     {'N', "pnlNumReferencia"},
-                                                     {'Y', "pnlTipoDocumentoTrib"}};
+    // clang-format off
+    static const std::map<char, std::string> base = {
+        {'G', "pnlFGTS"},           {'X', "pnlDataExercicio"},     {'P', "pnlParcelaTributo"},
+        {'R', "pnlReceitaTributo"}, {'O', "pnlValorOutrasEntidades"}, {'I', "pnlIeTributo"},
+        {'V', "pnlDividaAtivaTributo"}, {'T', "pnlTipoServicoTributo"}, {'H', "pnlHonorario"},
+        {'C', "pnlCodigoPagamento"}, {'N', "pnlNumReferencia"},      {'Y', "pnlTipoDocumentoTrib"}};
+    // clang-format on
     if (s == "Real" && letra == 'X') return "pnlDataExercicio";
     if (s == "Itau" && letra == 'C') return "pnlCodigoPagamento";
     return base.at(letra) + s;
@@ -774,26 +769,14 @@ TEST_F(SubPaginasTest, RealUnibancoCitibankAndSantanderRowByRow) {
          mais(mais(sub("pgFormaLancSantander", "TabCreditoCCSantander", kSantander), fd("Santander", true, true)),
               {vis("pnlFGTSSantander", false), cap("TabCreditoCCSantander", "K"), vis("pnlObservacao", true),
                hab("dbeCodBancoFornSantander", true), hab("psqBancoSantander1", true)}),
-         {},
-         "CNAB 240",
-         false,
-         fgtsVisivel},
-        {"Santander 01",
-         33,
-         {m("01"), k},
-         {hab("dbeCodBancoFornSantander", false), hab("psqBancoSantander1", false)},
-         {}},
-        {"Santander 20 leaves the FGTS panel",
-         33,
-         {m("20"), k},
-         {vis("pnlFGTSSantander", true), vis("pnlObservacao", true)},
-         {},
-         "CNAB 240",
-         false,
-         fgtsVisivel},
-        {"Santander 11",
-         33,
-         {m("11"), k, {"FINALIDADE_DOC", Value("20")}},
+         // clang-format off
+         {}, "CNAB 240", false, fgtsVisivel},
+        {"Santander 01", 33, {m("01"), k},
+         {hab("dbeCodBancoFornSantander", false), hab("psqBancoSantander1", false)}, {}},
+        {"Santander 20 leaves the FGTS panel", 33, {m("20"), k}, {vis("pnlFGTSSantander", true), vis("pnlObservacao", true)},
+         {}, "CNAB 240", false, fgtsVisivel},
+        {"Santander 11", 33, {m("11"), k, {"FINALIDADE_DOC", Value("20")}},
+         // clang-format on
          mais(mais(sub("pgFormaLancSantander", "TabContasTributosComCodigoBarrasSantander", kSantander),
                    fd("Santander", true, true)),
               {cap("TabContasTributosComCodigoBarrasSantander", "K"), col("FINALIDADE_DOC", "98"),

@@ -16,14 +16,12 @@ TEST_F(PeriodoTest, ThePeriodTakesEveryHourOfItsFirstAndLastDay) {
         double quando;
         bool listado;
     } casos[] = {
-        {"véspera, 23:59", Dia(-3) + 1439.0 / 1440, false},
-        {"primeiro dia, 00:00", Dia(-2), true},
-        {"primeiro dia, 12:00", Dia(-2) + 0.5, true},
-        {"primeiro dia, 23:59", Dia(-2) + 1439.0 / 1440, true},
-        {"último dia, 00:00", Dia(0), true},
-        {"último dia, 12:00", Dia(0) + 0.5, true},
-        {"último dia, 23:59", Dia(0) + 1439.0 / 1440, true},
-        {"dia seguinte, 00:00", Dia(1), false},
+        // clang-format off
+        {"véspera, 23:59", Dia(-3) + 1439.0 / 1440, false}, {"primeiro dia, 00:00", Dia(-2), true},
+        {"primeiro dia, 12:00", Dia(-2) + 0.5, true},       {"primeiro dia, 23:59", Dia(-2) + 1439.0 / 1440, true},
+        {"último dia, 00:00", Dia(0), true},                {"último dia, 12:00", Dia(0) + 0.5, true},
+        {"último dia, 23:59", Dia(0) + 1439.0 / 1440, true}, {"dia seguinte, 00:00", Dia(1), false},
+        // clang-format on
     };
     struct Lancado {
         std::int64_t movimento, fatura;

@@ -127,18 +127,11 @@ TEST(NumeroChequeValido, WholePositiveNumbersOnly) {
         const char* texto;
         bool valido;
         std::int64_t numero;
-    } casos[] = {{"123", true, 123},
-                 {" 123 ", true, 123},
-                 {"123,0", true, 123},
-                 {"000045", true, 45},
-                 {"123,5", false, 0},
-                 {"12a", false, 0},
-                 {"-5", false, 0},
-                 {"0", false, 0},
-                 {"1.234", false, 0},
-                 {"1e3", false, 0},
-                 {"", false, 0},
-                 {"123,", false, 0},
+        // clang-format off
+    } casos[] = {{"123", true, 123},     {" 123 ", true, 123}, {"123,0", true, 123}, {"000045", true, 45},
+                 {"123,5", false, 0},    {"12a", false, 0},    {"-5", false, 0},     {"0", false, 0},
+                 {"1.234", false, 0},    {"1e3", false, 0},    {"", false, 0},       {"123,", false, 0},
+                 // clang-format on
                  {"9999999999999999", false, 0}};
     for (const auto& c : casos) {
         std::int64_t n = 0;
