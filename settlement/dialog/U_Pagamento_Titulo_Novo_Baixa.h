@@ -237,6 +237,8 @@ private:
     // The factor that turns the current title's amounts as the queries read
     // them (its open value) into the account's currency on DataBase.
     double fatorDaLeitura(platform::DateTime DataBase);
+    // The currency the current title row's open value was read in.
+    int moedaLida();
     void confirmaChequesTerceiros();
     void imprimeCheques();
     void passosFinais(bool Efetuada);

@@ -288,8 +288,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
             // another currency keeps its own. The open value read in the
             // national currency is converted from it, never from the title's
             // currency again.
-            const int aberto = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
-                                                  tela_.moeda_estrangeira1, tela_.moeda_nacional);
+            const int aberto = moedaLida();
             const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull() ? m.Nacional : T;
             if (!PelaConta && (moedaTitulo != moedaCambio_ || moedaTitulo == tela_.indice_conta_default)) continue;
             const int para = PelaConta ? Conta : static_cast<int>(numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()));

@@ -98,10 +98,14 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraFalha(const std::exception& Erro) {
 
 // ---- OK ----
 
+int TF_Pagamento_Titulo_Novo_Baixa::moedaLida() {
+    return MoedaDoValorAberto(static_cast<int>(numero(titulos().FieldByName("INDICE_VLR_ABERTO")->Value())),
+                              tela_.moeda_estrangeira1, tela_.moeda_nacional);
+}
+
 double TF_Pagamento_Titulo_Novo_Baixa::fatorDaLeitura(DateTime DataBase) {
     db::TQuery& q = titulos();
-    const int lidaEm = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
-                                          tela_.moeda_estrangeira1, tela_.moeda_nacional);
+    const int lidaEm = moedaLida();
     const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull()
                                 ? tela_.moeda_nacional
                                 : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
@@ -133,12 +137,10 @@ std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) 
     // open value was read in, by the factor the gross was converted with
     // (the row's own: the day's, or the rate typed for its pair), as the
     // server compares it.
-    const int lidaEm = MoedaDoValorAberto(static_cast<int>(numero(q.FieldByName("INDICE_VLR_ABERTO")->Value())),
-                                          tela_.moeda_estrangeira1, tela_.moeda_nacional);
     const double bruto = q.FieldByName("VALOR_BRUTO")->AsFloat();
     const double fator = fatorDaLeitura(DataBase);
     if (fator > 0 ? !UltrapassaAberto(bruto / fator, lido) : !UltrapassaAberto(bruto, lido * fator)) return {};
-    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido, CifraMoeda(lidaEm));
+    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido, CifraMoeda(moedaLida()));
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {
