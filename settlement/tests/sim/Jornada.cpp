@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/base/NumberFormat.h"
+#include "platform/db/TUpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
@@ -186,6 +187,9 @@ const char* Nome(Operacao op) {
     case Operacao::FracionadoCancelaUm: return "split-cheques-cancel-one";
     case Operacao::OutraSessaoNaPergunta: return "take-back-while-another-session-does-it";
     case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
+    case Operacao::OutraSessaoNoDetalhe: return "another-session-pays-in-the-detail-or-split";
+    case Operacao::OutraSessaoNaJustificativa: return "another-session-at-the-cheque-justification";
+    case Operacao::OutraSessaoNaModificacao: return "another-session-in-the-modification";
     }
     return "?";
 }
@@ -224,7 +228,10 @@ const std::vector<Operacao>& TodasAsOperacoes() {
                                                 Operacao::OutraSessaoNaPergunta,
                                                 Operacao::CotacaoDigitada,
                                                 Operacao::CancelaCadaTitulo,
-                                                Operacao::FracionadoCancelaUm};
+                                                Operacao::FracionadoCancelaUm,
+                                                Operacao::OutraSessaoNoDetalhe,
+                                                Operacao::OutraSessaoNaJustificativa,
+                                                Operacao::OutraSessaoNaModificacao};
     return todas;
 }
 
@@ -254,7 +261,8 @@ Baldes DisposicaoDosBaldes(int n) {
     return b;
 }
 
-Jornada::Jornada(std::uint64_t semente) : mundo_(std::make_unique<Mundo>()), usuario_(std::make_unique<Usuario>()) {
+Jornada::Jornada(std::uint64_t semente)
+    : semente_(semente), mundo_(std::make_unique<Mundo>()), usuario_(std::make_unique<Usuario>()) {
     livros_.baldes = DisposicaoDosBaldes(static_cast<int>(semente % 3));
     mundo_->baldes(livros_.baldes);
     // One day in four the configuration names no first foreign currency:
@@ -444,6 +452,40 @@ std::int64_t Jornada::gravaMovimento(const Baixa& b, const std::string& document
     return livros_.movimentos.at(mov).chave;
 }
 
+// Another workstation pays part of the title by cheque from 80100 and
+// commits, through the server's packages.
+void Jornada::outraPaga(std::int64_t titulo, Centavos valor) {
+    Mundo& m = *mundo_;
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+    const Value dia(DateTime(Dia(0)));
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
+               {{"id", {}, id}, {"d", DataType::DateTime, dia}});
+    outra->startTransaction();
+    outra->run(
+        "UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, "
+        "CODIGO_ESPECIE_MOVIMENTO = 'CHE', DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' "
+        "WHERE ID_TRANSACAO_PAGAMENTO = :I",
+        {{"I", {}, id}, {"DOC", {}, Value("OUTRA-" + std::to_string(++documentos_))}});
+    outra->run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+        "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+        {{"I", {}, id}, {"K", {}, Value(titulo)}, {"B", {}, Value(Reais(valor))}, {"D", DataType::DateTime, dia}});
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id); END;", {{"id", {}, id}});
+    outra->commit();
+    Linha l;
+    l.titulo = titulo;
+    l.bruto = l.liquido = valor;
+    l.outraSessao = true;
+    l.movimento = livros_.novoMovimento(801, true, "OUTRA-" + std::to_string(documentos_));
+    tituloAntes_[livros_.grava(l)] = antes;
+    livros_.movimentos.at(l.movimento).chave =
+        m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt();
+}
+
 bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
@@ -465,48 +507,22 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     for (std::int64_t k : b.titulos) antes[k] = colunasDoTitulo(k);
     const std::string livrosAntes = m.livros();
 
-    // The other session's payment, while the question is open: part of
-    // the first national title, by cheque from 80100.
+    // The other session's payment, while the question or the dialog is
+    // open: part of the first national title (or of another title, which
+    // changes nothing of this settlement), by cheque from 80100.
     Centavos pagoPelaOutra = 0;
-    std::int64_t tituloDaOutra = b.titulos.front();
+    std::int64_t tituloDaOutra = b.outroTitulo ? b.outroTitulo : b.titulos.front();
+    std::function<void()> outraAgora;
     if (b.segundaSessao) {
         const Titulo& t = livros_.titulo(tituloDaOutra);
         pagoPelaOutra = 100 + static_cast<Centavos>(sorteio(
                                   r, static_cast<std::uint64_t>(std::max<Centavos>(1, livros_.aberto(t) - 100))));
         pagoPelaOutra = std::min(pagoPelaOutra, livros_.aberto(t));
-        u.antesDeConfirmar = [&m, tituloDaOutra, pagoPelaOutra, this] {
-            auto outra = m.outraSessao();
-            const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
-            const Value dia(DateTime(Dia(0)));
-            outra->run(
-                "BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
-                {{"id", {}, id}, {"d", DataType::DateTime, dia}});
-            outra->startTransaction();
-            outra->run(
-                "UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, "
-                "CODIGO_ESPECIE_MOVIMENTO = 'CHE', DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' "
-                "WHERE ID_TRANSACAO_PAGAMENTO = :I",
-                {{"I", {}, id}, {"DOC", {}, Value("OUTRA-" + std::to_string(++documentos_))}});
-            outra->run(
-                "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
-                "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
-                "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
-                "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
-                {{"I", {}, id},
-                 {"K", {}, Value(tituloDaOutra)},
-                 {"B", {}, Value(Reais(pagoPelaOutra))},
-                 {"D", DataType::DateTime, dia}});
-            outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id); END;", {{"id", {}, id}});
-            outra->commit();
-            Linha l;
-            l.titulo = tituloDaOutra;
-            l.bruto = l.liquido = pagoPelaOutra;
-            l.outraSessao = true;
-            l.movimento = livros_.novoMovimento(801, true, "OUTRA-" + std::to_string(documentos_));
-            tituloAntes_[livros_.grava(l)] = colunasDoTitulo(tituloDaOutra);
-            livros_.movimentos.at(l.movimento).chave =
-                m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt();
-        };
+        auto paga = [this, tituloDaOutra, pagoPelaOutra] { outraPaga(tituloDaOutra, pagoPelaOutra); };
+        if (b.outraNo == Baixa::Momento::Confirmacao)
+            u.antesDeConfirmar = paga;
+        else
+            outraAgora = paga;
     }
     if (b.falhaServidor) m.falhas.insert("LIQUIDACAO_TITULOS");
 
@@ -531,6 +547,7 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
         d.UserType("dbDocumento", documento);
         d.UserFocus("dbNominal");
         if (b.valorCheque) {
+            if (b.outraNo == Baixa::Momento::Divisao && outraAgora) std::exchange(outraAgora, {})();
             d.UserType("EdtValor", digitado(b.valorCheque));
             d.UserFocus("dbNominal");
         }
@@ -538,6 +555,7 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
             db::TQuery& q = m.tela->Q_Pagamento_Titulo;
             q.Locate("SEQUENCIAL_TITULO_PAGAR", Value(b.titulos.front()));
             u.formularios["F_Pagamento_Titulo_Novo_Baixa_Detalhe"] = [&](ui::TForm& det) {
+                if (b.outraNo == Baixa::Momento::Detalhe && outraAgora) std::exchange(outraAgora, {})();
                 det.UserType("DBEdit_Bruto", digitado(*b.brutoDigitado));
                 det.UserFocus("DBEdit_Documento");
                 det.UserClick("B_Grava");
@@ -829,10 +847,15 @@ bool Jornada::modificaBaixa(Rng& r) {
         return true;
     }
     const std::string observacao = "MODIFICADO " + std::to_string(++documentos_);
-    const std::string antes = m.livros({"OBSERVACAO"});
+    std::string antes = m.livros({"OBSERVACAO"});
     bool aberto = false;
     u.formularios["F_Pagamento_Titulo_Novo_Baixa_Detalhe"] = [&](ui::TForm& f) {
         aberto = true;
+        if (naModificacao_) {
+            std::exchange(naModificacao_, {})(id);
+            // Another title paid meanwhile is no change of this one.
+            if (depoisDaOutra_.empty()) antes = m.livros({"OBSERVACAO"});
+        }
         for (const char* valor : {"DBEdit_Bruto"}) {
             auto* e = dynamic_cast<ui::TDBEdit*>(f.FindComponent(valor));
             if (e && !e->ReadOnly()) falha("modification-keeps-values", std::string(valor) + " can be typed in");
@@ -841,6 +864,7 @@ bool Jornada::modificaBaixa(Rng& r) {
         f.UserClick("B_Grava");
     };
     const std::string ex = excecao([&] { m.tela->b_modifica->OnClick(m.tela->b_modifica); });
+    if (recusadaNoDialogo("a modification saved after another session changed its settlement")) return true;
     if (!ex.empty()) falha("no-exception", "the modification raised: " + ex);
     // A title settled in part whose settlement withheld is not modified, as
     // validaCancelamentoPagamentoRetencao says: refused, nothing written.
@@ -940,7 +964,8 @@ std::vector<int> Jornada::movimentosSemEstorno() const {
 // The paid page, the justification of a cheque typed when it is asked.
 void Jornada::paginaDeCancelamento() {
     paginaDosPagos();
-    usuario_->formularios["F_Pagamento_Titulo_Novo_Cancelar_Cheque"] = [](ui::TForm& f) {
+    usuario_->formularios["F_Pagamento_Titulo_Novo_Cancelar_Cheque"] = [this](ui::TForm& f) {
+        if (naJustificativa_) std::exchange(naJustificativa_, {})();
         auto& d = dynamic_cast<TF_Pagamento_Titulo_Novo_Cancelar_Cheque&>(f);
         d.Memo1->SetText("CANCELADO NA SIMULACAO");
         d.SpeedButton2->Click();
@@ -1209,6 +1234,7 @@ bool Jornada::cancelaMovimento(Rng& r) {
                   "a cancellation refused after another session's reversal said nothing: " + u.todas());
         return true;
     }
+    if (recusadaNoDialogo("a cancellation whose cheque was justified while another session reversed it")) return true;
     if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
     if (mv.linhas.size() > 1) {
         if (!u.viu(kCancelarTodos))
@@ -1278,6 +1304,8 @@ bool Jornada::cancelaTitulo(Rng& r) {
         return true;
     }
     const std::string ex = excecao([&] { m.tela->SpeedButton4Click(nullptr); });
+    if (recusadaNoDialogo("a title's cancellation whose cheque was justified while another session reversed it"))
+        return true;
     if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
     cancelada(id);
     return true;
@@ -1677,6 +1705,149 @@ bool Jornada::cancelaComEstornoDaOutra(Rng& r) {
     return jogou;
 }
 
+// Which of an operation's cases a step plays: in turn, from a start the
+// day's seed chooses, so that the CI seeds reach every case.
+int Jornada::vez(Operacao op, int casos) {
+    return static_cast<int>((semente_ + static_cast<std::uint64_t>(vezes_[op]++)) % static_cast<std::uint64_t>(casos));
+}
+
+// A take-back another session overtook in one of its dialogs: refused
+// with the take-back's message, nothing of its own written (the cheque
+// recorded as cancelled neither).
+bool Jornada::recusadaNoDialogo(const std::string& oQue) {
+    if (depoisDaOutra_.empty()) return false;
+    const std::string depois = std::exchange(depoisDaOutra_, {});
+    const std::string agora = mundo_->livros() + mundo_->foto("TORVO_FIN.CHEQUE_CANCELADO");
+    if (agora != depois) falha("take-back-refused-after-other-session", oQue + " went on: " + diferenca(agora, depois));
+    // The take-back's own check names the settlement; a save by key finds
+    // its row changed.
+    std::vector<std::string> erros(mundo_->errors.begin() + static_cast<std::ptrdiff_t>(errosAntes_),
+                                   mundo_->errors.end());
+    mundo_->errors.clear();
+    bool dito = usuario_->viu("foi alterada por outro usuário. Atualize a consulta e tente novamente.");
+    for (const std::string& e : erros) dito = dito || e == db::kRegistroAlterado;
+    if (!dito)
+        falha("take-back-refused-after-other-session",
+              oQue + " was not refused with a changed-by-another-user message: " + usuario_->todas());
+    return true;
+}
+
+// A settlement by bank during whose per-title detail, or while the split's
+// cheque value is typed, another session pays part of the same title (now
+// and then of another title): the confirmation reads the open value again.
+bool Jornada::outraSessaoNoDetalhe(Rng& r) {
+    Baixa b;
+    b.segundaSessao = true;
+    const bool divisao = vez(Operacao::OutraSessaoNoDetalhe, 2) == 1;
+    b.outraNo = divisao ? Baixa::Momento::Divisao : Baixa::Momento::Detalhe;
+    b.titulos = escolheTitulos(r, kReal, divisao ? 2 : 1, Filtro::Simples);
+    const Centavos aberto = livros_.aberto(livros_.titulo(b.titulos.front()));
+    if (aberto < 300) return false;
+    if (sorteio(r, 3) == 0) b.outroTitulo = novoTitulo(r, kReal, Filtro::Simples);
+    if (divisao) {
+        Centavos total = 0;
+        for (std::int64_t k : b.titulos) total += livros_.prepara(livros_.titulo(k), kReal).liquido;
+        b.valorCheque = total / 2 + 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(total / 4)));
+    } else {
+        b.brutoDigitado = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto - 200)));
+    }
+    return baixaPeloBanco(r, b);
+}
+
+// The cancellation of a cheque's settlement, whole or of one title, during
+// whose justification another session reverses that settlement (refused,
+// nothing written) or pays another title (the cancellation goes on).
+bool Jornada::outraSessaoNaJustificativa(Rng& r) {
+    Mundo& m = *mundo_;
+    auto candidatos = [this] {
+        std::vector<int> out;
+        for (int id : movimentosSemEstorno()) {
+            const Movimento& mv = livros_.movimentos.at(id);
+            if (mv.cheque && mv.documento != "-" && !deixaParcial(mv.linhas)) out.push_back(id);
+        }
+        return out;
+    };
+    std::vector<int> movimentos = candidatos();
+    if (movimentos.empty()) {
+        Baixa b;
+        b.titulos = escolheTitulos(r, kReal, 2);
+        if (!baixaPeloBanco(r, b) || erro_) return true;
+        confere();
+        if (erro_) return true;
+        movimentos = candidatos();
+        if (movimentos.empty()) return true;
+    }
+    const int mid = movimentos[sorteio(r, movimentos.size())];
+    const Movimento& mv = livros_.movimentos.at(mid);
+    const int linha = mv.linhas[sorteio(r, mv.linhas.size())];
+    const bool inteiro = mv.linhas.size() == 1 && sorteio(r, 2) == 0;
+    if (vez(Operacao::OutraSessaoNaJustificativa, 2) == 0) {
+        naJustificativa_ = [this, &m, mid, linha] {
+            outraEstorna(mid, linha);
+            depoisDaOutra_ = m.livros() + m.foto("TORVO_FIN.CHEQUE_CANCELADO");
+            errosAntes_ = m.errors.size();
+        };
+    } else {
+        const std::int64_t outro = novoTitulo(r, kReal, Filtro::Simples);
+        const Centavos parte = 100 + static_cast<Centavos>(sorteio(r, 1000));
+        naJustificativa_ = [this, outro, parte] { outraPaga(outro, parte); };
+    }
+    if (inteiro)
+        alvoMovimento_ = mid;
+    else
+        alvoLinha_ = linha;
+    if (inteiro)
+        cancelaMovimento(r);
+    else
+        cancelaTitulo(r);
+    alvoMovimento_ = alvoLinha_ = 0;
+    naJustificativa_ = {};
+    return true;
+}
+
+// "&Modifica" of a settled row during whose detail another session writes
+// the same row's observation or reverses its settlement (refused, nothing
+// written), or pays another title (the modification goes on).
+bool Jornada::outraSessaoNaModificacao(Rng& r) {
+    Mundo& m = *mundo_;
+    const int caso = vez(Operacao::OutraSessaoNaModificacao, 3);
+    const std::int64_t outro = caso == 2 ? novoTitulo(r, kReal, Filtro::Simples) : 0;
+    naModificacao_ = [this, &m, caso, outro](int id) {
+        const Linha& l = livros_.linhas.at(id);
+        if (caso == 2) {
+            outraPaga(outro, 100);
+            return;
+        }
+        const Movimento* mv = l.movimento ? &livros_.movimentos.at(l.movimento) : nullptr;
+        if (caso == 1 && mv && mv->estornadas.empty() && !deixaParcial(mv->cheque ? mv->linhas : std::vector<int>{}))
+            outraEstorna(l.movimento, id);
+        else {
+            auto outra = m.outraSessao();
+            const std::string observacao = "OUTRA SESSAO " + std::to_string(++documentos_);
+            if (mv)
+                outra->run(
+                    "UPDATE TORVO_FIN.PAGAMENTO_TITULO SET OBSERVACAO = :O WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M "
+                    "AND SEQUENCIAL_TITULO_PAGAR = :K",
+                    {{"O", {}, Value(observacao)}, {"M", {}, Value(mv->chave)}, {"K", {}, Value(l.titulo)}});
+            else
+                outra->run("UPDATE TORVO_FIN.PAGAMENTO_FATURA SET OBSERVACAO = :O WHERE ID_PAGAMENTO_FATURA = :F",
+                           {{"O", {}, Value(observacao)}, {"F", {}, Value(chaveDaFatura_[id])}});
+            // An undo of a reversal of the movement keeps the observation
+            // written after it.
+            if (mv)
+                for (std::size_t i = 0; i < livros_.estornos.size(); ++i)
+                    if (livros_.estornos[i].vivo && livros_.estornos[i].movimento == l.movimento)
+                        modificadosAposEstorno_.insert(static_cast<int>(i));
+        }
+        depoisDaOutra_ = m.livros() + m.foto("TORVO_FIN.CHEQUE_CANCELADO");
+        errosAntes_ = m.errors.size();
+    };
+    const bool jogou = modificaBaixa(r);
+    naModificacao_ = {};
+    depoisDaOutra_.clear();
+    return jogou;
+}
+
 bool SemMoedaEstrangeira(std::uint64_t semente) {
     return (semente / 3) % 4 == 0 && !conhecida("no-first-foreign-currency");
 }
@@ -1805,6 +1976,9 @@ bool Jornada::executa(Operacao op, Rng& r) {
     case Operacao::FracionadoCancelaUm: return fracionadoCancelaUm(r);
     case Operacao::OutraSessaoNaPergunta: return outraSessaoNaPergunta(r);
     case Operacao::CancelaComEstornoDaOutra: return cancelaComEstornoDaOutra(r);
+    case Operacao::OutraSessaoNoDetalhe: return outraSessaoNoDetalhe(r);
+    case Operacao::OutraSessaoNaJustificativa: return outraSessaoNaJustificativa(r);
+    case Operacao::OutraSessaoNaModificacao: return outraSessaoNaModificacao(r);
     case Operacao::FalhaDoServidor:
         b.falhaServidor = true;
         b.titulos = escolheTitulos(r, kReal, 2);

@@ -55,6 +55,9 @@ enum class Operacao {
     CotacaoDigitada,
     CancelaCadaTitulo,
     FracionadoCancelaUm,
+    OutraSessaoNoDetalhe,
+    OutraSessaoNaJustificativa,
+    OutraSessaoNaModificacao,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -125,6 +128,11 @@ private:
         std::optional<Centavos> brutoDigitado;
         Centavos valorCheque = 0;  // split into cheques of this value
         bool segundaSessao = false;
+        // Where the other session pays: at the confirmation, in the
+        // per-title detail, while the split's cheque value is typed; and
+        // which title (0: the first of this settlement).
+        enum class Momento { Confirmacao, Detalhe, Divisao } outraNo = Momento::Confirmacao;
+        std::int64_t outroTitulo = 0;
         bool falhaServidor = false;
         bool imprime = false;                   // the cheque printed on a port that fails
         bool recibo = false;                    // a withholding receipt given for it
@@ -132,6 +140,7 @@ private:
         bool passaPelaCotacao = false;          // its field entered and left untouched
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
+    void outraPaga(std::int64_t titulo, Centavos valor);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
                                 std::map<std::int64_t, std::string>& antes);
     bool baixaSemMovimento(Rng& r, int moeda);
@@ -189,6 +198,26 @@ private:
     // leave it.
     std::string mensagemAlemDoAberto(const Titulo& t) const;
     int moedaDaConta(int conta) const { return conta == 802 ? kDolar : kReal; }
+
+    // Another session acting while a dialog of the settlement or of a
+    // take-back is open: in the per-title detail or the split (it pays),
+    // at the cheque's justification of a cancellation (it reverses the
+    // settlement, or pays another title), in the modification's detail (it
+    // writes the same row's observation, reverses the settlement, or pays
+    // another title). Each takes its turn by the day's count.
+    bool outraSessaoNoDetalhe(Rng& r);
+    bool outraSessaoNaJustificativa(Rng& r);
+    bool outraSessaoNaModificacao(Rng& r);
+    int vez(Operacao op, int casos);
+    std::map<Operacao, int> vezes_;
+    std::uint64_t semente_ = 0;
+    std::function<void()> naJustificativa_;
+    std::function<void(int linha)> naModificacao_;
+    // The books' state the other session left, when it changed what the
+    // take-back acts on: the take-back must be refused and write nothing.
+    std::string depoisDaOutra_;
+    std::size_t errosAntes_ = 0;
+    bool recusadaNoDialogo(const std::string& oQue);
 
     std::unique_ptr<Mundo> mundo_;
     std::unique_ptr<Usuario> usuario_;

@@ -203,6 +203,7 @@ public:
     using PagosFixture::valorMovimento;
     using PagosFixture::connection;
     using PagosFixture::contagem;
+    using PagosFixture::errors;
     using PagosFixture::outraSessao;
     using PagosFixture::run;
     using PagosFixture::scalar;
