@@ -170,6 +170,15 @@ void GravaLinha(platform::db::TDataSet& Linha, const LinhaDoTitulo& l) {
     Linha.FieldByName("VALOR_LIQUIDO")->SetAsFloat(l.Liquido.Valor());
 }
 
+void ContasDosBaldes(platform::db::TDataSet& Linha, const ContasParametro& Contas) {
+    const char* const valores[4] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
+    const char* const contas[4] = {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"};
+    for (std::size_t b = 0; b < Contas.size(); ++b)
+        if (Linha.FieldByName(valores[b])->AsFloat() != 0 &&
+            core::Trim(Linha.FieldByName(contas[b])->AsString()).empty())
+            Linha.FieldByName(contas[b])->SetAsString(Contas[b]);
+}
+
 BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, int Para,
                            platform::DateTime Data, const std::optional<TaxaDigitada>& Digitada) {
     auto n = [&Titulo](const char* f) { return Titulo.FieldByName(f)->AsFloat(); };

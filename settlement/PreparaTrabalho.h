@@ -81,6 +81,11 @@ void PreencheTrabalho(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataS
 // Writes the amounts of a prepared row into the row being edited: gross
 // (both gross columns where the row has the second), buckets and net.
 void GravaLinha(platform::db::TDataSet& Linha, const LinhaDoTitulo& l);
+// A bucket of the row with an amount and no account takes the parameters'
+// account. The work rows keep an account only with an amount, so a row
+// prepared again (the dialog's account change or typed rate) can put an
+// amount in a bucket that was at 0 and came back without its account.
+void ContasDosBaldes(platform::db::TDataSet& Linha, const ContasParametro& Contas);
 
 // The gross of a title settled whole into the currency Para on Data, and
 // the factor of the title's currency into it (the title's closing rate

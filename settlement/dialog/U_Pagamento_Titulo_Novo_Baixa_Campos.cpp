@@ -279,6 +279,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
     const double referencia = PelaConta ? t.FieldByName("DATA_BAIXA")->AsDateTime().days() : base;
     const double cambio = t.FieldByName("TC_VALOR")->AsFloat();
     const DistribuicaoAcrescimos flags = tela_.Distribuicao();
+    ContasParametro contas;
+    LeParametrosBaixa(tela_, numero(tela_.DBLookupComboBox1->KeyValue()), contas);
     q.DisableControls();
     const db::TDataSet::TBookmark lista = abertos.Active() ? abertos.GetBookmark() : nullptr;
     try {
@@ -315,6 +317,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::converteTitulos(bool PelaConta, int Conta) 
             const LinhaDoTitulo l =
                 PreparaLinha(VarianteAcrescimos::B, c, bruto, {T, para, cotacao}, referencia, base, flags);
             GravaLinha(q, l);
+            ContasDosBaldes(q, contas);
             q.FieldByName("VALOR_ABERTO")->SetAsFloat(l.Bruto.Valor());
             if (PelaConta) q.FieldByName("MOEDA_PAGAMENTO")->SetAsFloat(Conta);
             q.FieldByName("VALOR_COTACAO")->SetAsFloat(cotacao);

@@ -221,6 +221,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::RecalculaLiquido() {
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Atualiza_Valor() {
     for (const ColunasBalde& c : kBaldes) recusaValorForaDaColuna(c.valor, c.nome);
     RecalculaLiquido();
+    contasDosBaldes();
+}
+
+// A bucket with an amount takes the parameters' account when it has none
+// (the work row keeps an account only with an amount, so a bucket the
+// dialog left at 0 comes back without one); a bucket at 0 loses its own.
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::contasDosBaldes() {
     if (!linha().Active()) return;
     for (int b = 0; b < 4; ++b) {
         const ColunasBalde& c = kBaldes[b];
@@ -313,6 +320,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::propoeBaldes() {
           linha().FieldByName("DESCONTOS")->AsFloat() > 0))
         linha().FieldByName("DESCONTO1")->SetAsFloat(l.Desconto1.Valor());
     linha().FieldByName("DESCONTO2")->SetAsFloat(l.Desconto2.Valor());
+    // What the proposal puts in a bucket is booked to that bucket's account.
+    contasDosBaldes();
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::AtualizaDescricaoConta(Balde b) {

@@ -130,6 +130,7 @@ private:
     void recusaValorForaDaColuna(const char* Coluna, const char* Campo);
     void mostraCotacao(double fechamento, const platform::Value& dataFechamento);
     std::string contaParametro(Balde b) const;
+    void contasDosBaldes();
     platform::db::TQuery& linha() const;
     bool emEdicao() const;
     void editaLinha();

@@ -404,6 +404,72 @@ TEST_F(MoedaTest, AfterTheAccountChangeTheSplitChequesTheMovementAndTheRowsAgree
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// A euro title (EUR 100 at 6,00, EUR 5 of interest charged) paid from
+// reais is prepared again by the dialog when its account is typed, by the
+// dialog's variant, which puts the interest with the other charges. The
+// work rows keep a bucket's account only with an amount: a bucket the start
+// or the dialog left at 0 comes back without one. The amount a later
+// preparation puts there is booked to the parameters' account, instead of
+// the confirmation or the detail refusing the row for the want of one:
+// - the other charges in the second addition: the start puts the interest
+//   in the first and leaves the second at 0; the dialog moves it (EUR 5 x
+//   6,00) into the second;
+// - the other charges in no bucket: the dialog leaves the first at 0; a
+//   gross of R$ 300 typed in the per-title detail proposes there the share
+//   of the interest the first variant gives it (EUR 5 x 300 / 600 x 6,00).
+TEST_F(MoedaTest, ABucketAPreparationFillsAgainTakesTheParametersAccount) {
+    struct Caso {
+        const char* nome;
+        bool outrosNaSegunda;
+        const char* brutoNoDetalhe;  // empty: the row as the dialog leaves it
+        double bruto, acrescimo1, acrescimo2, liquido;
+        int conta1, conta2;  // the accounts written, 0 for none
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"the account change fills the second addition", true, "", 600, 0, 30, 630, 0, 2},
+        {"the detail fills the first addition again", false, "300,00", 300, 15, 0, 315, 1, 0},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novaTela();
+        parametros(1, "PAG_ACRESCIMO2_OUTROS", Value(c.outrosNaSegunda ? 1 : 0));
+        Titulo t = de(100, std::string("NF-") + (c.outrosNaSegunda ? "K" : "J"));
+        t.indice = 3;
+        const std::int64_t k = aberto(t);
+        run("UPDATE TORVO_FIN.TITULO_PAGAR SET VALOR_JUROS = 5 WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"K", {}, Value(k)}});
+        listaChaves({k}, 7);
+        script.Expect(ui::DialogKind::Information, "Confirma baixa do título!").Answer(ui::mrYes);
+        baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+            pagaPeloBanco(d);
+            if (*c.brutoNoDetalhe) {
+                ASSERT_TRUE(tela->Q_Pagamento_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(k)));
+                EXPECT_EQ(tela->Q_Pagamento_Titulo.FieldByName("ACRESCIMO1")->AsFloat(), 0);
+                script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
+                    f.UserType("DBEdit_Bruto", c.brutoNoDetalhe);
+                    f.UserFocus("DBEdit_Documento");
+                    f.UserClick("B_Grava");
+                });
+                d.UserClick("b_modifica");
+            }
+            d.UserClick("B_OK");
+        });
+        const db::ResultSet rs =
+            run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), NVL(ACRESCIMO2, 0), VALOR_LIQUIDO, NVL(CONTA_ACRESCIMO1, 0), "
+                "NVL(CONTA_ACRESCIMO2, 0) FROM TORVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(k)}});
+        ASSERT_EQ(rs.rows.size(), 1u);
+        std::vector<double> linha;
+        for (const Value& v : rs.rows[0]) linha.push_back(v.asDouble());
+        confere(linha, {c.bruto, c.acrescimo1, c.acrescimo2, c.liquido, static_cast<double>(c.conta1),
+                        static_cast<double>(c.conta2)});
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        errors.clear();
+    }
+}
+
 TEST_F(MoedaTest, EachCurrencyWrittenOffIntoReais) {
     for (const Caso& c : casos()) {
         SCOPED_TRACE(c.nome);
