@@ -108,11 +108,6 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
     // settlement still there; the name goes from this list once the fault
     // is mended and its cases are to be played by every run.
     static const std::vector<std::string> lista = {
-        // A late third-currency title paid in parts: the dialog prepares a
-        // part again by the buckets' second variant (the interest charged
-        // with the other charges) where the books take the first, and a
-        // late-interest bucket comes a cent off the books' own.
-        "partial-fine-twice",
         // A title with an abatement: the settlement takes the open value
         // without it and no abatement bucket, where the books keep it in the
         // bucket the company names; a write-off of such a title can cost a
@@ -121,11 +116,6 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
         // A dollar title paid with a received cheque is paid in dollars
         // (the cheque converted), where the books pay it in reais.
         "received-cheque-foreign-at-face",
-        // Without a first foreign currency the dialog prepares a dollar
-        // title's rows again by the buckets' second variant, the interest
-        // charged with the other charges; the books put it in the late
-        // interest's bucket: the net agrees, the buckets do not.
-        "no-first-foreign-currency",
     };
     return lista;
 }
@@ -325,7 +315,6 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda, Filtro filtro) {
     m.boleto = algum(1, 500);
     if (!conhecida("abatement-twice")) m.abatimento = algum(1, static_cast<Centavos>(valor / 10));
     if (moeda == kDolar && sorteio(r, 3) == 0) m.fechamento = 5.1;
-    if (filtro == Filtro::SemBoletoNemJuros) m.boleto = m.juros = 0;
     if (simples) {
         m.multa = m.moraDiaria = m.juros = m.despesas = m.boleto = m.abatimento = m.descontoDiario = m.desconto = 0;
         m.percentual = false;
@@ -362,8 +351,7 @@ std::int64_t Jornada::novoTitulo(Rng& r, int moeda, Filtro filtro) {
 // and the undo must be refused. Simples: titles without components only.
 std::vector<std::int64_t> Jornada::escolheTitulos(Rng& r, int moeda, int maximo, Filtro filtro) {
     auto serve = [filtro](const Titulo& t) {
-        return filtro == Filtro::Qualquer || (filtro == Filtro::Simples && !t.temComponentes()) ||
-               (filtro == Filtro::SemBoletoNemJuros && !t.boleto && !t.juros);
+        return filtro == Filtro::Qualquer || (filtro == Filtro::Simples && !t.temComponentes());
     };
     const int n = 1 + static_cast<int>(sorteio(r, maximo));
     std::set<std::int64_t> estornados;
@@ -486,23 +474,47 @@ void Jornada::outraPaga(std::int64_t titulo, Centavos valor) {
         m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt();
 }
 
+// Whether the dialog converts the titles again when its account is typed:
+// an account of another currency than the type's own, or the national one
+// for titles of a currency the configuration does not name (every foreign
+// one when it names none).
+bool Jornada::convertidosNoDialogo(const Baixa& b) const {
+    const int conta = moedaDaConta(b.conta);
+    const int padrao = b.tipo == 5 ? kDolar : kReal;
+    const int moeda = livros_.titulos.at(b.titulos.front()).moeda;
+    const bool semNome = semMoedaEstrangeira_ ? moeda != kReal : moeda == kEuro;
+    return conta != padrao || (conta == kReal && semNome);
+}
+
 bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
     const int moedaConta = moedaDaConta(b.conta);
     // What the books say must come of it.
     std::vector<Linha> previstas;
+    const bool convertidos = convertidosNoDialogo(b);
+    auto variante = [&](const Titulo& t, bool digitada) {
+        // The gross typed in the per-title detail is proposed its buckets
+        // there, by the first variant.
+        if (digitada) return Livros::Variante::A;
+        return convertidos || (b.cotacaoDigitada && t.moeda == kEuro) ? Livros::Variante::B : Livros::Variante::A;
+    };
     for (std::size_t i = 0; i < b.titulos.size(); ++i) {
         const Titulo& t = livros_.titulo(b.titulos[i]);
         // A typed rate is the factor of the pair it is typed for: a euro
         // title's into the account's currency.
         const std::optional<double> fator =
             b.cotacaoDigitada && t.moeda == kEuro ? b.cotacaoDigitada : std::optional<double>{};
-        previstas.push_back(livros_.prepara(t, moedaConta, i == 0 ? b.brutoDigitado : std::nullopt, fator));
+        const bool digitada = i == 0 && b.brutoDigitado;
+        previstas.push_back(
+            livros_.prepara(t, moedaConta, digitada ? b.brutoDigitado : std::nullopt, fator, variante(t, digitada)));
     }
     const bool recusaNoDetalhe =
         b.brutoDigitado && livros_.excedeNoDetalhe(livros_.titulo(b.titulos.front()), previstas[0]);
-    if (recusaNoDetalhe) previstas[0] = livros_.prepara(livros_.titulo(b.titulos.front()), moedaConta);
+    if (recusaNoDetalhe) {
+        const Titulo& t = livros_.titulo(b.titulos.front());
+        previstas[0] = livros_.prepara(t, moedaConta, std::nullopt, std::nullopt, variante(t, false));
+    }
     std::map<std::int64_t, std::string> antes;
     for (std::int64_t k : b.titulos) antes[k] = colunasDoTitulo(k);
     const std::string livrosAntes = m.livros();
@@ -1898,13 +1910,10 @@ bool Jornada::executa(Operacao op, Rng& r) {
     case Operacao::DolarPelaContaNacional:
         // Now and then the type's default is the dollar account and the
         // user types the national one: the dialog converts the titles
-        // again, from dollars into reais.
-        // The account change prepares its rows by the other variant,
-        // which leaves the boleto fee out and takes the interest charged
-        // as other charges; what the books say of those two there is not
-        // settled.
+        // again, from dollars into reais, by its own variant of the
+        // buckets.
         if (sorteio(r, 2) == 0 && !semMoedaEstrangeira_) b.tipo = 5;
-        b.titulos = escolheTitulos(r, kDolar, 3, b.tipo == 5 ? Filtro::SemBoletoNemJuros : Filtro::Qualquer);
+        b.titulos = escolheTitulos(r, kDolar, 3);
         return baixaPeloBanco(r, b);
     case Operacao::DolarPelaContaDolar:
         b.tipo = 5;
@@ -1948,13 +1957,11 @@ bool Jornada::executa(Operacao op, Rng& r) {
         return baixaPeloBanco(r, b);
     // A third currency's titles are prepared again by the dialog (the
     // other variant, as for the account change).
-    case Operacao::EuroPelaContaNacional:
-        b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
-        return baixaPeloBanco(r, b);
+    case Operacao::EuroPelaContaNacional: b.titulos = escolheTitulos(r, kEuro, 2); return baixaPeloBanco(r, b);
     case Operacao::EuroPelaContaDolar:
         b.tipo = 5;
         b.conta = 802;
-        b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
+        b.titulos = escolheTitulos(r, kEuro, 2);
         return baixaPeloBanco(r, b);
     case Operacao::AtrasadoEmPartes: return atrasadoEmPartes(r);
     case Operacao::CotacaoDigitada:
@@ -1962,7 +1969,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
         // field only passed through.
         b.tipo = 5;
         b.conta = 802;
-        b.titulos = escolheTitulos(r, kEuro, 2, Filtro::SemBoletoNemJuros);
+        b.titulos = escolheTitulos(r, kEuro, 2);
         if (sorteio(r, 2) == 0 || conhecida("rate-field-passed-through"))
             b.cotacaoDigitada =
                 1.15 +

@@ -112,9 +112,8 @@ private:
     bool executa(Operacao op, Rng& r);
     void confere();
 
-    // Which titles a step may take: any; only those without components;
-    // those without a boleto fee or interest charged.
-    enum class Filtro { Qualquer, Simples, SemBoletoNemJuros };
+    // Which titles a step may take: any, or only those without components.
+    enum class Filtro { Qualquer, Simples };
     std::int64_t novoTitulo(Rng& r, int moeda, Filtro filtro = Filtro::Qualquer);
     std::vector<std::int64_t> escolheTitulos(Rng& r, int moeda, int maximo, Filtro filtro = Filtro::Qualquer);
     // A settlement by bank through the dialog; the typed gross of the
@@ -140,6 +139,7 @@ private:
         bool passaPelaCotacao = false;          // its field entered and left untouched
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
+    bool convertidosNoDialogo(const Baixa& b) const;
     void outraPaga(std::int64_t titulo, Centavos valor);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
                                 std::map<std::int64_t, std::string>& antes);

@@ -279,9 +279,13 @@ public:
     // title: the open face converted (or the gross typed), and of each
     // component the share in proportion to the part of the face the row
     // settles, converted once and rounded to the cent, into the buckets the
-    // company's flags name. A rate typed replaces the day's factor.
+    // company's flags name. A rate typed replaces the day's factor. The
+    // dialog's variant (its account changed, its rate typed) puts the
+    // interest charged with the other charges instead of with the late
+    // interest: which bucket takes it, never how much.
+    enum class Variante { A, B };
     Linha prepara(const Titulo& t, int moedaConta, std::optional<Centavos> brutoDigitado = {},
-                  std::optional<double> fatorDigitado = {}) const {
+                  std::optional<double> fatorDigitado = {}, Variante variante = Variante::A) const {
         Linha l;
         l.titulo = t.chave;
         l.moeda = moedaConta;
@@ -293,16 +297,17 @@ public:
         const double parte = brutoDigitado ? Reais(l.bruto) / l.fator / Reais(t.valor)
                                            : static_cast<double>(aberto) / static_cast<double>(t.valor);
         auto quota = [&](Centavos x) { return x == 0 ? 0 : Centavo(Reais(x) * parte * l.fator); };
-        const Centavos outros = quota(t.despesas) + quota(t.boleto);
-        const Centavos multa = t.atraso > 0 ? quota(t.multa) : 0;
-        const Centavos mora = t.atraso > 0 ? quota(t.moraDiaria * t.atraso) : 0;
         const Centavos juros = quota(t.juros);
+        const bool b = variante == Variante::B;
+        const Centavos outros = quota(t.despesas) + quota(t.boleto) + (b ? juros : 0);
+        const Centavos multa = t.atraso > 0 ? quota(t.multa) : 0;
+        const Centavos mora = (t.atraso > 0 ? quota(t.moraDiaria * t.atraso) : 0) + (b ? 0 : juros);
         if (baldes.a1Outros) l.acrescimo += outros;
         if (baldes.a2Outros) l.acrescimo2 += outros;
         if (baldes.a1Multa) l.acrescimo += multa;
         if (baldes.a2Multa) l.acrescimo2 += multa;
-        if (baldes.a1Mora) l.acrescimo += mora + juros;
-        if (baldes.a2Mora) l.acrescimo2 += mora + juros;
+        if (baldes.a1Mora) l.acrescimo += mora;
+        if (baldes.a2Mora) l.acrescimo2 += mora;
         const Centavos abatimento = quota(t.abatimento);
         const Centavos desconto = t.desconto == 0 ? 0
                                   : t.percentual  ? Centavo(Reais(l.bruto) * static_cast<double>(t.desconto) / 10000.0)
