@@ -204,6 +204,7 @@ public:
     using PagosFixture::connection;
     using PagosFixture::contagem;
     using PagosFixture::outraSessao;
+    using PagosFixture::relogioNoDia;
     using PagosFixture::run;
     using PagosFixture::scalar;
     using PagosFixture::tela;
