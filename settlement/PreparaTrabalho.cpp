@@ -208,4 +208,48 @@ void PreparaTrabalhoNaMoedaDaConta(TF_Pagamento_Titulo_Novo& Tela, const platfor
     PreencheTrabalho(Tela, Titulo, b.Fator, b.Bruto, Contas, CodigoTipoBaixa, DataBaixa);
 }
 
+int MoedaLidaDoTitulo(const TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Linha) {
+    return MoedaDoValorAberto(static_cast<int>(interno::Numero(Linha.FieldByName("INDICE_VLR_ABERTO")->Value())),
+                              Tela.moeda_estrangeira1, Tela.moeda_nacional);
+}
+
+double FatorDaLeituraDaLinha(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Linha, int Para,
+                             platform::DateTime DataBase) {
+    const int moedaTitulo = Linha.FieldByName("CODIGO_INDICE")->IsNull()
+                                ? Tela.moeda_nacional
+                                : static_cast<int>(interno::Numero(Linha.FieldByName("CODIGO_INDICE")->Value()));
+    const bool daLinha = interno::Numero(Linha.FieldByName("MOEDA_PAGAMENTO")->Value()) == Para &&
+                         Linha.FieldByName("VALOR_COTACAO")->AsFloat() > 0;
+    const FechamentoCambio fechamento = FechamentoDoTitulo(Linha);
+    const double cotacao = daLinha ? Linha.FieldByName("VALOR_COTACAO")->AsFloat()
+                                   : FatorCambio(moedaTitulo, Para, DataBase, Tela.moeda_nacional, fechamento);
+    return FatorDaLeitura(MoedaLidaDoTitulo(Tela, Linha), moedaTitulo, cotacao, DataBase, Tela.moeda_nacional,
+                          fechamento);
+}
+
+std::string RecusaAlemDoAberto(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Linha, int Para,
+                               platform::DateTime DataBase) {
+    auto aberto = interno::Abre(
+        "SELECT /*PRG# 3740*/ TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
+        "         CASE WHEN CFG.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) VALOR_ABERTO\n"
+        "  FROM TORVO_FIN.TITULO_PAGAR T\n"
+        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+        {{"DATA_BASE", Value(DataBase)},
+         {"SEQUENCIAL_TITULO_PAGAR", Linha.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    if (aberto->IsEmpty()) return {};
+    const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
+    // The gross is the part of the face it settles, whether or not the title
+    // was settled before: its additions are on top, in their buckets, and
+    // give it no room beyond the open value. Compared in the currency the
+    // open value was read in, by the factor the gross was converted with
+    // (the row's own: the day's, or the rate typed for its pair), as the
+    // server compares it.
+    const double bruto = Linha.FieldByName("VALOR_BRUTO")->AsFloat();
+    const double fator = FatorDaLeituraDaLinha(Tela, Linha, Para, DataBase);
+    if (fator > 0 ? !UltrapassaAberto(bruto / fator, lido) : !UltrapassaAberto(bruto, lido * fator)) return {};
+    return MensagemUltrapassaAberto(Linha.FieldByName("NUMERO_TITULO")->AsString(), lido,
+                                    CifraMoeda(MoedaLidaDoTitulo(Tela, Linha)));
+}
+
 }  // namespace settlement

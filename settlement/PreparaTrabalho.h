@@ -100,6 +100,22 @@ struct BrutoDoTitulo {
 BrutoDoTitulo BrutoNaMoeda(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Titulo, int Para,
                            platform::DateTime Data, const std::optional<TaxaDigitada>& Digitada = std::nullopt);
 
+// The currency the open value of the work row Linha's title is read in.
+int MoedaLidaDoTitulo(const TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Linha);
+// The factor that turns the amounts of the work row Linha's title as the
+// queries read them (its open value) into Para on DataBase: the row's own
+// rate when the row pays in Para (the day's, or the rate typed for its
+// pair), else the day's conversion or the title's closing rate.
+double FatorDaLeituraDaLinha(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Linha, int Para,
+                             platform::DateTime DataBase);
+// The refusal of the gross of the work row Linha, paid in Para, beyond
+// what its title still owes on DataBase, the open value read again from
+// the database: another session may have paid part of the title since the
+// row was prepared. Empty when the gross is within it. Each settlement
+// that writes the row asks it inside its own transaction.
+std::string RecusaAlemDoAberto(TF_Pagamento_Titulo_Novo& Tela, const platform::db::TDataSet& Linha, int Para,
+                               platform::DateTime DataBase);
+
 // The work row of a settlement by the dialog: PreencheTrabalho with the
 // title settled whole into the screen's indice_conta_default at the
 // settlement date (BrutoNaMoeda).

@@ -96,6 +96,17 @@ void registraBaixa(TF_Pagamento_Titulo_Novo& tela) {
     platform::db::TDatabase& db = *t.Database();
     db.StartTransaction();
     try {
+        // Read again inside the transaction: another session may have paid
+        // part of the title while the detail was open. Refused, nothing of
+        // the write-off is written.
+        for (w.First(); !w.Eof(); w.Next()) {
+            const std::string excede = RecusaAlemDoAberto(tela, w, tela.moeda_nacional, tela.DateEdit3->Date());
+            if (!excede.empty()) {
+                db.Rollback();
+                MessageDlg(excede, mtError, mbOK);
+                Abort();
+            }
+        }
         t.Close();
         t.Open();
         for (w.First(); !w.Eof(); w.Next()) {
@@ -136,7 +147,9 @@ void registraBaixa(TF_Pagamento_Titulo_Novo& tela) {
         if (db.InTransaction()) db.Commit();
     } catch (...) {
         if (db.InTransaction()) db.Rollback();
-        t.CancelUpdates();
+        // A refusal before the rows were opened is the user's to see, not
+        // the closed list's.
+        if (t.Active()) t.CancelUpdates();
         throw;
     }
     t.CommitUpdates();

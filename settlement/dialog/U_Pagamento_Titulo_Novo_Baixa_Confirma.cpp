@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "settlement/Cambio.h"
 #include "settlement/ParteDoTitulo.h"
+#include "settlement/PreparaTrabalho.h"
 #include "settlement/RegrasLiquidacao.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Impressao_Cheque.h"
@@ -98,49 +99,14 @@ void TF_Pagamento_Titulo_Novo_Baixa::mostraFalha(const std::exception& Erro) {
 
 // ---- OK ----
 
-int TF_Pagamento_Titulo_Novo_Baixa::moedaLida() {
-    return MoedaDoValorAberto(static_cast<int>(numero(titulos().FieldByName("INDICE_VLR_ABERTO")->Value())),
-                              tela_.moeda_estrangeira1, tela_.moeda_nacional);
-}
+int TF_Pagamento_Titulo_Novo_Baixa::moedaLida() { return MoedaLidaDoTitulo(tela_, titulos()); }
 
 double TF_Pagamento_Titulo_Novo_Baixa::fatorDaLeitura(DateTime DataBase) {
-    db::TQuery& q = titulos();
-    const int lidaEm = moedaLida();
-    const int moedaTitulo = q.FieldByName("CODIGO_INDICE")->IsNull()
-                                ? tela_.moeda_nacional
-                                : static_cast<int>(numero(q.FieldByName("CODIGO_INDICE")->Value()));
-    const bool daConta = numero(q.FieldByName("MOEDA_PAGAMENTO")->Value()) == tela_.indice_conta_default &&
-                         q.FieldByName("VALOR_COTACAO")->AsFloat() > 0;
-    const double cotacao = daConta ? q.FieldByName("VALOR_COTACAO")->AsFloat()
-                                   : FatorCambio(moedaTitulo, tela_.indice_conta_default, DataBase,
-                                                 tela_.moeda_nacional, FechamentoDoTitulo(q));
-    return FatorDaLeitura(lidaEm, moedaTitulo, cotacao, DataBase, tela_.moeda_nacional, FechamentoDoTitulo(q));
+    return FatorDaLeituraDaLinha(tela_, titulos(), tela_.indice_conta_default, DataBase);
 }
 
 std::string TF_Pagamento_Titulo_Novo_Baixa::ultrapassaAberto(DateTime DataBase) {
-    db::TQuery& q = titulos();
-    // Read again: another session may have paid part of the title since the
-    // row was prepared.
-    auto aberto = interno::Abre(
-        "SELECT /*PRG# 3740*/ TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
-        "         CASE WHEN CFG.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) VALOR_ABERTO\n"
-        "  FROM TORVO_FIN.TITULO_PAGAR T\n"
-        "  JOIN TORVO.CONFIG_TORVO CFG ON 1 = 1\n"
-        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-        {{"DATA_BASE", Value(DataBase)},
-         {"SEQUENCIAL_TITULO_PAGAR", q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
-    if (aberto->IsEmpty()) return {};
-    const double lido = aberto->FieldByName("VALOR_ABERTO")->AsFloat();
-    // The gross is the part of the face it settles, whether or not the title
-    // was settled before: its additions are on top, in their buckets, and
-    // give it no room beyond the open value. Compared in the currency the
-    // open value was read in, by the factor the gross was converted with
-    // (the row's own: the day's, or the rate typed for its pair), as the
-    // server compares it.
-    const double bruto = q.FieldByName("VALOR_BRUTO")->AsFloat();
-    const double fator = fatorDaLeitura(DataBase);
-    if (fator > 0 ? !UltrapassaAberto(bruto / fator, lido) : !UltrapassaAberto(bruto, lido * fator)) return {};
-    return MensagemUltrapassaAberto(q.FieldByName("NUMERO_TITULO")->AsString(), lido, CifraMoeda(moedaLida()));
+    return RecusaAlemDoAberto(tela_, titulos(), tela_.indice_conta_default, DataBase);
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TComponent*) {

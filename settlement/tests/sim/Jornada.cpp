@@ -180,6 +180,9 @@ const char* Nome(Operacao op) {
     case Operacao::OutraSessaoNoDetalhe: return "another-session-pays-in-the-detail-or-split";
     case Operacao::OutraSessaoNaJustificativa: return "another-session-at-the-cheque-justification";
     case Operacao::OutraSessaoNaModificacao: return "another-session-in-the-modification";
+    case Operacao::AtrasadoEmPartesEmDias: return "late-title-in-parts-on-days";
+    case Operacao::AdiantamentoNacionalTituloDolar: return "national-advance-dollar-title";
+    case Operacao::OutraSessaoNaBaixaSemMovimento: return "write-off-while-another-session-pays";
     }
     return "?";
 }
@@ -221,7 +224,10 @@ const std::vector<Operacao>& TodasAsOperacoes() {
                                                 Operacao::FracionadoCancelaUm,
                                                 Operacao::OutraSessaoNoDetalhe,
                                                 Operacao::OutraSessaoNaJustificativa,
-                                                Operacao::OutraSessaoNaModificacao};
+                                                Operacao::OutraSessaoNaModificacao,
+                                                Operacao::AtrasadoEmPartesEmDias,
+                                                Operacao::AdiantamentoNacionalTituloDolar,
+                                                Operacao::OutraSessaoNaBaixaSemMovimento};
     return todas;
 }
 
@@ -394,7 +400,7 @@ void Jornada::paginaDosPagos() {
         m.tela->Free();
         m.tela = nullptr;
     }
-    m.pagos();
+    m.pagos(Dia(kPrimeiroDia), Dia(0));
 }
 
 std::string Jornada::colunasDoTitulo(std::int64_t chave) {
@@ -438,40 +444,6 @@ std::int64_t Jornada::gravaMovimento(const Baixa& b, const std::string& document
         {{"K", {}, Value(b.titulos.front())}});
     livros_.movimentos.at(mov).chave = chave.isNull() ? -1 : chave.asInt();
     return livros_.movimentos.at(mov).chave;
-}
-
-// Another workstation pays part of the title by cheque from 80100 and
-// commits, through the server's packages.
-void Jornada::outraPaga(std::int64_t titulo, Centavos valor) {
-    Mundo& m = *mundo_;
-    const std::string antes = colunasDoTitulo(titulo);
-    auto outra = m.outraSessao();
-    const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
-    const Value dia(DateTime(Dia(0)));
-    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
-               {{"id", {}, id}, {"d", DataType::DateTime, dia}});
-    outra->startTransaction();
-    outra->run(
-        "UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, "
-        "CODIGO_ESPECIE_MOVIMENTO = 'CHE', DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' "
-        "WHERE ID_TRANSACAO_PAGAMENTO = :I",
-        {{"I", {}, id}, {"DOC", {}, Value("OUTRA-" + std::to_string(++documentos_))}});
-    outra->run(
-        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
-        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
-        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
-        "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
-        {{"I", {}, id}, {"K", {}, Value(titulo)}, {"B", {}, Value(Reais(valor))}, {"D", DataType::DateTime, dia}});
-    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id); END;", {{"id", {}, id}});
-    outra->commit();
-    Linha l;
-    l.titulo = titulo;
-    l.bruto = l.liquido = valor;
-    l.outraSessao = true;
-    l.movimento = livros_.novoMovimento(801, true, "OUTRA-" + std::to_string(documentos_));
-    tituloAntes_[livros_.grava(l)] = antes;
-    livros_.movimentos.at(l.movimento).chave =
-        m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt();
 }
 
 // Whether the dialog converts the titles again when its account is typed:
@@ -526,11 +498,8 @@ bool Jornada::baixaPeloBanco(Rng& r, Baixa b) {
     std::int64_t tituloDaOutra = b.outroTitulo ? b.outroTitulo : b.titulos.front();
     std::function<void()> outraAgora;
     if (b.segundaSessao) {
-        const Titulo& t = livros_.titulo(tituloDaOutra);
-        pagoPelaOutra = 100 + static_cast<Centavos>(sorteio(
-                                  r, static_cast<std::uint64_t>(std::max<Centavos>(1, livros_.aberto(t) - 100))));
-        pagoPelaOutra = std::min(pagoPelaOutra, livros_.aberto(t));
-        auto paga = [this, tituloDaOutra, pagoPelaOutra] { outraPaga(tituloDaOutra, pagoPelaOutra); };
+        pagoPelaOutra = parteDaOutra(r, livros_.titulo(tituloDaOutra));
+        auto paga = [this, tituloDaOutra, pagoPelaOutra] { outraSessaoPaga(tituloDaOutra, pagoPelaOutra); };
         if (b.outraNo == Baixa::Momento::Confirmacao)
             u.antesDeConfirmar = paga;
         else
@@ -702,12 +671,12 @@ std::vector<int> Jornada::gravaFaturas(const std::vector<Linha>& linhas,
 
 // The books' rows of national titles settled by an invoice settlement of
 // the type; Total their nets' sum.
-std::vector<Linha> Jornada::preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo,
-                                             Centavos& total) const {
+std::vector<Linha> Jornada::preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total,
+                                             Livros::Variante variante) const {
     std::vector<Linha> out;
     total = 0;
     for (std::int64_t k : titulos) {
-        Linha l = livros_.prepara(livros_.titulos.at(k), kReal);
+        Linha l = livros_.prepara(livros_.titulos.at(k), kReal, std::nullopt, std::nullopt, variante);
         l.tipo = tipo;
         total += l.liquido;
         out.push_back(l);
@@ -920,27 +889,12 @@ bool Jornada::modificaBaixa(Rng& r) {
 }
 
 bool Jornada::baixaSemMovimento(Rng& r, int moeda) {
-    Mundo& m = *mundo_;
-    Usuario& u = *usuario_;
     const std::int64_t k = escolheTitulos(r, moeda, 1).front();
     const Titulo& t = livros_.titulo(k);
     Linha l = livros_.prepara(t, kReal);
     l.tipo = 'N';
     const std::string antes = colunasDoTitulo(k);
-    abreLista({k}, 2);
-    m.tela->Q_Titulo_Aberto.Locate("SEQUENCIAL_TITULO_PAGAR", Value(k));
-    bool mostrado = false;
-    u.formularios["F_Pagamento_Titulo_Novo_Baixa_Detalhe"] = [&](ui::TForm& f) {
-        mostrado = true;
-        f.UserType("DBEdit_Documento", std::to_string(++documentos_));
-        f.UserClick("B_Grava");
-    };
-    const std::string ex = excecao([&] { m.tela->SpeedButton3Click(nullptr); });
-    if (!ex.empty()) falha("no-exception", "the write-off raised: " + ex);
-    if (!mostrado) {
-        falha("dialog-shown", "the write-off's detail was not shown: " + u.todas());
-        return false;
-    }
+    if (!baixaPeloDetalhe(k, {})) return false;
     gravaFaturas({l}, {{k, antes}});
     return true;
 }
@@ -1006,20 +960,25 @@ std::int64_t Jornada::novoAdiantamento(Centavos valor, int moeda) {
     return k;
 }
 
-// National titles of the supplier settled against its advances: the open
-// ones first, in key order, each used up to what is still to cover, and a
-// new advance for what they leave.
-bool Jornada::baixaComAdiantamentos(Rng& r) {
+// Titles of the supplier settled against its advances: the open ones
+// first, in key order, each used up to what is still to cover, and a new
+// advance for what they leave. A dollar title is paid from reais, by
+// advances in reais only: the type has no account of its own, so the
+// dialog starts in the title's currency and the account typed converts its
+// row again, by the dialog's variant of the buckets (the interest charged
+// with the other charges), as for any account change.
+bool Jornada::baixaComAdiantamentos(Rng& r, int moedaDosTitulos) {
     Mundo& m = *mundo_;
     Usuario& u = *usuario_;
-    const std::vector<std::int64_t> titulos = escolheTitulos(r, kReal, 1);
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, moedaDosTitulos, 1);
     Centavos total = 0;
-    const std::vector<Linha> previstas = preparaNacionais(titulos, 'A', total);
+    const std::vector<Linha> previstas =
+        preparaNacionais(titulos, 'A', total, moedaDosTitulos == kReal ? Livros::Variante::A : Livros::Variante::B);
     // The advances the user adds, and how much of each is used, in its own
     // currency: what it pays of the titles in reais, converted once.
     std::vector<std::pair<std::int64_t, Centavos>> usados;
     Centavos falta = total;
-    const bool outraMoeda = !conhecida("advance-other-currency-at-face");
+    const bool outraMoeda = moedaDosTitulos == kReal && !conhecida("advance-other-currency-at-face");
     for (const auto& [k, a] : livros_.adiantamentos) {
         const Centavos s = livros_.saldo(a);
         if (falta == 0 || s <= 0 || sorteio(r, 3) == 0 || (a.moeda != kReal && !outraMoeda)) continue;
@@ -1068,7 +1027,17 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
     }
     // The picker uses each advance up to what is still to cover, in the
     // order added: the books' split.
-    gravaFaturas(previstas, antes);
+    const std::vector<int> ids = gravaFaturas(previstas, antes);
+    // A converted row's net is the books' within the cents that rounding
+    // each share or each bucket leaves; the advances pay the net written,
+    // the last one added taking those cents.
+    if (moedaDosTitulos != kReal && !usados.empty() && chaveDaFatura_[ids.front()] > 0) {
+        const Centavos escrito = Centavo(m.scalar("SELECT VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                                                  "WHERE ID_PAGAMENTO_FATURA = :F",
+                                                  {{"F", {}, Value(chaveDaFatura_[ids.front()])}})
+                                             .asDouble());
+        if (perto(escrito, total)) usados.back().second += escrito - total;
+    }
     Linha& linha = livros_.linhas.at(livros_.titulo(titulos.front()).linhas.back());
     for (const auto& [k, valor] : usados) linha.adiantamentos[k] += valor;
     return true;
@@ -1400,7 +1369,7 @@ bool Jornada::desfaz(Rng& r) {
     const Estorno& est = livros_.estornos.at(e);
     const bool recusado = livros_.desfazRecusado(est);
     paginaDosPagos();
-    db::TQuery& q = m.estornadas();
+    db::TQuery& q = m.estornadas(Dia(kPrimeiroDia));
     const std::string livrosAntes = m.livros();
     const bool listado = q.Locate("ID_ESTORNO_PAGAMENTO", Value(chaveDoEstorno_[e]));
     if (listado != livros_.listado(e))
@@ -1484,17 +1453,7 @@ bool Jornada::atrasadoEmPartes(Rng& r) {
         if (t.vencido && !t.abatimento) k = novo;
     }
     const int partes = 2 + static_cast<int>(sorteio(r, 2));
-    for (int p = 0; p < partes; ++p) {
-        const Titulo& t = livros_.titulo(k);
-        const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Livros::fator(t, kReal));
-        Baixa b;
-        b.historico = sorteio(r, 2) == 0 ? 801 : 803;
-        b.titulos = {k};
-        if (p + 1 < partes && aberto > 300)
-            b.brutoDigitado = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto / 2)));
-        if (!baixaPeloBanco(r, b) || erro_ || livros_.baixado(t)) break;
-    }
-    return true;
+    return pagaEmPartes(r, k, std::vector<int>(partes, 0));
 }
 
 // The rows of the movement's payment transaction that name the titles the
@@ -1802,7 +1761,7 @@ bool Jornada::outraSessaoNaJustificativa(Rng& r) {
     } else {
         const std::int64_t outro = novoTitulo(r, kReal, Filtro::Simples);
         const Centavos parte = 100 + static_cast<Centavos>(sorteio(r, 1000));
-        naJustificativa_ = [this, outro, parte] { outraPaga(outro, parte); };
+        naJustificativa_ = [this, outro, parte] { outraSessaoPaga(outro, parte); };
     }
     if (inteiro)
         alvoMovimento_ = mid;
@@ -1827,7 +1786,7 @@ bool Jornada::outraSessaoNaModificacao(Rng& r) {
     naModificacao_ = [this, &m, caso, outro](int id) {
         const Linha& l = livros_.linhas.at(id);
         if (caso == 2) {
-            outraPaga(outro, 100);
+            outraSessaoPaga(outro, 100);
             return;
         }
         const Movimento* mv = l.movimento ? &livros_.movimentos.at(l.movimento) : nullptr;
@@ -1990,6 +1949,9 @@ bool Jornada::executa(Operacao op, Rng& r) {
         b.falhaServidor = true;
         b.titulos = escolheTitulos(r, kReal, 2);
         return baixaPeloBanco(r, b);
+    case Operacao::AtrasadoEmPartesEmDias: return atrasadoEmPartesEmDias(r);
+    case Operacao::AdiantamentoNacionalTituloDolar: return baixaComAdiantamentos(r, kDolar);
+    case Operacao::OutraSessaoNaBaixaSemMovimento: return baixaSemMovimentoComOutra(r);
     }
     return false;
 }
@@ -2047,12 +2009,14 @@ void Jornada::confere() {
                reais(l.desconto2) + "=" + reais(l.liquido);
     };
     // A row of the books and one of the database agree when the gross is
-    // the same and each bucket within rounding; or, for a model whose open
+    // the same (a part of a title several cheques pay within a cent) and
+    // each bucket within rounding; or, for a model whose open
     // value leaves the abatement out, the gross and the abatement's bucket
     // both less the abatement's share.
     auto iguais = [this](const Linha& livro, const Linha& b) {
         auto mesmo = [&](const Linha& l) {
-            return l.bruto == b.bruto && perto(l.acrescimo, b.acrescimo) && perto(l.acrescimo2, b.acrescimo2) &&
+            return (l.bruto == b.bruto || (l.parteDeCheques && perto(l.bruto, b.bruto, 1))) &&
+                   perto(l.acrescimo, b.acrescimo) && perto(l.acrescimo2, b.acrescimo2) &&
                    perto(l.desconto1, b.desconto1) && perto(l.desconto2, b.desconto2) && perto(l.liquido, b.liquido, 3);
         };
         if (mesmo(livro)) return true;
@@ -2124,12 +2088,17 @@ void Jornada::confere() {
         // once costs, within a cent a row.
         bool todasDoDia = true;
         for (const Linha& l : nosLivros) todasDoDia = todasDoDia && l.tipo != 'C' && !l.outraSessao;
+        // Settled on different days: each row's late interest by its own
+        // days late, every fixed component once in all.
+        const bool emDias = livros_.emDiasDiferentes(t);
         if (baixadoNoBanco && livros_.baixado(t) && todasDoDia && !noBanco.linhas.empty()) {
-            const Centavos custo = livros_.custoAoTodo(t);
+            const Centavos custo =
+                emDias ? livros_.custoPelosDias(t) : livros_.custoAoTodo(t, nosLivros.empty() ? 0 : nosLivros[0].dia);
             const Centavos pago = Centavo(noBanco.pagoNaMoeda);
             if (!perto(pago, custo, 1 + static_cast<Centavos>(noBanco.linhas.size())))
-                falha("title-costs-as-at-once", "title " + t.numero + " settled for " + reais(pago) +
-                                                    " in its currency where settling it at once costs " + reais(custo));
+                falha(emDias ? "title-costs-by-each-rows-days" : "title-costs-as-at-once",
+                      "title " + t.numero + " settled for " + reais(pago) + " in its currency where settling it " +
+                          (emDias ? "on its rows' days" : "at once") + " costs " + reais(custo));
         }
     }
     for (const auto& [k, linhas] : recibos_) {
@@ -2275,6 +2244,147 @@ std::optional<Falha> Joga(const std::vector<Passo>& passos, std::uint64_t sement
     }
     if (jogadas) *jogadas = dia.jogadas;
     return f;
+}
+
+// A late title of the national currency or the dollar paid from reais in
+// two or three parts on as many days, the last on the world's day, as a
+// user who comes back for the next part on a later day: each row's late
+// interest by its own days late, the fine and every other component once
+// in all. The clocks go back before the first part and forward part by
+// part, so nothing is dated after the day the rest of the run plays on; the
+// title is a new one, with nothing of it dated on the world's day.
+bool Jornada::atrasadoEmPartesEmDias(Rng& r) {
+    // The third currency's parts are the known fault's.
+    const int moeda = static_cast<int>(1 + sorteio(r, conhecida("partial-fine-twice") ? 2 : 3));
+    std::int64_t k = 0;
+    while (!k) {
+        const std::int64_t novo = novoTitulo(r, moeda);
+        const Titulo& t = livros_.titulo(novo);
+        if (t.vencido && !t.abatimento) k = novo;
+    }
+    const int partes = 2 + static_cast<int>(sorteio(r, 2));
+    const std::vector<int> dias = partes == 3 ? std::vector<int>{kPrimeiroDia, kPrimeiroDia + 1, 0}
+                                              : std::vector<int>{kPrimeiroDia + static_cast<int>(sorteio(r, 2)), 0};
+    return pagaEmPartes(r, k, dias);
+}
+
+// The late title paid from reais in as many parts as days given, each on
+// its day (from the world's): each part a gross typed, the last what is
+// left. The clocks end on the world's day.
+bool Jornada::pagaEmPartes(Rng& r, std::int64_t k, const std::vector<int>& dias) {
+    struct DeVolta {
+        Jornada& j;
+        ~DeVolta() {
+            if (j.livros_.dia != 0) j.noDia(0);
+        }
+    } deVolta{*this};
+    const std::size_t partes = dias.size();
+    for (std::size_t p = 0; p < partes; ++p) {
+        if (dias[p] != livros_.dia) noDia(dias[p]);
+        const Titulo& t = livros_.titulo(k);
+        const Centavos aberto = Centavo(Reais(livros_.aberto(t)) * Livros::fator(t, kReal));
+        Baixa b;
+        b.historico = sorteio(r, 2) == 0 ? 801 : 803;
+        b.titulos = {k};
+        if (p + 1 < partes && aberto > 300)
+            b.brutoDigitado = 100 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(aberto / 2)));
+        if (!baixaPeloBanco(r, b) || erro_ || livros_.baixado(t)) break;
+    }
+    return true;
+}
+
+void Jornada::noDia(int dia) {
+    mundo_->relogioNoDia(Dia(dia));
+    livros_.dia = dia;
+}
+
+// A write-off of a national title's whole open value during whose detail
+// another user pays part of the title and commits: the write-off is
+// refused with what the other left open, and writes nothing.
+bool Jornada::baixaSemMovimentoComOutra(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const std::int64_t k = escolheTitulos(r, kReal, 1, Filtro::Simples).front();
+    const Titulo& t = livros_.titulo(k);
+    if (livros_.aberto(t) < 200) return false;
+    const Centavos pago = parteDaOutra(r, t);
+    std::string depoisDaOutra;
+    if (!baixaPeloDetalhe(k, [&] {
+            outraSessaoPaga(k, pago);
+            depoisDaOutra = m.livros();
+        }))
+        return false;
+    const std::string mensagem = mensagemAlemDoAberto(t);
+    if (!u.viuExata(mensagem))
+        falha("refusal-message", "a write-off beyond what another session left open was not refused with \"" +
+                                     mensagem + "\": " + u.todas());
+    const std::string agora = m.livros();
+    if (agora != depoisDaOutra)
+        falha("refusal-writes-nothing",
+              "the write-off went on after another session paid: " + diferenca(agora, depoisDaOutra));
+    return true;
+}
+
+// The write-off of the title through its detail: the document typed and
+// "&Grava" pressed, NoDetalhe done first with the detail open. False when
+// the detail was not shown.
+bool Jornada::baixaPeloDetalhe(std::int64_t k, const std::function<void()>& noDetalhe) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    abreLista({k}, 2);
+    m.tela->Q_Titulo_Aberto.Locate("SEQUENCIAL_TITULO_PAGAR", Value(k));
+    bool mostrado = false;
+    u.formularios["F_Pagamento_Titulo_Novo_Baixa_Detalhe"] = [&](ui::TForm& f) {
+        mostrado = true;
+        if (noDetalhe) noDetalhe();
+        f.UserType("DBEdit_Documento", std::to_string(++documentos_));
+        f.UserClick("B_Grava");
+    };
+    const std::string ex = excecao([&] { m.tela->SpeedButton3Click(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the write-off raised: " + ex);
+    if (!mostrado) falha("dialog-shown", "the write-off's detail was not shown: " + u.todas());
+    return mostrado;
+}
+
+// Another user pays part of the title on the same day, by cheque, through
+// the server's settlement, and commits.
+void Jornada::outraSessaoPaga(std::int64_t titulo, Centavos valor) {
+    Mundo& m = *mundo_;
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+    const Value dia(DateTime(Dia(livros_.dia)));
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '1'); COMMIT; END;",
+               {{"id", {}, id}, {"d", DataType::DateTime, dia}});
+    outra->startTransaction();
+    outra->run(
+        "UPDATE TORVO_FIN.TRANSACAO_PAGAMENTO SET SEQUENCIAL_CONTA_CORRENTE = 801, "
+        "CODIGO_ESPECIE_MOVIMENTO = 'CHE', DOCUMENTO = :DOC, NOMINAL = 'ACME LTDA' "
+        "WHERE ID_TRANSACAO_PAGAMENTO = :I",
+        {{"I", {}, id}, {"DOC", {}, Value("OUTRA-" + std::to_string(++documentos_))}});
+    outra->run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+        "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 1, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+        {{"I", {}, id}, {"K", {}, Value(titulo)}, {"B", {}, Value(Reais(valor))}, {"D", DataType::DateTime, dia}});
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULOS(:id); END;", {{"id", {}, id}});
+    outra->commit();
+    Linha l;
+    l.titulo = titulo;
+    l.bruto = l.liquido = valor;
+    l.outraSessao = true;
+    l.dia = livros_.dia;
+    l.movimento = livros_.novoMovimento(801, true, "OUTRA-" + std::to_string(documentos_));
+    tituloAntes_[livros_.grava(l)] = antes;
+    livros_.movimentos.at(l.movimento).chave =
+        m.scalar("SELECT MAX(SEQUENCIAL_MOVIMENTO_BANCARIO) FROM TORVO_FIN.PAGAMENTO_TITULO").asInt();
+}
+
+Centavos Jornada::parteDaOutra(Rng& r, const Titulo& t) {
+    const Centavos parte = 100 + static_cast<Centavos>(sorteio(
+                                     r, static_cast<std::uint64_t>(std::max<Centavos>(1, livros_.aberto(t) - 100))));
+    return std::min(parte, livros_.aberto(t));
 }
 
 }  // namespace settlement::sim

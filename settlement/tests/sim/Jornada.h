@@ -58,6 +58,9 @@ enum class Operacao {
     OutraSessaoNoDetalhe,
     OutraSessaoNaJustificativa,
     OutraSessaoNaModificacao,
+    AtrasadoEmPartesEmDias,
+    AdiantamentoNacionalTituloDolar,
+    OutraSessaoNaBaixaSemMovimento,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -140,11 +143,10 @@ private:
     };
     bool baixaPeloBanco(Rng& r, Baixa b);
     bool convertidosNoDialogo(const Baixa& b) const;
-    void outraPaga(std::int64_t titulo, Centavos valor);
     std::int64_t gravaMovimento(const Baixa& b, const std::string& documento, const std::vector<Linha>& previstas,
                                 std::map<std::int64_t, std::string>& antes);
     bool baixaSemMovimento(Rng& r, int moeda);
-    bool baixaComAdiantamentos(Rng& r);
+    bool baixaComAdiantamentos(Rng& r, int moeda = kReal);
     bool morteNoMeio(Rng& r);
     bool trocaCheque(Rng& r);
     bool chequesRecebidos(Rng& r);
@@ -173,7 +175,8 @@ private:
     // What a settlement's dialog ends with: settled by the books (rows,
     // their title's columns before, the fatura's key), or refused with the
     // message and nothing written. The rows' keys in the books.
-    std::vector<Linha> preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total) const;
+    std::vector<Linha> preparaNacionais(const std::vector<std::int64_t>& titulos, char tipo, Centavos& total,
+                                        Livros::Variante variante = Livros::Variante::A) const;
     std::vector<int> gravaFaturas(const std::vector<Linha>& linhas, const std::map<std::int64_t, std::string>& antes);
     std::int64_t novoAdiantamento(Centavos valor, int moeda = kReal);
     bool cancelaMovimento(Rng& r);
@@ -235,6 +238,23 @@ private:
     std::map<int, std::int64_t> chaveDoEstorno_;
     std::map<int, std::string> transacaoAntesDoEstorno_;
     std::map<int, std::int64_t> chaveDaFatura_;
+
+    // A late title paid in parts on the days before the world's day and on
+    // it; the clocks and the books put on the day given (from the world's).
+    // The paid page lists the days from the first.
+    static constexpr int kPrimeiroDia = -2;
+    bool atrasadoEmPartesEmDias(Rng& r);
+    bool pagaEmPartes(Rng& r, std::int64_t titulo, const std::vector<int>& dias);
+    void noDia(int dia);
+    // A write-off during whose detail another session pays part of the
+    // title and commits.
+    bool baixaSemMovimentoComOutra(Rng& r);
+    bool baixaPeloDetalhe(std::int64_t titulo, const std::function<void()>& noDetalhe);
+    // Another session pays Valor of a national title by cheque from 80100
+    // and commits; the books are told. The value is at most what is open.
+    void outraSessaoPaga(std::int64_t titulo, Centavos valor);
+    // Between 1,00 and what is open of the title.
+    Centavos parteDaOutra(Rng& r, const Titulo& t);
 };
 
 // The steps played on a fresh database whose buckets the day's seed

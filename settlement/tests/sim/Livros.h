@@ -87,6 +87,13 @@ struct Linha {
     char tipo = 'B';     // B bank, N write-off, A advances, T received cheques, C compensation
     bool viva = true;
     bool outraSessao = false;  // written by the other session, with no additions
+    // One of the parts of a title that several cheques of a split pay: where
+    // one cheque ends and the next begins follows the nets of every title
+    // before it, each within rounding, so the part's gross is too.
+    bool parteDeCheques = false;
+    // The day it was settled on, in days from the world's day (0, or a day
+    // before): its late interest is by its own days late.
+    int dia = 0;
     // The first row of a received-cheques or compensation settlement: its
     // rows go together, as one transaction.
     int grupo = 0;
@@ -168,6 +175,9 @@ struct Estorno {
 class Livros {
 public:
     Baldes baldes;
+    // The day the clock shows, in days from the world's day: the rows
+    // prepared now are late or early by that day.
+    int dia = 0;
     std::map<std::int64_t, Titulo> titulos;
     std::map<int, Linha> linhas;
     std::map<int, Movimento> movimentos;
@@ -286,9 +296,18 @@ public:
     enum class Variante { A, B };
     Linha prepara(const Titulo& t, int moedaConta, std::optional<Centavos> brutoDigitado = {},
                   std::optional<double> fatorDigitado = {}, Variante variante = Variante::A) const {
+        return preparaNoDia(t, moedaConta, brutoDigitado, fatorDigitado, dia, variante);
+    }
+    // The same on the day Dia (from the world's day): days late and days
+    // early counted from the title's due date to that day.
+    Linha preparaNoDia(const Titulo& t, int moedaConta, std::optional<Centavos> brutoDigitado,
+                       std::optional<double> fatorDigitado, int noDia, Variante variante = Variante::A) const {
+        const int vencimento = t.vencido ? -t.atraso : t.antecipacao;
+        const int atraso = noDia - vencimento, antecipacao = vencimento - noDia;
         Linha l;
         l.titulo = t.chave;
         l.moeda = moedaConta;
+        l.dia = noDia;
         l.fator = fatorDigitado ? *fatorDigitado : fator(t, moedaConta);
         const Centavos aberto = this->aberto(t);
         l.bruto = brutoDigitado ? *brutoDigitado : Centavo(Reais(aberto) * l.fator);
@@ -300,8 +319,8 @@ public:
         const Centavos juros = quota(t.juros);
         const bool b = variante == Variante::B;
         const Centavos outros = quota(t.despesas) + quota(t.boleto) + (b ? juros : 0);
-        const Centavos multa = t.atraso > 0 ? quota(t.multa) : 0;
-        const Centavos mora = (t.atraso > 0 ? quota(t.moraDiaria * t.atraso) : 0) + (b ? 0 : juros);
+        const Centavos multa = atraso > 0 ? quota(t.multa) : 0;
+        const Centavos mora = (atraso > 0 ? quota(t.moraDiaria * atraso) : 0) + (b ? 0 : juros);
         if (baldes.a1Outros) l.acrescimo += outros;
         if (baldes.a2Outros) l.acrescimo2 += outros;
         if (baldes.a1Multa) l.acrescimo += multa;
@@ -312,7 +331,7 @@ public:
         const Centavos desconto = t.desconto == 0 ? 0
                                   : t.percentual  ? Centavo(Reais(l.bruto) * static_cast<double>(t.desconto) / 10000.0)
                                                   : quota(t.desconto);
-        const Centavos diario = t.antecipacao > 0 ? quota(t.descontoDiario * t.antecipacao) : 0;
+        const Centavos diario = antecipacao > 0 ? quota(t.descontoDiario * antecipacao) : 0;
         if (baldes.d1Abatimento) l.desconto1 += abatimento;
         if (baldes.d2Abatimento) l.desconto2 += abatimento;
         l.abatimento = baldes.d1Abatimento || baldes.d2Abatimento ? abatimento : 0;
@@ -328,9 +347,41 @@ public:
     // the face less the abatement, with the fine and the late interest when
     // late, the interest charged, the other charges and the boleto fee, less
     // the discounts; the buckets the flags leave out are left out.
-    Centavos custoAoTodo(const Titulo& t) const {
-        Linha l = prepara(t, t.moeda, t.valor);
+    Centavos custoAoTodo(const Titulo& t, int noDia = 0) const {
+        Linha l = preparaNoDia(t, t.moeda, t.valor, std::nullopt, noDia);
         return l.liquido;
+    }
+    // What a late title settled in rows of different days costs, in its own
+    // currency: each fixed component once in all, as settling it at once on
+    // its first row's day, and the late interest of each row by its own
+    // days late for its part of the face: a later row adds the days it
+    // came after the first, for its part, in each bucket the interest goes
+    // to.
+    Centavos custoPelosDias(const Titulo& t) const {
+        int primeiro = 0;
+        bool algum = false;
+        for (int id : t.linhas)
+            if (linhas.at(id).viva && (!algum || linhas.at(id).dia < primeiro)) {
+                primeiro = linhas.at(id).dia;
+                algum = true;
+            }
+        Centavos custo = custoAoTodo(t, primeiro);
+        const int baldesDaMora = (baldes.a1Mora ? 1 : 0) + (baldes.a2Mora ? 1 : 0);
+        for (int id : t.linhas) {
+            const Linha& l = linhas.at(id);
+            if (!l.viva || l.dia == primeiro) continue;
+            const double parte = Reais(l.bruto) / l.fator / Reais(t.valor);
+            custo += baldesDaMora * Centavo(Reais(t.moraDiaria) * (l.dia - primeiro) * parte);
+        }
+        return custo;
+    }
+    // The days the title's live rows were settled on are not all one.
+    bool emDiasDiferentes(const Titulo& t) const {
+        for (int id : t.linhas)
+            for (int outra : t.linhas)
+                if (linhas.at(id).viva && linhas.at(outra).viva && linhas.at(id).dia != linhas.at(outra).dia)
+                    return true;
+        return false;
     }
     // The open-value check: the gross may not pass the open face converted
     // into the account's currency, whatever the additions.
@@ -414,7 +465,7 @@ public:
             Centavos Linha::*baldes[] = {&Linha::acrescimo, &Linha::acrescimo2, &Linha::desconto1, &Linha::desconto2,
                                          &Linha::abatimento};
             Centavos dado[5] = {0, 0, 0, 0, 0}, brutoDado = 0;
-            std::vector<Linha> partes;
+            std::vector<std::pair<std::size_t, std::size_t>> onde;
             while (falta > 0 && c < cheques.size()) {
                 const Centavos parte = std::min(falta, noCheque);
                 Linha p = t;
@@ -430,9 +481,12 @@ public:
                 brutoDado += p.bruto;
                 falta -= parte;
                 noCheque -= parte;
+                onde.push_back({c, out[c].size()});
                 out[c].push_back(p);
                 if (noCheque == 0 && ++c < cheques.size()) noCheque = cheques[c];
             }
+            if (onde.size() > 1)
+                for (const auto& [cheque, i] : onde) out[cheque][i].parteDeCheques = true;
         }
         return out;
     }

@@ -205,6 +205,7 @@ public:
     using PagosFixture::contagem;
     using PagosFixture::errors;
     using PagosFixture::outraSessao;
+    using PagosFixture::relogioNoDia;
     using PagosFixture::run;
     using PagosFixture::scalar;
     using PagosFixture::tela;

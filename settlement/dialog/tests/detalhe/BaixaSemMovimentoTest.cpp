@@ -244,38 +244,66 @@ TEST_F(BaixaSemMovimentoTest, TheReceiptIsOfferedAfterTheWriteOff) {
     EXPECT_EQ(contagem("TORVO.CLAUSULA_IN", "CHAVE = 0 AND NUMERO = " + std::to_string(k)), 1);
 }
 
-TEST_F(BaixaSemMovimentoTest, APaymentByAnotherSessionMeanwhileRefusesTheWriteOffAndNothingOfItIsWritten) {
-    const auto k = listaTitulo("2");
+// While the detail is open another user pays part of the title, or all of
+// it, and commits: the write-off reads the open value again inside its
+// transaction and is refused with what the other left, in the currency the
+// open value is read in; nothing of it is written, the other's payment
+// stays.
+struct OutraPaga {
+    const char* caso;
+    std::int64_t indice;  // of the title of 100,00: 1 late with a fine of 5,00, 2 at 5,00 not yet due
+    double pago;          // by the other user, in the title's currency
+    const char* mensagem;
+};
+
+class BaixaSemMovimentoAposOutraSessao : public BaixaSemMovimentoTest,
+                                         public ::testing::WithParamInterface<OutraPaga> {};
+
+TEST_P(BaixaSemMovimentoAposOutraSessao, RefusedWithWhatTheOtherLeftOpenAndNothingOfItIsWritten) {
+    const OutraPaga& c = GetParam();
+    Titulo t;
+    if (c.indice == 2) {
+        taxa(2, Dia(-30), 5.0);
+        t.indice = 2;
+        t.vencimento = Dia(5);
+    }
+    const auto k = listaTitulo("2", t);
     auto outra = outraSessao();
     script.OnModal(detalhe(), [&](ui::TForm& f) {
-        // While the detail is open another user pays 60,00 of the title.
         outra->run(
             "INSERT INTO TORVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
-            "VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, 60, 60)",
-            {{"K", {}, Value(k)}});
+            "VALOR_LIQUIDO) VALUES (:K, SYSDATE, 1, :V, :V)",
+            {{"K", {}, Value(k)}, {"V", {}, Value(c.pago)}});
         f.UserClick("B_Grava");
     });
-    std::string falha;
-    try {
-        tela->SpeedButton3Click(nullptr);
-    } catch (const std::exception& e) {
-        falha = e.what();
-    }
-    // The title owed 40,00 more; the write-off of 100,00 and its fine would
-    // have paid 160,00.
-    EXPECT_NE(falha.find("O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"),
-              std::string::npos)
-        << falha;
-    for (const char* t :
+    script.Expect(ui::DialogKind::Error, c.mensagem);
+    EXPECT_THROW(tela->SpeedButton3Click(nullptr), ui::EAbort);
+    for (const char* tabela :
          {"TORVO_FIN.TRANSACAO_TITULO_PAGAR", "TORVO_FIN.PAGAMENTO_FATURA", "TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
           "TORVO_FIN.TRANSACAO_PAGAMENTO", "TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR"})
-        EXPECT_EQ(contagem(t), 0) << t;
+        EXPECT_EQ(contagem(tabela), 0) << tabela;
     EXPECT_DOUBLE_EQ(
-        scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(), 60);
-    EXPECT_TRUE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                       {{"K", {}, Value(k)}})
-                    .isNull());
+        scalar("SELECT TORVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:K) FROM DUAL", {{"K", {}, Value(k)}}).asDouble(), c.pago);
+    EXPECT_EQ(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                     {{"K", {}, Value(k)}})
+                  .isNull(),
+              c.pago < 100);
 }
+
+// The write-off of 100,00 and its fine would have paid 160,00 where 40,00
+// was left; a cent beyond is beyond; nothing left is nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BaixaSemMovimentoAposOutraSessao,
+    ::testing::Values(
+        OutraPaga{"part", 1, 60,
+                  "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 40,00"},
+        OutraPaga{"cent", 1, 0.01,
+                  "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 99,99"},
+        OutraPaga{"all", 1, 100,
+                  "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00"},
+        OutraPaga{"dollar", 2, 30,
+                  "O Valor da Baixa do Título NF-1 ultrapassa o Valor Aberto! O Saldo disponível é US$ 70,00"}),
+    [](const ::testing::TestParamInfo<OutraPaga>& i) { return std::string(i.param.caso); });
 
 TEST_F(BaixaSemMovimentoTest, AGrossBeyondWhatTheTitleOwesOrBeyondTheColumnIsRefusedInTheDetail) {
     const auto k = listaTitulo("2");

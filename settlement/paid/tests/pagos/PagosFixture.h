@@ -6,6 +6,7 @@
 // otherwise. A case may settle through the real dialog instead, as a user
 // does (instalaDialogo).
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,12 +206,13 @@ protected:
         tela->UserClick("SpeedButton3");
     }
 
-    // The screen shown and its paid page entered on the day.
-    TF_Pagamento_Titulo_Novo& pagos(double dia = Dia(0)) {
+    // The screen shown and its paid page entered on the day (on the days up
+    // to Ate when given).
+    TF_Pagamento_Titulo_Novo& pagos(double dia = Dia(0), std::optional<double> ate = std::nullopt) {
         if (!tela) abre();
         tela->PageControl1->SetActivePage(tela->TabSheet2);
         tela->PageControl1Change(tela->PageControl1);
-        periodo(dia, dia);
+        periodo(dia, ate.value_or(dia));
         return *tela;
     }
     void periodo(double de, double ate) {
@@ -232,10 +234,15 @@ protected:
             if (d.ModalResult() == ui::mrNone) d.UserClick("B_Cancela");
         });
     }
-    // The "Baixas Estornadas" page entered (today's reversals).
-    db::TQuery& estornadas() {
+    // The "Baixas Estornadas" page entered (today's reversals; from the day
+    // Desde to today when given).
+    db::TQuery& estornadas(std::optional<double> desde = std::nullopt) {
         tela->PageControl1->SetActivePage(tela->TabSheet3);
         tela->PageControl1Change(tela->PageControl1);
+        if (desde) {
+            tela->Edt_DataInicial->SetDate(DateTime(*desde));
+            tela->SpB_BaixasEstornadasClick(tela->SpB_BaixasEstornadas);
+        }
         return tela->Qr_Estorno;
     }
     // "&Desfazer" on the current reversal, its question answered Yes.
