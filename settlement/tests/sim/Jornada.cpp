@@ -684,6 +684,24 @@ std::vector<Linha> Jornada::preparaNacionais(const std::vector<std::int64_t>& ti
     return out;
 }
 
+// The titles' net total the received-cheques refusal names for cheques of
+// Valor, when it was shown.
+std::optional<Centavos> Jornada::totalRecusadoDosCheques(Centavos valor) const {
+    const std::string inicio = "Operação não permitida! O valor líquido total do(s) título(s) R$";
+    const std::string fim = " não confere com o valor total R$ " +
+                            platform::FormatFloat("#,###,###,##0.00", Reais(valor)) + " do(s) cheque(s).";
+    for (const std::string& msg : usuario_->mensagens) {
+        if (msg.rfind(inicio, 0) != 0 || msg.size() < inicio.size() + fim.size() ||
+            msg.compare(msg.size() - fim.size(), fim.size(), fim) != 0)
+            continue;
+        std::string numero = msg.substr(inicio.size(), msg.size() - inicio.size() - fim.size());
+        std::erase(numero, '.');
+        std::replace(numero.begin(), numero.end(), ',', '.');
+        return Centavo(std::stod(numero));
+    }
+    return std::nullopt;
+}
+
 // National titles paid with a cheque received from customer 500, of the
 // titles' net total (now and then of another value: refused, nothing
 // written). Each title gets an invoice settlement of what its row holds;
@@ -727,11 +745,16 @@ bool Jornada::chequesRecebidos(Rng& r) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
     }
-    if (diferente) {
-        if (!u.viu("Operação não permitida! O valor líquido total do(s) título(s) R$" +
-                   platform::FormatFloat("#,###,###,##0.00", Reais(total)) + " não confere com o valor total R$ " +
-                   platform::FormatFloat("#,###,###,##0.00", Reais(valor)) + " do(s) cheque(s)."))
-            falha("refusal-message", "cheques of another value than the titles were not refused: " + u.todas());
+    // The refusal names the titles' net total as the rows hold it, which
+    // the books know within the cents each row's rounding leaves: a title
+    // paid in part before takes its shares of what is left.
+    const Centavos folga = 2 * static_cast<Centavos>(titulos.size());
+    const std::optional<Centavos> recusado = totalRecusadoDosCheques(valor);
+    const bool arredondado = !diferente && recusado && *recusado != valor && perto(*recusado, total, folga);
+    if (diferente || arredondado) {
+        if (!recusado || !perto(*recusado, total, folga))
+            falha("refusal-message", "cheques of another value than the titles were not refused with their total R$" +
+                                         platform::FormatFloat("#,###,###,##0.00", Reais(total)) + ": " + u.todas());
         if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refusal");
         return true;
     }

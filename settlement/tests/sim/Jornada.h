@@ -150,6 +150,7 @@ private:
     bool morteNoMeio(Rng& r);
     bool trocaCheque(Rng& r);
     bool chequesRecebidos(Rng& r);
+    std::optional<Centavos> totalRecusadoDosCheques(Centavos valor) const;
     bool compensacao(Rng& r);
     bool modificaBaixa(Rng& r);
     bool atrasadoEmPartes(Rng& r);
