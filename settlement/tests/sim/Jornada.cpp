@@ -109,9 +109,11 @@ const std::vector<std::string>& FalhasConhecidasPorPadrao() {
     // is mended and its cases are to be played by every run.
     static const std::vector<std::string> lista = {
         // A title with an abatement: the settlement takes the open value
-        // without it and no abatement bucket, where the books keep it in the
-        // bucket the company names; a write-off of such a title can cost a
-        // few cents more than settling it at once.
+        // without it and books it in no bucket, where the books keep it in
+        // the bucket the company names, with its own ledger account. So the
+        // open value a refusal names, the gross (a cent of rounding apart)
+        // and the base of a percentage discount differ: such a title costs
+        // the percentage of its abatement more than the books say.
         "abatement-twice",
         // A dollar title paid with a received cheque is paid in dollars
         // (the cheque converted), where the books pay it in reais.
