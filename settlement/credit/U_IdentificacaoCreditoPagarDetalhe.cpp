@@ -50,6 +50,13 @@ void gravaDataIdentificacao(const Value& credito, double total, double valor) {
                      {{"ID", credito}});
 }
 
+const char* const kUltrapassaCredito = "ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !";
+
+bool ultrapassaCredito(double total, double valor) {
+    return platform::roundTo(total, 2, platform::Rounding::HalfAway) >
+           platform::roundTo(valor, 2, platform::Rounding::HalfAway);
+}
+
 }  // namespace
 
 TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(std::string className)
@@ -328,13 +335,22 @@ void DesfazIdentificacaoCredito(const Value& IdPagamentoFatura) {
     }
 }
 
+void ConfereTotalDoCredito(const Value& IdCreditoPagar) {
+    auto total = interno::Abre(kTotalIdentificado, {{"ID_CREDITO_PAGAR", IdCreditoPagar}});
+    auto valor = interno::Abre("SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID",
+                               {{"ID", IdCreditoPagar}});
+    if (!ultrapassaCredito(total->FieldByName("VALOR_TOTAL")->AsFloat(), valor->FieldByName("VALOR")->AsFloat()))
+        return;
+    MessageDlg(kUltrapassaCredito, mtError, mbOK);
+    Abort();
+}
+
 void TF_IdentificacaoCreditoPagarDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
     framework::TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone) return;
     AtualizaTotal();
-    if (platform::roundTo(Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), 2, platform::Rounding::HalfAway) >
-        platform::roundTo(credito().FieldByName("VALOR")->AsFloat(), 2, platform::Rounding::HalfAway)) {
-        MessageDlg("ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !", mtError, mbOK);
+    if (ultrapassaCredito(Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), credito().FieldByName("VALOR")->AsFloat())) {
+        MessageDlg(kUltrapassaCredito, mtError, mbOK);
         Action = caNone;
         Abort();
     }
