@@ -1,5 +1,6 @@
 #include "settlement/credit/U_IdentificacaoCreditoPagarDetalhe.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/SharedDatabase.h"
@@ -461,10 +462,12 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
     d.Desconto2DescontoAte = flag("PAG_DESCONTO2_DESCONTO_ATE");
     d.Desconto2Abatimento = flag("PAG_DESCONTO2_ABATIMENTO");
     d.Desconto2DescontoDiario = flag("PAG_DESCONTO2_DESCONTO_DIARIO");
-    const double agora = core::DataServidor().days();
+    // The server's day, not its hour, as every settlement counts: days early
+    // are whole days, and a discount until today is still given today.
+    const double hoje = std::floor(core::DataServidor().days());
     // The title's values are read already in the credit's terms: factor 1.
     // A title settled before takes the shares of what is left of it.
-    const LinhaDoTitulo l = PreparaLinha(VarianteAcrescimos::B, t, t.ValorBruto, {}, agora, agora, d);
+    const LinhaDoTitulo l = PreparaLinha(VarianteAcrescimos::B, t, t.ValorBruto, {}, hoje, hoje, d);
     w("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     w("VALOR_BRUTO")->SetAsFloat(l.Bruto.Valor());
     w("ACRESCIMO1")->SetAsFloat(l.Acrescimo1.Valor());

@@ -126,6 +126,57 @@ TEST_F(IdentificacaoCreditoTest, ACreditUsedMeanwhileByAnotherSessionPaysOnlyWha
     }
 }
 
+// The credit settles on the server's day, as every settlement does, not at
+// its hour: the days early are whole days and a discount until today is
+// still given. The server's clock is at 10:30. Amounts by hand.
+TEST_F(IdentificacaoCreditoTest, TheDiscountsCountWholeDaysOfTheServersDay) {
+    parametros(1, "PAG_DESCONTO1_DESCONTO_DIARIO", Value(1));
+    parametros(1, "PAG_DESCONTO1_DESCONTO_ATE", Value(1));
+    struct Caso {
+        const char* nome;
+        double vencimento, diario, desconto;
+        const char* tipo;
+        double ate;
+        double desconto1, liquido;  // by hand
+    } casos[] = {
+        // 4 days early at 1,00 a day: 4,00, not the 3,5625 days left of
+        // the hour.
+        {"desconto diario, 4 dias antes", Dia(4), 1, 0, "V", Dia(2), 4, 96},
+        {"desconto ate hoje", Dia(4), 0, 5, "V", Dia(0), 5, 95},
+        {"desconto percentual ate hoje", Dia(4), 0, 2.5, "P", Dia(0), 2.5, 97.5},
+        {"vence hoje", Dia(0), 1, 0, "V", Dia(0), 0, 100},
+    };
+    int documento = 9300;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const std::int64_t c = credito(100, 100, 1, ++documento);
+        Titulo t;
+        t.numero = "NF-" + std::to_string(documento);
+        t.vencimento = k.vencimento;
+        const std::int64_t kt = aberto(t);
+        run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = :V, DESCONTO_DIARIO = :DD, DESCONTO = :DE, "
+            "TIPO_DESCONTO = :TD, DATA_DESCONTO = :DT WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"V", platform::DataType::DateTime, Value(platform::DateTime(k.vencimento))},
+             {"DD", {}, Value(k.diario)},
+             {"DE", {}, Value(k.desconto)},
+             {"TD", {}, Value(k.tipo)},
+             {"DT", platform::DataType::DateTime, Value(platform::DateTime(k.ate))},
+             {"K", {}, Value(kt)}});
+        detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+            baixa(d, 0, std::to_string(kt));
+            d.UserClick("B_Sair");
+        });
+        auto rs =
+            run("SELECT VALOR_BRUTO, NVL(DESCONTO1, 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(kt)}});
+        ASSERT_EQ(rs.rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 100);
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), k.desconto1);
+        EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), k.liquido);
+    }
+}
+
 TEST_F(IdentificacaoCreditoTest, TitlesThatCannotSettleTheCreditAreRefusedAndLeaveNoRow) {
     const std::int64_t c = credito(500);
     Titulo outro;
