@@ -14,6 +14,8 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/ui/DBCtrls.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/credit/U_IdentificacaoCreditoPagar.h"
+#include "settlement/credit/U_IdentificacaoCreditoPagarDetalhe.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Estornar.h"
@@ -186,6 +188,7 @@ const char* Nome(Operacao op) {
     case Operacao::FracionadoCancelaUm: return "split-cheques-cancel-one";
     case Operacao::OutraSessaoNaPergunta: return "take-back-while-another-session-does-it";
     case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
+    case Operacao::Creditos: return "supplier-credits";
     }
     return "?";
 }
@@ -224,7 +227,8 @@ const std::vector<Operacao>& TodasAsOperacoes() {
                                                 Operacao::OutraSessaoNaPergunta,
                                                 Operacao::CotacaoDigitada,
                                                 Operacao::CancelaCadaTitulo,
-                                                Operacao::FracionadoCancelaUm};
+                                                Operacao::FracionadoCancelaUm,
+                                                Operacao::Creditos};
     return todas;
 }
 
@@ -1809,6 +1813,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
         b.falhaServidor = true;
         b.titulos = escolheTitulos(r, kReal, 2);
         return baixaPeloBanco(r, b);
+    case Operacao::Creditos: return creditos(r);
     }
     return false;
 }
@@ -1823,11 +1828,16 @@ void Jornada::confere() {
     };
     std::map<std::int64_t, NoBanco> banco;
     for (const char* tabela : {"TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA"}) {
+        const bool fatura = std::string(tabela) == "TORVO_FIN.PAGAMENTO_FATURA";
+        // A row settled against a supplier credit is in the credit's
+        // currency, which is its title's.
         db::ResultSet rs = m.run(std::string("SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, NVL(ACRESCIMO1, 0), "
                                              "NVL(ACRESCIMO2, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), "
-                                             "VALOR_LIQUIDO, NVL(VALOR_COTACAO, 0) FROM ") +
-                                 tabela);
-        const bool fatura = std::string(tabela) == "TORVO_FIN.PAGAMENTO_FATURA";
+                                             "VALOR_LIQUIDO, NVL(VALOR_COTACAO, 0), ") +
+                                 (fatura ? "(SELECT COUNT(*) FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI "
+                                           "WHERE CI.ID_PAGAMENTO_FATURA = X.ID_PAGAMENTO_FATURA)"
+                                         : "0") +
+                                 " FROM " + tabela + " X");
         for (const auto& row : rs.rows) {
             auto t = livros_.titulos.find(row[0].asInt());
             if (t == livros_.titulos.end()) continue;
@@ -1853,6 +1863,7 @@ void Jornada::confere() {
             const double cotacao = row[7].asDouble();
             l.fator = cotacao > 0 && !(fatura && cotacao == 1) ? cotacao : Livros::fator(t->second, kReal);
             if (fatura && cotacao <= 0) l.fator = Livros::fator(t->second, kReal);
+            if (row[8].asDouble() > 0) l.fator = 1.0;
             n.face += Reais(l.bruto) / l.fator;
             n.pagoNaMoeda += Reais(l.liquido) / l.fator;
             n.linhas.push_back(l);
@@ -2000,6 +2011,22 @@ void Jornada::confere() {
             falha("advance-left", "advance " + a.numero + " of " + reais(a.valor) + " has " + reais(saldo) +
                                       " left where the books say " + reais(livros_.saldo(a)));
     }
+    for (const auto& [k, c] : livros_.creditos) {
+        const db::Binds chave{{"K", {}, Value(k)}};
+        const Value usado = m.scalar(
+            "SELECT NVL(SUM(PF.VALOR_LIQUIDO), 0) FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI JOIN "
+            "TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = CI.ID_PAGAMENTO_FATURA "
+            "WHERE CI.ID_CREDITO_PAGAR = :K",
+            chave);
+        const Centavos saldo = c.valor - Centavo(usado.asDouble());
+        const bool identificado =
+            !m.scalar("SELECT DATA_IDENTIFICACAO FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :K", chave)
+                 .isNull();
+        if (saldo != livros_.saldo(c) || identificado != (saldo == 0))
+            falha("credit-left", "credit " + std::to_string(k) + " of " + reais(c.valor) + " has " + reais(saldo) +
+                                     (identificado ? " left, identified," : " left") + " where the books say " +
+                                     reais(livros_.saldo(c)));
+    }
     std::int64_t movimentos = 0;
     for (const auto& [id, mv] : livros_.movimentos) {
         if (mv.chave <= 0) continue;
@@ -2064,6 +2091,9 @@ std::optional<Falha> Jornada::joga(const Passo& p) {
     } catch (const std::exception& e) {
         falha("no-exception", std::string("the step raised: ") + e.what());
         jogou = true;
+    } catch (...) {
+        falha("no-exception", "the step raised an exception of no known kind: " + usuario_->todas());
+        jogou = true;
     }
     if (jogou) ++jogadas[p.op];
     if (std::getenv("TORVO_SIM_TRACE"))
@@ -2094,6 +2124,177 @@ std::optional<Falha> Joga(const std::vector<Passo>& passos, std::uint64_t sement
     }
     if (jogadas) *jogadas = dia.jogadas;
     return f;
+}
+
+std::int64_t Jornada::novoCredito(Centavos valor, int moeda) {
+    const std::int64_t k = 1 + static_cast<std::int64_t>(livros_.creditos.size());
+    mundo_->credito(k, valor, moeda);
+    livros_.creditos[k] = CreditoFornecedor{k, valor, moeda};
+    return k;
+}
+
+// Another workstation settles the title against the credit, as the
+// credit's detail does, and commits: the row of its open value, its link
+// to the credit, the credit identified when the two totals meet.
+void Jornada::outraUsaCredito(std::int64_t credito, std::int64_t titulo) {
+    Mundo& m = *mundo_;
+    const Titulo& t = livros_.titulo(titulo);
+    Linha l;
+    l.titulo = titulo;
+    l.bruto = l.liquido = livros_.aberto(t);
+    l.moeda = t.moeda;
+    l.tipo = 'K';
+    l.outraSessao = true;
+    l.creditos[credito] = Livros::parteDoCredito(l, livros_.creditos.at(credito));
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    outra->startTransaction();
+    const Value fatura = outra->run("SELECT TORVO_FIN.SQ_PAGAMENTO_FATURA.NEXTVAL FROM DUAL").rows[0][0];
+    outra->run(
+        "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+        "DATA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, USUARIO, DATA_CRIACAO) "
+        "VALUES (:F, :K, 2, :D, :V, :V, 0, 0, 0, 0, USER, SYSDATE)",
+        {{"F", {}, fatura},
+         {"K", {}, Value(titulo)},
+         {"D", DataType::DateTime, Value(DateTime(Dia(0)))},
+         {"V", {}, Value(Reais(l.liquido))}});
+    outra->run(
+        "INSERT INTO TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO (ID_CREDITO_PAGAR_IDENTIFICADO, ID_CREDITO_PAGAR, "
+        "ID_PAGAMENTO_FATURA) VALUES (TORVO_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :C, :F)",
+        {{"C", {}, Value(credito)}, {"F", {}, fatura}});
+    outra->run(
+        "UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = CASE WHEN VALOR = (SELECT SUM(PF.VALOR_LIQUIDO) "
+        "FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI JOIN TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = "
+        "CI.ID_PAGAMENTO_FATURA WHERE CI.ID_CREDITO_PAGAR = :C) THEN TRUNC(SYSDATE) ELSE NULL END "
+        "WHERE ID_CREDITO_PAGAR = :C",
+        {{"C", {}, Value(credito)}});
+    outra->commit();
+    const int id = livros_.grava(l);
+    tituloAntes_[id] = antes;
+    chaveDaFatura_[id] = fatura.asInt();
+}
+
+// Titles of the supplier settled against one of its credits through the
+// credit's detail, one after the other by key: each row the title's open
+// value with its buckets, in the credit's currency (the title's), and the
+// credit falls by the row's net. A title the credit no longer covers is
+// refused and nothing of it written; so is a title of another currency
+// than the credit's. Now and then dollar titles and a dollar credit, and
+// now and then another session settles another title against the same
+// credit while the detail is open: what is left after it is all the
+// first user's titles may take.
+bool Jornada::creditos(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const int moeda = sorteio(r, 4) == 0 ? kDolar : kReal;
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, moeda, 2, Filtro::SemBoletoNemJuros);
+    const bool outraMoeda = sorteio(r, 6) == 0;
+    const bool segundaSessao = !outraMoeda && sorteio(r, 3) == 0;
+    std::vector<Linha> previstas;
+    Centavos total = 0;
+    for (std::int64_t k : titulos) {
+        Linha l = livros_.prepara(livros_.titulo(k), moeda);
+        l.tipo = 'K';
+        total += l.liquido;
+        previstas.push_back(l);
+    }
+    const std::int64_t daOutra = segundaSessao ? novoTitulo(r, moeda, Filtro::Simples) : 0;
+    const Centavos usoDaOutra = daOutra ? livros_.aberto(livros_.titulo(daOutra)) : 0;
+    // A credit of the currency with something left after the other
+    // session's use, or a new one: mostly enough for every title, now and
+    // then short of the last ones.
+    std::int64_t credito = 0;
+    if (!outraMoeda)
+        for (const auto& [k, c] : livros_.creditos)
+            if (c.moeda == moeda && livros_.saldo(c) > usoDaOutra && sorteio(r, 2) == 0) credito = k;
+    if (!credito) {
+        const Centavos precisa = total + usoDaOutra;
+        const bool curto = sorteio(r, 3) == 0;
+        const Centavos falta = 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(total)));
+        const Centavos sobra = static_cast<Centavos>(sorteio(r, 3) * sorteio(r, 5000));
+        const Centavos valor = curto ? std::max<Centavos>(100, precisa - falta) : precisa + sobra;
+        credito = novoCredito(valor, outraMoeda ? (moeda == kReal ? kDolar : kReal) : moeda);
+    }
+    std::map<std::int64_t, std::string> antes;
+    for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
+    auto* lista = ui::Create<TF_IdentificacaoCreditoPagar>(&ui::Application(), "F_IdentificacaoCreditoPagar");
+    lista->AbreCredito(100, DateTime(Dia(0)), static_cast<double>(credito));
+    // What the books say of each title, in order, once the other session
+    // used its part: settled, or refused with the message.
+    std::vector<std::string> recusas(titulos.size());
+    std::string depoisDaOutra;
+    bool mostrado = false;
+    u.formularios["F_IdentificacaoCreditoPagarDetalhe"] = [&](ui::TForm& f) {
+        mostrado = true;
+        auto& d = dynamic_cast<TF_IdentificacaoCreditoPagarDetalhe&>(f);
+        if (daOutra) outraUsaCredito(credito, daOutra);
+        Centavos saldo = livros_.saldo(livros_.creditos.at(credito));
+        for (std::size_t i = 0; i < titulos.size(); ++i) {
+            const Centavos parte = Livros::parteDoCredito(previstas[i], livros_.creditos.at(credito));
+            if (outraMoeda)
+                recusas[i] = "Título pagar de moeda diferente do crédito !";
+            else if (parte > saldo)
+                recusas[i] = "ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !";
+            else
+                saldo -= parte;
+            const std::string livrosAntes = m.livros() + m.foto("TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO");
+            d.ComboBox1->SetItemIndex(0);
+            d.edPesquisa->SetText(std::to_string(titulos[i]));
+            d.edPesquisaChange(d.edPesquisa);
+            const std::size_t vistas = u.mensagens.size();
+            const std::string ex = excecao([&] { d.b_baixarClick(&d); });
+            if (!ex.empty()) falha("no-exception", "the credit's settlement raised: " + ex);
+            if (recusas[i].empty()) continue;
+            bool viu = false;
+            for (std::size_t j = vistas; j < u.mensagens.size(); ++j) viu = viu || u.mensagens[j] == recusas[i];
+            if (!viu)
+                falha("refusal-message", "title " + livros_.titulo(titulos[i]).numero + " was not refused with \"" +
+                                             recusas[i] + "\": " + u.todas());
+            const std::string agora = m.livros() + m.foto("TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO");
+            if (agora != livrosAntes)
+                falha("refusal-writes-nothing", "the credit's refusal of title " + livros_.titulo(titulos[i]).numero +
+                                                    " wrote: " + diferenca(agora, livrosAntes));
+        }
+        d.UserClick("B_Sair");
+    };
+    const std::string ex = excecao([&] { lista->F_IdentificacaoCreditoPagarDetalhe->ShowModal(); });
+    lista->Free();
+    if (!ex.empty()) falha("no-exception", "the credit's detail raised: " + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the credit's detail was not shown: " + u.todas());
+        return false;
+    }
+    for (std::size_t i = 0; i < titulos.size(); ++i) {
+        if (!recusas[i].empty()) continue;
+        const int id = gravaFaturas({previstas[i]}, antes).front();
+        livros_.linhas.at(id).creditos[credito] = Livros::parteDoCredito(previstas[i], livros_.creditos.at(credito));
+    }
+    if (!erro_ && sorteio(r, 3) == 0) {
+        confere();
+        if (!erro_) cancelaCredito(r);
+    }
+    return true;
+}
+
+// One settlement against a credit cancelled from the paid page: its row
+// goes, the credit has that part again, the other rows of the credit stay.
+bool Jornada::cancelaCredito(Rng& r) {
+    Mundo& m = *mundo_;
+    std::vector<int> candidatos;
+    for (const auto& [id, l] : livros_.linhas)
+        if (l.viva && l.tipo == 'K' && chaveDaFatura_[id] > 0) candidatos.push_back(id);
+    if (candidatos.empty()) return false;
+    const int id = candidatos[sorteio(r, candidatos.size())];
+    paginaDeCancelamento();
+    if (!localizaFatura("N", chaveDaFatura_[id])) {
+        falha("paid-list", "the credit's settlement of " + livros_.titulo(livros_.linhas.at(id).titulo).numero +
+                               " is not on the paid page");
+        return true;
+    }
+    const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
+    cancelada(id);
+    return true;
 }
 
 }  // namespace settlement::sim

@@ -55,6 +55,7 @@ enum class Operacao {
     CotacaoDigitada,
     CancelaCadaTitulo,
     FracionadoCancelaUm,
+    Creditos,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -206,6 +207,13 @@ private:
     std::map<int, std::int64_t> chaveDoEstorno_;
     std::map<int, std::string> transacaoAntesDoEstorno_;
     std::map<int, std::int64_t> chaveDaFatura_;
+
+    // Supplier credits, settled against through the credit's detail; the
+    // other session's use of the same credit while it is open.
+    bool creditos(Rng& r);
+    std::int64_t novoCredito(Centavos valor, int moeda);
+    void outraUsaCredito(std::int64_t credito, std::int64_t titulo);
+    bool cancelaCredito(Rng& r);
 };
 
 // The steps played on a fresh database whose buckets the day's seed
