@@ -189,6 +189,7 @@ const char* Nome(Operacao op) {
     case Operacao::OutraSessaoNaPergunta: return "take-back-while-another-session-does-it";
     case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
     case Operacao::Creditos: return "supplier-credits";
+    case Operacao::OutraSessaoNoSeletor: return "advance-picker-while-another-session-uses-it";
     }
     return "?";
 }
@@ -228,7 +229,8 @@ const std::vector<Operacao>& TodasAsOperacoes() {
                                                 Operacao::CotacaoDigitada,
                                                 Operacao::CancelaCadaTitulo,
                                                 Operacao::FracionadoCancelaUm,
-                                                Operacao::Creditos};
+                                                Operacao::Creditos,
+                                                Operacao::OutraSessaoNoSeletor};
     return todas;
 }
 
@@ -1009,6 +1011,8 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
     for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
     abreLista(titulos, 6);
     bool mostrado = false;
+    // The advance another session used while its picker was open.
+    std::int64_t usadoPelaOutra = 0;
     u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
         mostrado = true;
         f.UserType("dbHistBanc", "802");
@@ -1016,10 +1020,14 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
         f.UserFocus("dbHistBanc");
         for (const auto& [k, valor] : usados) {
             const std::string numero = livros_.adiantamentos.at(k).numero;
-            u.formularios["F_Pagamento_Titulo_Novo_Baixa_Adiantamento"] = [numero, this](ui::TForm& p) {
+            u.formularios["F_Pagamento_Titulo_Novo_Baixa_Adiantamento"] = [&, numero, k, valor](ui::TForm& p) {
                 auto& picker = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(p);
                 if (!picker.Q_TitulosAdiantamento.Locate("NUMERO_TITULO", Value(numero)))
                     falha("advance-offered", "advance " + numero + " is not offered");
+                if (outraNoSeletor_ && !usadoPelaOutra && livros_.adiantamentos.at(k).moeda == kReal) {
+                    usadoPelaOutra = k;
+                    outraUsaAdiantamento(r, k, valor);
+                }
                 p.UserClick("b_adicionar");
             };
             f.UserClick("b_add_receber");
@@ -1032,6 +1040,20 @@ bool Jornada::baixaComAdiantamentos(Rng& r) {
     if (!mostrado) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
+    }
+    // What is left of the advance after the other session's use no longer
+    // covers what the user added of it: refused, nothing of it written.
+    if (usadoPelaOutra) {
+        const Adiantamento& a = livros_.adiantamentos.at(usadoPelaOutra);
+        Centavos parte = 0;
+        for (const auto& [k, valor] : usados)
+            if (k == usadoPelaOutra) parte = valor;
+        if (parte > livros_.saldo(a)) {
+            if (!u.viu("O saldo do adiantamento " + a.numero))
+                falha("refusal-message",
+                      "an advance another session used meanwhile was used beyond what is left of it: " + u.todas());
+            return true;
+        }
     }
     // The picker uses each advance up to what is still to cover, in the
     // order added: the books' split.
@@ -1814,6 +1836,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
         b.titulos = escolheTitulos(r, kReal, 2);
         return baixaPeloBanco(r, b);
     case Operacao::Creditos: return creditos(r);
+    case Operacao::OutraSessaoNoSeletor: return outraSessaoNoSeletor(r);
     }
     return false;
 }
@@ -2295,6 +2318,59 @@ bool Jornada::cancelaCredito(Rng& r) {
     if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
     cancelada(id);
     return true;
+}
+
+// Another workstation settles part of a new national title with the
+// advance through the server's packages and commits: mostly leaving less
+// of the advance than Parte, the part the first user is adding, now and
+// then enough.
+void Jornada::outraUsaAdiantamento(Rng& r, std::int64_t adiantamento, Centavos parte) {
+    Mundo& m = *mundo_;
+    const Centavos saldo = livros_.saldo(livros_.adiantamentos.at(adiantamento));
+    const Centavos deixa = sorteio(r, 3) == 0 ? parte : parte / 2;
+    const std::int64_t titulo = novoTitulo(r, kReal, Filtro::Simples);
+    const Centavos usa = std::min(saldo - deixa, livros_.aberto(livros_.titulo(titulo)));
+    if (usa <= 0) return;
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+    const Value dia(DateTime(Dia(0)));
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '6'); COMMIT; END;",
+               {{"id", {}, id}, {"d", DataType::DateTime, dia}});
+    outra->startTransaction();
+    outra->run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+        "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 6, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+        {{"I", {}, id}, {"K", {}, Value(titulo)}, {"B", {}, Value(Reais(usa))}, {"D", DataType::DateTime, dia}});
+    outra->run(
+        "INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_ABERTO_ADIANTAMENTO, VALOR) "
+        "VALUES (1, :I, :K, :A, :S, :B)",
+        {{"I", {}, id},
+         {"K", {}, Value(titulo)},
+         {"A", {}, Value(adiantamento)},
+         {"S", {}, Value(Reais(saldo))},
+         {"B", {}, Value(Reais(usa))}});
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULO_ADIANTAMENTO(:id); END;", {{"id", {}, id}});
+    outra->commit();
+    Linha l;
+    l.titulo = titulo;
+    l.bruto = l.liquido = usa;
+    l.tipo = 'A';
+    l.outraSessao = true;
+    l.adiantamentos[adiantamento] = usa;
+    gravaFaturas({l}, {{titulo, antes}});
+}
+
+// An advance settlement during whose picker another session uses the same
+// advance.
+bool Jornada::outraSessaoNoSeletor(Rng& r) {
+    outraNoSeletor_ = !conhecida("advance-used-meanwhile");
+    const bool jogou = baixaComAdiantamentos(r);
+    outraNoSeletor_ = false;
+    return jogou;
 }
 
 }  // namespace settlement::sim

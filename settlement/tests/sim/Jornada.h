@@ -56,6 +56,7 @@ enum class Operacao {
     CancelaCadaTitulo,
     FracionadoCancelaUm,
     Creditos,
+    OutraSessaoNoSeletor,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -214,6 +215,13 @@ private:
     std::int64_t novoCredito(Centavos valor, int moeda);
     void outraUsaCredito(std::int64_t credito, std::int64_t titulo);
     bool cancelaCredito(Rng& r);
+
+    // Another session, while the advance picker is open, settles another
+    // title with the advance being added; the first user's settlement may
+    // then take only what is left of it.
+    bool outraSessaoNoSeletor(Rng& r);
+    bool outraNoSeletor_ = false;
+    void outraUsaAdiantamento(Rng& r, std::int64_t adiantamento, Centavos parte);
 };
 
 // The steps played on a fresh database whose buckets the day's seed
