@@ -190,6 +190,7 @@ const char* Nome(Operacao op) {
     case Operacao::CancelaComEstornoDaOutra: return "cancel-while-another-session-reverses";
     case Operacao::Creditos: return "supplier-credits";
     case Operacao::OutraSessaoNoSeletor: return "advance-picker-while-another-session-uses-it";
+    case Operacao::OutraSessaoNoSeletorDeCheques: return "cheque-picker-while-another-session-passes-it-on";
     }
     return "?";
 }
@@ -230,7 +231,8 @@ const std::vector<Operacao>& TodasAsOperacoes() {
                                                 Operacao::CancelaCadaTitulo,
                                                 Operacao::FracionadoCancelaUm,
                                                 Operacao::Creditos,
-                                                Operacao::OutraSessaoNoSeletor};
+                                                Operacao::OutraSessaoNoSeletor,
+                                                Operacao::OutraSessaoNoSeletorDeCheques};
     return todas;
 }
 
@@ -717,14 +719,20 @@ bool Jornada::chequesRecebidos(Rng& r) {
     const std::string livrosAntes = m.livros();
     abreLista(titulos, 3);
     bool mostrado = false;
+    // Another session passes the cheque on while its picker is open, or
+    // once it was picked, before the dialog's OK.
+    const bool outraSessao = outraNoSeletorDeCheques_ && !diferente;
+    const bool depoisDoSeletor = outraSessao && sorteio(r, 2) == 0;
     u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
         mostrado = true;
-        u.formularios["F_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro"] = [cheque](ui::TForm& p) {
+        u.formularios["F_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro"] = [&, cheque](ui::TForm& p) {
             p.UserType("Edit1", std::to_string(cheque));
             p.UserFocus("Grid_Cheques");
+            if (outraSessao && !depoisDoSeletor) outraLiquidaCheque(r, cheque);
             p.UserClick("B_OK");
         };
         f.UserClick("btn_AdicionaCheque");
+        if (depoisDoSeletor) outraLiquidaCheque(r, cheque);
         f.UserClick("B_OK");
         if (f.Visible()) f.UserClick("B_Cancela");
     };
@@ -740,6 +748,15 @@ bool Jornada::chequesRecebidos(Rng& r) {
                    platform::FormatFloat("#,###,###,##0.00", Reais(valor)) + " do(s) cheque(s)."))
             falha("refusal-message", "cheques of another value than the titles were not refused: " + u.todas());
         if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refusal");
+        return true;
+    }
+    // A cheque passed on meanwhile is not passed on twice: refused (the
+    // picker no longer takes it, or the liquidation finds it gone), none
+    // of the titles settled.
+    if (outraSessao) {
+        if (!u.viu("já liquidado") && !u.viu("Nenhum Cheque foi informado"))
+            falha("refusal-message",
+                  "a received cheque another session passed on meanwhile was not refused: " + u.todas());
         return true;
     }
     livros_.agrupa(gravaFaturas(previstas, antes), cheque, {});
@@ -1837,6 +1854,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
         return baixaPeloBanco(r, b);
     case Operacao::Creditos: return creditos(r);
     case Operacao::OutraSessaoNoSeletor: return outraSessaoNoSeletor(r);
+    case Operacao::OutraSessaoNoSeletorDeCheques: return outraSessaoNoSeletorDeCheques(r);
     }
     return false;
 }
@@ -2370,6 +2388,76 @@ bool Jornada::outraSessaoNoSeletor(Rng& r) {
     outraNoSeletor_ = !conhecida("advance-used-meanwhile");
     const bool jogou = baixaComAdiantamentos(r);
     outraNoSeletor_ = false;
+    return jogou;
+}
+
+// Another workstation passes the received cheque on for part of a new
+// national title, as a received-cheques settlement does (the invoice
+// settlement, its link to the payment transaction, the cheque's
+// liquidation through the server's packages), and commits.
+void Jornada::outraLiquidaCheque(Rng& r, std::int64_t cheque) {
+    Mundo& m = *mundo_;
+    const std::int64_t titulo = novoTitulo(r, kReal, Filtro::Simples);
+    const Centavos valor = livros_.chequesRecebidos.at(cheque).valor;
+    const Centavos paga = std::min(valor, livros_.aberto(livros_.titulo(titulo)));
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+    const Value dia(DateTime(Dia(0)));
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '3'); COMMIT; END;",
+               {{"id", {}, id}, {"d", DataType::DateTime, dia}});
+    outra->startTransaction();
+    const Value linha = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL FROM DUAL").rows[0][0];
+    const Value fatura = outra->run("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").rows[0][0];
+    const db::Binds b{{"I", {}, id},
+                      {"W", {}, linha},
+                      {"F", {}, fatura},
+                      {"K", {}, Value(titulo)},
+                      {"B", {}, Value(Reais(paga))},
+                      {"D", DataType::DateTime, dia}};
+    outra->run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+        "(:W, :I, :K, 3, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+        b);
+    outra->run(
+        "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+        "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, "
+        "VALOR_COTACAO) VALUES (:F, :K, 3, :B, :B, 0, 0, 0, 0, :D, 1, 1)",
+        b);
+    outra->run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_TITULO_PAGAR, ID_PAGAMENTO_FATURA) "
+        "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, NULL, :K, :W, :F)",
+        b);
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (2, 10)");
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, :I)", {{"I", {}, id}});
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :C)", {{"C", {}, Value(cheque)}});
+    const Value liquidacao = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_LIQUIDACAO_CHEQUE.NEXTVAL FROM DUAL").rows[0][0];
+    outra->run(
+        "BEGIN TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_LIQUIDACAO_CHQ(:L, 1, 1, :D); "
+        "TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_TIPO_BAIXA_CHQ("
+        "TORVO_FIN.SQ_TRANSACAO_TIPO_BAIXA_CHEQUE.NEXTVAL, :L, 3, :V, 0); "
+        "TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.LIQUIDACAO_CHEQUES(:L); END;",
+        {{"L", {}, liquidacao}, {"D", DataType::DateTime, dia}, {"V", {}, Value(Reais(valor))}});
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (2, 10)");
+    outra->commit();
+    Linha l;
+    l.titulo = titulo;
+    l.bruto = l.liquido = paga;
+    l.tipo = 'T';
+    l.outraSessao = true;
+    livros_.agrupa(gravaFaturas({l}, {{titulo, antes}}), cheque, {});
+    livros_.chequesRecebidos.at(cheque).liquidado = true;
+}
+
+// A received-cheques settlement during whose picker another session passes
+// the same cheque on.
+bool Jornada::outraSessaoNoSeletorDeCheques(Rng& r) {
+    outraNoSeletorDeCheques_ = !conhecida("received-cheque-passed-on-meanwhile");
+    const bool jogou = chequesRecebidos(r);
+    outraNoSeletorDeCheques_ = false;
     return jogou;
 }
 

@@ -57,6 +57,7 @@ enum class Operacao {
     FracionadoCancelaUm,
     Creditos,
     OutraSessaoNoSeletor,
+    OutraSessaoNoSeletorDeCheques,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -222,6 +223,11 @@ private:
     bool outraSessaoNoSeletor(Rng& r);
     bool outraNoSeletor_ = false;
     void outraUsaAdiantamento(Rng& r, std::int64_t adiantamento, Centavos parte);
+    // The same at the received-cheque picker: the other session passes the
+    // cheque on for another title, and the first settlement is refused.
+    bool outraSessaoNoSeletorDeCheques(Rng& r);
+    bool outraNoSeletorDeCheques_ = false;
+    void outraLiquidaCheque(Rng& r, std::int64_t cheque);
 };
 
 // The steps played on a fresh database whose buckets the day's seed
