@@ -2338,6 +2338,30 @@ bool Jornada::cancelaCredito(Rng& r) {
     return true;
 }
 
+// Another workstation's payment transaction of the type for part of the
+// title, its work row written, its transaction left open: the keys of the
+// transaction and of the work row.
+std::vector<Value> Jornada::outraTransacao(db::IConnection& outra, int tipo, std::int64_t titulo, Centavos valor) {
+    const Value id = outra.run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+    const Value dia(DateTime(Dia(0)));
+    outra.run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, :t); COMMIT; END;",
+              {{"id", {}, id}, {"d", DataType::DateTime, dia}, {"t", {}, Value(std::to_string(tipo))}});
+    outra.startTransaction();
+    const Value linha = outra.run("SELECT TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL FROM DUAL").rows[0][0];
+    outra.run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+        "(:W, :I, :K, :T, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+        {{"W", {}, linha},
+         {"I", {}, id},
+         {"K", {}, Value(titulo)},
+         {"T", {}, Value(tipo)},
+         {"B", {}, Value(Reais(valor))},
+         {"D", DataType::DateTime, dia}});
+    return {id, linha};
+}
+
 // Another workstation settles part of a new national title with the
 // advance through the server's packages and commits: mostly leaving less
 // of the advance than Parte, the part the first user is adding, now and
@@ -2351,17 +2375,7 @@ void Jornada::outraUsaAdiantamento(Rng& r, std::int64_t adiantamento, Centavos p
     if (usa <= 0) return;
     const std::string antes = colunasDoTitulo(titulo);
     auto outra = m.outraSessao();
-    const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
-    const Value dia(DateTime(Dia(0)));
-    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '6'); COMMIT; END;",
-               {{"id", {}, id}, {"d", DataType::DateTime, dia}});
-    outra->startTransaction();
-    outra->run(
-        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
-        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
-        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
-        "(TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL, :I, :K, 6, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
-        {{"I", {}, id}, {"K", {}, Value(titulo)}, {"B", {}, Value(Reais(usa))}, {"D", DataType::DateTime, dia}});
+    const Value id = outraTransacao(*outra, 6, titulo, usa).front();
     outra->run(
         "INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, "
         "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_ABERTO_ADIANTAMENTO, VALOR) "
@@ -2402,12 +2416,9 @@ void Jornada::outraLiquidaCheque(Rng& r, std::int64_t cheque) {
     const Centavos paga = std::min(valor, livros_.aberto(livros_.titulo(titulo)));
     const std::string antes = colunasDoTitulo(titulo);
     auto outra = m.outraSessao();
-    const Value id = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+    const std::vector<Value> transacao = outraTransacao(*outra, 3, titulo, paga);
+    const Value &id = transacao[0], &linha = transacao[1];
     const Value dia(DateTime(Dia(0)));
-    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, '3'); COMMIT; END;",
-               {{"id", {}, id}, {"d", DataType::DateTime, dia}});
-    outra->startTransaction();
-    const Value linha = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL FROM DUAL").rows[0][0];
     const Value fatura = outra->run("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").rows[0][0];
     const db::Binds b{{"I", {}, id},
                       {"W", {}, linha},
@@ -2415,12 +2426,6 @@ void Jornada::outraLiquidaCheque(Rng& r, std::int64_t cheque) {
                       {"K", {}, Value(titulo)},
                       {"B", {}, Value(Reais(paga))},
                       {"D", DataType::DateTime, dia}};
-    outra->run(
-        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
-        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
-        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
-        "(:W, :I, :K, 3, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
-        b);
     outra->run(
         "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
         "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, "

@@ -228,6 +228,7 @@ private:
     bool outraSessaoNoSeletorDeCheques(Rng& r);
     bool outraNoSeletorDeCheques_ = false;
     void outraLiquidaCheque(Rng& r, std::int64_t cheque);
+    std::vector<Value> outraTransacao(db::IConnection& outra, int tipo, std::int64_t titulo, Centavos valor);
 };
 
 // The steps played on a fresh database whose buckets the day's seed
