@@ -191,6 +191,7 @@ const char* Nome(Operacao op) {
     case Operacao::Creditos: return "supplier-credits";
     case Operacao::OutraSessaoNoSeletor: return "advance-picker-while-another-session-uses-it";
     case Operacao::OutraSessaoNoSeletorDeCheques: return "cheque-picker-while-another-session-passes-it-on";
+    case Operacao::OutraSessaoNaCompensacao: return "compensation-picker-while-another-session-takes-the-receivable";
     }
     return "?";
 }
@@ -232,7 +233,8 @@ const std::vector<Operacao>& TodasAsOperacoes() {
                                                 Operacao::FracionadoCancelaUm,
                                                 Operacao::Creditos,
                                                 Operacao::OutraSessaoNoSeletor,
-                                                Operacao::OutraSessaoNoSeletorDeCheques};
+                                                Operacao::OutraSessaoNoSeletorDeCheques,
+                                                Operacao::OutraSessaoNaCompensacao};
     return todas;
 }
 
@@ -784,17 +786,33 @@ bool Jornada::compensacao(Rng& r) {
     std::map<std::int64_t, std::string> antes;
     for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
     abreLista(titulos, 4);
-    bool mostrado = false;
+    bool mostrado = false, semOk = false;
     u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
         mostrado = true;
         f.UserFocus("dbDocumento");
         f.UserType("dbDocumento", std::to_string(100000 + ++documentos_));
         f.UserFocus("dbNominal");
-        u.formularios["F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao"] = [](ui::TForm& p) {
+        u.formularios["F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao"] = [&](ui::TForm& p) {
+            // Another session takes of the first open receivable while the
+            // list is shown.
+            if (outraNaCompensacao_)
+                for (const auto& [k, rc] : livros_.receber)
+                    if (livros_.abertoReceber(rc) > 0) {
+                        outraCompensa(r, k);
+                        break;
+                    }
             p.UserClick("b_MarcarTodos");
             p.UserClick("btnAdiciona");
         };
         f.UserClick("btn_AdicionaCompensacao");
+        // The receivables no longer cover the titles: the dialog leaves its
+        // OK disabled, and the user gives up.
+        auto* ok = dynamic_cast<ui::TControl*>(f.FindComponent("B_OK"));
+        if (outraNaCompensacao_ && ok && !ok->Enabled()) {
+            semOk = true;
+            f.UserClick("B_Cancela");
+            return;
+        }
         f.UserClick("B_OK");
         if (f.Visible()) f.UserClick("B_Cancela");
     };
@@ -804,6 +822,15 @@ bool Jornada::compensacao(Rng& r) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
     }
+    // What another session left of the receivables is all a compensation
+    // may take; less than the titles' net is not a compensation of them.
+    if (outraNaCompensacao_ && livros_.totalReceber() < total) {
+        if (!semOk)
+            falha("refusal-writes-nothing",
+                  "a compensation went on with receivables another session took meanwhile: " + u.todas());
+        return true;
+    }
+    if (semOk) falha("dialog-ok", "a compensation the receivables cover could not be confirmed: " + u.todas());
     std::map<std::int64_t, Centavos> partes;
     const std::vector<Linha> linhas = livros_.compensa(titulos, partes);
     livros_.agrupa(gravaFaturas(linhas, antes), 0, partes);
@@ -1855,6 +1882,7 @@ bool Jornada::executa(Operacao op, Rng& r) {
     case Operacao::Creditos: return creditos(r);
     case Operacao::OutraSessaoNoSeletor: return outraSessaoNoSeletor(r);
     case Operacao::OutraSessaoNoSeletorDeCheques: return outraSessaoNoSeletorDeCheques(r);
+    case Operacao::OutraSessaoNaCompensacao: return outraSessaoNaCompensacao(r);
     }
     return false;
 }
@@ -2167,6 +2195,21 @@ std::optional<Falha> Joga(const std::vector<Passo>& passos, std::uint64_t sement
     return f;
 }
 
+namespace {
+
+// The books' row of what another session settled: a part of the title's
+// face, gross and net alike, no additions.
+Linha daOutraSessao(std::int64_t titulo, Centavos valor, char tipo) {
+    Linha l;
+    l.titulo = titulo;
+    l.bruto = l.liquido = valor;
+    l.tipo = tipo;
+    l.outraSessao = true;
+    return l;
+}
+
+}  // namespace
+
 std::int64_t Jornada::novoCredito(Centavos valor, int moeda) {
     const std::int64_t k = 1 + static_cast<std::int64_t>(livros_.creditos.size());
     mundo_->credito(k, valor, moeda);
@@ -2180,12 +2223,8 @@ std::int64_t Jornada::novoCredito(Centavos valor, int moeda) {
 void Jornada::outraUsaCredito(std::int64_t credito, std::int64_t titulo) {
     Mundo& m = *mundo_;
     const Titulo& t = livros_.titulo(titulo);
-    Linha l;
-    l.titulo = titulo;
-    l.bruto = l.liquido = livros_.aberto(t);
+    Linha l = daOutraSessao(titulo, livros_.aberto(t), 'K');
     l.moeda = t.moeda;
-    l.tipo = 'K';
-    l.outraSessao = true;
     l.creditos[credito] = Livros::parteDoCredito(l, livros_.creditos.at(credito));
     const std::string antes = colunasDoTitulo(titulo);
     auto outra = m.outraSessao();
@@ -2387,11 +2426,7 @@ void Jornada::outraUsaAdiantamento(Rng& r, std::int64_t adiantamento, Centavos p
          {"B", {}, Value(Reais(usa))}});
     outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULO_ADIANTAMENTO(:id); END;", {{"id", {}, id}});
     outra->commit();
-    Linha l;
-    l.titulo = titulo;
-    l.bruto = l.liquido = usa;
-    l.tipo = 'A';
-    l.outraSessao = true;
+    Linha l = daOutraSessao(titulo, usa, 'A');
     l.adiantamentos[adiantamento] = usa;
     gravaFaturas({l}, {{titulo, antes}});
 }
@@ -2448,12 +2483,7 @@ void Jornada::outraLiquidaCheque(Rng& r, std::int64_t cheque) {
         {{"L", {}, liquidacao}, {"D", DataType::DateTime, dia}, {"V", {}, Value(Reais(valor))}});
     outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (2, 10)");
     outra->commit();
-    Linha l;
-    l.titulo = titulo;
-    l.bruto = l.liquido = paga;
-    l.tipo = 'T';
-    l.outraSessao = true;
-    livros_.agrupa(gravaFaturas({l}, {{titulo, antes}}), cheque, {});
+    livros_.agrupa(gravaFaturas({daOutraSessao(titulo, paga, 'T')}, {{titulo, antes}}), cheque, {});
     livros_.chequesRecebidos.at(cheque).liquidado = true;
 }
 
@@ -2463,6 +2493,44 @@ bool Jornada::outraSessaoNoSeletorDeCheques(Rng& r) {
     outraNoSeletorDeCheques_ = !conhecida("received-cheque-passed-on-meanwhile");
     const bool jogou = chequesRecebidos(r);
     outraNoSeletorDeCheques_ = false;
+    return jogou;
+}
+
+// Another workstation compensates a new national title against the
+// receivable through the server's packages and commits: the smaller of
+// the two open values on both sides.
+void Jornada::outraCompensa(Rng& r, std::int64_t receber) {
+    Mundo& m = *mundo_;
+    const std::int64_t titulo = novoTitulo(r, kReal, Filtro::Simples);
+    const Centavos aberto = livros_.aberto(livros_.titulo(titulo));
+    const Centavos parte = std::min(aberto, livros_.abertoReceber(livros_.receber.at(receber)));
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const std::vector<Value> transacao = outraTransacao(*outra, 4, titulo, aberto);
+    const db::Binds b{
+        {"I", {}, transacao[0]}, {"W", {}, transacao[1]}, {"K", {}, Value(titulo)}, {"B", {}, Value(Reais(aberto))}};
+    outra->run(
+        "INSERT INTO TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO) "
+        "VALUES (:W, :I, :K, :B, 4, :B, :B, :B)",
+        b);
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (7, 10)");
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, :K)", b);
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, :R)", {{"R", {}, Value(receber)}});
+    outra->run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.TITULOPAGARENCONTROCONTAS('I', 1); END;");
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (7, 10)");
+    outra->run("DELETE FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I", b);
+    outra->commit();
+    livros_.receber.at(receber).compensado += parte;
+    livros_.agrupa(gravaFaturas({daOutraSessao(titulo, parte, 'C')}, {{titulo, antes}}), 0, {{receber, parte}});
+}
+
+// A compensation during whose picker another session compensates another
+// title against the same receivable.
+bool Jornada::outraSessaoNaCompensacao(Rng& r) {
+    outraNaCompensacao_ = !conhecida("receivable-taken-meanwhile");
+    const bool jogou = compensacao(r);
+    outraNaCompensacao_ = false;
     return jogou;
 }
 

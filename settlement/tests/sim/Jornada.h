@@ -58,6 +58,7 @@ enum class Operacao {
     Creditos,
     OutraSessaoNoSeletor,
     OutraSessaoNoSeletorDeCheques,
+    OutraSessaoNaCompensacao,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -229,6 +230,12 @@ private:
     bool outraNoSeletorDeCheques_ = false;
     void outraLiquidaCheque(Rng& r, std::int64_t cheque);
     std::vector<Value> outraTransacao(db::IConnection& outra, int tipo, std::int64_t titulo, Centavos valor);
+    // The same at the compensation picker: the other session compensates
+    // another title against the first open receivable, and the first
+    // compensation takes only what is left of it.
+    bool outraSessaoNaCompensacao(Rng& r);
+    bool outraNaCompensacao_ = false;
+    void outraCompensa(Rng& r, std::int64_t receber);
 };
 
 // The steps played on a fresh database whose buckets the day's seed
