@@ -1,5 +1,6 @@
 #include "settlement/credit/U_IdentificacaoCreditoPagarDetalhe.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/SharedDatabase.h"
@@ -48,6 +49,13 @@ void gravaDataIdentificacao(const Value& credito, double total, double valor) {
                          : "UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = NULL,"
                            " USUARIO_IDENTIFICACAO = NULL WHERE ID_CREDITO_PAGAR = :ID",
                      {{"ID", credito}});
+}
+
+const char* const kUltrapassaCredito = "ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !";
+
+bool ultrapassaCredito(double total, double valor) {
+    return platform::roundTo(total, 2, platform::Rounding::HalfAway) >
+           platform::roundTo(valor, 2, platform::Rounding::HalfAway);
 }
 
 }  // namespace
@@ -328,13 +336,22 @@ void DesfazIdentificacaoCredito(const Value& IdPagamentoFatura) {
     }
 }
 
+void ConfereTotalDoCredito(const Value& IdCreditoPagar) {
+    auto total = interno::Abre(kTotalIdentificado, {{"ID_CREDITO_PAGAR", IdCreditoPagar}});
+    auto valor = interno::Abre("SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID",
+                               {{"ID", IdCreditoPagar}});
+    if (!ultrapassaCredito(total->FieldByName("VALOR_TOTAL")->AsFloat(), valor->FieldByName("VALOR")->AsFloat()))
+        return;
+    MessageDlg(kUltrapassaCredito, mtError, mbOK);
+    Abort();
+}
+
 void TF_IdentificacaoCreditoPagarDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
     framework::TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone) return;
     AtualizaTotal();
-    if (platform::roundTo(Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), 2, platform::Rounding::HalfAway) >
-        platform::roundTo(credito().FieldByName("VALOR")->AsFloat(), 2, platform::Rounding::HalfAway)) {
-        MessageDlg("ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !", mtError, mbOK);
+    if (ultrapassaCredito(Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), credito().FieldByName("VALOR")->AsFloat())) {
+        MessageDlg(kUltrapassaCredito, mtError, mbOK);
         Action = caNone;
         Abort();
     }
@@ -445,10 +462,12 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
     d.Desconto2DescontoAte = flag("PAG_DESCONTO2_DESCONTO_ATE");
     d.Desconto2Abatimento = flag("PAG_DESCONTO2_ABATIMENTO");
     d.Desconto2DescontoDiario = flag("PAG_DESCONTO2_DESCONTO_DIARIO");
-    const double agora = core::DataServidor().days();
+    // The server's day, not its hour, as every settlement counts: days early
+    // are whole days, and a discount until today is still given today.
+    const double hoje = std::floor(core::DataServidor().days());
     // The title's values are read already in the credit's terms: factor 1.
     // A title settled before takes the shares of what is left of it.
-    const LinhaDoTitulo l = PreparaLinha(VarianteAcrescimos::B, t, t.ValorBruto, {}, agora, agora, d);
+    const LinhaDoTitulo l = PreparaLinha(VarianteAcrescimos::B, t, t.ValorBruto, {}, hoje, hoje, d);
     w("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     w("VALOR_BRUTO")->SetAsFloat(l.Bruto.Valor());
     w("ACRESCIMO1")->SetAsFloat(l.Acrescimo1.Valor());

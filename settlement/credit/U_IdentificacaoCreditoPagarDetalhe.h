@@ -24,6 +24,11 @@ class TF_IdentificacaoCreditoPagarDetalheTitulo;
 // each credit it counted towards is then identified or pending again, as
 // the detail leaves it after a deletion. Runs in the caller's transaction.
 void DesfazIdentificacaoCredito(const platform::Value& IdPagamentoFatura);
+// A credit pays no more than it is worth: the net total identified with it,
+// read again in the caller's transaction (another session may have used the
+// credit since it was shown), is refused with the detail's closing message
+// when it passes the credit's value.
+void ConfereTotalDoCredito(const platform::Value& IdCreditoPagar);
 
 class TF_IdentificacaoCreditoPagarDetalhe : public framework::TF_DetailGrid2 {
 public:

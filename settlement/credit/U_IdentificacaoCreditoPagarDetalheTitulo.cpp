@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/GlobalDialogs.h"
 #include "payables/ControlesTela.h"
+#include "settlement/credit/U_IdentificacaoCreditoPagarDetalhe.h"
 #include "settlement/U_Pagamento_Titulo_Novo_Interno.h"
 
 namespace settlement {
@@ -116,6 +117,7 @@ void TF_IdentificacaoCreditoPagarDetalheTitulo::GravaCreditoIdentificado(std::ui
         " ID_PAGAMENTO_FATURA) VALUES (TORVO_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :CREDITO, :PAGAMENTO)",
         {{"CREDITO", Credito->FieldByName("ID_CREDITO_PAGAR")->Value()},
          {"PAGAMENTO", MainTable->FieldByName("ID_PAGAMENTO_FATURA")->Value()}});
+    ConfereTotalDoCredito(Credito->FieldByName("ID_CREDITO_PAGAR")->Value());
 }
 
 void TF_IdentificacaoCreditoPagarDetalheTitulo::FormShow(TComponent* Sender) {

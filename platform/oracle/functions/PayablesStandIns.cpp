@@ -549,6 +549,9 @@ void encontroContas(CallContext& c, const std::vector<Value>& a) {
             {{"I", {}, t}, {"L", {}, liquidacao}});
     resto = cents(std::min(totalPagar, totalReceber));
     for (const auto& r : receber.rows) {
+        // A receivable with nothing left (another compensation took it
+        // since it was listed) gives nothing; the next ones give the rest.
+        if (cents(r[1].asDouble()) <= 0) continue;
         const double parte = cents(std::min(resto, r[1].asDouble()));
         if (parte <= 0) break;
         resto -= parte;

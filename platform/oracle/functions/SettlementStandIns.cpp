@@ -285,6 +285,21 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
         if (fator.isNull() || fator.asDouble() <= 0) refuse("Não há cotação para a moeda do adiantamento.");
         return cents(valor * fator.asDouble());
     };
+    // What is left of the advance, read here inside the settlement's
+    // transaction (another session may have used it since the picker showed
+    // it), as the picker reads it: its value less the instalments paid, what
+    // settlements used and what was reimbursed. A part beyond it is refused.
+    auto confereSaldo = [&c](const Value& adiantamento, double parte) {
+        const db::ResultSet s = c.connection.run(
+            "SELECT A.VALOR - NVL((SELECT SUM(VN.VALOR_PAGO) FROM TORVO_MAT.VENCIMENTOS_NOTA VN "
+            "WHERE VN.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR), 0) "
+            "- NVL(TORVO_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(A.SEQUENCIAL_TITULO_PAGAR), 0) "
+            "- NVL(TORVO_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(A.ID_ADIANTAMENTO_FORNECEDOR), 0), "
+            "A.NUMERO_TITULO FROM TORVO_FIN.TITULO_PAGAR A WHERE A.SEQUENCIAL_TITULO_PAGAR = :A",
+            {{"A", {}, adiantamento}});
+        if (!s.rows.empty() && cents(parte) > cents(s.rows[0][0].asDouble()))
+            refuse("O saldo do adiantamento " + toTextValue(s.rows[0][1]).text() + " não cobre o valor usado.");
+    };
     // A row of no amount or less would give back what other rows use.
     for (const auto& ad : adiantamentos.rows)
         if (cents(ad[1].asDouble()) <= 0) refuse("O valor de um adiantamento deve ser maior que zero.");
@@ -297,14 +312,14 @@ void liquidacaoAdiantamento(CallContext& c, const Value& id) {
         double falta = r[4].asDouble();
         while (cents(falta) > 0 && k < adiantamentos.rows.size()) {
             const double usado = std::min(falta, restoAdiantamento);
-            if (usado > 0)
+            if (usado > 0) {
+                const double parte = usadoDoAdiantamento(adiantamentos.rows[k][0], r, usado);
+                confereSaldo(adiantamentos.rows[k][0], parte);
                 c.connection.run(
                     "INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
                     "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (:T, :A, :V, :F)",
-                    {{"T", {}, r[1]},
-                     {"A", {}, adiantamentos.rows[k][0]},
-                     {"V", {}, Value(usadoDoAdiantamento(adiantamentos.rows[k][0], r, usado))},
-                     {"F", {}, fatura}});
+                    {{"T", {}, r[1]}, {"A", {}, adiantamentos.rows[k][0]}, {"V", {}, Value(parte)}, {"F", {}, fatura}});
+            }
             falta -= usado;
             restoAdiantamento -= usado;
             if (cents(restoAdiantamento) <= 0 && ++k < adiantamentos.rows.size())

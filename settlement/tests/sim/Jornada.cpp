@@ -15,6 +15,8 @@
 #include "platform/db/TUpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "settlement/credit/U_IdentificacaoCreditoPagar.h"
+#include "settlement/credit/U_IdentificacaoCreditoPagarDetalhe.h"
 #include "settlement/dialog/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "settlement/paid/U_Pagamento_Titulo_Novo_Estornar.h"
@@ -185,6 +187,10 @@ const char* Nome(Operacao op) {
     case Operacao::AtrasadoEmPartesEmDias: return "late-title-in-parts-on-days";
     case Operacao::AdiantamentoNacionalTituloDolar: return "national-advance-dollar-title";
     case Operacao::OutraSessaoNaBaixaSemMovimento: return "write-off-while-another-session-pays";
+    case Operacao::Creditos: return "supplier-credits";
+    case Operacao::OutraSessaoNoSeletor: return "advance-picker-while-another-session-uses-it";
+    case Operacao::OutraSessaoNoSeletorDeCheques: return "cheque-picker-while-another-session-passes-it-on";
+    case Operacao::OutraSessaoNaCompensacao: return "compensation-picker-while-another-session-takes-the-receivable";
     }
     return "?";
 }
@@ -229,7 +235,11 @@ const std::vector<Operacao>& TodasAsOperacoes() {
                                                 Operacao::OutraSessaoNaModificacao,
                                                 Operacao::AtrasadoEmPartesEmDias,
                                                 Operacao::AdiantamentoNacionalTituloDolar,
-                                                Operacao::OutraSessaoNaBaixaSemMovimento};
+                                                Operacao::OutraSessaoNaBaixaSemMovimento,
+                                                Operacao::Creditos,
+                                                Operacao::OutraSessaoNoSeletor,
+                                                Operacao::OutraSessaoNoSeletorDeCheques,
+                                                Operacao::OutraSessaoNaCompensacao};
     return todas;
 }
 
@@ -730,14 +740,20 @@ bool Jornada::chequesRecebidos(Rng& r) {
     const std::string livrosAntes = m.livros();
     abreLista(titulos, 3);
     bool mostrado = false;
+    // Another session passes the cheque on while its picker is open, or
+    // once it was picked, before the dialog's OK.
+    const bool outraSessao = outraNoSeletorDeCheques_ && !diferente;
+    const bool depoisDoSeletor = outraSessao && sorteio(r, 2) == 0;
     u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
         mostrado = true;
-        u.formularios["F_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro"] = [cheque](ui::TForm& p) {
+        u.formularios["F_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro"] = [&, cheque](ui::TForm& p) {
             p.UserType("Edit1", std::to_string(cheque));
             p.UserFocus("Grid_Cheques");
+            if (outraSessao && !depoisDoSeletor) outraLiquidaCheque(r, cheque);
             p.UserClick("B_OK");
         };
         f.UserClick("btn_AdicionaCheque");
+        if (depoisDoSeletor) outraLiquidaCheque(r, cheque);
         f.UserClick("B_OK");
         if (f.Visible()) f.UserClick("B_Cancela");
     };
@@ -758,6 +774,15 @@ bool Jornada::chequesRecebidos(Rng& r) {
             falha("refusal-message", "cheques of another value than the titles were not refused with their total R$" +
                                          platform::FormatFloat("#,###,###,##0.00", Reais(total)) + ": " + u.todas());
         if (m.livros() != livrosAntes) falha("refusal-writes-nothing", "rows changed after the refusal");
+        return true;
+    }
+    // A cheque passed on meanwhile is not passed on twice: refused (the
+    // picker no longer takes it, or the liquidation finds it gone), none
+    // of the titles settled.
+    if (outraSessao) {
+        if (!u.viu("já liquidado") && !u.viu("Nenhum Cheque foi informado"))
+            falha("refusal-message",
+                  "a received cheque another session passed on meanwhile was not refused: " + u.todas());
         return true;
     }
     livros_.agrupa(gravaFaturas(previstas, antes), cheque, {});
@@ -785,17 +810,33 @@ bool Jornada::compensacao(Rng& r) {
     std::map<std::int64_t, std::string> antes;
     for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
     abreLista(titulos, 4);
-    bool mostrado = false;
+    bool mostrado = false, semOk = false;
     u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
         mostrado = true;
         f.UserFocus("dbDocumento");
         f.UserType("dbDocumento", std::to_string(100000 + ++documentos_));
         f.UserFocus("dbNominal");
-        u.formularios["F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao"] = [](ui::TForm& p) {
+        u.formularios["F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao"] = [&](ui::TForm& p) {
+            // Another session takes of the first open receivable while the
+            // list is shown.
+            if (outraNaCompensacao_)
+                for (const auto& [k, rc] : livros_.receber)
+                    if (livros_.abertoReceber(rc) > 0) {
+                        outraCompensa(r, k);
+                        break;
+                    }
             p.UserClick("b_MarcarTodos");
             p.UserClick("btnAdiciona");
         };
         f.UserClick("btn_AdicionaCompensacao");
+        // The receivables no longer cover the titles: the dialog leaves its
+        // OK disabled, and the user gives up.
+        auto* ok = dynamic_cast<ui::TControl*>(f.FindComponent("B_OK"));
+        if (outraNaCompensacao_ && ok && !ok->Enabled()) {
+            semOk = true;
+            f.UserClick("B_Cancela");
+            return;
+        }
         f.UserClick("B_OK");
         if (f.Visible()) f.UserClick("B_Cancela");
     };
@@ -805,6 +846,15 @@ bool Jornada::compensacao(Rng& r) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
     }
+    // What another session left of the receivables is all a compensation
+    // may take; less than the titles' net is not a compensation of them.
+    if (outraNaCompensacao_ && livros_.totalReceber() < total) {
+        if (!semOk)
+            falha("refusal-writes-nothing",
+                  "a compensation went on with receivables another session took meanwhile: " + u.todas());
+        return true;
+    }
+    if (semOk) falha("dialog-ok", "a compensation the receivables cover could not be confirmed: " + u.todas());
     std::map<std::int64_t, Centavos> partes;
     const std::vector<Linha> linhas = livros_.compensa(titulos, partes);
     livros_.agrupa(gravaFaturas(linhas, antes), 0, partes);
@@ -1026,6 +1076,8 @@ bool Jornada::baixaComAdiantamentos(Rng& r, int moedaDosTitulos) {
     for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
     abreLista(titulos, 6);
     bool mostrado = false;
+    // The advance another session used while its picker was open.
+    std::int64_t usadoPelaOutra = 0;
     u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
         mostrado = true;
         f.UserType("dbHistBanc", "802");
@@ -1033,10 +1085,14 @@ bool Jornada::baixaComAdiantamentos(Rng& r, int moedaDosTitulos) {
         f.UserFocus("dbHistBanc");
         for (const auto& [k, valor] : usados) {
             const std::string numero = livros_.adiantamentos.at(k).numero;
-            u.formularios["F_Pagamento_Titulo_Novo_Baixa_Adiantamento"] = [numero, this](ui::TForm& p) {
+            u.formularios["F_Pagamento_Titulo_Novo_Baixa_Adiantamento"] = [&, numero, k, valor](ui::TForm& p) {
                 auto& picker = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(p);
                 if (!picker.Q_TitulosAdiantamento.Locate("NUMERO_TITULO", Value(numero)))
                     falha("advance-offered", "advance " + numero + " is not offered");
+                if (outraNoSeletor_ && !usadoPelaOutra && livros_.adiantamentos.at(k).moeda == kReal) {
+                    usadoPelaOutra = k;
+                    outraUsaAdiantamento(r, k, valor);
+                }
                 p.UserClick("b_adicionar");
             };
             f.UserClick("b_add_receber");
@@ -1049,6 +1105,20 @@ bool Jornada::baixaComAdiantamentos(Rng& r, int moedaDosTitulos) {
     if (!mostrado) {
         falha("dialog-shown", "the settlement dialog was not shown: " + u.todas());
         return false;
+    }
+    // What is left of the advance after the other session's use no longer
+    // covers what the user added of it: refused, nothing of it written.
+    if (usadoPelaOutra) {
+        const Adiantamento& a = livros_.adiantamentos.at(usadoPelaOutra);
+        Centavos parte = 0;
+        for (const auto& [k, valor] : usados)
+            if (k == usadoPelaOutra) parte = valor;
+        if (parte > livros_.saldo(a)) {
+            if (!u.viu("O saldo do adiantamento " + a.numero))
+                falha("refusal-message",
+                      "an advance another session used meanwhile was used beyond what is left of it: " + u.todas());
+            return true;
+        }
     }
     // The picker uses each advance up to what is still to cover, in the
     // order added: the books' split.
@@ -1977,6 +2047,10 @@ bool Jornada::executa(Operacao op, Rng& r) {
     case Operacao::AtrasadoEmPartesEmDias: return atrasadoEmPartesEmDias(r);
     case Operacao::AdiantamentoNacionalTituloDolar: return baixaComAdiantamentos(r, kDolar);
     case Operacao::OutraSessaoNaBaixaSemMovimento: return baixaSemMovimentoComOutra(r);
+    case Operacao::Creditos: return creditos(r);
+    case Operacao::OutraSessaoNoSeletor: return outraSessaoNoSeletor(r);
+    case Operacao::OutraSessaoNoSeletorDeCheques: return outraSessaoNoSeletorDeCheques(r);
+    case Operacao::OutraSessaoNaCompensacao: return outraSessaoNaCompensacao(r);
     }
     return false;
 }
@@ -1991,11 +2065,16 @@ void Jornada::confere() {
     };
     std::map<std::int64_t, NoBanco> banco;
     for (const char* tabela : {"TORVO_FIN.PAGAMENTO_TITULO", "TORVO_FIN.PAGAMENTO_FATURA"}) {
+        const bool fatura = std::string(tabela) == "TORVO_FIN.PAGAMENTO_FATURA";
+        // A row settled against a supplier credit is in the credit's
+        // currency, which is its title's.
         db::ResultSet rs = m.run(std::string("SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, NVL(ACRESCIMO1, 0), "
                                              "NVL(ACRESCIMO2, 0), NVL(DESCONTO1, 0), NVL(DESCONTO2, 0), "
-                                             "VALOR_LIQUIDO, NVL(VALOR_COTACAO, 0) FROM ") +
-                                 tabela);
-        const bool fatura = std::string(tabela) == "TORVO_FIN.PAGAMENTO_FATURA";
+                                             "VALOR_LIQUIDO, NVL(VALOR_COTACAO, 0), ") +
+                                 (fatura ? "(SELECT COUNT(*) FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI "
+                                           "WHERE CI.ID_PAGAMENTO_FATURA = X.ID_PAGAMENTO_FATURA)"
+                                         : "0") +
+                                 " FROM " + tabela + " X");
         for (const auto& row : rs.rows) {
             auto t = livros_.titulos.find(row[0].asInt());
             if (t == livros_.titulos.end()) continue;
@@ -2021,6 +2100,7 @@ void Jornada::confere() {
             const double cotacao = row[7].asDouble();
             l.fator = cotacao > 0 && !(fatura && cotacao == 1) ? cotacao : Livros::fator(t->second, kReal);
             if (fatura && cotacao <= 0) l.fator = Livros::fator(t->second, kReal);
+            if (row[8].asDouble() > 0) l.fator = 1.0;
             n.face += Reais(l.bruto) / l.fator;
             n.pagoNaMoeda += Reais(l.liquido) / l.fator;
             n.linhas.push_back(l);
@@ -2175,6 +2255,22 @@ void Jornada::confere() {
             falha("advance-left", "advance " + a.numero + " of " + reais(a.valor) + " has " + reais(saldo) +
                                       " left where the books say " + reais(livros_.saldo(a)));
     }
+    for (const auto& [k, c] : livros_.creditos) {
+        const db::Binds chave{{"K", {}, Value(k)}};
+        const Value usado = m.scalar(
+            "SELECT NVL(SUM(PF.VALOR_LIQUIDO), 0) FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI JOIN "
+            "TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = CI.ID_PAGAMENTO_FATURA "
+            "WHERE CI.ID_CREDITO_PAGAR = :K",
+            chave);
+        const Centavos saldo = c.valor - Centavo(usado.asDouble());
+        const bool identificado =
+            !m.scalar("SELECT DATA_IDENTIFICACAO FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :K", chave)
+                 .isNull();
+        if (saldo != livros_.saldo(c) || identificado != (saldo == 0))
+            falha("credit-left", "credit " + std::to_string(k) + " of " + reais(c.valor) + " has " + reais(saldo) +
+                                     (identificado ? " left, identified," : " left") + " where the books say " +
+                                     reais(livros_.saldo(c)));
+    }
     std::int64_t movimentos = 0;
     for (const auto& [id, mv] : livros_.movimentos) {
         if (mv.chave <= 0) continue;
@@ -2238,6 +2334,9 @@ std::optional<Falha> Jornada::joga(const Passo& p) {
         jogou = executa(p.op, r);
     } catch (const std::exception& e) {
         falha("no-exception", std::string("the step raised: ") + e.what());
+        jogou = true;
+    } catch (...) {
+        falha("no-exception", "the step raised an exception of no known kind: " + usuario_->todas());
         jogou = true;
     }
     if (jogou) ++jogadas[p.op];
@@ -2410,6 +2509,346 @@ Centavos Jornada::parteDaOutra(Rng& r, const Titulo& t) {
     const Centavos parte = 100 + static_cast<Centavos>(sorteio(
                                      r, static_cast<std::uint64_t>(std::max<Centavos>(1, livros_.aberto(t) - 100))));
     return std::min(parte, livros_.aberto(t));
+}
+
+namespace {
+
+// The books' row of what another session settled: a part of the title's
+// face, gross and net alike, no additions.
+Linha daOutraSessao(std::int64_t titulo, Centavos valor, char tipo) {
+    Linha l;
+    l.titulo = titulo;
+    l.bruto = l.liquido = valor;
+    l.tipo = tipo;
+    l.outraSessao = true;
+    return l;
+}
+
+}  // namespace
+
+std::int64_t Jornada::novoCredito(Centavos valor, int moeda) {
+    const std::int64_t k = 1 + static_cast<std::int64_t>(livros_.creditos.size());
+    mundo_->credito(k, valor, moeda);
+    livros_.creditos[k] = CreditoFornecedor{k, valor, moeda};
+    return k;
+}
+
+// Another workstation settles the title against the credit, as the
+// credit's detail does, and commits: the row of its open value, its link
+// to the credit, the credit identified when the two totals meet.
+void Jornada::outraUsaCredito(std::int64_t credito, std::int64_t titulo) {
+    Mundo& m = *mundo_;
+    const Titulo& t = livros_.titulo(titulo);
+    Linha l = daOutraSessao(titulo, livros_.aberto(t), 'K');
+    l.moeda = t.moeda;
+    l.creditos[credito] = Livros::parteDoCredito(l, livros_.creditos.at(credito));
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    outra->startTransaction();
+    const Value fatura = outra->run("SELECT TORVO_FIN.SQ_PAGAMENTO_FATURA.NEXTVAL FROM DUAL").rows[0][0];
+    outra->run(
+        "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+        "DATA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, USUARIO, DATA_CRIACAO) "
+        "VALUES (:F, :K, 2, :D, :V, :V, 0, 0, 0, 0, USER, SYSDATE)",
+        {{"F", {}, fatura},
+         {"K", {}, Value(titulo)},
+         {"D", DataType::DateTime, Value(DateTime(Dia(0)))},
+         {"V", {}, Value(Reais(l.liquido))}});
+    outra->run(
+        "INSERT INTO TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO (ID_CREDITO_PAGAR_IDENTIFICADO, ID_CREDITO_PAGAR, "
+        "ID_PAGAMENTO_FATURA) VALUES (TORVO_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :C, :F)",
+        {{"C", {}, Value(credito)}, {"F", {}, fatura}});
+    outra->run(
+        "UPDATE TORVO_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = CASE WHEN VALOR = (SELECT SUM(PF.VALOR_LIQUIDO) "
+        "FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO CI JOIN TORVO_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = "
+        "CI.ID_PAGAMENTO_FATURA WHERE CI.ID_CREDITO_PAGAR = :C) THEN TRUNC(SYSDATE) ELSE NULL END "
+        "WHERE ID_CREDITO_PAGAR = :C",
+        {{"C", {}, Value(credito)}});
+    outra->commit();
+    const int id = livros_.grava(l);
+    tituloAntes_[id] = antes;
+    chaveDaFatura_[id] = fatura.asInt();
+}
+
+// Titles of the supplier settled against one of its credits through the
+// credit's detail, one after the other by key: each row the title's open
+// value with its buckets, in the credit's currency (the title's), and the
+// credit falls by the row's net. A title the credit no longer covers is
+// refused and nothing of it written; so is a title of another currency
+// than the credit's. Now and then dollar titles and a dollar credit, and
+// now and then another session settles another title against the same
+// credit while the detail is open: what is left after it is all the
+// first user's titles may take.
+bool Jornada::creditos(Rng& r) {
+    Mundo& m = *mundo_;
+    Usuario& u = *usuario_;
+    const int moeda = sorteio(r, 4) == 0 ? kDolar : kReal;
+    const std::vector<std::int64_t> titulos = escolheTitulos(r, moeda, 2);
+    const bool outraMoeda = sorteio(r, 6) == 0;
+    const bool segundaSessao = !outraMoeda && sorteio(r, 3) == 0;
+    std::vector<Linha> previstas;
+    Centavos total = 0;
+    // The credit's detail prepares its rows by the dialog's variant.
+    for (std::int64_t k : titulos) {
+        Linha l = livros_.prepara(livros_.titulo(k), moeda, std::nullopt, std::nullopt, Livros::Variante::B);
+        l.tipo = 'K';
+        total += l.liquido;
+        previstas.push_back(l);
+    }
+    const std::int64_t daOutra = segundaSessao ? novoTitulo(r, moeda, Filtro::Simples) : 0;
+    const Centavos usoDaOutra = daOutra ? livros_.aberto(livros_.titulo(daOutra)) : 0;
+    // A credit of the currency with something left after the other
+    // session's use, or a new one: mostly enough for every title, now and
+    // then short of the last ones.
+    std::int64_t credito = 0;
+    if (!outraMoeda)
+        for (const auto& [k, c] : livros_.creditos)
+            if (c.moeda == moeda && livros_.saldo(c) > usoDaOutra && sorteio(r, 2) == 0) credito = k;
+    if (!credito) {
+        const Centavos precisa = total + usoDaOutra;
+        const bool curto = sorteio(r, 3) == 0;
+        const Centavos falta = 1 + static_cast<Centavos>(sorteio(r, static_cast<std::uint64_t>(total)));
+        const Centavos sobra = static_cast<Centavos>(sorteio(r, 3) * sorteio(r, 5000));
+        const Centavos valor = curto ? std::max<Centavos>(100, precisa - falta) : precisa + sobra;
+        credito = novoCredito(valor, outraMoeda ? (moeda == kReal ? kDolar : kReal) : moeda);
+    }
+    std::map<std::int64_t, std::string> antes;
+    for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
+    auto* lista = ui::Create<TF_IdentificacaoCreditoPagar>(&ui::Application(), "F_IdentificacaoCreditoPagar");
+    lista->AbreCredito(100, DateTime(Dia(0)), static_cast<double>(credito));
+    // What the books say of each title, in order, once the other session
+    // used its part: settled, or refused with the message.
+    std::vector<std::string> recusas(titulos.size());
+    std::string depoisDaOutra;
+    bool mostrado = false;
+    u.formularios["F_IdentificacaoCreditoPagarDetalhe"] = [&](ui::TForm& f) {
+        mostrado = true;
+        auto& d = dynamic_cast<TF_IdentificacaoCreditoPagarDetalhe&>(f);
+        if (daOutra) outraUsaCredito(credito, daOutra);
+        Centavos saldo = livros_.saldo(livros_.creditos.at(credito));
+        for (std::size_t i = 0; i < titulos.size(); ++i) {
+            const Centavos parte = Livros::parteDoCredito(previstas[i], livros_.creditos.at(credito));
+            if (outraMoeda)
+                recusas[i] = "Título pagar de moeda diferente do crédito !";
+            else if (parte > saldo)
+                recusas[i] = "ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !";
+            else
+                saldo -= parte;
+            const std::string livrosAntes = m.livros() + m.foto("TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO");
+            d.ComboBox1->SetItemIndex(0);
+            d.edPesquisa->SetText(std::to_string(titulos[i]));
+            d.edPesquisaChange(d.edPesquisa);
+            const std::size_t vistas = u.mensagens.size();
+            const std::string ex = excecao([&] { d.b_baixarClick(&d); });
+            if (!ex.empty()) falha("no-exception", "the credit's settlement raised: " + ex);
+            if (recusas[i].empty()) continue;
+            bool viu = false;
+            for (std::size_t j = vistas; j < u.mensagens.size(); ++j) viu = viu || u.mensagens[j] == recusas[i];
+            if (!viu)
+                falha("refusal-message", "title " + livros_.titulo(titulos[i]).numero + " was not refused with \"" +
+                                             recusas[i] + "\": " + u.todas());
+            const std::string agora = m.livros() + m.foto("TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO");
+            if (agora != livrosAntes)
+                falha("refusal-writes-nothing", "the credit's refusal of title " + livros_.titulo(titulos[i]).numero +
+                                                    " wrote: " + diferenca(agora, livrosAntes));
+        }
+        d.UserClick("B_Sair");
+    };
+    const std::string ex = excecao([&] { lista->F_IdentificacaoCreditoPagarDetalhe->ShowModal(); });
+    lista->Free();
+    if (!ex.empty()) falha("no-exception", "the credit's detail raised: " + ex);
+    if (!mostrado) {
+        falha("dialog-shown", "the credit's detail was not shown: " + u.todas());
+        return false;
+    }
+    for (std::size_t i = 0; i < titulos.size(); ++i) {
+        if (!recusas[i].empty()) continue;
+        const int id = gravaFaturas({previstas[i]}, antes).front();
+        livros_.linhas.at(id).creditos[credito] = Livros::parteDoCredito(previstas[i], livros_.creditos.at(credito));
+    }
+    if (!erro_ && sorteio(r, 3) == 0) {
+        confere();
+        if (!erro_) cancelaCredito(r);
+    }
+    return true;
+}
+
+// One settlement against a credit cancelled from the paid page: its row
+// goes, the credit has that part again, the other rows of the credit stay.
+bool Jornada::cancelaCredito(Rng& r) {
+    Mundo& m = *mundo_;
+    std::vector<int> candidatos;
+    for (const auto& [id, l] : livros_.linhas)
+        if (l.viva && l.tipo == 'K' && chaveDaFatura_[id] > 0) candidatos.push_back(id);
+    if (candidatos.empty()) return false;
+    const int id = candidatos[sorteio(r, candidatos.size())];
+    paginaDeCancelamento();
+    if (!localizaFatura("N", chaveDaFatura_[id])) {
+        falha("paid-list", "the credit's settlement of " + livros_.titulo(livros_.linhas.at(id).titulo).numero +
+                               " is not on the paid page");
+        return true;
+    }
+    const std::string ex = excecao([&] { m.tela->SpeedButton2Click(nullptr); });
+    if (!ex.empty()) falha("no-exception", "the cancellation raised: " + ex);
+    cancelada(id);
+    return true;
+}
+
+// Another workstation's payment transaction of the type for part of the
+// title, its work row written, its transaction left open: the keys of the
+// transaction and of the work row.
+std::vector<Value> Jornada::outraTransacao(db::IConnection& outra, int tipo, std::int64_t titulo, Centavos valor) {
+    const Value id = outra.run("SELECT TORVO_FIN.SQ_TRANSACAO_PAGAMENTO.NEXTVAL FROM DUAL").rows[0][0];
+    const Value dia(DateTime(Dia(0)));
+    outra.run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.GERA_TRANSACAO_PAGAMENTO(:id, 1, 1, :d, :t); COMMIT; END;",
+              {{"id", {}, id}, {"d", DataType::DateTime, dia}, {"t", {}, Value(std::to_string(tipo))}});
+    outra.startTransaction();
+    const Value linha = outra.run("SELECT TORVO_FIN.SQ_TRANSACAO_TITULO_PAGAR.NEXTVAL FROM DUAL").rows[0][0];
+    outra.run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, "
+        "DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, VALOR_COTACAO, VALOR_ABERTO, VALOR_BRUTO2) VALUES "
+        "(:W, :I, :K, :T, :B, :B, 0, 0, 0, 0, :D, 1, 1, :B, :B)",
+        {{"W", {}, linha},
+         {"I", {}, id},
+         {"K", {}, Value(titulo)},
+         {"T", {}, Value(tipo)},
+         {"B", {}, Value(Reais(valor))},
+         {"D", DataType::DateTime, dia}});
+    return {id, linha};
+}
+
+// Another workstation settles part of a new national title with the
+// advance through the server's packages and commits: mostly leaving less
+// of the advance than Parte, the part the first user is adding, now and
+// then enough.
+void Jornada::outraUsaAdiantamento(Rng& r, std::int64_t adiantamento, Centavos parte) {
+    Mundo& m = *mundo_;
+    const Centavos saldo = livros_.saldo(livros_.adiantamentos.at(adiantamento));
+    const Centavos deixa = sorteio(r, 3) == 0 ? parte : parte / 2;
+    const std::int64_t titulo = novoTitulo(r, kReal, Filtro::Simples);
+    const Centavos usa = std::min(saldo - deixa, livros_.aberto(livros_.titulo(titulo)));
+    if (usa <= 0) return;
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const Value id = outraTransacao(*outra, 6, titulo, usa).front();
+    outra->run(
+        "INSERT INTO TORVO_FIN.TEMP_PAG_ADIANTAMENTOS (ID_TEMP_PAG_ADIANTAMENTOS, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_ABERTO_ADIANTAMENTO, VALOR) "
+        "VALUES (1, :I, :K, :A, :S, :B)",
+        {{"I", {}, id},
+         {"K", {}, Value(titulo)},
+         {"A", {}, Value(adiantamento)},
+         {"S", {}, Value(Reais(saldo))},
+         {"B", {}, Value(Reais(usa))}});
+    outra->run("BEGIN TORVO_FIN.PKG_TRANSACAO_PAGAMENTO.LIQUIDACAO_TITULO_ADIANTAMENTO(:id); END;", {{"id", {}, id}});
+    outra->commit();
+    Linha l = daOutraSessao(titulo, usa, 'A');
+    l.adiantamentos[adiantamento] = usa;
+    gravaFaturas({l}, {{titulo, antes}});
+}
+
+// An advance settlement during whose picker another session uses the same
+// advance.
+bool Jornada::outraSessaoNoSeletor(Rng& r) {
+    outraNoSeletor_ = !conhecida("advance-used-meanwhile");
+    const bool jogou = baixaComAdiantamentos(r);
+    outraNoSeletor_ = false;
+    return jogou;
+}
+
+// Another workstation passes the received cheque on for part of a new
+// national title, as a received-cheques settlement does (the invoice
+// settlement, its link to the payment transaction, the cheque's
+// liquidation through the server's packages), and commits.
+void Jornada::outraLiquidaCheque(Rng& r, std::int64_t cheque) {
+    Mundo& m = *mundo_;
+    const std::int64_t titulo = novoTitulo(r, kReal, Filtro::Simples);
+    const Centavos valor = livros_.chequesRecebidos.at(cheque).valor;
+    const Centavos paga = std::min(valor, livros_.aberto(livros_.titulo(titulo)));
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const std::vector<Value> transacao = outraTransacao(*outra, 3, titulo, paga);
+    const Value &id = transacao[0], &linha = transacao[1];
+    const Value dia(DateTime(Dia(0)));
+    const Value fatura = outra->run("SELECT TORVO_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL FROM DUAL").rows[0][0];
+    const db::Binds b{{"I", {}, id},
+                      {"W", {}, linha},
+                      {"F", {}, fatura},
+                      {"K", {}, Value(titulo)},
+                      {"B", {}, Value(Reais(paga))},
+                      {"D", DataType::DateTime, dia}};
+    outra->run(
+        "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, CODIGO_TIPO_BAIXA, "
+        "VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, MOEDA_PAGAMENTO, "
+        "VALOR_COTACAO) VALUES (:F, :K, 3, :B, :B, 0, 0, 0, 0, :D, 1, 1)",
+        b);
+    outra->run(
+        "INSERT INTO TORVO_FIN.TRANSACAO_PAGAR_EFETUADA (ID_TRANSACAO_PAGAR_EFETUADA, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_TITULO_PAGAR, ID_PAGAMENTO_FATURA) "
+        "VALUES (TORVO_FIN.SQ_TRANSACAO_PAGAR_EFETUADA.NEXTVAL, :I, NULL, :K, :W, :F)",
+        b);
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (2, 10)");
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, :I)", {{"I", {}, id}});
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :C)", {{"C", {}, Value(cheque)}});
+    const Value liquidacao = outra->run("SELECT TORVO_FIN.SQ_TRANSACAO_LIQUIDACAO_CHEQUE.NEXTVAL FROM DUAL").rows[0][0];
+    outra->run(
+        "BEGIN TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_LIQUIDACAO_CHQ(:L, 1, 1, :D); "
+        "TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_TIPO_BAIXA_CHQ("
+        "TORVO_FIN.SQ_TRANSACAO_TIPO_BAIXA_CHEQUE.NEXTVAL, :L, 3, :V, 0); "
+        "TORVO_FIN.PKG_TRANSACAO_LIQUIDACAO_CHQ.LIQUIDACAO_CHEQUES(:L); END;",
+        {{"L", {}, liquidacao}, {"D", DataType::DateTime, dia}, {"V", {}, Value(Reais(valor))}});
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (2, 10)");
+    outra->commit();
+    livros_.agrupa(gravaFaturas({daOutraSessao(titulo, paga, 'T')}, {{titulo, antes}}), cheque, {});
+    livros_.chequesRecebidos.at(cheque).liquidado = true;
+}
+
+// A received-cheques settlement during whose picker another session passes
+// the same cheque on.
+bool Jornada::outraSessaoNoSeletorDeCheques(Rng& r) {
+    outraNoSeletorDeCheques_ = !conhecida("received-cheque-passed-on-meanwhile");
+    const bool jogou = chequesRecebidos(r);
+    outraNoSeletorDeCheques_ = false;
+    return jogou;
+}
+
+// Another workstation compensates a new national title against the
+// receivable through the server's packages and commits: the smaller of
+// the two open values on both sides.
+void Jornada::outraCompensa(Rng& r, std::int64_t receber) {
+    Mundo& m = *mundo_;
+    const std::int64_t titulo = novoTitulo(r, kReal, Filtro::Simples);
+    const Centavos aberto = livros_.aberto(livros_.titulo(titulo));
+    const Centavos parte = std::min(aberto, livros_.abertoReceber(livros_.receber.at(receber)));
+    const std::string antes = colunasDoTitulo(titulo);
+    auto outra = m.outraSessao();
+    const std::vector<Value> transacao = outraTransacao(*outra, 4, titulo, aberto);
+    const db::Binds b{
+        {"I", {}, transacao[0]}, {"W", {}, transacao[1]}, {"K", {}, Value(titulo)}, {"B", {}, Value(Reais(aberto))}};
+    outra->run(
+        "INSERT INTO TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_BRUTO2, VALOR_ABERTO) "
+        "VALUES (:W, :I, :K, :B, 4, :B, :B, :B)",
+        b);
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (7, 10)");
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, :K)", b);
+    outra->run("INSERT INTO TORVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, :R)", {{"R", {}, Value(receber)}});
+    outra->run("BEGIN TORVO_FIN.PKG_TITULO_PAGAR.TITULOPAGARENCONTROCONTAS('I', 1); END;");
+    outra->run("DELETE FROM TORVO.CLAUSULA_IN WHERE CHAVE IN (7, 10)");
+    outra->run("DELETE FROM TORVO_FIN.TEMP_TRANSACAO_TITULO_PAGAR WHERE ID_TRANSACAO_PAGAMENTO = :I", b);
+    outra->commit();
+    livros_.receber.at(receber).compensado += parte;
+    livros_.agrupa(gravaFaturas({daOutraSessao(titulo, parte, 'C')}, {{titulo, antes}}), 0, {{receber, parte}});
+}
+
+// A compensation during whose picker another session compensates another
+// title against the same receivable.
+bool Jornada::outraSessaoNaCompensacao(Rng& r) {
+    outraNaCompensacao_ = !conhecida("receivable-taken-meanwhile");
+    const bool jogou = compensacao(r);
+    outraNaCompensacao_ = false;
+    return jogou;
 }
 
 }  // namespace settlement::sim

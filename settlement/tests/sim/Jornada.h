@@ -61,6 +61,10 @@ enum class Operacao {
     AtrasadoEmPartesEmDias,
     AdiantamentoNacionalTituloDolar,
     OutraSessaoNaBaixaSemMovimento,
+    Creditos,
+    OutraSessaoNoSeletor,
+    OutraSessaoNoSeletorDeCheques,
+    OutraSessaoNaCompensacao,
 };
 const char* Nome(Operacao op);
 const std::vector<Operacao>& TodasAsOperacoes();
@@ -256,6 +260,32 @@ private:
     void outraSessaoPaga(std::int64_t titulo, Centavos valor);
     // Between 1,00 and what is open of the title.
     Centavos parteDaOutra(Rng& r, const Titulo& t);
+
+    // Supplier credits, settled against through the credit's detail; the
+    // other session's use of the same credit while it is open.
+    bool creditos(Rng& r);
+    std::int64_t novoCredito(Centavos valor, int moeda);
+    void outraUsaCredito(std::int64_t credito, std::int64_t titulo);
+    bool cancelaCredito(Rng& r);
+
+    // Another session, while the advance picker is open, settles another
+    // title with the advance being added; the first user's settlement may
+    // then take only what is left of it.
+    bool outraSessaoNoSeletor(Rng& r);
+    bool outraNoSeletor_ = false;
+    void outraUsaAdiantamento(Rng& r, std::int64_t adiantamento, Centavos parte);
+    // The same at the received-cheque picker: the other session passes the
+    // cheque on for another title, and the first settlement is refused.
+    bool outraSessaoNoSeletorDeCheques(Rng& r);
+    bool outraNoSeletorDeCheques_ = false;
+    void outraLiquidaCheque(Rng& r, std::int64_t cheque);
+    std::vector<Value> outraTransacao(db::IConnection& outra, int tipo, std::int64_t titulo, Centavos valor);
+    // The same at the compensation picker: the other session compensates
+    // another title against the first open receivable, and the first
+    // compensation takes only what is left of it.
+    bool outraSessaoNaCompensacao(Rng& r);
+    bool outraNaCompensacao_ = false;
+    void outraCompensa(Rng& r, std::int64_t receber);
 };
 
 // The steps played on a fresh database whose buckets the day's seed

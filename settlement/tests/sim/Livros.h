@@ -100,6 +100,9 @@ struct Linha {
     // Advance title -> the part of it this row used, in the advance's
     // currency.
     std::map<std::int64_t, Centavos> adiantamentos;
+    // Supplier credit -> the part of it this row used, in the credit's
+    // currency.
+    std::map<std::int64_t, Centavos> creditos;
     Centavos acrescimos() const { return acrescimo + acrescimo2; }
     Centavos descontos() const { return desconto1 + desconto2; }
 };
@@ -108,6 +111,13 @@ struct Adiantamento {
     std::int64_t chave = 0;
     std::string numero;
     Centavos valor = 0;  // in its own currency
+    int moeda = kReal;
+};
+
+// A credit the company holds against the supplier, in its own currency.
+struct CreditoFornecedor {
+    std::int64_t chave = 0;
+    Centavos valor = 0;
     int moeda = kReal;
 };
 
@@ -186,6 +196,7 @@ public:
     std::map<std::int64_t, ChequeRecebido> chequesRecebidos;
     std::map<std::int64_t, Receber> receber;
     std::map<int, Grupo> grupos;
+    std::map<std::int64_t, CreditoFornecedor> creditos;
 
     Centavos abertoReceber(const Receber& r) const { return r.valor - r.compensado; }
     Centavos totalReceber() const {
@@ -226,15 +237,27 @@ public:
         return out;
     }
 
-    // What is left of an advance: its value less what live rows used.
-    Centavos saldo(const Adiantamento& a) const {
-        Centavos s = a.valor;
+    // What live rows used of the advance or credit of that key, in its
+    // currency.
+    Centavos usado(std::int64_t chave, std::map<std::int64_t, Centavos> Linha::*partes) const {
+        Centavos s = 0;
         for (const auto& [id, l] : linhas)
             if (l.viva) {
-                auto u = l.adiantamentos.find(a.chave);
-                if (u != l.adiantamentos.end()) s -= u->second;
+                auto u = (l.*partes).find(chave);
+                if (u != (l.*partes).end()) s += u->second;
             }
         return s;
+    }
+    // What is left of an advance: its value less what live rows used.
+    Centavos saldo(const Adiantamento& a) const { return a.valor - usado(a.chave, &Linha::adiantamentos); }
+
+    // What is left of a supplier credit: its value less what live rows
+    // used of it.
+    Centavos saldo(const CreditoFornecedor& c) const { return c.valor - usado(c.chave, &Linha::creditos); }
+    // The part of a credit a row uses: what it pays, converted once into
+    // the credit's currency.
+    static Centavos parteDoCredito(const Linha& l, const CreditoFornecedor& c) {
+        return l.moeda == c.moeda ? l.liquido : Centavo(Reais(l.liquido) * Fator(l.moeda, c.moeda));
     }
 
     Titulo& titulo(std::int64_t k) { return titulos.at(k); }

@@ -144,6 +144,21 @@ public:
              {"D", platform::DataType::DateTime, Value(platform::DateTime(payables::testing::Dia(-5)))},
              {"V", {}, Value(Reais(valor))}});
     }
+    // A credit of the company against supplier 100, born today from a return
+    // whose outbound invoice is of its currency; settled as type 2.
+    void credito(std::int64_t chave, Centavos valor, int indice) {
+        run("INSERT INTO TORVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NUMERO_NOTA_SAIDA, CODIGO_INDICE, CODIGO_EMPRESA) "
+            "VALUES (:S, :N, :I, 1)",
+            {{"S", {}, Value(chave)}, {"N", {}, Value(800000 + chave)}, {"I", {}, Value(indice)}});
+        run("INSERT INTO TORVO_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA) VALUES (:S, :S)",
+            {{"S", {}, Value(chave)}});
+        run("INSERT INTO TORVO_FIN.CREDITO_PAGAR (ID_CREDITO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_INDICE, "
+            "CODIGO_TIPO_BAIXA, SEQUENCIAL_NOTA_DEVOLUCAO, DATA, VALOR) VALUES (:C, 1, 100, :I, 2, :C, :D, :V)",
+            {{"C", {}, Value(chave)},
+             {"I", {}, Value(indice)},
+             {"D", platform::DataType::DateTime, Value(platform::DateTime(payables::testing::Dia(0)))},
+             {"V", {}, Value(Reais(valor))}});
+    }
     // The server procedure raises when its name is in falhas.
     void falhaPossivel(const std::string& nome) {
         const platform::oracle::ServerProcedure* original = server().findProcedure(nome);

@@ -32,30 +32,149 @@ TEST_F(IdentificacaoCreditoTest, ACreditMatchedToTheCentIsIdentifiedAndAFurtherT
         EXPECT_EQ(identificacaoDe(c, "USUARIO_IDENTIFICACAO").text(), "ANA");
         EXPECT_EQ(d.edPesquisa->Text(), "");
         EXPECT_FALSE(d.b_baixar->Enabled());
-        // A further title: the total no longer matches, the mark goes.
-        baixa(d, 1, "NF-X");
-        EXPECT_TRUE(identificacaoDe(c).isNull());
-        EXPECT_EQ(d.Q_Titulo.RecordCount(), 3);
-        EXPECT_DOUBLE_EQ(d.Q_Total.FieldByName("VALOR_TOTAL")->AsFloat(), 160);
-        // Closing is refused above the credit's value.
+        // A further title would make the credit pay more than it is worth:
+        // refused with the closing's message, nothing written, the mark stays.
+        d.ComboBox1->SetItemIndex(1);
+        d.edPesquisa->SetText("NF-X");
+        script.Expect(ui::DialogKind::Error, "ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !");
+        EXPECT_THROW(d.b_baixarClick(&d), ui::EAbort);
+        EXPECT_FALSE(identificacaoDe(c).isNull());
+        EXPECT_EQ(d.Q_Titulo.RecordCount(), 2);
+        // The credit lowered elsewhere below what it paid: closing is refused.
+        run("UPDATE TORVO_FIN.CREDITO_PAGAR SET VALOR = 140 WHERE ID_CREDITO_PAGAR = :C", {{"C", {}, Value(c)}});
+        d.CreditoDaLista->Edit();
+        d.CreditoDaLista->FieldByName("VALOR")->SetAsFloat(140);
+        d.CreditoDaLista->Post();
+        d.CreditoDaLista->CommitUpdates();
         script.Expect(ui::DialogKind::Error, "ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !");
         ui::TCloseAction acao = ui::caHide;
         EXPECT_THROW(d.FormClose(&d, acao), ui::EAbort);
         EXPECT_EQ(acao, ui::caNone);
-        // Its removal takes the link first, then the row; identified again.
-        ASSERT_TRUE(d.Q_Titulo.Locate("NUMERO_TITULO", Value("NF-X")));
+        // Its removal takes the link first, then the row; the total no
+        // longer matches, the mark goes.
+        ASSERT_TRUE(d.Q_Titulo.Locate("NUMERO_TITULO", Value("NF-B")));
         script.Expect(ui::DialogKind::Confirmation, "Deseja excluir registro?").Answer(ui::mrYes);
         d.UserClick("b_exclui");
-        EXPECT_EQ(d.Q_Titulo.RecordCount(), 2);
-        EXPECT_FALSE(identificacaoDe(c).isNull());
+        EXPECT_EQ(d.Q_Titulo.RecordCount(), 1);
+        EXPECT_TRUE(identificacaoDe(c).isNull());
         d.UserClick("B_Sair");
     });
-    EXPECT_EQ(contagem("TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO"), 2);
-    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA"), 2);
-    // The settled titles are closed by their settlement rows.
+    EXPECT_EQ(contagem("TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO"), 1);
+    EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA"), 1);
+    // The settled title is closed by its settlement row.
     EXPECT_FALSE(scalar("SELECT DATA_BAIXA FROM TORVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                         {{"K", {}, Value(ka)}})
                      .isNull());
+}
+
+// Another session settles another title against the same credit while the
+// detail is open: what the credit still has left is read again when the
+// title is settled, and a title it no longer covers is refused. Amounts by
+// hand.
+TEST_F(IdentificacaoCreditoTest, ACreditUsedMeanwhileByAnotherSessionPaysOnlyWhatIsLeft) {
+    struct Caso {
+        const char* nome;
+        double credito, daOutra, titulo;
+        bool gravado, identificado;
+    } casos[] = {
+        {"o que resta cobre o titulo", 150, 60, 90, true, true},
+        {"o que resta cobre parte", 150, 60.01, 90, false, false},
+        {"a outra usou tudo", 100, 100, 0.01, false, false},
+    };
+    int documento = 9200;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const std::int64_t c = credito(k.credito, 100, 1, ++documento);
+        Titulo o;
+        o.numero = "OUTRA-" + std::to_string(documento);
+        o.valor = k.daOutra;
+        const std::int64_t ko = aberto(o);
+        Titulo t;
+        t.numero = "NF-" + std::to_string(documento);
+        t.valor = k.titulo;
+        const std::int64_t kt = aberto(t);
+        detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+            auto outra = outraSessao();
+            outra->startTransaction();
+            const Value fatura = outra->run("SELECT TORVO_FIN.SQ_PAGAMENTO_FATURA.NEXTVAL FROM DUAL").rows[0][0];
+            outra->run(
+                "INSERT INTO TORVO_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, "
+                "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:F, :K, 1, :D, :V, :V)",
+                {{"F", {}, fatura},
+                 {"K", {}, Value(ko)},
+                 {"D", platform::DataType::DateTime, Value(platform::DateTime(Dia(-1)))},
+                 {"V", {}, Value(k.daOutra)}});
+            outra->run(
+                "INSERT INTO TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO (ID_CREDITO_PAGAR_IDENTIFICADO, ID_CREDITO_PAGAR, "
+                "ID_PAGAMENTO_FATURA) VALUES (TORVO_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :C, :F)",
+                {{"C", {}, Value(c)}, {"F", {}, fatura}});
+            outra->commit();
+            d.ComboBox1->SetItemIndex(0);
+            d.edPesquisa->SetText(std::to_string(kt));
+            if (k.gravado) {
+                d.b_baixarClick(&d);
+            } else {
+                script.Expect(ui::DialogKind::Error,
+                              "ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !");
+                EXPECT_THROW(d.b_baixarClick(&d), ui::EAbort);
+            }
+            d.UserClick("B_Sair");
+        });
+        EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_FATURA", "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(kt)),
+                  k.gravado ? 1 : 0);
+        EXPECT_EQ(!identificacaoDe(c).isNull(), k.identificado);
+    }
+}
+
+// The credit settles on the server's day, as every settlement does, not at
+// its hour: the days early are whole days and a discount until today is
+// still given. The server's clock is at 10:30. Amounts by hand.
+TEST_F(IdentificacaoCreditoTest, TheDiscountsCountWholeDaysOfTheServersDay) {
+    parametros(1, "PAG_DESCONTO1_DESCONTO_DIARIO", Value(1));
+    parametros(1, "PAG_DESCONTO1_DESCONTO_ATE", Value(1));
+    struct Caso {
+        const char* nome;
+        double vencimento, diario, desconto;
+        const char* tipo;
+        double ate;
+        double desconto1, liquido;  // by hand
+    } casos[] = {
+        // 4 days early at 1,00 a day: 4,00, not the 3,5625 days left of
+        // the hour.
+        {"desconto diario, 4 dias antes", Dia(4), 1, 0, "V", Dia(2), 4, 96},
+        {"desconto ate hoje", Dia(4), 0, 5, "V", Dia(0), 5, 95},
+        {"desconto percentual ate hoje", Dia(4), 0, 2.5, "P", Dia(0), 2.5, 97.5},
+        {"vence hoje", Dia(0), 1, 0, "V", Dia(0), 0, 100},
+    };
+    int documento = 9300;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const std::int64_t c = credito(100, 100, 1, ++documento);
+        Titulo t;
+        t.numero = "NF-" + std::to_string(documento);
+        t.vencimento = k.vencimento;
+        const std::int64_t kt = aberto(t);
+        run("UPDATE TORVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = :V, DESCONTO_DIARIO = :DD, DESCONTO = :DE, "
+            "TIPO_DESCONTO = :TD, DATA_DESCONTO = :DT WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"V", platform::DataType::DateTime, Value(platform::DateTime(k.vencimento))},
+             {"DD", {}, Value(k.diario)},
+             {"DE", {}, Value(k.desconto)},
+             {"TD", {}, Value(k.tipo)},
+             {"DT", platform::DataType::DateTime, Value(platform::DateTime(k.ate))},
+             {"K", {}, Value(kt)}});
+        detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+            baixa(d, 0, std::to_string(kt));
+            d.UserClick("B_Sair");
+        });
+        auto rs =
+            run("SELECT VALOR_BRUTO, NVL(DESCONTO1, 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(kt)}});
+        ASSERT_EQ(rs.rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 100);
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), k.desconto1);
+        EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), k.liquido);
+    }
 }
 
 TEST_F(IdentificacaoCreditoTest, TitlesThatCannotSettleTheCreditAreRefusedAndLeaveNoRow) {

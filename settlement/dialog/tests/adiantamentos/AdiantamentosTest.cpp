@@ -297,6 +297,54 @@ TEST_F(CaixaAdiantamentosTest, AnAdvanceSettlementEndToEnd) {
     EXPECT_TRUE(baixaDe(outro).isNull());
 }
 
+// Another settlement used part of an advance after the picker offered it:
+// the server reads what is left of it when it settles and refuses a part
+// beyond it, writing nothing; what is left is all it may take. AD-700
+// gives 400 of the 1.000,00. Amounts by hand.
+TEST_F(CaixaAdiantamentosTest, AnAdvanceUsedMeanwhileGivesOnlyWhatIsLeftOfIt) {
+    struct Caso {
+        const char* nome;
+        double usadoPelaOutra;  // of AD-700, by another settlement
+        bool liquida;
+    } casos[] = {
+        {"a outra usou tudo", 700, false},
+        {"resta um centavo a menos", 300.01, false},
+        {"resta exatamente o que se usa", 300, true},
+    };
+    adiciona("AD-600");
+    adiciona("AD-700");
+    ASSERT_TRUE(caixa->ConfereAdiantamentos());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        run("INSERT INTO TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, "
+            "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, ID_PAGAMENTO_FATURA) VALUES (999, :A, :V, 999)",
+            {{"A", {}, Value(a700)}, {"V", {}, Value(k.usadoPelaOutra)}});
+        if (k.liquida) {
+            confirma(id, "LIQUIDACAO_TITULO_ADIANTAMENTO");
+            EXPECT_FALSE(baixaDe(titulo1).isNull());
+            EXPECT_DOUBLE_EQ(scalar("SELECT SUM(VALOR_PAGO) FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO "
+                                    "WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :A",
+                                    {{"A", {}, Value(a700)}})
+                                 .asDouble(),
+                             700);
+        } else {
+            try {
+                confirma(id, "LIQUIDACAO_TITULO_ADIANTAMENTO");
+                ADD_FAILURE() << "the settlement went on";
+            } catch (const std::exception& e) {
+                EXPECT_NE(std::string(e.what()).find("O saldo do adiantamento AD-700 não cobre o valor usado."),
+                          std::string::npos)
+                    << e.what();
+            }
+            EXPECT_TRUE(baixaDe(titulo1).isNull());
+            EXPECT_EQ(contagem("TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO",
+                               "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(titulo1)),
+                      0);
+        }
+        run("DELETE FROM TORVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE SEQUENCIAL_TITULO_PAGAR = 999");
+    }
+}
+
 // "Existem Adiantamentos...": the settled advances of the suppliers being
 // paid that the company's advance occurrence has not yet marked.
 TEST_F(CaixaAdiantamentosTest, TheAlertListsSettledAdvancesNotYetMarked) {

@@ -262,6 +262,37 @@ TEST_F(BaixaTest, ACompensationCoveringThePaymentRunsAloneWithoutSettlementRows)
     EXPECT_EQ(contagem("TORVO_FIN.TITULO_RECEBER", "DATA_BAIXA IS NOT NULL"), 1) << "70 paid in full, 30 of 50";
 }
 
+// A receivable listed for the compensation that another compensation took
+// whole since gives nothing: the next one gives what the titles take, and
+// every title compensated has its receipt. Amounts by hand.
+TEST_F(BaixaTest, AReceivableWithNothingLeftGivesNothingAndTheNextGivesTheRest) {
+    const std::int64_t a = aberto({.valor = 60}), b = aberto({.valor = 40});
+    run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, "
+        "CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, VALOR) VALUES (31, 100, 1, 1, 1, 70)");
+    run("INSERT INTO TORVO_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, DATA, "
+        "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (901, 31, TRUNC(SYSDATE), 70, 70)");
+    run("INSERT INTO TORVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, "
+        "CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, VALOR) VALUES (32, 100, 1, 1, 1, 150)");
+    baixa({a, b}, "4", [&] {
+        core::LimpaClausulaIn(7);
+        for (int r : {31, 32}) core::InsereClausulaIn(7, Value(r));
+        core::LimpaClausulaIn(10);
+        for (std::int64_t t : {a, b}) core::InsereClausulaIn(10, Value(t));
+        interno::Executa("BEGIN TORVO_fin.pkg_titulo_pagar.TituloPagarEncontroContas('I', :codigo_empresa_local); END;",
+                         {{"codigo_empresa_local", Value(1)}});
+    });
+    EXPECT_EQ(baixados("TORVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", {a, b}), 2);
+    auto recebido = [this](int r) {
+        return scalar(
+                   "SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM TORVO_FIN.RECEBIMENTO_FATURA "
+                   "WHERE SEQUENCIAL_TITULO_RECEBER = :R",
+                   {{"R", {}, Value(r)}})
+            .asDouble();
+    };
+    EXPECT_DOUBLE_EQ(recebido(31), 70) << "nothing more of what was taken whole";
+    EXPECT_DOUBLE_EQ(recebido(32), 100) << "the titles' 100 of its 150";
+}
+
 TEST_F(BaixaTest, AChequeSettlementPrintsItsChequeAfterTheCommit) {
     impressora("BEMATECH", "COM1");
     const std::int64_t a = aberto({.valor = 100}), b = aberto({.valor = 50});
