@@ -415,6 +415,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
         "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE, 0) VALOR_ABERTO,\n"
         "       TORVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE), 0) VALOR_ABERTO_DIA,\n"
         "       NVL(T.DESPESAS, 0) DESPESAS, NVL(T.VALOR_JUROS, 0) VALOR_JUROS, NVL(T.MULTA, 0) MULTA,\n"
+        "       NVL(T.TAXA_BOLETO, 0) TAXA_BOLETO,\n"
         "       NVL(T.ABATIMENTO, 0) ABATIMENTO, NVL(T.DESCONTO_DIARIO, 0) DESCONTO_DIARIO,\n"
         "       T.DESCONTO, T.TIPO_DESCONTO,\n"
         // Days late from the database's clock; on a Monday a due date on
@@ -438,6 +439,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert(db::TDataSet* Data
     t.Despesas = n("DESPESAS");
     t.ValorJuros = n("VALOR_JUROS");
     t.Multa = n("MULTA");
+    t.TaxaBoleto = n("TAXA_BOLETO");
     t.ValorMora = n("DIAS_ATRASO") * n("MORA_DIARIA");
     t.Abatimento = n("ABATIMENTO");
     t.DescontoDiario = n("DESCONTO_DIARIO");

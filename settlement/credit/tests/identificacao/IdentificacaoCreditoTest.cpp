@@ -177,6 +177,48 @@ TEST_F(IdentificacaoCreditoTest, TheDiscountsCountWholeDaysOfTheServersDay) {
     }
 }
 
+// A title settled against a credit owes every charge of its own, as by any
+// other settlement: the boleto fee goes with the other charges and the
+// interest charged (the second variant of the buckets). Amounts by hand.
+TEST_F(IdentificacaoCreditoTest, TheBoletoFeeIsChargedWithTheOtherCharges) {
+    parametros(1, "PAG_ACRESCIMO1_OUTROS", Value(1));
+    struct Caso {
+        const char* nome;
+        double despesas, juros, boleto;
+        double acrescimo1, liquido;  // by hand
+    } casos[] = {
+        {"so a taxa do boleto", 0, 0, 3.27, 3.27, 103.27},
+        {"despesas, juros e taxa do boleto", 1.12, 2, 4.38, 7.5, 107.5},
+        {"sem taxa", 1.12, 0, 0, 1.12, 101.12},
+    };
+    int documento = 9400;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const std::int64_t c = credito(200, 100, 1, ++documento);
+        Titulo t;
+        t.numero = "NF-" + std::to_string(documento);
+        const std::int64_t kt = aberto(t);
+        run("UPDATE TORVO_FIN.TITULO_PAGAR SET DESPESAS = :D, VALOR_JUROS = :J, TAXA_BOLETO = :B "
+            "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+            {{"D", {}, Value(k.despesas)},
+             {"J", {}, Value(k.juros)},
+             {"B", {}, Value(k.boleto)},
+             {"K", {}, Value(kt)}});
+        detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+            baixa(d, 0, std::to_string(kt));
+            d.UserClick("B_Sair");
+        });
+        auto rs =
+            run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
+                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                {{"K", {}, Value(kt)}});
+        ASSERT_EQ(rs.rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 100);
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), k.acrescimo1);
+        EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), k.liquido);
+    }
+}
+
 TEST_F(IdentificacaoCreditoTest, TitlesThatCannotSettleTheCreditAreRefusedAndLeaveNoRow) {
     const std::int64_t c = credito(500);
     Titulo outro;
