@@ -7,7 +7,24 @@
 namespace settlement::testing {
 namespace {
 
-class IdentificacaoCreditoTest : public CreditoFixture {};
+class IdentificacaoCreditoTest : public CreditoFixture {
+protected:
+    // The title settled against the credit through its detail: its invoice
+    // settlement row's gross (100), the bucket's amount and the net.
+    void confereLinha(std::int64_t c, std::int64_t kt, const char* balde, double valor, double liquido) {
+        detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+            baixa(d, 0, std::to_string(kt));
+            d.UserClick("B_Sair");
+        });
+        auto rs = run(std::string("SELECT VALOR_BRUTO, NVL(") + balde +
+                          ", 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                      {{"K", {}, Value(kt)}});
+        ASSERT_EQ(rs.rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 100);
+        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), valor);
+        EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), liquido);
+    }
+};
 
 TEST_F(IdentificacaoCreditoTest, ACreditMatchedToTheCentIsIdentifiedAndAFurtherTitleClearsIt) {
     const std::int64_t c = credito(150);
@@ -162,18 +179,7 @@ TEST_F(IdentificacaoCreditoTest, TheDiscountsCountWholeDaysOfTheServersDay) {
              {"TD", {}, Value(k.tipo)},
              {"DT", platform::DataType::DateTime, Value(platform::DateTime(k.ate))},
              {"K", {}, Value(kt)}});
-        detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
-            baixa(d, 0, std::to_string(kt));
-            d.UserClick("B_Sair");
-        });
-        auto rs =
-            run("SELECT VALOR_BRUTO, NVL(DESCONTO1, 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                {{"K", {}, Value(kt)}});
-        ASSERT_EQ(rs.rows.size(), 1u);
-        EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 100);
-        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), k.desconto1);
-        EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), k.liquido);
+        confereLinha(c, kt, "DESCONTO1", k.desconto1, k.liquido);
     }
 }
 
@@ -204,18 +210,7 @@ TEST_F(IdentificacaoCreditoTest, TheBoletoFeeIsChargedWithTheOtherCharges) {
              {"J", {}, Value(k.juros)},
              {"B", {}, Value(k.boleto)},
              {"K", {}, Value(kt)}});
-        detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
-            baixa(d, 0, std::to_string(kt));
-            d.UserClick("B_Sair");
-        });
-        auto rs =
-            run("SELECT VALOR_BRUTO, NVL(ACRESCIMO1, 0), VALOR_LIQUIDO FROM TORVO_FIN.PAGAMENTO_FATURA "
-                "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                {{"K", {}, Value(kt)}});
-        ASSERT_EQ(rs.rows.size(), 1u);
-        EXPECT_DOUBLE_EQ(rs.rows[0][0].asDouble(), 100);
-        EXPECT_DOUBLE_EQ(rs.rows[0][1].asDouble(), k.acrescimo1);
-        EXPECT_DOUBLE_EQ(rs.rows[0][2].asDouble(), k.liquido);
+        confereLinha(c, kt, "ACRESCIMO1", k.acrescimo1, k.liquido);
     }
 }
 
