@@ -1083,7 +1083,11 @@ bool Jornada::baixaComAdiantamentos(Rng& r, int moedaDosTitulos) {
         f.UserType("dbHistBanc", "802");
         f.UserType("dbNumeroConta", "80100");
         f.UserFocus("dbHistBanc");
-        for (const auto& [k, valor] : usados) {
+        for (const auto& usado : usados) {
+            // The pair's members by name: a lambda cannot capture a
+            // structured binding on every compiler.
+            const std::int64_t k = usado.first;
+            const Centavos valor = usado.second;
             const std::string numero = livros_.adiantamentos.at(k).numero;
             u.formularios["F_Pagamento_Titulo_Novo_Baixa_Adiantamento"] = [&, numero, k, valor](ui::TForm& p) {
                 auto& picker = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento&>(p);
