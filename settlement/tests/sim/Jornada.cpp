@@ -1556,7 +1556,11 @@ bool Jornada::atrasadoEmPartes(Rng& r) {
 }
 
 // The rows of the movement's payment transaction that name the titles the
-// reversal of that row takes (every title of a cheque, else its own).
+// reversal of that row takes (every title of a cheque, else its own): the
+// title rows, which stand while any of their settlements does, and the
+// links of this movement alone. A title split over several cheques of one
+// transaction has a link per cheque, and cancelling another cheque while
+// this one is reversed rightly takes that cheque's link away.
 std::string Jornada::transacaoDe(int movimento, int linha) {
     Mundo& m = *mundo_;
     const Movimento& mv = livros_.movimentos.at(movimento);
@@ -1569,7 +1573,8 @@ std::string Jornada::transacaoDe(int movimento, int linha) {
     const std::string onde =
         "ID_TRANSACAO_PAGAMENTO = " + transacao.toString() + " AND SEQUENCIAL_TITULO_PAGAR IN (" + titulos + ")";
     return m.foto("TORVO_FIN.TRANSACAO_TITULO_PAGAR", onde, {"ID_PAGAMENTO_TITULO"}) +
-           m.foto("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA", onde, {"ID_PAGAMENTO_TITULO"});
+           m.foto("TORVO_FIN.TRANSACAO_PAGAR_EFETUADA",
+                  onde + " AND SEQUENCIAL_MOVIMENTO_BANCARIO = " + std::to_string(mv.chave), {"ID_PAGAMENTO_TITULO"});
 }
 
 // Another workstation reverses the row's settlement and commits.
