@@ -20,8 +20,12 @@ LinhaDoTitulo PreparaLinha(VarianteAcrescimos Variante, const ComponentesTitulo&
                            const FatorDaLinha& Fator, double Referencia, double Contagem,
                            const DistribuicaoAcrescimos& Flags) {
     const double p = ParteDaFace(Titulo, Bruto, Fator);
-    // Each component is an amount of the title; its share is converted once.
-    auto parte = [&](double x) { return Converte(Quantia<MoedaDoTitulo>::DoValor(x, Fator.De), p, Fator).Valor(); };
+    // Each component is an amount of the title; its share is converted once
+    // and goes to the cent on its own, so a bucket that takes two shares is
+    // the sum of two amounts in cents, as each will be booked and shown.
+    auto parte = [&](double x) {
+        return Converte(Quantia<MoedaDoTitulo>::DoValor(x, Fator.De), p, Fator).EmCentavos().Valor();
+    };
     ComponentesTitulo s = Titulo;
     s.Despesas = parte(Titulo.Despesas);
     s.ValorJuros = parte(Titulo.ValorJuros);

@@ -80,6 +80,17 @@ ComponentesTitulo adiantado(const char* tipoDesconto = "V") {
     return c;
 }
 
+// Late 3 days: face 291,27 with 0,60 a day, interest charged 5,87 and a
+// boleto fee of 3,22, all in the first addition's bucket.
+ComponentesTitulo tresParcelasNumBalde() {
+    return {.ValorJuros = 5.87,
+            .ValorMora = 1.8,
+            .TaxaBoleto = 3.22,
+            .DataVencimentoOriginal = Hoje - 3,
+            .DiasAtraso = 3,
+            .Valor = 291.27};
+}
+
 struct Esperado {
     std::int64_t bruto, acrescimo1, desconto1, desconto2, liquido;
 };
@@ -148,6 +159,22 @@ TEST(PreparaLinhaTest, EachPartTakesItsShareAndThePartsAddUpToTheWhole) {
          {3, 2, 1.2},
          {91.2, 136.8},
          {{9120, 0, 0, 384, 8736}, {13680, 0, 0, 576, 13104}}},
+        // What is open after a part of 56,54: 234,73 of 291,27. Each share
+        // goes to the cent on its own, 1,45 + 4,73 + 2,59 (of 1,45059,
+        // 4,73054 and 2,59495), and the bucket is their sum, 8,77: not
+        // 8,78, the sum's own rounding.
+        {"a bucket of three shares (A)",
+         V::A,
+         tresParcelasNumBalde(),
+         {1, 1, 1},
+         {234.73},
+         {{23473, 877, 0, 0, 24350}}},
+        {"a bucket of three shares (B)",
+         V::B,
+         tresParcelasNumBalde(),
+         {1, 1, 1},
+         {234.73},
+         {{23473, 877, 0, 0, 24350}}},
         // A percentage discount is of each row's own gross: 6 % of it.
         {"early, percentage, two parts",
          V::B,
