@@ -1,5 +1,7 @@
 #include "settlement/AcrescimosDescontos.h"
 
+#include "settlement/RegrasLiquidacao.h"
+
 namespace settlement {
 
 AcrescimosDescontos CalculaAcrescimosDescontos(VarianteAcrescimos Variante, const ComponentesTitulo& Titulo,
@@ -37,8 +39,9 @@ AcrescimosDescontos CalculaAcrescimosDescontos(VarianteAcrescimos Variante, cons
     }
     if (Referencia <= Titulo.DataDesconto.value_or(0)) {
         auto aplica = [&](double& balde) {
+            // A share of its own, to the cent before it joins a bucket.
             if (Titulo.TipoDesconto == "P")
-                balde += Titulo.Desconto / 100 * Titulo.ValorBruto;
+                balde += EmCentavos(Titulo.Desconto / 100 * Titulo.ValorBruto);
             else if (a)
                 balde = Titulo.Desconto;
             else
@@ -49,7 +52,7 @@ AcrescimosDescontos CalculaAcrescimosDescontos(VarianteAcrescimos Variante, cons
     }
     const double vencimento = Titulo.DataVencimentoOriginal.value_or(0);
     if (Referencia <= vencimento && Titulo.DescontoDiario > 0) {
-        const double diario = (vencimento - Contagem) * DD;
+        const double diario = EmCentavos((vencimento - Contagem) * DD);
         if (Flags.Desconto1DescontoDiario == 1) r.Desconto1 += diario;
         if (Flags.Desconto2DescontoDiario == 1) r.Desconto2 += diario;
     }

@@ -42,7 +42,9 @@ struct AcrescimosDescontos {
 
 // Fator converts the components (not DESCONTO) into the row's currency;
 // Referencia decides whether the discounts still apply; Contagem is the day
-// the daily discount counts from. Nothing is rounded.
+// the daily discount counts from. The two amounts it computes, the
+// percentage of the gross and the days' daily discount, each go to the
+// cent before they join a bucket; the components are taken as given.
 AcrescimosDescontos CalculaAcrescimosDescontos(VarianteAcrescimos Variante, const ComponentesTitulo& Titulo,
                                                double Fator, double Referencia, double Contagem,
                                                const DistribuicaoAcrescimos& Flags);

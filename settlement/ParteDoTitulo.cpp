@@ -23,16 +23,17 @@ LinhaDoTitulo PreparaLinha(VarianteAcrescimos Variante, const ComponentesTitulo&
     // Each component is an amount of the title; its share is converted once
     // and goes to the cent on its own, so a bucket that takes two shares is
     // the sum of two amounts in cents, as each will be booked and shown.
-    auto parte = [&](double x) {
-        return Converte(Quantia<MoedaDoTitulo>::DoValor(x, Fator.De), p, Fator).EmCentavos().Valor();
-    };
+    auto exata = [&](double x) { return Converte(Quantia<MoedaDoTitulo>::DoValor(x, Fator.De), p, Fator); };
+    auto parte = [&](double x) { return exata(x).EmCentavos().Valor(); };
     ComponentesTitulo s = Titulo;
     s.Despesas = parte(Titulo.Despesas);
     s.ValorJuros = parte(Titulo.ValorJuros);
     s.Multa = parte(Titulo.Multa);
     s.ValorMora = parte(Titulo.ValorMora);
     s.TaxaBoleto = parte(Titulo.TaxaBoleto);
-    s.DescontoDiario = parte(Titulo.DescontoDiario);
+    // A share of a day's discount: it goes to the cent once multiplied by
+    // the days, not a cent a day.
+    s.DescontoDiario = exata(Titulo.DescontoDiario).Valor();
     s.Abatimento = 0;
     // A percentage is of the row's own gross; an amount is the title's.
     if (Titulo.TipoDesconto != "P") s.Desconto = parte(Titulo.Desconto);

@@ -91,6 +91,18 @@ ComponentesTitulo tresParcelasNumBalde() {
             .Valor = 291.27};
 }
 
+// Four days early: face 1107,54, 4,25 % until today and 0,54 a day, both
+// in the second discount's bucket.
+ComponentesTitulo percentualEDiario() {
+    return {.DescontoDiario = 0.54,
+            .Desconto = 4.25,
+            .TipoDesconto = "P",
+            .DataDesconto = Hoje,
+            .DataVencimentoOriginal = Hoje + 4,
+            .DiasAtraso = -4,
+            .Valor = 1107.54};
+}
+
 struct Esperado {
     std::int64_t bruto, acrescimo1, desconto1, desconto2, liquido;
 };
@@ -175,6 +187,17 @@ TEST(PreparaLinhaTest, EachPartTakesItsShareAndThePartsAddUpToTheWhole) {
          {1, 1, 1},
          {234.73},
          {{23473, 877, 0, 0, 24350}}},
+        // What is open after a part of 600,81: 506,73. The percentage of
+        // that gross, 21,54 (of 21,536), and the four days' share, 0,99 (of
+        // 2,16 × 506,73 ÷ 1107,54 = 0,98826), each to the cent: 22,53. Not
+        // 22,52, their sum's rounding, nor 1,00 for a day's share rounded
+        // (0,25) times four.
+        {"early, percentage and days, a part",
+         V::B,
+         percentualEDiario(),
+         {1, 1, 1},
+         {506.73},
+         {{50673, 0, 0, 2253, 48420}}},
         // A percentage discount is of each row's own gross: 6 % of it.
         {"early, percentage, two parts",
          V::B,
