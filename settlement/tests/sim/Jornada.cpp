@@ -737,23 +737,29 @@ bool Jornada::chequesRecebidos(Rng& r) {
     livros_.chequesRecebidos[cheque] = ChequeRecebido{cheque, valor, false};
     std::map<std::int64_t, std::string> antes;
     for (std::int64_t k : titulos) antes[k] = colunasDoTitulo(k);
-    const std::string livrosAntes = m.livros();
+    // What a refusal must leave as it was: the rows before, with what
+    // another session wrote meanwhile.
+    std::string livrosAntes = m.livros();
     abreLista(titulos, 3);
     bool mostrado = false;
     // Another session passes the cheque on while its picker is open, or
     // once it was picked, before the dialog's OK.
     const bool outraSessao = outraNoSeletorDeCheques_ && !diferente;
     const bool depoisDoSeletor = outraSessao && sorteio(r, 2) == 0;
+    auto outraLiquida = [&] {
+        outraLiquidaCheque(r, cheque);
+        livrosAntes = m.livros();
+    };
     u.formularios["F_Pagamento_Titulo_Novo_Baixa"] = [&](ui::TForm& f) {
         mostrado = true;
         u.formularios["F_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro"] = [&, cheque](ui::TForm& p) {
             p.UserType("Edit1", std::to_string(cheque));
             p.UserFocus("Grid_Cheques");
-            if (outraSessao && !depoisDoSeletor) outraLiquidaCheque(r, cheque);
+            if (outraSessao && !depoisDoSeletor) outraLiquida();
             p.UserClick("B_OK");
         };
         f.UserClick("btn_AdicionaCheque");
-        if (depoisDoSeletor) outraLiquidaCheque(r, cheque);
+        if (depoisDoSeletor) outraLiquida();
         f.UserClick("B_OK");
         if (f.Visible()) f.UserClick("B_Cancela");
     };
