@@ -58,6 +58,18 @@ bool ultrapassaCredito(double total, double valor) {
            platform::roundTo(valor, 2, platform::Rounding::HalfAway);
 }
 
+// The credit's identified total and its value, as the database holds them
+// now.
+struct TotaisCredito {
+    double total = 0, valor = 0;
+};
+TotaisCredito leTotais(const Value& credito) {
+    auto total = interno::Abre(kTotalIdentificado, {{"ID_CREDITO_PAGAR", credito}});
+    auto valor = interno::Abre("SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID",
+                               {{"ID", credito}});
+    return {total->FieldByName("VALOR_TOTAL")->AsFloat(), valor->FieldByName("VALOR")->AsFloat()};
+}
+
 }  // namespace
 
 TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(std::string className)
@@ -328,20 +340,14 @@ void DesfazIdentificacaoCredito(const Value& IdPagamentoFatura) {
     interno::Executa("DELETE FROM TORVO_FIN.CREDITO_PAGAR_IDENTIFICADO WHERE ID_PAGAMENTO_FATURA = :F",
                      {{"F", IdPagamentoFatura}});
     for (const Value& credito : creditos) {
-        auto total = interno::Abre(kTotalIdentificado, {{"ID_CREDITO_PAGAR", credito}});
-        auto valor = interno::Abre(
-            "SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID", {{"ID", credito}});
-        gravaDataIdentificacao(credito, total->FieldByName("VALOR_TOTAL")->AsFloat(),
-                               valor->FieldByName("VALOR")->AsFloat());
+        const TotaisCredito t = leTotais(credito);
+        gravaDataIdentificacao(credito, t.total, t.valor);
     }
 }
 
 void ConfereTotalDoCredito(const Value& IdCreditoPagar) {
-    auto total = interno::Abre(kTotalIdentificado, {{"ID_CREDITO_PAGAR", IdCreditoPagar}});
-    auto valor = interno::Abre("SELECT NVL(VALOR, 0) VALOR FROM TORVO_FIN.CREDITO_PAGAR WHERE ID_CREDITO_PAGAR = :ID",
-                               {{"ID", IdCreditoPagar}});
-    if (!ultrapassaCredito(total->FieldByName("VALOR_TOTAL")->AsFloat(), valor->FieldByName("VALOR")->AsFloat()))
-        return;
+    const TotaisCredito t = leTotais(IdCreditoPagar);
+    if (!ultrapassaCredito(t.total, t.valor)) return;
     MessageDlg(kUltrapassaCredito, mtError, mbOK);
     Abort();
 }

@@ -259,11 +259,7 @@ TEST_F(MoedaTest, ATitlePaidInPartsTakesEachComponentOnceWhateverThePathAndTheCu
         for (const char* bruto : c.parciais) {
             novaTela();
             listaChaves({k}, 2);
-            script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
-                f.UserType("DBEdit_Bruto", bruto);
-                f.UserFocus("DBEdit_Documento");
-                f.UserClick("B_Grava");
-            });
+            digitaBrutoNoDetalhe(bruto);
             tela->SpeedButton3Click(nullptr);
         }
         novaTela();
@@ -447,11 +443,7 @@ TEST_F(MoedaTest, ABucketAPreparationFillsAgainTakesTheParametersAccount) {
             if (*c.brutoNoDetalhe) {
                 ASSERT_TRUE(tela->Q_Pagamento_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", Value(k)));
                 EXPECT_EQ(tela->Q_Pagamento_Titulo.FieldByName("ACRESCIMO1")->AsFloat(), 0);
-                script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
-                    f.UserType("DBEdit_Bruto", c.brutoNoDetalhe);
-                    f.UserFocus("DBEdit_Documento");
-                    f.UserClick("B_Grava");
-                });
+                digitaBrutoNoDetalhe(c.brutoNoDetalhe);
                 d.UserClick("b_modifica");
             }
             d.UserClick("B_OK");

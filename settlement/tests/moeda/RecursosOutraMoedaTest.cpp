@@ -233,11 +233,7 @@ TEST_F(RecursosOutraMoedaTest, AReceivedChequePaysWhatItIsWorthOfADollarTitle) {
                 d.UserClick("B_OK");
             }
             if (c.bruto) {
-                script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
-                    f.UserType("DBEdit_Bruto", c.bruto);
-                    f.UserFocus("DBEdit_Documento");
-                    f.UserClick("B_Grava");
-                });
+                digitaBrutoNoDetalhe(c.bruto);
                 d.UserClick("b_modifica");
             }
             d.UserClick("B_OK");

@@ -156,6 +156,14 @@ protected:
         });
         tela->UserClick("SpeedButton3");
     }
+    // The per-title detail, when it opens: the part's gross typed and saved.
+    void digitaBrutoNoDetalhe(const std::string& bruto) {
+        script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [bruto](ui::TForm& f) {
+            f.UserType("DBEdit_Bruto", bruto);
+            f.UserFocus("DBEdit_Documento");
+            f.UserClick("B_Grava");
+        });
+    }
     // The account and history typed, the focus moved on so their exits run.
     static void pagaPeloBanco(TF_Pagamento_Titulo_Novo_Baixa& d, const std::string& conta = "80100") {
         d.UserType("dbNumeroConta", conta);

@@ -33,11 +33,7 @@ protected:
         novaTela();
         listaChaves({k});
         baixa([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
-            script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
-                f.UserType("DBEdit_Bruto", bruto);
-                f.UserFocus("DBEdit_Documento");
-                f.UserClick("B_Grava");
-            });
+            digitaBrutoNoDetalhe(bruto);
             d.UserClick("b_modifica");
             EXPECT_EQ(dynamic_cast<ui::TLabel&>(*d.FindComponent("lblRetencion")).Caption(),
                       platform::FormatFloat("#,###,###,##0.00", retencaoMostrada));
@@ -89,11 +85,7 @@ TEST_F(RetencaoParcialTest, TwoPartsWrittenOffWithholdTheirShare) {
         SCOPED_TRACE(bruto);
         novaTela();
         listaChaves({k}, 2);
-        script.OnModal("F_Pagamento_Titulo_Novo_Baixa_Detalhe", [&](ui::TForm& f) {
-            f.UserType("DBEdit_Bruto", bruto);
-            f.UserFocus("DBEdit_Documento");
-            f.UserClick("B_Grava");
-        });
+        digitaBrutoNoDetalhe(bruto);
         tela->SpeedButton3Click(nullptr);
     }
     // Gross, withheld (discount 1), net of each part.
